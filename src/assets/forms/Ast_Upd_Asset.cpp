@@ -150,17 +150,17 @@ void Ast_Upd_Asset::Cmd_View_Click() {
     VSFlexGrid& g = *VSFG;
     g.SetRows(1 + rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahLeasedIdAt = rs.FieldIndex(QStringLiteral("AH_LEASED_ID"));
-    const int ahAliasAt = rs.FieldIndex(QStringLiteral("AH_ALIAS"));
-    const int ahLaIdAt = rs.FieldIndex(QStringLiteral("AH_LA_ID"));
-    const int teamDescAt = rs.FieldIndex(QStringLiteral("TEAM_DESC"));
-    const int ahChgTeamAt = rs.FieldIndex(QStringLiteral("AH_CHG_TEAM"));
-    const int locDescAt = rs.FieldIndex(QStringLiteral("LOC_DESC"));
-    const int ahChgLocationAt = rs.FieldIndex(QStringLiteral("AH_CHG_LOCATION"));
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int ahUpdateDateAt = rs.FieldIndex(QStringLiteral("AH_UPDATE_DATE"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahAliasAt = rs.Column(QStringLiteral("AH_ALIAS"));
+    const int ahLaIdAt = rs.Column(QStringLiteral("AH_LA_ID"));
+    const int teamDescAt = rs.Column(QStringLiteral("TEAM_DESC"));
+    const int ahChgTeamAt = rs.Column(QStringLiteral("AH_CHG_TEAM"));
+    const int locDescAt = rs.Column(QStringLiteral("LOC_DESC"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahUpdateDateAt = rs.Column(QStringLiteral("AH_UPDATE_DATE"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, kCode, rs[ahAssetCodeAt].Str());
         g.SetTextMatrix(r, kDesc, rs[ahShortDescAt].Str());

@@ -122,17 +122,17 @@ void Rep_Insu_Policy_Renewal::cmdView_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(1 + rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int dispAt = rs.FieldIndex(QStringLiteral("DISP"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahOwnershipFlgAt = rs.FieldIndex(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahChgLocationAt = rs.FieldIndex(QStringLiteral("AH_CHG_LOCATION"));
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int ahInsuPolicyNoAt = rs.FieldIndex(QStringLiteral("AH_INSU_POLICY_NO"));
-    const int ahInsuFromAt = rs.FieldIndex(QStringLiteral("AH_INSU_FROM"));
-    const int ahInsuToAt = rs.FieldIndex(QStringLiteral("AH_INSU_TO"));
-    const int ahInsuCompanyAt = rs.FieldIndex(QStringLiteral("AH_INSU_COMPANY"));
+    const int dispAt = rs.Column(QStringLiteral("DISP"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahInsuPolicyNoAt = rs.Column(QStringLiteral("AH_INSU_POLICY_NO"));
+    const int ahInsuFromAt = rs.Column(QStringLiteral("AH_INSU_FROM"));
+    const int ahInsuToAt = rs.Column(QStringLiteral("AH_INSU_TO"));
+    const int ahInsuCompanyAt = rs.Column(QStringLiteral("AH_INSU_COMPANY"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, renew::Code, rs[dispAt].Str());
         g.SetTextMatrix(r, renew::Name, rs[ahShortDescAt].Str());

@@ -153,16 +153,16 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
                          QStringLiteral("LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = h.AH_AMC_SUPPLIER"), f, asOn))
         return;
     // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int ahWarrantySrnoAt = rs.FieldIndex(QStringLiteral("AH_WARRANTY_SRNO"));
-    const int ahWarrantySuplAt = rs.FieldIndex(QStringLiteral("AH_WARRANTY_SUPL"));
-    const int ahWarrantyFromdateAt = rs.FieldIndex(QStringLiteral("AH_WARRANTY_FROMDATE"));
-    const int ahWarrantyTodateAt = rs.FieldIndex(QStringLiteral("AH_WARRANTY_TODATE"));
-    const int smNameAt = rs.FieldIndex(QStringLiteral("SM_NAME"));
-    const int ahAmcStatusAt = rs.FieldIndex(QStringLiteral("AH_AMC_STATUS"));
-    const int ahAmcSupplierAt = rs.FieldIndex(QStringLiteral("AH_AMC_SUPPLIER"));
-    const int ahAmcStartDtAt = rs.FieldIndex(QStringLiteral("AH_AMC_START_DT"));
-    const int ahAmcEndDtAt = rs.FieldIndex(QStringLiteral("AH_AMC_END_DT"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahWarrantySrnoAt = rs.Column(QStringLiteral("AH_WARRANTY_SRNO"));
+    const int ahWarrantySuplAt = rs.Column(QStringLiteral("AH_WARRANTY_SUPL"));
+    const int ahWarrantyFromdateAt = rs.Column(QStringLiteral("AH_WARRANTY_FROMDATE"));
+    const int ahWarrantyTodateAt = rs.Column(QStringLiteral("AH_WARRANTY_TODATE"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int ahAmcStatusAt = rs.Column(QStringLiteral("AH_AMC_STATUS"));
+    const int ahAmcSupplierAt = rs.Column(QStringLiteral("AH_AMC_SUPPLIER"));
+    const int ahAmcStartDtAt = rs.Column(QStringLiteral("AH_AMC_START_DT"));
+    const int ahAmcEndDtAt = rs.Column(QStringLiteral("AH_AMC_END_DT"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, kId, rs[ahIdAt].Str());
         g.SetTextMatrix(r, kWarrantySrNo, rs[ahWarrantySrnoAt].Str());

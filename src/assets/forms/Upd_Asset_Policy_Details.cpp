@@ -216,22 +216,22 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
                                         " LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 57 AND m.SM_CODE = h.AH_INSU_MARKETRATE_SRC"), f, asOn))
         return;
     // Each column's place, looked up once for the whole walk.
-    const int ahInsuRequiredYnAt = rs.FieldIndex(QStringLiteral("AH_INSU_REQUIRED_YN"));
-    const int ahInsuReasonAt = rs.FieldIndex(QStringLiteral("AH_INSU_REASON"));
-    const int ahInsuPolicyNoAt = rs.FieldIndex(QStringLiteral("AH_INSU_POLICY_NO"));
-    const int ahInsuFromAt = rs.FieldIndex(QStringLiteral("AH_INSU_FROM"));
-    const int ahInsuToAt = rs.FieldIndex(QStringLiteral("AH_INSU_TO"));
-    const int ahInsuCompanyAt = rs.FieldIndex(QStringLiteral("AH_INSU_COMPANY"));
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int ahRemarksAt = rs.FieldIndex(QStringLiteral("AH_REMARKS"));
-    const int ahInsuSumInsuredAt = rs.FieldIndex(QStringLiteral("AH_INSU_SUM_INSURED"));
-    const int ahInsuPremiumAt = rs.FieldIndex(QStringLiteral("AH_INSU_PREMIUM"));
-    const int srcDescAt = rs.FieldIndex(QStringLiteral("SRC_DESC"));
-    const int ahInsuMarketrateSrcAt = rs.FieldIndex(QStringLiteral("AH_INSU_MARKETRATE_SRC"));
-    const int ahInsuMarketRateAt = rs.FieldIndex(QStringLiteral("AH_INSU_MARKET_RATE"));
-    const int ahInsuMktrateAsonAt = rs.FieldIndex(QStringLiteral("AH_INSU_MKTRATE_ASON"));
-    const int emNameAt = rs.FieldIndex(QStringLiteral("EM_NAME"));
-    const int ahInsuAuthorisedByAt = rs.FieldIndex(QStringLiteral("AH_INSU_AUTHORISED_BY"));
+    const int ahInsuRequiredYnAt = rs.Column(QStringLiteral("AH_INSU_REQUIRED_YN"));
+    const int ahInsuReasonAt = rs.Column(QStringLiteral("AH_INSU_REASON"));
+    const int ahInsuPolicyNoAt = rs.Column(QStringLiteral("AH_INSU_POLICY_NO"));
+    const int ahInsuFromAt = rs.Column(QStringLiteral("AH_INSU_FROM"));
+    const int ahInsuToAt = rs.Column(QStringLiteral("AH_INSU_TO"));
+    const int ahInsuCompanyAt = rs.Column(QStringLiteral("AH_INSU_COMPANY"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahRemarksAt = rs.Column(QStringLiteral("AH_REMARKS"));
+    const int ahInsuSumInsuredAt = rs.Column(QStringLiteral("AH_INSU_SUM_INSURED"));
+    const int ahInsuPremiumAt = rs.Column(QStringLiteral("AH_INSU_PREMIUM"));
+    const int srcDescAt = rs.Column(QStringLiteral("SRC_DESC"));
+    const int ahInsuMarketrateSrcAt = rs.Column(QStringLiteral("AH_INSU_MARKETRATE_SRC"));
+    const int ahInsuMarketRateAt = rs.Column(QStringLiteral("AH_INSU_MARKET_RATE"));
+    const int ahInsuMktrateAsonAt = rs.Column(QStringLiteral("AH_INSU_MKTRATE_ASON"));
+    const int emNameAt = rs.Column(QStringLiteral("EM_NAME"));
+    const int ahInsuAuthorisedByAt = rs.Column(QStringLiteral("AH_INSU_AUTHORISED_BY"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, kRequired, Yes_No(rs[ahInsuRequiredYnAt].Str()));
         g.SetCell(Grid_Cell::Data, r, kRequired, rs[ahInsuRequiredYnAt].Str());

@@ -46,21 +46,21 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
     rs.Open(sql, values);
     std::vector<Asset_Converted_Row> out;
     // Each column's place, looked up once for the whole walk.
-    const int assetCodeAt = rs.FieldIndex(QStringLiteral("ASSET_CODE"));
-    const int smDescAt = rs.FieldIndex(QStringLiteral("SM_DESC"));
-    const int fcCatNameAt = rs.FieldIndex(QStringLiteral("FC_CAT_NAME"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.FieldIndex(QStringLiteral("AH_QUANTITY"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int residualAt = rs.FieldIndex(QStringLiteral("RESIDUAL"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int depreTotalAt = rs.FieldIndex(QStringLiteral("DEPRE_TOTAL"));
-    const int depreLeaseAt = rs.FieldIndex(QStringLiteral("DEPRE_LEASE"));
-    const int depreOwnAt = rs.FieldIndex(QStringLiteral("DEPRE_OWN"));
-    const int accumAt = rs.FieldIndex(QStringLiteral("ACCUM"));
-    const int wdvAt = rs.FieldIndex(QStringLiteral("WDV"));
-    const int ahChgLocationAt = rs.FieldIndex(QStringLiteral("AH_CHG_LOCATION"));
+    const int assetCodeAt = rs.Column(QStringLiteral("ASSET_CODE"));
+    const int smDescAt = rs.Column(QStringLiteral("SM_DESC"));
+    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int residualAt = rs.Column(QStringLiteral("RESIDUAL"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int depreTotalAt = rs.Column(QStringLiteral("DEPRE_TOTAL"));
+    const int depreLeaseAt = rs.Column(QStringLiteral("DEPRE_LEASE"));
+    const int depreOwnAt = rs.Column(QStringLiteral("DEPRE_OWN"));
+    const int accumAt = rs.Column(QStringLiteral("ACCUM"));
+    const int wdvAt = rs.Column(QStringLiteral("WDV"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Asset_Converted_Row r;
         r.code = rs[assetCodeAt].Str();

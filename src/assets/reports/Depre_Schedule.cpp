@@ -49,21 +49,21 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
     rs.Open(sql, values);
     std::vector<Schedule_Row> out;
     // Each column's place, looked up once for the whole walk.
-    const int grpAt = rs.FieldIndex(QStringLiteral("GRP"));
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.FieldIndex(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int grpDescAt = rs.FieldIndex(QStringLiteral("GRP_DESC"));
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahRetireDateAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahOwnershipFlgAt = rs.FieldIndex(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int opDepreAt = rs.FieldIndex(QStringLiteral("OP_DEPRE"));
-    const int yearDepreAt = rs.FieldIndex(QStringLiteral("YEAR_DEPRE"));
-    const int ownDepreAt = rs.FieldIndex(QStringLiteral("OWN_DEPRE"));
-    const int leaseDepreAt = rs.FieldIndex(QStringLiteral("LEASE_DEPRE"));
-    const int ahRetireFlgAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_FLG"));
+    const int grpAt = rs.Column(QStringLiteral("GRP"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int opDepreAt = rs.Column(QStringLiteral("OP_DEPRE"));
+    const int yearDepreAt = rs.Column(QStringLiteral("YEAR_DEPRE"));
+    const int ownDepreAt = rs.Column(QStringLiteral("OWN_DEPRE"));
+    const int leaseDepreAt = rs.Column(QStringLiteral("LEASE_DEPRE"));
+    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Schedule_Row r;
         r.group = rs[grpAt].Str();

@@ -52,19 +52,19 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     // Each column's place, looked up once for the whole walk.
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int grpAt = rs.FieldIndex(QStringLiteral("GRP"));
-    const int grpDescAt = rs.FieldIndex(QStringLiteral("GRP_DESC"));
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.FieldIndex(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahOwnershipFlgAt = rs.FieldIndex(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahBasisFlgAt = rs.FieldIndex(QStringLiteral("AH_BASIS_FLG"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int ahWdvAt = rs.FieldIndex(QStringLiteral("AH_WDV"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int grpAt = rs.Column(QStringLiteral("GRP"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QDate inService = rs[ahInServiceDateAt].Date();
         const bool opening = inService.isValid() && inService < s.fromMonth;

@@ -78,22 +78,22 @@ std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int
     std::vector<Keyed> rows;
     rows.reserve(rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int ahAssetGrpAt = rs.FieldIndex(QStringLiteral("AH_ASSET_GRP"));
-    const int locationAt = rs.FieldIndex(QStringLiteral("LOCATION"));
-    const int smGroupAt = rs.FieldIndex(QStringLiteral("SM_GROUP"));
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.FieldIndex(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.FieldIndex(QStringLiteral("AH_QUANTITY"));
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahYearAt = rs.FieldIndex(QStringLiteral("AH_YEAR"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahOwnershipFlgAt = rs.FieldIndex(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int ahRetireDateAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahRetireFlgAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_FLG"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahAssetGrpAt = rs.Column(QStringLiteral("AH_ASSET_GRP"));
+    const int locationAt = rs.Column(QStringLiteral("LOCATION"));
+    const int smGroupAt = rs.Column(QStringLiteral("SM_GROUP"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Keyed k;
         Register_Row& r = k.row;

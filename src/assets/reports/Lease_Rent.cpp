@@ -43,17 +43,17 @@ std::vector<Lease_Rent_Row> Query_Lease_Rent(orv::db::Connection& c, const Lease
             QVariantList{s.asOn.addDays(1), s.company, s.fromMonth, s.toMonth} + f.values);  // paid after the day
     std::vector<Lease_Rent_Row> out;
     // Each column's place, looked up once for the whole walk.
-    const int smNameAt = rs.FieldIndex(QStringLiteral("SM_NAME"));
-    const int laAssetCodeAt = rs.FieldIndex(QStringLiteral("LA_ASSET_CODE"));
-    const int laDescriptionAt = rs.FieldIndex(QStringLiteral("LA_DESCRIPTION"));
-    const int laIdAt = rs.FieldIndex(QStringLiteral("LA_ID"));
-    const int laChgLocationAt = rs.FieldIndex(QStringLiteral("LA_CHG_LOCATION"));
-    const int laGlcodeAt = rs.FieldIndex(QStringLiteral("LA_GLCODE"));
-    const int lsMonthAt = rs.FieldIndex(QStringLiteral("LS_MONTH"));
-    const int lsDueDateAt = rs.FieldIndex(QStringLiteral("LS_DUE_DATE"));
-    const int lsPaymentDateAt = rs.FieldIndex(QStringLiteral("LS_PAYMENT_DATE"));
-    const int lsInstallmentAt = rs.FieldIndex(QStringLiteral("LS_INSTALLMENT"));
-    const int lsAmountDueAt = rs.FieldIndex(QStringLiteral("LS_AMOUNT_DUE"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int laAssetCodeAt = rs.Column(QStringLiteral("LA_ASSET_CODE"));
+    const int laDescriptionAt = rs.Column(QStringLiteral("LA_DESCRIPTION"));
+    const int laIdAt = rs.Column(QStringLiteral("LA_ID"));
+    const int laChgLocationAt = rs.Column(QStringLiteral("LA_CHG_LOCATION"));
+    const int laGlcodeAt = rs.Column(QStringLiteral("LA_GLCODE"));
+    const int lsMonthAt = rs.Column(QStringLiteral("LS_MONTH"));
+    const int lsDueDateAt = rs.Column(QStringLiteral("LS_DUE_DATE"));
+    const int lsPaymentDateAt = rs.Column(QStringLiteral("LS_PAYMENT_DATE"));
+    const int lsInstallmentAt = rs.Column(QStringLiteral("LS_INSTALLMENT"));
+    const int lsAmountDueAt = rs.Column(QStringLiteral("LS_AMOUNT_DUE"));
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs[smNameAt].Str(), rs[laAssetCodeAt].Lng(), rs[laDescriptionAt].Str(), rs[laIdAt].Str(), rs[laChgLocationAt].Str(), rs[laGlcodeAt].Str(), rs[lsMonthAt].Date(),
                        rs[lsDueDateAt].Date(), rs[lsPaymentDateAt].Date(), rs[lsInstallmentAt].Paise(), rs[lsAmountDueAt].Paise()});

@@ -28,17 +28,17 @@ std::vector<Lease_Service_Tax_Row> Query_Lease_Service_Tax(orv::db::Connection& 
             {first, first.addMonths(1), company});
     std::vector<Lease_Service_Tax_Row> out;
     // Each column's place, looked up once for the whole walk.
-    const int lsAssetCodeAt = rs.FieldIndex(QStringLiteral("LS_ASSET_CODE"));
-    const int laDescriptionAt = rs.FieldIndex(QStringLiteral("LA_DESCRIPTION"));
-    const int laChgLocationAt = rs.FieldIndex(QStringLiteral("LA_CHG_LOCATION"));
-    const int lsMonthAt = rs.FieldIndex(QStringLiteral("LS_MONTH"));
-    const int laSupplierCodeAt = rs.FieldIndex(QStringLiteral("LA_SUPPLIER_CODE"));
-    const int lsPaymentDateAt = rs.FieldIndex(QStringLiteral("LS_PAYMENT_DATE"));
-    const int lsTrxtypeAt = rs.FieldIndex(QStringLiteral("LS_TRXTYPE"));
-    const int lsDocnoAt = rs.FieldIndex(QStringLiteral("LS_DOCNO"));
-    const int lsAmountPaidAt = rs.FieldIndex(QStringLiteral("LS_AMOUNT_PAID"));
-    const int lsServicetaxAt = rs.FieldIndex(QStringLiteral("LS_SERVICETAX"));
-    const int lsChqnoAt = rs.FieldIndex(QStringLiteral("LS_CHQNO"));
+    const int lsAssetCodeAt = rs.Column(QStringLiteral("LS_ASSET_CODE"));
+    const int laDescriptionAt = rs.Column(QStringLiteral("LA_DESCRIPTION"));
+    const int laChgLocationAt = rs.Column(QStringLiteral("LA_CHG_LOCATION"));
+    const int lsMonthAt = rs.Column(QStringLiteral("LS_MONTH"));
+    const int laSupplierCodeAt = rs.Column(QStringLiteral("LA_SUPPLIER_CODE"));
+    const int lsPaymentDateAt = rs.Column(QStringLiteral("LS_PAYMENT_DATE"));
+    const int lsTrxtypeAt = rs.Column(QStringLiteral("LS_TRXTYPE"));
+    const int lsDocnoAt = rs.Column(QStringLiteral("LS_DOCNO"));
+    const int lsAmountPaidAt = rs.Column(QStringLiteral("LS_AMOUNT_PAID"));
+    const int lsServicetaxAt = rs.Column(QStringLiteral("LS_SERVICETAX"));
+    const int lsChqnoAt = rs.Column(QStringLiteral("LS_CHQNO"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Lease_Service_Tax_Row r;
         r.code = rs[lsAssetCodeAt].Lng();

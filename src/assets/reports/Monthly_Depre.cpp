@@ -39,17 +39,17 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
             values);
     std::unordered_map<qint64, size_t> byId;
     // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.FieldIndex(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.FieldIndex(QStringLiteral("AH_QUANTITY"));
-    const int ahYearAt = rs.FieldIndex(QStringLiteral("AH_YEAR"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int ahOwnershipFlgAt = rs.FieldIndex(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Month_Asset a;
         a.code = rs[ahAssetCodeAt].Str() + QStringLiteral("/") + rs[ahLeasedIdAt].Str();
@@ -73,11 +73,11 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
                            "WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ?"),
             {company, s, e});
     // Each column's place, looked up once for the whole walk.
-    const int dpIdAt = rs.FieldIndex(QStringLiteral("DP_ID"));
-    const int dpAmountAt = rs.FieldIndex(QStringLiteral("DP_AMOUNT"));
-    const int dpPeriodAt = rs.FieldIndex(QStringLiteral("DP_PERIOD"));
-    const int dpAdjTypeAt = rs.FieldIndex(QStringLiteral("DP_ADJ_TYPE"));
-    const int dpTrxidMainAt = rs.FieldIndex(QStringLiteral("DP_TRXID_MAIN"));
+    const int dpIdAt = rs.Column(QStringLiteral("DP_ID"));
+    const int dpAmountAt = rs.Column(QStringLiteral("DP_AMOUNT"));
+    const int dpPeriodAt = rs.Column(QStringLiteral("DP_PERIOD"));
+    const int dpAdjTypeAt = rs.Column(QStringLiteral("DP_ADJ_TYPE"));
+    const int dpTrxidMainAt = rs.Column(QStringLiteral("DP_TRXID_MAIN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto it = byId.find(rs[dpIdAt].Lng());
         if (it == byId.end()) continue;

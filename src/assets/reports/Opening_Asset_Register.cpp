@@ -27,18 +27,18 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
     std::vector<Opening_Register_Row> out;
     out.reserve(rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int grpAt = rs.FieldIndex(QStringLiteral("GRP"));
-    const int grpDescAt = rs.FieldIndex(QStringLiteral("GRP_DESC"));
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahSupplierNameAt = rs.FieldIndex(QStringLiteral("AH_SUPPLIER_NAME"));
-    const int locationDescAt = rs.FieldIndex(QStringLiteral("LOCATION_DESC"));
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahBasisFlgAt = rs.FieldIndex(QStringLiteral("AH_BASIS_FLG"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int deprnAt = rs.FieldIndex(QStringLiteral("DEPRN"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int grpAt = rs.Column(QStringLiteral("GRP"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
+    const int locationDescAt = rs.Column(QStringLiteral("LOCATION_DESC"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int deprnAt = rs.Column(QStringLiteral("DEPRN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Opening_Register_Row r;
         r.id = rs[ahIdAt].Lng();

@@ -33,18 +33,18 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
     orv::db::Recordset rs(c);
     rs.Open(sql, params);
     // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahRetireDateAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahOwnershipFlgAt = rs.FieldIndex(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.FieldIndex(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.FieldIndex(QStringLiteral("AH_QUANTITY"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahChgLocationAt = rs.FieldIndex(QStringLiteral("AH_CHG_LOCATION"));
-    const int fcCatNameAt = rs.FieldIndex(QStringLiteral("FC_CAT_NAME"));
-    const int deprnAt = rs.FieldIndex(QStringLiteral("DEPRN"));
-    const int ahAccumDepreAt = rs.FieldIndex(QStringLiteral("AH_ACCUM_DEPRE"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
+    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
+    const int deprnAt = rs.Column(QStringLiteral("DEPRN"));
+    const int ahAccumDepreAt = rs.Column(QStringLiteral("AH_ACCUM_DEPRE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Retired_Asset_Line l;
         l.code = rs[ahAssetCodeAt].Str();

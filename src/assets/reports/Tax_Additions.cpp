@@ -129,16 +129,16 @@ private:
         bool open = false;
         qint64 bCost = 0, bBefore = 0, bAfter = 0, gCost = 0, gBefore = 0, gAfter = 0;
         // Each column's place, looked up once for the whole walk.
-        const int taTaxgroupAt = rs.FieldIndex(QStringLiteral("TA_TAXGROUP"));
-        const int tgDescAt = rs.FieldIndex(QStringLiteral("TG_DESC"));
-        const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-        const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-        const int taAddFullAt = rs.FieldIndex(QStringLiteral("TA_ADD_FULL"));
-        const int taAddbcAt = rs.FieldIndex(QStringLiteral("TA_ADDBC"));
-        const int taAddacAt = rs.FieldIndex(QStringLiteral("TA_ADDAC"));
-        const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-        const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-        const int ahAdditionAccAt = rs.FieldIndex(QStringLiteral("AH_ADDITION_ACC"));
+        const int taTaxgroupAt = rs.Column(QStringLiteral("TA_TAXGROUP"));
+        const int tgDescAt = rs.Column(QStringLiteral("TG_DESC"));
+        const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+        const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+        const int taAddFullAt = rs.Column(QStringLiteral("TA_ADD_FULL"));
+        const int taAddbcAt = rs.Column(QStringLiteral("TA_ADDBC"));
+        const int taAddacAt = rs.Column(QStringLiteral("TA_ADDAC"));
+        const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+        const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+        const int ahAdditionAccAt = rs.Column(QStringLiteral("AH_ADDITION_ACC"));
         for (; !rs.Eof(); rs.MoveNext()) {
             Page_Break(1, true);
             if (!open || rs[taTaxgroupAt].Str() != block) {

@@ -46,21 +46,21 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
     out.reserve(rs.RecordCount());
     auto within = [&](const QDate& d) { return d.isValid() && d >= r.start && d <= r.end; };
     // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.FieldIndex(QStringLiteral("AH_ID"));
-    const int ahAssetGrpAt = rs.FieldIndex(QStringLiteral("AH_ASSET_GRP"));
-    const int grpDescAt = rs.FieldIndex(QStringLiteral("GRP_DESC"));
-    const int locationDescAt = rs.FieldIndex(QStringLiteral("LOCATION_DESC"));
-    const int ahShortDescAt = rs.FieldIndex(QStringLiteral("AH_SHORT_DESC"));
-    const int ahAssetCodeAt = rs.FieldIndex(QStringLiteral("AH_ASSET_CODE"));
-    const int ahQuantityAt = rs.FieldIndex(QStringLiteral("AH_QUANTITY"));
-    const int ahSupplierNameAt = rs.FieldIndex(QStringLiteral("AH_SUPPLIER_NAME"));
-    const int ahDepreRateAt = rs.FieldIndex(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahAssetCostAt = rs.FieldIndex(QStringLiteral("AH_ASSET_COST"));
-    const int ahInServiceDateAt = rs.FieldIndex(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahYearAt = rs.FieldIndex(QStringLiteral("AH_YEAR"));
-    const int ahRetireFlgAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_FLG"));
-    const int ahRetireDateAt = rs.FieldIndex(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahWdvAt = rs.FieldIndex(QStringLiteral("AH_WDV"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahAssetGrpAt = rs.Column(QStringLiteral("AH_ASSET_GRP"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int locationDescAt = rs.Column(QStringLiteral("LOCATION_DESC"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
+    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Yearly_Register_Row x;
         x.id = rs[ahIdAt].Lng();

@@ -297,17 +297,17 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                     .arg(clientCol),
                 {r.loadId});
         // Each column's place, looked up once for the whole walk.
-        const int trcurnoAt = rs.FieldIndex(QStringLiteral("TRCURNO"));
-        const int trcurdtAt = rs.FieldIndex(QStringLiteral("TRCURDT"));
-        const int trchldtAt = rs.FieldIndex(QStringLiteral("TRCHLDT"));
-        const int trsubtpAt = rs.FieldIndex(QStringLiteral("TRSUBTP"));
-        const int trprdcodAt = rs.FieldIndex(QStringLiteral("TRPRDCOD"));
-        const int cmCompanyAt = rs.FieldIndex(QStringLiteral("CM_COMPANY"));
-        const int trvalnoAt = rs.FieldIndex(QStringLiteral("TRVALNO"));
-        const int trprdnamAt = rs.FieldIndex(QStringLiteral("TRPRDNAM"));
-        const int trptycodAt = rs.FieldIndex(QStringLiteral("TRPTYCOD"));
-        const int trprdqtyAt = rs.FieldIndex(QStringLiteral("TRPRDQTY"));
-        const int trptyamtAt = rs.FieldIndex(QStringLiteral("TRPTYAMT"));
+        const int trcurnoAt = rs.Column(QStringLiteral("TRCURNO"));
+        const int trcurdtAt = rs.Column(QStringLiteral("TRCURDT"));
+        const int trchldtAt = rs.Column(QStringLiteral("TRCHLDT"));
+        const int trsubtpAt = rs.Column(QStringLiteral("TRSUBTP"));
+        const int trprdcodAt = rs.Column(QStringLiteral("TRPRDCOD"));
+        const int cmCompanyAt = rs.Column(QStringLiteral("CM_COMPANY"));
+        const int trvalnoAt = rs.Column(QStringLiteral("TRVALNO"));
+        const int trprdnamAt = rs.Column(QStringLiteral("TRPRDNAM"));
+        const int trptycodAt = rs.Column(QStringLiteral("TRPTYCOD"));
+        const int trprdqtyAt = rs.Column(QStringLiteral("TRPRDQTY"));
+        const int trptyamtAt = rs.Column(QStringLiteral("TRPTYAMT"));
         for (; !rs.Eof(); rs.MoveNext()) {
             Staged s;
             s.billNo = rs[trcurnoAt].Lng();
@@ -579,27 +579,27 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
     // Each column's place, looked up once for the whole walk.
-    const int etSrnoAt = rs.FieldIndex(QStringLiteral("ET_SRNO"));
-    const int lineGlFoundAt = rs.FieldIndex(QStringLiteral("LINE_GL_FOUND"));
-    const int etGlcodeAt = rs.FieldIndex(QStringLiteral("ET_GLCODE"));
-    const int netGlFoundAt = rs.FieldIndex(QStringLiteral("NET_GL_FOUND"));
-    const int etBrokerAt = rs.FieldIndex(QStringLiteral("ET_BROKER"));
-    const int etNetGlcodeAt = rs.FieldIndex(QStringLiteral("ET_NET_GLCODE"));
-    const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-    const int etEquityIdAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_ID"));
-    const int etLocAt = rs.FieldIndex(QStringLiteral("ET_LOC"));
-    const int etTeamAt = rs.FieldIndex(QStringLiteral("ET_TEAM"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int etVallannoAt = rs.FieldIndex(QStringLiteral("ET_VALLANNO"));
-    const int etStkexchAt = rs.FieldIndex(QStringLiteral("ET_STKEXCH"));
-    const int etBilldateAt = rs.FieldIndex(QStringLiteral("ET_BILLDATE"));
-    const int etEquitytypeAt = rs.FieldIndex(QStringLiteral("ET_EQUITYTYPE"));
-    const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-    const int gmMaintainInvAt = rs.FieldIndex(QStringLiteral("GM_MAINTAIN_INV"));
+    const int etSrnoAt = rs.Column(QStringLiteral("ET_SRNO"));
+    const int lineGlFoundAt = rs.Column(QStringLiteral("LINE_GL_FOUND"));
+    const int etGlcodeAt = rs.Column(QStringLiteral("ET_GLCODE"));
+    const int netGlFoundAt = rs.Column(QStringLiteral("NET_GL_FOUND"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etNetGlcodeAt = rs.Column(QStringLiteral("ET_NET_GLCODE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int etLocAt = rs.Column(QStringLiteral("ET_LOC"));
+    const int etTeamAt = rs.Column(QStringLiteral("ET_TEAM"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int gmMaintainInvAt = rs.Column(QStringLiteral("GM_MAINTAIN_INV"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int srNo = rs[etSrnoAt].Int();
         if (rs[lineGlFoundAt].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs[etGlcodeAt].Str()));

@@ -93,15 +93,15 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
             {company, group, equityId, upTo.addDays(1)});
     std::vector<Open_Lot> out;
     // Each column's place, looked up once for the whole walk.
-    const int etTrxidAt = rs.FieldIndex(QStringLiteral("ET_TRXID"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBilldateAt = rs.FieldIndex(QStringLiteral("ET_BILLDATE"));
-    const int etBrokerAt = rs.FieldIndex(QStringLiteral("ET_BROKER"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int etEquitytypeAt = rs.FieldIndex(QStringLiteral("ET_EQUITYTYPE"));
-    const int etBalqtyAt = rs.FieldIndex(QStringLiteral("ET_BALQTY"));
-    const int etBalamtAt = rs.FieldIndex(QStringLiteral("ET_BALAMT"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etBalqtyAt = rs.Column(QStringLiteral("ET_BALQTY"));
+    const int etBalamtAt = rs.Column(QStringLiteral("ET_BALAMT"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs[etTrxidAt].Lng(), rs[etEqcontractDateAt].Date(), rs[etBilldateAt].Date(), rs[etBrokerAt].Str(),
                        rs[etBillnoAt].Str(), rs[etEquitytypeAt].Str(), rs[etBalqtyAt].Dbl(), rs[etBalamtAt].Paise(),

@@ -77,18 +77,18 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.FieldIndex(QStringLiteral("ET_LINK_TRXID"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etEquityIdAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_ID"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.FieldIndex(QStringLiteral("ET_BILLDATE"));
-    const int balqtyAt = rs.FieldIndex(QStringLiteral("BALQTY"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-    const int balamtAt = rs.FieldIndex(QStringLiteral("BALAMT"));
-    const int orgrateAt = rs.FieldIndex(QStringLiteral("ORGRATE"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int etOrgpurDateAt = rs.FieldIndex(QStringLiteral("ET_ORGPUR_DATE"));
-    const int purDateAt = rs.FieldIndex(QStringLiteral("PUR_DATE"));
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int balqtyAt = rs.Column(QStringLiteral("BALQTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int balamtAt = rs.Column(QStringLiteral("BALAMT"));
+    const int orgrateAt = rs.Column(QStringLiteral("ORGRATE"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
+    const int purDateAt = rs.Column(QStringLiteral("PUR_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
         r.linkId = rs[etLinkTrxidAt].Lng();
@@ -192,21 +192,21 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
     // Each column's place, looked up once for the whole walk.
-    const int edLinktrxidAt = rs.FieldIndex(QStringLiteral("ED_LINKTRXID"));
-    const int edEquityIdAt = rs.FieldIndex(QStringLiteral("ED_EQUITY_ID"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int edContractDateAt = rs.FieldIndex(QStringLiteral("ED_CONTRACT_DATE"));
-    const int edBillnoAt = rs.FieldIndex(QStringLiteral("ED_BILLNO"));
-    const int edBilldtAt = rs.FieldIndex(QStringLiteral("ED_BILLDT"));
-    const int edStkqtyAt = rs.FieldIndex(QStringLiteral("ED_STKQTY"));
-    const int edBookrateAt = rs.FieldIndex(QStringLiteral("ED_BOOKRATE"));
-    const int edStkvalAt = rs.FieldIndex(QStringLiteral("ED_STKVAL"));
-    const int edOrgrateAt = rs.FieldIndex(QStringLiteral("ED_ORGRATE"));
-    const int edMktrateAt = rs.FieldIndex(QStringLiteral("ED_MKTRATE"));
-    const int edLowerrateAt = rs.FieldIndex(QStringLiteral("ED_LOWERRATE"));
-    const int edLowervalAt = rs.FieldIndex(QStringLiteral("ED_LOWERVAL"));
-    const int edRemarkAt = rs.FieldIndex(QStringLiteral("ED_REMARK"));
-    const int edUpdYnAt = rs.FieldIndex(QStringLiteral("ED_UPD_YN"));
+    const int edLinktrxidAt = rs.Column(QStringLiteral("ED_LINKTRXID"));
+    const int edEquityIdAt = rs.Column(QStringLiteral("ED_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int edContractDateAt = rs.Column(QStringLiteral("ED_CONTRACT_DATE"));
+    const int edBillnoAt = rs.Column(QStringLiteral("ED_BILLNO"));
+    const int edBilldtAt = rs.Column(QStringLiteral("ED_BILLDT"));
+    const int edStkqtyAt = rs.Column(QStringLiteral("ED_STKQTY"));
+    const int edBookrateAt = rs.Column(QStringLiteral("ED_BOOKRATE"));
+    const int edStkvalAt = rs.Column(QStringLiteral("ED_STKVAL"));
+    const int edOrgrateAt = rs.Column(QStringLiteral("ED_ORGRATE"));
+    const int edMktrateAt = rs.Column(QStringLiteral("ED_MKTRATE"));
+    const int edLowerrateAt = rs.Column(QStringLiteral("ED_LOWERRATE"));
+    const int edLowervalAt = rs.Column(QStringLiteral("ED_LOWERVAL"));
+    const int edRemarkAt = rs.Column(QStringLiteral("ED_REMARK"));
+    const int edUpdYnAt = rs.Column(QStringLiteral("ED_UPD_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
         r.linkId = rs[edLinktrxidAt].Lng();

@@ -59,11 +59,11 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
     }
     rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
     // Each column's place, looked up once for the whole walk.
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etTrxidAt = rs.FieldIndex(QStringLiteral("ET_TRXID"));
-    const int etCostWtavgAt = rs.FieldIndex(QStringLiteral("ET_COST_WTAVG"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const double qty = rs[etQtyAt].Dbl();
         if (rs[etEquityTrxAt].Str() != QLatin1String("S")) {

@@ -111,13 +111,13 @@ void Ent_DematAcc_ForOPStock::Show_Lots() {
     g.SetRows(rs.RecordCount() + 1);
     const QColor tip = palette().color(QPalette::ToolTipBase);
     // Each column's place, looked up once for the whole walk.
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int smDescAt = rs.FieldIndex(QStringLiteral("SM_DESC"));
-    const int etTrxidAt = rs.FieldIndex(QStringLiteral("ET_TRXID"));
-    const int etDematAccIdAt = rs.FieldIndex(QStringLiteral("ET_DEMAT_ACC_ID"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etBrokerAt = rs.FieldIndex(QStringLiteral("ET_BROKER"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int smDescAt = rs.Column(QStringLiteral("SM_DESC"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etDematAccIdAt = rs.Column(QStringLiteral("ET_DEMAT_ACC_ID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetTextMatrix(row, C_Equity, rs[emShortnameAt].Str());
         g.SetTextMatrix(row, C_Group, rs[smDescAt].Str());

@@ -133,11 +133,11 @@ void Fnd_Borrow_Trans::Find() {
         for (int c = deal::Deal_No; c < deal::Count; ++c) Vsf1->SetTextMatrix(r, c, QString());
     int r = 1;
     // Each column's place, looked up once for the whole walk.
-    const int ebTrxidAt = rs.FieldIndex(QStringLiteral("EB_TRXID"));
-    const int epFromDateAt = rs.FieldIndex(QStringLiteral("EP_FROM_DATE"));
-    const int smNameAt = rs.FieldIndex(QStringLiteral("SM_NAME"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int edNoSharesAt = rs.FieldIndex(QStringLiteral("ED_NO_SHARES"));
+    const int ebTrxidAt = rs.Column(QStringLiteral("EB_TRXID"));
+    const int epFromDateAt = rs.Column(QStringLiteral("EP_FROM_DATE"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int edNoSharesAt = rs.Column(QStringLiteral("ED_NO_SHARES"));
     for (; !rs.Eof(); rs.MoveNext(), ++r) {
         if (r + 1 >= Vsf1->Rows()) Vsf1->SetRows(r + 2);
         Vsf1->SetTextMatrix(r, deal::Deal_No, rs[ebTrxidAt].Str());

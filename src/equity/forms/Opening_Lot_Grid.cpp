@@ -91,20 +91,20 @@ std::map<qint64, QStringList> Populate(VSFlexGrid& g, int company, qint64 equity
     if (rs.RecordCount() == 0) return loaded;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     // Each column's place, looked up once for the whole walk.
-    const int etBrokerAt = rs.FieldIndex(QStringLiteral("ET_BROKER"));
-    const int etStkexchAt = rs.FieldIndex(QStringLiteral("ET_STKEXCH"));
-    const int etVallannoAt = rs.FieldIndex(QStringLiteral("ET_VALLANNO"));
-    const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-    const int etEquitytypeAt = rs.FieldIndex(QStringLiteral("ET_EQUITYTYPE"));
-    const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.FieldIndex(QStringLiteral("ET_BILLDATE"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-    const int etOrgpurRateAt = rs.FieldIndex(QStringLiteral("ET_ORGPUR_RATE"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etTrxidAt = rs.FieldIndex(QStringLiteral("ET_TRXID"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
+    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetTextMatrix(row, C_Broker, rs[etBrokerAt].Str());
         g.SetTextMatrix(row, C_StkExch, rs[etStkexchAt].Str());

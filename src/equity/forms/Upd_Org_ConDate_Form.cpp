@@ -138,20 +138,20 @@ void Upd_Org_ConDate_Form::List_Parcels() {
     VSFlexGrid& g = *vsList;
     g.SetRows(1 + rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int etTrxidAt = rs.FieldIndex(QStringLiteral("ET_TRXID"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etVallannoAt = rs.FieldIndex(QStringLiteral("ET_VALLANNO"));
-    const int etEquityIdAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.FieldIndex(QStringLiteral("ET_BILLDATE"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etEqyearAt = rs.FieldIndex(QStringLiteral("ET_EQYEAR"));
-    const int etOrgpurDateAt = rs.FieldIndex(QStringLiteral("ET_ORGPUR_DATE"));
-    const int etOrgpurdtUpdbyAt = rs.FieldIndex(QStringLiteral("ET_ORGPURDT_UPDBY"));
-    const int etOrgpurdtUpddtAt = rs.FieldIndex(QStringLiteral("ET_ORGPURDT_UPDDT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etEqyearAt = rs.Column(QStringLiteral("ET_EQYEAR"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
+    const int etOrgpurdtUpdbyAt = rs.Column(QStringLiteral("ET_ORGPURDT_UPDBY"));
+    const int etOrgpurdtUpddtAt = rs.Column(QStringLiteral("ET_ORGPURDT_UPDDT"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, cId, rs[etTrxidAt].Str());
         g.SetTextMatrix(r, cContract, Shown_Date(rs[etEqcontractDateAt].Date()));

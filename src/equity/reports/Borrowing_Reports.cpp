@@ -133,18 +133,18 @@ std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, int d
     rs.Open(sql, {deal});
     std::vector<Borrow_Ledger_Line> out;
     // Each column's place, looked up once for the whole walk.
-    const int tmTrxtypeAt = rs.FieldIndex(QStringLiteral("TM_TRXTYPE"));
-    const int tmDocnoAt = rs.FieldIndex(QStringLiteral("TM_DOCNO"));
-    const int tmDocdateAt = rs.FieldIndex(QStringLiteral("TM_DOCDATE"));
-    const int tmGlcodeAt = rs.FieldIndex(QStringLiteral("TM_GLCODE"));
-    const int smNameAt = rs.FieldIndex(QStringLiteral("SM_NAME"));
-    const int tmParticularsAt = rs.FieldIndex(QStringLiteral("TM_PARTICULARS"));
-    const int tmEquityTrxAt = rs.FieldIndex(QStringLiteral("TM_EQUITY_TRX"));
-    const int tmQtyAt = rs.FieldIndex(QStringLiteral("TM_QTY"));
-    const int tmRateAt = rs.FieldIndex(QStringLiteral("TM_RATE"));
-    const int tmAmountConvertedAt = rs.FieldIndex(QStringLiteral("TM_AMOUNT_CONVERTED"));
-    const int tmDrcrFlgAt = rs.FieldIndex(QStringLiteral("TM_DRCR_FLG"));
-    const int tmEqcontractDateAt = rs.FieldIndex(QStringLiteral("TM_EQCONTRACT_DATE"));
+    const int tmTrxtypeAt = rs.Column(QStringLiteral("TM_TRXTYPE"));
+    const int tmDocnoAt = rs.Column(QStringLiteral("TM_DOCNO"));
+    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
+    const int tmGlcodeAt = rs.Column(QStringLiteral("TM_GLCODE"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int tmParticularsAt = rs.Column(QStringLiteral("TM_PARTICULARS"));
+    const int tmEquityTrxAt = rs.Column(QStringLiteral("TM_EQUITY_TRX"));
+    const int tmQtyAt = rs.Column(QStringLiteral("TM_QTY"));
+    const int tmRateAt = rs.Column(QStringLiteral("TM_RATE"));
+    const int tmAmountConvertedAt = rs.Column(QStringLiteral("TM_AMOUNT_CONVERTED"));
+    const int tmDrcrFlgAt = rs.Column(QStringLiteral("TM_DRCR_FLG"));
+    const int tmEqcontractDateAt = rs.Column(QStringLiteral("TM_EQCONTRACT_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Borrow_Ledger_Line l;
         l.trxType = rs[tmTrxtypeAt].Str();

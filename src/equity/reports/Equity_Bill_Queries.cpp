@@ -123,12 +123,12 @@ std::vector<Trans_Row> Equity_Trans_Summary(orv::db::Connection& c, const Trans_
     rs.Open(sql, values);
     std::vector<Trans_Row> out;
     // Each column's place, looked up once for the whole walk.
-    const int tmDocdateAt = rs.FieldIndex(QStringLiteral("TM_DOCDATE"));
-    const int eqDescAt = rs.FieldIndex(QStringLiteral("EQ_DESC"));
-    const int tmEqcontractDateAt = rs.FieldIndex(QStringLiteral("TM_EQCONTRACT_DATE"));
-    const int tmBilldateAt = rs.FieldIndex(QStringLiteral("TM_BILLDATE"));
-    const int tmAmountConvertedAt = rs.FieldIndex(QStringLiteral("TM_AMOUNT_CONVERTED"));
-    const int tmDrcrFlgAt = rs.FieldIndex(QStringLiteral("TM_DRCR_FLG"));
+    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
+    const int eqDescAt = rs.Column(QStringLiteral("EQ_DESC"));
+    const int tmEqcontractDateAt = rs.Column(QStringLiteral("TM_EQCONTRACT_DATE"));
+    const int tmBilldateAt = rs.Column(QStringLiteral("TM_BILLDATE"));
+    const int tmAmountConvertedAt = rs.Column(QStringLiteral("TM_AMOUNT_CONVERTED"));
+    const int tmDrcrFlgAt = rs.Column(QStringLiteral("TM_DRCR_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Trans_Row r;
         r.trxType = Text(rs, "TM_TRXTYPE");

@@ -37,20 +37,20 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     qint64 lotBalance = 0;
     QString band = QStringLiteral("Tootip");
     // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.FieldIndex(QStringLiteral("ET_LINK_TRXID"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int smNameAt = rs.FieldIndex(QStringLiteral("SM_NAME"));
-    const int etOrgpurDateAt = rs.FieldIndex(QStringLiteral("ET_ORGPUR_DATE"));
-    const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etTrxidAt = rs.FieldIndex(QStringLiteral("ET_TRXID"));
-    const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-    const int etCostWtavgAt = rs.FieldIndex(QStringLiteral("ET_COST_WTAVG"));
-    const int etCostAt = rs.FieldIndex(QStringLiteral("ET_COST"));
-    const int etRateWtavgAt = rs.FieldIndex(QStringLiteral("ET_RATE_WTAVG"));
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
+    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
+    const int etRateWtavgAt = rs.Column(QStringLiteral("ET_RATE_WTAVG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Cardex_Row r;
         const qint64 rowLot = rs[etLinkTrxidAt].Lng();

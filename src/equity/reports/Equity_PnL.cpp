@@ -87,23 +87,23 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
     std::vector<Pnl_Sale> out;
     out.reserve(rs.RecordCount());
     // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.FieldIndex(QStringLiteral("ET_LINK_TRXID"));
-    const int etEquityIdAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int cpShortnameAt = rs.FieldIndex(QStringLiteral("CP_SHORTNAME"));
-    const int cpCompanyidAt = rs.FieldIndex(QStringLiteral("CP_COMPANYID"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etRateWtavgAt = rs.FieldIndex(QStringLiteral("ET_RATE_WTAVG"));
-    const int cpEquityPlMethodAt = rs.FieldIndex(QStringLiteral("CP_EQUITY_PL_METHOD"));
-    const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-    const int etCostWtavgAt = rs.FieldIndex(QStringLiteral("ET_COST_WTAVG"));
-    const int etCostAt = rs.FieldIndex(QStringLiteral("ET_COST"));
-    const int emListedUnlistedAt = rs.FieldIndex(QStringLiteral("EM_LISTED_UNLISTED"));
-    const int etOffmarketYnAt = rs.FieldIndex(QStringLiteral("ET_OFFMARKET_YN"));
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int cpShortnameAt = rs.Column(QStringLiteral("CP_SHORTNAME"));
+    const int cpCompanyidAt = rs.Column(QStringLiteral("CP_COMPANYID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etRateWtavgAt = rs.Column(QStringLiteral("ET_RATE_WTAVG"));
+    const int cpEquityPlMethodAt = rs.Column(QStringLiteral("CP_EQUITY_PL_METHOD"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
+    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
+    const int emListedUnlistedAt = rs.Column(QStringLiteral("EM_LISTED_UNLISTED"));
+    const int etOffmarketYnAt = rs.Column(QStringLiteral("ET_OFFMARKET_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto found = lots.constFind(rs[etLinkTrxidAt].Lng());
         if (found == lots.constEnd()) continue;  // no lot within the criteria

@@ -129,21 +129,21 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         qty = amount = 0;
     };
     // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.FieldIndex(QStringLiteral("ET_LINK_TRXID"));
-    const int etEquityIdAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int eqDescAt = rs.FieldIndex(QStringLiteral("EQ_DESC"));
-    const int tmTrxtypeAt = rs.FieldIndex(QStringLiteral("TM_TRXTYPE"));
-    const int tmDocnoAt = rs.FieldIndex(QStringLiteral("TM_DOCNO"));
-    const int tmDocdateAt = rs.FieldIndex(QStringLiteral("TM_DOCDATE"));
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-    const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-    const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
-    const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-    const int etCostWtavgAt = rs.FieldIndex(QStringLiteral("ET_COST_WTAVG"));
-    const int etCostAt = rs.FieldIndex(QStringLiteral("ET_COST"));
-    const int etOrgpurDateAt = rs.FieldIndex(QStringLiteral("ET_ORGPUR_DATE"));
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int eqDescAt = rs.Column(QStringLiteral("EQ_DESC"));
+    const int tmTrxtypeAt = rs.Column(QStringLiteral("TM_TRXTYPE"));
+    const int tmDocnoAt = rs.Column(QStringLiteral("TM_DOCNO"));
+    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
+    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 rowLot = rs[etLinkTrxidAt].Lng(), rowEquity = rs[etEquityIdAt].Lng();
         if (lot != rowLot) {

@@ -61,12 +61,12 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
             values);
     std::vector<Stock_Row> out;
     // Each column's place, looked up once for the whole walk.
-    const int etEquityIdAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int invQtyAt = rs.FieldIndex(QStringLiteral("INV_QTY"));
-    const int invAmtAt = rs.FieldIndex(QStringLiteral("INV_AMT"));
-    const int insQtyAt = rs.FieldIndex(QStringLiteral("INS_QTY"));
-    const int insAmtAt = rs.FieldIndex(QStringLiteral("INS_AMT"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int invQtyAt = rs.Column(QStringLiteral("INV_QTY"));
+    const int invAmtAt = rs.Column(QStringLiteral("INV_AMT"));
+    const int insQtyAt = rs.Column(QStringLiteral("INS_QTY"));
+    const int insAmtAt = rs.Column(QStringLiteral("INS_AMT"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Stock_Row r;
         r.equityId = rs[etEquityIdAt].Lng();
@@ -99,13 +99,13 @@ std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDat
     Day_Stock running;
     out.reserve(static_cast<size_t>(from.daysTo(to) + 1));
     // Each column's place, looked up once for the whole walk.
-    const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-    const int mutualFundAt = rs.FieldIndex(QStringLiteral("MUTUAL_FUND"));
-    const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-    const int qtyAt = rs.FieldIndex(QStringLiteral("QTY"));
-    const int amountAt = rs.FieldIndex(QStringLiteral("AMOUNT"));
-    const int costAt = rs.FieldIndex(QStringLiteral("COST"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int mutualFundAt = rs.Column(QStringLiteral("MUTUAL_FUND"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int qtyAt = rs.Column(QStringLiteral("QTY"));
+    const int amountAt = rs.Column(QStringLiteral("AMOUNT"));
+    const int costAt = rs.Column(QStringLiteral("COST"));
     for (QDate day = from; day <= to; day = day.addDays(1)) {
         for (; !rs.Eof() && rs[etEqcontractDateAt].Date() <= day; rs.MoveNext()) {
             const bool inventory = rs[etEquitygrpAt].Str() == QLatin1String("03");
@@ -144,13 +144,13 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
     using Key = std::tuple<QString, qint64, QString, int>;
     std::map<Key, Company_Stock> sums;
     // Each column's place, looked up once for the whole walk.
-    const int boughtAt = rs.FieldIndex(QStringLiteral("BOUGHT"));
-    const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-    const int emIdAt = rs.FieldIndex(QStringLiteral("EM_ID"));
-    const int etCompanyAt = rs.FieldIndex(QStringLiteral("ET_COMPANY"));
-    const int emIsinNoAt = rs.FieldIndex(QStringLiteral("EM_ISIN_NO"));
-    const int etPledgedLocAt = rs.FieldIndex(QStringLiteral("ET_PLEDGED_LOC"));
-    const int stockAt = rs.FieldIndex(QStringLiteral("STOCK"));
+    const int boughtAt = rs.Column(QStringLiteral("BOUGHT"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int emIdAt = rs.Column(QStringLiteral("EM_ID"));
+    const int etCompanyAt = rs.Column(QStringLiteral("ET_COMPANY"));
+    const int emIsinNoAt = rs.Column(QStringLiteral("EM_ISIN_NO"));
+    const int etPledgedLocAt = rs.Column(QStringLiteral("ET_PLEDGED_LOC"));
+    const int stockAt = rs.Column(QStringLiteral("STOCK"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QDate bought = rs[boughtAt].Date();
         const QString lotTerm = bought.isValid() && bought.daysTo(asOn) > 365 ? QStringLiteral("LT") : QStringLiteral("ST");

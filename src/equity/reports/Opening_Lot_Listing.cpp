@@ -145,19 +145,19 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
         QString lastName;
         bool first = true;
         // Each column's place, looked up once for the whole walk.
-        const int emShortnameAt = rs.FieldIndex(QStringLiteral("EM_SHORTNAME"));
-        const int etBrokerAt = rs.FieldIndex(QStringLiteral("ET_BROKER"));
-        const int etStkexchAt = rs.FieldIndex(QStringLiteral("ET_STKEXCH"));
-        const int etVallannoAt = rs.FieldIndex(QStringLiteral("ET_VALLANNO"));
-        const int etEquitygrpAt = rs.FieldIndex(QStringLiteral("ET_EQUITYGRP"));
-        const int etEquityTrxAt = rs.FieldIndex(QStringLiteral("ET_EQUITY_TRX"));
-        const int etEqcontractDateAt = rs.FieldIndex(QStringLiteral("ET_EQCONTRACT_DATE"));
-        const int etBillnoAt = rs.FieldIndex(QStringLiteral("ET_BILLNO"));
-        const int etBilldateAt = rs.FieldIndex(QStringLiteral("ET_BILLDATE"));
-        const int etQtyAt = rs.FieldIndex(QStringLiteral("ET_QTY"));
-        const int etRateAt = rs.FieldIndex(QStringLiteral("ET_RATE"));
-        const int etOrgpurRateAt = rs.FieldIndex(QStringLiteral("ET_ORGPUR_RATE"));
-        const int etAmountAt = rs.FieldIndex(QStringLiteral("ET_AMOUNT"));
+        const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+        const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+        const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
+        const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+        const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+        const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+        const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+        const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+        const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+        const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+        const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+        const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
+        const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString name = Printable_Text(rs[emShortnameAt].Str());
             if (first || name != lastName) {
