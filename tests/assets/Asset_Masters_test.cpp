@@ -5,6 +5,7 @@
 
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 
@@ -172,7 +173,7 @@ TEST_F(AssetMasters, CategoryChecksAndSaves) {
                     " AND FC_ENTERED_BY = 'ACCT' AND FC_ASSET_LIFE_MM = 6"),
               1);
     Asset_Category dup = Category("laptops");
-    EXPECT_THROW(Save_Category(conn(), dup, QStringLiteral("ACCT")), orv::db::DbError);
+    EXPECT_THROW(Save_Category(conn(), dup, QStringLiteral("ACCT")), orv::db::Refusal);
 }
 
 TEST_F(AssetMasters, TaxBlocksAndTheirRates) {

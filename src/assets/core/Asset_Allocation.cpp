@@ -52,8 +52,8 @@ void Change_Allocation(orv::db::Connection& c, qint32 assetId, const Allocation&
     rs.Open(QStringLiteral("SELECT AL_FROM_DATE, AL_TO_DATE FROM ZB_FA_ASSETS_LOCATIONS WHERE AL_ASSET_ID = ? "
                            "ORDER BY AL_FROM_DATE DESC") + c.ForUpdate(),
             {assetId});
-    const QDate latest = rs.Eof() ? QDate() : rs[0].Date();
-    const bool latestOpen = !rs.Eof() && rs[1].IsNull();
+    const QDate latest = rs.Eof() ? QDate() : rs["AL_FROM_DATE"].Date();
+    const bool latestOpen = !rs.Eof() && rs["AL_TO_DATE"].IsNull();
     const QDateTime now = c.ServerNow();
     if (latest.isValid() && sameDayReplaces && latestOpen && latest == wef) {
         Row r = Codes(to);
@@ -82,12 +82,12 @@ void Delete_Latest_Allocation(orv::db::Connection& c, qint32 assetId, const QDat
                            "FROM ZB_FA_ASSETS_LOCATIONS WHERE AL_ASSET_ID = ? ORDER BY AL_FROM_DATE DESC") + c.ForUpdate(),
             {assetId});
     // Only the newest allocation, still open and the one the user saw.
-    if (rs.Eof() || !rs[1].IsNull() || rs[0].Date() != shownFrom)
+    if (rs.Eof() || !rs["AL_TO_DATE"].IsNull() || rs["AL_FROM_DATE"].Date() != shownFrom)
         Refuse(QStringLiteral("Only last allocation entered Can be deleted"));
     if (rs.RecordCount() == 1) Refuse(QStringLiteral("The only allocation of an asset cannot be deleted"));
     rs.MoveNext();
-    const QDate previous = rs[0].Date();
-    const Allocation back{rs[6].Str(), rs[5].Str(), rs[2].Str(), rs[3].Str(), rs[4].Str()};
+    const QDate previous = rs["AL_FROM_DATE"].Date();
+    const Allocation back{rs["AL_EMPLOYEE"].Str(), rs["AL_TEAM"].Str(), rs["AL_LOC"].Str(), rs["AL_SUBLOC1"].Str(), rs["AL_SUBLOC2"].Str()};
     c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_LOCATIONS WHERE AL_ASSET_ID = ? AND AL_FROM_DATE = ?"),
               {assetId, shownFrom});
     Row reopen(kTable);

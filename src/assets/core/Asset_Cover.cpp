@@ -37,27 +37,27 @@ void Save_Insurance_Cover(orv::db::Connection& c, qint32 assetId, const Insuranc
                            " FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {assetId});
     if (rs.Eof()) throw orv::db::Refusal(kGone, orv::ui::vbCritical);
-    const bool hadCover = !rs[0].Str().trimmed().isEmpty() || !rs[3].Str().isEmpty() || !rs[1].IsNull() || !rs[2].IsNull();
+    const bool hadCover = !rs["AH_INSU_POLICY_NO"].Str().trimmed().isEmpty() || !rs["AH_INSU_COMPANY"].Str().isEmpty() || !rs["AH_INSU_FROM"].IsNull() || !rs["AH_INSU_TO"].IsNull();
     const QDateTime now = c.ServerNow();
     if (hadCover) {
         Row h(QStringLiteral("ZB_FA_INSURANCE_HISTORY"));
         h.Set({{"INSU_HIS_ID", c.NextVal(QStringLiteral("SEQ_FA_INSURANCE_HISTORY"))},
                {"INSU_HIS_AH_ID", assetId},
-               {"INSU_HIS_POLICYNO", rs[0].Str()},
-               {"INSU_HIS_FROM", rs[1].IsNull() ? QVariant() : QVariant(rs[1].Date())},
-               {"INSU_HIS_TO", rs[2].IsNull() ? QVariant() : QVariant(rs[2].Date())},
-               {"INSU_HIS_COMPANY", rs[3].Str()},
-               {"INSU_HIS_MARKETRATE_SRC", rs[7].Str()},
-               {"INSU_HIS_MARKETRATE_ASON", rs[8].IsNull() ? QVariant() : QVariant(rs[8].Date())},
-               {"INSU_HIS_REQUIREDYN", rs[9].Str()},
-               {"INSU_HIS_REASON", rs[10].Str().trimmed()},
-               {"INSU_HIS_AUTHORISED_BY", rs[11].Str()},
-               {"INSU_HIS_REMARKS", rs[12].Str().trimmed()},
+               {"INSU_HIS_POLICYNO", rs["AH_INSU_POLICY_NO"].Str()},
+               {"INSU_HIS_FROM", rs["AH_INSU_FROM"].IsNull() ? QVariant() : QVariant(rs["AH_INSU_FROM"].Date())},
+               {"INSU_HIS_TO", rs["AH_INSU_TO"].IsNull() ? QVariant() : QVariant(rs["AH_INSU_TO"].Date())},
+               {"INSU_HIS_COMPANY", rs["AH_INSU_COMPANY"].Str()},
+               {"INSU_HIS_MARKETRATE_SRC", rs["AH_INSU_MARKETRATE_SRC"].Str()},
+               {"INSU_HIS_MARKETRATE_ASON", rs["AH_INSU_MKTRATE_ASON"].IsNull() ? QVariant() : QVariant(rs["AH_INSU_MKTRATE_ASON"].Date())},
+               {"INSU_HIS_REQUIREDYN", rs["AH_INSU_REQUIRED_YN"].Str()},
+               {"INSU_HIS_REASON", rs["AH_INSU_REASON"].Str().trimmed()},
+               {"INSU_HIS_AUTHORISED_BY", rs["AH_INSU_AUTHORISED_BY"].Str()},
+               {"INSU_HIS_REMARKS", rs["AH_REMARKS"].Str().trimmed()},
                {"INSU_HIS_ENTERED_BY", user},
                {"INSU_HIS_ENTRY_DATE", now}});
-        Set_Amount(h, QStringLiteral("INSU_HIS_SUM_INSURED"), rs[4].IsNull() ? std::nullopt : std::optional(rs[4].Paise()));
-        Set_Amount(h, QStringLiteral("INSU_HIS_PREMIUM"), rs[5].IsNull() ? std::nullopt : std::optional(rs[5].Paise()));
-        Set_Amount(h, QStringLiteral("INSU_HIS_MARKET_RATE"), rs[6].IsNull() ? std::nullopt : std::optional(rs[6].Paise()));
+        Set_Amount(h, QStringLiteral("INSU_HIS_SUM_INSURED"), rs["AH_INSU_SUM_INSURED"].IsNull() ? std::nullopt : std::optional(rs["AH_INSU_SUM_INSURED"].Paise()));
+        Set_Amount(h, QStringLiteral("INSU_HIS_PREMIUM"), rs["AH_INSU_PREMIUM"].IsNull() ? std::nullopt : std::optional(rs["AH_INSU_PREMIUM"].Paise()));
+        Set_Amount(h, QStringLiteral("INSU_HIS_MARKET_RATE"), rs["AH_INSU_MARKET_RATE"].IsNull() ? std::nullopt : std::optional(rs["AH_INSU_MARKET_RATE"].Paise()));
         h.Insert(c);
     }
     Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
@@ -83,14 +83,14 @@ void Save_Amc_Contract(orv::db::Connection& c, qint32 assetId, const Amc_Contrac
                            " FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {assetId});
     if (rs.Eof()) throw orv::db::Refusal(kGone, orv::ui::vbCritical);
-    if (!rs[0].Str().isEmpty()) {
+    if (!rs["AH_AMC_SUPPLIER"].Str().isEmpty()) {
         Row h(QStringLiteral("ZB_FA_AMC_HISTORY"));
         h.Set({{"AMC_HIS_ID", c.NextVal(QStringLiteral("SEQ_FA_AMC_HISTORY"))},
                {"AMC_HIS_AHID", assetId},
-               {"AMC_HIS_SUPPLIER", rs[0].Str()},
-               {"AMC_HIS_STATUS", rs[1].Str()},
-               {"AMC_HIS_START_DT", rs[2].IsNull() ? QVariant() : QVariant(rs[2].Date())},
-               {"AMC_HIS_END_DT", rs[3].IsNull() ? QVariant() : QVariant(rs[3].Date())},
+               {"AMC_HIS_SUPPLIER", rs["AH_AMC_SUPPLIER"].Str()},
+               {"AMC_HIS_STATUS", rs["AH_AMC_STATUS"].Str()},
+               {"AMC_HIS_START_DT", rs["AH_AMC_START_DT"].IsNull() ? QVariant() : QVariant(rs["AH_AMC_START_DT"].Date())},
+               {"AMC_HIS_END_DT", rs["AH_AMC_END_DT"].IsNull() ? QVariant() : QVariant(rs["AH_AMC_END_DT"].Date())},
                {"AMC_HIS_ENTERED_BY", user},
                {"AMC_HIS_ENTRY_DATE", c.ServerNow()}});
         h.Insert(c);

@@ -1,10 +1,11 @@
 #include "assets/core/Asset_Masters.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 
 #include <cmath>
 #include <set>
@@ -13,11 +14,14 @@ namespace orv::assets {
 
 namespace {
 
-using orv::db::DbError;
 using orv::db::Recordset;
 using orv::db::Row;
 
-[[noreturn]] void Refuse(const QString& text, const QString& source) { throw DbError(-20001, text, source); }
+// Checked again inside the save: refused in the words, icon and caption the
+// master's own check before the save uses.
+[[noreturn]] void Refuse(const QString& text, int style = 0, const QString& title = QString()) {
+    throw orv::db::Refusal(text, style, title);
+}
 
 bool Whole_Number(const QString& text, int low, int high, int* value) {
     const QString t = text.trimmed();
@@ -69,7 +73,7 @@ QString Check_Category(orv::db::Connection& c, const Asset_Category& cat) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT FC_CATEGORY_ID FROM ZB_FA_CATEGORIES WHERE UPPER(FC_CAT_NAME) = ? AND FC_CATEGORY_ID <> ?"),
             {cat.name.trimmed().toUpper(), cat.id});
-    if (rs.RecordCount() > 0) return QStringLiteral("Category %1 already has this name").arg(rs[0].Lng());
+    if (rs.RecordCount() > 0) return QStringLiteral("Category %1 already has this name").arg(rs["FC_CATEGORY_ID"].Lng());
     return {};
 }
 
@@ -83,7 +87,7 @@ void Write_Category(orv::db::Connection& c, Asset_Category& cat, const QString& 
     c.LockTableForWrite(QStringLiteral("ZB_FA_CATEGORIES"));
     // Checked again under the lock: two users cannot both take a name.
     const QString refusal = Check_Category(c, cat);
-    if (!refusal.isEmpty()) Refuse(refusal, QStringLiteral("Define Category"));
+    if (!refusal.isEmpty()) Refuse(refusal, orv::ui::vbCritical, QStringLiteral("Define Category"));
     const QDateTime now = c.ServerNow();
     Row r(QStringLiteral("ZB_FA_CATEGORIES"));
     r.Set({{"FC_CAT_NAME", cat.name.trimmed()}, {"FC_BASIS_FLG", cat.costBasis ? QStringLiteral("C") : QStringLiteral("R")},
@@ -93,8 +97,8 @@ void Write_Category(orv::db::Connection& c, Asset_Category& cat, const QString& 
            {"FC_ASSET_LIFE_YY", Int_Or_Null(cat.lifeYears)}, {"FC_ASSET_LIFE_MM", Int_Or_Null(cat.lifeMonths)}});
     if (cat.id == 0) {
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(FC_CATEGORY_ID) FROM ZB_FA_CATEGORIES"));
-        const qint32 id = static_cast<qint32>((rs.RecordCount() ? rs[0].Lng() : 0) + 1);
+        rs.Open(QStringLiteral("SELECT MAX(FC_CATEGORY_ID) AS HIGHEST FROM ZB_FA_CATEGORIES"));
+        const qint32 id = static_cast<qint32>((rs.RecordCount() ? rs["HIGHEST"].Lng() : 0) + 1);
         r.Set({{"FC_CATEGORY_ID", id}, {"FC_ENTERED_BY", user}, {"FC_ENTERED_DATE", now}});
         r.Insert(c);
         cat.id = id;
@@ -128,7 +132,7 @@ void Save_Tax_Group(orv::db::Connection& c, const QString& code, const QString& 
 void Write_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
                      const std::vector<Tax_Rate_Row>& rates) {
     const QString refusal = Check_Tax_Group(code, desc, rates);
-    if (!refusal.isEmpty()) Refuse(refusal, QStringLiteral("Define TaxGroups & Rates"));
+    if (!refusal.isEmpty()) Refuse(refusal);
     const QString key = code.trimmed();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?") + c.ForUpdate(), {key});
@@ -175,7 +179,7 @@ void Write_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, c
         const QString table = first ? QStringLiteral("ZB_ASSET_SUBLOC1") : QStringLiteral("ZB_ASSET_SUBLOC2");
         const QString parentCol = first ? QStringLiteral("SL_LOC_CODE") : QStringLiteral("SL_SUBLOC1_CODE");
         const QString parent = first ? loc : sub1;
-        if (row.name.trimmed().isEmpty()) Refuse(QStringLiteral("Enter the Location Name"), QStringLiteral("Define Sub-Locations"));
+        if (row.name.trimmed().isEmpty()) Refuse(QStringLiteral("Enter the Location Name"), orv::ui::vbCritical, QStringLiteral("Locatikon Name"));
         Row r(table);
         r.Set({{"SL_DESC", row.name.trimmed()}, {"SL_SHORTDESC", row.shortName.trimmed()},
                {"SL_ACTIVE_YN", row.active == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y")}});
@@ -188,7 +192,7 @@ void Write_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, c
             Recordset rs(c);
             rs.Open(QStringLiteral("SELECT SL_CODE FROM %1").arg(table));
             qint64 high = 0;
-            for (; !rs.Eof(); rs.MoveNext()) high = std::max(high, rs[0].Str().trimmed().toLongLong());
+            for (; !rs.Eof(); rs.MoveNext()) high = std::max(high, rs["SL_CODE"].Str().trimmed().toLongLong());
             row.code = QString::number(high + 1);
             r.Set({{"SL_CODE", row.code}, {"SL_ENTERED_BY", user}, {"SL_ENTERED_DATE", now}});
             r.Set(parentCol, parent);

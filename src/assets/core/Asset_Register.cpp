@@ -17,8 +17,8 @@ QString Asset_Year_Label(const QDate& date) {
 qint32 Next_Asset_Id(orv::db::Connection& c) {
     c.LockTableForWrite(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(AH_ID) FROM ZB_FA_ASSETS_HEADER"));
-    const qint64 next = (rs.RecordCount() ? rs[0].Lng() : 0) + 1;
+    rs.Open(QStringLiteral("SELECT MAX(AH_ID) AS HIGHEST FROM ZB_FA_ASSETS_HEADER"));
+    const qint64 next = (rs.RecordCount() ? rs["HIGHEST"].Lng() : 0) + 1;
     if (next > std::numeric_limits<qint32>::max())
         throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow: no asset id is left"));
     return static_cast<qint32>(next);
@@ -31,8 +31,8 @@ QDate Asset_Expiry(const QDate& inService, int lifeYears, int lifeMonths) {
 
 qint64 Next_Asset_Code(orv::db::Connection& c, int company) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(AH_ASSET_CODE) FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ?"), {company});
-    return (rs.RecordCount() ? rs[0].Lng() : 0) + 1;
+    rs.Open(QStringLiteral("SELECT MAX(AH_ASSET_CODE) AS HIGHEST FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ?"), {company});
+    return (rs.RecordCount() ? rs["HIGHEST"].Lng() : 0) + 1;
 }
 
 bool Has_Rows(orv::db::Connection& c, const QString& table, const QString& column, const QVariant& value) {

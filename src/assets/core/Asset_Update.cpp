@@ -15,12 +15,12 @@ void Save_Asset_Update(orv::db::Connection& c, const Asset_Update& u, const QDat
                            " FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {u.assetId});
     if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("Asset no longer on file"), orv::ui::vbCritical);
-    const QDateTime stamp = rs[0].IsNull() ? QDateTime() : rs[0].DateTime();
+    const QDateTime stamp = rs["AH_UPDATE_DATE"].IsNull() ? QDateTime() : rs["AH_UPDATE_DATE"].DateTime();
     if (stamp != u.listedStamp)
         throw orv::db::Refusal(QStringLiteral("Asset %1 was changed by another user").arg(u.code), orv::ui::vbCritical);
     const QString team = u.team.trimmed(), location = u.location.trimmed();
-    if (team != rs[1].Str() || location != rs[2].Str())
-        Change_Allocation(c, u.assetId, {rs[3].Str(), team, location, rs[4].Str(), rs[5].Str()}, asOn, user, true);
+    if (team != rs["AH_CHG_TEAM"].Str() || location != rs["AH_CHG_LOCATION"].Str())
+        Change_Allocation(c, u.assetId, {rs["AH_EMPLOYEE"].Str(), team, location, rs["AH_SUBLOC1"].Str(), rs["AH_SUBLOC2"].Str()}, asOn, user, true);
     orv::db::Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     r.Set({{"AH_LA_ID", u.identification.trimmed()},
            {"AH_ALIAS", u.alias.trimmed()},

@@ -47,11 +47,11 @@ QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line) {
                            " WHERE FC_CATEGORY_ID = ?"),
             {Num_Or_Null(line.categoryId)});
     if (rs.RecordCount() == 0) return QStringLiteral("Select the category of the asset ") + desc;
-    if (rs[0].Str() == QLatin1String("N"))
+    if (rs["FC_ACTIVE_YN"].Str() == QLatin1String("N"))
         return QStringLiteral("Selected Asset category for the asset ") + line.description +
                QStringLiteral(" is Inactive, cannot proceed.");
-    line.lifeYears = rs[1].Str();
-    line.lifeMonths = rs[2].Str();
+    line.lifeYears = rs["FC_ASSET_LIFE_YY"].Str();
+    line.lifeMonths = rs["FC_ASSET_LIFE_MM"].Str();
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {line.taxGroup.trimmed()});
     if (line.taxGroup.trimmed().isEmpty() || rs.RecordCount() == 0)
         return QStringLiteral("Select the tax group of the asset ") + desc;
@@ -96,8 +96,8 @@ std::vector<qint32> Write_Cap_Lines(orv::db::Connection& c, std::vector<Cap_Line
         tm.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_REV_TRXID FROM ZB_FIN_TRXMAIN"
                                " WHERE TM_TRXID = ? AND TM_SRNO = ?") + c.ForUpdate(),
                 {line.trxId, line.srNo});
-        if (tm.RecordCount() == 0 || tm[0].Str() != QLatin1String("Y") || tm[1].Str() == QLatin1String("R") ||
-            tm[2].Lng() != 0)
+        if (tm.RecordCount() == 0 || tm["TM_FINALISED_FLG"].Str() != QLatin1String("Y") || tm["TM_STATUS"].Str() == QLatin1String("R") ||
+            tm["TM_REV_TRXID"].Lng() != 0)
             Refuse(name + QStringLiteral(" belongs to a voucher that is not posted or has been reversed"));
 
         const auto s = [&](const char* col) { return st[QString::fromLatin1(col)]; };

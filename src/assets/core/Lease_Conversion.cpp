@@ -10,10 +10,10 @@ namespace orv::assets {
 
 bool In_Open_Asset_Year(orv::db::Connection& c, int company, const QDate& date) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' "
                            "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?"),
             {company, date.addDays(1), date});
-    return rs[0].Lng() > 0;
+    return rs["N"].Lng() > 0;
 }
 
 void Convert_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& date) {

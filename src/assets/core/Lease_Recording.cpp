@@ -29,18 +29,18 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
                            "LA_START_MONTH FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?") + c.ForUpdate(),
             {r.leaseCode});
     if (rs.RecordCount() == 0) throw Lease_Refusal(QStringLiteral("Lease %1 is no longer there").arg(r.leaseCode));
-    if (!rs[0].IsNull()) throw Lease_Refusal(QStringLiteral("Leased Asset Already Recorded In The Books"));
-    const int company = rs[1].Int();
-    const QString location = rs[2].Str();
-    const QString supplier = rs[3].Str();
-    const QString description = rs[4].Str().trimmed();
-    const QString idNo = rs[5].Str().trimmed();
-    if (rs[6].Date() < QDate(2001, 4, 1))
+    if (!rs["LA_TRXMAIN_ID"].IsNull()) throw Lease_Refusal(QStringLiteral("Leased Asset Already Recorded In The Books"));
+    const int company = rs["LA_CHG_COMPANY"].Int();
+    const QString location = rs["LA_CHG_LOCATION"].Str();
+    const QString supplier = rs["LA_SUPPLIER_CODE"].Str();
+    const QString description = rs["LA_DESCRIPTION"].Str().trimmed();
+    const QString idNo = rs["LA_ID"].Str().trimmed();
+    if (rs["LA_START_MONTH"].Date() < QDate(2001, 4, 1))
         throw Lease_Refusal(QStringLiteral("Cannot Convert To Asset As Start Month Less Than April 2001"));
 
     // The cost is the principal stored, which the window must still show.
-    rs.Open(QStringLiteral("SELECT SUM(LS_INSTALLMENT) FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = ?"), {r.leaseCode});
-    out.costPaise = rs[0].Paise();
+    rs.Open(QStringLiteral("SELECT SUM(LS_INSTALLMENT) AS TOTAL FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = ?"), {r.leaseCode});
+    out.costPaise = rs["TOTAL"].Paise();
     if (out.costPaise != r.gridPrincipalPaise)
         throw Lease_Refusal(QStringLiteral("The schedule's principal has changed since the lease was loaded: load it again"));
     if (out.costPaise == 0) throw Lease_Refusal(QStringLiteral("Asset Cost Cannot Be Zero"));
@@ -50,18 +50,18 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
                            "AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD, GS_SUPPL_NO"),
             {company, r.startYearCode, r.asset.inService.addDays(1), r.asset.inService});
     if (rs.Eof()) throw Lease_Refusal(QStringLiteral("Period not Defined, cannot Create JV"));
-    const QDate period = rs[0].Date();
-    const QString year = rs[1].Str();
-    const QString suplNo = rs[2].Str();
+    const QDate period = rs["GS_PERIOD"].Date();
+    const QString year = rs["GS_YEAR"].Str();
+    const QString suplNo = rs["GS_SUPPL_NO"].Str();
 
     out.trxType = Generated_Jv_Type(c, company);
     if (out.trxType.isEmpty()) throw Lease_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
                 c.ForUpdate(),
             {out.trxType, company, year});
-    if (rs.Eof() || rs[0].IsNull())
+    if (rs.Eof() || rs["TB_NEXT_NUMBER"].IsNull())
         throw Lease_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(r.startYearCode));
-    out.docNo = rs[0].Lng();
+    out.docNo = rs["TB_NEXT_NUMBER"].Lng();
     orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
         .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo + 1)
         .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, company, year});
@@ -90,7 +90,7 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
     a.Set({{"AH_ASSET_GRP", r.asset.assetGroup}, {"AH_ASSET_CAT_ID", r.asset.categoryId},
            {"AH_SHORT_DESC", description}, {"AH_TANGIBLE_FLG", r.asset.tangible ? QStringLiteral("T") : QStringLiteral("I")},
            {"AH_QUANTITY", r.asset.quantity}, {"AH_TAXBLOCK", r.asset.taxGroup}, {"AH_IN_SERVICE_DATE", r.asset.inService},
-           {"AH_COMPANY", company}, {"AH_YEAR", r.startYearCode}, {"AH_SUPPLIER_NAME", rs.Eof() ? QString() : rs[0].Str().trimmed()},
+           {"AH_COMPANY", company}, {"AH_YEAR", r.startYearCode}, {"AH_SUPPLIER_NAME", rs.Eof() ? QString() : rs["SM_NAME"].Str().trimmed()},
            {"AH_DEPRE_RATE", r.asset.rate}, {"AH_BASIS_FLG", r.asset.basis}, {"AH_ADDITION_ACC", r.asset.additionGl},
            {"AH_DEPRE_ACC", r.asset.depreAcc}, {"AH_ACCDEPRE_ACC", r.asset.accDepreAcc}, {"AH_CHG_LOCATION", location},
            {"AH_CHG_TEAM", r.asset.team}, {"AH_TRXID", out.trxId}, {"AH_SRNO", 1}, {"AH_ENTERED_BY", r.user},

@@ -110,8 +110,8 @@ qint64 Write_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeab
     if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"), orv::ui::vbInformation);
     c.LockTableForWrite(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(LA_ASSET_CODE) FROM ZB_FIN_LEASED_ASSETS"));
-    const qint64 code = rs[0].Lng() + 1;
+    rs.Open(QStringLiteral("SELECT MAX(LA_ASSET_CODE) AS HIGHEST FROM ZB_FIN_LEASED_ASSETS"));
+    const qint64 code = rs["HIGHEST"].Lng() + 1;
     if (code > 2147483647LL) throw Lease_Refusal(QStringLiteral("No lease code is left"), orv::ui::vbInformation);
     Row lease(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     lease.Set({{"LA_ASSET_CODE", code},
@@ -156,7 +156,7 @@ void Write_Lease_Changes(Connection& c, qint64 code, const Lease_Changeable& mor
             {code});
     if (rs.RecordCount() == 0) throw Lease_Refusal(QStringLiteral("Lease %1 is no longer there").arg(code), orv::ui::vbInformation);
     // Once recorded in the books the principal is the asset's cost.
-    const bool recorded = !rs[0].IsNull();
+    const bool recorded = !rs["LA_TRXMAIN_ID"].IsNull();
     Row lease(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     Fill_Changeable(lease, more);
     lease.Set("LA_UPDATED_BY", user)
@@ -172,7 +172,7 @@ void Write_Lease_Changes(Connection& c, qint64 code, const Lease_Changeable& mor
             p.Open(QStringLiteral("SELECT LS_INSTALLMENT FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = ? AND LS_MONTH = ?"),
                    {code, i.month});
             if (p.RecordCount() == 0) continue;
-            parts[0] = Optional_Paise(p[0]);
+            parts[0] = Optional_Paise(p["LS_INSTALLMENT"]);
             r.Set_Paise("LS_AMOUNT_DUE", Amount_Due(parts));
         }
         // A paid instalment keeps what its payment stored.

@@ -53,11 +53,11 @@ void Require_Opening(orv::db::Connection& c, qint32 id, int* company, qint64* co
                            " WHERE AH_ID = ?") + c.ForUpdate(),
             {id});
     if (rs.RecordCount() == 0) Refuse(QStringLiteral("Asset %1 is no longer there").arg(id));
-    if (rs[0].Str() != QLatin1String("OPB"))
-        Refuse(QStringLiteral("Asset %1 was not entered as an opening asset").arg(rs[3].Lng()));
-    if (rs[1].Str() == QLatin1String("Y")) Refuse(QStringLiteral("Asset %1 is retired").arg(rs[3].Lng()));
-    if (company) *company = rs[2].Int();
-    if (code) *code = rs[3].Lng();
+    if (rs["AH_ASSET_TRXTYPE"].Str() != QLatin1String("OPB"))
+        Refuse(QStringLiteral("Asset %1 was not entered as an opening asset").arg(rs["AH_ASSET_CODE"].Lng()));
+    if (rs["AH_RETIRE_FLG"].Str() == QLatin1String("Y")) Refuse(QStringLiteral("Asset %1 is retired").arg(rs["AH_ASSET_CODE"].Lng()));
+    if (company) *company = rs["AH_COMPANY"].Int();
+    if (code) *code = rs["AH_ASSET_CODE"].Lng();
 }
 
 } // namespace
@@ -124,9 +124,9 @@ QString Opening_Delete_Refusal(orv::db::Connection& c, qint32 id) {
                            " WHERE AH_ID = ?"),
             {id});
     if (rs.RecordCount() == 0) return QStringLiteral("Asset %1 is no longer there").arg(id);
-    const qint64 code = rs[3].Lng();
-    if (rs[0].Str() != QLatin1String("OPB")) return QStringLiteral("Asset %1 was not entered as an opening asset").arg(code);
-    if (rs[1].Str() == QLatin1String("Y") || Has_Rows(c, QStringLiteral("ZB_FA_RETIREMENT"), QStringLiteral("FT_ID"), id))
+    const qint64 code = rs["AH_ASSET_CODE"].Lng();
+    if (rs["AH_ASSET_TRXTYPE"].Str() != QLatin1String("OPB")) return QStringLiteral("Asset %1 was not entered as an opening asset").arg(code);
+    if (rs["AH_RETIRE_FLG"].Str() == QLatin1String("Y") || Has_Rows(c, QStringLiteral("ZB_FA_RETIREMENT"), QStringLiteral("FT_ID"), id))
         return QStringLiteral("Asset %1 is retired and cannot be deleted").arg(code);
     if (Has_Rows(c, QStringLiteral("ZB_FA_DEPRE"), QStringLiteral("DP_ID"), id))
         return QStringLiteral("Asset %1 has depreciation and cannot be deleted").arg(code);
@@ -134,7 +134,7 @@ QString Opening_Delete_Refusal(orv::db::Connection& c, qint32 id) {
         return QStringLiteral("Asset %1 has locations and cannot be deleted").arg(code);
     Recordset ch(c);
     ch.Open(QStringLiteral("SELECT 1 FROM ZB_FA_ASSETS_HEADER WHERE AH_PARENT_CODE = ? AND AH_COMPANY = ? AND AH_ID <> ?"),
-            {code, rs[2].Int(), id});
+            {code, rs["AH_COMPANY"].Int(), id});
     if (ch.RecordCount() > 0) return QStringLiteral("Asset %1 is the parent of other assets and cannot be deleted").arg(code);
     return {};
 }

@@ -51,9 +51,9 @@ const char* const kCopied[] = {
 void Lock_Unretired(Connection& c, const Retire_Asset& a) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT AH_RETIRE_FLG, AH_COMPANY FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(), {a.id});
-    if (rs.RecordCount() == 0 || rs[0].Str() != QLatin1String("N")) throw Jv_Refusal(QStringLiteral("Already Marked as Retire"));
-    if (rs[1].Int() != a.company)
-        throw orv::db::DbError(-20001, QStringLiteral("Asset %1 belongs to company %2").arg(a.id).arg(rs[1].Int()));
+    if (rs.RecordCount() == 0 || rs["AH_RETIRE_FLG"].Str() != QLatin1String("N")) throw Jv_Refusal(QStringLiteral("Already Marked as Retire"));
+    if (rs["AH_COMPANY"].Int() != a.company)
+        throw orv::db::DbError(-20001, QStringLiteral("Asset %1 belongs to company %2").arg(a.id).arg(rs["AH_COMPANY"].Int()));
 }
 
 void Insert_Retirement_Row(Connection& c, qint64 id, const Retire_Asset& a, const Retirement_Entry& e, qint64 current,
@@ -80,13 +80,13 @@ Retirement_Jv Create_Retirement_Jv(Connection& c, const Retire_Asset& a, const R
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_COMPANY = ? AND TB_TRX_TYPE = ? AND TB_YEAR = ?") +
                 c.ForUpdate(),
             {a.company, jv.trxType, e.period.year});
-    if (rs.RecordCount() == 0 || rs[0].IsNull())
+    if (rs.RecordCount() == 0 || rs["TB_NEXT_NUMBER"].IsNull())
         throw Jv_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(e.period.year));
     rs.Open(QStringLiteral("SELECT SP_PROFIT_ON_ASSETSALE, SP_LOSS_ON_ASSETSALE, SP_ASSET_SOLD_RECEIVABLE FROM ZB_FIN_SYSTEM_PARA"));
     if (rs.RecordCount() > 0) {
-        jv.profitGl = rs[0].Str().trimmed();
-        jv.lossGl = rs[1].Str().trimmed();
-        jv.receivableGl = rs[2].Str().trimmed();
+        jv.profitGl = rs["SP_PROFIT_ON_ASSETSALE"].Str().trimmed();
+        jv.lossGl = rs["SP_LOSS_ON_ASSETSALE"].Str().trimmed();
+        jv.receivableGl = rs["SP_ASSET_SOLD_RECEIVABLE"].Str().trimmed();
     }
     if (jv.profitGl.isEmpty() || jv.lossGl.isEmpty() || jv.receivableGl.isEmpty())
         throw Jv_Refusal(QStringLiteral("Profit, Loss and Receivable GL Codes For Asset Sale Not Defined In System Parameters"));
@@ -172,32 +172,33 @@ std::optional<Retire_Asset> Load_Retire_Asset(Connection& c, qint64 id) {
     rs.Open(QStringLiteral(
                 "SELECT a.AH_COMPANY, a.AH_ASSET_CODE, a.AH_SHORT_DESC, a.AH_YEAR, a.AH_QUANTITY, a.AH_ASSET_COST, "
                 "a.AH_SALVAGE_VALUE, a.AH_NET_CARRYING_COST, a.AH_ACCUM_DEPRE, a.AH_WDV, a.AH_DEPRE_RATE, a.AH_TAXBLOCK, "
-                "(SELECT MIN(t.TG_DESC) FROM ZB_FA_TAXGROUP t WHERE t.TG_TAXGROUP = a.AH_TAXBLOCK), "
+                "(SELECT MIN(t.TG_DESC) FROM ZB_FA_TAXGROUP t WHERE t.TG_TAXGROUP = a.AH_TAXBLOCK) AS TAX_DESC, "
                 "a.AH_ADDITION_ACC, a.AH_ACCDEPRE_ACC, a.AH_CHG_TEAM, a.AH_CHG_LOCATION, "
-                "(SELECT SUM(d.DP_AMOUNT) FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE <> 'N') "
+                "(SELECT SUM(d.DP_AMOUNT) FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE <> 'N') AS ADJUSTMENT "
                 "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ? AND a.AH_RETIRE_FLG = 'N'"),
             {id});
     if (rs.RecordCount() == 0) return std::nullopt;
     Retire_Asset a;
     a.id = id;
-    a.company = rs[0].Int();
-    a.code = rs[1].Lng();
-    a.description = rs[2].Str();
-    a.year = rs[3].Str();
-    a.quantity = rs[4].Paise();
-    a.cost = rs[5].Paise();
-    a.salvage = rs[6].Paise();
-    a.ncc = rs[7].Paise();
-    a.accum = rs[8].Paise();
-    a.wdv = rs[9].Paise();
-    a.rate = rs[10].Dbl();
-    a.taxBlock = rs[11].Str();
-    a.taxDesc = rs[12].Str();
-    a.additionGl = rs[13].Str();
-    a.accDepreGl = rs[14].Str();
-    a.team = rs[15].Str();
-    a.location = rs[16].Str();
-    a.adjustment = rs[17].Paise();
+    a.company = rs["AH_COMPANY"].Int();
+    a.code = rs["AH_ASSET_CODE"].Lng();
+    a.description = rs["AH_SHORT_DESC"].Str();
+    a.year = rs["AH_YEAR"].Str();
+    a.quantity = rs["AH_QUANTITY"].Paise();
+    a.cost = rs["AH_ASSET_COST"].Paise();
+    a.salvage = rs["AH_SALVAGE_VALUE"].Paise();
+    a.ncc = rs["AH_NET_CARRYING_COST"].Paise();
+    a.accum = rs["AH_ACCUM_DEPRE"].Paise();
+    a.wdv = rs["AH_WDV"].Paise();
+    a.rate = rs["AH_DEPRE_RATE"].Dbl();
+    a.taxBlock = rs["AH_TAXBLOCK"].Str();
+    a.taxDesc = rs["TAX_DESC"].Str();
+    a.additionGl = rs["AH_ADDITION_ACC"].Str();
+    a.accDepreGl = rs["AH_ACCDEPRE_ACC"].Str();
+    a.team = rs["AH_CHG_TEAM"].Str();
+    a.location = rs["AH_CHG_LOCATION"].Str();
+    a.adjustment = rs["ADJUSTMENT"].Paise();
+
     return a;
 }
 
@@ -209,11 +210,11 @@ std::optional<Retirement_Period> Find_Retirement_Period(Connection& c, int compa
                            "AND GC_PERIOD_END_DATE >= ? ORDER BY GC_YEAR, GC_PERIOD"),
             {company, date.addDays(1), date});
     if (rs.RecordCount() == 0) return std::nullopt;
-    Retirement_Period p{rs[0].Date(), rs[2].Date(), rs[3].Date(), rs[1].Str(), QString()};
-    rs.Open(QStringLiteral("SELECT MAX(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
+    Retirement_Period p{rs["GC_PERIOD"].Date(), rs["GC_YEAR_START_DATE"].Date(), rs["GC_YEAR_END_DATE"].Date(), rs["GC_YEAR"].Str(), QString()};
+    rs.Open(QStringLiteral("SELECT MAX(GS_SUPPL_NO) AS HIGHEST FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                            "AND GS_PERIOD_STATUS = 'O'"),
             {company, p.period});
-    p.suplNo = rs[0].Str();
+    p.suplNo = rs["HIGHEST"].Str();
     return p;
 }
 

@@ -12,7 +12,7 @@ void Write_Tax_Wdvs(orv::db::Connection& c, int company, const QString& year, co
     rs.Open(QStringLiteral("SELECT GC_TAX_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") + c.ForUpdate(),
             {company, year});
     bool open = rs.RecordCount() > 0;
-    for (; !rs.Eof(); rs.MoveNext()) open = open && rs[0].Str() == QLatin1String("O");
+    for (; !rs.Eof(); rs.MoveNext()) open = open && rs["GC_TAX_STATUS"].Str() == QLatin1String("O");
     if (!open)
         throw orv::db::DbError(orv::db::ErrGeneric,
                                QStringLiteral("Tax year %1 is not open for the company, cannot save").arg(year));

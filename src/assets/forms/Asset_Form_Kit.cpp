@@ -30,8 +30,9 @@ void Word_Asset_Failures(orv::ui::Save_Flow& flow) {
     flow.failureText = [](const std::exception& e) {
         const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
         const QString description = orv::ui::Error_Description(e);
-        const bool refusal = db && (db->Number == -20001 || description == QLatin1String("Asset no longer on file"));
-        return refusal ? description : QStringLiteral("Error : ") + description;
+        // An update that found the asset gone says so in the rules' words.
+        const bool gone = db && description == QLatin1String("Asset no longer on file");
+        return gone ? description : QStringLiteral("Error : ") + description;
     };
     flow.failureStyle = orv::ui::vbCritical;
 }

@@ -18,9 +18,10 @@ class QRadioButton;
 namespace orv::db { class Connection; class Field; class Recordset; }
 namespace orv::ui { class DTPicker; class Form; class Form_Rows; struct Save_Flow; class VSFlexGrid; }
 
-// The asset forms word a failed save their own way: a refusal of the rules
-// ("Asset no longer on file", "Asset ... was changed by another user") alone,
-// any other failure as "Error : " and its description, both critical.
+// The asset forms word a failed save their own way: the rules' refusals
+// ("Asset ... was changed by another user") go to the guard as they stand;
+// an update that found the asset gone shows "Asset no longer on file" alone,
+// any other failure "Error : " and its description, both critical.
 void Word_Asset_Failures(orv::ui::Save_Flow& flow);
 
 // The code an asset is listed by: its code, "/", and its lease id or nothing.

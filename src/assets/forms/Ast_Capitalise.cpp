@@ -195,7 +195,7 @@ QString Ast_Capitalise::Get_Description(const QString& value, const QString& kin
         rs.Open(QStringLiteral("SELECT TG_DESC FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {value});
     else
         return {};
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["TG_DESC"].Str() : QString();
 }
 
 void Ast_Capitalise::Cmd_Company_Click() {
@@ -222,15 +222,15 @@ void Ast_Capitalise::Cmd_View_Click() {
         tm.Open(QStringLiteral("SELECT TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_DRCR_FLG, TM_FINALISED_FLG"
                                " FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = ?"),
                 {s("AH_TRXID").Lng(), s("AH_SRNO").Lng()});
-        if (tm.RecordCount() == 0 || tm[5].Str() != QLatin1String("Y")) continue;
+        if (tm.RecordCount() == 0 || tm["TM_FINALISED_FLG"].Str() != QLatin1String("Y")) continue;
         ++row;
         g.SetCell(Grid_Cell::Checked, row, C_Tick, kUnchecked);
         const QString leased = s("AH_LEASED_ID").Str();
         g.SetTextMatrix(row, C_Desc, (leased.isEmpty() ? QString() : QStringLiteral("(") + leased + QStringLiteral(")")) +
                                           s("AH_SHORT_DESC").Str());
-        g.SetTextMatrix(row, C_TrxType, tm[1].Str());
-        g.SetTextMatrix(row, C_DocNo, tm[2].Str());
-        g.SetTextMatrix(row, C_DocDate, Date_Cell_Text(tm[3].Date()));
+        g.SetTextMatrix(row, C_TrxType, tm["TM_TRXTYPE"].Str());
+        g.SetTextMatrix(row, C_DocNo, tm["TM_DOCNO"].Str());
+        g.SetTextMatrix(row, C_DocDate, Date_Cell_Text(tm["TM_DOCDATE"].Date()));
         g.SetTextMatrix(row, C_InService, Date_Cell_Text(s("AH_IN_SERVICE_DATE").Date()));
         g.SetTextMatrix(row, C_Category, Get_Description(s("AH_ASSET_CAT_ID").Str(), QStringLiteral("C")));
         g.SetTextMatrix(row, C_Loc, s("AH_CHG_LOCATION").Str());
@@ -244,9 +244,9 @@ void Ast_Capitalise::Cmd_View_Click() {
         g.SetTextMatrix(row, C_Rate, QString::number(s("AH_DEPRE_RATE").Dbl(), 'f', 2));
         g.SetTextMatrix(row, C_TaxGroup, Get_Description(s("AH_TAXBLOCK").Str(), QStringLiteral("T")));
         g.SetTextMatrix(row, C_Cost, s("AH_ASSET_COST").Str());
-        g.SetTextMatrix(row, C_DrCr, tm[4].Str());
+        g.SetTextMatrix(row, C_DrCr, tm["TM_DRCR_FLG"].Str());
         g.SetTextMatrix(row, C_ParentLease, s("AH_PARENT_LEASEID").Str());
-        g.SetTextMatrix(row, C_Year, tm[0].Str());
+        g.SetTextMatrix(row, C_Year, tm["TM_YEAR"].Str());
         g.SetTextMatrix(row, C_TrxId, s("AH_TRXID").Str());
         g.SetTextMatrix(row, C_SrNo, s("AH_SRNO").Str());
         g.SetTextMatrix(row, C_DepCode, s("AH_DEPRE_ACC").Str());
@@ -269,9 +269,9 @@ void Ast_Capitalise::Cmd_View_Click() {
             orv::db::Recordset la(c);
             la.Open(QStringLiteral("SELECT LA_FIXEDASSET_ID, LA_DESCRIPTION FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"),
                     {s("AH_PARENT_LEASEID").Lng()});
-            if (la.RecordCount() && !la[0].Str().isEmpty()) {
-                g.SetTextMatrix(row, C_ParentCd, la[0].Str());
-                g.SetTextMatrix(row, C_Parent, la[1].Str());
+            if (la.RecordCount() && !la["LA_FIXEDASSET_ID"].Str().isEmpty()) {
+                g.SetTextMatrix(row, C_ParentCd, la["LA_FIXEDASSET_ID"].Str());
+                g.SetTextMatrix(row, C_Parent, la["LA_DESCRIPTION"].Str());
             }
         }
     }

@@ -93,7 +93,7 @@ void Ast_Convert_Lease_to_Own::Cmd_Asset_Click() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT LA_RESIDUAL_VALUE FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"),
             {pick.Get_Column_1().toLongLong()});
-    if (!rs.Eof()) txtRealVal->setText(rs[0].Str());
+    if (!rs.Eof()) txtRealVal->setText(rs["LA_RESIDUAL_VALUE"].Str());
 }
 
 void Ast_Convert_Lease_to_Own::Declare_Save() {

@@ -130,8 +130,8 @@ void Ast_Mst_SubLoc::Load_SubLoc_Tree() {
     sub2.Open(QStringLiteral("SELECT * FROM ZB_ASSET_SUBLOC2 ORDER BY LENGTH(SL_CODE), SL_CODE"));
     int row = 1;
     for (; !locs.Eof(); locs.MoveNext()) {
-        const QString loc = locs[0].Str();
-        row = Add_SubLoc_Row(row, locs[1].Str(), locs[2].Str(), QStringLiteral("Y"), 1, loc, {}, {}, true);
+        const QString loc = locs["SM_CODE"].Str();
+        row = Add_SubLoc_Row(row, locs["SM_DESC"].Str(), locs["SM_SHORT_DESC"].Str(), QStringLiteral("Y"), 1, loc, {}, {}, true);
         for (sub1.MoveFirst(); !sub1.Eof(); sub1.MoveNext()) {
             if (sub1[QStringLiteral("SL_LOC_CODE")].Str() != loc) continue;
             const QString s1 = sub1[QStringLiteral("SL_CODE")].Str();

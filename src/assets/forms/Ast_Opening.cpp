@@ -344,16 +344,16 @@ void Ast_Opening::Apply_Parent(const QString& code) {
         Try_Set_Focus(cmdCategory);
         return;
     }
-    coded(txtCategory, rs[1].Str(), rs[0].Str());
-    coded(txtAssetGroup, rs[4].Str(), rs[3].Str());
-    coded(txtTaxBlock, rs[6].Str(), rs[5].Str());
-    txtDepRate->setText(QString::number(rs[7].Dbl(), 'f', 2));
-    txtAstCostCode->setText(rs[9].Str());
-    txtDeprnExpCode->setText(rs[10].Str());
-    txtAccumDeprnCode->setText(rs[11].Str());
-    if (rs[2].Str() == QLatin1String("I")) optIntangible->setChecked(true);
-    if (rs[2].Str() == QLatin1String("T")) optTangible->setChecked(true);
-    Set_Basis(rs[8].Str());
+    coded(txtCategory, rs["FC_CAT_NAME"].Str(), rs["AH_ASSET_CAT_ID"].Str());
+    coded(txtAssetGroup, rs["SM_DESC"].Str(), rs["AH_ASSET_GRP"].Str());
+    coded(txtTaxBlock, rs["TG_DESC"].Str(), rs["AH_TAXBLOCK"].Str());
+    txtDepRate->setText(QString::number(rs["AH_DEPRE_RATE"].Dbl(), 'f', 2));
+    txtAstCostCode->setText(rs["AH_ADDITION_ACC"].Str());
+    txtDeprnExpCode->setText(rs["AH_DEPRE_ACC"].Str());
+    txtAccumDeprnCode->setText(rs["AH_ACCDEPRE_ACC"].Str());
+    if (rs["AH_TANGIBLE_FLG"].Str() == QLatin1String("I")) optIntangible->setChecked(true);
+    if (rs["AH_TANGIBLE_FLG"].Str() == QLatin1String("T")) optTangible->setChecked(true);
+    Set_Basis(rs["AH_BASIS_FLG"].Str());
     Try_Set_Focus(txtShortDesc);
 }
 

@@ -79,16 +79,16 @@ void Ast_Rep_TaxAssetAdditions::cmd_Run_Click() {
         MsgBox(QStringLiteral("Ref Date not defined in Sys Parameters"));
         return;
     }
-    const QDate ref = rs[0].Date();
+    const QDate ref = rs["SP_TAX_REFDATE"].Date();
     if (!ref.isValid()) {
         MsgBox(QStringLiteral("Reference date for Tax depreciation not defined in system parameteres, cannot proceed"));
         return;
     }
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS LOWEST, MAX(GC_YEAR_END_DATE) AS HIGHEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_YEAR = ?"),
             {company, txtYear->text()});
     // A reference date outside the year would put every addition on one side.
-    if (!rs[0].Date().isValid() || ref < rs[0].Date() || ref > rs[1].Date()) {
+    if (!rs["LOWEST"].Date().isValid() || ref < rs["LOWEST"].Date() || ref > rs["HIGHEST"].Date()) {
         MsgBox(QStringLiteral("Reference date for Tax depreciation does not fall within the year, cannot proceed"));
         return;
     }

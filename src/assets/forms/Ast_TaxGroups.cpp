@@ -135,8 +135,8 @@ void Ast_TaxGroups::Load_Tax_Rates() {
     for (; !rs.Eof(); rs.MoveNext()) {
         ++k;
         g.SetRows(k + 1);
-        g.SetTextMatrix(k, C_Year, rs[0].Str());
-        g.SetTextMatrix(k, C_Rate, rs[1].IsNull() ? QString() : QString::number(rs[1].Dbl(), 'f', 2));
+        g.SetTextMatrix(k, C_Year, rs["TR_PYEAR"].Str());
+        g.SetTextMatrix(k, C_Rate, rs["TR_RATE"].IsNull() ? QString() : QString::number(rs["TR_RATE"].Dbl(), 'f', 2));
         g.SetTextMatrix(k, C_Status, QStringLiteral(" "));
     }
     g.SetRows(k + 2);
@@ -175,8 +175,8 @@ void Ast_TaxGroups::Code_Check() {
         return;
     }
     mode_.clear();
-    txtDescription->setText(rs[0].Str());
-    chkWriteOff->setChecked(rs[1].Str() == QLatin1String("Y"));
+    txtDescription->setText(rs["TG_DESC"].Str());
+    chkWriteOff->setChecked(rs["TG_WRITEOFF_YN"].Str() == QLatin1String("Y"));
     Load_Tax_Rates();
     Try_Set_Focus(vsfTaxRate);
 }

@@ -135,18 +135,19 @@ void Ast_Update_TaxWDV::Load_WDV_Rows() {
     Reset_WDV_Grid();
     Wait_Cursor wait;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT d.TD_TAXGROUP, g.TG_DESC, d.TD_OPWDV, d.TD_WDV_ADJUST, d.TD_OPWDV + d.TD_WDV_ADJUST "
+    rs.Open(QStringLiteral("SELECT d.TD_TAXGROUP, g.TG_DESC, d.TD_OPWDV, d.TD_WDV_ADJUST, d.TD_OPWDV + d.TD_WDV_ADJUST AS REVISED_WDV "
                            "FROM ZB_FA_TAXGROUP_DEPRE d JOIN ZB_FA_TAXGROUP g ON g.TG_TAXGROUP = d.TD_TAXGROUP "
                            "WHERE d.TD_YEAR = ? AND d.TD_COMPANY = ? ORDER BY d.TD_TAXGROUP"),
             {txtYear->text(), Tag(Txt_Company).toInt()});
     auto& g = *vsfITaxWDV;
     g.SetRows(rs.RecordCount() + 2);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, C_Block, rs[0].Str());
-        g.SetTextMatrix(r, C_Desc, rs[1].Str());
-        g.SetTextMatrix(r, C_Opening, Amount_Text(rs[2]));
-        g.SetTextMatrix(r, C_Adjust, Amount_Text(rs[3]));
-        g.SetTextMatrix(r, C_Revised, Amount_Text(rs[4]));
+        g.SetTextMatrix(r, C_Block, rs["TD_TAXGROUP"].Str());
+        g.SetTextMatrix(r, C_Desc, rs["TG_DESC"].Str());
+        g.SetTextMatrix(r, C_Opening, Amount_Text(rs["TD_OPWDV"]));
+        g.SetTextMatrix(r, C_Adjust, Amount_Text(rs["TD_WDV_ADJUST"]));
+        g.SetTextMatrix(r, C_Revised, Amount_Text(rs["REVISED_WDV"])
+);
         g.SetTextMatrix(r, C_State, QStringLiteral(" "));
     }
     loadedYear_ = txtYear->text();

@@ -309,9 +309,9 @@ void Mst_Leased_Assets::Start_Year_Rule() {
                            "WHERE GC_PERIOD = ? ORDER BY GC_YEAR"),
             {DTP_Start_Mth->Value()});
     if (rs.Eof()) return;
-    startYearCode_ = rs[0].Str();
-    startYearStart_ = rs[1].Date();
-    startYearEnd_ = rs[2].Date();
+    startYearCode_ = rs["GC_YEAR"].Str();
+    startYearStart_ = rs["GC_YEAR_START_DATE"].Date();
+    startYearEnd_ = rs["GC_YEAR_END_DATE"].Date();
 }
 
 void Mst_Leased_Assets::New_Lease_Defaults() {
@@ -336,8 +336,8 @@ void Mst_Leased_Assets::Description_Lost_Focus() {
         New_Lease_Defaults();
         return;
     }
-    Set_Tag(Txt_Asset_Desc, rs[0].Str());
-    Load_Lease(rs[0].Lng());
+    Set_Tag(Txt_Asset_Desc, rs["LA_ASSET_CODE"].Str());
+    Load_Lease(rs["LA_ASSET_CODE"].Lng());
 }
 
 void Mst_Leased_Assets::Cmd_Asset_Click() {
@@ -448,11 +448,11 @@ void Mst_Leased_Assets::Load_Lease(qint64 code) {
                                "JOIN ZB_FA_CATEGORIES C ON C.FC_CATEGORY_ID = A.AH_ASSET_CAT_ID WHERE A.AH_ID = ?"),
                 {lease->fixedAssetId});
         if (!rs.Eof()) {
-            txt_fixed_asset_grp->setText(Get_Sundry_Desc(31, rs[0].Str()));
-            txt_fixed_qty->setText(rs[1].Str());
-            txt_fixed_category->setText(rs[2].Str());
-            txt_emp_code->setText(rs[3].Str());
-            txt_emp_name->setText(Get_Employee_Name(rs[3].Str()));
+            txt_fixed_asset_grp->setText(Get_Sundry_Desc(31, rs["AH_ASSET_GRP"].Str()));
+            txt_fixed_qty->setText(rs["AH_QUANTITY"].Str());
+            txt_fixed_category->setText(rs["FC_CAT_NAME"].Str());
+            txt_emp_code->setText(rs["AH_EMPLOYEE"].Str());
+            txt_emp_name->setText(Get_Employee_Name(rs["AH_EMPLOYEE"].Str()));
         }
     }
     Cmd_Create_Asset->setEnabled(lease->trxMainId == 0);

@@ -151,12 +151,12 @@ void Qry_Asset_History::Populate_Depre() {
     Wait_Cursor wait;
     init_DepreGrid();
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT DP_YEAR, SUM(DP_AMOUNT) FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = ? GROUP BY DP_YEAR "
+    rs.Open(QStringLiteral("SELECT DP_YEAR, SUM(DP_AMOUNT) AS TOTAL FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = ? GROUP BY DP_YEAR "
                            "ORDER BY DP_YEAR"),
             {assetId_});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Depre;
-    for (; !rs.Eof(); rs.MoveNext()) g.AddItem(rs[0].Str() + QLatin1Char('\t') + Amount(rs[1]));
+    for (; !rs.Eof(); rs.MoveNext()) g.AddItem(rs["DP_YEAR"].Str() + QLatin1Char('\t') + Amount(rs["TOTAL"]));
     g.Subtotal(1);
     g.SetSubtotalPosition(1);
     g.Subtotal(2, -1, depre::Amount, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
@@ -172,10 +172,10 @@ void Qry_Asset_History::Populate_CurrDepre() {
             {assetId_});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Curr_Depre;
-    g.AddItem(QStringLiteral("Opening\t") + Amount(rs[0]));
+    g.AddItem(QStringLiteral("Opening\t") + Amount(rs["DP_OP_DEPRE"]));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString adj = rs[5].Str();
-        g.AddItem(QStringList{Date_Cell_Text(rs[1].Date()), Amount(rs[2]), rs[3].Str(), rs[4].Str(),
+        const QString adj = rs["DP_ADJ_TYPE"].Str();
+        g.AddItem(QStringList{Date_Cell_Text(rs["DP_PERIOD"].Date()), Amount(rs["DP_AMOUNT"]), rs["DP_TRXTYPE"].Str(), rs["DP_DOCNO"].Str(),
                               adj == QLatin1String("M")   ? QStringLiteral("Change in Method")
                               : adj == QLatin1String("L") ? QStringLiteral("Life Expired")
                                                           : QString()}
@@ -200,10 +200,10 @@ void Qry_Asset_History::Populate_Asset_Trans() {
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Trans;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const bool debit = rs[8].Str() == QLatin1String("D");
-        g.AddItem(QStringList{rs[0].Str(), rs[1].Str(), Date_Cell_Text(rs[2].Date()), rs[3].Str(), rs[4].Str(), rs[5].Str(),
-                              rs[6].Str(), debit ? Amount(rs[7]) : QString(),
-                              rs[8].Str() == QLatin1String("C") ? Amount(rs[7]) : QString()}
+        const bool debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
+        g.AddItem(QStringList{rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Str(), Date_Cell_Text(rs["TM_DOCDATE"].Date()), rs["TM_PARTICULARS"].Str(), rs["SM_NAME"].Str(), rs["TM_GLCODE"].Str(),
+                              rs["GM_GLDESC"].Str(), debit ? Amount(rs["TM_AMOUNT_CONVERTED"]) : QString(),
+                              rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? Amount(rs["TM_AMOUNT_CONVERTED"]) : QString()}
                       .join(QLatin1Char('\t')));
     }
     g.Subtotal(1);
@@ -233,8 +233,8 @@ void Qry_Asset_History::Populate_Retirement() {
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Retirement;
     for (; !rs.Eof(); rs.MoveNext())
-        g.AddItem(QStringList{Date_Cell_Text(rs[0].Date()), Stored_Number_Text(rs[1]), Amount(rs[2]), Amount(rs[3]), Amount(rs[4]),
-                              Amount(rs[5]), rs[6].Str(), Date_Cell_Text(rs[7].Date()), rs[8].Str()}
+        g.AddItem(QStringList{Date_Cell_Text(rs["FT_RETIREMENT_DATE"].Date()), Stored_Number_Text(rs["AH_QUANTITY"]), Amount(rs["AH_ASSET_COST"]), Amount(rs["AH_ACCUM_DEPRE"]), Amount(rs["FT_PROFIT_GAIN"]),
+                              Amount(rs["FT_SALE_VALUE"]), rs["FT_INVOICE_NO"].Str(), Date_Cell_Text(rs["FT_INVOICE_DATE"].Date()), rs["FT_CUSTOMER"].Str()}
                       .join(QLatin1Char('\t')));
     g.AddItem(QString());
 }
@@ -247,11 +247,11 @@ void Qry_Asset_History::Populate_Allocation() {
             {assetId_});
     VSFlexGrid& g = *VSF_Allocation;
     for (; !rs.Eof(); rs.MoveNext()) {
-        g.AddItem(QStringList{Date_Cell_Text(rs[0].Date()), Date_Cell_Text(rs[1].Date()), Get_Employee_Name(rs[6].Str()),
-                              Get_Sundry_Desc(10, rs[5].Str()), Get_Sundry_Desc(6, rs[2].Str()), Get_SubLoc1_Desc(rs[3].Str()),
-                              Get_SubLoc2_Desc(rs[4].Str()), rs[6].Str(), rs[5].Str(), rs[2].Str(), rs[3].Str(), rs[4].Str()}
+        g.AddItem(QStringList{Date_Cell_Text(rs["AL_FROM_DATE"].Date()), Date_Cell_Text(rs["AL_TO_DATE"].Date()), Get_Employee_Name(rs["AL_EMPLOYEE"].Str()),
+                              Get_Sundry_Desc(10, rs["AL_TEAM"].Str()), Get_Sundry_Desc(6, rs["AL_LOC"].Str()), Get_SubLoc1_Desc(rs["AL_SUBLOC1"].Str()),
+                              Get_SubLoc2_Desc(rs["AL_SUBLOC2"].Str()), rs["AL_EMPLOYEE"].Str(), rs["AL_TEAM"].Str(), rs["AL_LOC"].Str(), rs["AL_SUBLOC1"].Str(), rs["AL_SUBLOC2"].Str()}
                       .join(QLatin1Char('\t')));
-        if (rs[1].IsNull()) g.SetTag(Date_Cell_Text(rs[0].Date()));
+        if (rs["AL_TO_DATE"].IsNull()) g.SetTag(Date_Cell_Text(rs["AL_FROM_DATE"].Date()));
     }
     g.AutoSize(history_alloc::From, history_alloc::SubLoc2);
     Cmd_Save_Allocation->setEnabled(found_);
@@ -279,9 +279,9 @@ void Qry_Asset_History::Warranty_Rule() {
 void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT h.AH_WARRANTY_YN, h.AH_WARRANTY_SRNO, h.AH_WARRANTY_SUPL, h.AH_WARRANTY_FROMDATE,"
-                           " h.AH_WARRANTY_TODATE, h.AH_INSU_REQUIRED_YN, h.AH_INSU_REASON, i.SM_NAME, h.AH_INSU_POLICY_NO,"
+                           " h.AH_WARRANTY_TODATE, h.AH_INSU_REQUIRED_YN, h.AH_INSU_REASON, i.SM_NAME AS INSURER, h.AH_INSU_POLICY_NO,"
                            " h.AH_INSU_SUM_INSURED, h.AH_INSU_FROM, h.AH_INSU_TO, h.AH_INSU_PREMIUM, h.AH_REMARKS,"
-                           " m.SM_DESC, h.AH_INSU_MARKET_RATE, h.AH_INSU_MKTRATE_ASON, e.EM_NAME, a.SM_NAME,"
+                           " m.SM_DESC, h.AH_INSU_MARKET_RATE, h.AH_INSU_MKTRATE_ASON, e.EM_NAME, a.SM_NAME AS AMC_SUPPLIER,"
                            " h.AH_AMC_STATUS, h.AH_AMC_START_DT, h.AH_AMC_END_DT"
                            " FROM ZB_FA_ASSETS_HEADER h"
                            " LEFT JOIN ZB_SUPLMST i ON i.SM_SUPPLIER_CODE = h.AH_INSU_COMPANY"
@@ -291,29 +291,30 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
                            " WHERE h.AH_ID = ?"),
             {assetId_});
     if (!rs.Eof()) {
-        chk_Warranty_YN->setChecked(rs[0].Str() == QLatin1String("Y"));
+        chk_Warranty_YN->setChecked(rs["AH_WARRANTY_YN"].Str() == QLatin1String("Y"));
         Warranty_Rule();
-        txt_Warranty_SrNo->setText(rs[1].Str());
-        txt_Warranty_Supl->setText(rs[2].Str());
-        dtp_Warranty_From->Set_Value(rs[3].Date());
-        dtp_Warranty_To->Set_Value(rs[4].Date());
-        chk_InsuranceYN->setChecked(rs[5].Str() == QLatin1String("Y"));
-        txt_Insu_Reason->setText(rs[6].Str());
-        Txt_Inv_Comp->setText(rs[7].Str());
-        txt_Policy->setText(rs[8].Str());
-        Txt_SumInsured->setText(Stored_Number_Text(rs[9]));
-        DTP_From->Set_Value(rs[10].Date());
-        DTP_To->Set_Value(rs[11].Date());
-        Txt_Premium->setText(Stored_Number_Text(rs[12]));
-        Txt_Remarks->setText(rs[13].Str());
-        txt_MktRate_Src->setText(rs[14].Str());
-        Txt_MarketRate->setText(Stored_Number_Text(rs[15]));
-        Dtp_Marketrate_ason->Set_Value(rs[16].Date());
-        txt_Authorised_By->setText(rs[17].Str());
-        txt_Amc_Supplier->setText(rs[18].Str());
-        txt_Amc_Status->setText(orv::assets::Amc_Status_Text(rs[19].Str()));
-        dtp_AMC_From->Set_Value(rs[20].Date());
-        dtp_AMC_To->Set_Value(rs[21].Date());
+        txt_Warranty_SrNo->setText(rs["AH_WARRANTY_SRNO"].Str());
+        txt_Warranty_Supl->setText(rs["AH_WARRANTY_SUPL"].Str());
+        dtp_Warranty_From->Set_Value(rs["AH_WARRANTY_FROMDATE"].Date());
+        dtp_Warranty_To->Set_Value(rs["AH_WARRANTY_TODATE"].Date());
+        chk_InsuranceYN->setChecked(rs["AH_INSU_REQUIRED_YN"].Str() == QLatin1String("Y"));
+        txt_Insu_Reason->setText(rs["AH_INSU_REASON"].Str());
+        Txt_Inv_Comp->setText(rs["INSURER"].Str());
+        txt_Policy->setText(rs["AH_INSU_POLICY_NO"].Str());
+        Txt_SumInsured->setText(Stored_Number_Text(rs["AH_INSU_SUM_INSURED"]));
+        DTP_From->Set_Value(rs["AH_INSU_FROM"].Date());
+        DTP_To->Set_Value(rs["AH_INSU_TO"].Date());
+        Txt_Premium->setText(Stored_Number_Text(rs["AH_INSU_PREMIUM"]));
+        Txt_Remarks->setText(rs["AH_REMARKS"].Str());
+        txt_MktRate_Src->setText(rs["SM_DESC"].Str());
+        Txt_MarketRate->setText(Stored_Number_Text(rs["AH_INSU_MARKET_RATE"]));
+        Dtp_Marketrate_ason->Set_Value(rs["AH_INSU_MKTRATE_ASON"].Date());
+        txt_Authorised_By->setText(rs["EM_NAME"].Str());
+        txt_Amc_Supplier->setText(rs["AMC_SUPPLIER"].Str());
+
+        txt_Amc_Status->setText(orv::assets::Amc_Status_Text(rs["AH_AMC_STATUS"].Str()));
+        dtp_AMC_From->Set_Value(rs["AH_AMC_START_DT"].Date());
+        dtp_AMC_To->Set_Value(rs["AH_AMC_END_DT"].Date());
     }
     rs.Open(QStringLiteral("SELECT s.SM_NAME, a.AMC_HIS_STATUS, a.AMC_HIS_START_DT, a.AMC_HIS_END_DT FROM ZB_FA_AMC_HISTORY a"
                            " LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = a.AMC_HIS_SUPPLIER WHERE a.AMC_HIS_AHID = ?"
@@ -321,8 +322,8 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
             {assetId_});
     init_AMCgrid();
     for (; !rs.Eof(); rs.MoveNext())
-        vsf_AMC->AddItem(QStringList{rs[0].Str(), orv::assets::Amc_Status_Text(rs[1].Str()), Date_Cell_Text(rs[2].Date()),
-                                     Date_Cell_Text(rs[3].Date())}
+        vsf_AMC->AddItem(QStringList{rs["SM_NAME"].Str(), orv::assets::Amc_Status_Text(rs["AMC_HIS_STATUS"].Str()), Date_Cell_Text(rs["AMC_HIS_START_DT"].Date()),
+                                     Date_Cell_Text(rs["AMC_HIS_END_DT"].Date())}
                              .join(QLatin1Char('\t')));
     rs.Open(QStringLiteral("SELECT h.INSU_HIS_REQUIREDYN, h.INSU_HIS_REASON, s.SM_NAME, h.INSU_HIS_POLICYNO,"
                            " h.INSU_HIS_SUM_INSURED, h.INSU_HIS_FROM, h.INSU_HIS_TO, h.INSU_HIS_PREMIUM, h.INSU_HIS_REMARKS,"
@@ -335,13 +336,13 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
             {assetId_});
     init_GridInsurance();
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString req = rs[0].Str();
+        const QString req = rs["INSU_HIS_REQUIREDYN"].Str();
         vsf_Insurance->AddItem(QStringList{req == QLatin1String("Y")   ? QStringLiteral("Yes")
                                            : req == QLatin1String("N") ? QStringLiteral("No")
                                                                        : QString(),
-                                           rs[1].Str(), rs[2].Str(), rs[3].Str(), Stored_Number_Text(rs[4]), Slash_Date(rs[5].Date()),
-                                           Slash_Date(rs[6].Date()), Stored_Number_Text(rs[7]), rs[8].Str(), rs[9].Str(), Stored_Number_Text(rs[10]),
-                                           Slash_Date(rs[11].Date()), rs[12].Str()}
+                                           rs["INSU_HIS_REASON"].Str(), rs["SM_NAME"].Str(), rs["INSU_HIS_POLICYNO"].Str(), Stored_Number_Text(rs["INSU_HIS_SUM_INSURED"]), Slash_Date(rs["INSU_HIS_FROM"].Date()),
+                                           Slash_Date(rs["INSU_HIS_TO"].Date()), Stored_Number_Text(rs["INSU_HIS_PREMIUM"]), rs["INSU_HIS_REMARKS"].Str(), rs["SM_DESC"].Str(), Stored_Number_Text(rs["INSU_HIS_MARKET_RATE"]),
+                                           Slash_Date(rs["INSU_HIS_MARKETRATE_ASON"].Date()), rs["EM_NAME"].Str()}
                                    .join(QLatin1Char('\t')));
     }
 }

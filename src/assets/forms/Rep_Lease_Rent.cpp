@@ -104,8 +104,8 @@ void Rep_Lease_Rent::Cmd_Location_Click() {
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetCell(Grid_Cell::Checked, r, pick::Select, 2);
-        g.SetTextMatrix(r, pick::GlCode, rs[0].Str());
-        g.SetTextMatrix(r, pick::GlDesc, rs[1].Str());
+        g.SetTextMatrix(r, pick::GlCode, rs["SM_CODE"].Str());
+        g.SetTextMatrix(r, pick::GlDesc, rs["SM_DESC"].Str());
     }
     locations_->Show();
 }

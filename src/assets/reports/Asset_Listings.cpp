@@ -70,22 +70,39 @@ std::vector<Addition_Row> Query_Asset_Additions(orv::db::Connection& c, const As
     std::vector<Addition_Row> out;
     std::vector<std::pair<QString, qint64>> keys;
     out.reserve(rs.RecordCount());
+    // Each column's place, looked up once for the whole walk.
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
+    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahLaIdAt = rs.Column(QStringLiteral("AH_LA_ID"));
+    const int emNameAt = rs.Column(QStringLiteral("EM_NAME"));
+    const int assetgrpAt = rs.Column(QStringLiteral("Assetgrp"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Addition_Row r;
-        r.code = rs[1].Str() + QLatin1Char('/') + rs[2].Str();
-        r.description = rs[3].Str();
-        r.quantity = Number(rs[4]);
-        r.inService = Day(rs[5].Date());
-        r.type = Ownership_At(rs[7].Str(), rs[6].Date(), f.asOn);
-        r.cost = rs[8].Paise();
-        r.rate = rs[9].Dbl();
-        r.location = rs[10].Str();
-        r.category = rs[11].Str();
-        r.retired = Day(rs[12].Date());
-        r.laId = rs[13].Str();
-        r.employee = rs[14].Str();
-        r.group = rs[15].Str();
-        keys.emplace_back(r.group + QChar(0) + r.code, rs[0].Lng());
+        r.code = rs[ahAssetCodeAt].Str() + QLatin1Char('/') + rs[ahLeasedIdAt].Str();
+        r.description = rs[ahShortDescAt].Str();
+        r.quantity = Number(rs[ahQuantityAt]);
+        r.inService = Day(rs[ahInServiceDateAt].Date());
+        r.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), f.asOn);
+        r.cost = rs[ahAssetCostAt].Paise();
+        r.rate = rs[ahDepreRateAt].Dbl();
+        r.location = rs[ahChgLocationAt].Str();
+        r.category = rs[fcCatNameAt].Str();
+        r.retired = Day(rs[ahRetireDateAt].Date());
+        r.laId = rs[ahLaIdAt].Str();
+        r.employee = rs[emNameAt].Str();
+        r.group = rs[assetgrpAt].Str();
+        keys.emplace_back(r.group + QChar(0) + r.code, rs[ahIdAt].Lng());
         out.push_back(std::move(r));
     }
     Sort_By(out, keys);
@@ -106,13 +123,14 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
     rs.Open(QStringLiteral(
                 "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_TRXTYPE, a.AH_DOCNO, a.AH_DOC_DATE, "
                 "a.AH_IN_SERVICE_DATE, a.AH_SHORT_DESC, c.FC_CAT_NAME, a.AH_BASIS_FLG, a.AH_TANGIBLE_FLG, "     // 0-10
-                "g.SM_DESC, a.AH_DEPRE_RATE, t.TG_DESC, a.AH_PARENT_CODE, a.AH_SUPPLIER_NAME, a.AH_OWNERSHIP_FLG, "  // 11-16
+                "g.SM_DESC AS ASSET_GROUP, a.AH_DEPRE_RATE, t.TG_DESC, a.AH_PARENT_CODE, a.AH_SUPPLIER_NAME, a.AH_OWNERSHIP_FLG, "  // 11-16
                 "a.AH_LEASE_CONVERSION_DATE, a.AH_QUANTITY, a.AH_ALIAS, a.AH_LA_ID, a.AH_COMP_CONFIG, a.AH_COMP_CPU, "  // 17-22
                 "a.AH_COMP_MOTHERBOARD, a.AH_COMP_HDD, a.AH_COMP_RAM, a.AH_COMP_SMPS, a.AH_COMP_MONITOR, "  // 23-27
-                "a.AH_COMP_SRNO, e.EM_NAME, tm.SM_DESC, a.AH_CHG_LOCATION, s1.SL_DESC, s2.SL_DESC, "  // 28-33
+                "a.AH_COMP_SRNO, e.EM_NAME, tm.SM_DESC AS TEAM_DESC, a.AH_CHG_LOCATION, s1.SL_DESC AS SUBLOC1_DESC, "
+                "s2.SL_DESC AS SUBLOC2_DESC, "  // 28-33
                 "a.AH_ASSET_COST, a.AH_ACCUM_DEPRE, a.AH_WDV, a.AH_YEAR, a.AH_WARRANTY_FROMDATE, "  // 34-38
-                "a.AH_WARRANTY_TODATE, a.AH_WARRANTY_SUPL, amc.SM_NAME, a.AH_AMC_STATUS, a.AH_AMC_START_DT, "  // 39-43
-                "a.AH_AMC_END_DT, a.AH_INSU_POLICY_NO, ins.SM_NAME, a.AH_INSU_FROM, a.AH_INSU_TO, "  // 44-48
+                "a.AH_WARRANTY_TODATE, a.AH_WARRANTY_SUPL, amc.SM_NAME AS AMC_SUPPLIER, a.AH_AMC_STATUS, a.AH_AMC_START_DT, "  // 39-43
+                "a.AH_AMC_END_DT, a.AH_INSU_POLICY_NO, ins.SM_NAME AS INSURER, a.AH_INSU_FROM, a.AH_INSU_TO, "  // 44-48
                 "a.AH_INSU_SUM_INSURED, a.AH_INSU_PREMIUM, a.AH_INSU_MARKET_RATE, a.AH_INSU_MKTRATE_ASON, "  // 49-52
                 "a.AH_REMARKS, x.TM_ENTERED_BY, x.TM_ENTRYDATE, a.AH_UPDATE_BY, a.AH_UPDATE_DATE, "  // 53-57
                 "a.AH_ENTERED_BY, a.AH_ENTRY_DATE, a.AH_RETIREMENT_ENTERED_DATE, a.AH_RETIREMENT_ENTERED_BY, "  // 58-61
@@ -132,32 +150,93 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
     std::vector<QStringList> out;
     std::vector<std::pair<QString, qint64>> keys;
     out.reserve(rs.RecordCount());
+    // Each column's place, looked up once for the whole walk.
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
+    const int ahTangibleFlgAt = rs.Column(QStringLiteral("AH_TANGIBLE_FLG"));
+    const int ahAmcStatusAt = rs.Column(QStringLiteral("AH_AMC_STATUS"));
+    const int ahTrxtypeAt = rs.Column(QStringLiteral("AH_TRXTYPE"));
+    const int ahDocnoAt = rs.Column(QStringLiteral("AH_DOCNO"));
+    const int ahDocDateAt = rs.Column(QStringLiteral("AH_DOC_DATE"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
+    const int assetGroupAt = rs.Column(QStringLiteral("ASSET_GROUP"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int tgDescAt = rs.Column(QStringLiteral("TG_DESC"));
+    const int ahParentCodeAt = rs.Column(QStringLiteral("AH_PARENT_CODE"));
+    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahAliasAt = rs.Column(QStringLiteral("AH_ALIAS"));
+    const int ahLaIdAt = rs.Column(QStringLiteral("AH_LA_ID"));
+    const int emNameAt = rs.Column(QStringLiteral("EM_NAME"));
+    const int teamDescAt = rs.Column(QStringLiteral("TEAM_DESC"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
+    const int subloc1DescAt = rs.Column(QStringLiteral("SUBLOC1_DESC"));
+    const int subloc2DescAt = rs.Column(QStringLiteral("SUBLOC2_DESC"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahAccumDepreAt = rs.Column(QStringLiteral("AH_ACCUM_DEPRE"));
+    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
+    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
+    const int ahWarrantyFromdateAt = rs.Column(QStringLiteral("AH_WARRANTY_FROMDATE"));
+    const int ahWarrantyTodateAt = rs.Column(QStringLiteral("AH_WARRANTY_TODATE"));
+    const int ahWarrantySuplAt = rs.Column(QStringLiteral("AH_WARRANTY_SUPL"));
+    const int amcSupplierAt = rs.Column(QStringLiteral("AMC_SUPPLIER"));
+    const int ahAmcStartDtAt = rs.Column(QStringLiteral("AH_AMC_START_DT"));
+    const int ahAmcEndDtAt = rs.Column(QStringLiteral("AH_AMC_END_DT"));
+    const int ahInsuPolicyNoAt = rs.Column(QStringLiteral("AH_INSU_POLICY_NO"));
+    const int insurerAt = rs.Column(QStringLiteral("INSURER"));
+    const int ahInsuFromAt = rs.Column(QStringLiteral("AH_INSU_FROM"));
+    const int ahInsuToAt = rs.Column(QStringLiteral("AH_INSU_TO"));
+    const int ahInsuSumInsuredAt = rs.Column(QStringLiteral("AH_INSU_SUM_INSURED"));
+    const int ahInsuPremiumAt = rs.Column(QStringLiteral("AH_INSU_PREMIUM"));
+    const int ahInsuMarketRateAt = rs.Column(QStringLiteral("AH_INSU_MARKET_RATE"));
+    const int ahInsuMktrateAsonAt = rs.Column(QStringLiteral("AH_INSU_MKTRATE_ASON"));
+    const int ahRemarksAt = rs.Column(QStringLiteral("AH_REMARKS"));
+    const int tmEnteredByAt = rs.Column(QStringLiteral("TM_ENTERED_BY"));
+    const int tmEntrydateAt = rs.Column(QStringLiteral("TM_ENTRYDATE"));
+    const int ahUpdateByAt = rs.Column(QStringLiteral("AH_UPDATE_BY"));
+    const int ahUpdateDateAt = rs.Column(QStringLiteral("AH_UPDATE_DATE"));
+    const int ahEnteredByAt = rs.Column(QStringLiteral("AH_ENTERED_BY"));
+    const int ahEntryDateAt = rs.Column(QStringLiteral("AH_ENTRY_DATE"));
+    const int ahRetirementEnteredDateAt = rs.Column(QStringLiteral("AH_RETIREMENT_ENTERED_DATE"));
+    const int ahRetirementEnteredByAt = rs.Column(QStringLiteral("AH_RETIREMENT_ENTERED_BY"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahParentLeaseidAt = rs.Column(QStringLiteral("AH_PARENT_LEASEID"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList x;
         x.reserve(Listing_Columns);
-        const QString code = rs[1].Str() + QLatin1Char('/') + rs[2].Str();
-        const QString basis = rs[9].Str(), tangible = rs[10].Str(), amcStatus = rs[42].Str();
-        x << code << rs[3].Str() << rs[4].Str() << Day(rs[5].Date()) << Day(rs[6].Date()) << rs[7].Str() << rs[8].Str()
+        const QString code = rs[ahAssetCodeAt].Str() + QLatin1Char('/') + rs[ahLeasedIdAt].Str();
+        const QString basis = rs[ahBasisFlgAt].Str(), tangible = rs[ahTangibleFlgAt].Str(), amcStatus = rs[ahAmcStatusAt].Str();
+        x << code << rs[ahTrxtypeAt].Str() << rs[ahDocnoAt].Str() << Day(rs[ahDocDateAt].Date()) << Day(rs[ahInServiceDateAt].Date()) << rs[ahShortDescAt].Str() << rs[fcCatNameAt].Str()
           << (basis == QLatin1String("R") ? QStringLiteral("W.D.V") : basis == QLatin1String("C") ? QStringLiteral("Cost") : QString())
           << (tangible == QLatin1String("T") ? QStringLiteral("Yes") : tangible == QLatin1String("I") ? QStringLiteral("No") : QString())
-          << rs[11].Str() << orv::shell::Fixed_Decimal_Text(rs[12].Dbl(), 2) << rs[13].Str() << rs[14].Str() << rs[15].Str()
-          << Ownership_At(rs[16].Str(), rs[17].Date(), f.asOn) << rs[2].Str() << Number(rs[18]) << rs[19].Str()
-          << rs[20].Str();
-        for (int k = 21; k <= 28; ++k) x << rs[k].Str();  // the computer's details
-        x << rs[29].Str() << rs[30].Str() << rs[31].Str() << rs[32].Str() << rs[33].Str() << Amount(rs[34])
-          << Amount(rs[35]) << Amount(rs[36]) << rs[37].Str() << Day(rs[38].Date()) << Day(rs[39].Date()) << rs[40].Str()
-          << rs[41].Str()
+          << rs[assetGroupAt].Str() << orv::shell::Fixed_Decimal_Text(rs[ahDepreRateAt].Dbl(), 2) << rs[tgDescAt].Str() << rs[ahParentCodeAt].Str() << rs[ahSupplierNameAt].Str()
+          << Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), f.asOn) << rs[ahLeasedIdAt].Str() << Number(rs[ahQuantityAt]) << rs[ahAliasAt].Str()
+          << rs[ahLaIdAt].Str();
+        for (const char* name : {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",
+                                 "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO"})
+            x << rs[name].Str();  // the computer's details
+        x << rs[emNameAt].Str() << rs[teamDescAt].Str() << rs[ahChgLocationAt].Str() << rs[subloc1DescAt].Str()
+          << rs[subloc2DescAt].Str() << Amount(rs[ahAssetCostAt])
+          << Amount(rs[ahAccumDepreAt]) << Amount(rs[ahWdvAt]) << rs[ahYearAt].Str() << Day(rs[ahWarrantyFromdateAt].Date()) << Day(rs[ahWarrantyTodateAt].Date()) << rs[ahWarrantySuplAt].Str()
+          << rs[amcSupplierAt].Str()
           << (amcStatus == QLatin1String("C") ? QStringLiteral("Comprehensive")
               : amcStatus == QLatin1String("N") ? QStringLiteral("Non Comprehensive")
                                                 : QString())
-          << Day(rs[43].Date()) << Day(rs[44].Date()) << rs[45].Str() << rs[46].Str() << Day(rs[47].Date())
-          << Day(rs[48].Date()) << Amount(rs[49]) << Amount(rs[50]) << Amount(rs[51]) << Day(rs[52].Date())
-          << rs[53].Str() << rs[54].Str() << Day(rs[55].DateTime()) << Time(rs[55].DateTime()) << rs[56].Str()
-          << Day(rs[57].DateTime()) << Time(rs[57].DateTime()) << rs[58].Str() << Day(rs[59].DateTime())
-          << Time(rs[59].DateTime())
-          << (rs[60].IsNull() ? QString() : rs[60].DateTime().toString(QStringLiteral("dd-MMM-yyyy HH:mm")))
-          << rs[61].Str() << Day(rs[62].Date()) << QString() << rs[63].Str() << Day(rs[17].Date());
-        keys.emplace_back(rs[11].Str() + QChar(0) + code, rs[0].Lng());
+          << Day(rs[ahAmcStartDtAt].Date()) << Day(rs[ahAmcEndDtAt].Date()) << rs[ahInsuPolicyNoAt].Str() << rs[insurerAt].Str() << Day(rs[ahInsuFromAt].Date())
+          << Day(rs[ahInsuToAt].Date()) << Amount(rs[ahInsuSumInsuredAt]) << Amount(rs[ahInsuPremiumAt]) << Amount(rs[ahInsuMarketRateAt]) << Day(rs[ahInsuMktrateAsonAt].Date())
+          << rs[ahRemarksAt].Str() << rs[tmEnteredByAt].Str() << Day(rs[tmEntrydateAt].DateTime()) << Time(rs[tmEntrydateAt].DateTime()) << rs[ahUpdateByAt].Str()
+          << Day(rs[ahUpdateDateAt].DateTime()) << Time(rs[ahUpdateDateAt].DateTime()) << rs[ahEnteredByAt].Str() << Day(rs[ahEntryDateAt].DateTime())
+          << Time(rs[ahEntryDateAt].DateTime())
+          << (rs[ahRetirementEnteredDateAt].IsNull() ? QString() : rs[ahRetirementEnteredDateAt].DateTime().toString(QStringLiteral("dd-MMM-yyyy HH:mm")))
+          << rs[ahRetirementEnteredByAt].Str() << Day(rs[ahRetireDateAt].Date()) << QString() << rs[ahParentLeaseidAt].Str() << Day(rs[ahLeaseConversionDateAt].Date());
+        keys.emplace_back(rs[assetGroupAt].Str() + QChar(0) + code, rs[ahIdAt].Lng());
+
         out.push_back(std::move(x));
     }
     Sort_By(out, keys);

@@ -9,7 +9,7 @@ namespace orv::assets {
 std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, const Assets_Converted_Selection& s) {
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("A.AH_ASSET_GRP"), s.group);
-    const QString code = QStringLiteral("A.AH_ASSET_CODE || '/' || A.AH_LEASED_ID");
+    const QString code = QStringLiteral("A.AH_ASSET_CODE || '/' || A.AH_LEASED_ID AS ASSET_CODE");
     const QString joins = QStringLiteral(
         " FROM ZB_FA_ASSETS_HEADER A JOIN ZB_FA_CATEGORIES C ON C.FC_CATEGORY_ID = A.AH_ASSET_CAT_ID "
         "JOIN ZB_SUNDRYMST G ON G.SM_RECTYPE = 31 AND G.SM_CODE = A.AH_ASSET_GRP "
@@ -21,10 +21,11 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
     if (s.openYear) {
         sql = QStringLiteral("SELECT ") + code + QStringLiteral(
                   ", G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, "
-                  "COALESCE(L.LA_RESIDUAL_VALUE, 0), A.AH_DEPRE_RATE, SUM(COALESCE(D.DP_AMOUNT, 0)), "
-                  "SUM(COALESCE(D.DP_AMOUNT_LEASE, 0)), SUM(COALESCE(D.DP_AMOUNT_OWN, 0)), "
-                  "COALESCE(A.AH_ACCUM_DEPRE, 0) + SUM(COALESCE(D.DP_AMOUNT_LEASE, 0)), "
-                  "A.AH_ASSET_COST - (COALESCE(A.AH_ACCUM_DEPRE, 0) + SUM(COALESCE(D.DP_AMOUNT_LEASE, 0))), A.AH_CHG_LOCATION") +
+                  "COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, A.AH_DEPRE_RATE, SUM(COALESCE(D.DP_AMOUNT, 0)) AS DEPRE_TOTAL, "
+                  "SUM(COALESCE(D.DP_AMOUNT_LEASE, 0)) AS DEPRE_LEASE, SUM(COALESCE(D.DP_AMOUNT_OWN, 0)) AS DEPRE_OWN, "
+                  "COALESCE(A.AH_ACCUM_DEPRE, 0) + SUM(COALESCE(D.DP_AMOUNT_LEASE, 0)) AS ACCUM, "
+                  "A.AH_ASSET_COST - (COALESCE(A.AH_ACCUM_DEPRE, 0) + SUM(COALESCE(D.DP_AMOUNT_LEASE, 0))) AS WDV, "
+                  "A.AH_CHG_LOCATION") +
               joins + QStringLiteral("LEFT JOIN ZB_FA_DEPRE D ON D.DP_ID = A.AH_ID") + where +
               QStringLiteral(" GROUP BY A.AH_ID, A.AH_ASSET_CODE, A.AH_LEASED_ID, G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, "
                              "A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, L.LA_RESIDUAL_VALUE, "
@@ -33,9 +34,10 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
     } else {
         sql = QStringLiteral("SELECT ") + code + QStringLiteral(
                   ", G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, "
-                  "COALESCE(L.LA_RESIDUAL_VALUE, 0), A.AH_DEPRE_RATE, COALESCE(D.DP_AMOUNT, 0), COALESCE(D.DP_AMOUNT_LEASE, 0), "
-                  "COALESCE(D.DP_AMOUNT_OWN, 0), COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0), "
-                  "A.AH_ASSET_COST - (COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0)), A.AH_CHG_LOCATION") +
+                  "COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, A.AH_DEPRE_RATE, COALESCE(D.DP_AMOUNT, 0) AS DEPRE_TOTAL, "
+                  "COALESCE(D.DP_AMOUNT_LEASE, 0) AS DEPRE_LEASE, COALESCE(D.DP_AMOUNT_OWN, 0) AS DEPRE_OWN, "
+                  "COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0) AS ACCUM, "
+                  "A.AH_ASSET_COST - (COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0)) AS WDV, A.AH_CHG_LOCATION") +
               joins + QStringLiteral("LEFT JOIN ZB_FA_DEPRE_HISTORY D ON D.DP_ID = A.AH_ID AND D.DP_YEAR = ?") + where +
               QStringLiteral(" ORDER BY G.SM_DESC, 1");
         values = QVariantList{s.year, s.company, s.from, s.to.addDays(1)} + f.values;
@@ -43,23 +45,40 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Asset_Converted_Row> out;
+    // Each column's place, looked up once for the whole walk.
+    const int assetCodeAt = rs.Column(QStringLiteral("ASSET_CODE"));
+    const int smDescAt = rs.Column(QStringLiteral("SM_DESC"));
+    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int residualAt = rs.Column(QStringLiteral("RESIDUAL"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int depreTotalAt = rs.Column(QStringLiteral("DEPRE_TOTAL"));
+    const int depreLeaseAt = rs.Column(QStringLiteral("DEPRE_LEASE"));
+    const int depreOwnAt = rs.Column(QStringLiteral("DEPRE_OWN"));
+    const int accumAt = rs.Column(QStringLiteral("ACCUM"));
+    const int wdvAt = rs.Column(QStringLiteral("WDV"));
+    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Asset_Converted_Row r;
-        r.code = rs[0].Str();
-        r.group = rs[1].Str();
-        r.category = rs[2].Str();
-        r.description = rs[3].Str();
-        r.quantity = rs[4].Str();
-        r.convertedOn = rs[5].Date();
-        r.costPaise = rs[6].Paise();
-        r.residualPaise = rs[7].Paise();
-        r.rate = rs[8].Dbl();
-        r.totalPaise = rs[9].Paise();
-        r.leasePaise = rs[10].Paise();
-        r.ownPaise = rs[11].Paise();
-        r.accumPaise = rs[12].Paise();
-        r.wdvPaise = rs[13].Paise();
-        r.location = rs[14].Str();
+        r.code = rs[assetCodeAt].Str();
+        r.group = rs[smDescAt].Str();
+        r.category = rs[fcCatNameAt].Str();
+        r.description = rs[ahShortDescAt].Str();
+        r.quantity = rs[ahQuantityAt].Str();
+        r.convertedOn = rs[ahLeaseConversionDateAt].Date();
+        r.costPaise = rs[ahAssetCostAt].Paise();
+        r.residualPaise = rs[residualAt].Paise();
+        r.rate = rs[ahDepreRateAt].Dbl();
+        r.totalPaise = rs[depreTotalAt].Paise();
+        r.leasePaise = rs[depreLeaseAt].Paise();
+        r.ownPaise = rs[depreOwnAt].Paise();
+        r.accumPaise = rs[accumAt].Paise();
+        r.wdvPaise = rs[wdvAt].Paise();
+        r.location = rs[ahChgLocationAt].Str();
+
         out.push_back(r);
     }
     return out;

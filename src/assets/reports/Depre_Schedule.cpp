@@ -13,7 +13,8 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
     QVariantList values;
     if (status == QLatin1String("O")) {
         depre = QStringLiteral(
-            "COALESCE(a.AH_ACCUM_DEPRE, 0) + COALESCE(d.BEFORE_S, 0), COALESCE(d.DEPRN, 0), COALESCE(d.OWN, 0), COALESCE(d.LEASE, 0) "
+            "COALESCE(a.AH_ACCUM_DEPRE, 0) + COALESCE(d.BEFORE_S, 0) AS OP_DEPRE, COALESCE(d.DEPRN, 0) AS YEAR_DEPRE, "
+            "COALESCE(d.OWN, 0) AS OWN_DEPRE, COALESCE(d.LEASE, 0) AS LEASE_DEPRE "
             "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN (SELECT DP_ID, "
             " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRN, "
             " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_OWN, 0) ELSE 0 END) AS OWN, "
@@ -23,7 +24,8 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         values << s << s << s << s << e;
     } else if (status == QLatin1String("C")) {
         depre = QStringLiteral(
-            "COALESCE(h.OP, 0), COALESCE(h.DEPRN, 0), COALESCE(h.OWN, 0), COALESCE(h.LEASE, 0) "
+            "COALESCE(h.OP, 0) AS OP_DEPRE, COALESCE(h.DEPRN, 0) AS YEAR_DEPRE, COALESCE(h.OWN, 0) AS OWN_DEPRE, "
+            "COALESCE(h.LEASE, 0) AS LEASE_DEPRE "
             "FROM ZB_FA_ASSETS_HEADER a JOIN (SELECT DP_ID, SUM(COALESCE(DP_OP_DEPRE, 0)) AS OP, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN, "
             " SUM(COALESCE(DP_AMOUNT_OWN, 0)) AS OWN, SUM(COALESCE(DP_AMOUNT_LEASE, 0)) AS LEASE "
             " FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = ? GROUP BY DP_ID) h ON h.DP_ID = a.AH_ID ");
@@ -35,7 +37,7 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
     const orv::db::Sql_Filter own = Ownership_Filter(lease ? Ownership::Lease : Ownership::Own, e, QStringLiteral("a."));
     const QString sql =
         QStringLiteral("SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, "
-                       "a.AH_IN_SERVICE_DATE, a.AH_OWNERSHIP_FLG, a.AH_ASSET_COST, COALESCE(m.SM_DESC, 'Not Defined'), "
+                       "a.AH_IN_SERVICE_DATE, a.AH_OWNERSHIP_FLG, a.AH_ASSET_COST, COALESCE(m.SM_DESC, 'Not Defined') AS GRP_DESC, "
                        "a.AH_RETIRE_FLG, a.AH_RETIRE_DATE, a.AH_LEASE_CONVERSION_DATE, ") +
         depre +
         QStringLiteral("LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
@@ -46,19 +48,38 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Schedule_Row> out;
+    // Each column's place, looked up once for the whole walk.
+    const int grpAt = rs.Column(QStringLiteral("GRP"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int opDepreAt = rs.Column(QStringLiteral("OP_DEPRE"));
+    const int yearDepreAt = rs.Column(QStringLiteral("YEAR_DEPRE"));
+    const int ownDepreAt = rs.Column(QStringLiteral("OWN_DEPRE"));
+    const int leaseDepreAt = rs.Column(QStringLiteral("LEASE_DEPRE"));
+    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Schedule_Row r;
-        r.group = rs[0].Str();
-        r.code = rs[1].Str() + QStringLiteral("/") + rs[2].Str();
-        r.description = rs[3].Str();
-        r.groupDesc = rs[7].Str();
-        const QDate inService = rs[4].Date(), retired = rs[9].Date(), conv = rs[10].Date();
-        r.type = Ownership_At(rs[5].Str(), conv, e);
-        const qint64 cost = rs[6].Paise(), op = rs[11].Paise(), d = rs[12].Paise(), dOwn = rs[13].Paise(), dLease = rs[14].Paise();
+        r.group = rs[grpAt].Str();
+        r.code = rs[ahAssetCodeAt].Str() + QStringLiteral("/") + rs[ahLeasedIdAt].Str();
+        r.description = rs[ahShortDescAt].Str();
+        r.groupDesc = rs[grpDescAt].Str();
+        const QDate inService = rs[ahInServiceDateAt].Date(), retired = rs[ahRetireDateAt].Date(),
+                    conv = rs[ahLeaseConversionDateAt].Date();
+        r.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), conv, e);
+        const qint64 cost = rs[ahAssetCostAt].Paise(), op = rs[opDepreAt].Paise(), d = rs[yearDepreAt].Paise(),
+                     dOwn = rs[ownDepreAt].Paise(), dLease = rs[leaseDepreAt].Paise();
         using namespace sched;
         auto& x = r.cells;
         const bool converted = conv.isValid() && conv >= s && conv <= e;
-        const bool retiredInYear = rs[8].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
+        const bool retiredInYear = rs[ahRetireFlgAt].Str() == QLatin1String("Y")
+ && retired.isValid() && retired >= s && retired <= e;
         if (converted) {
             if (lease) { x[GrossOpening] = cost; x[FromLease] = -cost; } else x[FromLease] = cost;
         } else if (retiredInYear) {

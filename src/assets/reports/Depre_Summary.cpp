@@ -26,7 +26,7 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
     const orv::db::Sql_Filter own = Ownership_Filter(s.ownership, s.toEnd, QStringLiteral("a."));
     const QString sql = QStringLiteral(
         "SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, a.AH_DEPRE_RATE, "
-        "a.AH_WDV, a.AH_LEASE_CONVERSION_DATE, a.AH_ASSET_COST, a.AH_BASIS_FLG, COALESCE(m.SM_DESC, 'Not Defined'), "
+        "a.AH_WDV, a.AH_LEASE_CONVERSION_DATE, a.AH_ASSET_COST, a.AH_BASIS_FLG, COALESCE(m.SM_DESC, 'Not Defined') AS GRP_DESC, "
         "a.AH_OWNERSHIP_FLG, a.AH_IN_SERVICE_DATE, a.AH_ID "
         "FROM ZB_FA_ASSETS_HEADER a "
         "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
@@ -51,10 +51,24 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
     std::vector<Summary_Asset> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
+    // Each column's place, looked up once for the whole walk.
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int grpAt = rs.Column(QStringLiteral("GRP"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate inService = rs[11].Date();
+        const QDate inService = rs[ahInServiceDateAt].Date();
         const bool opening = inService.isValid() && inService < s.fromMonth;
-        const auto found = sums.find(rs[12].Lng());
+        const auto found = sums.find(rs[ahIdAt].Lng());
         const Sums sum = found == sums.end() ? Sums{} : found->second;
         const bool addition = inService.isValid() && inService >= s.fromStart && inService <= s.toEnd && sum.inRange;
         const bool wanted = s.assets == Summary_Assets::Opening     ? opening
@@ -62,17 +76,17 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
                                                                     : opening || addition;
         if (!wanted) continue;
         Summary_Asset a;
-        a.group = rs[0].Str();
-        a.groupDesc = rs[9].Str();
-        a.code = rs[1].Str();
-        a.leasedId = rs[2].Str();
-        a.description = rs[3].Str();
-        a.type = Ownership_At(rs[10].Str(), rs[6].Date(), s.toEnd);
+        a.group = rs[grpAt].Str();
+        a.groupDesc = rs[grpDescAt].Str();
+        a.code = rs[ahAssetCodeAt].Str();
+        a.leasedId = rs[ahLeasedIdAt].Str();
+        a.description = rs[ahShortDescAt].Str();
+        a.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), s.toEnd);
         a.inService = inService;
-        a.wdvBasis = rs[8].Str() == QLatin1String("R");
-        a.rate = rs[4].Str();
-        a.costPaise = rs[7].Paise();
-        a.opWdvPaise = rs[5].Paise() - sum.before;
+        a.wdvBasis = rs[ahBasisFlgAt].Str() == QLatin1String("R");
+        a.rate = rs[ahDepreRateAt].Str();
+        a.costPaise = rs[ahAssetCostAt].Paise();
+        a.opWdvPaise = rs[ahWdvAt].Paise() - sum.before;
         a.deprnPaise = sum.deprn;
         out.push_back(a);
     }

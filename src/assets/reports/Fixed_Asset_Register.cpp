@@ -17,12 +17,13 @@ QString Year_Of_Addition(const QString& year) {
 
 namespace {
 
+// The query gives the asset as DP_ID, then OP_DEPRE and DEPRN.
 std::multimap<qint64, Year_Depreciation> Depreciation_Map(orv::db::Connection& c, const QString& sql,
                                                           const QVariantList& values) {
     std::multimap<qint64, Year_Depreciation> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
-    for (; !rs.Eof(); rs.MoveNext()) out.emplace(rs[0].Lng(), Year_Depreciation{rs[1].Paise(), rs[2].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) out.emplace(rs["DP_ID"].Lng(), Year_Depreciation{rs["OP_DEPRE"].Paise(), rs["DEPRN"].Paise()});
     return out;
 }
 
@@ -31,7 +32,7 @@ std::multimap<qint64, Year_Depreciation> Depreciation_Map(orv::db::Connection& c
 std::multimap<qint64, Year_Depreciation> History_Of_Year(orv::db::Connection& c, int company, const QString& year) {
     return Depreciation_Map(
         c,
-        QStringLiteral("SELECT h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0), SUM(COALESCE(h.DP_AMOUNT, 0)) "
+        QStringLiteral("SELECT h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0) AS OP_DEPRE, SUM(COALESCE(h.DP_AMOUNT, 0)) AS DEPRN "
                        "FROM ZB_FA_DEPRE_HISTORY h JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = h.DP_ID "
                        "WHERE a.AH_COMPANY = ? AND h.DP_YEAR = ? GROUP BY h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0)"),
         {company, year});
@@ -40,7 +41,8 @@ std::multimap<qint64, Year_Depreciation> History_Of_Year(orv::db::Connection& c,
 std::multimap<qint64, Year_Depreciation> Depreciation_Of_Periods(orv::db::Connection& c, int company, const QDate& s,
                                                                  const QDate& e) {
     return Depreciation_Map(c,
-                            QStringLiteral("SELECT d.DP_ID, 0, SUM(COALESCE(d.DP_AMOUNT, 0)) "
+                            QStringLiteral("SELECT d.DP_ID, 0 AS OP_DEPRE, SUM(COALESCE(d.DP_AMOUNT, 0)) AS DEPRN "
+
                                            "FROM ZB_FA_DEPRE d JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID "
                                            "WHERE a.AH_COMPANY = ? AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? GROUP BY d.DP_ID"),
                             {company, s, e});
@@ -75,24 +77,41 @@ std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int
     };
     std::vector<Keyed> rows;
     rows.reserve(rs.RecordCount());
+    // Each column's place, looked up once for the whole walk.
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahAssetGrpAt = rs.Column(QStringLiteral("AH_ASSET_GRP"));
+    const int locationAt = rs.Column(QStringLiteral("LOCATION"));
+    const int smGroupAt = rs.Column(QStringLiteral("SM_GROUP"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
+    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Keyed k;
         Register_Row& r = k.row;
-        k.id = rs[0].Lng();
-        k.group = rs[1].Str();
-        const QString location = rs[12].Str();
+        k.id = rs[ahIdAt].Lng();
+        k.group = rs[ahAssetGrpAt].Str();
+        const QString location = rs[locationAt].Str();
         k.noLocation = location.isEmpty();
-        r.key = locationwise ? location : rs[13].Str();
-        r.code = rs[2].Str() + QLatin1Char('/') + rs[3].Str();
-        r.description = rs[4].Str();
-        r.quantity = orv::money::PlainPaiseText(rs[5].Paise());
-        r.inService = rs[6].Date();
-        r.yearOfAddition = Year_Of_Addition(rs[8].Str());
-        r.rate = rs[11].Dbl();
-        r.type = Ownership_At(rs[15].Str(), rs[14].Date(), e);
-        const qint64 cost = rs[7].Paise();
-        const QDate retired = rs[10].Date();
-        const bool retiredInYear = rs[9].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
+        r.key = locationwise ? location : rs[smGroupAt].Str();
+        r.code = rs[ahAssetCodeAt].Str() + QLatin1Char('/') + rs[ahLeasedIdAt].Str();
+        r.description = rs[ahShortDescAt].Str();
+        r.quantity = orv::money::PlainPaiseText(rs[ahQuantityAt].Paise());
+        r.inService = rs[ahInServiceDateAt].Date();
+        r.yearOfAddition = Year_Of_Addition(rs[ahYearAt].Str());
+        r.rate = rs[ahDepreRateAt].Dbl();
+        r.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), e);
+        const qint64 cost = rs[ahAssetCostAt].Paise();
+        const QDate retired = rs[ahRetireDateAt].Date();
+        const bool retiredInYear = rs[ahRetireFlgAt].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
         const bool added = r.inService.isValid() && r.inService >= s && r.inService <= e;
         // One row per opening value of the history; none: nothing brought
         // in and nothing for the year.

@@ -12,11 +12,12 @@ namespace {
 // Before this month the not-capitalised leases were settled outside the system.
 const QDate kOldLeasesSettled(2001, 3, 1);
 
+// The query gives each lease's code as LEASE_CODE and its sum as AMOUNT.
 std::map<qint64, qint64> Sums(orv::db::Connection& c, const QString& sql, const QVariantList& values) {
     std::map<qint64, qint64> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
-    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Lng()] = rs[1].Paise();
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["LEASE_CODE"].Lng()] = rs["AMOUNT"].Paise();
     return out;
 }
 
@@ -36,7 +37,8 @@ std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, c
                 {s.company, s.cutOffMonth});
     if (leases.Eof()) return out;
 
-    const QString perCode = QStringLiteral("SELECT LS_ASSET_CODE, SUM(") + amount + QStringLiteral(") FROM ZB_FIN_LEASING_SCHEDULE ");
+    const QString perCode = QStringLiteral("SELECT LS_ASSET_CODE AS LEASE_CODE, SUM(") + amount +
+                            QStringLiteral(") AS AMOUNT FROM ZB_FIN_LEASING_SCHEDULE ");
     const auto total = Sums(c, perCode + QStringLiteral("GROUP BY LS_ASSET_CODE"), {});
     std::map<qint64, qint64> repaid, unpaid;
     // Paid on or before the cut-off day, whatever time the payment date carries.
@@ -60,21 +62,22 @@ std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, c
     std::map<qint64, std::array<qint64, 6>> years;
     orv::db::Recordset rows(c);
     rows.Open(QStringLiteral("SELECT LS_ASSET_CODE, LS_MONTH, ") + amount +
-              QStringLiteral(" FROM ZB_FIN_LEASING_SCHEDULE ORDER BY LS_ASSET_CODE, LS_MONTH"));
+              QStringLiteral(" AS AMOUNT FROM ZB_FIN_LEASING_SCHEDULE ORDER BY LS_ASSET_CODE, LS_MONTH"));
     for (; !rows.Eof(); rows.MoveNext()) {
-        auto& y = years.try_emplace(rows[0].Lng(), std::array<qint64, 6>{}).first->second;
-        const QDate month = rows[1].Date();
+        auto& y = years.try_emplace(rows["LS_ASSET_CODE"].Lng(), std::array<qint64, 6>{}).first->second;
+        const QDate month = rows["LS_MONTH"].Date();
         if (month <= s.cutOffMonth) continue;
         int k = 0;
         while (k < 5 && month > s.cutOffMonth.addYears(k + 1)) ++k;
-        y[k] += rows[2].Paise();
+        y[k] += rows["AMOUNT"].Paise();
     }
     std::map<qint64, qint64> ledger;
     const bool withLedger = s.capitalised && s.principalBasis;
     if (withLedger)
         ledger = Sums(c,
-                      QStringLiteral("SELECT COALESCE(TM_LEASED_ASSET, 0), SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN "
-                                     "TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END) FROM ZB_FIN_TRXMAIN "
+                      QStringLiteral("SELECT COALESCE(TM_LEASED_ASSET, 0) AS LEASE_CODE, SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN "
+                                     "TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END) AS AMOUNT FROM ZB_FIN_TRXMAIN "
+
                                      "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_FINALISED_FLG = 'Y' AND TM_PERIOD <= ? "
                                      "GROUP BY COALESCE(TM_LEASED_ASSET, 0)"),
                       {QString::fromLatin1(kLeaseLiabilityGl), s.company, s.cutOffMonth});
@@ -85,8 +88,8 @@ std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, c
     };
     for (; !leases.Eof(); leases.MoveNext()) {
         Future_Payments_Row r;
-        r.code = leases[0].Lng();
-        r.description = leases[1].Str();
+        r.code = leases["LA_ASSET_CODE"].Lng();
+        r.description = leases["LA_DESCRIPTION"].Str();
         r.totalPaise = value(total, r.code);
         r.repaidPaise = value(repaid, r.code);
         r.unpaidPaise = value(unpaid, r.code);

@@ -17,7 +17,7 @@ std::vector<Lease_Service_Tax_Row> Query_Lease_Service_Tax(orv::db::Connection& 
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList address;
         for (int k = 2; k <= 6; ++k) address << rs[k].Str();
-        lessors[rs[0].Str()] = {rs[1].Str(), rs[8].Str(), address.join(u' '), rs[7].Str()};
+        lessors[rs["SM_SUPPLIER_CODE"].Str()] = {rs["SM_NAME"].Str(), rs["SM_DESC"].Str(), address.join(u' '), rs["SM_SERVICE_TAX_NO"].Str()};
     }
     const QDate first(month.year(), month.month(), 1);
     rs.Open(QStringLiteral("SELECT S.LS_ASSET_CODE, L.LA_DESCRIPTION, L.LA_CHG_LOCATION, S.LS_MONTH, L.LA_SUPPLIER_CODE, "
@@ -27,19 +27,31 @@ std::vector<Lease_Service_Tax_Row> Query_Lease_Service_Tax(orv::db::Connection& 
                            "AND L.LA_CHG_COMPANY = ? ORDER BY S.LS_PAYMENT_DATE, S.LS_ASSET_CODE"),
             {first, first.addMonths(1), company});
     std::vector<Lease_Service_Tax_Row> out;
+    // Each column's place, looked up once for the whole walk.
+    const int lsAssetCodeAt = rs.Column(QStringLiteral("LS_ASSET_CODE"));
+    const int laDescriptionAt = rs.Column(QStringLiteral("LA_DESCRIPTION"));
+    const int laChgLocationAt = rs.Column(QStringLiteral("LA_CHG_LOCATION"));
+    const int lsMonthAt = rs.Column(QStringLiteral("LS_MONTH"));
+    const int laSupplierCodeAt = rs.Column(QStringLiteral("LA_SUPPLIER_CODE"));
+    const int lsPaymentDateAt = rs.Column(QStringLiteral("LS_PAYMENT_DATE"));
+    const int lsTrxtypeAt = rs.Column(QStringLiteral("LS_TRXTYPE"));
+    const int lsDocnoAt = rs.Column(QStringLiteral("LS_DOCNO"));
+    const int lsAmountPaidAt = rs.Column(QStringLiteral("LS_AMOUNT_PAID"));
+    const int lsServicetaxAt = rs.Column(QStringLiteral("LS_SERVICETAX"));
+    const int lsChqnoAt = rs.Column(QStringLiteral("LS_CHQNO"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Lease_Service_Tax_Row r;
-        r.code = rs[0].Lng();
-        r.description = rs[1].Str();
-        r.location = rs[2].Str();
-        r.month = rs[3].Date();
-        r.supplierCode = rs[4].Str();
-        r.paymentDate = rs[5].Date();
-        r.trxType = rs[6].Str();
-        r.docNo = rs[7].Str();
-        r.paidPaise = rs[8].Paise();
-        r.serviceTaxPaise = rs[9].Paise();
-        r.chequeNo = rs[10].Str();
+        r.code = rs[lsAssetCodeAt].Lng();
+        r.description = rs[laDescriptionAt].Str();
+        r.location = rs[laChgLocationAt].Str();
+        r.month = rs[lsMonthAt].Date();
+        r.supplierCode = rs[laSupplierCodeAt].Str();
+        r.paymentDate = rs[lsPaymentDateAt].Date();
+        r.trxType = rs[lsTrxtypeAt].Str();
+        r.docNo = rs[lsDocnoAt].Str();
+        r.paidPaise = rs[lsAmountPaidAt].Paise();
+        r.serviceTaxPaise = rs[lsServicetaxAt].Paise();
+        r.chequeNo = rs[lsChqnoAt].Str();
         const auto it = lessors.find(r.supplierCode);
         if (!r.supplierCode.isEmpty() && it != lessors.end()) {
             r.lessorFound = true;

@@ -13,8 +13,9 @@ namespace orv::assets {
 std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connection& c, int company) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT a.AH_ID, COALESCE(a.AH_ASSET_GRP, '0'), COALESCE(g.SM_DESC, 'Group Not Defined'), a.AH_ASSET_CODE, "
-                "a.AH_SHORT_DESC, a.AH_SUPPLIER_NAME, COALESCE(l.SM_DESC, 'Location Not Defined'), a.AH_IN_SERVICE_DATE, "
+                "SELECT a.AH_ID, COALESCE(a.AH_ASSET_GRP, '0') AS GRP, COALESCE(g.SM_DESC, 'Group Not Defined') AS GRP_DESC, "
+                "a.AH_ASSET_CODE, a.AH_SHORT_DESC, a.AH_SUPPLIER_NAME, "
+                "COALESCE(l.SM_DESC, 'Location Not Defined') AS LOCATION_DESC, a.AH_IN_SERVICE_DATE, "
                 "a.AH_BASIS_FLG, a.AH_DEPRE_RATE, a.AH_ASSET_COST, h.DEPRN "
                 "FROM ZB_FA_ASSETS_HEADER a "
                 "JOIN (SELECT DP_ID, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = '2001' "
@@ -25,20 +26,34 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
             {company});
     std::vector<Opening_Register_Row> out;
     out.reserve(rs.RecordCount());
+    // Each column's place, looked up once for the whole walk.
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int grpAt = rs.Column(QStringLiteral("GRP"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
+    const int locationDescAt = rs.Column(QStringLiteral("LOCATION_DESC"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int deprnAt = rs.Column(QStringLiteral("DEPRN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Opening_Register_Row r;
-        r.id = rs[0].Lng();
-        r.group = rs[1].Str();
-        r.groupDesc = rs[2].Str();
-        r.code = rs[3].Str();
-        r.description = rs[4].Str();
-        r.supplier = rs[5].Str();
-        r.location = rs[6].Str();
-        r.inService = rs[7].Date();
-        r.basis = rs[8].Str();
-        r.rate = rs[9].Dbl();
-        r.cost = rs[10].Paise();
-        r.deprn = rs[11].Paise();
+        r.id = rs[ahIdAt].Lng();
+        r.group = rs[grpAt].Str();
+        r.groupDesc = rs[grpDescAt].Str();
+        r.code = rs[ahAssetCodeAt].Str();
+        r.description = rs[ahShortDescAt].Str();
+        r.supplier = rs[ahSupplierNameAt].Str();
+        r.location = rs[locationDescAt].Str();
+
+        r.inService = rs[ahInServiceDateAt].Date();
+        r.basis = rs[ahBasisFlgAt].Str();
+        r.rate = rs[ahDepreRateAt].Dbl();
+        r.cost = rs[ahAssetCostAt].Paise();
+        r.deprn = rs[deprnAt].Paise();
         out.push_back(std::move(r));
     }
     std::stable_sort(out.begin(), out.end(), [](const Opening_Register_Row& a, const Opening_Register_Row& b) {

@@ -128,9 +128,20 @@ private:
         QString block;
         bool open = false;
         qint64 bCost = 0, bBefore = 0, bAfter = 0, gCost = 0, gBefore = 0, gAfter = 0;
+        // Each column's place, looked up once for the whole walk.
+        const int taTaxgroupAt = rs.Column(QStringLiteral("TA_TAXGROUP"));
+        const int tgDescAt = rs.Column(QStringLiteral("TG_DESC"));
+        const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+        const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+        const int taAddFullAt = rs.Column(QStringLiteral("TA_ADD_FULL"));
+        const int taAddbcAt = rs.Column(QStringLiteral("TA_ADDBC"));
+        const int taAddacAt = rs.Column(QStringLiteral("TA_ADDAC"));
+        const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+        const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+        const int ahAdditionAccAt = rs.Column(QStringLiteral("AH_ADDITION_ACC"));
         for (; !rs.Eof(); rs.MoveNext()) {
             Page_Break(1, true);
-            if (!open || rs[8].Str() != block) {
+            if (!open || rs[taTaxgroupAt].Str() != block) {
                 if (open) {
                     Page_Break(3, true);
                     Dash();
@@ -141,24 +152,24 @@ private:
                 }
                 Page_Break(3, true);
                 f_.Print_Line();
-                f_.Print_Line(QStringLiteral(" ") + rs[9].Str());
+                f_.Print_Line(QStringLiteral(" ") + rs[tgDescAt].Str());
                 f_.Print_Line();
                 bCost = bBefore = bAfter = 0;
-                block = rs[8].Str();
+                block = rs[taTaxgroupAt].Str();
                 open = true;
             }
-            const QStringList desc = Wrap_Text(rs[1].Str(), 30);
-            const qint64 cost = rs[3].Paise(), full = rs[7].Paise();
-            qint64 before = rs[5].Paise(), after = rs[6].Paise();
+            const QStringList desc = Wrap_Text(rs[ahShortDescAt].Str(), 30);
+            const qint64 cost = rs[ahAssetCostAt].Paise(), full = rs[taAddFullAt].Paise();
+            qint64 before = rs[taAddbcAt].Paise(), after = rs[taAddacAt].Paise();
             if (full != 0) {
-                const bool onOrBefore = rs[2].Date() <= r_.refDate;
+                const bool onOrBefore = rs[ahInServiceDateAt].Date() <= r_.refDate;
                 before = onOrBefore ? full : 0;
                 after = onOrBefore ? 0 : full;
             }
-            At(2, rs[0].Str());
+            At(2, rs[ahAssetCodeAt].Str());
             At(11, desc.value(0));
-            At(44, Dd_Mmm_Yyyy(rs[2].Date()));
-            At(58, rs[4].Str());
+            At(44, Dd_Mmm_Yyyy(rs[ahInServiceDateAt].Date()));
+            At(58, rs[ahAdditionAccAt].Str());
             At(66, Amount(cost));
             At(81, Amount(before));
             At(95, Amount(after));
@@ -191,7 +202,7 @@ private:
         Summary_Heading();
         orv::db::Recordset rs(c_);
         rs.Open(QStringLiteral("SELECT t.TM_GLCODE, g.GM_GLDESC, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED "
-                               "ELSE -t.TM_AMOUNT_CONVERTED END) FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                               "ELSE -t.TM_AMOUNT_CONVERTED END) AS AMOUNT FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                                "WHERE t.TM_YEAR = ? AND t.TM_SRC_COMPANY = ? AND t.TM_ASSET_ID IS NOT NULL AND t.TM_FINALISED_FLG = 'Y' "
                                "AND g.GM_ASSET_ADDITION = 'Y' GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE"),
                 {r_.year, r_.company});
@@ -199,11 +210,12 @@ private:
         qint64 total = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
             Page_Break(1, false);
-            At(2, rs[0].Str());
-            At(9, rs[1].Str().left(30));
-            At(41, Amount(rs[2].Paise()));
+            At(2, rs["TM_GLCODE"].Str());
+            At(9, rs["GM_GLDESC"].Str().left(30));
+            At(41, Amount(rs["AMOUNT"].Paise()));
             f_.Print_Line();
-            total += rs[2].Paise();
+            total += rs["AMOUNT"].Paise();
+
         }
         Page_Break(3, false);
         Rule(55);

@@ -28,7 +28,8 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
     const orv::db::Sql_Filter own = Ownership_Filter(r.ownership, r.end, QStringLiteral("a."));
     const auto depreciation = closed ? History_Of_Year(c, r.company, r.year) : Depreciation_Of_Periods(c, r.company, r.start, r.end);
     const QString sql =
-        QStringLiteral("SELECT a.AH_ID, a.AH_ASSET_GRP, COALESCE(g.SM_DESC, 'Not Defined'), l.SM_DESC, a.AH_SHORT_DESC, "
+        QStringLiteral("SELECT a.AH_ID, a.AH_ASSET_GRP, COALESCE(g.SM_DESC, 'Not Defined') AS GRP_DESC, "
+                       "l.SM_DESC AS LOCATION_DESC, a.AH_SHORT_DESC, "
                        "a.AH_ASSET_CODE, a.AH_QUANTITY, a.AH_SUPPLIER_NAME, a.AH_DEPRE_RATE, a.AH_WDV, a.AH_ASSET_COST, "
                        "a.AH_IN_SERVICE_DATE, a.AH_YEAR, a.AH_RETIRE_FLG, a.AH_RETIRE_DATE "
                        "FROM ZB_FA_ASSETS_HEADER a "
@@ -44,22 +45,39 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
     std::vector<Yearly_Register_Row> out;
     out.reserve(rs.RecordCount());
     auto within = [&](const QDate& d) { return d.isValid() && d >= r.start && d <= r.end; };
+    // Each column's place, looked up once for the whole walk.
+    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
+    const int ahAssetGrpAt = rs.Column(QStringLiteral("AH_ASSET_GRP"));
+    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
+    const int locationDescAt = rs.Column(QStringLiteral("LOCATION_DESC"));
+    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
+    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
+    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
+    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
+    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
+    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
+    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
+    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
+    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
+    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
+    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Yearly_Register_Row x;
-        x.id = rs[0].Lng();
-        x.group = rs[1].Str();
-        x.groupDesc = rs[2].Str();
-        x.location = rs[3].Str();
-        x.description = rs[4].Str();
-        x.code = rs[5].Str();
-        x.quantity = orv::money::PlainPaiseText(rs[6].Paise());
-        x.supplier = rs[7].Str();
-        x.rate = rs[8].Dbl();
-        x.cost = rs[10].Paise();
-        x.inService = rs[11].Date();
-        x.year = rs[12].Str().trimmed();
-        x.retired = rs[13].Str() == QLatin1String("Y");
-        x.retiredInYear = x.retired && within(rs[14].Date());
+        x.id = rs[ahIdAt].Lng();
+        x.group = rs[ahAssetGrpAt].Str();
+        x.groupDesc = rs[grpDescAt].Str();
+        x.location = rs[locationDescAt].Str();
+
+        x.description = rs[ahShortDescAt].Str();
+        x.code = rs[ahAssetCodeAt].Str();
+        x.quantity = orv::money::PlainPaiseText(rs[ahQuantityAt].Paise());
+        x.supplier = rs[ahSupplierNameAt].Str();
+        x.rate = rs[ahDepreRateAt].Dbl();
+        x.cost = rs[ahAssetCostAt].Paise();
+        x.inService = rs[ahInServiceDateAt].Date();
+        x.year = rs[ahYearAt].Str().trimmed();
+        x.retired = rs[ahRetireFlgAt].Str() == QLatin1String("Y");
+        x.retiredInYear = x.retired && within(rs[ahRetireDateAt].Date());
         x.added = within(x.inService);
         if (!r.locationwise && x.group.isEmpty())
             throw std::runtime_error(QStringLiteral("Asset %1 (%2) has no asset group").arg(x.code, x.description).toStdString());
@@ -76,7 +94,7 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
             one.deprn = y.amount;
             // An addition of the year opens at nothing; any other asset at
             // its value brought into the year.
-            one.wdv = x.added ? 0 : closed ? x.cost - y.opening : rs[9].Paise();
+            one.wdv = x.added ? 0 : closed ? x.cost - y.opening : rs[ahWdvAt].Paise();
             out.push_back(std::move(one));
         }
     }

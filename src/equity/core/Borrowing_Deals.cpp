@@ -39,21 +39,21 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, int trxid) {
     if (rs.Eof()) return std::nullopt;
     Borrow_Deal d;
     d.trxid = trxid;
-    d.company = rs[0].Int();
-    d.supplier = rs[1].Str();
-    d.equityId = rs[2].Int();
-    d.closed = rs[3].Str() == QLatin1String("Y");
-    d.remarks = rs[4].Str();
+    d.company = rs["EB_COMPANY"].Int();
+    d.supplier = rs["EB_SUPPLIER_CODE"].Str();
+    d.equityId = rs["EB_EQUITY_ID"].Int();
+    d.closed = rs["EB_CLOSE_YN"].Str() == QLatin1String("Y");
+    d.remarks = rs["EB_REMARKS"].Str();
     rs.Open(QStringLiteral("SELECT EP_FROM_DATE, EP_TO_DATE, EP_DAYS, EP_INT_RATE, EP_AMOUNT, EP_INTEREST "
                            "FROM ZB_EQ_BORROWING_PERIODS WHERE EP_TRXID = ? ORDER BY EP_LINE"),
             {trxid});
     for (; !rs.Eof(); rs.MoveNext())
-        d.periods.push_back({rs[0].Date(), rs[1].Date(), rs[2].Dbl(), rs[3].Dbl(), rs[4].Dbl(), rs[5].Dbl()});
+        d.periods.push_back({rs["EP_FROM_DATE"].Date(), rs["EP_TO_DATE"].Date(), rs["EP_DAYS"].Dbl(), rs["EP_INT_RATE"].Dbl(), rs["EP_AMOUNT"].Dbl(), rs["EP_INTEREST"].Dbl()});
     rs.Open(QStringLiteral("SELECT ED_TRADE_TYPE, ED_TRADE_DATE, ED_NO_SHARES, ED_MARKET_RATE, ED_BORROW_RATE, ED_DEPOSIT "
                            "FROM ZB_EQ_BORROWING_DETAILS WHERE ED_TRXID = ? ORDER BY ED_LINE"),
             {trxid});
     for (; !rs.Eof(); rs.MoveNext())
-        d.trades.push_back({rs[0].Str().trimmed(), rs[1].Date(), rs[2].Dbl(), rs[3].Dbl(), rs[4].Dbl(), rs[5].Dbl()});
+        d.trades.push_back({rs["ED_TRADE_TYPE"].Str().trimmed(), rs["ED_TRADE_DATE"].Date(), rs["ED_NO_SHARES"].Dbl(), rs["ED_MARKET_RATE"].Dbl(), rs["ED_BORROW_RATE"].Dbl(), rs["ED_DEPOSIT"].Dbl()});
     return d;
 }
 
@@ -70,8 +70,8 @@ int Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
         // Two first saves at once must not take one number.
         c.LockTableForWrite(QStringLiteral("ZB_EQUITY_BORROWING"));
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(EB_TRXID) FROM ZB_EQUITY_BORROWING"));
-        id = (rs.Eof() || rs[0].IsNull() ? 0 : rs[0].Int()) + 1;
+        rs.Open(QStringLiteral("SELECT MAX(EB_TRXID) AS HIGHEST FROM ZB_EQUITY_BORROWING"));
+        id = (rs.Eof() || rs["HIGHEST"].IsNull() ? 0 : rs["HIGHEST"].Int()) + 1;
         orv::db::Row r(QStringLiteral("ZB_EQUITY_BORROWING"));
         r.Set({{"EB_TRXID", id}, {"EB_COMPANY", d.company}, {"EB_SUPPLIER_CODE", d.supplier}, {"EB_EQUITY_ID", d.equityId},
                {"EB_CLOSE_YN", d.closed ? "Y" : "N"}, {"EB_REMARKS", d.remarks.trimmed()}});

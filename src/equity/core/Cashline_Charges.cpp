@@ -25,7 +25,7 @@ std::vector<Cashline_Rate> Load_Cashline_Rates(orv::db::Connection& c, int bankC
                            "ORDER BY CL_DESTINATION"),
             {bankCode});
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].IsNull() ? QString() : QString::number(rs[1].Dbl(), 'g', 12)});
+        out.push_back({rs["CL_DESTINATION"].Str(), rs["CL_CHARGES"].IsNull() ? QString() : QString::number(rs["CL_CHARGES"].Dbl(), 'g', 12)});
     return out;
 }
 

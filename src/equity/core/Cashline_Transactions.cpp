@@ -84,7 +84,7 @@ void Save_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Sta
 QString Cashline_Charges_Gl(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT SP_CASHLINE_GLCODE FROM ZB_FIN_SYSTEM_PARA"));
-    return rs.RecordCount() ? rs[0].Str().trimmed() : QString();
+    return rs.RecordCount() ? rs["SP_CASHLINE_GLCODE"].Str().trimmed() : QString();
 }
 
 } // namespace orv::equity

@@ -76,7 +76,7 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
         acc.Open(QStringLiteral("SELECT BA_GLCODE_BNK, BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ? "
                                 "AND BA_BANK_CASH_FLG = 'B'"),
                  {d.bankCode});
-        if (acc.RecordCount() > 0 && acc[1].Int() == d.company) bankGl = acc[0].Str().trimmed();
+        if (acc.RecordCount() > 0 && acc["BA_COMPANY"].Int() == d.company) bankGl = acc["BA_GLCODE_BNK"].Str().trimmed();
         if (bankGl.isEmpty()) throw Voucher_Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
     }
     saved.trxId = Get_Next_Trx_Id();
@@ -155,10 +155,10 @@ std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint32 trxId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {trxId});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString kind = rs[0].Str();
+        const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("S")) continue;
-        const bool whole = kind == QLatin1String("P") && !rs[1].IsNull() && !rs[2].IsNull() &&
-                           std::llround(rs[1].Dbl() * 1000) == std::llround(rs[2].Dbl() * 1000);
+        const bool whole = kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
+                           std::llround(rs["ET_QTY"].Dbl() * 1000) == std::llround(rs["ET_BALQTY"].Dbl() * 1000);
         if (!whole) return QStringLiteral("Cannot reverse bill");
     }
     return std::nullopt;

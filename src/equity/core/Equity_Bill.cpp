@@ -81,18 +81,19 @@ void Drop_Staged(Connection& c, qint64 token, int srNo) {
 
 double Staged_Quantity(Connection& c, qint64 token, int srNo) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) AS TOTAL FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
                            " AND ET_SRNO_MAIN = ?"),
             {token, srNo});
-    return rs[0].Dbl();
+    return rs["TOTAL"].Dbl();
 }
 
 Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0), COALESCE(SUM(ET_COST), 0) FROM ZB_EQUITY_TRX_TEMP"
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) AS QTY, COALESCE(SUM(ET_COST), 0) AS COST FROM ZB_EQUITY_TRX_TEMP"
                            " WHERE ET_FORM_TOKEN = ? AND ET_LINK_TRXID = ?"),
             {token, lotId});
-    return {rs[0].Dbl(), rs[1].Paise()};
+    return {rs["QTY"].Dbl(), rs["COST"].Paise()};
+
 }
 
 void File_Staged_Sales(Connection& c, qint64 token, qint32 trxIdMain) {
@@ -107,21 +108,21 @@ void File_Staged_Sales(Connection& c, qint64 token, qint32 trxIdMain) {
                 {token});
     for (; !staged.Eof(); staged.MoveNext()) {
         Sale_Row s;
-        s.trxId = staged[0].Lng();
-        s.lotId = staged[1].Lng();
+        s.trxId = staged["ET_TRXID"].Lng();
+        s.lotId = staged["ET_LINK_TRXID"].Lng();
         s.trxIdMain = trxIdMain;
-        s.srNoMain = staged[2].Int();
-        s.docDate = staged[3].Date();
-        s.contractDate = staged[4].Date();
-        s.billDate = staged[5].Date();
-        s.broker = staged[6].Str();
-        s.stkExch = staged[7].Str();
-        s.vallanNo = staged[8].Str();
-        s.billNo = staged[9].Str();
-        s.qty = staged[10].Dbl();
-        s.rate = staged[11].Dbl();
-        s.amountPaise = staged[12].Paise();
-        s.costPaise = staged[13].Paise();
+        s.srNoMain = staged["ET_SRNO_MAIN"].Int();
+        s.docDate = staged["ET_DOCDATE"].Date();
+        s.contractDate = staged["ET_EQCONTRACT_DATE"].Date();
+        s.billDate = staged["ET_BILLDATE"].Date();
+        s.broker = staged["ET_BROKER"].Str();
+        s.stkExch = staged["ET_STKEXCH"].Str();
+        s.vallanNo = staged["ET_VALLANNO"].Str();
+        s.billNo = staged["ET_BILLNO"].Str();
+        s.qty = staged["ET_QTY"].Dbl();
+        s.rate = staged["ET_RATE"].Dbl();
+        s.amountPaise = staged["ET_AMOUNT"].Paise();
+        s.costPaise = staged["ET_COST"].Paise();
         try {
             Write_Sale_Row(c, s);
         } catch (const DbError& e) {
@@ -284,7 +285,7 @@ bool Post_Stored_Bill(qint32 trxId) {
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
                 c.ForUpdate(),
             {trxId});
-    if (rs.RecordCount() == 0 || rs[0].Str() == QLatin1String("Y")) return false;
+    if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y")) return false;
     try {
         Post_Doc_In_Save(trxId);
     } catch (const DbError& e) {
@@ -305,10 +306,10 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint32 billTrxId) {
                 c.ForUpdate(),
             {billTrxId});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString kind = rs[0].Str();
+        const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("S")) continue;
-        if (kind == QLatin1String("P") && !rs[1].IsNull() && !rs[2].IsNull() &&
-            Qty_Units(rs[1].Dbl()) == Qty_Units(rs[2].Dbl()))
+        if (kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
+            Qty_Units(rs["ET_QTY"].Dbl()) == Qty_Units(rs["ET_BALQTY"].Dbl()))
             continue;
         return QStringLiteral("Cannot reverse bill");
     }
@@ -333,8 +334,8 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
                              " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
               {bill});
     for (; !rows.Eof(); rows.MoveNext()) {
-        const qint64 row = rows[0].Lng();
-        const qint64 lot = rows[1].Lng();
+        const qint64 row = rows["ET_TRXID"].Lng();
+        const qint64 lot = rows["ET_LINK_TRXID"].Lng();
         // A reversal copy keeps what the capital-gains totals read of the
         // row it cancels (off-market flag, original purchase date).
         c.Execute(QStringLiteral(
@@ -354,11 +355,11 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
         Recordset held(c);
         held.Open(QStringLiteral("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
         if (held.RecordCount() != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
-        const bool purchase = rows[2].Str() == QLatin1String("P");
-        const qint64 balance = purchase ? held[0].Paise() - rows[4].Paise() : held[0].Paise() + rows[5].Paise();
+        const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
+        const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
         const long changed = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                  .Set_Sql(QStringLiteral("ET_BALQTY"), QStringLiteral("ET_BALQTY + ?"),
-                                          {purchase ? -rows[3].Dbl() : rows[3].Dbl()})
+                                          {purchase ? -rows["ET_QTY"].Dbl() : rows["ET_QTY"].Dbl()})
                                  .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
                                  .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
@@ -368,7 +369,7 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
     Recordset head(c);
     head.Open(QStringLiteral("SELECT TM_SRC_COMPANY, TM_EQUITYGRP FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
               {bill});
-    if (head.RecordCount() > 0 && Uses_Weighted_Average(c, head[0].Int(), head[1].Str())) Reverse_PnL_JV(c, bill, journal);
+    if (head.RecordCount() > 0 && Uses_Weighted_Average(c, head["TM_SRC_COMPANY"].Int(), head["TM_EQUITYGRP"].Str())) Reverse_PnL_JV(c, bill, journal);
 }
 
 } // namespace

@@ -35,11 +35,11 @@ QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?"
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?"
                            " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ?"
                            " AND ET_TRXID_MAIN IS NULL"),
             {company, group, to, to.addDays(1)});  // on the day, whatever its time
-    return rs[0].Lng() > 0;
+    return rs["N"].Lng() > 0;
 }
 
 struct Open_Balance {
@@ -52,8 +52,8 @@ struct Open_Balance {
 // the group and the day after.
 const QString Open_Balances_Sql = QStringLiteral(
     "SELECT ET_LINK_TRXID,"
-    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END),"
-    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END)"
+    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS BAL_QTY,"
+    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END) AS BAL_PAISE"
     " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"
     " GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
 
@@ -74,10 +74,10 @@ std::optional<QString> Carry_Refusal(Connection& c, const Carry_Request& r) {
                {r.company, r.from, r.to});
     if (years.RecordCount() != 1) return QStringLiteral("Wrong Date range is selected, cannot update values");
     Recordset later(c);
-    later.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"
+    later.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"
                               " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S'"),
                {r.company, r.to.addDays(1), r.group});  // after the last day
-    if (later[0].Lng() > 0)
+    if (later["N"].Lng() > 0)
         return QStringLiteral("Transactions with contract date > ") + Format_Sql_Date(r.to) +
                QStringLiteral(" already entered., cannot proceed.");
     if (!Equity_Year_Open(c, r.company, r.group, r.from, r.to))
@@ -93,9 +93,9 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
         const QString other = QLatin1String(g);
         if (other == group || Already_Carried(c, company, other, to)) continue;
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM (") + Open_Balances_Sql + QStringLiteral(") x"),
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM (") + Open_Balances_Sql + QStringLiteral(") x"),
                 {company, other, to.addDays(1)});
-        if (rs[0].Lng() > 0) left << other;
+        if (rs["N"].Lng() > 0) left << other;
     }
     return left;
 }
@@ -128,22 +128,41 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
     };
     std::vector<Sale_Cost> wtCosts;
     int lots = 0;
+    // Each column's place, looked up once for the whole walk.
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int balQtyAt = rs.Column(QStringLiteral("BAL_QTY"));
+    const int balPaiseAt = rs.Column(QStringLiteral("BAL_PAISE"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etEqyearAt = rs.Column(QStringLiteral("ET_EQYEAR"));
+    const int etPledgedLocAt = rs.Column(QStringLiteral("ET_PLEDGED_LOC"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
     for (; !rs.Eof(); rs.MoveNext(), ++lots) {
-        const qint64 lot = rs[0].Lng();
-        const double qty = rs[1].Dbl();
-        const qint64 balPaise = rs[2].Paise();
-        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
-        const double rate = rs["ET_RATE"].Dbl();
-        const QVariant orgRate = rs["ET_ORGPUR_RATE"].IsNull() ? QVariant() : QVariant(rs["ET_ORGPUR_RATE"].Dbl());
+        const qint64 lot = rs[etLinkTrxidAt].Lng();
+        const double qty = rs[balQtyAt].Dbl();
+        const qint64 balPaise = rs[balPaiseAt].Paise();
+
+        const qint64 equity = rs[etEquityIdAt].Lng();
+        const double rate = rs[etRateAt].Dbl();
+        const QVariant orgRate = rs[etOrgpurRateAt].IsNull() ? QVariant() : QVariant(rs[etOrgpurRateAt].Dbl());
         auto common = [&](orv::db::Row& row) {
             row.Set({{"ET_SESSION_ID", static_cast<qint64>(g_SessionId)}, {"ET_FORM_TOKEN", token},
                      {"ET_COMPANY", r.company}, {"ET_EQCONTRACT_DATE", r.to}, {"ET_DOCDATE", r.to},
-                     {"ET_BROKER", rs["ET_BROKER"].Str()}, {"ET_STKEXCH", rs["ET_STKEXCH"].Str()},
-                     {"ET_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"ET_VALLANNO", rs["ET_VALLANNO"].Str()},
-                     {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs["ET_BILLNO"].Str()},
-                     {"ET_BILLDATE", Day(rs["ET_BILLDATE"].Date())}, {"ET_QTY", qty},
-                     {"ET_EQYEAR", rs["ET_EQYEAR"].Str()}, {"ET_PLEDGED_LOC", rs["ET_PLEDGED_LOC"].Str()},
-                     {"ET_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
+                     {"ET_BROKER", rs[etBrokerAt].Str()}, {"ET_STKEXCH", rs[etStkexchAt].Str()},
+                     {"ET_EQUITYTYPE", rs[etEquitytypeAt].Str()}, {"ET_VALLANNO", rs[etVallannoAt].Str()},
+                     {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs[etBillnoAt].Str()},
+                     {"ET_BILLDATE", Day(rs[etBilldateAt].Date())}, {"ET_QTY", qty},
+                     {"ET_EQYEAR", rs[etEqyearAt].Str()}, {"ET_PLEDGED_LOC", rs[etPledgedLocAt].Str()},
+                     {"ET_EQUITYGRP", rs[etEquitygrpAt].Str()}});
         };
         const qint64 saleId = Next_Lot_Id(c);
         orv::db::Row sale(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
@@ -158,8 +177,8 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         const double newRate = value != sheet.constEnd() ? *value : rate;
         const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, *value) : balPaise;
         const qint64 newId = Next_Lot_Id(c);
-        const QDate orgDate = rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date()
-                                                            : rs["ET_ORGPUR_DATE"].Date();
+        const QDate orgDate = rs[etOrgpurDateAt].IsNull() ? rs[etEqcontractDateAt].Date()
+                                                            : rs[etOrgpurDateAt].Date();
         orv::db::Row purchase(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
         purchase.Set("ET_TRXID", newId);
         common(purchase);

@@ -174,15 +174,15 @@ void Get_Bill_Trx_Type(Connection& c, int company, QString* trxType, QString* ne
     rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '7'"
                            " AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
             {company});
-    *trxType = rs.RecordCount() ? rs[0].Str() : QString();
-    *netGl = rs.RecordCount() ? rs[1].Str() : QString();
+    *trxType = rs.RecordCount() ? rs["TRX_TYPE"].Str() : QString();
+    *netGl = rs.RecordCount() ? rs["TRX_NET_GLCODE"].Str() : QString();
 }
 
 QString Get_Equity_Type_Desc(Connection& c, const QString& group, const QString& type) {
     if (type.isEmpty()) return {};
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EQ_DESC FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?"), {group, type});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["EQ_DESC"].Str() : QString();
 }
 
 QString Trade_Gl(const QString& kind, const QString& group) {
@@ -279,12 +279,13 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
     const QString clientCol = bse ? QStringLiteral("CM_CLIENT_CODE_BSE") : QStringLiteral("CM_CLIENT_CODE_NSE");
     {
         Recordset twice(c);
-        twice.Open(QStringLiteral("SELECT m.%1 FROM ZB_EQUITY_COMPANY_MAPPING m WHERE m.%1 IN (SELECT TRPRDCOD FROM"
+        twice.Open(QStringLiteral("SELECT m.%1 AS CLIENT_CODE FROM ZB_EQUITY_COMPANY_MAPPING m WHERE m.%1 IN (SELECT TRPRDCOD FROM"
                                   " ZB_EQUITY_IMPORT WHERE LOAD_ID = ?) GROUP BY m.%1 HAVING COUNT(*) > 1")
                        .arg(clientCol),
                    {r.loadId});
         if (twice.RecordCount())
-            throw Import_Refusal(QStringLiteral("Client code %1 is mapped to more than one company").arg(twice[0].Str()));
+            throw Import_Refusal(QStringLiteral("Client code %1 is mapped to more than one company").arg(twice["CLIENT_CODE"].Str()));
+
     }
     std::vector<Staged> rows;
     {
@@ -295,19 +296,31 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                                " WHERE i.LOAD_ID = ? ORDER BY i.LINE_NO")
                     .arg(clientCol),
                 {r.loadId});
+        // Each column's place, looked up once for the whole walk.
+        const int trcurnoAt = rs.Column(QStringLiteral("TRCURNO"));
+        const int trcurdtAt = rs.Column(QStringLiteral("TRCURDT"));
+        const int trchldtAt = rs.Column(QStringLiteral("TRCHLDT"));
+        const int trsubtpAt = rs.Column(QStringLiteral("TRSUBTP"));
+        const int trprdcodAt = rs.Column(QStringLiteral("TRPRDCOD"));
+        const int cmCompanyAt = rs.Column(QStringLiteral("CM_COMPANY"));
+        const int trvalnoAt = rs.Column(QStringLiteral("TRVALNO"));
+        const int trprdnamAt = rs.Column(QStringLiteral("TRPRDNAM"));
+        const int trptycodAt = rs.Column(QStringLiteral("TRPTYCOD"));
+        const int trprdqtyAt = rs.Column(QStringLiteral("TRPRDQTY"));
+        const int trptyamtAt = rs.Column(QStringLiteral("TRPTYAMT"));
         for (; !rs.Eof(); rs.MoveNext()) {
             Staged s;
-            s.billNo = rs[0].Lng();
-            s.contract = rs[1].Date();
-            s.billDate = rs[2].Date();
-            s.subTp = rs[3].Int();
-            s.client = rs[4].Lng();
-            s.company = rs[5].IsNull() ? 0 : rs[5].Int();
-            s.valNo = rs[6].Str();
-            s.name = rs[7].Str();
-            s.equityId = rs[8].Lng();
-            s.qty = rs[9].Dbl();
-            s.paise = rs[10].Paise();
+            s.billNo = rs[trcurnoAt].Lng();
+            s.contract = rs[trcurdtAt].Date();
+            s.billDate = rs[trchldtAt].Date();
+            s.subTp = rs[trsubtpAt].Int();
+            s.client = rs[trprdcodAt].Lng();
+            s.company = rs[cmCompanyAt].IsNull() ? 0 : rs[cmCompanyAt].Int();
+            s.valNo = rs[trvalnoAt].Str();
+            s.name = rs[trprdnamAt].Str();
+            s.equityId = rs[trptycodAt].Lng();
+            s.qty = rs[trprdqtyAt].Dbl();
+            s.paise = rs[trptyamtAt].Paise();
             rows.push_back(s);
         }
     }
@@ -493,7 +506,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                                 " AND TRPTYCOD NOT IN (SELECT EM_ID FROM ZB_EQUITYMST) ORDER BY TRPTYCOD"),
                  {r.loadId});
     QStringList ids;
-    for (; !missing.Eof(); missing.MoveNext()) ids << QString::number(missing[0].Lng());
+    for (; !missing.Eof(); missing.MoveNext()) ids << QString::number(missing["TRPTYCOD"].Lng());
     if (!ids.isEmpty()) {
         r.messages << QStringLiteral("Following Scripts codes not defined in Equity Master.\n") + ids.join(QStringLiteral(", "));
         return r;
@@ -527,15 +540,16 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     rs.Open(QStringLiteral("SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
                            " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
                            " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
-                           " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE, n.GM_GLCODE, i.ET_DOCDATE"
+                           " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE AS LINE_GL_FOUND, n.GM_GLCODE AS NET_GL_FOUND,"
+                           " i.ET_DOCDATE"
                            " FROM ZB_EQUITY_TRX_IMPORT i LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE"
                            " LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE"
                            " WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
             {batchId, billSeq});
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
-    const int company = rs[1].Int();
-    const QDate contract = rs[2].Date();
-    const QString broker = rs[13].Str(), netGl = rs[18].Str();
+    const int company = rs["ET_COMPANY"].Int();
+    const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
+    const QString broker = rs["ET_BROKER"].Str(), netGl = rs["ET_NET_GLCODE"].Str();
 
     Recordset period(c);
     period.Open(QStringLiteral("SELECT GS_PERIOD, GS_YEAR, GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ?"
@@ -543,9 +557,9 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
                     c.ForUpdate(),
                 {company, QDate(contract.year(), contract.month(), 2), QDate(contract.year(), contract.month(), 1)});
     if (period.RecordCount() == 0) throw Import_Refusal(QStringLiteral("Calendar not defined, cannot save trx"));
-    if (period[2].Str() == QLatin1String("C")) throw Import_Refusal(QStringLiteral("Period is close, cannot save trx"));
-    const QDate per = period[0].Date();
-    const QString year = period[1].Str();
+    if (period["GS_PERIOD_STATUS"].Str() == QLatin1String("C")) throw Import_Refusal(QStringLiteral("Period is close, cannot save trx"));
+    const QDate per = period["GS_PERIOD"].Date();
+    const QString year = period["GS_YEAR"].Str();
 
     QString trxType, typeNet;
     Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
@@ -564,54 +578,76 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     qint64 net = 0;  // debits positive
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
+    // Each column's place, looked up once for the whole walk.
+    const int etSrnoAt = rs.Column(QStringLiteral("ET_SRNO"));
+    const int lineGlFoundAt = rs.Column(QStringLiteral("LINE_GL_FOUND"));
+    const int etGlcodeAt = rs.Column(QStringLiteral("ET_GLCODE"));
+    const int netGlFoundAt = rs.Column(QStringLiteral("NET_GL_FOUND"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etNetGlcodeAt = rs.Column(QStringLiteral("ET_NET_GLCODE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int etLocAt = rs.Column(QStringLiteral("ET_LOC"));
+    const int etTeamAt = rs.Column(QStringLiteral("ET_TEAM"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int gmMaintainInvAt = rs.Column(QStringLiteral("GM_MAINTAIN_INV"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int srNo = rs[0].Int();
-        if (rs[20].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs[15].Str()));
-        if (rs[21].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(netGl));
-        if (rs[13].Str() != broker || rs[18].Str() != netGl)
+        const int srNo = rs[etSrnoAt].Int();
+        if (rs[lineGlFoundAt].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs[etGlcodeAt].Str()));
+        if (rs[netGlFoundAt].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(netGl));
+        if (rs[etBrokerAt].Str() != broker || rs[etNetGlcodeAt].Str() != netGl)
             throw Import_Refusal(QStringLiteral("One broker and one Pay/Rec Glcode per bill"));
-        const QString kind = rs[5].Str();
+        const QString kind = rs[etEquityTrxAt].Str();
         const QString side = kind == QLatin1String("B") ? QStringLiteral("P") : kind == QLatin1String("S") ? QStringLiteral("S") : QString();
         const QString drCr = kind == QLatin1String("S") ? QStringLiteral("C") : QStringLiteral("D");
-        const qint64 paise = rs[12].Paise();
+        const qint64 paise = rs[etAmountAt].Paise();
         net += drCr == QLatin1String("D") ? paise : -paise;
-        const QDate lineContract = rs[2].Date();
-        const double qty = rs[10].Dbl(), rate = rs[11].Dbl();
-        const qint64 equityId = rs[7].Lng();
+        const QDate lineContract = rs[etEqcontractDateAt].Date();
+        const double qty = rs[etQtyAt].Dbl(), rate = rs[etRateAt].Dbl();
+        const qint64 equityId = rs[etEquityIdAt].Lng();
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
                   {"TM_TRXTYPE", trxType}, {"TM_PERIOD", per}, {"TM_SUPL_NO", QStringLiteral("00")},
                   {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company},
-                  {"TM_CHARGE_LOC", rs[16].Str()}, {"TM_CHARGE_TEAM", rs[17].Str()}, {"TM_GLCODE", rs[15].Str()},
+                  {"TM_CHARGE_LOC", rs[etLocAt].Str()}, {"TM_CHARGE_TEAM", rs[etTeamAt].Str()}, {"TM_GLCODE", rs[etGlcodeAt].Str()},
                   {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker},
                   {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)}, {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(paise)},
                   {"TM_DRCR_FLG", drCr},
-                  {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs[3].Str(), rs[6].Str(), setl).trimmed()},
+                  {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs[etBillnoAt].Str(), rs[etVallannoAt].Str(), setl).trimmed()},
                   {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
-                  {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", rs[14].Str()},
-                  {"TM_VALLANNO", rs[6].Str()}, {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate},
-                  {"TM_BILLNO", rs[3].Str()}, {"TM_BILLDATE", rs[4].Date()}, {"TM_EQCONTRACT_DATE", lineContract},
-                  {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs[9].Str()}, {"TM_EQUITY_ID", equityId},
-                  {"TM_EQUITYGRP", rs[8].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
+                  {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", rs[etStkexchAt].Str()},
+                  {"TM_VALLANNO", rs[etVallannoAt].Str()}, {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate},
+                  {"TM_BILLNO", rs[etBillnoAt].Str()}, {"TM_BILLDATE", rs[etBilldateAt].Date()}, {"TM_EQCONTRACT_DATE", lineContract},
+                  {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs[etEquitytypeAt].Str()}, {"TM_EQUITY_ID", equityId},
+                  {"TM_EQUITYGRP", rs[etEquitygrpAt].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
             .Insert(c);
-        if (parts.empty()) parts.push_back({rs[6].Str(), rs[3].Str(), rs[14].Str(), rs[9].Str(), rs[8].Str(), rs[4].Date()});
-        if (rs[19].Str() != QLatin1String("Y") || side.isEmpty()) continue;
+        if (parts.empty()) parts.push_back({rs[etVallannoAt].Str(), rs[etBillnoAt].Str(), rs[etStkexchAt].Str(), rs[etEquitytypeAt].Str(), rs[etEquitygrpAt].Str(), rs[etBilldateAt].Date()});
+        if (rs[gmMaintainInvAt].Str() != QLatin1String("Y") || side.isEmpty()) continue;
         if (side == QLatin1String("P")) {
             Purchase_Lot lot;
             lot.trxIdMain = trxId;
             lot.srNoMain = srNo;
             lot.company = company;
             lot.equityId = equityId;
-            lot.group = rs[8].Str();
-            lot.type = rs[9].Str();
+            lot.group = rs[etEquitygrpAt].Str();
+            lot.type = rs[etEquitytypeAt].Str();
             lot.broker = broker;
-            lot.stkExch = rs[14].Str();
-            lot.vallanNo = rs[6].Str().trimmed();
-            lot.billNo = rs[3].Str();
+            lot.stkExch = rs[etStkexchAt].Str();
+            lot.vallanNo = rs[etVallannoAt].Str().trimmed();
+            lot.billNo = rs[etBillnoAt].Str();
             lot.offMarket = QStringLiteral("N");
             lot.docDate = lineContract;
             lot.contractDate = lineContract;
-            lot.billDate = rs[4].Date();
+            lot.billDate = rs[etBilldateAt].Date();
             lot.qty = qty;
             lot.rate = rate;
             lot.amountPaise = paise;
@@ -620,7 +656,7 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
         }
         // A sale takes the oldest lots first; each take lowers its lot under
         // the lot's lock and never below zero.
-        const auto lots = Open_Lots(c, company, rs[8].Str(), equityId, lineContract);
+        const auto lots = Open_Lots(c, company, rs[etEquitygrpAt].Str(), equityId, lineContract);
         qint64 want = std::llround(qty * 1000), have = 0;
         for (const auto& o : lots) have += std::llround(o.openQty * 1000);
         if (want <= 0 || have < want)
@@ -636,11 +672,11 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
             s.srNoMain = srNo;
             s.docDate = lineContract;
             s.contractDate = lineContract;
-            s.billDate = rs[4].Date();
+            s.billDate = rs[etBilldateAt].Date();
             s.broker = broker;
-            s.stkExch = rs[14].Str();
-            s.vallanNo = rs[6].Str().trimmed();
-            s.billNo = rs[3].Str();
+            s.stkExch = rs[etStkexchAt].Str();
+            s.vallanNo = rs[etVallannoAt].Str().trimmed();
+            s.billNo = rs[etBillnoAt].Str();
             s.qty = take / 1000.0;
             s.rate = rate;
             s.costPaise = take == open ? o.openPaise : std::llround(static_cast<double>(o.openPaise) * take / open);

@@ -137,7 +137,7 @@ double Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
         orv::db::Recordset staged(c);
         staged.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
         for (; !staged.Eof(); staged.MoveNext())
-            if (!sales.contains(staged[0].Int())) Drop_Staged(c, token, staged[0].Int());
+            if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
         File_Staged_Sales(c, token, trxId);
         Drop_Staged(c, token);
         try {

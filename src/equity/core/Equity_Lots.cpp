@@ -92,16 +92,29 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
                 Open_Lot_Condition + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE, ET_TRXID"),
             {company, group, equityId, upTo.addDays(1)});
     std::vector<Open_Lot> out;
+    // Each column's place, looked up once for the whole walk.
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etBalqtyAt = rs.Column(QStringLiteral("ET_BALQTY"));
+    const int etBalamtAt = rs.Column(QStringLiteral("ET_BALAMT"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Lng(), rs[1].Date(), rs[2].Date(), rs[3].Str(), rs[4].Str(), rs[5].Str(), rs[6].Dbl(),
-                       rs[7].Paise(), rs[8].Dbl()});
+        out.push_back({rs[etTrxidAt].Lng(), rs[etEqcontractDateAt].Date(), rs[etBilldateAt].Date(), rs[etBrokerAt].Str(),
+                       rs[etBillnoAt].Str(), rs[etEquitytypeAt].Str(), rs[etBalqtyAt].Dbl(), rs[etBalamtAt].Paise(),
+                       rs[etRateAt].Dbl()});
     return out;
 }
 
 double Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0)") + Open_Lot_Condition, {company, group, equityId, upTo.addDays(1)});
-    return rs[0].Dbl();
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0) AS QTY") + Open_Lot_Condition,
+            {company, group, equityId, upTo.addDays(1)});
+    return rs["QTY"].Dbl();
+
 }
 
 void Write_Sale_Row(Connection& c, Sale_Row& sale) {
@@ -111,13 +124,13 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
                  c.ForUpdate(),
              {sale.lotId});
     if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
-    if (sale.qty <= 0 || Qty_Units(sale.qty) > Qty_Units(lot[4].Dbl()))
+    if (sale.qty <= 0 || Qty_Units(sale.qty) > Qty_Units(lot["ET_BALQTY"].Dbl()))
         Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
                    .arg(sale.lotId)
-                   .arg(lot[4].Str())
+                   .arg(lot["ET_BALQTY"].Str())
                    .arg(sale.qty));
     // A sale draws only on lots bought by its own contract date.
-    if (sale.contractDate.isValid() && lot[5].Date().isValid() && lot[5].Date() > sale.contractDate)
+    if (sale.contractDate.isValid() && lot["ET_EQCONTRACT_DATE"].Date().isValid() && lot["ET_EQCONTRACT_DATE"].Date() > sale.contractDate)
         Refuse(QStringLiteral("Lot %1 was bought after the sale's contract date").arg(sale.lotId));
     if (sale.trxId == 0) sale.trxId = Next_Lot_Id(c);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
@@ -125,10 +138,10 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
               {"ET_LINK_TRXID", sale.lotId},
               {"ET_TRXID_MAIN", sale.trxIdMain ? QVariant(sale.trxIdMain) : QVariant()},
               {"ET_SRNO_MAIN", sale.srNoMain >= 0 ? QVariant(sale.srNoMain) : QVariant()},
-              {"ET_COMPANY", lot[0].Int()},
-              {"ET_EQUITYGRP", lot[1].Str()},
-              {"ET_EQUITYTYPE", lot[2].Str()},
-              {"ET_EQUITY_ID", lot[3].Lng()},
+              {"ET_COMPANY", lot["ET_COMPANY"].Int()},
+              {"ET_EQUITYGRP", lot["ET_EQUITYGRP"].Str()},
+              {"ET_EQUITYTYPE", lot["ET_EQUITYTYPE"].Str()},
+              {"ET_EQUITY_ID", lot["ET_EQUITY_ID"].Lng()},
               {"ET_BROKER", sale.broker},
               {"ET_STKEXCH", sale.stkExch},
               {"ET_VALLANNO", sale.vallanNo},
@@ -148,7 +161,7 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
     // 166.6699999999999 on SQLite.
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set_Sql(QStringLiteral("ET_BALQTY"), QStringLiteral("ET_BALQTY - ?"), {sale.qty})
-        .Set_Paise(QStringLiteral("ET_BALAMT"), lot[6].Paise() - sale.costPaise)
+        .Set_Paise(QStringLiteral("ET_BALAMT"), lot["ET_BALAMT"].Paise() - sale.costPaise)
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
 
@@ -226,14 +239,14 @@ bool Change_Lot_Type(Connection& c, qint64 trxId, const QString& readType, const
     rs.Open(QStringLiteral("SELECT ET_EQUITYTYPE, ET_TRXID_MAIN, ET_SRNO_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") +
                 c.ForUpdate(),
             {trxId});
-    if (rs.RecordCount() == 0 || rs[0].Str() != readType) return false;
+    if (rs.RecordCount() == 0 || rs["ET_EQUITYTYPE"].Str() != readType) return false;
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_EQUITYTYPE"), newType)
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {trxId});
-    if (!rs[1].IsNull())
+    if (!rs["ET_TRXID_MAIN"].IsNull())
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set(QStringLiteral("TM_EQUITYTYPE"), newType)
-            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {rs[1].Lng(), rs[2].Lng()});
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()});
     return true;
 }
 
@@ -264,7 +277,7 @@ QString Get_Demat_Acc_No(Connection& c, const QString& accountId, int company) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DA_ACC_NO FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_ACC_ID = ? AND DA_COMPANY = ?"),
             {accountId, company});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["DA_ACC_NO"].Str() : QString();
 }
 
 std::optional<Demat_Holding> Current_Demat_Holding(Connection& c, qint64 lotId) {

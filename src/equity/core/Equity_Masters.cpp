@@ -39,7 +39,7 @@ std::vector<Index_Year> Cost_Inflation_Index(Connection& c) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX ORDER BY EI_FIN_YEAR"));
     std::vector<Index_Year> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Str().toInt(), rs[1].Dbl()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EI_FIN_YEAR"].Str().toInt(), rs["ET_INDEX"].Dbl()});
     return out;
 }
 
@@ -55,15 +55,15 @@ std::optional<double> Index_Of_Year(Connection& c, int year) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_INDEX FROM ZB_EQUITY_INDEX WHERE EI_FIN_YEAR = ?"), {QString::number(year)});
     if (rs.RecordCount() == 0) return std::nullopt;
-    return rs[0].Dbl();
+    return rs["ET_INDEX"].Dbl();
 }
 
 QString First_Open_Equity_Year(Connection& c, int company) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS LOWEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
                            " AND GC_EQUITYYEAR_STATUS_03 = 'O'"),
             {company});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["LOWEST"].Str() : QString();
 }
 
 void Close_Equity_Year(Connection& c, int company, const QString& year) {
@@ -74,7 +74,7 @@ void Close_Equity_Year(Connection& c, int company, const QString& year) {
     if (rs.RecordCount() == 0)
         throw DbError(Lot_Refused, QStringLiteral("Company %1 has no year %2").arg(company).arg(year));
     bool open = false;
-    for (; !rs.Eof(); rs.MoveNext()) open = open || rs[0].Str() == QLatin1String("O");
+    for (; !rs.Eof(); rs.MoveNext()) open = open || rs["GC_EQUITYYEAR_STATUS_03"].Str() == QLatin1String("O");
     if (!open)
         throw DbError(Lot_Refused,
                       QStringLiteral("The equity year %1 of company %2 is closed already").arg(year).arg(company));

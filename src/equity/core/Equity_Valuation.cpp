@@ -3,12 +3,13 @@
 #include "equity/core/Market_Rates.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QHash>
 #include <cmath>
@@ -16,7 +17,6 @@
 namespace orv::equity {
 
 using orv::db::Connection;
-using orv::db::DbError;
 using orv::db::Recordset;
 
 namespace {
@@ -76,20 +76,33 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
             values);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
+    // Each column's place, looked up once for the whole walk.
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int balqtyAt = rs.Column(QStringLiteral("BALQTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int balamtAt = rs.Column(QStringLiteral("BALAMT"));
+    const int orgrateAt = rs.Column(QStringLiteral("ORGRATE"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
+    const int purDateAt = rs.Column(QStringLiteral("PUR_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
-        r.linkId = rs[0].Lng();
-        r.contractDate = rs[1].Date();
-        r.equityId = rs[2].Lng();
-        r.billNo = rs[3].Str();
-        r.billDate = rs[4].Date();
-        r.qty = rs[5].Dbl();
-        r.bookRate = rs[6].Dbl();
-        r.stockPaise = rs[7].Paise();
+        r.linkId = rs[etLinkTrxidAt].Lng();
+        r.contractDate = rs[etEqcontractDateAt].Date();
+        r.equityId = rs[etEquityIdAt].Lng();
+        r.billNo = rs[etBillnoAt].Str();
+        r.billDate = rs[etBilldateAt].Date();
+        r.qty = rs[balqtyAt].Dbl();
+        r.bookRate = rs[etRateAt].Dbl();
+        r.stockPaise = rs[balamtAt].Paise();
         // A lot bought before the period is compared at its original rate.
-        r.orgRate = r.contractDate < s.from ? rs[8].Dbl() : r.bookRate;
-        r.shortName = rs[9].Str();
-        r.orgPurDate = rs[10].Date();
+        r.orgRate = r.contractDate < s.from ? rs[orgrateAt].Dbl() : r.bookRate;
+        r.shortName = rs[emShortnameAt].Str();
+        r.orgPurDate = rs[etOrgpurDateAt].Date();
         const auto rate = rates.constFind(r.equityId);
         if (rate != rates.constEnd()) r.marketRate = *rate;
         r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
@@ -97,7 +110,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         const double market = r.marketRate.value_or(r.orgRate);
         r.diminutionPaise = Value_Paise(r.qty, market - r.bookRate);
         r.portfolioPaise = Value_Paise(r.qty, market);
-        r.term = Holding_Term(rs[11].Date(), s.to);
+        r.term = Holding_Term(rs[purDateAt].Date(), s.to);
         out.push_back(std::move(r));
     }
     return out;
@@ -115,17 +128,19 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
     c.LockTableForWrite(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
     if (h.id == 0) {
         Recordset used(c);
-        used.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE UPPER(ED_NAME) = ?"),
+        used.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION_DET WHERE UPPER(ED_NAME) = ?"),
                   {h.name.toUpper()});
         Recordset usedRun(c);
-        usedRun.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
+        usedRun.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
                      {h.name.toUpper()});
-        if (used[0].Lng() > 0 || usedRun[0].Lng() > 0)
-            throw DbError(-20001, QStringLiteral("A valuation named %1 exists already").arg(h.name));
+        if (used["N"].Lng() > 0 || usedRun["N"].Lng() > 0)
+            throw orv::db::Refusal(QStringLiteral("A valuation named %1 exists already").arg(h.name), orv::ui::vbCritical,
+                                   QStringLiteral("Error"));
         Recordset next(c);
-        next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 FROM ZB_FIN_EQUITY_VALUATION"));
-        const qint64 id = next[0].Lng();
-        if (id > 2147483647LL) throw DbError(-20001, QStringLiteral("No valuation id is left"));
+        next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 AS NEXT_ID FROM ZB_FIN_EQUITY_VALUATION"));
+        const qint64 id = next["NEXT_ID"].Lng();
+        if (id > 2147483647LL)
+            throw orv::db::Refusal(QStringLiteral("No valuation id is left"), orv::ui::vbCritical, QStringLiteral("Error"));
         h.id = static_cast<qint32>(id);
         std::vector<orv::db::Row> det;
         det.reserve(rows.size());
@@ -176,23 +191,39 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.group = rs["ED_EQUITYGRP"].Str();
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
+    // Each column's place, looked up once for the whole walk.
+    const int edLinktrxidAt = rs.Column(QStringLiteral("ED_LINKTRXID"));
+    const int edEquityIdAt = rs.Column(QStringLiteral("ED_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int edContractDateAt = rs.Column(QStringLiteral("ED_CONTRACT_DATE"));
+    const int edBillnoAt = rs.Column(QStringLiteral("ED_BILLNO"));
+    const int edBilldtAt = rs.Column(QStringLiteral("ED_BILLDT"));
+    const int edStkqtyAt = rs.Column(QStringLiteral("ED_STKQTY"));
+    const int edBookrateAt = rs.Column(QStringLiteral("ED_BOOKRATE"));
+    const int edStkvalAt = rs.Column(QStringLiteral("ED_STKVAL"));
+    const int edOrgrateAt = rs.Column(QStringLiteral("ED_ORGRATE"));
+    const int edMktrateAt = rs.Column(QStringLiteral("ED_MKTRATE"));
+    const int edLowerrateAt = rs.Column(QStringLiteral("ED_LOWERRATE"));
+    const int edLowervalAt = rs.Column(QStringLiteral("ED_LOWERVAL"));
+    const int edRemarkAt = rs.Column(QStringLiteral("ED_REMARK"));
+    const int edUpdYnAt = rs.Column(QStringLiteral("ED_UPD_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
-        r.linkId = rs["ED_LINKTRXID"].Lng();
-        r.equityId = rs["ED_EQUITY_ID"].Lng();
-        r.shortName = rs["EM_SHORTNAME"].Str();
-        r.contractDate = rs["ED_CONTRACT_DATE"].Date();
-        r.billNo = rs["ED_BILLNO"].Str();
-        r.billDate = rs["ED_BILLDT"].Date();
-        r.qty = rs["ED_STKQTY"].Dbl();
-        r.bookRate = rs["ED_BOOKRATE"].Dbl();
-        r.stockPaise = rs["ED_STKVAL"].Paise();
-        r.orgRate = rs["ED_ORGRATE"].Dbl();
-        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = rs["ED_MKTRATE"].Dbl();
-        r.lowerRate = rs["ED_LOWERRATE"].Dbl();
-        r.finalPaise = rs["ED_LOWERVAL"].Paise();
-        r.remarks = rs["ED_REMARK"].Str();
-        r.fromTable = rs["ED_UPD_YN"].Str();
+        r.linkId = rs[edLinktrxidAt].Lng();
+        r.equityId = rs[edEquityIdAt].Lng();
+        r.shortName = rs[emShortnameAt].Str();
+        r.contractDate = rs[edContractDateAt].Date();
+        r.billNo = rs[edBillnoAt].Str();
+        r.billDate = rs[edBilldtAt].Date();
+        r.qty = rs[edStkqtyAt].Dbl();
+        r.bookRate = rs[edBookrateAt].Dbl();
+        r.stockPaise = rs[edStkvalAt].Paise();
+        r.orgRate = rs[edOrgrateAt].Dbl();
+        if (!rs[edMktrateAt].IsNull()) r.marketRate = rs[edMktrateAt].Dbl();
+        r.lowerRate = rs[edLowerrateAt].Dbl();
+        r.finalPaise = rs[edLowervalAt].Paise();
+        r.remarks = rs[edRemarkAt].Str();
+        r.fromTable = rs[edUpdYnAt].Str();
         v.rows.push_back(std::move(r));
     }
     return v;
@@ -228,16 +259,16 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     // Market figures from the saved rows; an equity whose saved quantities
     // add up to nothing has no market rate of its own.
     Recordset m(c);
-    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, SUM(ED_STKQTY), SUM(ED_STKQTY * COALESCE(ED_MKTRATE, ED_ORGRATE)),"
-                          " SUM(ED_LOWERVAL) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? GROUP BY ED_EQUITY_ID"),
+    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, SUM(ED_STKQTY) AS QTY, SUM(ED_STKQTY * COALESCE(ED_MKTRATE, ED_ORGRATE)) AS MARKET,"
+                          " SUM(ED_LOWERVAL) AS LOWER_VALUE FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? GROUP BY ED_EQUITY_ID"),
            {h.id});
     for (; !m.Eof(); m.MoveNext()) {
-        const double qty = m[1].Dbl();
-        const qint64 marketPaise = orv::money::ToPaise(m[2].Dbl());
+        const double qty = m["QTY"].Dbl();
+        const qint64 marketPaise = orv::money::ToPaise(m["MARKET"].Dbl());
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
-        r.Set("EV_MARKET_RATE", orv::money::IsZero(qty) ? QVariant() : QVariant(Rate4(m[2].Dbl() / qty)));
-        r.Set_Paise("EV_MARKET_VALUE", marketPaise).Set_Paise("EV_STOCK_VALUE", m[3].Paise());
-        r.Update_Any(c, QStringLiteral("EV_ID = ? AND EV_EQUITY_ID = ?"), {h.id, m[0].Lng()});
+        r.Set("EV_MARKET_RATE", orv::money::IsZero(qty) ? QVariant() : QVariant(Rate4(m["MARKET"].Dbl() / qty)));
+        r.Set_Paise("EV_MARKET_VALUE", marketPaise).Set_Paise("EV_STOCK_VALUE", m["LOWER_VALUE"].Paise());
+        r.Update_Any(c, QStringLiteral("EV_ID = ? AND EV_EQUITY_ID = ?"), {h.id, m["ED_EQUITY_ID"].Lng()});
     }
 }
 
@@ -246,11 +277,12 @@ bool Equity_Year_Open(Connection& c, int company, const QString& group, const QD
                                     QStringLiteral("04")};
     if (!groups.contains(group)) return false;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_EQUITYYEAR_STATUS_%1 FROM ZB_FIN_CALENDER"
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_EQUITYYEAR_STATUS_%1 AS YEAR_STATUS FROM ZB_FIN_CALENDER"
                            " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")
                 .arg(group),
             {company, from, to});
-    return rs.RecordCount() == 1 && rs[1].Str() != QLatin1String("C");
+    return rs.RecordCount() == 1 && rs["YEAR_STATUS"].Str() != QLatin1String("C");
+
 }
 
 } // namespace orv::equity

@@ -38,12 +38,13 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
              qint64 throughId = 0, const std::function<void(qint64, const Holding&)>& after = {}) {
     Holding h;
     Recordset op(c);
-    op.Open(QStringLiteral("SELECT COALESCE(SUM(OR_OP_STOCK), 0), COALESCE(SUM(OR_OP_STOCK * OR_OP_RATE), 0)"
+    op.Open(QStringLiteral("SELECT COALESCE(SUM(OR_OP_STOCK), 0) AS QTY, COALESCE(SUM(OR_OP_STOCK * OR_OP_RATE), 0) AS COST"
                            " FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ? AND OR_EQUITY_ID = ?"
                            " AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
             {company, equityId, group});
-    h.qty = op[0].Dbl();
-    h.costPaise = op[1].Paise();  // half away from zero on the sum as stored
+    h.qty = op["QTY"].Dbl();
+    h.costPaise = op["COST"].Paise();
+  // half away from zero on the sum as stored
     Recordset rs(c);
     QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
                                  " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
@@ -57,17 +58,23 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
         values << upTo.addDays(1);
     }
     rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
+    // Each column's place, looked up once for the whole walk.
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double qty = rs[2].Dbl();
-        if (rs[1].Str() != QLatin1String("S")) {
+        const double qty = rs[etQtyAt].Dbl();
+        if (rs[etEquityTrxAt].Str() != QLatin1String("S")) {
             h.qty += qty;
-            h.costPaise += rs[3].Paise();
-            if (after) after(rs[0].Lng(), h);
+            h.costPaise += rs[etAmountAt].Paise();
+            if (after) after(rs[etTrxidAt].Lng(), h);
             continue;
         }
         qint64 cost = 0;
-        if (!rs[4].IsNull()) {
-            cost = rs[4].Paise();
+        if (!rs[etCostWtavgAt].IsNull()) {
+            cost = rs[etCostWtavgAt].Paise();
         } else {
             const double rate = h.Rate();
             cost = orv::money::ToPaise(qty * rate);
@@ -75,11 +82,11 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
                 orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                     .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
                     .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost)
-                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs[0].Lng()});
+                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs[etTrxidAt].Lng()});
         }
         h.qty -= qty;
         h.costPaise -= cost;
-        if (after) after(rs[0].Lng(), h);
+        if (after) after(rs[etTrxidAt].Lng(), h);
     }
     return h;
 }
@@ -111,7 +118,7 @@ bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
     if (group != QLatin1String("01")) return false;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
-    return rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("W");
+    return rs.RecordCount() > 0 && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
 }
 
 double Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
@@ -136,26 +143,26 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
                              " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
               {bill});
     if (head.RecordCount() == 0) return 0;
-    const int company = head[1].Int();
-    const QString group = head[5].Str();
+    const int company = head["TM_SRC_COMPANY"].Int();
+    const QString group = head["TM_EQUITYGRP"].Str();
 
     Recordset equities(c);
     equities.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                                  " AND ET_EQUITY_TRX = 'S'"),
                   {bill});
     if (equities.RecordCount() == 0) return 0;
-    for (; !equities.Eof(); equities.MoveNext()) Walk(c, company, group, equities[0].Lng(), QDate(), true);
+    for (; !equities.Eof(); equities.MoveNext()) Walk(c, company, group, equities["ET_EQUITY_ID"].Lng(), QDate(), true);
 
     Recordset pl(c);
-    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head[6].Str()});
-    const QString plGl = pl.RecordCount() ? pl[0].Str().trimmed() : QString();
+    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head["TM_EQUITYTYPE"].Str()});
+    const QString plGl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
     if (plGl.isEmpty())
-        throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head[6].Str()));
+        throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head["TM_EQUITYTYPE"].Str()));
 
     // Each sale line: its amount against the weighted cost of its rows.
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-                              " SUM(e.ET_COST_WTAVG) FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                              " SUM(e.ET_COST_WTAVG) AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
                               " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
                               " WHERE t.TM_TRXID = ? GROUP BY t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
                               " t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
@@ -164,17 +171,17 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
     for (; !lines.Eof(); lines.MoveNext()) {
         // The sale line took its amount off the stock; the stock should
         // have lost the weighted cost: the difference is the profit.
-        const qint64 amount = lines[2].Paise() * (lines[3].Str() == QLatin1String("C") ? 1 : -1);
-        const qint64 diff = amount - lines[4].Paise();
+        const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        const qint64 diff = amount - lines["TOTAL"].Paise();
         if (diff == 0) continue;
         const QString stockSide = diff > 0 ? QStringLiteral("D") : QStringLiteral("C");
         const QString plSide = diff > 0 ? QStringLiteral("C") : QStringLiteral("D");
         Trx_Line a;
         a.srNo = static_cast<int>(jv.size()) + 1;
-        a.glCode = lines[1].Str();
+        a.glCode = lines["TM_GLCODE"].Str();
         a.drCr = stockSide;
         a.paise = diff > 0 ? diff : -diff;
-        a.particulars = QStringLiteral("Weighted average P&L of bill line %1").arg(lines[0].Int());
+        a.particulars = QStringLiteral("Weighted average P&L of bill line %1").arg(lines["TM_SRNO"].Int());
         Trx_Line b = a;
         b.srNo = a.srNo + 1;
         b.glCode = plGl;
@@ -184,12 +191,12 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
     }
     if (jv.empty()) return 0;
     Trx_Header h;
-    h.year = head[0].Str();
+    h.year = head["TM_YEAR"].Str();
     h.srcCompany = company;
     h.trxType = Journal_Type(c, company);
-    h.period = head[2].Date();
-    h.suplNo = head[3].Str();
-    h.docDate = head[4].DateTime();
+    h.period = head["TM_PERIOD"].Date();
+    h.suplNo = head["TM_SUPL_NO"].Str();
+    h.docDate = head["TM_DOCDATE"].DateTime();
     const qint32 journal = Post_Journal(c, h, jv);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_TRXID_PLJV"), journal)
@@ -204,30 +211,30 @@ std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) 
                                  " AND ET_TRXID_PLJV IS NOT NULL"),
                   {bill});
     for (; !journals.Eof(); journals.MoveNext()) {
-        const qint32 jv = journals[0].Int();
+        const qint32 jv = journals["ET_TRXID_PLJV"].Int();
         Recordset rows(c);
         rows.Open(QStringLiteral("SELECT r.TM_SRNO, r.TM_GLCODE, r.TM_DRCR_FLG, r.TM_AMOUNT_CONVERTED, r.TM_PARTICULARS,"
                                  " r.TM_YEAR, r.TM_SRC_COMPANY, r.TM_TRXTYPE, v.TM_PERIOD, v.TM_SUPL_NO, v.TM_DOCDATE,"
-                                 " v.TM_YEAR FROM ZB_FIN_TRXMAIN r, ZB_FIN_TRXMAIN v WHERE r.TM_TRXID = ?"
+                                 " v.TM_YEAR AS REVERSAL_YEAR FROM ZB_FIN_TRXMAIN r, ZB_FIN_TRXMAIN v WHERE r.TM_TRXID = ?"
                                  " AND v.TM_TRXID = ? AND v.TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN"
                                  " WHERE TM_TRXID = ?) ORDER BY r.TM_SRNO"),
                   {jv, reversal, reversal});
         if (rows.RecordCount() == 0) continue;
         std::vector<Trx_Line> lines;
         Trx_Header h;
-        h.srcCompany = rows[6].Int();
-        h.trxType = rows[7].Str();
-        h.period = rows[8].Date();
-        h.suplNo = rows[9].Str();
-        h.docDate = rows[10].DateTime();
-        h.year = rows[11].Str();
+        h.srcCompany = rows["TM_SRC_COMPANY"].Int();
+        h.trxType = rows["TM_TRXTYPE"].Str();
+        h.period = rows["TM_PERIOD"].Date();
+        h.suplNo = rows["TM_SUPL_NO"].Str();
+        h.docDate = rows["TM_DOCDATE"].DateTime();
+        h.year = rows["REVERSAL_YEAR"].Str();
         for (; !rows.Eof(); rows.MoveNext()) {
             Trx_Line l;
-            l.srNo = rows[0].Int();
-            l.glCode = rows[1].Str();
-            l.drCr = rows[2].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
-            l.paise = rows[3].Paise();
-            l.particulars = QStringLiteral("Reversal of ") + rows[4].Str();
+            l.srNo = rows["TM_SRNO"].Int();
+            l.glCode = rows["TM_GLCODE"].Str();
+            l.drCr = rows["TM_DRCR_FLG"].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+            l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
+            l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
             lines.push_back(l);
         }
         const qint32 back = Post_Journal(c, h, lines);

@@ -22,7 +22,7 @@ std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
                 QStringLiteral(" ORDER BY EM_EQUITY_ID"),
             day.values);
     std::vector<Market_Rate> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Lng(), rs[1].Dbl()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EM_EQUITY_ID"].Lng(), rs["EM_RATE"].Dbl()});
     return out;
 }
 
@@ -127,7 +127,7 @@ QString Check_Price_Equities(Connection& c, const Closing_Prices& prices) {
     std::set<qint64> known;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST"));
-    for (; !rs.Eof(); rs.MoveNext()) known.insert(rs[0].Lng());
+    for (; !rs.Eof(); rs.MoveNext()) known.insert(rs["EM_ID"].Lng());
     for (size_t i = 0; i < prices.rates.size(); ++i)
         if (!known.count(prices.rates[i].equityId))
             return QStringLiteral("Equity ID %1 is not in the equity master, cannot import (line %2)")

@@ -61,27 +61,27 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     const QDate afterTo = m.to.addDays(1);
     // Everything before From opens; the period is From to To, both included.
     QString sql = QStringLiteral("SELECT ") + Class_Expr +
-                  QStringLiteral(", EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, ''),"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END),"
+                  QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '') AS EQUITY_GROUP,"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS OP_ROWS,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
                                  "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
-                                 "          ELSE 0 END),"
+                                 "          ELSE 0 END) AS OP_QTY,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
                                  "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
                   cost +
-                  QStringLiteral(" ELSE 0 END),"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END),"
+                  QStringLiteral(" ELSE 0 END) AS OP_AMOUNT,"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS PERIOD_ROWS,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
+                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END) AS PUR_QTY,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
+                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS PUR_AMOUNT,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
+                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END) AS SALE_QTY,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
+                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS SALE_AMOUNT,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") +
                   cost +
-                  QStringLiteral(" ELSE 0 END)"
+                  QStringLiteral(" ELSE 0 END) AS SALE_COST"
                                  " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                                  " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?");
     values << m.from << m.from << m.from << m.from << m.from;
@@ -112,23 +112,38 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     QMap<Key, Part> parts;
     Recordset rs(c);
     rs.Open(sql, values);
+    // Each column's place, looked up once for the whole walk.
+    const int secClassAt = rs.Column(QStringLiteral("SEC_CLASS"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int equityGroupAt = rs.Column(QStringLiteral("EQUITY_GROUP"));
+    const int opRowsAt = rs.Column(QStringLiteral("OP_ROWS"));
+    const int opQtyAt = rs.Column(QStringLiteral("OP_QTY"));
+    const int opAmountAt = rs.Column(QStringLiteral("OP_AMOUNT"));
+    const int periodRowsAt = rs.Column(QStringLiteral("PERIOD_ROWS"));
+    const int purQtyAt = rs.Column(QStringLiteral("PUR_QTY"));
+    const int purAmountAt = rs.Column(QStringLiteral("PUR_AMOUNT"));
+    const int saleQtyAt = rs.Column(QStringLiteral("SALE_QTY"));
+    const int saleAmountAt = rs.Column(QStringLiteral("SALE_AMOUNT"));
+    const int saleCostAt = rs.Column(QStringLiteral("SALE_COST"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Part& p = parts[Key{rs[0].Str(), rs[1].Str(), rs[2].Lng(), rs[3].Str()}];
-        p.opening = rs[4].Lng() > 0;
-        p.opQty = Qty4(rs[5].Dbl());
-        p.opPaise = rs[6].Paise();
-        p.period = rs[7].Lng() > 0;
-        p.purQty = Qty4(rs[8].Dbl());
-        p.purPaise = rs[9].Paise();
-        p.saleQty = Qty4(rs[10].Dbl());
-        p.salePaise = rs[11].Paise();
-        p.costPaise = rs[12].Paise();
+        Part& p = parts[Key{rs[secClassAt].Str(), rs[emShortnameAt].Str(), rs[etEquityIdAt].Lng(), rs[equityGroupAt].Str()}];
+        p.opening = rs[opRowsAt].Lng() > 0;
+        p.opQty = Qty4(rs[opQtyAt].Dbl());
+        p.opPaise = rs[opAmountAt].Paise();
+        p.period = rs[periodRowsAt].Lng() > 0;
+        p.purQty = Qty4(rs[purQtyAt].Dbl());
+        p.purPaise = rs[purAmountAt].Paise();
+        p.saleQty = Qty4(rs[saleQtyAt].Dbl());
+        p.salePaise = rs[saleAmountAt].Paise();
+        p.costPaise = rs[saleCostAt].Paise();
     }
     if (m.weighted) {
         // The anchor year's opening stock, whatever the equity type.
         QString open = QStringLiteral("SELECT ") + Class_Expr +
-                       QStringLiteral(", EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, ''),"
-                                      " SUM(COALESCE(OR_OP_STOCK, 0)), SUM(COALESCE(OR_OP_STOCK, 0) * COALESCE(OR_OP_RATE, 0))"
+                       QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, '') AS EQUITY_GROUP,"
+                                      " SUM(COALESCE(OR_OP_STOCK, 0)) AS OP_QTY,"
+                                      " SUM(COALESCE(OR_OP_STOCK, 0) * COALESCE(OR_OP_RATE, 0)) AS OP_AMOUNT"
                                       " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
                                       " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
         QVariantList ov{m.company, Wtavg_Anchor_Year};
@@ -145,10 +160,11 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
         Recordset o(c);
         o.Open(open, ov);
         for (; !o.Eof(); o.MoveNext()) {
-            Part& p = parts[Key{o[0].Str(), o[1].Str(), o[2].Lng(), o[3].Str()}];
+            Part& p = parts[Key{o["SEC_CLASS"].Str(), o["EM_SHORTNAME"].Str(), o["OR_EQUITY_ID"].Lng(), o["EQUITY_GROUP"].Str()}];
             p.opening = true;
-            p.opQty += Qty4(o[4].Dbl());
-            p.opPaise += o[5].Paise();
+            p.opQty += Qty4(o["OP_QTY"].Dbl());
+            p.opPaise += o["OP_AMOUNT"].Paise();
+
         }
     }
 
@@ -185,10 +201,10 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
 
 std::optional<QDate> Wtavg_Opening_Start(Connection& c, int company) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS LOWEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, Wtavg_Anchor_Year});
-    if (rs.Eof() || rs[0].IsNull()) return std::nullopt;
-    return rs[0].Date();
+    if (rs.Eof() || rs["LOWEST"].IsNull()) return std::nullopt;
+    return rs["LOWEST"].Date();
 }
 
 std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QString& name) {
@@ -211,34 +227,54 @@ std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QSt
     }
     if (rs.Eof()) return std::nullopt;
     Valuation_Run run;
-    run.id = rs[0].Int();
-    run.name = rs[1].Str();
-    run.company = rs[2].Int();
-    run.companyName = rs[3].Str();
-    run.from = rs[4].Date();
-    run.to = rs[5].Date();
-    run.group = rs[6].Str();
+    run.id = rs["EV_ID"].Int();
+    run.name = rs["EV_NAME"].Str();
+    run.company = rs["EV_COMPANY"].Int();
+    run.companyName = rs["CP_NAME"].Str();
+    run.from = rs["EV_FROM_DATE"].Date();
+    run.to = rs["EV_TO_DATE"].Date();
+    run.group = rs["EV_EQ_TRXTYPE"].Str();
+    // Each column's place, looked up once for the whole walk.
+    const int evEqTrxtypeAt = rs.Column(QStringLiteral("EV_EQ_TRXTYPE"));
+    const int evEquityIdAt = rs.Column(QStringLiteral("EV_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int evEquityTypeAt = rs.Column(QStringLiteral("EV_EQUITY_TYPE"));
+    const int evOpQtyAt = rs.Column(QStringLiteral("EV_OP_QTY"));
+    const int evOpValueAt = rs.Column(QStringLiteral("EV_OP_VALUE"));
+    const int evPurQtyAt = rs.Column(QStringLiteral("EV_PUR_QTY"));
+    const int evPurValueAt = rs.Column(QStringLiteral("EV_PUR_VALUE"));
+    const int evSaleQtyAt = rs.Column(QStringLiteral("EV_SALE_QTY"));
+    const int evSaleValueAt = rs.Column(QStringLiteral("EV_SALE_VALUE"));
+    const int evCostSaleAt = rs.Column(QStringLiteral("EV_COST_SALE"));
+    const int evProfitAt = rs.Column(QStringLiteral("EV_PROFIT"));
+    const int evClQtyAt = rs.Column(QStringLiteral("EV_CL_QTY"));
+    const int evClValueAt = rs.Column(QStringLiteral("EV_CL_VALUE"));
+    const int evMarketRateAt = rs.Column(QStringLiteral("EV_MARKET_RATE"));
+    const int evRateRefAt = rs.Column(QStringLiteral("EV_RATE_REF"));
+    const int evMarketValueAt = rs.Column(QStringLiteral("EV_MARKET_VALUE"));
+    const int evStockValueAt = rs.Column(QStringLiteral("EV_STOCK_VALUE"));
+    const int evUpdYnAt = rs.Column(QStringLiteral("EV_UPD_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Run_Row r;
-        r.group = rs[6].Str();
-        r.equityId = rs[7].Lng();
-        r.shortName = rs[8].Str();
-        r.secClass = rs[9].Str();
-        r.opQty = rs[10].Dbl();
-        r.opPaise = rs[11].Paise();
-        r.purQty = rs[12].Dbl();
-        r.purPaise = rs[13].Paise();
-        r.saleQty = rs[14].Dbl();
-        r.salePaise = rs[15].Paise();
-        r.costPaise = rs[16].Paise();
-        r.profitPaise = rs[17].Paise();
-        r.clQty = rs[18].Dbl();
-        r.clPaise = rs[19].Paise();
-        r.marketRate = rs[20].Dbl();
-        r.rateRef = rs[21].Str();
-        r.marketPaise = rs[22].Paise();
-        r.stockPaise = rs[23].Paise();
-        r.updYn = rs[24].Str();
+        r.group = rs[evEqTrxtypeAt].Str();
+        r.equityId = rs[evEquityIdAt].Lng();
+        r.shortName = rs[emShortnameAt].Str();
+        r.secClass = rs[evEquityTypeAt].Str();
+        r.opQty = rs[evOpQtyAt].Dbl();
+        r.opPaise = rs[evOpValueAt].Paise();
+        r.purQty = rs[evPurQtyAt].Dbl();
+        r.purPaise = rs[evPurValueAt].Paise();
+        r.saleQty = rs[evSaleQtyAt].Dbl();
+        r.salePaise = rs[evSaleValueAt].Paise();
+        r.costPaise = rs[evCostSaleAt].Paise();
+        r.profitPaise = rs[evProfitAt].Paise();
+        r.clQty = rs[evClQtyAt].Dbl();
+        r.clPaise = rs[evClValueAt].Paise();
+        r.marketRate = rs[evMarketRateAt].Dbl();
+        r.rateRef = rs[evRateRefAt].Str();
+        r.marketPaise = rs[evMarketValueAt].Paise();
+        r.stockPaise = rs[evStockValueAt].Paise();
+        r.updYn = rs[evUpdYnAt].Str();
         run.rows.push_back(std::move(r));
     }
     return run;

@@ -569,16 +569,17 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
     const int current = ctlPeriod->year.toInt();
     int earlier = 0;
     for (; !years.Eof(); years.MoveNext()) {
-        const int y = years[0].Str().trimmed().toInt();
+        const int y = years["GC_YEAR"].Str().trimmed().toInt();
         if (y < current && y > earlier) earlier = y;
     }
     if (earlier == 0) return true;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_%1 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
+    rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_%1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
                            " ORDER BY GC_PERIOD_NO")
                 .arg(group),
             {txtCompanyCode->text().toInt(), QString::number(earlier)});
-    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("C")) return true;
+    if (rs.RecordCount() > 0 && rs["YEAR_STATUS"].Str() == QLatin1String("C")) return true;
+
     MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"));
     return false;
 }

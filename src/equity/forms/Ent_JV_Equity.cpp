@@ -375,7 +375,7 @@ void Ent_JV_Equity::Enter_Line_Cell() {
     // Headed by the equity type as the broker bill heads it.
     orv::db::Recordset type(App_Conn());
     type.Open(QStringLiteral("SELECT EQ_DESC FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {T(col::EquityType)});
-    const QString desc = type.RecordCount() > 0 ? type[0].Str() : QString();
+    const QString desc = type.RecordCount() > 0 ? type["EQ_DESC"].Str() : QString();
     sell_->Open(*lines_, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
                 orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
                 static_cast<int>(VSFTran->ValueMatrix(r, col::SrNo)), T(col::EquityGroup), mToken,

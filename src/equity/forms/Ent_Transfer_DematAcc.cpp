@@ -130,13 +130,13 @@ void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
     g.SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetCell(Grid_Cell::Checked, row, C_Select, Unchecked);
-        g.SetTextMatrix(row, C_Lot, rs[0].Str());
-        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[1].Date()));
-        g.SetTextMatrix(row, C_Group, rs[2].Str());
-        g.SetTextMatrix(row, C_Qty, rs[3].Str());
-        g.SetTextMatrix(row, C_AccId, rs[4].Str());
-        g.SetTextMatrix(row, C_AccNo, orv::equity::Get_Demat_Acc_No(App_Conn(), rs[4].Str(), company));
-        g.SetTextMatrix(row, C_From, Date_Cell_Text(rs[5].Date()));
+        g.SetTextMatrix(row, C_Lot, rs["ED_TRXID"].Str());
+        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs["ET_EQCONTRACT_DATE"].Date()));
+        g.SetTextMatrix(row, C_Group, rs["SM_DESC"].Str());
+        g.SetTextMatrix(row, C_Qty, rs["ET_QTY"].Str());
+        g.SetTextMatrix(row, C_AccId, rs["ED_DMAT_ACC_ID"].Str());
+        g.SetTextMatrix(row, C_AccNo, orv::equity::Get_Demat_Acc_No(App_Conn(), rs["ED_DMAT_ACC_ID"].Str(), company));
+        g.SetTextMatrix(row, C_From, Date_Cell_Text(rs["ED_FROM_DATE"].Date()));
     }
 }
 

@@ -619,8 +619,8 @@ void EquityStock_Valuation::Load_Category_List() {
     g.SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetCell(Grid_Cell::Checked, row, cat::Select, row == 1 ? 1 : 2);
-        g.SetTextMatrix(row, cat::Category, rs[0].Str());
-        g.SetTextMatrix(row, cat::Code, rs[1].Str());
+        g.SetTextMatrix(row, cat::Category, rs["SM_DESC"].Str());
+        g.SetTextMatrix(row, cat::Code, rs["SM_CODE"].Str());
     }
     Chk_select->setChecked(false);
 }

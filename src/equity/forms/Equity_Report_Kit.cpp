@@ -41,8 +41,8 @@ bool Check_Equity_Id(QLineEdit* id, QLineEdit* desc) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {value});
         if (rs.RecordCount() > 0) {
-            id->setText(rs[0].Str());
-            desc->setText(rs[1].Str());
+            id->setText(rs["EM_ID"].Str());
+            desc->setText(rs["EM_SHORTNAME"].Str());
             return true;
         }
     }

@@ -252,9 +252,9 @@ void Mst_Equity::Load_Name_History() {
     }
     g.SetRows(rs.RecordCount() + 2);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, H_From, Sql_Date_Text(rs[0].Date()));
-        g.SetTextMatrix(row, H_To, Date_Cell_Text(rs[1].Date()));
-        g.SetTextMatrix(row, H_Name, rs[2].Str());
+        g.SetTextMatrix(row, H_From, Sql_Date_Text(rs["EH_FROM_DATE"].Date()));
+        g.SetTextMatrix(row, H_To, Date_Cell_Text(rs["EH_TO_DATE"].Date()));
+        g.SetTextMatrix(row, H_Name, rs["EH_SHORTNAME"].Str());
         g.SetTextMatrix(row, H_Stored, QStringLiteral("U"));
     }
 }
@@ -428,18 +428,18 @@ void Mst_Equity::Cmd_View_Click() {
         return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
     };
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, listing::Id, rs[0].Str());
-        g.SetTextMatrix(row, listing::Short_Name, rs[1].Str());
-        g.SetTextMatrix(row, listing::From_Date, slashed(rs[2].Date()));
-        g.SetTextMatrix(row, listing::To_Date, slashed(rs[3].Date()));
-        g.SetTextMatrix(row, listing::Equity_Type, rs[4].Str());
-        g.SetTextMatrix(row, listing::Bse_500, rs[5].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
-        g.SetTextMatrix(row, listing::Isin, rs[6].Str());
-        g.SetTextMatrix(row, listing::Entered_By, rs[7].Str());
-        g.SetTextMatrix(row, listing::Entered_Date, Date_Cell_Text(rs[8].DateTime().date()));
-        g.SetTextMatrix(row, listing::Updated_By, rs[9].Str());
-        g.SetTextMatrix(row, listing::Updated_Date, Date_Cell_Text(rs[10].DateTime().date()));
-        g.SetTextMatrix(row, listing::Listed, rs[11].Str() == QLatin1String("L") ? QStringLiteral("Listed") : QStringLiteral("Unlisted"));
+        g.SetTextMatrix(row, listing::Id, rs["EM_ID"].Str());
+        g.SetTextMatrix(row, listing::Short_Name, rs["EH_SHORTNAME"].Str());
+        g.SetTextMatrix(row, listing::From_Date, slashed(rs["EH_FROM_DATE"].Date()));
+        g.SetTextMatrix(row, listing::To_Date, slashed(rs["EH_TO_DATE"].Date()));
+        g.SetTextMatrix(row, listing::Equity_Type, rs["SM_DESC"].Str());
+        g.SetTextMatrix(row, listing::Bse_500, rs["EM_BSE_500_INDEX_YN"].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
+        g.SetTextMatrix(row, listing::Isin, rs["EM_ISIN_NO"].Str());
+        g.SetTextMatrix(row, listing::Entered_By, rs["EM_ENTERED_BY"].Str());
+        g.SetTextMatrix(row, listing::Entered_Date, Date_Cell_Text(rs["EM_ENTERED_DATE"].DateTime().date()));
+        g.SetTextMatrix(row, listing::Updated_By, rs["EM_UPDATED_BY"].Str());
+        g.SetTextMatrix(row, listing::Updated_Date, Date_Cell_Text(rs["EM_UPDATED_DATE"].DateTime().date()));
+        g.SetTextMatrix(row, listing::Listed, rs["EM_LISTED_UNLISTED"].Str() == QLatin1String("L") ? QStringLiteral("Listed") : QStringLiteral("Unlisted"));
     }
 }
 

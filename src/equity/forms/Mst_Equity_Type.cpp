@@ -119,12 +119,12 @@ void Mst_Equity_Type::Load_Equity_Types() {
     }
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, C_Type, rs[0].Str());
-        g.SetTextMatrix(row, C_Desc, rs[1].Str());
-        g.SetTextMatrix(row, C_GroupCode, rs[2].Str());
-        g.SetTextMatrix(row, C_Group, Get_Sundry_Desc(Group_Rectype, rs[2].Str()));
-        g.SetTextMatrix(row, C_GlAp, rs[3].Str());
-        g.SetTextMatrix(row, C_GlPl, rs[4].Str());
+        g.SetTextMatrix(row, C_Type, rs["EQ_TYPE"].Str());
+        g.SetTextMatrix(row, C_Desc, rs["EQ_DESC"].Str());
+        g.SetTextMatrix(row, C_GroupCode, rs["EQ_GROUP"].Str());
+        g.SetTextMatrix(row, C_Group, Get_Sundry_Desc(Group_Rectype, rs["EQ_GROUP"].Str()));
+        g.SetTextMatrix(row, C_GlAp, rs["EQ_GL_AP"].Str());
+        g.SetTextMatrix(row, C_GlPl, rs["EQ_GL_PL"].Str());
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
     }
 }

@@ -90,26 +90,41 @@ std::map<qint64, QStringList> Populate(VSFlexGrid& g, int company, qint64 equity
             {equityId, upto.addDays(1), company});  // on or before the day, whatever the time
     if (rs.RecordCount() == 0) return loaded;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    // Each column's place, looked up once for the whole walk.
+    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
+    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
+    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, C_Broker, rs[0].Str());
-        g.SetTextMatrix(row, C_StkExch, rs[1].Str());
-        g.SetTextMatrix(row, C_Vallan, rs[2].Str());
-        g.SetTextMatrix(row, C_Group, rs[3].Str());
-        g.SetTextMatrix(row, C_Type, rs[4].Str());
-        g.SetTextMatrix(row, C_PurSell, rs[5].Str() == QLatin1String("P") ? QStringLiteral("Purchase")
+        g.SetTextMatrix(row, C_Broker, rs[etBrokerAt].Str());
+        g.SetTextMatrix(row, C_StkExch, rs[etStkexchAt].Str());
+        g.SetTextMatrix(row, C_Vallan, rs[etVallannoAt].Str());
+        g.SetTextMatrix(row, C_Group, rs[etEquitygrpAt].Str());
+        g.SetTextMatrix(row, C_Type, rs[etEquitytypeAt].Str());
+        g.SetTextMatrix(row, C_PurSell, rs[etEquityTrxAt].Str() == QLatin1String("P") ? QStringLiteral("Purchase")
                                                                           : QStringLiteral("Sell"));
-        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[6].Date()));
-        g.SetTextMatrix(row, C_BillNo, rs[7].Str());
-        g.SetTextMatrix(row, C_BillDate, Date_Cell_Text(rs[8].Date()));
-        g.SetTextMatrix(row, C_Shares, rs[9].Str());
-        g.SetTextMatrix(row, C_Rate, rs[10].Str());
-        g.SetTextMatrix(row, C_OrgRate, rs[11].Str());
-        g.SetTextMatrix(row, C_Amount, rs[12].Str());
-        g.SetTextMatrix(row, C_TrxId, rs[13].Str());
+        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[etEqcontractDateAt].Date()));
+        g.SetTextMatrix(row, C_BillNo, rs[etBillnoAt].Str());
+        g.SetTextMatrix(row, C_BillDate, Date_Cell_Text(rs[etBilldateAt].Date()));
+        g.SetTextMatrix(row, C_Shares, rs[etQtyAt].Str());
+        g.SetTextMatrix(row, C_Rate, rs[etRateAt].Str());
+        g.SetTextMatrix(row, C_OrgRate, rs[etOrgpurRateAt].Str());
+        g.SetTextMatrix(row, C_Amount, rs[etAmountAt].Str());
+        g.SetTextMatrix(row, C_TrxId, rs[etTrxidAt].Str());
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
         g.SetTextMatrix(row, C_OrgAmount,
-                        rs[11].IsNull() ? QString() : grid::Number_Text(rs[9].Dbl() * rs[11].Dbl()));
-        loaded[rs[13].Lng()] = Row_Values(g, row);
+                        rs[etOrgpurRateAt].IsNull() ? QString() : grid::Number_Text(rs[etQtyAt].Dbl() * rs[etOrgpurRateAt].Dbl()));
+        loaded[rs[etTrxidAt].Lng()] = Row_Values(g, row);
     }
     Refresh_Totals(g);
     return loaded;

@@ -186,7 +186,7 @@ void Rep_Equity_Stock_Ledger::txtEquityCode_LostFocus() {
         txtEquity->clear();
         return;
     }
-    txtEquity->setText(rs[0].Str());
+    txtEquity->setText(rs["EM_SHORTNAME"].Str());
 }
 
 void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {

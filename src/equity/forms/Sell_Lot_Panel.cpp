@@ -270,7 +270,7 @@ void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
     for (; !rs.Eof(); rs.MoveNext())
-        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), token, rs[0].Int());
+        if (!lines.contains(rs["ET_SRNO_MAIN"].Int())) Drop_Staged(App_Conn(), token, rs["ET_SRNO_MAIN"].Int());
 }
 
 void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,

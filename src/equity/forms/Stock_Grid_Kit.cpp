@@ -144,10 +144,10 @@ void Company_Check_List::Load_Company_List() {
     g.SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetCell(Grid_Cell::Checked, row, company_col::Select, 2);
-        g.SetRowData(row, rs[0].Int());
-        g.SetTextMatrix(row, company_col::Code, rs[0].Str());
-        g.SetTextMatrix(row, company_col::Name, rs[1].Str());
-        if (shortNames) g.SetTextMatrix(row, company_col::Short_Name, rs[2].Str().isEmpty() ? rs[0].Str() : rs[2].Str());
+        g.SetRowData(row, rs["CP_COMPANYID"].Int());
+        g.SetTextMatrix(row, company_col::Code, rs["CP_COMPANYID"].Str());
+        g.SetTextMatrix(row, company_col::Name, rs["CP_NAME"].Str());
+        if (shortNames) g.SetTextMatrix(row, company_col::Short_Name, rs["CP_SHORTNAME"].Str().isEmpty() ? rs["CP_COMPANYID"].Str() : rs["CP_SHORTNAME"].Str());
     }
     Chk_select->setChecked(false);
 }

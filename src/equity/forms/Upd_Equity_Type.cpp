@@ -109,7 +109,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
             txtEquity->clear();
             return;
         }
-        txtEquity->setText(rs[0].Str());
+        txtEquity->setText(rs["EM_SHORTNAME"].Str());
     });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] { Grid_Enter(); });
     On(VSF, &VSFlexGrid::Click, this, [this] { Grid_Enter(); });

@@ -70,8 +70,8 @@ QString Get_Equity_Desc(qint64 equityId) {
     Recordset rs(orv::db::Shared());
     rs.Open(QStringLiteral("SELECT EM_SHORTNAME, EM_ISIN_NO FROM ZB_EQUITYMST WHERE EM_ID = ?"), {equityId});
     if (rs.RecordCount() == 0) return QString();
-    return rs[0].Str() + QStringLiteral("(ID=") + QString::number(equityId) + QStringLiteral(")(ISIN No=") +
-           rs[1].Str() + QStringLiteral(")");
+    return rs["EM_SHORTNAME"].Str() + QStringLiteral("(ID=") + QString::number(equityId) + QStringLiteral(")(ISIN No=") +
+           rs["EM_ISIN_NO"].Str() + QStringLiteral(")");
 }
 
 bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {

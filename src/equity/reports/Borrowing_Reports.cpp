@@ -132,20 +132,33 @@ std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, int d
     orv::db::Recordset rs(c);
     rs.Open(sql, {deal});
     std::vector<Borrow_Ledger_Line> out;
+    // Each column's place, looked up once for the whole walk.
+    const int tmTrxtypeAt = rs.Column(QStringLiteral("TM_TRXTYPE"));
+    const int tmDocnoAt = rs.Column(QStringLiteral("TM_DOCNO"));
+    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
+    const int tmGlcodeAt = rs.Column(QStringLiteral("TM_GLCODE"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int tmParticularsAt = rs.Column(QStringLiteral("TM_PARTICULARS"));
+    const int tmEquityTrxAt = rs.Column(QStringLiteral("TM_EQUITY_TRX"));
+    const int tmQtyAt = rs.Column(QStringLiteral("TM_QTY"));
+    const int tmRateAt = rs.Column(QStringLiteral("TM_RATE"));
+    const int tmAmountConvertedAt = rs.Column(QStringLiteral("TM_AMOUNT_CONVERTED"));
+    const int tmDrcrFlgAt = rs.Column(QStringLiteral("TM_DRCR_FLG"));
+    const int tmEqcontractDateAt = rs.Column(QStringLiteral("TM_EQCONTRACT_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Borrow_Ledger_Line l;
-        l.trxType = rs[0].Str();
-        l.docNo = rs[1].Str();
-        l.docDate = rs[2].Date();
-        l.glCode = rs[3].Str();
-        l.supplierName = orv::shell::Printable_Text(rs[4].Str());
-        l.particulars = orv::shell::Printable_Text(rs[5].Str());
-        l.equityTrx = rs[6].Str().trimmed();
-        if (!rs[7].IsNull()) l.qty = rs[7].Dbl();
-        if (!rs[8].IsNull()) l.rate = rs[8].Dbl();
-        l.amountPaise = rs[9].Paise();
-        l.drcr = rs[10].Str();
-        l.contractDate = rs[11].Date();
+        l.trxType = rs[tmTrxtypeAt].Str();
+        l.docNo = rs[tmDocnoAt].Str();
+        l.docDate = rs[tmDocdateAt].Date();
+        l.glCode = rs[tmGlcodeAt].Str();
+        l.supplierName = orv::shell::Printable_Text(rs[smNameAt].Str());
+        l.particulars = orv::shell::Printable_Text(rs[tmParticularsAt].Str());
+        l.equityTrx = rs[tmEquityTrxAt].Str().trimmed();
+        if (!rs[tmQtyAt].IsNull()) l.qty = rs[tmQtyAt].Dbl();
+        if (!rs[tmRateAt].IsNull()) l.rate = rs[tmRateAt].Dbl();
+        l.amountPaise = rs[tmAmountConvertedAt].Paise();
+        l.drcr = rs[tmDrcrFlgAt].Str();
+        l.contractDate = rs[tmEqcontractDateAt].Date();
         out.push_back(l);
     }
     return out;

@@ -10,7 +10,10 @@ namespace orv::equity {
 using orv::db::Recordset;
 
 namespace {
-QString Text(const Recordset& rs, int i) { return rs[i].IsNull() ? QString() : rs[i].Str(); }
+QString Text(const Recordset& rs, const char* name) {
+    const auto f = rs[name];
+    return f.IsNull() ? QString() : f.Str();
+}
 } // namespace
 
 Bill_Query Query_Equity_Bill(orv::db::Connection& c, int company, const QString& billNo, const QString& type) {
@@ -28,25 +31,25 @@ Bill_Query Query_Equity_Bill(orv::db::Connection& c, int company, const QString&
     Bill_Query q;
     for (; !rs.Eof(); rs.MoveNext()) {
         q.found = true;
-        const qint64 amount = rs[11].Paise();
-        if (rs[3].Int() == 0) {
-            q.netPaise += rs[12].Str() == QLatin1String("D") ? amount : -amount;
+        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+        if (rs["TM_SRNO"].Int() == 0) {
+            q.netPaise += rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount;
             continue;
         }
         Bill_Query_Line l;
-        l.trxType = Text(rs, 0);
-        l.docNo = Text(rs, 1);
-        l.docDate = rs[2].Date();
-        l.srNo = rs[3].Int();
-        l.glCode = Text(rs, 4);
-        l.equityId = Text(rs, 5);
-        l.typeDesc = Text(rs, 6);
-        l.broker = Text(rs, 7);
-        l.side = Text(rs, 8);
-        l.qty = Text(rs, 9);
-        l.rate = Text(rs, 10);
+        l.trxType = Text(rs, "TRX_TYPE");
+        l.docNo = Text(rs, "TM_DOCNO");
+        l.docDate = rs["TM_DOCDATE"].Date();
+        l.srNo = rs["TM_SRNO"].Int();
+        l.glCode = Text(rs, "TM_GLCODE");
+        l.equityId = Text(rs, "TM_EQUITY_ID");
+        l.typeDesc = Text(rs, "EQ_DESC");
+        l.broker = Text(rs, "SM_NAME");
+        l.side = Text(rs, "TM_EQUITY_TRX");
+        l.qty = Text(rs, "TM_QTY");
+        l.rate = Text(rs, "TM_RATE");
         l.amountPaise = amount;
-        l.drCr = Text(rs, 12);
+        l.drCr = Text(rs, "TM_DRCR_FLG");
         q.lines.push_back(l);
     }
     return q;
@@ -56,8 +59,8 @@ std::vector<Bill_Summary_Row> Equity_Bill_Summary(orv::db::Connection& c, int co
                                                   const QDate& fromPeriod, const QDate& toPeriod) {
     QString sql = QStringLiteral(
         "SELECT m.TM_BILLNO, m.TM_BILLDATE,"
-        " SUM(CASE WHEN m.TM_DRCR_FLG = 'D' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END),"
-        " SUM(CASE WHEN m.TM_DRCR_FLG = 'C' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END), st.DR, st.CR"
+        " SUM(CASE WHEN m.TM_DRCR_FLG = 'D' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END) AS LEDGER_DR,"
+        " SUM(CASE WHEN m.TM_DRCR_FLG = 'C' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END) AS LEDGER_CR, st.DR, st.CR"
         " FROM ZB_FIN_TRXMAIN m LEFT JOIN (SELECT ET_TRXID_MAIN, ET_SRNO_MAIN,"
         " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS DR,"
         " SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0) ELSE 0 END) AS CR"
@@ -76,13 +79,13 @@ std::vector<Bill_Summary_Row> Equity_Bill_Summary(orv::db::Connection& c, int co
     std::vector<Bill_Summary_Row> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Bill_Summary_Row r;
-        r.billNo = Text(rs, 0);
-        r.billDate = rs[1].Date();
-        r.ledgerDr = rs[2].Paise();
-        r.ledgerCr = rs[3].Paise();
-        if (!rs[4].IsNull()) {
-            r.stockDr = rs[4].Paise();
-            r.stockCr = rs[5].Paise();
+        r.billNo = Text(rs, "TM_BILLNO");
+        r.billDate = rs["TM_BILLDATE"].Date();
+        r.ledgerDr = rs["LEDGER_DR"].Paise();
+        r.ledgerCr = rs["LEDGER_CR"].Paise();
+        if (!rs["DR"].IsNull()) {
+            r.stockDr = rs["DR"].Paise();
+            r.stockCr = rs["CR"].Paise();
         }
         out.push_back(r);
     }
@@ -91,7 +94,7 @@ std::vector<Bill_Summary_Row> Equity_Bill_Summary(orv::db::Connection& c, int co
 
 std::vector<Trans_Row> Equity_Trans_Summary(orv::db::Connection& c, const Trans_Filter& f) {
     QString sql = QStringLiteral(
-        "SELECT m.TM_TRXTYPE, m.TM_DOCNO, m.TM_DOCDATE, m.TM_GLCODE, g.SM_DESC, e.EQ_DESC, m.TM_EQUITY_TRX, s.SM_NAME,"
+        "SELECT m.TM_TRXTYPE, m.TM_DOCNO, m.TM_DOCDATE, m.TM_GLCODE, g.SM_DESC AS GROUP_DESC, e.EQ_DESC, m.TM_EQUITY_TRX, s.SM_NAME,"
         " m.TM_EQCONTRACT_DATE, m.TM_EQUITY_ID, q.EM_SHORTNAME, m.TM_BILLNO, m.TM_BILLDATE, m.TM_QTY, m.TM_RATE,"
         " m.TM_AMOUNT_CONVERTED, m.TM_DRCR_FLG"
         " FROM ZB_FIN_TRXMAIN m JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 24 AND g.SM_CODE = m.TM_EQUITYGRP"
@@ -119,27 +122,34 @@ std::vector<Trans_Row> Equity_Trans_Summary(orv::db::Connection& c, const Trans_
     Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Trans_Row> out;
+    // Each column's place, looked up once for the whole walk.
+    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
+    const int eqDescAt = rs.Column(QStringLiteral("EQ_DESC"));
+    const int tmEqcontractDateAt = rs.Column(QStringLiteral("TM_EQCONTRACT_DATE"));
+    const int tmBilldateAt = rs.Column(QStringLiteral("TM_BILLDATE"));
+    const int tmAmountConvertedAt = rs.Column(QStringLiteral("TM_AMOUNT_CONVERTED"));
+    const int tmDrcrFlgAt = rs.Column(QStringLiteral("TM_DRCR_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Trans_Row r;
-        r.trxType = Text(rs, 0);
-        r.docNo = Text(rs, 1);
-        r.docDate = rs[2].Date();
-        r.glCode = Text(rs, 3);
-        r.groupDesc = Text(rs, 4);
-        r.typeDesc = rs[5].IsNull() ? QStringLiteral("No Type") : rs[5].Str();
-        const QString side = Text(rs, 6);
+        r.trxType = Text(rs, "TM_TRXTYPE");
+        r.docNo = Text(rs, "TM_DOCNO");
+        r.docDate = rs[tmDocdateAt].Date();
+        r.glCode = Text(rs, "TM_GLCODE");
+        r.groupDesc = Text(rs, "GROUP_DESC");
+        r.typeDesc = rs[eqDescAt].IsNull() ? QStringLiteral("No Type") : rs[eqDescAt].Str();
+        const QString side = Text(rs, "TM_EQUITY_TRX");
         r.purSell = side == QLatin1String("P") ? QStringLiteral("Pur") : side == QLatin1String("S") ? QStringLiteral("Sell") : QString();
-        r.broker = Text(rs, 7);
-        r.contractDate = rs[8].Date();
-        r.equityId = Text(rs, 9);
-        r.equityName = Text(rs, 10);
-        r.billNo = Text(rs, 11);
-        r.billDate = rs[12].Date();
-        r.qty = Text(rs, 13);
-        r.rate = Text(rs, 14);
-        if (!rs[15].IsNull()) {
-            if (rs[16].Str() == QLatin1String("D")) r.dr = rs[15].Paise();
-            else r.cr = rs[15].Paise();
+        r.broker = Text(rs, "SM_NAME");
+        r.contractDate = rs[tmEqcontractDateAt].Date();
+        r.equityId = Text(rs, "TM_EQUITY_ID");
+        r.equityName = Text(rs, "EM_SHORTNAME");
+        r.billNo = Text(rs, "TM_BILLNO");
+        r.billDate = rs[tmBilldateAt].Date();
+        r.qty = Text(rs, "TM_QTY");
+        r.rate = Text(rs, "TM_RATE");
+        if (!rs[tmAmountConvertedAt].IsNull()) {
+            if (rs[tmDrcrFlgAt].Str() == QLatin1String("D")) r.dr = rs[tmAmountConvertedAt].Paise();
+            else r.cr = rs[tmAmountConvertedAt].Paise();
         }
         out.push_back(r);
     }

@@ -36,9 +36,24 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     std::optional<qint64> lot;
     qint64 lotBalance = 0;
     QString band = QStringLiteral("Tootip");
+    // Each column's place, looked up once for the whole walk.
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
+    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
+    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
+    const int etRateWtavgAt = rs.Column(QStringLiteral("ET_RATE_WTAVG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Cardex_Row r;
-        const qint64 rowLot = rs[8].Lng();
+        const qint64 rowLot = rs[etLinkTrxidAt].Lng();
         if (!m.weighted && lot != rowLot) {
             if (lot) {
                 card.rows.back().balance = lotBalance;
@@ -48,30 +63,30 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             lot = rowLot;
         }
         r.band = m.weighted ? QStringLiteral("White") : band;
-        r.contractDate = rs[0].Date();
-        r.billNo = rs[1].Str();
-        r.broker = rs[2].Str();
-        r.orgDate = rs[10].Date();
-        r.kind = rs[3].Str();
+        r.contractDate = rs[etEqcontractDateAt].Date();
+        r.billNo = rs[etBillnoAt].Str();
+        r.broker = rs[smNameAt].Str();
+        r.orgDate = rs[etOrgpurDateAt].Date();
+        r.kind = rs[etEquityTrxAt].Str();
         if (r.kind == QLatin1String("P") || r.kind == QLatin1String("S")) {
-            if (!rs[4].IsNull()) r.qty = Qty4(rs[4].Dbl());
-            if (!rs[5].IsNull()) r.rate = rs[5].Dbl();
-            r.amount = Opt_Paise(rs[7]);
+            if (!rs[etQtyAt].IsNull()) r.qty = Qty4(rs[etQtyAt].Dbl());
+            if (!rs[etRateAt].IsNull()) r.rate = rs[etRateAt].Dbl();
+            r.amount = Opt_Paise(rs[etAmountAt]);
         }
         if (r.kind == QLatin1String("P")) {
             card.purQty += r.qty.value_or(0);
             card.purAmount += r.amount.value_or(0);
             lotBalance += r.qty.value_or(0);
-            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs[9].Lng());
+            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs[etTrxidAt].Lng());
         } else if (r.kind == QLatin1String("S")) {
             // A weighted-average company's investments at their
             // weighted-average cost (none counts as 0), else the cost recorded.
-            if (m.weighted && m.plMethod + rs[13].Str() == QLatin1String("W01"))
-                r.cost = rs[11].Paise();
+            if (m.weighted && m.plMethod + rs[etEquitygrpAt].Str() == QLatin1String("W01"))
+                r.cost = rs[etCostWtavgAt].Paise();
             else
-                r.cost = Opt_Paise(rs[6]);
+                r.cost = Opt_Paise(rs[etCostAt]);
             r.profit = r.amount.value_or(0) - r.cost.value_or(0);
-            if (m.weighted && !rs[12].IsNull()) r.wtRate = rs[12].Dbl();
+            if (m.weighted && !rs[etRateWtavgAt].IsNull()) r.wtRate = rs[etRateWtavgAt].Dbl();
             card.saleQty += r.qty.value_or(0);
             card.saleAmount += r.amount.value_or(0);
             card.cost += r.cost.value_or(0);

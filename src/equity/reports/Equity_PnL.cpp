@@ -62,8 +62,8 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
                 lot.values);
         lots.reserve(rs.RecordCount());
         for (; !rs.Eof(); rs.MoveNext())
-            lots.insert(rs[0].Lng(), Lot{rs[1].IsNull() ? std::optional<double>() : rs[1].Dbl(),
-                                         rs[2].IsNull() ? rs[3].Date() : rs[2].Date()});
+            lots.insert(rs["ET_TRXID"].Lng(), Lot{rs["ET_RATE"].IsNull() ? std::optional<double>() : rs["ET_RATE"].Dbl(),
+                                         rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date() : rs["ET_ORGPUR_DATE"].Date()});
     }
 
     Sql_Filter sale;
@@ -86,30 +86,48 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
             sale.values);
     std::vector<Pnl_Sale> out;
     out.reserve(rs.RecordCount());
+    // Each column's place, looked up once for the whole walk.
+    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int cpShortnameAt = rs.Column(QStringLiteral("CP_SHORTNAME"));
+    const int cpCompanyidAt = rs.Column(QStringLiteral("CP_COMPANYID"));
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
+    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
+    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
+    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
+    const int etRateWtavgAt = rs.Column(QStringLiteral("ET_RATE_WTAVG"));
+    const int cpEquityPlMethodAt = rs.Column(QStringLiteral("CP_EQUITY_PL_METHOD"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
+    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
+    const int emListedUnlistedAt = rs.Column(QStringLiteral("EM_LISTED_UNLISTED"));
+    const int etOffmarketYnAt = rs.Column(QStringLiteral("ET_OFFMARKET_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const auto found = lots.constFind(rs[9].Lng());
+        const auto found = lots.constFind(rs[etLinkTrxidAt].Lng());
         if (found == lots.constEnd()) continue;  // no lot within the criteria
         Pnl_Sale s;
-        s.equityId = rs[0].Lng();
-        s.shortName = rs[1].Str();
-        s.company = rs[3].Str().isEmpty() ? rs[2].Str() : rs[3].Str();
-        s.saleDate = rs[4].Date();
-        s.billNo = rs[5].Str();
-        s.qty4 = Qty4(rs[6].Dbl());
-        s.rate = rs[7].Dbl();
-        s.amountPaise = rs[8].Paise();
+        s.equityId = rs[etEquityIdAt].Lng();
+        s.shortName = rs[emShortnameAt].Str();
+        s.company = rs[cpShortnameAt].Str().isEmpty() ? rs[cpCompanyidAt].Str() : rs[cpShortnameAt].Str();
+        s.saleDate = rs[etEqcontractDateAt].Date();
+        s.billNo = rs[etBillnoAt].Str();
+        s.qty4 = Qty4(rs[etQtyAt].Dbl());
+        s.rate = rs[etRateAt].Dbl();
+        s.amountPaise = rs[etAmountAt].Paise();
         if (m.weighted) {
-            if (!rs[10].IsNull()) s.purRate = rs[10].Dbl();
+            if (!rs[etRateWtavgAt].IsNull()) s.purRate = rs[etRateWtavgAt].Dbl();
         } else {
             s.purRate = found->rate;
         }
         s.purDate = found->date;
         // The weighted-average cost of a weighted-average company's
         // investments (none counts as 0), else the cost recorded.
-        const bool wtavg = m.weighted && rs[13].Str() + rs[14].Str() == QLatin1String("W01");
-        s.costPaise = wtavg ? rs[12].Paise() : rs[11].Paise();
-        s.listedYn = rs[15].Str();
-        s.offMarketYn = rs[16].Str().isEmpty() ? QStringLiteral("N") : rs[16].Str();
+        const bool wtavg = m.weighted && rs[cpEquityPlMethodAt].Str() + rs[etEquitygrpAt].Str() == QLatin1String("W01");
+        s.costPaise = wtavg ? rs[etCostWtavgAt].Paise() : rs[etCostAt].Paise();
+        s.listedYn = rs[emListedUnlistedAt].Str();
+        s.offMarketYn = rs[etOffmarketYnAt].Str().isEmpty() ? QStringLiteral("N") : rs[etOffmarketYnAt].Str();
         s.listed = s.listedYn == QLatin1String("L");
         s.offMarket = s.offMarketYn == QLatin1String("Y");
         out.push_back(std::move(s));
@@ -133,7 +151,7 @@ QHash<int, qint64> Read_Cost_Index(orv::db::Connection& c) {
     QHash<int, qint64> index;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX"));
-    for (; !rs.Eof(); rs.MoveNext()) index[rs[0].Str().trimmed().toInt()] += Qty4(rs[1].Dbl());
+    for (; !rs.Eof(); rs.MoveNext()) index[rs["EI_FIN_YEAR"].Str().trimmed().toInt()] += Qty4(rs["ET_INDEX"].Dbl());
     return index;
 }
 

@@ -60,14 +60,21 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
                                " ORDER BY EM_SHORTNAME, ET_EQUITY_ID"),
             values);
     std::vector<Stock_Row> out;
+    // Each column's place, looked up once for the whole walk.
+    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int invQtyAt = rs.Column(QStringLiteral("INV_QTY"));
+    const int invAmtAt = rs.Column(QStringLiteral("INV_AMT"));
+    const int insQtyAt = rs.Column(QStringLiteral("INS_QTY"));
+    const int insAmtAt = rs.Column(QStringLiteral("INS_AMT"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Stock_Row r;
-        r.equityId = rs[0].Lng();
-        r.shortName = rs[1].Str();
-        r.inventoryQty = rs[2].Dbl();
-        r.inventoryPaise = rs[3].Paise();
-        r.investmentQty = rs[4].Dbl();
-        r.investmentPaise = rs[5].Paise();
+        r.equityId = rs[etEquityIdAt].Lng();
+        r.shortName = rs[emShortnameAt].Str();
+        r.inventoryQty = rs[invQtyAt].Dbl();
+        r.inventoryPaise = rs[invAmtAt].Paise();
+        r.investmentQty = rs[insQtyAt].Dbl();
+        r.investmentPaise = rs[insAmtAt].Paise();
         out.push_back(r);
     }
     return out;
@@ -82,27 +89,36 @@ std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDat
     QVariantList values{company, to.addDays(1)};  // contracts on or before the last day
     values += f.values;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_EQUITYGRP, ET_EQUITY_TRX, COALESCE(ET_QTY, 0),"
-                           " COALESCE(ET_AMOUNT, 0), COALESCE(ET_COST, 0), CASE WHEN EM_TYPE = '14' THEN 1 ELSE 0 END"
+    rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_EQUITYGRP, ET_EQUITY_TRX, COALESCE(ET_QTY, 0) AS QTY,"
+                           " COALESCE(ET_AMOUNT, 0) AS AMOUNT, COALESCE(ET_COST, 0) AS COST,"
+                           " CASE WHEN EM_TYPE = '14' THEN 1 ELSE 0 END AS MUTUAL_FUND"
                            " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                            " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')") +
                 f.text + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE"),
             values);
     Day_Stock running;
     out.reserve(static_cast<size_t>(from.daysTo(to) + 1));
+    // Each column's place, looked up once for the whole walk.
+    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
+    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
+    const int mutualFundAt = rs.Column(QStringLiteral("MUTUAL_FUND"));
+    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
+    const int qtyAt = rs.Column(QStringLiteral("QTY"));
+    const int amountAt = rs.Column(QStringLiteral("AMOUNT"));
+    const int costAt = rs.Column(QStringLiteral("COST"));
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        for (; !rs.Eof() && rs[0].Date() <= day; rs.MoveNext()) {
-            const bool inventory = rs[1].Str() == QLatin1String("03");
-            const bool mf = rs[6].Int() == 1;
+        for (; !rs.Eof() && rs[etEqcontractDateAt].Date() <= day; rs.MoveNext()) {
+            const bool inventory = rs[etEquitygrpAt].Str() == QLatin1String("03");
+            const bool mf = rs[mutualFundAt].Int() == 1;
             const int block = mf ? (inventory ? Inventory_Mf : Investment_Mf) : (inventory ? Inventory_Omf : Investment_Omf);
             running.any = true;
-            const QString kind = rs[2].Str();
+            const QString kind = rs[etEquityTrxAt].Str();
             if (kind == QLatin1String("P")) {
-                running.qty[block] += rs[3].Dbl();
-                running.paise[block] += rs[4].Paise();
+                running.qty[block] += rs[qtyAt].Dbl();
+                running.paise[block] += rs[amountAt].Paise();
             } else if (kind == QLatin1String("S")) {
-                running.qty[block] -= rs[3].Dbl();
-                running.paise[block] -= rs[5].Paise();
+                running.qty[block] -= rs[qtyAt].Dbl();
+                running.paise[block] -= rs[costAt].Paise();
             }
         }
         Day_Stock d = running;
@@ -120,25 +136,33 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
     values += f.values;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT p.ET_COMPANY, b.STOCK, EM_ID, EM_SHORTNAME, EM_ISIN_NO,"
-                           " COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE), p.ET_PLEDGED_LOC FROM (") +
+                           " COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE) AS BOUGHT, p.ET_PLEDGED_LOC FROM (") +
                 Open_Lots_Sql(f.text) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
                                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"),
             values);
     using Key = std::tuple<QString, qint64, QString, int>;
     std::map<Key, Company_Stock> sums;
+    // Each column's place, looked up once for the whole walk.
+    const int boughtAt = rs.Column(QStringLiteral("BOUGHT"));
+    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
+    const int emIdAt = rs.Column(QStringLiteral("EM_ID"));
+    const int etCompanyAt = rs.Column(QStringLiteral("ET_COMPANY"));
+    const int emIsinNoAt = rs.Column(QStringLiteral("EM_ISIN_NO"));
+    const int etPledgedLocAt = rs.Column(QStringLiteral("ET_PLEDGED_LOC"));
+    const int stockAt = rs.Column(QStringLiteral("STOCK"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate bought = rs[5].Date();
+        const QDate bought = rs[boughtAt].Date();
         const QString lotTerm = bought.isValid() && bought.daysTo(asOn) > 365 ? QStringLiteral("LT") : QStringLiteral("ST");
         if (!term.isEmpty() && term != lotTerm) continue;
-        const Key key{rs[3].Str(), rs[2].Lng(), lotTerm, rs[0].Int()};
+        const Key key{rs[emShortnameAt].Str(), rs[emIdAt].Lng(), lotTerm, rs[etCompanyAt].Int()};
         Company_Stock& s = sums[key];
-        s.equityId = rs[2].Lng();
-        s.shortName = rs[3].Str();
-        s.isin = rs[4].Str();
+        s.equityId = rs[emIdAt].Lng();
+        s.shortName = rs[emShortnameAt].Str();
+        s.isin = rs[emIsinNoAt].Str();
         s.term = lotTerm;
-        s.company = rs[0].Int();
-        (rs[6].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs[1].Dbl();
+        s.company = rs[etCompanyAt].Int();
+        (rs[etPledgedLocAt].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs[stockAt].Dbl();
     }
     std::vector<Company_Stock> out;
     for (const auto& [key, s] : sums)
@@ -156,7 +180,8 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
     QVariantList values{asOn.addDays(1)};  // contracts on or before the day
     values += f.values;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, SUM(b.STOCK), SUM(p.ET_RATE * b.STOCK) FROM (") +
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, SUM(b.STOCK) AS STOCK, SUM(p.ET_RATE * b.STOCK) AS COST"
+                           " FROM (") +
                 Open_Lots_Sql(f.text) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
                                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"
@@ -167,12 +192,13 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
     std::vector<Valued_Stock> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Valued_Stock v;
-        v.equityId = rs[0].Lng();
-        v.shortName = rs[1].Str();
-        v.company = rs[2].Int();
-        v.qty = rs[3].Dbl();
-        v.avgRate = v.qty != 0 ? rs[4].Dbl() / v.qty : 0;
-        v.costPaise = rs[4].Paise();
+        v.equityId = rs["EM_ID"].Lng();
+        v.shortName = rs["EM_SHORTNAME"].Str();
+        v.company = rs["ET_COMPANY"].Int();
+        v.qty = rs["STOCK"].Dbl();
+        v.avgRate = v.qty != 0 ? rs["COST"].Dbl() / v.qty : 0;
+        v.costPaise = rs["COST"].Paise();
+
         const auto rate = rates.constFind(v.equityId);
         if (rate != rates.constEnd()) v.marketRate = *rate;
         out.push_back(v);
