@@ -10,33 +10,30 @@
 
 using orv::db::DbError;
 using orv::db::Recordset;
+using orv::doc::Doc_No;
 
 namespace {
 
 // The company comes as text; the barrel keys it as a number.
-QVariant CompanyKey(const QString& company) {
-    bool ok = false;
-    const int id = company.trimmed().toInt(&ok);
-    return ok ? QVariant(id) : QVariant(company);
-}
+QVariant CompanyKey(const QString& company) { return orv::doc::Company_Key(company); }
 
 // Locks the barrel row; false when there is none.
 bool LockBarrel(orv::db::Connection& c, const QString& year, const QString& company, const QString& trxType,
-                double* next) {
+                Doc_No* next) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
                            "AND TB_TRX_TYPE = ?") + c.ForUpdate(),
             {year, CompanyKey(company), trxType});
     if (rs.RecordCount() == 0) return false;
-    if (next) *next = rs[0].Dbl();
+    if (next) *next = orv::doc::Doc_No_Of(rs[0]);
     return true;
 }
 
-void SetBarrel(orv::db::Connection& c, double next, const QString& year, const QString& company,
+void SetBarrel(orv::db::Connection& c, Doc_No next, const QString& year, const QString& company,
                const QString& trxType) {
     c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_YEAR = ? AND TB_COMPANY = ? "
                              "AND TB_TRX_TYPE = ?"),
-              {next, year, CompanyKey(company), trxType});
+              {orv::doc::Doc_No_Value(next), year, CompanyKey(company), trxType});
 }
 
 [[noreturn]] void NoBarrel() {
@@ -45,7 +42,7 @@ void SetBarrel(orv::db::Connection& c, double next, const QString& year, const Q
 
 } // namespace
 
-bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumber, double& nextNumber,
+bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
                       QString& autoGenerate, const QString& year, const QString& company, const QString& trxType) {
     Recordset rs(orv::db::Shared());
     try {
@@ -77,10 +74,20 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
             return false;
         }
     }
-    startNumber = rs["TB_START_NUMBER"].Dbl();
-    endNumber = rs["TB_END_NUMBER"].Dbl();
-    nextNumber = rs["TB_NEXT_NUMBER"].Dbl();
+    startNumber = orv::doc::Doc_No_Of(rs["TB_START_NUMBER"]);
+    endNumber = orv::doc::Doc_No_Of(rs["TB_END_NUMBER"]);
+    nextNumber = orv::doc::Doc_No_Of(rs["TB_NEXT_NUMBER"]);
     autoGenerate = flag;
+    return true;
+}
+
+bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumber, double& nextNumber,
+                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType) {
+    Doc_No start = 0, end = 0, next = 0;
+    if (!Check_Doc_Barrel(docNoBox, start, end, next, autoGenerate, year, company, trxType)) return false;
+    startNumber = static_cast<double>(start);
+    endNumber = static_cast<double>(end);
+    nextNumber = static_cast<double>(next);
     return true;
 }
 
@@ -95,19 +102,19 @@ QVariantList Doc_No_Draw_Params(const QString& year, const QString& company, con
     return {count, year, CompanyKey(company), trxType, count};
 }
 
-double Get_Next_Doc_Nos(const QString& year, const QString& company, const QString& trxType, int count) {
+Doc_No Get_Next_Doc_Nos(const QString& year, const QString& company, const QString& trxType, int count) {
     Recordset rs(orv::db::Shared());
     rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
     if (rs.RecordCount() == 0) NoBarrel();
-    return rs[0].Dbl();
+    return orv::doc::Doc_No_Of(rs[0]);
 }
 
-double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
+Doc_No Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
     return Get_Next_Doc_Nos(year, company, trxType, 1);
 }
 
 void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, const QString& trxType, qint32* trxId,
-                                double* docNo) {
+                                Doc_No* docNo) {
     auto& c = orv::db::Shared();
     if (!c.isPostgres()) {  // no round trips to save
         *trxId = Get_Next_Trx_Id();
@@ -121,16 +128,16 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, con
             Doc_No_Draw_Params(year, company, trxType, 1));
     if (rs.RecordCount() == 0) NoBarrel();
     *trxId = Checked_Trx_Id(rs[1].Lng());
-    *docNo = rs[0].Dbl();
+    *docNo = orv::doc::Doc_No_Of(rs[0]);
 }
 
-void Set_Next_Doc_No(double number, const QString& year, const QString& company, const QString& trxType) {
+void Set_Next_Doc_No(Doc_No number, const QString& year, const QString& company, const QString& trxType) {
     auto& c = orv::db::Shared();
     if (!LockBarrel(c, year, company, trxType, nullptr)) NoBarrel();
     SetBarrel(c, number + 1, year, company, trxType);
 }
 
-bool Check_Doc_No_Exists(double docNo, const QString& year, const QString& company, const QString& trxType,
+bool Check_Doc_No_Exists(Doc_No docNo, const QString& year, const QString& company, const QString& trxType,
                          const QString& table) {
     if (table.compare(QLatin1String("ZB_FIN_TRXMAIN"), Qt::CaseInsensitive) != 0)
         throw DbError(orv::db::ErrGeneric, QStringLiteral("Operation is not allowed when the object is closed."),
@@ -138,11 +145,11 @@ bool Check_Doc_No_Exists(double docNo, const QString& year, const QString& compa
     Recordset rs(orv::db::Shared());
     rs.Open(QStringLiteral("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_YEAR = ? AND TM_SRC_COMPANY = ? "
                            "AND TM_TRXTYPE = ? AND TM_DOCNO = ?"),
-            {year, CompanyKey(company), trxType, docNo});
+            {year, CompanyKey(company), trxType, orv::doc::Doc_No_Value(docNo)});
     return rs.RecordCount() > 0;
 }
 
-bool Claim_Typed_Doc_No(double number, const QString& year, const QString& company, const QString& trxType) {
+bool Claim_Typed_Doc_No(Doc_No number, const QString& year, const QString& company, const QString& trxType) {
     auto& c = orv::db::Shared();
     if (!LockBarrel(c, year, company, trxType, nullptr)) NoBarrel();
     if (Check_Doc_No_Exists(number, year, company, trxType, QStringLiteral("ZB_FIN_TRXMAIN"))) return false;

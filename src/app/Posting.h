@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include "platform/db/Doc_Types.h"
 #include <functional>
 #include <vector>
 
@@ -49,7 +50,7 @@ QString Get_Jv_Trx_Desc(const QVariant& code);
 // What bulk posting did with one document.
 struct Bulk_Outcome {
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     bool posted = false;
     QString message;  // why it was not posted ("Error : " and the reason)
 };

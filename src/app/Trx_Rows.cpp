@@ -42,10 +42,10 @@ struct Rows_Of {
 // (so a few statement texts serve every document). Posted rows carry the
 // posting's marks. A number drawn here (one document) comes from the barrel
 // in the first statement on PostgreSQL, and is handed back.
-double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
+orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
     auto& c = orv::db::Shared();
     const bool pg = c.isPostgres();
-    double docNo = docs.size() == 1 ? docs.front().header->docNo : 0;
+    orv::doc::Doc_No docNo = docs.size() == 1 ? docs.front().header->docNo : 0;
     std::vector<std::pair<const Rows_Of*, const Trx_Line*>> all;
     for (const auto& d : docs)
         for (const auto& l : *d.lines) all.push_back({&d, &l});
@@ -83,10 +83,10 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
             else
                 r.Set(QStringLiteral("TM_DOCNO"), number == Number::Later && h.autoNumber
                                                       ? QVariant()
-                                                      : QVariant(docs.size() == 1 ? docNo : h.docNo));
+                                                      : orv::doc::Doc_No_Value(docs.size() == 1 ? docNo : h.docNo));
             r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
                    {"TM_PARTYTYPE", l.partyType}, {"TM_PARTYCODE", l.partyCode}, {"TM_AMOUNT_ENTERED", amount},
-                   {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l.drCr}, {"TM_LINK_TRXID", linkTrx},
+                   {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", orv::doc::Side_Letter(l.side)}, {"TM_LINK_TRXID", linkTrx},
                    {"TM_LINK_SRNO", linkSr}, {"TM_PARTICULARS", l.particulars}, {"TM_CHARGE_LOC", l.chargeLoc},
                    {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_JVTRX", h.jvTrx}, {"TM_ENTERED_BY", user},
                    {"TM_ASSET_ID", l.assetId ? QVariant(l.assetId) : QVariant()}, {"TM_DEAL_TYPE", l.dealType}});
@@ -97,7 +97,7 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                 r.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", marks.user.left(10)}});
                 r.Set_Sql(QStringLiteral("TM_FINALISED_DATE"), nowSql, nowValues);
                 r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")}, {"TM_BALAMT", bill ? amount : QVariant()},
-                       {"TM_BALDRCR_FLG", bill ? QVariant(l.drCr) : QVariant()}});
+                       {"TM_BALDRCR_FLG", bill ? QVariant(orv::doc::Side_Letter(l.side)) : QVariant()}});
             }
             rows.push_back(std::move(r));
         }
@@ -112,7 +112,7 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                 Doc_No_Draw_Params(h.year, QString::number(h.srcCompany), h.trxType, 1) + insert.values);
         if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
             throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-        docNo = rs["TM_DOCNO"].Dbl();
+        docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
     }
     return docNo;
 }
@@ -133,7 +133,7 @@ orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector
         n.partyType = l.partyType;
         n.partyCode = l.partyCode;
         n.amount = l.paise;
-        n.side = l.drCr;
+        n.side = orv::doc::Side_Letter(l.side);
         n.ownBill = l.ownBill;
         n.linkTrxId = l.linkTrxId;
         n.linkSrNo = l.linkSrNo;

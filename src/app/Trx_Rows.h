@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Posting.h"
+#include "platform/db/Doc_Types.h"
 
 // Writing a document's rows into the ledger (ZB_FIN_TRXMAIN) for programs
 // that build documents themselves: generated journals, imports, the tests
@@ -16,9 +17,9 @@
 struct Trx_Header {
     qint32 trxId = 0;         // 0: drawn by Save_Document
     QString year;             // TM_YEAR
-    int srcCompany = 0;       // TM_SRC_COMPANY
+    orv::doc::Company_Id srcCompany = 0;  // TM_SRC_COMPANY
     QString trxType;          // TM_TRXTYPE
-    double docNo = 0;         // TM_DOCNO; with autoNumber it is drawn from the barrel
+    orv::doc::Doc_No docNo = 0;  // TM_DOCNO; with autoNumber it is drawn from the barrel
     bool autoNumber = true;   // false: docNo is a typed number, checked under the barrel's lock
     QDate period;             // TM_PERIOD, first of the month
     QString suplNo = QStringLiteral("00");
@@ -29,13 +30,13 @@ struct Trx_Header {
 
 struct Trx_Line {
     int srNo = 0;
-    int chargeCompany = 0;    // 0: the header's company
+    orv::doc::Company_Id chargeCompany = 0;  // 0: the header's company
     QString glCode;
-    QString drCr;             // "D" or "C"
+    orv::doc::Side side = orv::doc::Side::None;  // TM_DRCR_FLG
     qint64 paise = 0;         // TM_AMOUNT_ENTERED and TM_AMOUNT_CONVERTED, in paise
     QString partyType, partyCode;
     bool ownBill = false;     // links to itself: an open item of its own
-    qint32 linkTrxId = 0;     // otherwise the bill line it settles (0: none)
+    qint32 linkTrxId = 0;     // otherwise the bill line it settles (0: none), TM_LINK_TRXID
     int linkSrNo = 0;
     QString particulars;
     QString chargeLoc, chargeTeam;

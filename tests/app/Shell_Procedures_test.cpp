@@ -148,7 +148,7 @@ TEST_F(ShellProcedures, IdAndNumberDrawnTogetherFollowTheSequenceAndTheBarrel) {
     Barrel("AUT", "Y", 101);
     const qint32 before = Get_Next_Trx_Id();
     qint32 id = 0;
-    double number = 0;
+    orv::doc::Doc_No number = 0;
     Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
     EXPECT_EQ(id, before + 1);
     EXPECT_EQ(number, 101);
@@ -225,6 +225,34 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].prompt, " Document barrels for entered transaction type not defined. Cannot Proceed");
     EXPECT_EQ(Messages()[0].icon, orv::ui::vbCritical);
+}
+
+// Numbers as wide as the columns take (ten digits; the barrel moves one past
+// the number it gives) go through the barrel, the typed check and the
+// stored row as the whole numbers they are, and read back as their digits
+// (a double wrote such a number "1e+10").
+TEST_F(ShellProcedures, WideDocumentNumbersStayWholeNumbersEverywhere) {
+    const orv::doc::Doc_No wide = 9999999997LL;
+    Barrel("WID", "N", static_cast<double>(wide));
+    QLineEdit box;
+    orv::doc::Doc_No start = 0, end = 0, next = 0;
+    QString flag;
+    ASSERT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "WID"));
+    EXPECT_EQ(next, wide);
+    EXPECT_EQ(box.text(), "9999999997");
+    EXPECT_TRUE(Claim_Typed_Doc_No(wide, "2025", "1", "WID"));
+    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "WID"), wide + 1);
+    conn().Execute("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO) "
+                   "VALUES (?, 1, '2025', 1, 'WID', ?)",
+                   {Get_Next_Trx_Id(), orv::doc::Doc_No_Value(wide + 1)});
+    EXPECT_TRUE(Check_Doc_No_Exists(wide + 1, "2025", "1", "WID", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Check_Doc_No_Exists(wide, "2025", "1", "WID", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Claim_Typed_Doc_No(wide + 1, "2025", "1", "WID"));
+    orv::db::Recordset rs(conn());
+    rs.Open("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'WID'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(orv::doc::Doc_No_Of(rs[0]), wide + 1);
+    EXPECT_EQ(orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs[0])), "9999999998");
 }
 
 TEST_F(ShellProcedures, PeriodsAndYearStartsFromTheCalendar) {

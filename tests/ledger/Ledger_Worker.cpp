@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
             }
             orv::ui::Reset_Message_Test_State();
             const qint32 id = Save_Document(h, lines, true);
-            if (id) std::printf("ok %d %.0f\n", id, h.docNo);
+            if (id) std::printf("ok %d %lld\n", id, static_cast<long long>(h.docNo));
             else std::printf("refused %s\n", qPrintable(orv::ui::Shown_Message_Texts().value(0)));
             std::fflush(stdout);
         }

@@ -113,7 +113,7 @@ Retirement_Jv Create_Retirement_Jv(Connection& c, const Retire_Asset& a, const R
         Trx_Line l;
         l.srNo = i + 1;
         l.glCode = jv.gl[i];
-        l.drCr = jv.side[i];
+        l.side = orv::doc::Side_Of(jv.side[i]);
         l.paise = jv.amount[i];
         l.ownBill = true;  // each line links to itself
         l.particulars = particulars.trimmed();

@@ -6,6 +6,7 @@
 // "Asset Retirement" journal in one transaction. Amounts in paise,
 // quantities in hundredths.
 #include "assets/core/Depreciation_Jv.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -84,7 +85,7 @@ struct Retirement_Entry {
 struct Retirement_Jv {
     qint32 trxId = 0;
     QString trxType;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     qint64 newAssetId = 0;  // partial: the row split off for the retired part
     QString gl[4], side[4];
     qint64 amount[4] = {0, 0, 0, 0};

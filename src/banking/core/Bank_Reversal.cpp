@@ -211,7 +211,7 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         } catch (const orv::db::DbError& e) {
             throw Reversal_Refused(Bank_Reversal_Outcome::Failed, QStringLiteral("Error : ") + e.Description);
         }
-        const double docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
+        const orv::doc::Doc_No docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, journal});
         trx.Commit();
         return journal;

@@ -1,6 +1,7 @@
 #pragma once
 #include "banking/core/Voucher_Doc.h"
 #include "banking/core/Voucher_Lines.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -47,7 +48,7 @@ qint64 Transfer_Net_Paise(const Transfer_Doc& doc);
 
 struct Saved_Transfer {
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
 };
 
 // Throws orv::vouchers::Voucher_Refusal ("Enter Amount", "Net Amount cannot be

@@ -53,6 +53,14 @@ struct Cell_Reader {
         if (!v) return std::nullopt;
         return static_cast<qint64>(std::llround(*v));
     }
+    // A document id (INTEGER): 0 for none; one wider than the column holds
+    // is junk, never cut to another document's id.
+    qint32 Trx_Id(int c) const {
+        const qint64 v = Id(c).value_or(0);
+        if (v == static_cast<qint32>(v)) return static_cast<qint32>(v);
+        unreadable << c;
+        return 0;
+    }
     QDate Date(int c) const {
         const QString t = Text(c);
         if (t.trimmed().isEmpty()) return QDate();
@@ -192,21 +200,6 @@ const Field<std::optional<qint64>> kIds[] = {
 
 } // namespace
 
-Side Side_Of(const QString& letter) {
-    if (letter == QLatin1String("D")) return Side::Dr;
-    if (letter == QLatin1String("C")) return Side::Cr;
-    return Side::None;
-}
-
-QString Side_Letter(Side side) {
-    switch (side) {
-    case Side::Dr: return QStringLiteral("D");
-    case Side::Cr: return QStringLiteral("C");
-    case Side::None: break;
-    }
-    return QString();
-}
-
 QString Party_Type_Name(const QString& letter) {
     if (letter == QLatin1String("I")) return QStringLiteral("Issuer");
     if (letter == QLatin1String("C")) return QStringLiteral("Client");
@@ -241,7 +234,7 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
     l.partyType = appl == QLatin1String("N") ? QString() : appl;
     const QString form = r.Text(col::Form);
     l.dealType = form.isEmpty() ? QString() : Get_Segment_Code(form);
-    l.linkTrxId = r.Id(col::LinkTrxid).value_or(0);
+    l.linkTrxId = r.Trx_Id(col::LinkTrxid);
     l.linkSrNo = static_cast<int>(r.Id(col::LinkSrNo).value_or(0));
 
     if (layout == Amount_Layout::Dr_Cr) {
@@ -326,7 +319,7 @@ Ledger_Line From_Record(const orv::db::Recordset& rs) {
     l.issueSeries = Id_Of(F("TM_ISSUE_SERIES_ID"));
     l.dealType = F("TM_DEAL_TYPE").Str().trimmed();
     l.dealId = Id_Of(F("TM_DEAL_TRXID"));
-    l.linkTrxId = F("TM_LINK_TRXID").Lng();
+    l.linkTrxId = F("TM_LINK_TRXID").Int();
     l.linkSrNo = F("TM_LINK_SRNO").Int();
     // A stored amount with a fraction of a paisa (SQLite keeps what it is
     // given) reads rounded half away from zero, as posting counts it.

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/core/Line_Columns.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QList>
@@ -18,9 +19,10 @@ namespace orv::db { class Recordset; class Row; }
 // a stored line is read with From_Record and written through Fill_Row.
 namespace orv::entry {
 
-enum class Side { None, Dr, Cr };
-Side Side_Of(const QString& letter);  // "D", "C"; anything else None
-QString Side_Letter(Side side);       // "D", "C", or empty
+// A line's side and its stored letter, as every line type holds them.
+using orv::doc::Side;
+using orv::doc::Side_Of;      // "D", "C"; anything else None
+using orv::doc::Side_Letter;  // "D", "C", or empty
 
 // How a grid shows a line's amount: one Amount with its Dr/Cr (the cash and
 // bank vouchers), or Amount (Dr) beside Amount (Cr) (the journals).
@@ -114,7 +116,7 @@ struct Ledger_Line {
     // The bill the line settles (linkDocNo "TYPE/NO" as shown); no link
     // document: a line of its own, linked by its save to itself.
     QString linkDocNo;
-    qint64 linkTrxId = 0;
+    qint32 linkTrxId = 0;  // TM_LINK_TRXID, as wide as a document id
     int linkSrNo = 0;
 
     // The amount and its side; contra is a figure typed on the other side

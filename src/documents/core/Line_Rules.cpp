@@ -17,12 +17,6 @@ using orv::db::Recordset;
 
 // ---------------------------------------------------------------- cell texts and figures
 
-double Leading_Number(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
 bool Is_Whole_Number(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,9}\\s*$"));
     return re.match(text).hasMatch();
@@ -62,7 +56,7 @@ QString Field_Text(const orv::db::Field& f) {
     return s;
 }
 
-int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Number(docCode)); }
+int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Plain_Number(docCode)); }
 
 const char* const kGlListColumns =
     "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Recordset.h"
+#include "platform/ui/Grid_Format.h"
 
 #include <QDate>
 #include <QString>
@@ -32,8 +33,9 @@ struct Line_Args {
 
 // ---- Cell texts and figures
 
-// The leading number of a text ("12.5abc" 12.5); 0 when it has none.
-double Leading_Number(const QString& text);
+// The plain leading number of a text ("12.5abc" 12.5; no separators, no
+// exponent); 0 when it has none.
+using orv::ui::grid::Leading_Plain_Number;
 bool Is_Whole_Number(const QString& text);  // digits only, at most nine
 // Millionths, so that amounts of more than two decimals still add exactly
 // before the total is rounded to paise.

@@ -381,7 +381,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
             Trx_Line l;
             l.srNo = static_cast<int>(lines.size()) + 1;
             l.glCode = k.gl;
-            l.drCr = k.balance < 0 ? QStringLiteral("D") : QStringLiteral("C");
+            l.side = k.balance < 0 ? orv::doc::Side::Dr : orv::doc::Side::Cr;
             l.paise = std::abs(k.balance);
             l.particulars = Particulars;
             l.ownBill = true;
@@ -391,7 +391,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         Trx_Line pl;
         pl.srNo = static_cast<int>(lines.size()) + 1;
         pl.glCode = plGl;
-        pl.drCr = net >= 0 ? QStringLiteral("C") : QStringLiteral("D");
+        pl.side = net >= 0 ? orv::doc::Side::Cr : orv::doc::Side::Dr;
         pl.paise = std::abs(net);
         pl.particulars = Particulars;
         pl.ownBill = true;

@@ -694,7 +694,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::ContractDate: Validate_Contract_Date(row, cancel, a.company); break;
     case col::Rate:
         if (g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
-            const double amount = Leading_Number(text) * g.ValueMatrix(row, col::Shares);
+            const double amount = Leading_Plain_Number(text) * g.ValueMatrix(row, col::Shares);
             g.SetTextMatrix(row, Is_DrCr_Layout() ? col::AmountDr : col::Amount, Number_Text(amount));
         }
         break;
@@ -702,7 +702,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::AmountDr:
         // With no shares there is no rate to derive; the amount stands.
         if (g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase") && g.ValueMatrix(row, col::Shares) != 0)
-            g.SetTextMatrix(row, col::Rate, Number_Text(Leading_Number(text) / g.ValueMatrix(row, col::Shares)));
+            g.SetTextMatrix(row, col::Rate, Number_Text(Leading_Plain_Number(text) / g.ValueMatrix(row, col::Shares)));
         break;
     default: break;
     }
@@ -918,7 +918,7 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
                     {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
-                     static_cast<qint64>(Leading_Number(T(col::Equity)))});
+                     static_cast<qint64>(Leading_Plain_Number(T(col::Equity)))});
             g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0));
         }
         break;
@@ -1023,7 +1023,7 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
         QLineEdit* box = hooks_.total_box;
         if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
-        req.taxable = offered ? *offered : Leading_Number(box->text().remove(QLatin1Char(',')));
+        req.taxable = offered ? *offered : Leading_Plain_Number(box->text().remove(QLatin1Char(',')));
         req.docDate = docDateControl_ ? docDateControl_->Value() : QDate();
     } else {
         req.existing = true;

@@ -26,7 +26,7 @@ double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, const QString& equity
     for (int r = g.FixedRows(); r < row; ++r)
         if (g.TextMatrix(r, col::InventoryFlag) == QLatin1String("Y") &&
             g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") &&
-            Leading_Number(g.TextMatrix(r, col::Equity)) == Leading_Number(equity) &&
+            Leading_Plain_Number(g.TextMatrix(r, col::Equity)) == Leading_Plain_Number(equity) &&
             g.TextMatrix(r, col::EquityGroup) == g.TextMatrix(row, col::EquityGroup))
             sold += g.ValueMatrix(r, col::Shares);
     return sold;
@@ -54,7 +54,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
                     {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
-                     static_cast<qint64>(Leading_Number(text))});
+                     static_cast<qint64>(Leading_Plain_Number(text))});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.
             const double open = (rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0) - Earlier_Sold(g, row, text);
@@ -68,7 +68,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         return;
     case col::Shares: {
         if (!sell) return;
-        const double qty = Leading_Number(text);
+        const double qty = Leading_Plain_Number(text);
         if (qty > g.ValueMatrix(row, col::BalanceQty)) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;

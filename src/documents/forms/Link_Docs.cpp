@@ -446,7 +446,7 @@ void Link_Docs::Cmd_Link_Click() {
             l.partyCode = listed_party_;
             const qint64 paise = Cell_Paise(g, r, C_Adjusted);
             l.paise = paise;
-            l.drCr = s == &dr_ ? QStringLiteral("C") : QStringLiteral("D");
+            l.side = s == &dr_ ? orv::doc::Side::Cr : orv::doc::Side::Dr;
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +
                              g.TextMatrix(r, C_DocNo) + QStringLiteral(" / ") + g.TextMatrix(r, C_DocDate))
                                 .trimmed();
@@ -458,7 +458,7 @@ void Link_Docs::Cmd_Link_Click() {
     }
     // The totals that decide the journal come from its lines.
     qint64 dr = 0, cr = 0;
-    for (size_t i = 0; i < lines.size(); ++i) (lines[i].drCr == QLatin1String("D") ? dr : cr) += items[i].paise;
+    for (size_t i = 0; i < lines.size(); ++i) (lines[i].side == orv::doc::Side::Dr ? dr : cr) += items[i].paise;
     if (dr != cr) throw Refusal(QStringLiteral("Adjusted Debit Credit Doesnot Match"), vbInformation);
     for (const Item& it : items)
         if (it.paise <= 0) throw Refusal(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbInformation);

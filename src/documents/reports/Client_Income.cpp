@@ -136,7 +136,7 @@ void Fill_Income_Grid(orv::ui::VSFlexGrid& g, const std::vector<Income_Line>& li
         }
         const int r = add();
         g.SetTextMatrix(r, cols::TrxType, l.trxType);
-        g.SetTextMatrix(r, cols::DocNo, QString::number(l.docNo, 'f', 0));
+        g.SetTextMatrix(r, cols::DocNo, orv::doc::Doc_No_Text(l.docNo));
         g.SetTextMatrix(r, cols::DocDate, QLocale::c().toString(l.docDate, QStringLiteral("dd-MMM-yyyy")));
         g.SetTextMatrix(r, cols::Party, l.partyCode);
         g.SetTextMatrix(r, cols::Particulars, l.particulars);

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include "platform/db/Doc_Types.h"
 #include <functional>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct Income_Query {
 struct Income_Line {
     qint32 trxId = 0;
     QString trxType;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     QDate docDate;
     QString partyType, partyCode, particulars;
     qint64 dr = 0, cr = 0;         // paise, one of them 0

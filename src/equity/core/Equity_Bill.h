@@ -5,6 +5,7 @@
 // transaction.
 #include "banking/core/Voucher_Lines.h"
 #include "banking/core/Voucher_Save.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -98,7 +99,7 @@ struct Bill_Doc {
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
     bool autoNumber = true;
-    double typedDocNo = 0;
+    orv::doc::Doc_No typedDocNo = 0;
     QString broker, netGl;
     QString stkExch, vallanNo, billNo, equityType, equityGroup;
     QDate billDate, orgPurDate;
@@ -120,7 +121,7 @@ void Check_Bill(orv::db::Connection& c, const Bill_Doc& bill);
 
 struct Saved_Bill {
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
 };
 
 // In one transaction: the bill's id, the broker line (row 0), the lines with

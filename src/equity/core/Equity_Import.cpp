@@ -535,7 +535,7 @@ QString Check_Import_Lines(const std::vector<Import_Line>& lines) {
     return {};
 }
 
-qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, double* docNo) {
+qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
                            " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
@@ -712,7 +712,7 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     } catch (const DbError& e) {
         throw Import_Refusal(e.Description);
     }
-    const double no = Get_Next_Doc_No(year, QString::number(company), trxType);
+    const orv::doc::Doc_No no = Get_Next_Doc_No(year, QString::number(company), trxType);
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
         .Set(QStringLiteral("TM_DOCNO"), no)
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});

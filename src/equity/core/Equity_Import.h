@@ -6,6 +6,7 @@
 // part delivered, the lines numbered into bills with their defaults), and
 // the save of the ticked bills, each bill posted in its own transaction.
 #include "platform/db/Refusal.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDate>
@@ -99,7 +100,7 @@ struct Bill_Outcome {
     int billSeq = 0;
     bool saved = false;
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     QString message;  // why it was not saved
 };
 
@@ -121,6 +122,6 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
 // ledger lines, the broker's row 0 balancing them, a lot for each purchase
 // on a GL code that keeps lots, the sales taken from the oldest lots first,
 // the number and the posting. Throws Import_Refusal with the message.
-qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, double* docNo);
+qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo);
 
 } // namespace orv::equity

@@ -105,7 +105,7 @@ qint32 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& li
     h.jvTrx = Jv_Equity_PnL;
     Insert_Trx_Lines(h, lines);
     Post_Doc_In_Save(h.trxId);
-    const double docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
+    const orv::doc::Doc_No docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
         .Set(QStringLiteral("TM_DOCNO"), docNo)
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {h.trxId});
@@ -174,18 +174,18 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
         const qint64 diff = amount - lines["TOTAL"].Paise();
         if (diff == 0) continue;
-        const QString stockSide = diff > 0 ? QStringLiteral("D") : QStringLiteral("C");
-        const QString plSide = diff > 0 ? QStringLiteral("C") : QStringLiteral("D");
+        const orv::doc::Side stockSide = diff > 0 ? orv::doc::Side::Dr : orv::doc::Side::Cr;
+        const orv::doc::Side plSide = orv::doc::Opposite(stockSide);
         Trx_Line a;
         a.srNo = static_cast<int>(jv.size()) + 1;
         a.glCode = lines["TM_GLCODE"].Str();
-        a.drCr = stockSide;
+        a.side = stockSide;
         a.paise = diff > 0 ? diff : -diff;
         a.particulars = QStringLiteral("Weighted average P&L of bill line %1").arg(lines["TM_SRNO"].Int());
         Trx_Line b = a;
         b.srNo = a.srNo + 1;
         b.glCode = plGl;
-        b.drCr = plSide;
+        b.side = plSide;
         jv.push_back(a);
         jv.push_back(b);
     }
@@ -232,7 +232,7 @@ std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) 
             Trx_Line l;
             l.srNo = rows["TM_SRNO"].Int();
             l.glCode = rows["TM_GLCODE"].Str();
-            l.drCr = rows["TM_DRCR_FLG"].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+            l.side = orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()) == orv::doc::Side::Dr ? orv::doc::Side::Cr : orv::doc::Side::Dr;
             l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
             l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
             lines.push_back(l);

@@ -99,7 +99,7 @@ qint32 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run) {
                                              "JOIN ZB_ELEC_METERS m ON m.EM_ID = h.EH_METER_ID WHERE h.EH_ID = ?"),
                               QStringLiteral("EM_COMPANY"));
     const orv::db::Recordset& bill = cf.bill;
-    const double docNo = cf.Number(run.year);
+    const orv::doc::Doc_No docNo = cf.Number(run.year);
     const QString authority = bill["EH_AUTHORITY"].Str();
     const QString narration =
         (QStringLiteral("Elec. Expenses For Meter No. ") + bill["EH_METER_NO"].Str() + QStringLiteral("\r\n") +

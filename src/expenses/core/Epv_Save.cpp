@@ -254,7 +254,7 @@ QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDo
 
 } // namespace
 
-double Take_Doc_No(bool autoNumber, double typed, const QString& year, int company, const QString& trxType) {
+orv::doc::Doc_No Take_Doc_No(bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company, const QString& trxType) {
     const QString companyText = QString::number(company);
     if (autoNumber) return Get_Next_Doc_No(year, companyText, trxType);
     if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))

@@ -2,6 +2,7 @@
 #include "banking/core/Voucher_Lines.h"
 #include "banking/core/Voucher_Save.h"
 #include "expenses/core/Inward_Bills.h"
+#include "platform/db/Doc_Types.h"
 #include "tax/core/Gst_Items.h"
 
 #include <QDate>
@@ -60,7 +61,7 @@ struct Epv_Doc {
 // A new document's number inside the caller's transaction, taken last so
 // that the barrel stays locked only until the commit: the barrel's next
 // number, or the typed one claimed (DbError -2147221503 when it is used).
-double Take_Doc_No(bool autoNumber, double typed, const QString& year, int company, const QString& trxType);
+orv::doc::Doc_No Take_Doc_No(bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company, const QString& trxType);
 
 // Debits less credits over the lines, in paise.
 qint64 Epv_Net_Paise(const Epv_Doc& doc);

@@ -1,6 +1,7 @@
 #pragma once
 #include "banking/core/Bank_Reversal.h"
 #include "banking/core/Voucher_Save.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -44,7 +45,7 @@ struct Claim_Voucher {
 
 struct Paid_Claims {
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     qint64 totalPaise = 0;
 };
 

@@ -70,7 +70,7 @@ void Rewrite_Bill(orv::db::Connection& c, const Held_Bill_Kind& k, const Row& r,
 
 QString No_Bill_Journal_Type_Message() { return QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"); }
 
-std::optional<double> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType) {
+std::optional<orv::doc::Doc_No> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType) {
     // The barrel row is locked by its own read until the journal commits.
     try {
         return Get_Next_Doc_No(year, QString::number(company), trxType);
@@ -111,13 +111,13 @@ Held_Bill_Confirmation::Held_Bill_Confirmation(const Held_Bill_Kind& k, qint64 i
     user = g_UserShortName.trimmed();
 }
 
-double Held_Bill_Confirmation::Number(const QString& year) const {
-    const std::optional<double> next = Next_Bill_Journal_No(year, company, trxType);
+orv::doc::Doc_No Held_Bill_Confirmation::Number(const QString& year) const {
+    const std::optional<orv::doc::Doc_No> next = Next_Bill_Journal_No(year, company, trxType);
     if (!next) throw Held_Bill_Refusal(No_Bill_Journal_Barrel_Message(year));
     return *next;
 }
 
-qint32 Held_Bill_Confirmation::Finish(const Bill_Run& run, double docNo) {
+qint32 Held_Bill_Confirmation::Finish(const Bill_Run& run, orv::doc::Doc_No docNo) {
     Row h(kind.header);
     h.Set(kind.Col("TRXID_MAIN"), trxId)
         .Set(kind.Col("CONFIRMED_BY"), user)
@@ -128,7 +128,7 @@ qint32 Held_Bill_Confirmation::Finish(const Bill_Run& run, double docNo) {
     if (!bill[kind.Col("INWARD_NO")].IsNull())
         Book_Inward_Bill(c, bill[kind.Col("INWARD_NO")].Lng(), trxId, company, QStringLiteral("S"),
                          bill[kind.Col("AUTHORITY")].Str(),
-                         trxType + QLatin1Char('/') + QString::number(static_cast<qint64>(docNo)), run.docDate);
+                         trxType + QLatin1Char('/') + orv::doc::Doc_No_Text(docNo), run.docDate);
     Post_Doc_In_Save(trxId);
     trx_.Commit();
     return trxId;

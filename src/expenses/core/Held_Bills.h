@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
@@ -84,7 +85,7 @@ void Rewrite_Bill(orv::db::Connection& c, const Held_Bill_Kind& kind, const orv:
 // barrel for the year (the barrel row locked until the caller's transaction
 // ends), nothing when the year has no barrel.
 QString No_Bill_Journal_Type_Message();
-std::optional<double> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType);
+std::optional<orv::doc::Doc_No> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType);
 QString No_Bill_Journal_Barrel_Message(const QString& year);
 // The run of a bill journal's reversal (a generated journal of kind 11).
 orv::jv::Jv_Reversal_Run Bill_Reversal_Run(const Bill_Run& run);
@@ -98,8 +99,8 @@ public:
     Held_Bill_Confirmation(const Held_Bill_Kind& kind, qint64 billId, const QString& select,
                            const QString& companyColumn);
     // The journal's number from the company's barrel; refused without one.
-    double Number(const QString& year) const;
-    qint32 Finish(const Bill_Run& run, double docNo);
+    orv::doc::Doc_No Number(const QString& year) const;
+    qint32 Finish(const Bill_Run& run, orv::doc::Doc_No docNo);
 
     const Held_Bill_Kind& kind;
     const qint64 billId;

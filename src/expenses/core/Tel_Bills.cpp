@@ -210,7 +210,7 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     }
     if (balance != 0) throw Held_Bill_Refusal(QStringLiteral("Debit Credit doesnot match"));
 
-    const double docNo = cf.Number(run.year);
+    const orv::doc::Doc_No docNo = cf.Number(run.year);
     const qint64 limit = bill["BH_LIMIT"].Paise();
     const QString telNo = bill["BH_TEL_NO"].Str();
     const QString billNo = bill["BH_BILL_NO"].Str().trimmed();

@@ -368,7 +368,7 @@ void Post_Expenses::Create_Click() {
     mTrxId = paid.trxId;
     mDocNo = paid.docNo;
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(paid.docNo, 'f', 0));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(paid.docNo));
     Cmd_Create_BV->setEnabled(false);
     Frame_BV->setEnabled(false);
     cmd_reverse->setEnabled(true);

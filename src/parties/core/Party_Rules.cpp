@@ -154,8 +154,8 @@ std::vector<Open_Bill> Read_Open_Bills(Connection& c, int company, const QString
     return bills;
 }
 
-QString Link_Doc_No(const QString& trxType, double docNo) {
-    return trxType + QLatin1Char('/') + QString::number(static_cast<qint64>(docNo));
+QString Link_Doc_No(const QString& trxType, orv::doc::Doc_No docNo) {
+    return trxType + QLatin1Char('/') + orv::doc::Doc_No_Text(docNo);
 }
 
 // ---------------------------------------------------------------- supplier sheet

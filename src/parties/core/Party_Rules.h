@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include "platform/db/Doc_Types.h"
 
 #include <optional>
 #include <vector>
@@ -52,7 +53,7 @@ QStringList Resplit_Table(orv::db::Connection& c, Address_Table table);
 // A posted bill line with an open balance, as the bill picker lists it.
 struct Open_Bill {
     QString trxType;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     QDateTime docDate;
     QString refDoc;            // TM_REFNO3
     qint64 amountPaise = 0;    // TM_AMOUNT_CONVERTED
@@ -71,7 +72,7 @@ std::vector<Open_Bill> Read_Open_Bills(orv::db::Connection& c, int company, cons
                                        const QString& partyCode, const QString& glCode);
 
 // "JV/123": the type and the document number as a plain number.
-QString Link_Doc_No(const QString& trxType, double docNo);
+QString Link_Doc_No(const QString& trxType, orv::doc::Doc_No docNo);
 
 // ---------------------------------------------------------------- supplier sheet
 

@@ -71,6 +71,10 @@ qint64 ToPaise(double amount) {
     return std::llround(amount * 100.0);  // below 9e17 paise: no wrap
 }
 
+// The one way a form reads a typed amount that a save takes. Unlike
+// LeadingPaise it reads the whole text (separators anywhere: "1,2" is 1200)
+// and refuses what is not an amount ("12abc", "12.345" and "1e3" are
+// nothing).
 std::optional<qint64> ParsePaise(const QString& text) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
@@ -81,6 +85,10 @@ std::optional<qint64> ParsePaise(const QString& text) {
     return p;
 }
 
+// Unlike ParsePaise it never refuses ("1,234.50" is 100, "12abc" 1200,
+// "12.345" 1235): it is orv::ui::grid::Leading_Plain_Number's rule in paise,
+// and stops where the grid's Leading_Number reads on (a separator, an
+// exponent).
 std::optional<qint64> LeadingPaise(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace()) ++i;
@@ -113,6 +121,8 @@ std::optional<qint64> LeadingPaise(const QString& text) {
 
 QVariant DbAmount(qint64 paise) { return QVariant(PaiseText(paise)); }
 
+// The data layer's reader of an amount as the database hands it back, not a
+// rule for typed text: any number of decimals rounds and no width is checked.
 qint64 ParsePaise(const QString& text, bool* ok) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));

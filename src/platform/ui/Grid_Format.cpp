@@ -262,6 +262,12 @@ double Leading_Number(const QString& text) {
     return ok && std::isfinite(v) ? v : 0;
 }
 
+double Leading_Plain_Number(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
 bool Parse_Number(const QString& text, double* value) {
     int pos = 0;
     const QString n = scanNumber(text, pos);

@@ -16,8 +16,17 @@ namespace orv::ui::grid {
 // The numeric value of a cell: the leading number of its text (blanks
 // before it, a sign, digits with thousands separators, a decimal part and an
 // exponent), 0 when the text is empty or does not start with a number.
-// "12.5 kg" -> 12.5, "1,234.50" -> 1234.5, "abc" -> 0.
+// "12.5 kg" -> 12.5, "1,234.50" -> 1234.5, "1e3" -> 1000, "abc" -> 0.
+// Unlike Leading_Plain_Number it reads separators and an exponent.
 double Leading_Number(const QString& text);
+
+// The plain leading number of a text: blanks, a sign, digits and one
+// decimal point, nothing more; 0 when the text does not start with one.
+// A thousands separator or an exponent ends the number: "1,234.50" -> 1,
+// "1e3" -> 1 (where Leading_Number reads 1234.5 and 1000). The rule of the
+// line grid's figures, equity ids and document codes and of the service-tax
+// worksheets' boxes; orv::money::LeadingPaise is the same rule in paise.
+double Leading_Plain_Number(const QString& text);
 
 // True when the whole text (blanks around it aside) is one number; *value
 // gets it. Thousands separators are accepted.

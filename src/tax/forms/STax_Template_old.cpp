@@ -2,6 +2,8 @@
 
 #include "tax/forms/Worksheet_Frame.h"
 
+#include "platform/ui/Grid_Format.h"
+
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
@@ -23,7 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::tax::Leading_Number;
+using orv::ui::grid::Leading_Plain_Number;
 
 namespace {
 // Two decimals, the half away from zero.
@@ -63,16 +65,16 @@ STax_Template_old::STax_Template_old() {
 void STax_Template_old::Form_Load() { Center_Form(*this); }
 
 void STax_Template_old::Cmd_calculate_Click() {
-    const double rate = Leading_Number(Txt_Stax_Perc->text());
+    const double rate = Leading_Plain_Number(Txt_Stax_Perc->text());
     if (rate == 0) {
         MsgBox(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
         return;
     }
     // Each step reads the two-decimal figure the step before it wrote.
-    Txt_DervInc->setText(Two_Decimals(Leading_Number(Txt_RecvdStax->text()) * 100 / rate));
-    Txt_BalInc->setText(Two_Decimals(Leading_Number(Txt_RecvdInc->text()) - Leading_Number(Txt_DervInc->text())));
-    Txt_ReduceInc->setText(Two_Decimals(Leading_Number(Txt_BalInc->text()) * 100 / (rate + 100)));
-    Txt_StaxPay->setText(Two_Decimals(rate * Leading_Number(Txt_ReduceInc->text()) / 100));
+    Txt_DervInc->setText(Two_Decimals(Leading_Plain_Number(Txt_RecvdStax->text()) * 100 / rate));
+    Txt_BalInc->setText(Two_Decimals(Leading_Plain_Number(Txt_RecvdInc->text()) - Leading_Plain_Number(Txt_DervInc->text())));
+    Txt_ReduceInc->setText(Two_Decimals(Leading_Plain_Number(Txt_BalInc->text()) * 100 / (rate + 100)));
+    Txt_StaxPay->setText(Two_Decimals(rate * Leading_Plain_Number(Txt_ReduceInc->text()) / 100));
 }
 
 void STax_Template_old::Cmd_JV_Click() {

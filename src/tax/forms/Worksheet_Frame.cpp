@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
@@ -28,12 +27,6 @@ using namespace orv::ui;
 namespace orv::tax {
 
 const QColor Worksheet_Frame::kTotalColour(0, 0, 255);
-
-double Leading_Number(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
 
 QString Receipts_Heading(const QDate& from, const QDate& to) {
     return QStringLiteral("Payments Received in the Month : ") + from.toString(QStringLiteral("MMM-yyyy")) +

@@ -132,8 +132,4 @@ void Show_Bank_Receipt(int trxId);
 // "Payments Received in the Month : " and the months of a range.
 QString Receipts_Heading(const QDate& from, const QDate& to);
 
-// The leading number of a text, 0 when there is none (grid cells and boxes
-// the worksheets read).
-double Leading_Number(const QString& text);
-
 } // namespace orv::tax
