@@ -147,19 +147,13 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
         r.Insert(c);
     }
 
-    int lineNo = 1;
-    for (const Line& l : d.lines) {
-        const int srNo = l.srNo;
-        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        Set_Line_Columns(r, l);
-        header(r, srNo);
-        r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
-        r.Insert(c);
-        lineNo = srNo;
-        Insert_Line_Companions(c, trxId, srNo, l);
-        if (!l.asset.description.isEmpty())
-            Insert_Asset_Staging(c, {trxId, srNo, d.company, d.year, d.supplierName.trimmed(), user, now}, l);
-    }
+    int lineNo = save.Insert_Lines(
+        d.lines,
+        [&](orv::db::Row& r, int srNo) {
+            header(r, srNo);
+            r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
+        },
+        {0, 0, d.company, d.year, d.supplierName.trimmed(), user, now}, 1);
 
     // The instalments: their lines follow the other lines, and each marks
     // its schedule row with its first line. A row someone else paid since it

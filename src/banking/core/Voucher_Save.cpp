@@ -200,24 +200,17 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
-    for (const Line& l : d.lines) {
-        const int srNo = l.srNo;
-        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        Set_Line_Columns(r, l);
-        header(r, srNo);
-        r.Set({{"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
-        r.Insert(c);
-        lastSrNo = srNo;
-
-        Insert_Line_Companions(c, trxId, srNo, l);
-        if (!l.asset.description.isEmpty()) {
-            QString supplier;
-            if (k.Misc()) supplier = d.payee.trimmed();
-            else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
-            Insert_Asset_Staging(c, {trxId, srNo, d.company, d.year, supplier, g_UserShortName, now}, l);
-        }
-    }
+    QString supplier;  // of the assets the lines stage
+    if (k.Misc()) supplier = d.payee.trimmed();
+    else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
+    // The knock-offs start at 2 when no line is written.
+    const int lastSrNo = save.Insert_Lines(
+        d.lines,
+        [&](orv::db::Row& r, int srNo) {
+            header(r, srNo);
+            r.Set({{"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
+        },
+        {0, 0, d.company, d.year, supplier, g_UserShortName, now}, 1);
 
     // Knock-offs: each settles its bill, on the side opposite the bill's.
     int srNo = lastSrNo;
@@ -268,6 +261,26 @@ void Bank_Doc_Save::Head_Columns(orv::db::Row& r, int srNo) const {
            {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
            {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", QDateTime(d.docDate, QTime(0, 0))}, {"TM_BANK_CODE", d.bankCode},
            {"TM_ENTRYDATE", now_}});
+}
+
+int Bank_Doc_Save::Insert_Lines(const std::vector<Line>& lines, const std::function<void(orv::db::Row&, int)>& columns,
+                                Staging_Of staging, int none) {
+    int last = none;
+    for (const Line& l : lines) {
+        const int srNo = l.srNo;
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        Set_Line_Columns(r, l);
+        columns(r, srNo);
+        r.Insert(c_);
+        last = srNo;
+        Insert_Line_Companions(c_, trxId_, srNo, l);
+        if (!l.asset.description.isEmpty()) {
+            staging.trxId = trxId_;
+            staging.srNo = srNo;
+            Insert_Asset_Staging(c_, staging, l);
+        }
+    }
+    return last;
 }
 
 Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(double)>& numbered) {

@@ -61,6 +61,17 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr)
 // ---- Shared by the bank documents' saves (the cash and bank vouchers, the
 // lease-rent voucher, the equity bank documents, the conveyance payment)
 
+// The asset waiting for capitalisation that a line with an asset description
+// stages; a line without an in-service date fails the save.
+struct Staging_Of {
+    qint32 trxId = 0;
+    int srNo = 0;
+    int company = 0;
+    QString year, supplier, enteredBy;
+    QDateTime now;
+};
+void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l);
+
 // The bank-side save of one document, in one transaction: made, it has read
 // a manual barrel's typed number (a text that is no number fails the save,
 // DbError 13, before anything begins), begun the transaction, drawn the
@@ -81,6 +92,14 @@ public:
     // The columns every row of the document carries: its key, year,
     // companies, type, period and run, date, bank account and entry time.
     void Head_Columns(orv::db::Row& r, int srNo) const;
+
+    // The document's lines, each as its own ledger row (Set_Line_Columns,
+    // then the kind's header columns by `columns`), followed by its tax and
+    // vehicle rows and, for a line with an asset, the asset staged for
+    // capitalisation (staging's id and line filled in here). The last line's
+    // number, or `none` when there is no line.
+    int Insert_Lines(const std::vector<Line>& lines, const std::function<void(orv::db::Row&, int srNo)>& columns,
+                     Staging_Of staging, int none);
 
     // Posts the document (a refusal becomes Posting_Refusal), takes its
     // number (Post_And_Number), runs `numbered` with it (rows elsewhere that
@@ -123,15 +142,5 @@ void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, cons
 // on the rows. The caller commits.
 double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
                        const QString& trxType, bool autoNumber, double typedDocNo);
-// The asset waiting for capitalisation that a line with an asset description
-// stages; a line without an in-service date fails the save.
-struct Staging_Of {
-    qint32 trxId = 0;
-    int srNo = 0;
-    int company = 0;
-    QString year, supplier, enteredBy;
-    QDateTime now;
-};
-void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l);
 
 } // namespace orv::vouchers

@@ -501,15 +501,7 @@ void BV_Lease::Show_Net() {
 void BV_Lease::Wire_Lines() {
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] {
-        orv::entry::Line_Args a;
-        a.company = Company();
-        a.headerPartyType = QStringLiteral("S");
-        a.docDate = dtpVoucherDate->Value();
-        a.docYear = ctlPeriod->year;
-        a.headerPartyName = txtSupplier->text();
-        return a;
-    };
+    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
     hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
     hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
@@ -623,10 +615,7 @@ void BV_Lease::cmdSave_Click() {
     Trx_Id = saved.trxId;
     Doc_No = saved.docNo;
     saved_ = true;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 } // namespace orv::vouchers

@@ -748,12 +748,8 @@ void Cash_Bank_Form::Wire_Lines() {
 }
 
 orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
-    orv::entry::Line_Args a;
-    a.company = Company();
-    a.headerPartyType = kind_.party ? mPartyType : QString();
-    a.docDate = dtpVoucherDate->Value();
-    a.docYear = ctlPeriod->year;
-    a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
+    orv::entry::Line_Args a = head_.Line_Args(kind_.party ? mPartyType : QString(),
+                                              kind_.party ? txtClientDesc->text() : txtParticulars->text());
     if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
     // The type's allowed GL codes, when it has any, are what its GL list offers.
     a.trxType = txtTrxType->text();
@@ -953,10 +949,7 @@ void Cash_Bank_Form::cmdSave_Click() {
     Saved_Voucher saved;
     if (!Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); })) return;
     mBarrelNext = saved.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 } // namespace orv::vouchers

@@ -201,6 +201,16 @@ int Bank_Head::Company() const {
     return static_cast<int>(grid::Leading_Number(companyInTag ? Tag(company) : company->text()));
 }
 
+orv::entry::Line_Args Bank_Head::Line_Args(const QString& partyType, const QString& partyName) const {
+    orv::entry::Line_Args a;
+    a.company = Company();
+    a.headerPartyType = partyType;
+    a.docDate = docDate->Value();
+    a.docYear = period->year;
+    a.headerPartyName = partyName;
+    return a;
+}
+
 QString Bank_Head::Company_Text() const { return companyInTag ? QString::number(Company()) : company->text(); }
 
 int Bank_Head::Bank_Code() const { return static_cast<int>(grid::Leading_Number(bankCode->text())); }
@@ -378,6 +388,13 @@ bool Confirm_Save_And_Post() {
     return MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
                                  "make changes of whatsoever nature.\nDo you want to Proceed?"),
                   vbYesNo + vbInformation) == vbYes;
+}
+
+void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLineEdit* status, QPushButton* save) {
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    voucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
+    if (status) status->setText(QStringLiteral("Posted"));
+    save->setEnabled(false);
 }
 
 bool Run_Voucher_Save(const std::function<void()>& save) {

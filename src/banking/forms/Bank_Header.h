@@ -20,6 +20,7 @@ class QWidget;
 class UserControl1;
 class QPushButton;
 namespace orv::ui { class DTPicker; class Form_Rows; class VSFlexGrid; }
+namespace orv::entry { struct Line_Args; }
 
 namespace orv::vouchers {
 
@@ -108,6 +109,9 @@ struct Bank_Head {
 
     int Company() const;
     QString Company_Text() const;
+    // What the line grid's rules take of the header: the company, the
+    // document's date and year, and the header's party.
+    orv::entry::Line_Args Line_Args(const QString& partyType, const QString& partyName) const;
     int Bank_Code() const;
     bool Batch_Cheque() const;  // a payment from a batch-cheque account
 
@@ -190,6 +194,11 @@ QString Cheque_Type(const QRadioButton* optHigh);
 // The question every bank or cash document asks before its save; true when
 // the user goes on.
 bool Confirm_Save_And_Post();
+
+// After the commit: "Record Saved & Posted. ", the number in its box, the
+// status (when the form has one) "Posted", and Save disabled.
+struct Saved_Voucher;
+void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLineEdit* status, QPushButton* save);
 
 // Runs a save; a database error is shown, once the save has rolled back, as
 // "Error Occured while saving" and false returned. A rule's refusal or the

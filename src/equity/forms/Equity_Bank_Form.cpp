@@ -349,15 +349,7 @@ void Equity_Bank_Form::cmdDestination_Click() {
 void Equity_Bank_Form::Wire_Lines() {
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] {
-        orv::entry::Line_Args a;
-        a.company = Company();
-        a.headerPartyType = QStringLiteral("S");
-        a.docDate = dtpVoucherDate->Value();
-        a.docYear = ctlPeriod->year;
-        a.headerPartyName = TxtSupplier->text();
-        return a;
-    };
+    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), TxtSupplier->text()); };
     hooks.show_totals = [this] { Show_Net(); };
     // The contract date is checked against the equity year of the line's
     // own group.
@@ -486,10 +478,7 @@ void Equity_Bank_Form::cmdSave_Click() {
     if (!orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); })) return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 void Equity_Bank_Form::CmdPrint_Click() {

@@ -423,19 +423,10 @@ void Conv_BV::Create_Click() {
                             g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
     orv::vouchers::Saved_Voucher saved;
-    try {
-        Wait_Cursor wait;
-        saved = orv::expenses::Save_Conv_Voucher(d);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    if (!orv::vouchers::Run_Voucher_Save([&] { saved = orv::expenses::Save_Conv_Voucher(d); })) return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    Cmd_Create_BV->setEnabled(false);
+    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, nullptr, Cmd_Create_BV);
     Frame_BV->setEnabled(false);
     Cmd_Empwise_Print->setEnabled(true);
     cmd_reverse->setEnabled(true);
