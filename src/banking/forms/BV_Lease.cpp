@@ -131,33 +131,18 @@ void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
     optHigh = opts[0];
     optOrdinary = opts[1];
 
-    // The cheque: a frame that a batch-cheque bank disables.
-    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
-    {
-        auto* h = new QHBoxLayout(Fra_Chq_Details);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral("Chq No"), Fra_Chq_Details));
-        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
-        txtChequeNo->setMaxLength(20);
-        txtChequeNo->setMinimumWidth(100);
-        h->addWidget(txtChequeNo, 1);
-        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
-        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
-        dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-        h->addWidget(dtpChequeDate);
-    }
-    rows.Add(Fra_Chq_Details);
+    // The cheque: a frame that a batch-cheque bank disables; its date
+    // follows the document date.
+    Add_Cheque_Frame(rows, fraClient, head_, QStringLiteral("Chq No"), true, &settingUp_);
+    txtChequeNo->setMinimumWidth(100);
+    static_cast<QHBoxLayout*>(Fra_Chq_Details->layout())->setStretchFactor(txtChequeNo, 1);
+    dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     outer.addWidget(fraClient);
-    head_.chequeFrame = Fra_Chq_Details;
-    head_.chequeNo = txtChequeNo;
-    // The cheque date follows the document date.
-    Cheque_Date_Follows(this, dtpVoucherDate, dtpChequeDate, true, &settingUp_);
 
     On(cmdSupplier, &QPushButton::clicked, this, [this] { cmdSupplier_Click(); });
     On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
     On(DTP_From, &DTPicker::Change, this, [this] { Months_Changed(); });
     On(DTP_To, &DTPicker::Change, this, [this] { Months_Changed(); });
-    On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { head_.Cheque_No_Left(); });
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
         Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
     });
@@ -186,12 +171,7 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
 void BV_Lease::Form_Load() {
     viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    // Today by the server's clock, the one every workstation shares.
-    const QDate today = Get_Server_Date().date();
-    settingUp_ = true;
-    dtpChequeDate->Set_Value(today);
-    dtpVoucherDate->Set_Value(today);
-    settingUp_ = false;
+    Dates_Today(head_, &settingUp_);
     Bank_GL_Code.clear();
     Reset_Lease_Voucher();
     Init_Due_Grid();

@@ -45,11 +45,11 @@ public:
     QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton,
                 *cmd_location = nullptr;
     UserControl1*& ctlPeriod = head_.period;
-    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *dtpChequeDate = nullptr, *DTP_From = nullptr, *DTP_To = nullptr;
+    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate, *DTP_From = nullptr, *DTP_To = nullptr;
     QLineEdit *txtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QWidget* Fra_Chq_Details = nullptr;
-    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QWidget*& Fra_Chq_Details = head_.chequeFrame;
+    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optHigh = nullptr, *optOrdinary = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr;
     QLineEdit *txtStatus = nullptr, *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;

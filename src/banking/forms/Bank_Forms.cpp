@@ -167,27 +167,12 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
                                    {.max = 100});
     }
 
-    // The cheque: number and date in a frame that batch-cheque banks disable.
-    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
-    {
-        auto* h = new QHBoxLayout(Fra_Chq_Details);
-        h->setContentsMargins(0, 0, 0, 0);
-        const char* caption = kind_.party ? (kind_.receipt ? "Cheque/ DD No" : "Chq No")
-                                          : (kind_.receipt ? "Cheque/DD No" : "Cheque No");
-        h->addWidget(new QLabel(QString::fromLatin1(caption), Fra_Chq_Details));
-        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
-        txtChequeNo->setMaxLength(20);
-        h->addWidget(txtChequeNo);
-        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
-        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
-        h->addWidget(dtpChequeDate);
-    }
-    rows.Add(Fra_Chq_Details);
-    head_.chequeFrame = Fra_Chq_Details;
-    head_.chequeNo = txtChequeNo;
-    // The cheque date follows the document date, on every change and every
+    // The cheque: number and date in a frame that batch-cheque banks
+    // disable; its date follows the document date on every change and every
     // leave of the date box.
-    Cheque_Date_Follows(this, dtpVoucherDate, dtpChequeDate, true, &settingUp_);
+    const char* caption = kind_.party ? (kind_.receipt ? "Cheque/ DD No" : "Chq No")
+                                      : (kind_.receipt ? "Cheque/DD No" : "Cheque No");
+    Add_Cheque_Frame(rows, fraClient, head_, QString::fromLatin1(caption), true, &settingUp_);
     // The draft or pay-in slip and the cheque type, which a cash account
     // does not take.
     auto* slip = new QWidget(fraClient);
@@ -235,7 +220,6 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
     txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.width = 90, .readOnly = true});
     outer.addWidget(fraClient);
 
-    if (!kind_.cash) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { head_.Cheque_No_Left(); });
 
     if (kind_.Misc() && !kind_.cash) {
         Fr_Breakup = Named(new QGroupBox(this), "Fr_Breakup");
@@ -293,12 +277,7 @@ void Cash_Bank_Form::Form_Load() {
     // says later.
     viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    // Today by the server's clock, the one every workstation shares.
-    const QDate today = Get_Server_Date().date();
-    settingUp_ = true;
-    dtpChequeDate->Set_Value(today);
-    dtpVoucherDate->Set_Value(today);
-    settingUp_ = false;
+    Dates_Today(head_, &settingUp_);
     mBankGLCode.clear();
     Reset_Voucher_Form();
     if (kind_.party) {

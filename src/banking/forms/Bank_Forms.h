@@ -56,12 +56,12 @@ public:
               *&txt_RTGS = head_.rtgs;
     QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton;
     UserControl1*& ctlPeriod = head_.period;
-    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *dtpChequeDate = nullptr;
+    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate;
     QComboBox* cmb_Party = nullptr;
     QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdClient = nullptr, *Cmd_PayTo = nullptr;
-    QWidget* Fra_Chq_Details = nullptr;
-    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QWidget*& Fra_Chq_Details = head_.chequeFrame;
+    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
     QCheckBox* chkCashLine = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
 #include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/UserControl1.h"
@@ -370,6 +371,32 @@ Detail_Panel Add_Detail_Panel(QWidget* form, QVBoxLayout& outer, const char* fir
     h->addLayout(side, 1);
     outer.addLayout(h, rowStretch);
     return p;
+}
+
+void Add_Cheque_Frame(Form_Rows& rows, QWidget* parent, Bank_Head& head, const QString& caption, bool followOnChange,
+                      const bool* quiet) {
+    QWidget* frame = Named(new QWidget(parent), "Fra_Chq_Details");
+    auto* h = new QHBoxLayout(frame);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(caption, frame));
+    head.chequeNo = Named(new QLineEdit(frame), "txtChequeNo");
+    head.chequeNo->setMaxLength(20);
+    h->addWidget(head.chequeNo);
+    h->addWidget(new QLabel(QStringLiteral("Date"), frame));
+    head.chequeDate = Named(new DTPicker(frame), "dtpChequeDate");
+    h->addWidget(head.chequeDate);
+    rows.Add(frame);
+    head.chequeFrame = frame;
+    On(head.chequeNo, &QLineEdit::editingFinished, parent, [&head] { head.Cheque_No_Left(); });
+    Cheque_Date_Follows(parent, head.docDate, head.chequeDate, followOnChange, quiet);
+}
+
+void Dates_Today(const Bank_Head& head, bool* quiet) {
+    const QDate today = Get_Server_Date().date();
+    if (quiet) *quiet = true;
+    head.chequeDate->Set_Value(today);
+    head.docDate->Set_Value(today);
+    if (quiet) *quiet = false;
 }
 
 void Cheque_Date_Follows(QObject* owner, DTPicker* docDate, DTPicker* chequeDate, bool onChange, const bool* quiet) {

@@ -77,6 +77,7 @@ struct Bank_Head {
     orv::ui::DTPicker* docDate = nullptr;
     QWidget* chequeFrame = nullptr;
     QLineEdit* chequeNo = nullptr;
+    orv::ui::DTPicker* chequeDate = nullptr;
 
     // The kind: a cash account or a bank one; a payment (a minimum balance
     // to keep, cheques of a batch-cheque account written in the batch); the
@@ -181,6 +182,17 @@ struct Detail_Panel {
 };
 Detail_Panel Add_Detail_Panel(QWidget* form, QVBoxLayout& outer, const char* firstName, const QString& firstCaption,
                               int gridStretch, int rowStretch);
+
+// The cheque frame Fra_Chq_Details on its row: the number box txtChequeNo
+// (captioned as the kind captions it) and its date dtpChequeDate, made into
+// head. Leaving the number box checks the number (Cheque_No_Left); the
+// cheque date follows the document date (Cheque_Date_Follows).
+void Add_Cheque_Frame(orv::ui::Form_Rows& rows, QWidget* parent, Bank_Head& head, const QString& caption,
+                      bool followOnChange, const bool* quiet = nullptr);
+
+// The document date and the cheque date: today by the server's clock, the
+// one every workstation shares (quiet holds true meanwhile).
+void Dates_Today(const Bank_Head& head, bool* quiet = nullptr);
 
 // The cheque date follows the document date: on every leave of the date
 // box, and on every change of it as well when asked (not while `quiet`

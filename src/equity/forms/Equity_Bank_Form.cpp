@@ -138,23 +138,9 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
         On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
     }
     // The cheque: on a payment in a frame that batch-cheque accounts disable.
-    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
-    {
-        auto* h = new QHBoxLayout(Fra_Chq_Details);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(receipt_ ? QStringLiteral("Cheque/DD No") : QStringLiteral("Cheque No"), Fra_Chq_Details));
-        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
-        txtChequeNo->setMaxLength(20);
-        h->addWidget(txtChequeNo);
-        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
-        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
-        h->addWidget(dtpChequeDate);
-    }
-    rows.Add(Fra_Chq_Details);
-    head_.chequeFrame = Fra_Chq_Details;
-    head_.chequeNo = txtChequeNo;
-    // The cheque date follows the document date on every leave of it.
-    orv::vouchers::Cheque_Date_Follows(this, dtpVoucherDate, dtpChequeDate, false);
+    // Its date follows the document date on every leave of it.
+    orv::vouchers::Add_Cheque_Frame(rows, fraClient, head_,
+                                    receipt_ ? QStringLiteral("Cheque/DD No") : QStringLiteral("Cheque No"), false);
     txtDDNo = rows.Text("txtDDNo", receipt_ ? QStringLiteral("Pay in Slip No") : QStringLiteral("DD No"), {.max = 20});
     orv::vouchers::Add_Net_Row(rows, fraClient, txtNetAmount, txtNetDrCr);
     const auto opts = rows.Options(QStringLiteral("Cheque Type"), {{"optHigh", QStringLiteral("High Value")},
@@ -192,7 +178,6 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
     });
     On(txtNetAmount, &QLineEdit::textChanged, this,
        [this] { Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text()))); });
-    if (!receipt_) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { head_.Cheque_No_Left(); });
 }
 
 // ---------------------------------------------------------------- opening, reset, clear
@@ -202,10 +187,8 @@ void Equity_Bank_Form::Form_Load() {
     // the global says later.
     if (!viewGiven_) viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    const QDate today = Get_Server_Date().date();
-    dtpChequeDate->Set_Value(today);
-    dtpVoucherDate->Set_Value(today);
-    dtpBillDate->Set_Value(today);
+    orv::vouchers::Dates_Today(head_);
+    dtpBillDate->Set_Value(dtpVoucherDate->Value());
     Reset_Header();
     Lay_Out_Lines();
     cmdReferences->setEnabled(false);

@@ -60,11 +60,11 @@ public:
               *Txt_Period = nullptr;
     QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton;
     UserControl1*& ctlPeriod = head_.period;
-    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *dtpChequeDate = nullptr, *dtpBillDate = nullptr;
+    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate, *dtpBillDate = nullptr;
     QLineEdit *TxtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *CmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QWidget* Fra_Chq_Details = nullptr;
-    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QWidget*& Fra_Chq_Details = head_.chequeFrame;
+    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
     QCheckBox* chkCashLine = nullptr;
