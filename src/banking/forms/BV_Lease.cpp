@@ -520,7 +520,7 @@ bool BV_Lease::Validate_Lease_Voucher() {
     if (txtBankCode->text().isEmpty()) return refuse("Select Bank", cmdBank);
     if (txtSupplier->text().isEmpty() || Tag(txtSupplier).isEmpty()) return refuse("Select Supplier", cmdSupplier);
     if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
-    head_.Refuse_Missing_Cheque();
+    head_.Refuse_Cheque_For_Save();
     if (Min_Balance > 0) {
         const qint64 net = Net_Paise();
         if (Check_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance))

@@ -781,7 +781,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (!cashLine()) return false;
         if (Read_Lines(*VSFTran).empty()) return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
     }
-    head_.Refuse_Missing_Cheque();
+    head_.Refuse_Cheque_For_Save();
     if (bank && kind_.receipt && txtDDNo->text().isEmpty()) {
         MsgBox(QStringLiteral("Enter Pay Slip No"), vbInformation);
         Try_Set_Focus(txtDDNo);

@@ -306,8 +306,12 @@ void Bank_Head::Refuse_Missing_Cheque() const {
     if (!payment || cash || !chequeNo) return;
     if (chequeNo->text().trimmed().isEmpty() && !Batch_Cheque())
         throw orv::db::Refusal(QStringLiteral("Enter Cheque No"), vbInformation).Focus(chequeNo);
+}
+
+void Bank_Head::Refuse_Cheque_For_Save() const {
+    Refuse_Missing_Cheque();
     // Typed and never left (a paste): refused before anything is written.
-    Refuse_Invalid_Cheque_No(chequeNo);
+    if (payment && !cash && chequeNo) Refuse_Invalid_Cheque_No(chequeNo);
 }
 
 bool Bank_Head::Date_In_Period(const QDate& date) const {

@@ -143,10 +143,13 @@ struct Bank_Head {
     // cheque books and the documents that carry it.
     void Cheque_No_Left();
     // The save's cheque rule of a payment from a bank account: "Enter Cheque
-    // No" (the focus on the box) when a cheque is due and none is typed; a
-    // text that is no whole number is refused ("Invalid Cheque No.").
+    // No" (the focus on the box) when a cheque is due and none is typed.
     // Throws orv::db::Refusal.
     void Refuse_Missing_Cheque() const;
+    // ... and then a text that is no whole number refused ("Invalid Cheque
+    // No.") before anything is written: the kinds that check the number
+    // against the books only when the box is left.
+    void Refuse_Cheque_For_Save() const;
     // The document date must lie in the period chosen.
     bool Date_In_Period(const QDate& date) const;
     // "Document date not valid for selected Period." unless it does

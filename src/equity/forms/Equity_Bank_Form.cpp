@@ -405,7 +405,7 @@ bool Equity_Bank_Form::Check_Before_Save() {
     if (receipt_ && chkCashLine->isChecked() && txtCharges->text().isEmpty()) return refuse(QStringLiteral("Select Charges"));
     if (TxtStockExchange->text().isEmpty())
         return refuse(QStringLiteral("Select Stock Exchange"), vbInformation, {}, CmdStockExchange);
-    head_.Refuse_Missing_Cheque();
+    head_.Refuse_Cheque_For_Save();
     if (receipt_ && txtDDNo->text().isEmpty()) return refuse(QStringLiteral("Enter Pay Slip No"), vbInformation, {}, txtDDNo);
     if (orv::vouchers::Read_Lines(*VSFTran).empty())
         return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
