@@ -147,6 +147,29 @@ TEST_F(Voucher_Save, KnockOffSettlesPartOfTheBillAndTheBankLineBalancesIt) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A batch-cheque account's payment gets its cheque in the batch: a number
+// that reached the document (typed before the account was chosen) is not
+// stored, on the bank line nor in the knock-off's particulars, or the batch
+// would pass the payment over. A receipt of such an account keeps its number.
+TEST_F(Voucher_Save, BatchChequePaymentStoresNoChequeOfItsOwn) {
+    Voucher_Doc d = Payment(QStringLiteral("100"));
+    d.batchCheque = true;
+    const Saved_Voucher s = Save_Voucher(d);
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT TM_SRNO, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_PARTICULARS FROM ZB_FIN_TRXMAIN "
+                           "WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+            {s.trxId});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs["TM_CHEQUE_NO"].Str().trimmed(), QString()) << "row " << rs["TM_SRNO"].Int();
+        EXPECT_TRUE(rs["TM_CHEQUE_DATE"].IsNull()) << "row " << rs["TM_SRNO"].Int();
+    }
+    rs.MoveFirst();
+    rs.MoveNext();
+    EXPECT_EQ(rs["TM_PARTICULARS"].Str(), QStringLiteral("\r\nCHQ:/"));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // Another user posts a payment of the whole bill and holds it uncommitted;
 // this save waits for the bill, then finds nothing left to settle.
 TEST_F(Voucher_Save, TwoUsersSettlingOneBillCannotBothSucceed) {

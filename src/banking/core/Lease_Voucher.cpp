@@ -116,29 +116,23 @@ void Check_Lease_Figures(const Lease_Voucher_Doc& doc) {
 
 Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
     Check_Lease_Figures(d);
-    const double typed = Typed_Doc_No(d.autoNumber, d.typedDocNo);
-    auto& c = orv::db::Shared();
-    Saved_Voucher saved;
-
-    orv::db::Transaction trx(c);
-    saved.trxId = Get_Next_Trx_Id();
-    const QDateTime now = c.ServerNow();
-    const QDateTime docDate(d.docDate, QTime(0, 0));
+    Bank_Doc_Save save(d);
+    auto& c = save.Conn();
+    const qint32 trxId = save.Trx_Id();
+    const QDateTime now = save.Now();
     // A batch-cheque bank's payment gets its cheque in the batch: the
-    // voucher and the schedule keep no number or date, or the batch build
-    // passes it over.
-    const QString chequeNo = d.batchCheque ? QString() : d.chequeNo;
-    const QVariant chequeDate = d.batchCheque || !d.chequeDate.isValid() ? QVariant(QDate()) : QVariant(d.chequeDate);
+    // voucher and the schedule keep no number or date.
+    const bool cheque = Carries_Cheque(d, true);
+    const QString chequeNo = cheque ? d.chequeNo : QString();
+    const QVariant chequeDate = !cheque || !d.chequeDate.isValid() ? QVariant(QDate()) : QVariant(d.chequeDate);
     const QString user = g_UserShortName.trimmed();
 
     auto header = [&](orv::db::Row& r, int srNo) {
-        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
-               {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
-               {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate}, {"TM_PARTYTYPE", QStringLiteral("S")},
-               {"TM_PARTYCODE", d.supplierCode}, {"TM_BANK_CODE", d.bankCode}, {"TM_CHEQUE_TYPE", d.chequeType},
+        save.Head_Columns(r, srNo);
+        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.supplierCode}, {"TM_CHEQUE_TYPE", d.chequeType},
                {"TM_CHEQUE_NO", srNo == 0 ? chequeNo.trimmed() : chequeNo}, {"TM_CHEQUE_DATE", chequeDate},
-               {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user},
-               {"TM_ENTRYDATE", now}, {"TM_PAYTO", d.payTo.trimmed()}});
+               {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user},
+               {"TM_PAYTO", d.payTo.trimmed()}});
     };
 
     // Row 0: the bank line, for the net of everything else.
@@ -153,19 +147,13 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
         r.Insert(c);
     }
 
-    int lineNo = 1;
-    for (const Line& l : d.lines) {
-        const int srNo = l.srNo;
-        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        Set_Line_Columns(r, l);
-        header(r, srNo);
-        r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
-        r.Insert(c);
-        lineNo = srNo;
-        Insert_Line_Companions(c, saved.trxId, srNo, l);
-        if (!l.asset.description.isEmpty())
-            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, d.supplierName.trimmed(), user, now}, l);
-    }
+    int lineNo = save.Insert_Lines(
+        d.lines,
+        [&](orv::db::Row& r, int srNo) {
+            header(r, srNo);
+            r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
+        },
+        {0, 0, d.company, d.year, d.supplierName.trimmed(), user, now}, 1);
 
     // The instalments: their lines follow the other lines, and each marks
     // its schedule row with its first line. A row someone else paid since it
@@ -199,7 +187,7 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
                 orv::db::Row s(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"));
                 s.Set_Paise(QStringLiteral("LS_AMOUNT_PAID"), p.toPay);
                 s.Set({{"LS_PAYMENT_DATE", d.docDate}, {"LS_CHQNO", chequeNo}, {"LS_TRXTYPE", d.trxType},
-                       {"LS_TRXID", saved.trxId}, {"LS_SRNO", lineNo}});
+                       {"LS_TRXID", trxId}, {"LS_SRNO", lineNo}});
                 s.Set_Paise(QStringLiteral("LS_SALESTAX"), p.salesTax);
                 s.Set_Paise(QStringLiteral("LS_SERVICETAX"), p.serviceTax);
                 s.Set_Paise(QStringLiteral("LS_SURCHARGE"), p.surcharge);
@@ -219,13 +207,13 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
         }
     }
 
-    saved.docNo = Post_And_Number(c, saved.trxId, d.year, QString::number(d.company), d.trxType, d.autoNumber, typed);
-    if (!d.instalments.empty())
-        orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
-            .Set(QStringLiteral("LS_DOCNO"), saved.docNo)
-            .Update_Any(c, QStringLiteral("LS_TRXID = ?"), {saved.trxId});
-    trx.Commit();
-    return saved;
+    // The paid schedule rows keep the voucher's number.
+    return save.Finish([&](double docNo) {
+        if (!d.instalments.empty())
+            orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
+                .Set(QStringLiteral("LS_DOCNO"), docNo)
+                .Update_Any(c, QStringLiteral("LS_TRXID = ?"), {trxId});
+    });
 }
 
 } // namespace orv::vouchers

@@ -53,17 +53,7 @@ struct Lease_Payment {
     bool Capitalised() const { return !fixedAssetId.isEmpty(); }
 };
 
-struct Lease_Voucher_Doc {
-    int company = 0;
-    QString year, trxType, suplNo = QStringLiteral("00");
-    QDate period, docDate;
-    bool autoNumber = true;
-    QString typedDocNo;  // a manual barrel's number as typed
-    int bankCode = 0;
-    QString bankGl;
-    QString chequeType = QStringLiteral("H"), chequeNo, ddNo;
-    QDate chequeDate;
-    bool batchCheque = false;  // no cheque number or date: the batch gives them
+struct Lease_Voucher_Doc : Bank_Doc_Head {
     QString supplierCode, supplierName, payTo;
     QDate leaseFrom, leaseTo;  // the months listed
     QString payableGl;         // the lease-asset payable GL of the system parameters

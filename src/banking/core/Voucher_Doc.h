@@ -48,8 +48,10 @@ struct Breakup {
     qint64 Sum() const { return settlement + brokerage + other + margin + interest + privatePlacement; }
 };
 
-struct Voucher_Doc {
-    Voucher_Kind kind = {};
+// What every document paid or received through a bank or cash account
+// carries in its header: the company, the type and number barrel, the
+// period and date, the account, and (bank accounts only) the cheque.
+struct Bank_Doc_Head {
     int company = 0;
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
@@ -57,10 +59,13 @@ struct Voucher_Doc {
     QString typedDocNo;                 // a manual barrel's number as typed
     int bankCode = 0;
     QString bankGl;
-    // cheque (bank accounts only)
     QString chequeType = QStringLiteral("H"), chequeNo, ddNo;
     QDate chequeDate;
-    bool batchCheque = false;
+    bool batchCheque = false;           // a batch-cheque account: the batch gives a payment's cheque
+};
+
+struct Voucher_Doc : Bank_Doc_Head {
+    Voucher_Kind kind = {};
     // party forms: the header party; misc forms: the payee or payer typed
     QString partyType, partyCode, partyName, payTo, payee;
     QString story;

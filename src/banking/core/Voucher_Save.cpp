@@ -126,14 +126,9 @@ void Check_Doc_Figures(const Voucher_Doc& doc) {
 Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     Check_Doc_Figures(d);
     const Voucher_Kind& k = d.kind;
-    auto& c = orv::db::Shared();
-    Saved_Voucher saved;
-
-    const double typed = Typed_Doc_No(d.autoNumber, d.typedDocNo);
-
-    orv::db::Transaction trx(c);
-    saved.trxId = Get_Next_Trx_Id();
-    if (trxIdTaken) *trxIdTaken = saved.trxId;
+    Bank_Doc_Save save(d, trxIdTaken);
+    auto& c = save.Conn();
+    const qint32 trxId = save.Trx_Id();
 
     // The bills settled, read again under a lock in key order (the order
     // every poster locks them in): a bill settled by someone else since the
@@ -157,10 +152,11 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
 
     const qint64 net = Doc_Net_Paise(d);
     const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
-    const QDateTime now = c.ServerNow();
-    const QDateTime docDate(d.docDate, QTime(0, 0));
+    const QDateTime now = save.Now();
     const bool bank = !k.cash;
-    const QVariant chequeDate = (!bank || (k.Payment() && d.batchCheque)) ? QVariant(QDate()) : QVariant(d.chequeDate);
+    const bool cheque = bank && Carries_Cheque(d, k.Payment());
+    const QString chequeNo = cheque ? d.chequeNo.trimmed() : QString();
+    const QVariant chequeDate = cheque ? QVariant(d.chequeDate) : QVariant(QDate());
     const QString cashLine = d.cashLine ? QStringLiteral("Y") : QStringLiteral("N");
     const bool carriesCashLine = bank && k.receipt;
     const bool carriesBreakup = bank && k.Misc() && d.breakup;
@@ -173,13 +169,10 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         const bool asTyped = linesKeepTyped && srNo != 0;
         const QString ddNo = asTyped ? d.ddNo : d.ddNo.trimmed();
         const QString destination = asTyped ? d.destination : d.destination.trimmed();
-        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year},
-                           {"TM_SRC_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType},
-                           {"TM_PERIOD", d.period}, {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate},
-                           {"TM_CHARGE_COMPANY", d.company}, {"TM_BANK_CODE", d.bankCode},
-                           {"TM_ENTRYDATE", now}, {"TM_PAYTO", Null_If_Empty(payTo)}});
+        save.Head_Columns(r, srNo);
+        r.Set(QStringLiteral("TM_PAYTO"), Null_If_Empty(payTo));
         if (bank)
-            r.Set({{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
+            r.Set({{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", chequeNo},
                                {"TM_CHEQUE_DATE", chequeDate}, {"TM_PAYSLIP_DDNO", ddNo}});
         if (carriesCashLine)
             r.Set({{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", destination},
@@ -193,7 +186,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         header(r, 0);
         r.Set({{"TM_GLCODE", d.bankGl}, {"TM_AMOUNT_ENTERED", netAmount},
                            {"TM_AMOUNT_CONVERTED", netAmount}, {"TM_DRCR_FLG", k.Bank_Side()},
-                           {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", 0},
+                           {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", 0},
                            {"TM_ENTERED_BY", g_UserShortName.trimmed()},
                            {"TM_PARTICULARS", (k.party ? d.partyName : d.payee).trimmed()},
                            {"TM_STORY", d.story.trimmed()}});
@@ -207,24 +200,17 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
-    for (const Line& l : d.lines) {
-        const int srNo = l.srNo;
-        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        Set_Line_Columns(r, l);
-        header(r, srNo);
-        r.Set({{"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
-        r.Insert(c);
-        lastSrNo = srNo;
-
-        Insert_Line_Companions(c, saved.trxId, srNo, l);
-        if (!l.asset.description.isEmpty()) {
-            QString supplier;
-            if (k.Misc()) supplier = d.payee.trimmed();
-            else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
-            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, supplier, g_UserShortName, now}, l);
-        }
-    }
+    QString supplier;  // of the assets the lines stage
+    if (k.Misc()) supplier = d.payee.trimmed();
+    else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
+    // The knock-offs start at 2 when no line is written.
+    const int lastSrNo = save.Insert_Lines(
+        d.lines,
+        [&](orv::db::Row& r, int srNo) {
+            header(r, srNo);
+            r.Set({{"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
+        },
+        {0, 0, d.company, d.year, supplier, g_UserShortName, now}, 1);
 
     // Knock-offs: each settles its bill, on the side opposite the bill's.
     int srNo = lastSrNo;
@@ -232,8 +218,8 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         ++srNo;
         QString particulars = ko.particulars.trimmed();
         if (bank) {
-            particulars += QStringLiteral("\r\nCHQ:") + d.chequeNo + QStringLiteral("/");
-            if (!(k.Payment() && d.batchCheque)) particulars += Format_Sql_Date(d.chequeDate);
+            particulars += QStringLiteral("\r\nCHQ:") + (cheque ? d.chequeNo : QString()) + QStringLiteral("/");
+            if (cheque) particulars += Format_Sql_Date(d.chequeDate);
         }
         Line settling;
         settling.srNo = srNo;
@@ -256,10 +242,58 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    saved.docNo = Post_And_Number(c, saved.trxId, d.year, QString::number(d.company), d.trxType, d.autoNumber, typed);
-    trx.Commit();
+    return save.Finish();
+}
+
+Bank_Doc_Save::Bank_Doc_Save(const Bank_Doc_Head& head, qint32* trxIdTaken)
+    : head_(head), c_(orv::db::Shared()), typed_(Typed_Doc_No(head.autoNumber, head.typedDocNo)) {
+    trx_ = std::make_unique<orv::db::Transaction>(c_);
+    trxId_ = Get_Next_Trx_Id();
+    if (trxIdTaken) *trxIdTaken = trxId_;
+    now_ = c_.ServerNow();
+}
+
+Bank_Doc_Save::~Bank_Doc_Save() = default;
+
+void Bank_Doc_Save::Head_Columns(orv::db::Row& r, int srNo) const {
+    const Bank_Doc_Head& d = head_;
+    r.Set({{"TM_TRXID", trxId_}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
+           {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
+           {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", QDateTime(d.docDate, QTime(0, 0))}, {"TM_BANK_CODE", d.bankCode},
+           {"TM_ENTRYDATE", now_}});
+}
+
+int Bank_Doc_Save::Insert_Lines(const std::vector<Line>& lines, const std::function<void(orv::db::Row&, int)>& columns,
+                                Staging_Of staging, int none) {
+    int last = none;
+    for (const Line& l : lines) {
+        const int srNo = l.srNo;
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        Set_Line_Columns(r, l);
+        columns(r, srNo);
+        r.Insert(c_);
+        last = srNo;
+        Insert_Line_Companions(c_, trxId_, srNo, l);
+        if (!l.asset.description.isEmpty()) {
+            staging.trxId = trxId_;
+            staging.srNo = srNo;
+            Insert_Asset_Staging(c_, staging, l);
+        }
+    }
+    return last;
+}
+
+Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(double)>& numbered) {
+    Saved_Voucher saved;
+    saved.trxId = trxId_;
+    saved.docNo = Post_And_Number(c_, trxId_, head_.year, QString::number(head_.company), head_.trxType,
+                                  head_.autoNumber, typed_);
+    if (numbered) numbered(saved.docNo);
+    trx_->Commit();
     return saved;
 }
+
+bool Carries_Cheque(const Bank_Doc_Head& head, bool payment) { return !(payment && head.batchCheque); }
 
 double Typed_Doc_No(bool autoNumber, const QString& text) {
     double typed = 0;

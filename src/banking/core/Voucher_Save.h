@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -13,7 +15,7 @@
 // line (row 0), the lines with their tax, vehicle and asset-staging rows, and
 // one knock-off row for each open bill settled, written in one transaction
 // and posted inside it.
-namespace orv::db { class Connection; class Row; }
+namespace orv::db { class Connection; class Row; class Transaction; }
 
 namespace orv::vouchers {
 
@@ -56,7 +58,68 @@ struct Saved_Voucher {
 // everything rolled back. trxIdTaken gets the id as soon as it is drawn.
 Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
 
-// ---- Shared by the bank documents' saves
+// ---- Shared by the bank documents' saves (the cash and bank vouchers, the
+// lease-rent voucher, the equity bank documents, the conveyance payment)
+
+// The asset waiting for capitalisation that a line with an asset description
+// stages; a line without an in-service date fails the save.
+struct Staging_Of {
+    qint32 trxId = 0;
+    int srNo = 0;
+    int company = 0;
+    QString year, supplier, enteredBy;
+    QDateTime now;
+};
+void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l);
+
+// The bank-side save of one document, in one transaction: made, it has read
+// a manual barrel's typed number (a text that is no number fails the save,
+// DbError 13, before anything begins), begun the transaction, drawn the
+// id (given to trxIdTaken at once) and read the server's clock. The
+// caller writes the rows (Head_Columns on each), then Finish posts, numbers
+// and commits. Destroyed before Finish, it rolls everything back.
+class Bank_Doc_Save {
+public:
+    Bank_Doc_Save(const Bank_Doc_Head& head, qint32* trxIdTaken = nullptr);
+    Bank_Doc_Save(const Bank_Doc_Save&) = delete;
+    Bank_Doc_Save& operator=(const Bank_Doc_Save&) = delete;
+    ~Bank_Doc_Save();
+
+    orv::db::Connection& Conn() const { return c_; }
+    qint32 Trx_Id() const { return trxId_; }
+    const QDateTime& Now() const { return now_; }
+
+    // The columns every row of the document carries: its key, year,
+    // companies, type, period and run, date, bank account and entry time.
+    void Head_Columns(orv::db::Row& r, int srNo) const;
+
+    // The document's lines, each as its own ledger row (Set_Line_Columns,
+    // then the kind's header columns by `columns`), followed by its tax and
+    // vehicle rows and, for a line with an asset, the asset staged for
+    // capitalisation (staging's id and line filled in here). The last line's
+    // number, or `none` when there is no line.
+    int Insert_Lines(const std::vector<Line>& lines, const std::function<void(orv::db::Row&, int srNo)>& columns,
+                     Staging_Of staging, int none);
+
+    // Posts the document (a refusal becomes Posting_Refusal), takes its
+    // number (Post_And_Number), runs `numbered` with it (rows elsewhere that
+    // keep the number), and commits.
+    Saved_Voucher Finish(const std::function<void(double docNo)>& numbered = {});
+
+private:
+    const Bank_Doc_Head& head_;
+    orv::db::Connection& c_;
+    double typed_ = 0;
+    std::unique_ptr<orv::db::Transaction> trx_;
+    qint32 trxId_ = 0;
+    QDateTime now_;
+};
+
+// Whether the document's rows carry its cheque number and date: a
+// batch-cheque account's payment gets both in its batch and carries none
+// now (a number stored here would make the batch pass the payment over).
+bool Carries_Cheque(const Bank_Doc_Head& head, bool payment);
+
 // A manual barrel's typed number, read before the save begins: a text that
 // is no number fails the save (DbError 13); 0 for an automatic barrel.
 double Typed_Doc_No(bool autoNumber, const QString& text);
@@ -79,15 +142,5 @@ void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, cons
 // on the rows. The caller commits.
 double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
                        const QString& trxType, bool autoNumber, double typedDocNo);
-// The asset waiting for capitalisation that a line with an asset description
-// stages; a line without an in-service date fails the save.
-struct Staging_Of {
-    qint32 trxId = 0;
-    int srNo = 0;
-    int company = 0;
-    QString year, supplier, enteredBy;
-    QDateTime now;
-};
-void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l);
 
 } // namespace orv::vouchers

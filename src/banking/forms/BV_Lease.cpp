@@ -22,7 +22,6 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +29,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace orv::vouchers {
@@ -59,11 +57,6 @@ QDate Month_Of(const QString& text) { return kEnglish.toDate(text.trimmed(), QSt
 QString Amount_Text(const std::optional<qint64>& p) { return p ? orv::money::PlainPaiseText(*p) : QString(); }
 QDate First_Of_Month(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 
-QLineEdit* Read_Only(QLineEdit* box) {
-    box->setReadOnly(true);
-    return box;
-}
-
 } // namespace
 
 BV_Lease::BV_Lease() {
@@ -76,12 +69,7 @@ BV_Lease::BV_Lease() {
     titles->addStretch(1);
     outer->addLayout(titles);
 
-    auto* heads = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    heads->addLayout(left, 1);
-    heads->addLayout(right, 1);
-    outer->addLayout(heads);
+    const auto [left, right] = Add_Side_By_Side(*outer);
     Build_Header(*left);
     Build_Lessor(*right);
     left->addStretch(1);
@@ -98,25 +86,9 @@ BV_Lease::BV_Lease() {
 void BV_Lease::Build_Header(QVBoxLayout& outer) {
     auto* fraHead = Named(new QGroupBox(this), "fraHead");
     Form_Rows rows(fraHead, true);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"), {.max = 6, .readOnly = true},
-                                       "txtCompanyDesc");
-    txtCompanyCode = company.box;
-    cmdCompany = company.button;
-    txtCompanyDesc = company.desc;
-    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
-    rows.Add(ctlPeriod, QStringLiteral("Period"));
-    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    using enum Head_Row;
+    Add_Head_Rows(rows, fraHead, head_, {Company, Period, Date, Trx_Type, Voucher_No, Bank, Account});
     dtpVoucherDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    const Pick_Row trx = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
-    txtTrxType = trx.box;
-    cmdTrxType = trx.button;
-    txtVoucherNo = rows.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
-    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.max = 6, .readOnly = true},
-                                    "txtBankName");
-    txtBankCode = bank.box;
-    cmdBank = bank.button;
-    txtBankName = bank.desc;
-    txtAccount = rows.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
     const Pick_Row location = rows.Pick("Txt_Location", "cmd_location", QStringLiteral("Location"), {.max = 50, .readOnly = true});
     Txt_Location = location.box;
     cmd_location = location.button;
@@ -124,17 +96,8 @@ void BV_Lease::Build_Header(QVBoxLayout& outer) {
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
     On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
-    On(cmdTrxType, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
     On(cmd_location, &QPushButton::clicked, this, [this] { cmd_location_Click(); });
-    // The number follows the period's year.
-    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
-        if (!txtTrxType->text().isEmpty()) Read_Barrel();
-    });
-    // The cheque date follows the document date.
-    On(dtpVoucherDate, &DTPicker::Change, this, [this] {
-        if (!settingUp_) dtpChequeDate->Set_Value(dtpVoucherDate->Value());
-    });
-    dtpVoucherDate->installEventFilter(this);
+    head_.Wire(this);
 }
 
 void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
@@ -161,71 +124,36 @@ void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
     }
     rows.Add(months, QStringLiteral("Lease Rent"));
 
-    auto* net = new QWidget(fraClient);
-    {
-        auto* h = new QHBoxLayout(net);
-        h->setContentsMargins(0, 0, 0, 0);
-        txtNetAmount = Read_Only(Named(new QLineEdit(net), "txtNetAmount"));
-        txtNetDrCr = Read_Only(Named(new QLineEdit(net), "txtNetDrCr"));
-        txtNetDrCr->setMaximumWidth(40);
-        h->addWidget(txtNetAmount);
-        h->addWidget(txtNetDrCr);
-    }
-    rows.Add(net, QStringLiteral("Net Amount"));
+    Add_Net_Row(rows, fraClient, txtNetAmount, txtNetDrCr);
     txtDDNo = rows.Text("txtDDNo", QStringLiteral("DD No"), {.max = 20});
     const auto opts = rows.Options(QStringLiteral("Cheque Type"), {{"optHigh", QStringLiteral("High Value")},
                                                                    {"optOrdinary", QStringLiteral("Ordinary")}});
     optHigh = opts[0];
     optOrdinary = opts[1];
 
-    // The cheque: a frame that a batch-cheque bank disables.
-    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
-    {
-        auto* h = new QHBoxLayout(Fra_Chq_Details);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral("Chq No"), Fra_Chq_Details));
-        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
-        txtChequeNo->setMaxLength(20);
-        txtChequeNo->setMinimumWidth(100);
-        h->addWidget(txtChequeNo, 1);
-        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
-        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
-        dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-        h->addWidget(dtpChequeDate);
-    }
-    rows.Add(Fra_Chq_Details);
+    // The cheque: a frame that a batch-cheque bank disables; its date
+    // follows the document date.
+    Add_Cheque_Frame(rows, fraClient, head_, QStringLiteral("Chq No"), true, &settingUp_);
+    txtChequeNo->setMinimumWidth(100);
+    static_cast<QHBoxLayout*>(Fra_Chq_Details->layout())->setStretchFactor(txtChequeNo, 1);
+    dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     outer.addWidget(fraClient);
 
     On(cmdSupplier, &QPushButton::clicked, this, [this] { cmdSupplier_Click(); });
     On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
     On(DTP_From, &DTPicker::Change, this, [this] { Months_Changed(); });
     On(DTP_To, &DTPicker::Change, this, [this] { Months_Changed(); });
-    On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
         Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
     });
 }
 
 void BV_Lease::Build_Grids(QVBoxLayout& outer) {
-    auto* h = new QHBoxLayout;
-    vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
-    vsfDetails->setMinimumHeight(90);  // the titles and a few instalments
-    h->addWidget(vsfDetails, 4);
-    auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Status"), this));
-    txtStatus = Read_Only(Named(new QLineEdit(this), "txtStatus"));
-    side->addWidget(txtStatus);
-    side->addWidget(new QLabel(QStringLiteral("Amount Adjusted"), this));
-    auto* adj = new QHBoxLayout;
-    txtAmountAdjust = Read_Only(Named(new QLineEdit(this), "txtAmountAdjust"));
-    txtAmtDrCr = Read_Only(Named(new QLineEdit(this), "txtAmtDrCr"));
-    txtAmtDrCr->setMaximumWidth(40);
-    adj->addWidget(txtAmountAdjust);
-    adj->addWidget(txtAmtDrCr);
-    side->addLayout(adj);
-    side->addStretch(1);
-    h->addLayout(side, 1);
-    outer.addLayout(h, 2);
+    const Detail_Panel due = Add_Detail_Panel(this, outer, "txtStatus", QStringLiteral("Status"), 4, 2);
+    vsfDetails = due.grid;
+    txtStatus = due.first;
+    txtAmountAdjust = due.adjusted;
+    txtAmtDrCr = due.adjustedDrCr;
     On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Due_Before_Edit(r, c, cancel); });
     On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Due_Validate(r, c, cancel); });
     On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Due_After_Edit(r, c); });
@@ -243,12 +171,7 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
 void BV_Lease::Form_Load() {
     viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    // Today by the server's clock, the one every workstation shares.
-    const QDate today = Get_Server_Date().date();
-    settingUp_ = true;
-    dtpChequeDate->Set_Value(today);
-    dtpVoucherDate->Set_Value(today);
-    settingUp_ = false;
+    Dates_Today(head_, &settingUp_);
     Bank_GL_Code.clear();
     Reset_Lease_Voucher();
     Init_Due_Grid();
@@ -256,12 +179,6 @@ void BV_Lease::Form_Load() {
 }
 
 void BV_Lease::Form_Unload(bool&) { lines_->Set_Header_Party(); }
-
-bool BV_Lease::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dtpVoucherDate && event->type() == QEvent::FocusOut)
-        dtpChequeDate->Set_Value(dtpVoucherDate->Value());
-    return Form::eventFilter(watched, event);
-}
 
 void BV_Lease::Reset_Lease_Voucher() {
     const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
@@ -306,27 +223,18 @@ void BV_Lease::CmdPrint_Click() {
 
 // ---------------------------------------------------------------- header
 
-int BV_Lease::Company() const { return static_cast<int>(Leading_Number(txtCompanyCode->text())); }
-int BV_Lease::Bank_Code() const { return static_cast<int>(Leading_Number(txtBankCode->text())); }
+int BV_Lease::Company() const { return head_.Company(); }
+int BV_Lease::Bank_Code() const { return head_.Bank_Code(); }
 
-void BV_Lease::Read_Barrel() {
-    double start = 0, end = 0;
-    Check_Doc_Barrel(txtVoucherNo, start, end, Doc_No, Barrel_Auto_Flag, ctlPeriod->year, txtCompanyCode->text(),
-                     txtTrxType->text());
-}
+void BV_Lease::Read_Barrel() { head_.Read_Barrel(); }
 
 void BV_Lease::cmdCompany_Click() {
-    const bool changed = Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
+    const QString before = txtCompanyCode->text();
+    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
     ctlPeriod->Init_Connection(Company());
     // The account, its type and number, the lessor and his instalments
     // belong to the company they were chosen for.
-    if (changed) {
-        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
-        Bank_GL_Code.clear();
-        Min_Balance = 0;
-        Doc_No = 0;
-        Barrel_Auto_Flag = QStringLiteral("N");
-        txtVoucherNo->setEnabled(true);
+    if (head_.Company_Changed(before)) {
         Fra_Chq_Details->setEnabled(true);
         Clear_Lessor();
     }
@@ -343,42 +251,9 @@ void BV_Lease::Clear_Lessor() {
 }
 
 void BV_Lease::cmdBank_Click() {
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        return;
-    }
-    const Bank_Account pick = Pick_Bank_Account(Company(), false, true);
-    for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
-    Bank_GL_Code.clear();
-    Min_Balance = 0;
-    if (!pick.chosen) return;
-    txtBankCode->setText(pick.code);
-    txtBankName->setText(pick.bankName);
-    txtAccount->setText(pick.accountNo);
-    Bank_GL_Code = pick.glCode;
-    Min_Balance = pick.minBalance;
-    Set_Bank_Trx_Type(QStringLiteral("10"), Bank_GL_Code);
+    if (!head_.Pick_Account(true)) return;
     // A batch-cheque bank's cheques are written later, in their batch.
-    const bool batch = ::Is_Batch_Cheque_Bank(Bank_Code());
-    if (batch) txtChequeNo->clear();
-    Fra_Chq_Details->setEnabled(!batch);
-}
-
-void BV_Lease::Set_Bank_Trx_Type(const QString& docCode, const QString& bankGl) {
-    const QString type = First_Bank_Trx_Type(Company(), docCode, bankGl);
-    if (type.isEmpty()) return;
-    txtTrxType->setText(type);
-    Read_Barrel();
-}
-
-void BV_Lease::cmdTrxType_Click() {
-    if (txtBankCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return;
-    }
-    const auto pick = Pick_Bank_Trx_Type(Company(), QStringLiteral("10"), Bank_GL_Code);
-    txtTrxType->setText(pick.Get_Column_1());
-    if (pick.Chosen()) Read_Barrel();
+    head_.Set_Cheque_Frame();
 }
 
 void BV_Lease::cmd_location_Click() {
@@ -426,12 +301,6 @@ void BV_Lease::Cmd_PayTo_Click() {
 void BV_Lease::Months_Changed() {
     if (settingUp_ || Tag(txtSupplier).isEmpty()) return;
     Load_Due_Instalments();
-}
-
-void BV_Lease::Cheque_No_Left() {
-    const QString no = txtChequeNo->text().trimmed();
-    if (no.isEmpty() || !QRegularExpression(QStringLiteral("^[0-9]+$")).match(no).hasMatch()) return;
-    Check_Cheque_No(txtChequeNo, Bank_Code());
 }
 
 // ---------------------------------------------------------------- due instalments
@@ -612,15 +481,7 @@ void BV_Lease::Show_Net() {
 void BV_Lease::Wire_Lines() {
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] {
-        orv::entry::Line_Args a;
-        a.company = Company();
-        a.headerPartyType = QStringLiteral("S");
-        a.docDate = dtpVoucherDate->Value();
-        a.docYear = ctlPeriod->year;
-        a.headerPartyName = txtSupplier->text();
-        return a;
-    };
+    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
     hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
     hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
@@ -653,17 +514,13 @@ bool BV_Lease::Validate_Lease_Voucher() {
         return false;
     };
     if (Net_Paise() < 0) return refuse("Net Amount can not be debit", nullptr, QStringLiteral("Warning"));
-    const QDate date = dtpVoucherDate->Value();
-    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
-        return refuse("Document date not valid for selected Period.");
+    head_.Refuse_Date_Outside_Period(dtpVoucherDate->Value());
     if (txtCompanyCode->text().isEmpty()) return refuse("Select Company", cmdCompany);
     if (txtTrxType->text().isEmpty()) return refuse("Select Transaction Type", cmdTrxType);
     if (txtBankCode->text().isEmpty()) return refuse("Select Bank", cmdBank);
     if (txtSupplier->text().isEmpty() || Tag(txtSupplier).isEmpty()) return refuse("Select Supplier", cmdSupplier);
     if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
-    if (!::Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().trimmed().isEmpty())
-        return refuse("Enter Cheque No", txtChequeNo);
-    Refuse_Invalid_Cheque_No(txtChequeNo);
+    head_.Refuse_Cheque_For_Save();
     if (Min_Balance > 0) {
         const qint64 net = Net_Paise();
         if (Check_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance))
@@ -684,7 +541,7 @@ Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
     d.typedDocNo = txtVoucherNo->text();
     d.bankCode = Bank_Code();
     d.bankGl = Bank_GL_Code;
-    d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+    d.chequeType = Cheque_Type(optHigh);
     d.chequeNo = txtChequeNo->text();
     d.chequeDate = dtpChequeDate->Value();
     d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
@@ -725,11 +582,7 @@ Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
 }
 
 void BV_Lease::cmdSave_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
-                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
+    if (viewOnly_ || !Confirm_Save_And_Post()) return;
     if (!Validate_Lease_Voucher()) return;
     // A line below an empty GL code would be lost without a word: refused.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
@@ -742,10 +595,7 @@ void BV_Lease::cmdSave_Click() {
     Trx_Id = saved.trxId;
     Doc_No = saved.docNo;
     saved_ = true;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 } // namespace orv::vouchers

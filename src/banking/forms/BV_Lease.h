@@ -1,5 +1,6 @@
 #pragma once
 #include "banking/core/Lease_Voucher.h"
+#include "banking/forms/Bank_Header.h"
 
 #include "documents/forms/Line_Grid.h"
 #include "platform/ui/Form.h"
@@ -25,25 +26,30 @@ namespace orv::vouchers {
 // enters new vouchers only.
 class BV_Lease : public orv::ui::Form {
     Q_OBJECT
+    Bank_Head head_;  // the header's rules; first, for the members below that name its figures
+
 public:
     BV_Lease();
 
     // Members other programs and the tests read.
     qint32 Trx_Id = 0;          // the voucher saved last; Print prints it
-    double Doc_No = 0;
-    QString Bank_GL_Code;
-    double Min_Balance = 0;
-    QString Barrel_Auto_Flag = QStringLiteral("N");
+    double& Doc_No = head_.barrelNext;
+    QString& Bank_GL_Code = head_.bankGl;
+    double& Min_Balance = head_.minBalance;
+    QString& Barrel_Auto_Flag = head_.autoNumber;
 
-    QLineEdit *txtCompanyCode = nullptr, *txtCompanyDesc = nullptr, *txtTrxType = nullptr, *txtVoucherNo = nullptr;
-    QLineEdit *txtBankCode = nullptr, *txtBankName = nullptr, *txtAccount = nullptr, *Txt_Location = nullptr;
-    QPushButton *cmdCompany = nullptr, *cmdTrxType = nullptr, *cmdBank = nullptr, *cmd_location = nullptr;
-    UserControl1* ctlPeriod = nullptr;
-    orv::ui::DTPicker *dtpVoucherDate = nullptr, *dtpChequeDate = nullptr, *DTP_From = nullptr, *DTP_To = nullptr;
+    QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,
+              *&txtVoucherNo = head_.voucherNo;
+    QLineEdit *&txtBankCode = head_.bankCode, *&txtBankName = head_.bankName, *&txtAccount = head_.account,
+              *Txt_Location = nullptr;
+    QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton,
+                *cmd_location = nullptr;
+    UserControl1*& ctlPeriod = head_.period;
+    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate, *DTP_From = nullptr, *DTP_To = nullptr;
     QLineEdit *txtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QWidget* Fra_Chq_Details = nullptr;
-    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QWidget*& Fra_Chq_Details = head_.chequeFrame;
+    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optHigh = nullptr, *optOrdinary = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr;
     QLineEdit *txtStatus = nullptr, *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
@@ -54,7 +60,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build_Header(QVBoxLayout& outer);
@@ -71,13 +76,10 @@ private:
     // header and lessor
     void cmdCompany_Click();
     void cmdBank_Click();
-    void Set_Bank_Trx_Type(const QString& docCode, const QString& bankGl);
-    void cmdTrxType_Click();
     void cmd_location_Click();
     void cmdSupplier_Click();
     void Cmd_PayTo_Click();
     void Months_Changed();
-    void Cheque_No_Left();
     void Clear_Lessor();
 
     // due instalments

@@ -30,7 +30,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QHBoxLayout>
@@ -76,11 +75,6 @@ QString Date_Text(const QDate& d, const QString& format) {
     return d.isValid() ? QLocale(QLocale::English).toString(d, format) : QString();
 }
 
-QLineEdit* Read_Only(QLineEdit* box) {
-    box->setReadOnly(true);
-    return box;
-}
-
 } // namespace
 
 Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
@@ -104,19 +98,16 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
     }
     outer->addLayout(titles);
 
-    // The header and the party side by side: stacked, with the grids under
-    // them, the window is taller than a laptop's screen.
-    auto* heads = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    heads->addLayout(left, 1);
-    heads->addLayout(right, 1);
-    outer->addLayout(heads);
+    const auto [left, right] = Add_Side_By_Side(*outer);
     Build_Header(*left);
     Build_Party(*right);
     left->addStretch(1);
     right->addStretch(1);
     Build_Grids(*outer);
+    head_.cash = kind.cash;
+    head_.payment = kind.Payment();
+    head_.docCode = kind.docCode;
+    head_.leaveChecksAnyText = true;
 
     Button_Strip strip(this, *outer);
     Cmd_story = strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] { Cmd_story_Click(); }, "Label2");
@@ -138,39 +129,15 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
 void Cash_Bank_Form::Build_Header(QVBoxLayout& outer) {
     auto* fraHead = Named(new QGroupBox(this), "fraHead");
     Form_Rows rows(fraHead, true);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"), {.max = 6, .readOnly = true},
-                                       "txtCompanyDesc");
-    txtCompanyCode = company.box;
-    cmdCompany = company.button;
-    txtCompanyDesc = company.desc;
-    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
-    rows.Add(ctlPeriod, QStringLiteral("Period"));
-    const Pick_Row trx = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
-    txtTrxType = trx.box;
-    cmdTrxType = trx.button;
-    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
-    txtVoucherNo = rows.Text("txtVoucherNo", QString::fromLatin1(kind_.receipt ? "Receipt No" : "Voucher No"), {.max = 10});
-    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QString::fromLatin1(kind_.cash ? "Cash" : "Bank"),
-                                    {.max = 6, .readOnly = true}, "txtBankName");
-    txtBankCode = bank.box;
-    cmdBank = bank.button;
-    txtBankName = bank.desc;
-    txtAccount = rows.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
-    txt_RTGS = rows.Text("txt_RTGS", QStringLiteral("RTGS/IFSC"), {.readOnly = true});
+    using enum Head_Row;
+    Add_Head_Rows(rows, fraHead, head_, {Company, Period, Trx_Type, Date, Voucher_No, Bank, Account, Rtgs},
+                  QString::fromLatin1(kind_.receipt ? "Receipt No" : "Voucher No"),
+                  QString::fromLatin1(kind_.cash ? "Cash" : "Bank"));
     outer.addWidget(fraHead);
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
     On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
-    On(cmdTrxType, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
-    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
-        if (!txtTrxType->text().isEmpty()) Read_Barrel();
-    });
-    // The cheque date follows the document date, on every change and every
-    // leave of the date box.
-    On(dtpVoucherDate, &DTPicker::Change, this, [this] {
-        if (!settingUp_) dtpChequeDate->Set_Value(dtpVoucherDate->Value());
-    });
-    dtpVoucherDate->installEventFilter(this);
+    head_.Wire(this);
 }
 
 void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
@@ -200,22 +167,12 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
                                    {.max = 100});
     }
 
-    // The cheque: number and date in a frame that batch-cheque banks disable.
-    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
-    {
-        auto* h = new QHBoxLayout(Fra_Chq_Details);
-        h->setContentsMargins(0, 0, 0, 0);
-        const char* caption = kind_.party ? (kind_.receipt ? "Cheque/ DD No" : "Chq No")
-                                          : (kind_.receipt ? "Cheque/DD No" : "Cheque No");
-        h->addWidget(new QLabel(QString::fromLatin1(caption), Fra_Chq_Details));
-        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
-        txtChequeNo->setMaxLength(20);
-        h->addWidget(txtChequeNo);
-        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
-        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
-        h->addWidget(dtpChequeDate);
-    }
-    rows.Add(Fra_Chq_Details);
+    // The cheque: number and date in a frame that batch-cheque banks
+    // disable; its date follows the document date on every change and every
+    // leave of the date box.
+    const char* caption = kind_.party ? (kind_.receipt ? "Cheque/ DD No" : "Chq No")
+                                      : (kind_.receipt ? "Cheque/DD No" : "Cheque No");
+    Add_Cheque_Frame(rows, fraClient, head_, QString::fromLatin1(caption), true, &settingUp_);
     // The draft or pay-in slip and the cheque type, which a cash account
     // does not take.
     auto* slip = new QWidget(fraClient);
@@ -234,17 +191,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         slip->setVisible(false);
     }
 
-    auto* net = new QWidget(fraClient);
-    {
-        auto* h = new QHBoxLayout(net);
-        h->setContentsMargins(0, 0, 0, 0);
-        txtNetAmount = Read_Only(Named(new QLineEdit(net), "txtNetAmount"));
-        txtNetDrCr = Read_Only(Named(new QLineEdit(net), "txtNetDrCr"));
-        txtNetDrCr->setMaximumWidth(40);
-        h->addWidget(txtNetAmount);
-        h->addWidget(txtNetDrCr);
-    }
-    rows.Add(net, QStringLiteral("Net Amount"));
+    Add_Net_Row(rows, fraClient, txtNetAmount, txtNetDrCr);
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] { Net_Amount_Changed(); });
 
     if (kind_.receipt && !kind_.cash) {
@@ -273,7 +220,6 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
     txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.width = 90, .readOnly = true});
     outer.addWidget(fraClient);
 
-    if (!kind_.cash) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
 
     if (kind_.Misc() && !kind_.cash) {
         Fr_Breakup = Named(new QGroupBox(this), "Fr_Breakup");
@@ -291,25 +237,11 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
 
 void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     if (kind_.party) {
-        auto* h = new QHBoxLayout;
-        vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
-        vsfDetails->setMinimumHeight(90);  // the titles and a few bills
-        h->addWidget(vsfDetails, 3);
-        auto* side = new QVBoxLayout;
-        side->addWidget(new QLabel(QStringLiteral("Particulars"), this));
-        txtParticulars = Read_Only(Named(new QLineEdit(this), "txtParticulars"));
-        side->addWidget(txtParticulars);
-        side->addWidget(new QLabel(QStringLiteral("Amount Adjusted"), this));
-        auto* adj = new QHBoxLayout;
-        txtAmountAdjust = Read_Only(Named(new QLineEdit(this), "txtAmountAdjust"));
-        txtAmtDrCr = Read_Only(Named(new QLineEdit(this), "txtAmtDrCr"));
-        txtAmtDrCr->setMaximumWidth(40);
-        adj->addWidget(txtAmountAdjust);
-        adj->addWidget(txtAmtDrCr);
-        side->addLayout(adj);
-        side->addStretch(1);
-        h->addLayout(side, 1);
-        outer.addLayout(h);
+        const Detail_Panel bills = Add_Detail_Panel(this, outer, "txtParticulars", QStringLiteral("Particulars"), 3, 0);
+        vsfDetails = bills.grid;
+        txtParticulars = bills.first;
+        txtAmountAdjust = bills.adjusted;
+        txtAmtDrCr = bills.adjustedDrCr;
         On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Details_Before_Edit(r, c, cancel); });
         On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Details_Validate(r, c, cancel); });
         On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Details_After_Edit(r, c); });
@@ -345,12 +277,7 @@ void Cash_Bank_Form::Form_Load() {
     // says later.
     viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    // Today by the server's clock, the one every workstation shares.
-    const QDate today = Get_Server_Date().date();
-    settingUp_ = true;
-    dtpChequeDate->Set_Value(today);
-    dtpVoucherDate->Set_Value(today);
-    settingUp_ = false;
+    Dates_Today(head_, &settingUp_);
     mBankGLCode.clear();
     Reset_Voucher_Form();
     if (kind_.party) {
@@ -363,12 +290,6 @@ void Cash_Bank_Form::Form_Load() {
 
 void Cash_Bank_Form::Form_Unload(bool&) {
     if (Tells_Grid_Party()) lines_->Set_Header_Party();
-}
-
-bool Cash_Bank_Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dtpVoucherDate && event->type() == QEvent::FocusOut)
-        dtpChequeDate->Set_Value(dtpVoucherDate->Value());
-    return Form::eventFilter(watched, event);
 }
 
 bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Payment(); }
@@ -430,20 +351,13 @@ bool Cash_Bank_Form::Prefill(const QString& program, int company, int bankCode, 
     txtCompanyDesc->setText(Get_Company_Name(company));
     ctlPeriod->Init_Connection(company);
     const Bank_Account account = Read_Bank_Account(company, bankCode, kind_.cash);
-    txtBankCode->setText(account.code);
-    txtBankName->setText(account.bankName);
-    txtAccount->setText(account.accountNo);
-    txt_RTGS->setText(account.rtgs);
-    mBankGLCode = account.glCode;
-    mMinBalance = kind_.Payment() && !kind_.cash ? account.minBalance : 0;
-    txtTrxType->clear();
-    txtVoucherNo->clear();
+    head_.Forget_Account();
     txtVoucherNo->setEnabled(true);
     Frame1->setVisible(false);
     CmdClear_Click();
-    Select_Trxtype(QString::number(kind_.docCode), mBankGLCode);
+    head_.Show_Account(account);
     if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(bankCode));
-    if (kind_.Payment() && !kind_.cash) Fra_Chq_Details->setEnabled(!::Is_Batch_Cheque_Bank(bankCode));
+    head_.Set_Cheque_Frame();
     lines_->Fill_Handed_Over(lines, Line_Arguments());
     Show_Net();
     Show();
@@ -481,53 +395,24 @@ void Cash_Bank_Form::Net_Amount_Changed() {
 
 // ---------------------------------------------------------------- header
 
-int Cash_Bank_Form::Company() const { return static_cast<int>(Leading_Number(txtCompanyCode->text())); }
-int Cash_Bank_Form::Bank_Code() const { return static_cast<int>(Leading_Number(txtBankCode->text())); }
+int Cash_Bank_Form::Company() const { return head_.Company(); }
+int Cash_Bank_Form::Bank_Code() const { return head_.Bank_Code(); }
 
-void Cash_Bank_Form::Read_Barrel() {
-    double start = 0, end = 0;
-    Check_Doc_Barrel(txtVoucherNo, start, end, mBarrelNext, mAutoNumber, ctlPeriod->year, txtCompanyCode->text(),
-                     txtTrxType->text());
-}
+void Cash_Bank_Form::Read_Barrel() { head_.Read_Barrel(); }
 
 void Cash_Bank_Form::cmdCompany_Click() {
-    const bool changed = Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
+    const QString before = txtCompanyCode->text();
+    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
     ctlPeriod->Init_Connection(Company());
     // The account, the transaction type and the number belong to the
     // company they were chosen for.
-    if (changed) {
-        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txt_RTGS, txtTrxType, txtVoucherNo}) box->clear();
-        mBankGLCode.clear();
-        mMinBalance = 0;
-        mAutoNumber = QStringLiteral("N");
-        mBarrelNext = 0;
-        txtVoucherNo->setEnabled(true);
-    }
+    head_.Company_Changed(before);
 }
 
 void Cash_Bank_Form::cmdBank_Click() {
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        return;
-    }
-    const Bank_Account pick = Pick_Bank_Account(Company(), kind_.cash, kind_.party && !kind_.cash);
-    if (!pick.chosen) {
-        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txt_RTGS, txtTrxType, txtVoucherNo}) box->clear();
-        mBankGLCode.clear();
-        mMinBalance = 0;
-        return;
-    }
-    txtBankCode->setText(pick.code);
-    txtBankName->setText(pick.bankName);
-    txtAccount->setText(pick.accountNo);
-    mBankGLCode = pick.glCode;
-    mMinBalance = kind_.Payment() && !kind_.cash ? pick.minBalance : 0;
-    txt_RTGS->setText(pick.rtgs);
-    txtTrxType->clear();
-    txtVoucherNo->clear();
-    Select_Trxtype(QString::number(kind_.docCode), mBankGLCode);
+    if (!head_.Pick_Account(kind_.party && !kind_.cash)) return;
     if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(Bank_Code()));
-    if (kind_.Payment() && !kind_.cash) Fra_Chq_Details->setEnabled(!::Is_Batch_Cheque_Bank(Bank_Code()));
+    head_.Set_Cheque_Frame();
 }
 
 void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
@@ -536,24 +421,6 @@ void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankG
     if (type.isEmpty()) return;
     txtTrxType->setText(type);
     Read_Barrel();
-}
-
-void Cash_Bank_Form::cmdTrxType_Click() {
-    if (txtBankCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return;
-    }
-    const auto pick = Pick_Bank_Trx_Type(Company(), QString::number(kind_.docCode), mBankGLCode);
-    txtTrxType->setText(pick.Get_Column_1());
-    if (pick.Chosen()) Read_Barrel();
-}
-
-void Cash_Bank_Form::Cheque_No_Left() {
-    if (!kind_.Payment() || kind_.cash) return;
-    // A number that is no whole number lies in no cheque book: the check
-    // refuses it too.
-    if (txtChequeNo->text().trimmed().isEmpty()) return;
-    Check_Cheque_No(txtChequeNo, Bank_Code());
 }
 
 void Cash_Bank_Form::chkCashLine_Click() {
@@ -860,12 +727,8 @@ void Cash_Bank_Form::Wire_Lines() {
 }
 
 orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
-    orv::entry::Line_Args a;
-    a.company = Company();
-    a.headerPartyType = kind_.party ? mPartyType : QString();
-    a.docDate = dtpVoucherDate->Value();
-    a.docYear = ctlPeriod->year;
-    a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
+    orv::entry::Line_Args a = head_.Line_Args(kind_.party ? mPartyType : QString(),
+                                              kind_.party ? txtClientDesc->text() : txtParticulars->text());
     if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
     // The type's allowed GL codes, when it has any, are what its GL list offers.
     a.trxType = txtTrxType->text();
@@ -901,9 +764,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
     const qint64 net = Lines_Signed_Paise(Read_Lines(*VSFTran)) + Adjusted_Signed_Paise();
     if (kind_.Payment() && net < 0) return refuse("Net Amount can not be debit", vbInformation, QStringLiteral("Warning"));
     if (kind_.receipt && net > 0) return refuse("Net Amount can not be Credit", vbInformation, QStringLiteral("Warning"));
-    const QDate date = dtpVoucherDate->Value();
-    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
-        return refuse("Document date not valid for selected Period.");
+    head_.Refuse_Date_Outside_Period(dtpVoucherDate->Value());
     if (txtCompanyCode->text().isEmpty()) return refuse("Select Company");
     if (txtTrxType->text().isEmpty()) return refuse("Select Transaction Type");
     auto cashLine = [&] {
@@ -920,14 +781,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (!cashLine()) return false;
         if (Read_Lines(*VSFTran).empty()) return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
     }
-    if (bank && kind_.Payment() && txtChequeNo->text().trimmed().isEmpty() && !::Is_Batch_Cheque_Bank(Bank_Code())) {
-        MsgBox(QStringLiteral("Enter Cheque No"), vbInformation);
-        Try_Set_Focus(txtChequeNo);
-        return false;
-    }
-    // Typed and never left (a paste): a number that is no whole number lies
-    // in no cheque book and is refused before anything is written.
-    if (bank && kind_.Payment()) Refuse_Invalid_Cheque_No(txtChequeNo);
+    head_.Refuse_Cheque_For_Save();
     if (bank && kind_.receipt && txtDDNo->text().isEmpty()) {
         MsgBox(QStringLiteral("Enter Pay Slip No"), vbInformation);
         Try_Set_Focus(txtDDNo);
@@ -1011,7 +865,7 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
     d.bankCode = Bank_Code();
     d.bankGl = mBankGLCode;
     if (!kind_.cash) {
-        d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+        d.chequeType = Cheque_Type(optHigh);
         d.chequeNo = txtChequeNo->text();
         d.chequeDate = dtpChequeDate->Value();
         d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
@@ -1059,11 +913,7 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
 }
 
 void Cash_Bank_Form::cmdSave_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
-                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
+    if (viewOnly_ || !Confirm_Save_And_Post()) return;
     if (!Validate_Voucher()) return;
     // A line below an empty GL code would be lost without a word: refused.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
@@ -1078,10 +928,7 @@ void Cash_Bank_Form::cmdSave_Click() {
     Saved_Voucher saved;
     if (!Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); })) return;
     mBarrelNext = saved.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 } // namespace orv::vouchers

@@ -1,5 +1,6 @@
 #pragma once
 #include "banking/core/Voucher_Save.h"
+#include "banking/forms/Bank_Header.h"
 
 #include "documents/forms/Line_Grid.h"
 #include "platform/ui/Form.h"
@@ -29,6 +30,8 @@ namespace orv::vouchers {
 // forms enter new documents only.
 class Cash_Bank_Form : public orv::ui::Form {
     Q_OBJECT
+    Bank_Head head_;  // the header's rules; first, for the members below that name its figures
+
 public:
     explicit Cash_Bank_Form(const Voucher_Kind& kind);
 
@@ -41,22 +44,24 @@ public:
 
     // Members other programs and the tests read.
     qint32 mTrxId = 0;
-    QString mBankGLCode;
-    double mMinBalance = 0;
-    double mBarrelNext = 0;
-    QString mAutoNumber = QStringLiteral("N");
+    QString& mBankGLCode = head_.bankGl;
+    double& mMinBalance = head_.minBalance;
+    double& mBarrelNext = head_.barrelNext;
+    QString& mAutoNumber = head_.autoNumber;
     QString mPartyType, mTdsYN, mSTaxYN, mEmpTeam, mEmpLocation;
 
-    QLineEdit *txtCompanyCode = nullptr, *txtCompanyDesc = nullptr, *txtTrxType = nullptr, *txtVoucherNo = nullptr;
-    QLineEdit *txtBankCode = nullptr, *txtBankName = nullptr, *txtAccount = nullptr, *txt_RTGS = nullptr;
-    QPushButton *cmdCompany = nullptr, *cmdTrxType = nullptr, *cmdBank = nullptr;
-    UserControl1* ctlPeriod = nullptr;
-    orv::ui::DTPicker *dtpVoucherDate = nullptr, *dtpChequeDate = nullptr;
+    QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,
+              *&txtVoucherNo = head_.voucherNo;
+    QLineEdit *&txtBankCode = head_.bankCode, *&txtBankName = head_.bankName, *&txtAccount = head_.account,
+              *&txt_RTGS = head_.rtgs;
+    QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton;
+    UserControl1*& ctlPeriod = head_.period;
+    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate;
     QComboBox* cmb_Party = nullptr;
     QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdClient = nullptr, *Cmd_PayTo = nullptr;
-    QWidget* Fra_Chq_Details = nullptr;
-    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QWidget*& Fra_Chq_Details = head_.chequeFrame;
+    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
     QCheckBox* chkCashLine = nullptr;
@@ -86,7 +91,6 @@ protected:
 
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build_Header(QVBoxLayout& outer);
@@ -105,10 +109,8 @@ private:
     // header
     void cmdCompany_Click();
     void cmdBank_Click();
-    void cmdTrxType_Click();
     void chkCashLine_Click();
     void cmdDestination_Click();
-    void Cheque_No_Left();
     int Company() const;
     int Bank_Code() const;
 

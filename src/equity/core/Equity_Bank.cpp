@@ -54,12 +54,6 @@ void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc) {
 Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
     using orv::vouchers::Num_Or_Null;
     Check_Equity_Bank_Figures(d);
-    auto& c = orv::db::Shared();
-    Saved_Equity_Bank saved;
-    const QString company = QString::number(d.company);
-    double typed = 0;
-    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
 
     const qint64 net = Equity_Bank_Net_Paise(d);
     const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
@@ -69,7 +63,9 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
     // later: no number and no date now, or the batch build passes it over.
     const bool batch = !d.receipt && Is_Batch_Cheque_Bank(d.bankCode);
 
-    orv::db::Transaction trx(c);
+    orv::vouchers::Bank_Doc_Save save(d);
+    auto& c = save.Conn();
+    const qint32 trxId = save.Trx_Id();
     QString bankGl;
     {
         Recordset acc(c);
@@ -79,20 +75,16 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
         if (acc.RecordCount() > 0 && acc["BA_COMPANY"].Int() == d.company) bankGl = acc["BA_GLCODE_BNK"].Str().trimmed();
         if (bankGl.isEmpty()) throw Voucher_Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
     }
-    saved.trxId = Get_Next_Trx_Id();
-    const QDateTime now = c.ServerNow();
-    const QDateTime docDate(d.docDate, QTime(0, 0));
+    const QDateTime now = save.Now();
     const QString user = g_UserShortName;
 
     auto header = [&](orv::db::Row& r, int srNo) {
-        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
-               {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
-               {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate}, {"TM_PARTYTYPE", QStringLiteral("S")},
-               {"TM_PARTYCODE", d.broker}, {"TM_BANK_CODE", d.bankCode}, {"TM_CHEQUE_TYPE", d.chequeType},
+        save.Head_Columns(r, srNo);
+        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.broker}, {"TM_CHEQUE_TYPE", d.chequeType},
                {"TM_CHEQUE_NO", batch ? QVariant() : Text_Or_Null(d.chequeNo)},
                {"TM_CHEQUE_DATE", batch || !d.chequeDate.isValid() ? QVariant() : QVariant(QDateTime(d.chequeDate, QTime(0, 0)))},
-               {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_DEAL_TYPE", QStringLiteral("Q")},
-               {"TM_PAYSLIP_DDNO", Text_Or_Null(d.ddNo)}, {"TM_ENTRYDATE", now}, {"TM_STKEXCH", d.stkExch},
+               {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_DEAL_TYPE", QStringLiteral("Q")},
+               {"TM_PAYSLIP_DDNO", Text_Or_Null(d.ddNo)}, {"TM_STKEXCH", d.stkExch},
                {"TM_BILLDATE", d.billDate.isValid() ? QVariant(QDateTime(d.billDate, QTime(0, 0))) : QVariant()},
                {"TM_BORROW_ID", Num_Or_Null(d.borrowId)}});
         if (d.receipt)
@@ -135,20 +127,18 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
 
         if (!l.taxType.isEmpty())
             orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
-                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
+                .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
                       {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)}, {"TX_TAXABLE_DRCR_FLG", taxableSide},
                       {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}})
                 .Insert(c);
-        if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, srNo, l).Insert(c);
+        if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(trxId, srNo, l).Insert(c);
         if (!l.asset.description.isEmpty())
             orv::vouchers::Insert_Asset_Staging(
-                c, {saved.trxId, srNo, d.company, d.year, d.brokerName.trimmed(), d.receipt ? user.trimmed() : user, now},
+                c, {trxId, srNo, d.company, d.year, d.brokerName.trimmed(), d.receipt ? user.trimmed() : user, now},
                 l);
     }
 
-    saved.docNo = orv::vouchers::Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);
-    trx.Commit();
-    return saved;
+    return save.Finish();
 }
 
 std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint32 trxId) {

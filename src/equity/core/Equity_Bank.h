@@ -17,16 +17,10 @@ namespace orv::db { class Connection; }
 
 namespace orv::equity {
 
-struct Equity_Bank_Doc {
+// The head's bank GL and batch flag are not taken: the save reads both from
+// the account itself.
+struct Equity_Bank_Doc : orv::vouchers::Bank_Doc_Head {
     bool receipt = false;  // BR_Equity (document code 11); else BV_Equity (10)
-    int company = 0;
-    QString year, trxType, suplNo = QStringLiteral("00");
-    QDate period, docDate;
-    bool autoNumber = true;
-    QString typedDocNo;  // a manual barrel's number as typed
-    int bankCode = 0;    // the bank GL is read from the account itself
-    QString chequeType = QStringLiteral("H"), chequeNo, ddNo;
-    QDate chequeDate;
     QString broker, brokerName, payTo, particulars;
     QString stkExch, vallanNo, billNo, borrowId;
     QDate billDate;
@@ -45,10 +39,7 @@ qint64 Equity_Bank_Net_Paise(const Equity_Bank_Doc& doc);
 // Amount", a zero net, a net on the wrong side); throws Voucher_Refusal.
 void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc);
 
-struct Saved_Equity_Bank {
-    qint32 trxId = 0;
-    double docNo = 0;
-};
+using Saved_Equity_Bank = orv::vouchers::Saved_Voucher;
 
 // Checks the figures, then in one transaction: the account re-read (its GL
 // code, its company; "Select Bank" when either does not fit), the id, the

@@ -32,7 +32,6 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +50,8 @@ using orv::ui::grid::Leading_Number;
 
 Equity_Bank_Form::Equity_Bank_Form(bool receipt) : receipt_(receipt) {
     setWindowTitle(receipt ? QStringLiteral("Bank Receipt - Equity") : QStringLiteral("Bank Voucher - Equity"));
+    head_.payment = !receipt;
+    head_.docCode = Doc_Code();
     Build();
 }
 
@@ -69,12 +70,7 @@ void Equity_Bank_Form::Build() {
     titles->addWidget(Lbl_User);
     outer->addLayout(titles);
 
-    auto* heads = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    heads->addLayout(left, 1);
-    heads->addLayout(right, 1);
-    outer->addLayout(heads);
+    const auto [left, right] = orv::vouchers::Add_Side_By_Side(*outer);
     Build_Header(*left);
     // A payment's bill frame goes under its header: stacked under the
     // broker's it made the window taller than a 1366x768 screen's area. A
@@ -105,27 +101,12 @@ void Equity_Bank_Form::Build() {
 void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
     fraHead = Named(new QGroupBox(this), "fraHead");
     Form_Rows rows(fraHead, true);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
-                                       {.max = 6, .readOnly = true}, "txtCompanyDesc");
-    txtCompanyCode = company.box;
-    cmdCompany = company.button;
-    txtCompanyDesc = company.desc;
+    using enum orv::vouchers::Head_Row;
+    orv::vouchers::Add_Head_Rows(rows, fraHead, head_, {Company, Period});
     txtCompanyDesc->setReadOnly(true);
-    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
-    rows.Add(ctlPeriod, QStringLiteral("Period"));
     Txt_Period = rows.Text("Txt_Period", QStringLiteral("Period"), {.max = 10, .readOnly = true, .noFocus = true});
-    const Pick_Row trx = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
-    txtTrxType = trx.box;
-    cmdTrxType = trx.button;
-    txtVoucherNo = rows.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
-    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
-    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.max = 6, .readOnly = true},
-                                    "txtBankName");
-    txtBankCode = bank.box;
-    cmdBank = bank.button;
-    txtBankName = bank.desc;
+    orv::vouchers::Add_Head_Rows(rows, fraHead, head_, {Trx_Type, Voucher_No, Date, Bank, Account});
     txtBankName->setReadOnly(true);
-    txtAccount = rows.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
     if (receipt_) {
         chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
         const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
@@ -141,11 +122,7 @@ void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
     On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
-    On(cmdTrxType, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
-    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
-        if (!txtTrxType->text().isEmpty()) Read_Barrel();
-    });
-    dtpVoucherDate->installEventFilter(this);
+    head_.Wire(this);
 }
 
 void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn) {
@@ -161,33 +138,11 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
         On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
     }
     // The cheque: on a payment in a frame that batch-cheque accounts disable.
-    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
-    {
-        auto* h = new QHBoxLayout(Fra_Chq_Details);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(receipt_ ? QStringLiteral("Cheque/DD No") : QStringLiteral("Cheque No"), Fra_Chq_Details));
-        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
-        txtChequeNo->setMaxLength(20);
-        h->addWidget(txtChequeNo);
-        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
-        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
-        h->addWidget(dtpChequeDate);
-    }
-    rows.Add(Fra_Chq_Details);
+    // Its date follows the document date on every leave of it.
+    orv::vouchers::Add_Cheque_Frame(rows, fraClient, head_,
+                                    receipt_ ? QStringLiteral("Cheque/DD No") : QStringLiteral("Cheque No"), false);
     txtDDNo = rows.Text("txtDDNo", receipt_ ? QStringLiteral("Pay in Slip No") : QStringLiteral("DD No"), {.max = 20});
-    auto* net = new QWidget(fraClient);
-    {
-        auto* h = new QHBoxLayout(net);
-        h->setContentsMargins(0, 0, 0, 0);
-        txtNetAmount = Named(new QLineEdit(net), "txtNetAmount");
-        txtNetAmount->setReadOnly(true);
-        txtNetDrCr = Named(new QLineEdit(net), "txtNetDrCr");
-        txtNetDrCr->setReadOnly(true);
-        txtNetDrCr->setMaximumWidth(40);
-        h->addWidget(txtNetAmount);
-        h->addWidget(txtNetDrCr);
-    }
-    rows.Add(net, QStringLiteral("Net Amount"));
+    orv::vouchers::Add_Net_Row(rows, fraClient, txtNetAmount, txtNetDrCr);
     const auto opts = rows.Options(QStringLiteral("Cheque Type"), {{"optHigh", QStringLiteral("High Value")},
                                                                    {"optOrdinary", QStringLiteral("Ordinary")}});
     optHigh = opts[0];
@@ -223,7 +178,6 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
     });
     On(txtNetAmount, &QLineEdit::textChanged, this,
        [this] { Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text()))); });
-    if (!receipt_) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
 }
 
 // ---------------------------------------------------------------- opening, reset, clear
@@ -233,10 +187,8 @@ void Equity_Bank_Form::Form_Load() {
     // the global says later.
     if (!viewGiven_) viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    const QDate today = Get_Server_Date().date();
-    dtpChequeDate->Set_Value(today);
-    dtpVoucherDate->Set_Value(today);
-    dtpBillDate->Set_Value(today);
+    orv::vouchers::Dates_Today(head_);
+    dtpBillDate->Set_Value(dtpVoucherDate->Value());
     Reset_Header();
     Lay_Out_Lines();
     cmdReferences->setEnabled(false);
@@ -244,12 +196,6 @@ void Equity_Bank_Form::Form_Load() {
 
 void Equity_Bank_Form::Form_Unload(bool&) {
     if (lines_) lines_->Set_Header_Party();
-}
-
-bool Equity_Bank_Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dtpVoucherDate && event->type() == QEvent::FocusOut)
-        dtpChequeDate->Set_Value(dtpVoucherDate->Value());
-    return Form::eventFilter(watched, event);
 }
 
 void Equity_Bank_Form::Reset_Header() {
@@ -281,7 +227,7 @@ void Equity_Bank_Form::Reset_Header() {
         chkCashLine->setChecked(false);
         chkCashLine_Click();
     }
-    if (!receipt_) Set_Cheque_Frame();
+    if (!receipt_) head_.Set_Cheque_Frame();
 }
 
 void Equity_Bank_Form::CmdClear_Click() {
@@ -292,13 +238,10 @@ void Equity_Bank_Form::CmdClear_Click() {
 
 // ---------------------------------------------------------------- header
 
-int Equity_Bank_Form::Company() const { return static_cast<int>(Leading_Number(txtCompanyCode->text())); }
-int Equity_Bank_Form::Bank_Code() const { return static_cast<int>(Leading_Number(txtBankCode->text())); }
+int Equity_Bank_Form::Company() const { return head_.Company(); }
+int Equity_Bank_Form::Bank_Code() const { return head_.Bank_Code(); }
 
-void Equity_Bank_Form::Read_Barrel() {
-    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mDocNo, mBarrelAuto, ctlPeriod->year,
-                     txtCompanyCode->text(), txtTrxType->text());
-}
+void Equity_Bank_Form::Read_Barrel() { head_.Read_Barrel(); }
 
 void Equity_Bank_Form::cmdCompany_Click() {
     const QString before = txtCompanyCode->text();
@@ -306,13 +249,8 @@ void Equity_Bank_Form::cmdCompany_Click() {
     ctlPeriod->Init_Connection(Company());
     // The account, its type and number, and the borrowing deal belong to
     // the company they were chosen for.
-    if (txtCompanyCode->text() != before) {
-        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo, Txt_BTrxid}) box->clear();
-        mBankGL.clear();
-        mMinBalance = 0;
-        mBarrelAuto = QStringLiteral("N");
-        mDocNo = 0;
-        txtVoucherNo->setEnabled(true);
+    if (head_.Company_Changed(before)) {
+        Txt_BTrxid->clear();
         if (txtDestination) {
             txtDestination->clear();
             txtCharges->clear();
@@ -321,62 +259,14 @@ void Equity_Bank_Form::cmdCompany_Click() {
 }
 
 void Equity_Bank_Form::cmdBank_Click() {
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        return;
-    }
-    const orv::vouchers::Bank_Account pick = orv::vouchers::Pick_Bank_Account(Company(), false, true);
+    const QString before = txtBankCode->text();
+    const bool chosen = head_.Pick_Account(true);
     // The receipt's cash-line destinations are the account's own.
-    if (txtDestination && pick.code != txtBankCode->text()) {
+    if (txtDestination && txtBankCode->text() != before && !txtCompanyCode->text().isEmpty()) {
         txtDestination->clear();
         txtCharges->clear();
     }
-    if (!pick.chosen) {
-        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
-        mBankGL.clear();
-        mMinBalance = 0;
-        return;
-    }
-    txtBankCode->setText(pick.code);
-    txtBankName->setText(pick.bankName);
-    txtAccount->setText(pick.accountNo);
-    mBankGL = pick.glCode;
-    mMinBalance = receipt_ ? 0 : pick.minBalance;
-    txtTrxType->clear();
-    txtVoucherNo->clear();
-    Select_Trxtype(QString::number(Doc_Code()), mBankGL);
-    if (!receipt_) Set_Cheque_Frame();
-}
-
-void Equity_Bank_Form::Set_Cheque_Frame() {
-    // A batch-cheque account's cheques are printed later in a batch: the
-    // payment takes no number or date now.
-    const bool batch = !txtBankCode->text().isEmpty() && Is_Batch_Cheque_Bank(Bank_Code());
-    Fra_Chq_Details->setEnabled(!batch);
-    if (batch) txtChequeNo->clear();
-}
-
-void Equity_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
-    const QString type = orv::vouchers::First_Bank_Trx_Type(Company(), docCode, bankGl);
-    if (type.isEmpty()) return;
-    txtTrxType->setText(type);
-    Read_Barrel();
-}
-
-void Equity_Bank_Form::cmdTrxType_Click() {
-    if (txtBankCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return;
-    }
-    const auto pick = orv::vouchers::Pick_Bank_Trx_Type(Company(), QString::number(Doc_Code()), mBankGL);
-    txtTrxType->setText(pick.Get_Column_1());
-    if (pick.Chosen()) Read_Barrel();
-}
-
-void Equity_Bank_Form::Cheque_No_Left() {
-    bool numeric = false;
-    txtChequeNo->text().trimmed().toDouble(&numeric);
-    if (numeric) Check_Cheque_No(txtChequeNo, Bank_Code());
+    if (chosen && !receipt_) head_.Set_Cheque_Frame();
 }
 
 // ---------------------------------------------------------------- broker and bill
@@ -442,15 +332,7 @@ void Equity_Bank_Form::cmdDestination_Click() {
 void Equity_Bank_Form::Wire_Lines() {
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] {
-        orv::entry::Line_Args a;
-        a.company = Company();
-        a.headerPartyType = QStringLiteral("S");
-        a.docDate = dtpVoucherDate->Value();
-        a.docYear = ctlPeriod->year;
-        a.headerPartyName = TxtSupplier->text();
-        return a;
-    };
+    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), TxtSupplier->text()); };
     hooks.show_totals = [this] { Show_Net(); };
     // The contract date is checked against the equity year of the line's
     // own group.
@@ -512,9 +394,7 @@ bool Equity_Bank_Form::Check_Before_Save() {
     if (receipt_ && side == QLatin1String("C"))
         return refuse(QStringLiteral("Net Amount can not be credit"), vbInformation, QStringLiteral("Warning"));
     if (side.isEmpty()) return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
-    const QDate date = dtpVoucherDate->Value();
-    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
-        return refuse(QStringLiteral("Document date not valid for selected Period."));
+    head_.Refuse_Date_Outside_Period(dtpVoucherDate->Value());
     if (txtCompanyCode->text().isEmpty()) return refuse(QStringLiteral("Select Company"), vbInformation, {}, cmdCompany);
     if (txtTrxType->text().isEmpty()) return refuse(QStringLiteral("Select Transaction Type"));
     if (txtBankCode->text().isEmpty()) return refuse(QStringLiteral("Select Bank"), vbInformation, {}, cmdBank);
@@ -525,9 +405,7 @@ bool Equity_Bank_Form::Check_Before_Save() {
     if (receipt_ && chkCashLine->isChecked() && txtCharges->text().isEmpty()) return refuse(QStringLiteral("Select Charges"));
     if (TxtStockExchange->text().isEmpty())
         return refuse(QStringLiteral("Select Stock Exchange"), vbInformation, {}, CmdStockExchange);
-    if (!receipt_ && !Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().isEmpty())
-        return refuse(QStringLiteral("Enter Cheque No"), vbInformation, {}, txtChequeNo);
-    if (!receipt_) Refuse_Invalid_Cheque_No(txtChequeNo);
+    head_.Refuse_Cheque_For_Save();
     if (receipt_ && txtDDNo->text().isEmpty()) return refuse(QStringLiteral("Enter Pay Slip No"), vbInformation, {}, txtDDNo);
     if (orv::vouchers::Read_Lines(*VSFTran).empty())
         return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
@@ -554,7 +432,7 @@ Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
     d.autoNumber = mBarrelAuto == QLatin1String("Y");
     d.typedDocNo = txtVoucherNo->text();
     d.bankCode = Bank_Code();
-    d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+    d.chequeType = orv::vouchers::Cheque_Type(optHigh);
     d.chequeNo = txtChequeNo->text();
     d.chequeDate = dtpChequeDate->Value();
     d.ddNo = txtDDNo->text();
@@ -577,20 +455,13 @@ Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
 }
 
 void Equity_Bank_Form::cmdSave_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
-                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
+    if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
     if (!Check_Before_Save()) return;
     Saved_Equity_Bank saved;
     if (!orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); })) return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 void Equity_Bank_Form::CmdPrint_Click() {
@@ -686,7 +557,7 @@ void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
                                 ? orv::ui::grid::Number_Text(rs["TM_CHARGES"].Dbl())
                                 : QString());
     } else {
-        Set_Cheque_Frame();
+        head_.Set_Cheque_Frame();
         if (!Fra_Chq_Details->isEnabled()) txtChequeNo->setText(rs["TM_CHEQUE_NO"].Str());
         lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "banking/forms/Bank_Header.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/core/Equity_Bank.h"
 #include "platform/ui/Form.h"
@@ -27,6 +28,8 @@ namespace orv::equity {
 // reversal by a posted journal.
 class Equity_Bank_Form : public orv::ui::Form {
     Q_OBJECT
+    orv::vouchers::Bank_Head head_;  // the header's rules; first, for the members below that name its figures
+
 public:
     explicit Equity_Bank_Form(bool receipt);
     ~Equity_Bank_Form() override;
@@ -43,22 +46,25 @@ public:
 
     // Members other programs and the tests read.
     qint32 mTrxId = 0;
-    QString mBankGL;
-    double mMinBalance = 0;
-    double mDocNo = 0;
-    double mBarrelStart = 0, mBarrelEnd = 0;
-    QString mBarrelAuto = QStringLiteral("N");
+    QString& mBankGL = head_.bankGl;
+    double& mMinBalance = head_.minBalance;
+    double& mDocNo = head_.barrelNext;
+    double& mBarrelStart = head_.barrelStart;
+    double& mBarrelEnd = head_.barrelEnd;
+    QString& mBarrelAuto = head_.autoNumber;
 
     QGroupBox* fraHead = nullptr;
-    QLineEdit *txtCompanyCode = nullptr, *txtCompanyDesc = nullptr, *txtTrxType = nullptr, *txtVoucherNo = nullptr;
-    QLineEdit *txtBankCode = nullptr, *txtBankName = nullptr, *txtAccount = nullptr, *Txt_Period = nullptr;
-    QPushButton *cmdCompany = nullptr, *cmdTrxType = nullptr, *cmdBank = nullptr;
-    UserControl1* ctlPeriod = nullptr;
-    orv::ui::DTPicker *dtpVoucherDate = nullptr, *dtpChequeDate = nullptr, *dtpBillDate = nullptr;
+    QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,
+              *&txtVoucherNo = head_.voucherNo;
+    QLineEdit *&txtBankCode = head_.bankCode, *&txtBankName = head_.bankName, *&txtAccount = head_.account,
+              *Txt_Period = nullptr;
+    QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton;
+    UserControl1*& ctlPeriod = head_.period;
+    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate, *dtpBillDate = nullptr;
     QLineEdit *TxtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *CmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QWidget* Fra_Chq_Details = nullptr;
-    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QWidget*& Fra_Chq_Details = head_.chequeFrame;
+    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
     QCheckBox* chkCashLine = nullptr;
@@ -79,7 +85,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
@@ -95,12 +100,8 @@ private:
     int Company() const;
     int Bank_Code() const;
     void Read_Barrel();
-    void Select_Trxtype(const QString& docCode, const QString& bankGl);
     void cmdCompany_Click();
     void cmdBank_Click();
-    void cmdTrxType_Click();
-    void Set_Cheque_Frame();
-    void Cheque_No_Left();
 
     // broker and bill
     void CmdSupplier_Click();

@@ -66,13 +66,9 @@ Locked_Claim Lock_Claim(orv::db::Connection& c, const Conv_Paid_Claim& paid) {
 
 Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
     if (d.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
-    auto& c = orv::db::Shared();
-    Saved_Voucher saved;
-    const double typed = orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo);
-
-    orv::db::Transaction trx(c);
-    saved.trxId = Get_Next_Trx_Id();
-    if (trxIdTaken) *trxIdTaken = saved.trxId;
+    orv::vouchers::Bank_Doc_Save save(d, trxIdTaken);
+    auto& c = save.Conn();
+    const qint32 trxId = save.Trx_Id();
 
     // Claims locked in key order, the order every payer takes them in.
     std::vector<const Conv_Paid_Claim*> order;
@@ -87,15 +83,11 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
     }
     if (total == 0) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
 
-    const QDateTime now = c.ServerNow();
-    const QDateTime docDate(d.docDate, QTime(0, 0));
+    const QDateTime now = save.Now();
     const QString user = g_UserShortName.trimmed();
     auto header = [&](orv::db::Row& r, int srNo) {
-        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
-               {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
-               {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate}, {"TM_BANK_CODE", d.bankCode},
-               {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user},
-               {"TM_ENTRYDATE", now}, {"TM_JVTRX", kConvJvTrx}});
+        save.Head_Columns(r, srNo);
+        r.Set({{"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user}, {"TM_JVTRX", kConvJvTrx}});
         if (!d.cash)
             r.Set({{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
                    {"TM_CHEQUE_DATE", QDateTime(d.chequeDate, QTime(0, 0))}});
@@ -119,21 +111,18 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    saved.docNo = orv::vouchers::Post_And_Number(c, saved.trxId, d.year, QString::number(d.company), d.trxType,
-                                                  d.autoNumber, typed);
-
     // The lines paid: only those still approved and unpaid, each at its own
     // amount (a lowered figure reaches the ledger line alone).
-    for (const Conv_Paid_Claim& p : d.claims) {
-        const long marked = c.Execute(
-            QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_TRXMAIN_ID = ?, CD_TRXTYPE = ?, CD_DOCNO = ?, "
-                           "CD_CONFIRMED_BY = ?, CD_CONFIRMED_DATE = ?, CD_STATUS = 'F', CD_PAID_AMOUNT = CD_AMOUNT "
-                           "WHERE CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
-            {saved.trxId, d.trxType, saved.docNo, user, now, p.ccId});
-        if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
-    }
-    trx.Commit();
-    return saved;
+    return save.Finish([&](double docNo) {
+        for (const Conv_Paid_Claim& p : d.claims) {
+            const long marked = c.Execute(
+                QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_TRXMAIN_ID = ?, CD_TRXTYPE = ?, CD_DOCNO = ?, "
+                               "CD_CONFIRMED_BY = ?, CD_CONFIRMED_DATE = ?, CD_STATUS = 'F', CD_PAID_AMOUNT = CD_AMOUNT "
+                               "WHERE CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
+                {trxId, d.trxType, docNo, user, now, p.ccId});
+            if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
+        }
+    });
 }
 
 } // namespace orv::expenses

@@ -23,17 +23,12 @@ struct Conv_Paid_Claim {
     QString remarks;
 };
 
-struct Conv_Voucher_Doc {
+// The head's cheque (bank vouchers only) takes no batch: the conveyance
+// payment writes its cheque now.
+struct Conv_Voucher_Doc : orv::vouchers::Bank_Doc_Head {
     bool cash = false;
-    int company = 0;
-    QString year, trxType, suplNo = QStringLiteral("00");
-    QDate period, docDate;
-    bool autoNumber = true;
-    QString typedDocNo;     // a manual barrel's number as typed
-    QString bankCode, bankGl, convGl;
+    QString convGl;
     QString paidTo;
-    QString chequeNo, chequeType;  // bank vouchers only
-    QDate chequeDate;
     std::vector<Conv_Paid_Claim> claims;
 };
 

@@ -158,21 +158,30 @@ Conv_BV::Conv_BV() {
     cmdReferences->setEnabled(false);
     resize(1100, 640);
 
+    head_.company = Txt_Company;
+    head_.companyInTag = true;
+    head_.trxType = txtTrxType;
+    head_.trxTypeButton = cmdTrxType;
+    head_.voucherNo = txtVoucherNo;
+    head_.bankCode = txtBankCode;
+    head_.bankName = txtBankName;
+    head_.account = txtAccount;
+    head_.period = ctlPeriod;
+    head_.chequeFrame = Frame_Cheque;
+    head_.chequeNo = txtChequeNo;
+    head_.Wire(this);
+    // The conveyance payment knows no cheque batch, and names its list of
+    // accounts "Select Bank" for a cash voucher too.
+    head_.batchCheques = false;
+    head_.accountListTitle = QStringLiteral("Select Bank");
+
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(Cmd_Team, &QPushButton::clicked, this, [this] { Team_Click(); });
     On(Cmd_Loc, &QPushButton::clicked, this, [this] { Loc_Click(); });
     On(Cmd_View, &QPushButton::clicked, this, [this] { Load_Conv_Claims(); });
     On(cmdBank, &QPushButton::clicked, this, [this] { Bank_Click(); });
-    On(cmdTrxType, &QPushButton::clicked, this, [this] { TrxType_Click(); });
-    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
-        if (!txtTrxType->text().isEmpty()) Read_Barrel();
-    });
-    On(dtpVoucherDate, &DTPicker::LostFocus, this, [this] { dtpChequeDate->Set_Value(dtpVoucherDate->Value()); });
-    On(txtChequeNo, &QLineEdit::editingFinished, this, [this] {
-        bool numeric = false;
-        txtChequeNo->text().trimmed().toLongLong(&numeric);
-        if (numeric) Check_Cheque_No(txtChequeNo, txtBankCode->text().toInt());
-    });
+    orv::vouchers::Cheque_Date_Follows(this, dtpVoucherDate, dtpChequeDate, false);
+    On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { head_.Cheque_No_Left(); });
     On(cmdRun, &QPushButton::clicked, this, [this] { Run_Statement(); });
     On(cmdView, &QPushButton::clicked, this, [this] {
         Open_In_Write(mReportFile);
@@ -191,7 +200,7 @@ Conv_BV::~Conv_BV() = default;
 
 bool Conv_BV::Is_Cash() const { return cashBank_ == QLatin1String("C"); }
 
-int Conv_BV::Company() const { return Tag(Txt_Company).toInt(); }
+int Conv_BV::Company() const { return head_.Company(); }
 
 void Conv_BV::Set_Cash_Bank(const QString& kind) {
     cashBank_ = kind;
@@ -223,6 +232,8 @@ void Conv_BV::Form_Load() {
 }
 
 void Conv_BV::Apply_Kind() {
+    head_.cash = Is_Cash();
+    head_.docCode = Is_Cash() ? 12 : 10;
     lbl_cash_bank->setText(Is_Cash() ? QStringLiteral("Cash") : QStringLiteral("Bank"));
     if (lbl_create) lbl_create->setText(Is_Cash() ? QStringLiteral("Create Cash Voucher") : QStringLiteral("Create Bank Voucher"));
     setWindowTitle(Is_Cash() ? QStringLiteral("Conveyance - Cash Voucher") : QStringLiteral("Conveyance - Bank Voucher"));
@@ -358,52 +369,10 @@ void Conv_BV::Claims_After_Edit(int row, int col) {
 void Conv_BV::Bank_Click() {
     if (Txt_Company->text().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, "
-                                 "a.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON b.BM_BANKID = a.BA_BANKID "
-                                 "WHERE a.BA_COMPANY = ? AND a.BA_BANKCODE NOT IN (1, 19, 29) AND a.BA_BANK_CASH_FLG = ? "
-                                 "ORDER BY a.BA_BANKCODE"),
-                  {Company(), Is_Cash() ? QStringLiteral("C") : QStringLiteral("B")}, App_Conn(), 3,
-                  QStringLiteral("Select Bank"), 500, 500);
-    const Lov_Picker p = Get_Lov_Object();
-    txtTrxType->clear();
-    txtVoucherNo->clear();
-    txtBankCode->setText(p.Get_Column_1());
-    txtBankName->setText(p.Chosen() ? p.Get_Column_2() : QString());
-    txtAccount->setText(p.Chosen() ? p.Get_Column_4() : QString());
-    mBankGLCode = p.Chosen() ? p.Get_Column_5() : QString();
-    if (p.Chosen()) Select_Trxtype(Is_Cash() ? QStringLiteral("12") : QStringLiteral("10"), mBankGLCode);
+    head_.Pick_Account(true);
 }
 
-namespace {
-const QString kTrxTypeSql = QStringLiteral(
-    "SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? "
-    "AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE");
-}
-
-void Conv_BV::Select_Trxtype(const QString& docCode, const QString& bankGl) {
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(kTrxTypeSql, {Company(), docCode, bankGl});
-    if (rs.Eof()) return;
-    txtTrxType->setText(rs["TRX_TYPE"].Str());
-    Read_Barrel();
-}
-
-void Conv_BV::TrxType_Click() {
-    if (txtBankCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"));
-    Lov_Picker lov;
-    lov.Show_List(kTrxTypeSql, {Company(), Is_Cash() ? QStringLiteral("12") : QStringLiteral("10"), mBankGLCode}, App_Conn(), 2,
-                  QStringLiteral("Select Trx Type"), 500, 500);
-    const Lov_Picker p = Get_Lov_Object();
-    txtTrxType->setText(p.Get_Column_1());
-    if (p.Chosen()) Read_Barrel();
-}
-
-void Conv_BV::Read_Barrel() {
-    double start = 0, end = 0;
-    Check_Doc_Barrel(txtVoucherNo, start, end, mDocNo, mAutoGenerate, ctlPeriod->year, QString::number(Company()),
-                     txtTrxType->text());
-}
+void Conv_BV::Read_Barrel() { head_.Read_Barrel(); }
 
 void Conv_BV::Validate_Conv_Voucher() {
     const auto refuse = [](const char* msg, QWidget* focus) {
@@ -411,12 +380,10 @@ void Conv_BV::Validate_Conv_Voucher() {
     };
     if (Txt_Company->text().isEmpty()) refuse("Select Company", Cmd_Company);
     if (txtBankCode->text().isEmpty()) refuse("Select Cash Code", cmdBank);
-    const QDate d = dtpVoucherDate->Value();
-    if (!ctlPeriod->st_date.isValid() || d < ctlPeriod->st_date || d > ctlPeriod->End_date)
-        refuse("Document date not valid for selected Period.", nullptr);
+    head_.Refuse_Date_Outside_Period(dtpVoucherDate->Value());
     if (txtTrxType->text().isEmpty()) refuse("Select Transaction Type", cmdTrxType);
     if (txtParticulars->text().isEmpty()) refuse("Enter Paid To", txtParticulars);
-    if (cashBank_ == QLatin1String("B") && txtChequeNo->text().isEmpty()) refuse("Enter Cheque No", txtChequeNo);
+    head_.Refuse_Missing_Cheque();
     qint64 total = 0;
     for (int r = 1; r < VSF_Conv_BV->Rows(); ++r)
         if (VSF_Conv_BV->Cell(Grid_Cell::Checked, r, cTick).toInt() == 1) total += Cell_Paise(*VSF_Conv_BV, r, cAdj);
@@ -424,14 +391,11 @@ void Conv_BV::Validate_Conv_Voucher() {
 }
 
 void Conv_BV::Create_Click() {
-    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
-                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
+    if (!orv::vouchers::Confirm_Save_And_Post()) return;
     Validate_Conv_Voucher();
     // The cheque is checked again at save: the check on leaving the box is
     // passed by when the box never lost the focus.
-    if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, txtBankCode->text().toInt())) return;
+    if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, head_.Bank_Code())) return;
     g_JvTrx = orv::expenses::kConvJvTrx;
     orv::expenses::Conv_Voucher_Doc d;
     d.cash = Is_Cash();
@@ -443,13 +407,13 @@ void Conv_BV::Create_Click() {
     d.docDate = dtpVoucherDate->Value();
     d.autoNumber = mAutoGenerate == QLatin1String("Y");
     d.typedDocNo = txtVoucherNo->text().trimmed();
-    d.bankCode = txtBankCode->text();
+    d.bankCode = head_.Bank_Code();
     d.bankGl = mBankGLCode;
     d.convGl = mConvGLCode;
     d.paidTo = txtParticulars->text();
     if (!d.cash) {
         d.chequeNo = txtChequeNo->text();
-        d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+        d.chequeType = orv::vouchers::Cheque_Type(optHigh);
         d.chequeDate = dtpChequeDate->Value();
     }
     const VSFlexGrid& g = *VSF_Conv_BV;
@@ -459,19 +423,10 @@ void Conv_BV::Create_Click() {
                             g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
     orv::vouchers::Saved_Voucher saved;
-    try {
-        Wait_Cursor wait;
-        saved = orv::expenses::Save_Conv_Voucher(d);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    if (!orv::vouchers::Run_Voucher_Save([&] { saved = orv::expenses::Save_Conv_Voucher(d); })) return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    Cmd_Create_BV->setEnabled(false);
+    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, nullptr, Cmd_Create_BV);
     Frame_BV->setEnabled(false);
     Cmd_Empwise_Print->setEnabled(true);
     cmd_reverse->setEnabled(true);

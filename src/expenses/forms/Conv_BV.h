@@ -3,6 +3,7 @@
 // claims listed per claim, ticked and adjusted under a bank or cash
 // voucher header; a saved voucher shown with its lines, its employee-wise
 // statement and its reversal.
+#include "banking/forms/Bank_Header.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ namespace orv::ui { class DTPicker; class VSFlexGrid; }
 class Conv_BV : public orv::ui::Form {
     Q_OBJECT
     Q_PROPERTY(QString Cash_Bank READ Get_Cash_Bank WRITE Set_Cash_Bank)
+    orv::vouchers::Bank_Head head_;  // the header's rules; first, for the members below that name its figures
+
 public:
     Conv_BV();
     ~Conv_BV() override;
@@ -35,9 +38,9 @@ public:
 
     qint32 mTrxId = 0;
     QString mConvGLCode;
-    QString mBankGLCode;
-    QString mAutoGenerate = QStringLiteral("N");
-    double mDocNo = 0;
+    QString& mBankGLCode = head_.bankGl;
+    QString& mAutoGenerate = head_.autoNumber;
+    double& mDocNo = head_.barrelNext;
 
     QGroupBox* Frame_Para = nullptr;
     QLineEdit *Txt_Company = nullptr, *Txt_Team = nullptr, *Txt_Loc = nullptr;
@@ -79,8 +82,6 @@ private:
     void Team_Click();
     void Loc_Click();
     void Bank_Click();
-    void Select_Trxtype(const QString& docCode, const QString& bankGl);
-    void TrxType_Click();
     void Read_Barrel();
     void Claims_Validate(int row, int col, bool& cancel);
     void Claims_After_Edit(int row, int col);
