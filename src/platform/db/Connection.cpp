@@ -431,7 +431,27 @@ void Connection::bindSqlite(sqlite3_stmt* st, const QVariantList& params) {
         failWith(QString::number(SQLITE_RANGE),
                  QStringLiteral("Parameter count mismatch: the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
     for (int i = 0; i < params.size(); ++i) {
-        const int rc = Bind_Sqlite(st, i + 1, ToBindValue(params.at(i)));
+        const QVariant& v = params.at(i);
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            // bound where it lies: the values outlive the run, whose end
+            // unbinds them
+            const QString& text = *static_cast<const QString*>(v.constData());
+            rc = text.isEmpty() ? sqlite3_bind_null(st, i + 1)
+                                : sqlite3_bind_text16(st, i + 1, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_STATIC);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+        case QMetaType::QByteArray:
+            rc = Bind_Sqlite(st, i + 1, v);  // bound as they are
+            break;
+        default:
+            rc = Bind_Sqlite(st, i + 1, ToBindValue(v));
+            break;
+        }
         if (rc != SQLITE_OK) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
     }
 }
@@ -503,9 +523,65 @@ struct Connection::Open_Walk {
     bool settled;
 };
 
+namespace {
+// A SQLite cell as the Qt driver hands it over and Read_Row keeps it: NULL
+// and an empty text as an invalid value, whole numbers as qlonglong, other
+// figures as double, texts as QString.
+QVariant Sqlite_Cell(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        return n == 0 ? QVariant() : QVariant(QString::fromUtf8(text, n));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(st, i));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(st, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+} // namespace
+
 void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
                      const std::function<void(const QVariantList& row)>& onRow) {
     settleWalks();
+    if (sqlite_ && !params.isEmpty()) {
+        // SQLite: the statement kept by its text on the driver's own handle,
+        // as Execute runs one; the driver's binding names every value anew
+        // at each run, and a posting reads four times a document.
+        QVariantList rounded;
+        const bool round = Check_Text_Widths(*this, sql, params, &rounded);
+        const Sqlite_Run one(*this, sql, round ? rounded : params);
+        sqlite3_stmt* st = one.st;
+        const int n = sqlite3_column_count(st);
+        if (columns) {
+            auto it = cache_->columns.constFind(sql);
+            if (it == cache_->columns.constEnd() || it->size() != n) {
+                QStringList names;
+                names.reserve(n);
+                for (int i = 0; i < n; ++i)
+                    names << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+                it = cache_->columns.insert(sql, names);
+            }
+            *columns = *it;
+        }
+        QVariantList row;
+        row.resize(n);
+        for (;;) {
+            const int rc = sqlite3_step(st);
+            if (rc == SQLITE_DONE) break;
+            if (rc != SQLITE_ROW) failWith(QString::number(rc), one.Message());
+            for (int i = 0; i < n; ++i) row[i] = Sqlite_Cell(st, i);
+            onRow(row);
+        }
+        return;
+    }
     std::optional<QSqlQuery> direct;
     QSqlQuery* qp = nullptr;
     if (params.isEmpty()) {
@@ -584,7 +660,11 @@ void Connection::BeginTrans() {
     if (inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("A transaction is already open on this connection"),
                       QStringLiteral("Connection"));
-    execRaw(isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    static const QString kBegin = QStringLiteral("BEGIN"), kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
+    // on SQLite through the statement kept by its text, as every
+    // transaction's end (not prepared afresh at each transaction)
+    if (sqlite_) executeSqlite(kBeginImmediate, {});
+    else execRaw(isPostgres() ? kBegin : kBeginImmediate);
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();
@@ -602,7 +682,9 @@ void Connection::CommitTrans() {
                       QStringLiteral("Connection"));
     }
     try {
-        execRaw(QStringLiteral("COMMIT"));
+        static const QString kCommit = QStringLiteral("COMMIT");
+        if (sqlite_) executeSqlite(kCommit, {});
+        else execRaw(kCommit);
     } catch (...) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -617,7 +699,9 @@ void Connection::RollbackTrans() {
     inTransaction_ = false;
     txFailed_ = false;
     savepointFailState_.clear();
-    execRaw(QStringLiteral("ROLLBACK"));
+    static const QString kRollback = QStringLiteral("ROLLBACK");
+    if (sqlite_) executeSqlite(kRollback, {});
+    else execRaw(kRollback);
 }
 
 void Connection::Savepoint(const QString& name) {
