@@ -51,29 +51,6 @@ using namespace orv::accrual;
 
 namespace {
 
-// The narration box: the list hint while it has the focus, the standard
-// narrations on F9.
-class Narration_Keys : public QObject {
-public:
-    Narration_Keys(QWidget* box, std::function<void()> onF9) : QObject(box), onF9_(std::move(onF9)) {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) Set_Status_Text(QStringLiteral("<<List>> F9"));
-        if (e->type() == QEvent::FocusOut) Set_Status_Text(QString());
-        if (e->type() == QEvent::KeyPress && Key_Code_Of(*static_cast<QKeyEvent*>(e)) == vbKeyF9) {
-            Guard([&] { onF9_(); });
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onF9_;
-};
-
-QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
-
 // An amount box or cell: a typed amount, else its leading number; 0 when empty.
 qint64 Amount_Paise(const QString& text) {
     if (const auto p = orv::money::ParsePaise(text.trimmed())) return *p;
@@ -100,7 +77,24 @@ constexpr const char* kNoGlCodes = "GL codes for Income accrual jv not defined i
 
 } // namespace
 
-Accrual_Entry_Form::Accrual_Entry_Form(bool gst) : gst_(gst) {
+namespace {
+
+Journal_Kind Accrual_Kind() {
+    Journal_Kind k;
+    k.docCode = 25;
+    // Only a posted accrual that stands is reversed or inverted, and
+    // inverted once; an inverse is saved only where new ones are entered.
+    k.actions = {.reversible = true, .inverseSavedOnlyInEnter = true, .invertsOnlyPosted = true};
+    k.handOverProgram = QStringLiteral("JV-Income Accrual");
+    k.handOverRefusal = QStringLiteral("You are not authorised to enter income accrual journals");
+    k.saysMissing = false;
+    k.gridLines = 4;
+    return k;
+}
+
+} // namespace
+
+Accrual_Entry_Form::Accrual_Entry_Form(bool gst) : Journal_Form(Accrual_Kind()), gst_(gst) {
     setWindowTitle(QStringLiteral("Journal Voucher-Income Accrual"));
     Build();
 }
@@ -111,39 +105,11 @@ Accrual_Entry_Form::~Accrual_Entry_Form() = default;
 
 void Accrual_Entry_Form::Build() {
     auto* outer = new QVBoxLayout(this);
-    auto* headings = new QHBoxLayout;
-    headings->addWidget(Named(new QLabel(QStringLiteral("Journal Voucher"), this), "Label15"));
-    headings->addWidget(Named(new QLabel(QStringLiteral("Income Accrual"), this), "Label4"));
-    headings->addStretch();
-    outer->addLayout(headings);
+    Add_Headings(*outer, "Label15", QStringLiteral("Journal Voucher"), "Label4", QStringLiteral("Income Accrual"));
     Build_Header(*outer);
-
-    Form_Rows status(this);
-    txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
-    outer->addLayout(status.Layout());
-
-    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 4 + 24);
-    outer->addWidget(VSFTran, 1);
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Total"), this));
-    totals->addWidget(new QLabel(QStringLiteral("Dr"), this));
-    Txt_Dr = Tax_Box(this, "Txt_Dr", true, 140);
-    totals->addWidget(Txt_Dr);
-    totals->addWidget(new QLabel(QStringLiteral("Cr"), this));
-    Txt_Cr = Tax_Box(this, "Txt_Cr", true, 140);
-    totals->addWidget(Txt_Cr);
-    totals->addStretch();
-    outer->addLayout(totals);
-    Label8 = Named(new QLabel(this), "Label8");
-    outer->addWidget(Label8);
-    On(Txt_Dr, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(Amount_Paise(text))));
-    });
-
+    Add_Lines_Area(*outer);
     Build_Buttons(*outer);
-    reverse_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
-                                  QStringLiteral("Select Period for Reversed Bank Voucher"), "Label17");
+    Add_Who_And_Reversal(*outer);
     Wire_Grid();
 }
 
@@ -267,45 +233,25 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
     }
     On(Chk_Incl, &QCheckBox::clicked, this, [this] { Calc_Accrual_Tax(); });
     On(Cmd_Create_JV, &QPushButton::clicked, this, [this] { Create_JV_Click(); });
-    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
-        if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
-    });
     On(dtpVoucherDate, &DTPicker::Change, this, [this] { Voucher_Date_Change(); });
     On(DTP, &DTPicker::Change, this, [this] { Calc_Date_Change(); });
     On_Validate(txt_Income_accr, [this](bool& cancel) { cancel = !Income_Lost_Focus(); });
     On_Validate(txt_DN_No, [this](bool&) { Build_DN_Ref(); });
-    new Narration_Keys(Txt_Sec, [this] { Narration_Key(); });
+    Wire_Header();
 }
 
 void Accrual_Entry_Form::Build_Buttons(QVBoxLayout& outer) {
     auto* bar = new QHBoxLayout;
     outer.addLayout(bar);
     Button_Strip strip(this, *bar);
-    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_JV(mTrxId); });
-    CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); });
-    Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
-    cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [this] {
-        Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0, QString());
-    });
-    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
-
-    auto* inverse = Named(new QGroupBox(this), "Fra_Inverse");
-    auto* il = new QVBoxLayout(inverse);
-    Button_Strip istrip(inverse, *il);
-    cmd_Inverse = istrip.Add("cmd_Inverse", "RUN", QStringLiteral("Inverse"), [this] { Inverse_Click(); }, "Label3");
+    Add_Buttons(strip, {Button::Close, Button::Clear, Button::Save, Button::Print, Button::Post, Button::Cancel,
+                        Button::References, Button::Reverse});
+    bar->addWidget(Add_Inverse_Frame("Label3"));
     // Nothing to act on before a document is entered or loaded.
-    Apply_Doc_Actions({Act::Keep, Act::Off, Act::Off, Act::Off, Act::Off, Act::Off, Act::Keep},
-                      {nullptr, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, nullptr});
-    bar->addWidget(inverse);
-
-    Lbl_User = Build_Who_Panel(*this, outer).user;
+    Show_Nothing_To_Act_On();
 }
 
 void Accrual_Entry_Form::Wire_Grid() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     // No key works on the GL code: the lines are built, never typed. This
     // runs before the shared key handling, which then sees no key.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
@@ -323,13 +269,11 @@ void Accrual_Entry_Form::Wire_Grid() {
         a.trxType = txtTrxType->text();
         return a;
     };
-    hooks.show_totals = [this] { Show_Totals(); };
     hooks.link_party = [this](int row) {
         return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
     };
     hooks.tax_taxable = [this](int row) { return Tax_Taxable(row); };
-    hooks.total_box = Txt_Dr;
-    lines_->Wire(hooks);
+    Wire_Lines(hooks, true);
     // Amounts are typed on the "9999" line alone; no GL code anywhere.
     auto locked = [this](int row, int c) {
         if (openGlRows_.count(row)) return false;
@@ -342,11 +286,6 @@ void Accrual_Entry_Form::Wire_Grid() {
     On(VSFTran, &VSFlexGrid::BeforeEdit, this, [locked](int row, int c, bool& cancel) {
         if (row >= 1 && locked(row, c)) cancel = true;
     });
-    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) {
-        if (c == jcol::PartyType)
-            VSFTran->SetTextMatrix(row, jcol::PartyAppl, orv::entry::Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
-    });
-    Wire_Narration(*this, *VSFTran, Txt_Sec, [this] { Show_Totals(); });
 }
 
 std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
@@ -361,71 +300,30 @@ std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
 
 // ---------------------------------------------------------------- opening, clearing
 
-void Accrual_Entry_Form::Form_Load() {
-    if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
-    Center_Form(*this);
-    dtpVoucherDate->Set_Value(orv::session::Business_Day());
-    Reset_Accrual_Form();
-    Layout_Grid(false);
-}
-
-void Accrual_Entry_Form::Open_New(Jv_Mode mode) {
-    mode_ = mode;
-    modeGiven_ = true;
-    Ensure_Loaded();
-    Clear_Click();
-    Show();
-}
-
 void Accrual_Entry_Form::Layout_Grid(bool linkShown) {
     Layout_Journal_Grid(*lines_, dtpVoucherDate);
     VSFTran->SetColHidden(jcol::LinkDocNo, !linkShown);
     VSFTran->SetColComboList(jcol::PartyType, QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other|I;Issuer"));
 }
 
-bool Accrual_Entry_Form::Prefill_Journal(int company, const QVariantList& lines) {
-    if (!User_Holds_Program(QStringLiteral("JV-Income Accrual"))) {
-        MsgBox(QStringLiteral("You are not authorised to enter income accrual journals"), vbExclamation);
-        return false;
-    }
-    // An accrual on the form, loaded or typed, is not thrown away unasked.
-    if (Is_Loaded() && (mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
-        MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
-            vbYes)
-        return false;
-    Open_New(Jv_Mode::Enter);
-    if (company > 0) {
-        ctlPeriod->Init_Connection(company);
-        txtCompanyCode->setText(QString::number(company));
-        txtCompanyDesc->setText(Get_Company_Name(company));
-    }
-    orv::entry::Line_Args a;
-    a.company = company;
-    for (int row : lines_->Fill_Handed_Over(lines, a)) openGlRows_.insert(row);
-    Show_Totals();
-    return true;
+void Accrual_Entry_Form::Handed_Over(const std::vector<int>& rows) {
+    for (int row : rows) openGlRows_.insert(row);
 }
 
-void Accrual_Entry_Form::Reset_Accrual_Form(bool readBarrel) {
-    // Company, type and what the type brings carry over to the next accrual.
-    QList<std::pair<QLineEdit*, std::pair<QString, QString>>> kept;
-    QList<QLineEdit*> keep = {txtCompanyCode, txtCompanyDesc, txtTrxType};
-    keep += gst_ ? QList<QLineEdit*>{Txt_GST_Perc, txt_SAC} : QList<QLineEdit*>{Txt_Stax_Perc, Txt_Cess_Perc, Txt_Cess_Serc_Perc};
-    for (QLineEdit* b : keep) kept.append({b, {b->text(), Tag(b)}});
-    Clear_Text_Boxes(*this);
-    for (const auto& [b, v] : kept) {
-        b->setText(v.first);
-        Set_Tag(b, v.second);
-    }
+QList<QLineEdit*> Accrual_Entry_Form::Kept_Boxes() const {
+    // What the type brings carries over to the next accrual too.
+    return gst_ ? QList<QLineEdit*>{Txt_GST_Perc, txt_SAC} : QList<QLineEdit*>{Txt_Stax_Perc, Txt_Cess_Perc, Txt_Cess_Serc_Perc};
+}
+
+void Accrual_Entry_Form::After_Reset() {
+    openGlRows_.clear();
     if (gst_)
         for (QLabel* l : {Lbl_HomeState, Lbl_GSTIN, lbl_Supplystate, Lbl_ClientAddress}) l->clear();
-    Start_New_Document();
     docKind_ = 28;
     inverseOf_ = 0;
     basePaise_ = 0;
     Frame1->setEnabled(true);
     for (QWidget* w : headerInputs_) w->setEnabled(true);
-    if (readBarrel && !txtTrxType->text().isEmpty()) Barrel_Refresh();
     if (Chk_Incl->isChecked()) {
         Chk_Incl->setChecked(false);
         Calc_Accrual_Tax();
@@ -435,34 +333,6 @@ void Accrual_Entry_Form::Reset_Accrual_Form(bool readBarrel) {
         OPT_Saletype_GST->setChecked(true);
         Calc_Accrual_Tax();
     }
-}
-
-void Accrual_Entry_Form::Show_Stage(Doc_Stage stage) {
-    const orv::jv::Doc_Kind kind{.reversible = true, .inverseSavedOnlyInEnter = true, .invertsOnlyPosted = true};
-    Apply_Doc_Actions(Actions_For(stage, mode_, kind),
-                      {cmdSave, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, Frame1});
-}
-
-void Accrual_Entry_Form::Start_New_Document(Doc_Stage stage) {
-    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
-    ctlPeriod->setVisible(true);
-    txtStatus->setText(QStringLiteral("Not Posted"));
-    Lbl_User->setText(g_UserShortName);
-    mBarrelStart = mBarrelEnd = mBarrelNext = 0;
-    mBarrelAuto = QStringLiteral("N");
-    mTrxId = 0;
-    reversible_ = false;
-    Show_Stage(stage);
-}
-
-void Accrual_Entry_Form::Clear_Click(bool readBarrel) {
-    openGlRows_.clear();
-    Reset_Accrual_Form(readBarrel);
-    Layout_Grid(true);
-    Txt_Dr->clear();
-    Txt_Cr->clear();
-    reverse_.Frame_Reverse->setVisible(false);
-    VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
 }
 
 // ---------------------------------------------------------------- header pickers
@@ -577,18 +447,6 @@ void Accrual_Entry_Form::Trx_Type_Click() {
     Build_DN_Ref();
     // The type's rate reaches the amounts at once.
     if (pick.Chosen() && gst_) Calc_Accrual_Tax();
-}
-
-void Accrual_Entry_Form::Narration_Key() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SN_TITLE AS Title, SN_NARRATION AS Narration FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"),
-                  App_Conn(), 2, QStringLiteral("Select Narration"), 500, 500);
-    Txt_Sec->setText(Get_Lov_Object().Get_Column_2());
-}
-
-void Accrual_Entry_Form::Barrel_Refresh() {
-    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mBarrelNext, mBarrelAuto, ctlPeriod->year,
-                     txtCompanyCode->text(), txtTrxType->text());
 }
 
 void Accrual_Entry_Form::Build_DN_Ref() {
@@ -803,103 +661,67 @@ void Accrual_Entry_Form::Fill_GL_Line(int row, const Build_Step& s) {
     }
 }
 
-void Accrual_Entry_Form::Show_Totals() {
-    Txt_Dr->setText(lines_->TotalDrText());
-    Txt_Cr->setText(lines_->TotalCrText());
-}
-
 // ---------------------------------------------------------------- loading
 
-void Accrual_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode); }
+void Accrual_Entry_Form::Populate_JV(int trxId, int finderMode) { Load(trxId, Mode_Of_Finder_Mode(finderMode), true); }
 
-void Accrual_Entry_Form::Populate_JV(int trxId, int finderMode) { Load(trxId, Mode_Of_Finder_Mode(finderMode)); }
-
-void Accrual_Entry_Form::Open_Document(int trxId, bool viewOnly) { Load(trxId, Document_Open_Mode(trxId, viewOnly)); }
-
-void Accrual_Entry_Form::Load(qint32 trxId, Jv_Mode mode) {
-    mode_ = mode;
-    modeGiven_ = true;
-    Ensure_Loaded();
-    Show();
-    // A load starts from a cleared form; the document brings its number.
-    Clear_Click(false);
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                           "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
-            {trxId});
-    Frame1->setEnabled(false);
-    if (rs.RecordCount() == 0) {
-        // Nothing shown, nothing to save under that id.
-        Show_Stage(Doc_Stage::Missing);
-        return;
-    }
-    mTrxId = trxId;
+void Accrual_Entry_Form::Before_Load() {
+    // The header's figures are the document's: nothing is worked out again.
     mLoading = true;
-    const QString flag = rs["TM_FINALISED_FLG"].Str();
-    const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
-    txtStatus->setText(reversed ? QStringLiteral("Reversed ") : Doc_Status_Text(flag));
-    Lbl_User->setText(Who_Text(rs));
-    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
-    txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
-    ctlPeriod->Period = rs["TM_PERIOD"].Date();
-    ctlPeriod->year = rs["TM_YEAR"].Str();
-    ctlPeriod->supl_no = rs["TM_SUPL_NO"].Str();
-    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
-    ctlPeriod->setVisible(false);
-    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
-    mBarrelNext = rs["TM_DOCNO"].Dbl();
-    txtVoucherNo->setText(Doc_No_Text(mBarrelNext));
-    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
-    Voucher_Date_Change();
-    Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
-    Txt_Sec->setText(rs["TM_PARTICULARS"].Str());
-    Txt_DN_Ref->setText(rs["TM_BILLNO"].Str());
-    if (gst_) {
-        Set_Tag(txtClientDesc, rs["TM_PARTYCODE"].Str());
-        txtClientDesc->setText(Get_Party_Name(rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str()));
-        Lbl_GSTIN->setText(rs["TM_PARTY_GSTIN"].Str());
-        txt_Location->setText(rs["TM_HOME_LOCATION"].Str());
-        Lbl_HomeState->setText(rs["TM_HOME_STATE"].Str());
-        lbl_Supplystate->setText(rs["TM_PARTY_STATE"].Str());
-        Lbl_ClientAddress->setText(rs["TM_SUPPLY_ADDRESS"].Str());
-        Set_Tag(txt_SAC, rs["TM_SAC_HSN_CODE"].Str());
-        txt_SAC->setText(rs["TM_SAC_HSN_CODE"].Str());
-        auto amount = [&](const char* col) {
-            const QString s = rs[QLatin1String(col)].Str();
-            return s.isEmpty() ? QString() : orv::money::PlainPaiseText(rs[QLatin1String(col)].Paise());
-        };
-        auto rate = [&](const char* col) {
-            const auto m = Rate_Milli(rs[QLatin1String(col)].Str());
-            return m && !rs[QLatin1String(col)].Str().isEmpty() ? Rate_Text(*m) : rs[QLatin1String(col)].Str();
-        };
-        Txt_Inc_Amt->setText(amount("TM_GST_TAXABLE_AMT"));
-        Txt_CGST_Perc->setText(rate("TM_CGST_RATE"));
-        Txt_CGST->setText(amount("TM_CGST_AMOUNT"));
-        Txt_SGST_Perc->setText(rate("TM_SGST_RATE"));
-        Txt_SGST->setText(amount("TM_SGST_AMOUNT"));
-        Txt_IGST_Perc->setText(rate("TM_IGST_RATE"));
-        Txt_IGST->setText(amount("TM_IGST_AMOUNT"));
-        const QString sale = rs["TM_GST_SUPPLY_TYPE"].Str();
-        (sale == QLatin1String("R") ? OPT_Saletype_RCM : sale == QLatin1String("E") ? OPT_Saletype_Export : OPT_Saletype_GST)
-            ->setChecked(true);
-    }
-    Set_Buttons_For_Load(flag, reversed);
-    lines_->Load_Doc_Into_Grid(rs);
-    Show_Totals();
-    mLoading = false;
 }
 
-void Accrual_Entry_Form::Set_Buttons_For_Load(const QString& flag, bool reversed) {
+void Accrual_Entry_Form::Load_Fields(orv::db::Recordset& rs) {
+    Voucher_Date_Change();
+    Txt_DN_Ref->setText(rs["TM_BILLNO"].Str());
+    if (!gst_) return;
+    Set_Tag(txtClientDesc, rs["TM_PARTYCODE"].Str());
+    txtClientDesc->setText(Get_Party_Name(rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str()));
+    Lbl_GSTIN->setText(rs["TM_PARTY_GSTIN"].Str());
+    txt_Location->setText(rs["TM_HOME_LOCATION"].Str());
+    Lbl_HomeState->setText(rs["TM_HOME_STATE"].Str());
+    lbl_Supplystate->setText(rs["TM_PARTY_STATE"].Str());
+    Lbl_ClientAddress->setText(rs["TM_SUPPLY_ADDRESS"].Str());
+    Set_Tag(txt_SAC, rs["TM_SAC_HSN_CODE"].Str());
+    txt_SAC->setText(rs["TM_SAC_HSN_CODE"].Str());
+    auto amount = [&](const char* col) {
+        const QString s = rs[QLatin1String(col)].Str();
+        return s.isEmpty() ? QString() : orv::money::PlainPaiseText(rs[QLatin1String(col)].Paise());
+    };
+    auto rate = [&](const char* col) {
+        const auto m = Rate_Milli(rs[QLatin1String(col)].Str());
+        return m && !rs[QLatin1String(col)].Str().isEmpty() ? Rate_Text(*m) : rs[QLatin1String(col)].Str();
+    };
+    Txt_Inc_Amt->setText(amount("TM_GST_TAXABLE_AMT"));
+    Txt_CGST_Perc->setText(rate("TM_CGST_RATE"));
+    Txt_CGST->setText(amount("TM_CGST_AMOUNT"));
+    Txt_SGST_Perc->setText(rate("TM_SGST_RATE"));
+    Txt_SGST->setText(amount("TM_SGST_AMOUNT"));
+    Txt_IGST_Perc->setText(rate("TM_IGST_RATE"));
+    Txt_IGST->setText(amount("TM_IGST_AMOUNT"));
+    const QString sale = rs["TM_GST_SUPPLY_TYPE"].Str();
+    (sale == QLatin1String("R") ? OPT_Saletype_RCM : sale == QLatin1String("E") ? OPT_Saletype_Export : OPT_Saletype_GST)
+        ->setChecked(true);
+}
+
+Doc_Stage Accrual_Entry_Form::Loaded_Stage(const QString& flag, bool reversed) const {
     const bool posted = flag == QLatin1String("Y");
-    reversible_ = posted && !reversed;
     // Only a posted accrual that stands is reversed (by the reversal
     // program) or inverted, and inverted once.
-    Show_Stage(flag == QLatin1String("N") ? Doc_Stage::Loaded_Unposted
-               : reversed && posted       ? Doc_Stage::Loaded_Reversed
-               : !posted                  ? Doc_Stage::Loaded_Other
-               : mode_ != Jv_Mode::View && Inverse_Saved(mTrxId) ? Doc_Stage::Loaded_Inverted
-                                                                 : Doc_Stage::Loaded_Posted);
+    return flag == QLatin1String("N") ? Doc_Stage::Loaded_Unposted
+           : reversed && posted       ? Doc_Stage::Loaded_Reversed
+           : !posted                  ? Doc_Stage::Loaded_Other
+           : mode_ != Jv_Mode::View && Inverse_Saved(mTrxId) ? Doc_Stage::Loaded_Inverted
+                                                             : Doc_Stage::Loaded_Posted;
 }
+
+void Accrual_Entry_Form::After_Load() { mLoading = false; }
+
+bool Accrual_Entry_Form::Stands_For_Reversal() const {
+    return stage_ == Doc_Stage::Loaded_Posted || stage_ == Doc_Stage::Loaded_Inverted;
+}
+
+// Reversed: neither reversed again nor inverted.
+void Accrual_Entry_Form::After_Reversal() { Show_Stage(Doc_Stage::Reversed); }
 
 bool Accrual_Entry_Form::Inverse_Saved(qint32 trxId) const {
     orv::db::Recordset rs(App_Conn());
@@ -911,12 +733,7 @@ bool Accrual_Entry_Form::Inverse_Saved(qint32 trxId) const {
 
 // ---------------------------------------------------------------- save, post, cancel
 
-void Accrual_Entry_Form::Save_Click() {
-    if (mode_ == Jv_Mode::View) return;
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
-        MsgBox(stray);
-        return;
-    }
+bool Accrual_Entry_Form::Prepare_Save(Jv_Header& h, const Ledger_Lines& lines) {
     Accrual_Check check;
     check.loaded = mTrxId != 0;   // Save is offered on a new accrual and a loaded unposted one
     check.gst = gst_;
@@ -929,12 +746,10 @@ void Accrual_Entry_Form::Save_Click() {
         check.sacCode = Tag(txt_SAC);
         check.supplyState = lbl_Supplystate->text();
     }
-    check.lines = lines_->Lines();
+    check.lines = lines;
     Validate_Accrual(check).Throw_If_Refused();
-    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return false;
 
-    Jv_Header h = Journal_Header(25, mTrxId != 0, mTrxId, mBarrelAuto,
-                                 {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     h.jvTrx = docKind_;
     h.billNo = Txt_DN_Ref->text();
     if (gst_) {
@@ -977,63 +792,29 @@ void Accrual_Entry_Form::Save_Click() {
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The inverse of this accrual is already saved"));
         };
     }
-    const std::optional<double> saved = Save_Journal(h, lines_->Lines());
-    if (!saved) return;
-    const double docNo = *saved;
-    mTrxId = h.trxId;
-    mBarrelNext = docNo;
-    inverseOf_ = 0;
-    lines_->Mark_Rows_Saved();
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(Doc_No_Text(docNo));
-    txtStatus->setText(QStringLiteral("Not Posted"));
-    Show_Stage(Doc_Stage::Saved);
+    return true;
 }
 
-void Accrual_Entry_Form::Post_Click() {
-    if (!Confirm_And_Post(mTrxId)) return;
-    Show_Stage(Doc_Stage::Posted);
-    txtStatus->setText(QStringLiteral("Posted"));
-}
-
-void Accrual_Entry_Form::Cancel_Click() {
-    if (!Ask_And_Cancel(mTrxId)) return;
-    Show_Stage(Doc_Stage::Cancelled);
-    txtStatus->setText(QStringLiteral("Cancelled"));
-}
+void Accrual_Entry_Form::After_Save() { inverseOf_ = 0; }
 
 // ---------------------------------------------------------------- reversal and inverse
 
-void Accrual_Entry_Form::Reverse_Click() {
-    if (mode_ != Jv_Mode::Reverse || !reversible_ || mTrxId == 0) return;
-    Open_Reverse_Frame(reverse_, txtCompanyCode->text().toInt(), mTrxId, Txt_Period->text(), dtpVoucherDate->Value());
+bool Accrual_Entry_Form::Before_Inverse() {
+    if (!Inverse_Saved(mTrxId)) return true;
+    MsgBox(QStringLiteral("The inverse of this accrual is already saved"), vbInformation);
+    Show_Stage(Doc_Stage::Loaded_Inverted);
+    return false;
 }
 
-void Accrual_Entry_Form::Reverse_Ok_Click() {
-    if (mode_ != Jv_Mode::Reverse || !reversible_ || mTrxId == 0) return;
-    if (Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text()) == 0) return;
-    // Reversed: neither reversed again nor inverted.
-    reversible_ = false;
-    Show_Stage(Doc_Stage::Reversed);
-}
-
-void Accrual_Entry_Form::Inverse_Click() {
-    if (mode_ == Jv_Mode::View || !reversible_ || mTrxId == 0) return;
-    if (Inverse_Saved(mTrxId)) {
-        MsgBox(QStringLiteral("The inverse of this accrual is already saved"), vbInformation);
-        Show_Stage(Doc_Stage::Loaded_Inverted);
-        return;
-    }
-    lines_->Inverse();
+void Accrual_Entry_Form::Inverse_Lines_Made() {
     // Every line points back at the accrual it inverts.
     const QString link = txtTrxType->text() + QLatin1Char('/') + txtVoucherNo->text();
     for (int r = VSFTran->FixedRows(); r < VSFTran->Rows(); ++r) VSFTran->SetTextMatrix(r, jcol::LinkDocNo, link);
     inverseOf_ = mTrxId;
     docKind_ = 29;
-    txtTrxType->clear();
-    Set_Tag(txtTrxType, QString());
-    txtVoucherNo->clear();
-    Start_New_Document(Doc_Stage::Inversed);
+}
+
+void Accrual_Entry_Form::After_Inverse() {
     // The inverse keeps the accrual's figures: only its type, period and
     // date are chosen again.
     for (QWidget* w : headerInputs_) w->setEnabled(false);

@@ -67,4 +67,10 @@ void Apply_Act(Act act, QWidget* control) {
     if (control && act != Act::Keep) control->setEnabled(act == Act::On);
 }
 
+void Show_Built_Stage(Doc_Stage stage, QWidget* save, QWidget* print) {
+    const Doc_Kind kind{.buildsLines = true};
+    Apply_Doc_Actions(Actions_For(stage, Jv_Mode::Enter, kind), {save});
+    if (print) Apply_Act(Print_For(stage, kind), print);
+}
+
 } // namespace orv::jv

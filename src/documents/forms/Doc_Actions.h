@@ -62,4 +62,8 @@ void Apply_Doc_Actions(const Doc_Actions& actions, const std::array<QWidget*, A_
 // One control (Print): on, off, or as it stands.
 void Apply_Act(Act act, QWidget* control);
 
+// The actions of a form that builds its lines and saves them at once (in
+// enter mode): its save and, where it has one, its print.
+void Show_Built_Stage(Doc_Stage stage, QWidget* save, QWidget* print = nullptr);
+
 } // namespace orv::jv

@@ -135,7 +135,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
         Apply_Rate_Set(DTP->Value());
         Frame_Calc->setVisible(true);
     });
-    strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_JV(mdoctrxid); });
+    strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_JV(journal_.trxId); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Entry(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     strip.Add("Cmd_story", "NEW", QStringLiteral("Story"), [this] { Frame_Story->setVisible(true); });
@@ -212,10 +212,11 @@ void Ent_JV_Income_Reduction::Clear_Entry() {
     txtCompanyDesc->setText(companyName);
     txtTrxType->setText(type);
     Init_Lines_Grid();
-    mautonum = QStringLiteral("N");
-    mdocno = 0;
+    journal_.autoGenerate = QStringLiteral("N");
+    journal_.docNo = 0;
     if (!type.isEmpty())
-        Check_Doc_Barrel(txtVoucherNo, barrelStart_, barrelEnd_, mdocno, mautonum, ctlPeriod->year, company, type);
+        Check_Doc_Barrel(txtVoucherNo, journal_.barrelStart, journal_.barrelEnd, journal_.docNo, journal_.autoGenerate,
+                         ctlPeriod->year, company, type);
 }
 
 void Ent_JV_Income_Reduction::Company_Click() {
@@ -229,18 +230,7 @@ void Ent_JV_Income_Reduction::Company_Click() {
 }
 
 void Ent_JV_Income_Reduction::Trx_Type_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '25' "
-                                 "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                  {txtCompanyCode->text().toInt()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
-        txtTrxType->clear();
-        return;
-    }
-    txtTrxType->setText(pick.Get_Column_1());
-    Check_Doc_Barrel(txtVoucherNo, barrelStart_, barrelEnd_, mdocno, mautonum, ctlPeriod->year, txtCompanyCode->text(),
-                     txtTrxType->text());
+    Pick_Journal_Type(txtTrxType, txtVoucherNo, txtCompanyCode->text(), "25", ctlPeriod->year, journal_);
 }
 
 void Ent_JV_Income_Reduction::Party_Click() {
@@ -396,7 +386,7 @@ Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
     Reduction_Doc d;
     d.company = txtCompanyCode->text().toInt();
     d.trxType = txtTrxType->text();
-    d.autoGenerate = mautonum;
+    d.autoGenerate = journal_.autoGenerate;
     d.typedNo = txtVoucherNo->text();
     d.year = ctlPeriod->year;
     d.period = ctlPeriod->Period;
@@ -450,28 +440,16 @@ void Ent_JV_Income_Reduction::Declare_Save() {
             Save_Reduction(c, d, out);
         } catch (const Refusal&) {
             // A refused posting still took a transaction id: Print asks for it.
-            if (out.postRefused) mdoctrxid = out.trxId;
+            if (out.postRefused) journal_.trxId = out.trxId;
             throw;
         }
-        savedTrxId_ = out.trxId;
-        savedDocNo_ = out.docNo;
+        journal_.writtenTrxId = out.trxId;
+        journal_.writtenDocNo = out.docNo;
     };
-    Word_Save_Failure(save_);
-    save_.saved = [this] {
-        mdoctrxid = savedTrxId_;
-        mdocno = savedDocNo_;
-    };
-    save_.message = QStringLiteral("Record Saved & Posted. ");
-    save_.messageTitle = QStringLiteral("Message");
-    save_.reload = [this] {
-        txtVoucherNo->setText(QString::number(mdocno, 'f', 0));
-        Show_Stage(Doc_Stage::Saved);
-    };
+    Close_Built_Save(save_, journal_, QStringLiteral("Record Saved & Posted. "), txtVoucherNo,
+                     [this] { Show_Stage(Doc_Stage::Saved); });
 }
 
 // Save stands from the start (the save's own checks refuse what is missing)
 // and goes once the journal is saved: a window saves one.
-void Ent_JV_Income_Reduction::Show_Stage(Doc_Stage stage) {
-    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, orv::jv::Doc_Kind{.buildsLines = true}),
-                               {cmdSave});
-}
+void Ent_JV_Income_Reduction::Show_Stage(Doc_Stage stage) { orv::jv::Show_Built_Stage(stage, cmdSave); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -23,7 +24,7 @@ class Ent_JV_Income_Reduction : public orv::ui::Form {
     Q_OBJECT
 public:
     Ent_JV_Income_Reduction();
-    qint32 Trx_Id() const { return mdoctrxid; }
+    qint32 Trx_Id() const { return journal_.trxId; }
 
 protected:
     void Form_Load() override;
@@ -46,13 +47,8 @@ private:
     void Show_Stage(orv::jv::Doc_Stage stage);
 
     orv::ui::Save_Flow save_;
-    qint32 savedTrxId_ = 0;   // the journal just written, until its commit
-    double savedDocNo_ = 0;
+    Built_Journal journal_;
     QString mpartytype;
-    QString mautonum = QStringLiteral("N");
-    double mdocno = 0;
-    qint32 mdoctrxid = 0;
-    double barrelStart_ = 0, barrelEnd_ = 0;
 
     QLineEdit* txtCompanyCode = nullptr;
     QLineEdit* txtCompanyDesc = nullptr;

@@ -121,7 +121,7 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
     Declare_Save();
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Reset(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_JV(mdoctrxid); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_JV(journal_.trxId); });
 
     On(client.button, &QPushButton::clicked, this, [this] { Client_Click(); });
     new Focus_Memo(Txt_DealNo, dealOnFocus_);
@@ -182,11 +182,7 @@ void Ent_JV_Income_Reduction_FormA::set_default_value() {
     Show_Stage(Doc_Stage::Cleared);
 }
 
-void Ent_JV_Income_Reduction_FormA::Show_Stage(Doc_Stage stage) {
-    const orv::jv::Doc_Kind kind{.buildsLines = true};
-    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, kind), {Cmd_Save});
-    orv::jv::Apply_Act(orv::jv::Print_For(stage, kind), Cmd_Print);
-}
+void Ent_JV_Income_Reduction_FormA::Show_Stage(Doc_Stage stage) { orv::jv::Show_Built_Stage(stage, Cmd_Save, Cmd_Print); }
 
 void Ent_JV_Income_Reduction_FormA::Drop_Lines() {
     if (VSFTran->Rows() > 2 || !VSFTran->TextMatrix(1, jcol::GLCode).isEmpty()) Layout_Grid();
@@ -229,8 +225,8 @@ void Ent_JV_Income_Reduction_FormA::Deal_Lost_Focus() {
         // A type and number belong to the company they were chosen for.
         txtTrxType->clear();
         txtVoucherNo->clear();
-        mautonum.clear();
-        mdocno = 0;
+        journal_.autoGenerate.clear();
+        journal_.docNo = 0;
     }
     Set_Tag(Txt_Comp, QString::number(deal->company));
     Txt_Comp->setText(Get_Company_Name(deal->company));
@@ -254,18 +250,7 @@ void Ent_JV_Income_Reduction_FormA::Received_Change() {
 }
 
 void Ent_JV_Income_Reduction_FormA::Trx_Type_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '14' "
-                                 "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                  {Tag(Txt_Comp).toInt()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
-        txtTrxType->clear();
-        return;
-    }
-    txtTrxType->setText(pick.Get_Column_1());
-    Check_Doc_Barrel(txtVoucherNo, barrelStart_, barrelEnd_, mdocno, mautonum, ctlPeriod->year, Tag(Txt_Comp),
-                     txtTrxType->text());
+    Pick_Journal_Type(txtTrxType, txtVoucherNo, Tag(Txt_Comp), "14", ctlPeriod->year, journal_);
 }
 
 void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
@@ -322,7 +307,7 @@ Save_Input Ent_JV_Income_Reduction_FormA::Input() const {
     Save_Input in;
     in.company = Tag(Txt_Comp).toInt();
     in.trxType = txtTrxType->text();
-    in.autoGenerate = mautonum;
+    in.autoGenerate = journal_.autoGenerate;
     in.typedNo = txtVoucherNo->text();
     in.year = ctlPeriod->year;
     in.period = ctlPeriod->Period;
@@ -348,18 +333,9 @@ void Ent_JV_Income_Reduction_FormA::Declare_Save() {
         Save_Input in = Input();
         in.lines = lines_->Lines();
         const Save_Outcome out = Save_Journal(c, in);
-        savedTrxId_ = out.trxId;
-        savedDocNo_ = out.docNo;
+        journal_.writtenTrxId = out.trxId;
+        journal_.writtenDocNo = out.docNo;
     };
-    Word_Save_Failure(save_);
-    save_.saved = [this] {
-        mdoctrxid = savedTrxId_;
-        mdocno = savedDocNo_;
-    };
-    save_.message = QStringLiteral("Record Saved & Posted");
-    save_.messageTitle = QStringLiteral("Message");
-    save_.reload = [this] {
-        txtVoucherNo->setText(QString::number(mdocno, 'f', 0));
-        Show_Stage(Doc_Stage::Saved);
-    };
+    Close_Built_Save(save_, journal_, QStringLiteral("Record Saved & Posted"), txtVoucherNo,
+                     [this] { Show_Stage(Doc_Stage::Saved); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
     ~Ent_JV_Income_Reduction_FormA() override;
     // The reset's defaults: an empty grid, today's date, Save and Print off.
     Q_INVOKABLE void set_default_value();
-    qint32 Trx_Id() const { return mdoctrxid; }
+    qint32 Trx_Id() const { return journal_.trxId; }
 
 protected:
     void Form_Load() override;
@@ -47,12 +48,7 @@ private:
     void Show_Stage(orv::jv::Doc_Stage stage);
 
     orv::ui::Save_Flow save_;
-    qint32 savedTrxId_ = 0;   // the journal just written, until its commit
-    double savedDocNo_ = 0;
-    QString mautonum;
-    double mdocno = 0;
-    qint32 mdoctrxid = 0;
-    double barrelStart_ = 0, barrelEnd_ = 0;
+    Built_Journal journal_;
     QString dealOnFocus_;
 
     QLineEdit* Txt_Client = nullptr;

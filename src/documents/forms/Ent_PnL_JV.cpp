@@ -141,9 +141,7 @@ void Ent_PnL_JV::Form_Load() {
 
 void Ent_PnL_JV::Show_Stage(Doc_Stage stage) {
     stage_ = stage;
-    const orv::jv::Doc_Kind kind{.buildsLines = true};
-    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, kind), {cmd_crt_jv});
-    orv::jv::Apply_Act(orv::jv::Print_For(stage, kind), cmd_print_pnljv);
+    orv::jv::Show_Built_Stage(stage, cmd_crt_jv, cmd_print_pnljv);
 }
 
 bool Ent_PnL_JV::Allowed() const { return g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y"); }

@@ -1,6 +1,9 @@
 #include "documents/forms/Jv_Form_Parts.h"
 
 #include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/Lov_Access.h"
 #include "app/Posting.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Save_Flow.h"
@@ -139,6 +142,19 @@ Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly) {
     return unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
 }
 
+void Show_Document_Header(orv::db::Recordset& rs, const Document_Header_Boxes& b) {
+    b.company->setText(rs["TM_SRC_COMPANY"].Str());
+    b.companyName->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
+    b.period->Period = rs["TM_PERIOD"].Date();
+    b.period->year = rs["TM_YEAR"].Str();
+    b.period->setVisible(false);
+    b.periodText->setText(Month_Text(rs["TM_PERIOD"].Date()));
+    b.trxType->setText(rs["TM_TRXTYPE"].Str());
+    b.number->setText(QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0));
+    b.date->Set_Value(rs["TM_DOCDATE"].Date());
+    b.narration->setText(rs["TM_PARTICULARS"].Str());
+}
+
 orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
                                   const Journal_Header_Boxes& b) {
     Jv_Header h;
@@ -179,4 +195,38 @@ std::optional<double> Save_Journal(Jv_Header& h, const Ledger_Lines& lines) {
                QStringLiteral("Error"));
         return std::nullopt;
     }
+}
+
+void Close_Built_Save(orv::ui::Save_Flow& flow, Built_Journal& journal, const QString& message, QLineEdit* numberBox,
+                      std::function<void()> shown) {
+    Word_Save_Failure(flow);
+    Built_Journal* j = &journal;
+    flow.saved = [j] {
+        j->trxId = j->writtenTrxId;
+        j->docNo = j->writtenDocNo;
+    };
+    flow.message = message;
+    flow.messageTitle = QStringLiteral("Message");
+    flow.reload = [j, numberBox, shown = std::move(shown)] {
+        numberBox->setText(QString::number(j->docNo, 'f', 0));
+        shown();
+    };
+}
+
+void Pick_Journal_Type(QLineEdit* typeBox, QLineEdit* numberBox, const QString& company, const char* docCode,
+                       const QString& year, Built_Journal& j) {
+    {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? "
+                                     "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+                      {company.toInt(), QString::fromLatin1(docCode)}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500,
+                      500);
+    }
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        typeBox->clear();
+        return;
+    }
+    typeBox->setText(pick.Get_Column_1());
+    Check_Doc_Barrel(numberBox, j.barrelStart, j.barrelEnd, j.docNo, j.autoGenerate, year, company, typeBox->text());
 }

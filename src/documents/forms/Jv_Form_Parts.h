@@ -10,6 +10,7 @@
 
 namespace orv::jv { struct Jv_Header; }
 namespace orv::entry { struct Ledger_Line; }
+namespace orv::db { class Recordset; }
 
 class QGroupBox;
 class QLabel;
@@ -71,6 +72,21 @@ void Wire_Narration(orv::ui::Form& form, orv::ui::VSFlexGrid& grid, QLineEdit* n
 // reversed or inverted).
 Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly);
 
+// The header boxes a loaded document fills from its first line: the company
+// and its name, the period (the picker hidden, the month shown), the type,
+// the number, the date and the narration.
+struct Document_Header_Boxes {
+    QLineEdit* company;
+    QLineEdit* companyName;
+    UserControl1* period;
+    QLineEdit* periodText;
+    QLineEdit* trxType;
+    QLineEdit* number;
+    orv::ui::DTPicker* date;
+    QLineEdit* narration;
+};
+void Show_Document_Header(orv::db::Recordset& rs, const Document_Header_Boxes& boxes);
+
 // The header a journal form saves: its company, type, number (typed, or
 // drawn when autoGenerate is "Y"), the run and date chosen, and the security
 // id its narration box keeps for a loaded document.
@@ -94,3 +110,27 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStr
 // Occured while saving" with its number and description. The document's
 // number, or nothing after a failure.
 std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::entry::Ledger_Line>& lines);
+
+// A journal a form builds from what the user chose and saves, posted, at
+// once (the income reductions): its id and number once committed, the
+// barrel its number comes from, and what the save wrote until its commit.
+struct Built_Journal {
+    qint32 trxId = 0;          // the journal saved here: Print prints it
+    double docNo = 0;          // its number; before a save the barrel's next one
+    QString autoGenerate = QStringLiteral("N");
+    double barrelStart = 0, barrelEnd = 0;
+    qint32 writtenTrxId = 0;   // the journal just written, until its commit
+    double writtenDocNo = 0;
+};
+
+// The end of such a form's save: the failure worded as the document forms
+// word it, the written journal kept once committed, `message` said (titled
+// "Message"), the number shown in `numberBox`, then `shown`.
+void Close_Built_Save(orv::ui::Save_Flow& flow, Built_Journal& journal, const QString& message, QLineEdit* numberBox,
+                      std::function<void()> shown);
+
+// The types of document code `docCode` of the company (the list "Select Trx
+// Type"): the one chosen into `typeBox` and its barrel read into
+// `numberBox`; none chosen clears the type.
+void Pick_Journal_Type(QLineEdit* typeBox, QLineEdit* numberBox, const QString& company, const char* docCode,
+                       const QString& year, Built_Journal& journal);

@@ -153,10 +153,7 @@ void Link_Docs::Form_Load() {
 // The journal's lines are built from the items listed and ticked: Link once
 // some are listed, not again for the journal just made (a listing again
 // offers it), and a Clear leaves it as it stands.
-void Link_Docs::Show_Stage(Doc_Stage stage) {
-    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, orv::jv::Doc_Kind{.buildsLines = true}),
-                               {Cmd_Link});
-}
+void Link_Docs::Show_Stage(Doc_Stage stage) { orv::jv::Show_Built_Stage(stage, Cmd_Link); }
 
 QString Link_Docs::Party_Type_Code() const {
     const int i = Cmb_Party_Appl->currentIndex();

@@ -187,17 +187,9 @@ void Upd_Debit_Note::Populate_JV(int trxId) {
                            : Doc_Status_Text(flag));
     Lbl_User->setText(rs["TM_ENTERED_BY"].Str().toUpper() + QStringLiteral("  [ ") +
                       QLocale::c().toString(rs["TM_ENTRYDATE"].Date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" ]"));
-    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
-    txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
-    ctlPeriod->Period = rs["TM_PERIOD"].Date();
-    ctlPeriod->year = rs["TM_YEAR"].Str();
-    ctlPeriod->setVisible(false);
+    Show_Document_Header(rs, {txtCompanyCode, txtCompanyDesc, ctlPeriod, Txt_Period, txtTrxType, txtVoucherNo,
+                              dtpVoucherDate, Txt_Sec});
     Txt_Period->setVisible(true);
-    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
-    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
-    txtVoucherNo->setText(QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0));
-    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
-    Txt_Sec->setText(rs["TM_PARTICULARS"].Str());
     Txt_DN_Ref->setText(rs["TM_BILLNO"].Str());
     lines_->Load_Doc_Into_Grid(rs);
     VSFTran->SetEditable(0);

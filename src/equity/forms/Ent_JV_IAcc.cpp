@@ -55,7 +55,7 @@ QString Party_Type_Name(const QString& letter) {
 } // namespace
 
 Ent_JV_IAcc::Ent_JV_IAcc()
-    : Jv_Entry_Form(17, QStringLiteral("Journal Voucher"), QStringLiteral("Interest Accrual"), QStringLiteral("Journal Voucher")) {
+    : Jv_Entry_Form(17, QStringLiteral("Interest Accrual"), QStringLiteral("Journal Voucher")) {
     // The Create JV frame stands beside the header, above the lines (under
     // it the window was taller than a 1366x768 screen's area).
     Fra_Create_JV = Named(new QGroupBox(QStringLiteral("Create JV"), this), "Fra_Create_JV");
