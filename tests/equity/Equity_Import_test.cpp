@@ -2,18 +2,23 @@
 // squared-off and delivered bills, and the save that posts each bill with its
 // lots, once only.
 #include "equity/core/Equity_Import.h"
+#include "equity/forms/Import_equity_data.h"
 
 #include "app/Session_State.h"
 #include "books/Ledger_Books.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace orv::equity;
 using orv::test::DbTest;
@@ -296,5 +301,58 @@ TEST_F(Equity_Import, TenThousandLinesLoadQuickly) {
     const qint64 ms = t.elapsed();
     EXPECT_EQ(r.lines.size(), 15000u);
     EXPECT_LT(ms, 5000) << ms;
+}
+} // namespace
+
+namespace {
+// The whole import of a settlement's file of 10,000 trade lines, as the user
+// runs it: Load shows the file and its 15,000 bill lines (each equity's buy
+// and sale squared off in part, the rest of the buy delivered), Import &
+// Save posts the 15,000 bills with their lots; under ten seconds in all.
+// Not part of the suite (the machine is shared); run it by hand:
+//
+//   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Timing*'
+class DISABLED_Equity_Import_Timing : public Equity_Import {};
+
+TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
+    auto& c = conn();
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_DESC, EQ_GL_AP) VALUES ('02', '01', 'Day trades', '2100')"));
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
+                             "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 5999) "
+                             "SELECT i, 'X' FROM n"));
+    QByteArray file = kHeading;
+    for (int i = 0; i < 5000; ++i) {
+        file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", "1000");
+        file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", "420");
+    }
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(QStringLiteral("BBM123.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    auto& form = orv::ui::Instance<Import_equity_data>();
+    form.Show();
+    QDir::setCurrent(before);
+    orv::ui::Set_Value(&form, QStringLiteral("DTP_As_On"), QStringLiteral("2024-06-12"));
+    orv::ui::Set_Value(&form, QStringLiteral("Txt_Setl_no"), QStringLiteral("123"));
+    QElapsedTimer t;
+    t.start();
+    orv::ui::Click(&form, QStringLiteral("Cmd_Import"));
+    const qint64 loadMs = t.elapsed();
+    ASSERT_EQ(orv::ui::Shown_Message_Texts(), QStringList{QStringLiteral("Data imported.")});
+    t.restart();
+    orv::ui::Click(&form, QStringLiteral("Cmd_Save"));
+    const qint64 saveMs = t.elapsed();
+    std::printf("load %lld ms, save %lld ms, in all %lld ms\n", static_cast<long long>(loadMs),
+                static_cast<long long>(saveMs), static_cast<long long>(loadMs + saveMs));
+    EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), QStringLiteral("Transaction saved except those marked in <Red> Color"));
+    EXPECT_EQ(orv::ui::Shown_Message_Texts().size(), 2);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_SRNO = 0 AND TM_TRXTYPE = 'EB'"), "15000");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), "5000");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    EXPECT_LT(loadMs + saveMs, 10000);
 }
 } // namespace
