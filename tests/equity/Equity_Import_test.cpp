@@ -40,6 +40,18 @@ QByteArray Trade(const QString& bill, int subTp, int client, int equity, const Q
 
 const QByteArray kHeading = "TRDIVCOD\tTRBOKCOD\r\n";
 
+// A file of each scrip bought in `trades` trades of one bill and sold in as
+// many of another, scrips 1000 on.
+QByteArray Buys_And_Sales(int scrips, int trades) {
+    QByteArray file = kHeading;
+    for (int i = 0; i < scrips; ++i)
+        for (int k = 0; k < trades; ++k) {
+            file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", QString::number(1000 + k));
+            file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", QString::number(420 + k));
+        }
+    return file;
+}
+
 // A trade line with one field given another text.
 QByteArray With(const QByteArray& line, int field, const QString& text) {
     QStringList f = QString::fromLatin1(line.chopped(2)).split(QLatin1Char('\t'));
@@ -285,12 +297,7 @@ TEST(Equity_Import_Schema, SavedLinesKeepTheirSettlementWhenTheColumnsAreAdded) 
 
 // A settlement's file of 10,000 trade lines is loaded within 5 seconds.
 TEST_F(Equity_Import, TenThousandLinesLoadQuickly) {
-    QByteArray file = kHeading;
-    for (int i = 0; i < 500; ++i)
-        for (int k = 0; k < 10; ++k) {
-            file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", QString::number(1000 + k));
-            file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", QString::number(420 + k));
-        }
+    const QByteArray file = Buys_And_Sales(5000, 1);
     QElapsedTimer t;
     t.start();
     const Load_Result r = Load(file);
@@ -317,12 +324,7 @@ TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
     c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
                              "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
                              "SELECT i, 'X' FROM n"));
-    QByteArray file = kHeading;
-    for (int i = 0; i < 500; ++i)
-        for (int k = 0; k < 10; ++k) {
-            file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", QString::number(1000 + k));
-            file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", QString::number(420 + k));
-        }
+    const QByteArray file = Buys_And_Sales(500, 10);
     QElapsedTimer t;
     t.start();
     Load_Result r = Load(file);
