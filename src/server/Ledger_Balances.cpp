@@ -20,6 +20,10 @@ namespace {
 // Statements carry a bounded number of GL codes each, so their texts (and
 // prepared plans) come in a few sizes only.
 constexpr size_t kChunk = 32;
+// Bulk posting's balance and day rows go in statements of kBulkChunk while
+// that many are left, each a round trip on PostgreSQL; then as above.
+constexpr size_t kBulkChunk = 128;
+size_t Rows_Next(size_t left) { return left >= kBulkChunk ? kBulkChunk : std::min(kChunk, left); }
 
 const QString kTable = QStringLiteral("ZB_FIN_GLBALANCES");
 const QString kAmount = QStringLiteral("CAST(? AS NUMERIC(18,2))");
@@ -244,8 +248,8 @@ std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
 
 void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
     const std::vector<Day_Movement> sorted = SortedDays(days);
-    for (size_t start = 0; start < sorted.size(); start += kChunk) {
-        const size_t n = std::min(kChunk, sorted.size() - start);
+    for (size_t start = 0, n = 0; start < sorted.size(); start += n) {
+        n = Rows_Next(sorted.size() - start);
         const QString& sql = Text(c, 5, n, [&] {
             // the values lead the join, so each balance row is found by its key
             return QStringLiteral(
@@ -422,8 +426,8 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         if (a.period != b.period) return a.period < b.period;
         return a.suplNo.toInt() < b.suplNo.toInt();
     });
-    for (size_t start = 0; start < rows.size(); start += kChunk) {
-        const size_t n = std::min(kChunk, rows.size() - start);
+    for (size_t start = 0, n = 0; start < rows.size(); start += n) {
+        n = Rows_Next(rows.size() - start);
         const QString& sql = RowsUpsertSql(c, n);
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
