@@ -524,6 +524,17 @@ QString Run_Columns(const QString& s) {
         .arg(s);
 }
 
+QDate Day_Of(const orv::db::Field& f) {
+    if (f.Value.typeId() == QMetaType::QString) {
+        const QString s = f.Value.toString();
+        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+            const QDate d(QStringView(s).left(4).toInt(), QStringView(s).mid(5, 2).toInt(), QStringView(s).mid(8, 2).toInt());
+            if (d.isValid()) return d;
+        }
+    }
+    return f.Date();
+}
+
 Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, const QString& suplNo) {
     Run run;
     run.company = company;
@@ -531,7 +542,7 @@ Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, con
     run.suplNo = suplNo;
     run.year = rs["RUN_YEAR"].Str();
     run.periodNo = rs["RUN_PERIOD_NO"].Int();
-    run.lastPeriod = rs["RUN_LAST_PERIOD"].Date();
+    run.lastPeriod = Day_Of(rs["RUN_LAST_PERIOD"]);
     run.laterRuns = rs["RUN_LATER_RUNS"].Int();
     return run;
 }
