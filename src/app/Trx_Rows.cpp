@@ -38,8 +38,9 @@ struct Rows_Of {
     Posted_Marks marks;  // used when the rows are written posted
 };
 
-// Writes the rows of one or more documents, up to 16 rows to a statement
-// (so a few statement texts serve every document). Posted rows carry the
+// Writes the rows of one or more documents, 64 rows to a statement while
+// that many are left, then up to 16 (so a few statement texts serve every
+// document). Posted rows carry the
 // posting's marks. A number drawn here (one document) comes from the barrel
 // in the first statement on PostgreSQL, and is handed back.
 orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
@@ -58,8 +59,10 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
     // statement itself (bound only while tests pin the clock).
     const QString nowSql = c.ClockSql();
     const QVariantList nowValues = c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{};
-    for (size_t start = 0; start < all.size(); start += 16) {
-        const size_t n = std::min<size_t>(16, all.size() - start);
+    for (size_t start = 0, n = 0; start < all.size(); start += n) {
+        // a bulk commit's many rows 64 to a statement (a round trip each on
+        // PostgreSQL), the rest as before
+        n = all.size() - start >= 64 ? 64 : std::min<size_t>(16, all.size() - start);
         const bool draw = drawInStatement && start == 0;
         std::vector<orv::db::Row> rows;
         for (size_t i = start; i < start + n; ++i) {

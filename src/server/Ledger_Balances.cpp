@@ -20,6 +20,10 @@ namespace {
 // Statements carry a bounded number of GL codes each, so their texts (and
 // prepared plans) come in a few sizes only.
 constexpr size_t kChunk = 32;
+// Bulk posting's balance and day rows go in statements of kBulkChunk while
+// that many are left, each a round trip on PostgreSQL; then as above.
+constexpr size_t kBulkChunk = 128;
+size_t Rows_Next(size_t left) { return left >= kBulkChunk ? kBulkChunk : std::min(kChunk, left); }
 
 const QString kTable = QStringLiteral("ZB_FIN_GLBALANCES");
 const QString kAmount = QStringLiteral("CAST(? AS NUMERIC(18,2))");
@@ -244,8 +248,8 @@ std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
 
 void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
     const std::vector<Day_Movement> sorted = SortedDays(days);
-    for (size_t start = 0; start < sorted.size(); start += kChunk) {
-        const size_t n = std::min(kChunk, sorted.size() - start);
+    for (size_t start = 0, n = 0; start < sorted.size(); start += n) {
+        n = Rows_Next(sorted.size() - start);
         const QString& sql = Text(c, 5, n, [&] {
             // the values lead the join, so each balance row is found by its key
             return QStringLiteral(
@@ -422,8 +426,8 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         if (a.period != b.period) return a.period < b.period;
         return a.suplNo.toInt() < b.suplNo.toInt();
     });
-    for (size_t start = 0; start < rows.size(); start += kChunk) {
-        const size_t n = std::min(kChunk, rows.size() - start);
+    for (size_t start = 0, n = 0; start < rows.size(); start += n) {
+        n = Rows_Next(rows.size() - start);
         const QString& sql = RowsUpsertSql(c, n);
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
@@ -520,6 +524,17 @@ QString Run_Columns(const QString& s) {
         .arg(s);
 }
 
+QDate Day_Of(const orv::db::Field& f) {
+    if (f.Value.typeId() == QMetaType::QString) {
+        const QString s = f.Value.toString();
+        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+            const QDate d(QStringView(s).left(4).toInt(), QStringView(s).mid(5, 2).toInt(), QStringView(s).mid(8, 2).toInt());
+            if (d.isValid()) return d;
+        }
+    }
+    return f.Date();
+}
+
 Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, const QString& suplNo) {
     Run run;
     run.company = company;
@@ -527,7 +542,7 @@ Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, con
     run.suplNo = suplNo;
     run.year = rs["RUN_YEAR"].Str();
     run.periodNo = rs["RUN_PERIOD_NO"].Int();
-    run.lastPeriod = rs["RUN_LAST_PERIOD"].Date();
+    run.lastPeriod = Day_Of(rs["RUN_LAST_PERIOD"]);
     run.laterRuns = rs["RUN_LATER_RUNS"].Int();
     return run;
 }

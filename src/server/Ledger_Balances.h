@@ -106,5 +106,8 @@ bool Read_Run(orv::db::Connection& c, int company, const QDate& period, const QS
 // the status row aliased `s`, and the Run they describe.
 QString Run_Columns(const QString& s);
 Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, const QString& suplNo);
+// A day as both backends hand one back ("yyyy-MM-dd..."), read without the
+// general date parser, which is slow for the few dates of every posting.
+QDate Day_Of(const orv::db::Field& f);
 
 } // namespace orv::ledger

@@ -83,19 +83,6 @@ struct Line {
     }
 };
 
-// "yyyy-MM-dd..." as both backends hand dates back; read without the
-// general date parser, which is slow for the few dates of every posting.
-QDate DayOf(const orv::db::Field& f) {
-    if (f.Value.typeId() == QMetaType::QString) {
-        const QString s = f.Value.toString();
-        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
-            const QDate d(QStringView(s).left(4).toInt(), QStringView(s).mid(5, 2).toInt(), QStringView(s).mid(8, 2).toInt());
-            if (d.isValid()) return d;
-        }
-    }
-    return f.Date();
-}
-
 // What a line's GL code, transaction type and run say, from the columns the
 // two reading queries share.
 void ReadMasterColumns(const Recordset& rs, bool withRuns, Line& l) {
@@ -163,9 +150,9 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         l.chargeCompany = rs["TM_CHARGE_COMPANY"].Value;
         l.trxType = rs["TM_TRXTYPE"].Str();
         l.docNo = rs["TM_DOCNO"].Value;
-        l.period = DayOf(rs["TM_PERIOD"]);
+        l.period = orv::ledger::Day_Of(rs["TM_PERIOD"]);
         l.suplNo = rs["TM_SUPL_NO"].Str();
-        l.day = DayOf(rs["TM_DOCDATE"]);
+        l.day = orv::ledger::Day_Of(rs["TM_DOCDATE"]);
         l.glCode = rs["TM_GLCODE"].Str();
         l.partyType = rs["TM_PARTYTYPE"].Str();
         l.partyCode = rs["TM_PARTYCODE"].Str();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
+#include <QHash>
 
 namespace orv::ledger {
 
@@ -220,6 +222,33 @@ std::vector<Posting_Year> Lock_Years_For_Posting(Connection& c, qint64 trxId) {
 
 std::vector<Posting_Year> Lock_Years_Of(Connection& c, const std::set<std::pair<int, QDate>>& companyPeriods) {
     if (companyPeriods.empty()) return {};
+    if (!c.isPostgres()) {
+        // Nothing to lock (the transaction holds SQLite's one writer lock):
+        // the years read by the calendar's and the runs' indexes alone, put
+        // in order here rather than through the temporary tables of a union
+        // and a sort, at every posting.
+        static QHash<qsizetype, QString> texts;
+        const qsizetype n = qsizetype(companyPeriods.size());
+        auto text = texts.find(n);
+        if (text == texts.end()) {
+            QStringList parts;
+            for (qsizetype i = 0; i < n; ++i)
+                parts << QStringLiteral("SELECT d.GC_COMPANY AS CO, d.GC_YEAR AS YR, 0 AS LATER FROM ZB_FIN_CALENDER d WHERE d.GC_COMPANY = ? "
+                                        "AND d.GC_PERIOD = ? UNION ALL SELECT s.GS_COMPANY, s.GS_YEAR, 1 FROM ZB_FIN_CALENDER d "
+                                        "JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR > d.GC_YEAR "
+                                        "WHERE d.GC_COMPANY = ? AND d.GC_PERIOD = ?");
+            text = texts.insert(n, parts.join(QStringLiteral(" UNION ALL ")));
+        }
+        QVariantList params;
+        for (const auto& [company, period] : companyPeriods) params << company << period << company << period;
+        std::set<std::tuple<int, QString, int>> years;
+        Recordset rs(c);
+        rs.Open(*text, params);
+        for (; !rs.Eof(); rs.MoveNext()) years.insert({rs["CO"].Int(), rs["YR"].Str(), rs["LATER"].Int()});
+        std::vector<Posting_Year> out;
+        for (const auto& [company, year, later] : years) out.push_back({company, year, later == 1});
+        return out;
+    }
     QStringList rows;
     QVariantList params;
     for (const auto& [company, period] : companyPeriods) {

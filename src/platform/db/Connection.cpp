@@ -523,31 +523,6 @@ struct Connection::Open_Walk {
     bool settled;
 };
 
-namespace {
-// A SQLite cell as the Qt driver hands it over and Read_Row keeps it: NULL
-// and an empty text as an invalid value, whole numbers as qlonglong, other
-// figures as double, texts as QString.
-QVariant Sqlite_Cell(sqlite3_stmt* st, int i) {
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        const int n = sqlite3_column_bytes(st, i);
-        return n == 0 ? QVariant() : QVariant(QString::fromUtf8(text, n));
-    }
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(st, i));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(st, i)));
-    }
-    default:
-        return QVariant();
-    }
-}
-} // namespace
-
 void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
                      const std::function<void(const QVariantList& row)>& onRow) {
     settleWalks();
@@ -571,13 +546,16 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
             }
             *columns = *it;
         }
+        // each cell as a walk hands it over, which is what the driver's
+        // read keeps
+        const Row_Values cells(reinterpret_cast<Row_Values::Sqlite_Row*>(st), n);
         QVariantList row;
         row.resize(n);
         for (;;) {
             const int rc = sqlite3_step(st);
             if (rc == SQLITE_DONE) break;
             if (rc != SQLITE_ROW) failWith(QString::number(rc), one.Message());
-            for (int i = 0; i < n; ++i) row[i] = Sqlite_Cell(st, i);
+            for (int i = 0; i < n; ++i) row[i] = cells.Value(i);
             onRow(row);
         }
         return;

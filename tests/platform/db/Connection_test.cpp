@@ -396,6 +396,42 @@ TEST_F(DbLayer, ARecordsetReadsByNameAsByPositionAcrossOpens) {
     EXPECT_THROW(rs["TXT"].Str(), DbError);
 }
 
+// A query with bound values (which SQLite runs on the statement kept by its
+// text) reads the same names and cells as the same query without any.
+TEST_F(DbLayer, AQueryReadsTheSameNamesAndCellsWithBoundValuesAsWithout) {
+    const QVariantList rows[] = {
+        {1, QStringLiteral("Ordinary"), QStringLiteral("1500.00"), QDate(2026, 3, 1), QDateTime(QDate(2026, 3, 31), QTime(17, 30, 5))},
+        {2, QString(), QStringLiteral("-0.05"), QDate(), QDateTime(QDate(2026, 4, 1), QTime(0, 0))},
+        {3, QStringLiteral("Rupee \u20b9 and \"quotes\""), QVariant(), QDate(1999, 12, 31), QDateTime()},
+    };
+    for (const QVariantList& r : rows)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt, d, ts) VALUES (?, ?, ?, ?, ?)"), r);
+    const QString select = QStringLiteral(
+        "SELECT id AS Code, txt \"Company Name\", amt, d, ts, amt * 2 AS Twice, id * 1.5, CAST(NULL AS VARCHAR(5)) AS No_Text "
+        "FROM orv_test_t WHERE id >= %1 AND (txt IS NULL OR txt <> %2) ORDER BY id");
+    Recordset bound(conn()), plain(conn());
+    bound.Open(select.arg(QStringLiteral("?"), QStringLiteral("?")), {1, QStringLiteral("None")});
+    plain.Open(select.arg(QStringLiteral("1"), QStringLiteral("'None'")));
+    ASSERT_EQ(bound.RecordCount(), 3);
+    ASSERT_EQ(plain.RecordCount(), 3);
+    EXPECT_EQ(bound.FieldNames(), plain.FieldNames());
+    EXPECT_EQ(bound.FieldNames().at(1), QStringLiteral("Company Name"));
+    for (int r = 0; r < 3; ++r) {
+        bound.SetAbsolutePosition(r);
+        plain.SetAbsolutePosition(r);
+        for (int i = 0; i < plain.FieldCount(); ++i) {
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(r).arg(i).toStdString());
+            EXPECT_EQ(bound[i].Value.typeId(), plain[i].Value.typeId());
+            EXPECT_EQ(bound[i].Value, plain[i].Value);
+        }
+    }
+    // and a statement that hands its rows back as it writes them
+    Recordset back(conn());
+    back.Open(QStringLiteral("UPDATE orv_test_t SET txt = ? WHERE id >= ? RETURNING id, txt"), {QStringLiteral("moved"), 2});
+    EXPECT_EQ(back.RecordCount(), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE txt = 'moved'")).toInt(), 2);
+}
+
 // A walk keeps its statement for the next walk of the text: a handler that
 // throws and a bad statement must leave it usable and the connection free
 // to write.
