@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
 
@@ -59,6 +60,8 @@ protected:
             orv::db::Transaction t(conn());
             write();
             t.Commit();
+        } catch (const orv::db::Refusal& r) {
+            return r.text;
         } catch (const orv::db::DbError& e) {
             return e.Description;
         }
@@ -206,6 +209,8 @@ TEST_F(ChequeBatches, OneNumberGivenAtOnceByTwoUsersStandsOnOnePayment) {
                 give(other, k.second, batchB, b);
                 t.Commit();
                 refusal.clear();
+            } catch (const orv::db::Refusal& r) {
+                refusal = r.text;
             } catch (const orv::db::DbError& e) {
                 refusal = e.Description;
             }

@@ -3,7 +3,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/ui/Message_Box.h"  // the icons a refusal carries
 
 namespace orv::banking {
 
@@ -19,7 +21,9 @@ namespace {
 const QString Header = QStringLiteral("ZB_FIN_CHQBATCH_HEADER");
 const QString Details = QStringLiteral("ZB_FIN_CHQBATCH_DETAILS");
 
-[[noreturn]] void Changed() { throw DbError(-20001, Batch_Changed_Text); }
+// Shown as the form's flow shows its failures: the batch's Delete with a
+// critical icon, the others plain.
+[[noreturn]] void Changed(int style = orv::ui::vbOKOnly) { throw orv::db::Refusal(Batch_Changed_Text, style); }
 
 // The header row in the state the action expects, stamped (and so locked)
 // before anything else of the batch is touched.
@@ -40,13 +44,13 @@ void Lock_Cheque_Book(Connection& c, int bankCode) {
 
 // Releases one document from the batch: every line of it that carries the
 // batch (the receiving line of a transfer too) and its detail row.
-void Release(Connection& c, qint32 batchNo, qint64 trxId, int srNo) {
+void Release(Connection& c, qint32 batchNo, qint64 trxId, int srNo, int refusalStyle) {
     if (c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ? AND BD_TRXID = ? AND BD_SRNO = ?"),
                   {batchNo, trxId, srNo}) != 1)
-        Changed();
+        Changed(refusalStyle);
     if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQ_BATCH_NO = NULL WHERE TM_TRXID = ? AND TM_CHQ_BATCH_NO = ?"),
                   {trxId, batchNo}) < 1)
-        Changed();
+        Changed(refusalStyle);
 }
 
 bool All_Digits(const QString& s) {
@@ -121,7 +125,7 @@ void Remove_Batch_Lines(Connection& c, qint32 batchNo, int bankCode, const std::
     Row claim(Header);
     claim.Set({{"BH_UPDATED_BY", user}, {"BH_UPDATED_DATE", c.ServerNow()}});
     Claim_Header(c, claim, batchNo, bankCode, Not_Confirmed);
-    for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo);
+    for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo, orv::ui::vbOKOnly);
     // The amount of what stays, from the rows themselves.
     c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_BATCH_AMOUNT = (SELECT COALESCE(SUM(BD_AMOUNT_CONVERTED), 0) "
                              "FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?) WHERE BH_BATCH_NO = ?"),
@@ -138,8 +142,9 @@ void Delete_Batch(Connection& c, qint32 batchNo, int bankCode, const QString& us
     std::vector<std::pair<qint64, int>> lines;
     for (; !rs.Eof(); rs.MoveNext()) lines.emplace_back(rs["BD_TRXID"].Lng(), rs["BD_SRNO"].Int());
     rs.Close();
-    for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo);
-    if (c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_NO = ?"), {batchNo}) != 1) Changed();
+    for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo, orv::ui::vbCritical);
+    if (c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_NO = ?"), {batchNo}) != 1)
+        Changed(orv::ui::vbCritical);
 }
 
 QString Cheque_Identity(const QString& chequeNo) {
@@ -206,8 +211,8 @@ void Confirm_Batch(Connection& c, qint32 batchNo, int bankCode, const QDate& che
                               line["TM_CHEQUE_APPROVED_YN"].Str() == QLatin1String("Y");
         line.Close();
         if (!posted || !approved) Changed();
-        if (l.chequeNo.trimmed().isEmpty()) throw DbError(-20001, QStringLiteral("Enter Cheque Number"));
-        if (Cheque_No_Used(c, bankCode, l.chequeNo, batchNo)) throw DbError(-20001, QStringLiteral("Invalid Cheque No."));
+        if (l.chequeNo.trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"));
+        if (Cheque_No_Used(c, bankCode, l.chequeNo, batchNo)) throw orv::db::Refusal(QStringLiteral("Invalid Cheque No."));
         if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHEQUE_NO = ?, TM_CHEQUE_DATE = ? "
                                      "WHERE TM_TRXID = ? AND TM_BANK_CODE = ? AND TM_CHQ_BATCH_NO = ?"),
                       {l.chequeNo.trimmed(), chequeDate, l.trxId, bankCode, batchNo}) < 1)
@@ -236,7 +241,7 @@ void Reprint_Cheque(Connection& c, qint32 batchNo, int bankCode, qint64 trxId, c
     const QString oldNo = old["BD_CHEQUE_NO"].Str();
     const QDate oldDate = old["BD_CHEQUE_DATE"].Date();
     old.Close();
-    if (Cheque_No_Used(c, bankCode, newChequeNo, 0)) throw DbError(-20001, QStringLiteral("Invalid Cheque No."));
+    if (Cheque_No_Used(c, bankCode, newChequeNo, 0)) throw orv::db::Refusal(QStringLiteral("Invalid Cheque No."));
 
     Row log(QStringLiteral("ZB_FIN_CHQBATCH_REPRINT"));
     log.Set({{"BH_BATCH_NO", batchNo}, {"BH_TRXID", trxId}, {"BH_CHEQUE_NO", oldNo}, {"BH_CHEQUE_DATE", oldDate},
