@@ -3,13 +3,12 @@
 #include "equity/core/Market_Rates.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/Message_Box.h"
 
 #include <QHash>
 #include <cmath>
@@ -17,6 +16,7 @@
 namespace orv::equity {
 
 using orv::db::Connection;
+using orv::db::DbError;
 using orv::db::Recordset;
 
 namespace {
@@ -121,13 +121,11 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
         usedRun.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
                      {h.name.toUpper()});
         if (used["N"].Lng() > 0 || usedRun["N"].Lng() > 0)
-            throw orv::db::Refusal(QStringLiteral("A valuation named %1 exists already").arg(h.name), orv::ui::vbCritical,
-                                   QStringLiteral("Error"));
+            throw DbError(-20001, QStringLiteral("A valuation named %1 exists already").arg(h.name));
         Recordset next(c);
         next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 AS NEXT_ID FROM ZB_FIN_EQUITY_VALUATION"));
         const qint64 id = next["NEXT_ID"].Lng();
-        if (id > 2147483647LL)
-            throw orv::db::Refusal(QStringLiteral("No valuation id is left"), orv::ui::vbCritical, QStringLiteral("Error"));
+        if (id > 2147483647LL) throw DbError(-20001, QStringLiteral("No valuation id is left"));
         h.id = static_cast<qint32>(id);
         std::vector<orv::db::Row> det;
         det.reserve(rows.size());
