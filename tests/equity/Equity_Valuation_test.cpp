@@ -190,7 +190,7 @@ TEST_F(Equity_Valuation, SavedValuationReloadsByNameAndKeepsNamesAndIdsApartAcro
     Valuation_Header second = Header(QStringLiteral("Second"));
     EXPECT_EQ(Save_Valuation(other, second, rows), 2);
     Valuation_Header clash = Header(QStringLiteral("YEAR end"));
-    EXPECT_THROW(Save_Valuation(other, clash, rows), orv::db::Refusal);
+    EXPECT_THROW(Save_Valuation(other, clash, rows), orv::db::DbError);
     EXPECT_EQ(One("SELECT COUNT(DISTINCT ED_ID) FROM ZB_FIN_EQUITY_VALUATION_DET"), "2");
 }
 

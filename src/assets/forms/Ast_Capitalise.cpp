@@ -186,16 +186,16 @@ QString Ast_Capitalise::Get_Description(const QString& value, const QString& kin
     if (value.isEmpty()) return {};
     orv::db::Recordset rs(App_Conn());
     if (kind == QLatin1String("C"))
-        rs.Open(QStringLiteral("SELECT FC_CAT_NAME FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
+        rs.Open(QStringLiteral("SELECT FC_CAT_NAME AS DESCRIPTION FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
                 {qint64(grid::Leading_Number(value))});
     else if (kind == QLatin1String("A"))
-        rs.Open(QStringLiteral("SELECT AH_SHORT_DESC FROM ZB_FA_ASSETS_HEADER WHERE AH_ASSET_CODE = ? ORDER BY AH_ID"),
+        rs.Open(QStringLiteral("SELECT AH_SHORT_DESC AS DESCRIPTION FROM ZB_FA_ASSETS_HEADER WHERE AH_ASSET_CODE = ? ORDER BY AH_ID"),
                 {qint64(grid::Leading_Number(value))});
     else if (kind == QLatin1String("T"))
-        rs.Open(QStringLiteral("SELECT TG_DESC FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {value});
+        rs.Open(QStringLiteral("SELECT TG_DESC AS DESCRIPTION FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {value});
     else
         return {};
-    return rs.RecordCount() ? rs["TG_DESC"].Str() : QString();
+    return rs.RecordCount() ? rs["DESCRIPTION"].Str() : QString();
 }
 
 void Ast_Capitalise::Cmd_Company_Click() {

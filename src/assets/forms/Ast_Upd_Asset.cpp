@@ -149,31 +149,19 @@ void Ast_Upd_Asset::Cmd_View_Click() {
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSFG;
     g.SetRows(1 + rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahAliasAt = rs.Column(QStringLiteral("AH_ALIAS"));
-    const int ahLaIdAt = rs.Column(QStringLiteral("AH_LA_ID"));
-    const int teamDescAt = rs.Column(QStringLiteral("TEAM_DESC"));
-    const int ahChgTeamAt = rs.Column(QStringLiteral("AH_CHG_TEAM"));
-    const int locDescAt = rs.Column(QStringLiteral("LOC_DESC"));
-    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int ahUpdateDateAt = rs.Column(QStringLiteral("AH_UPDATE_DATE"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, kCode, rs[ahAssetCodeAt].Str());
-        g.SetTextMatrix(r, kDesc, rs[ahShortDescAt].Str());
-        g.SetTextMatrix(r, kLease, rs[ahLeasedIdAt].Str());
-        g.SetTextMatrix(r, kAlias, rs[ahAliasAt].Str());
-        g.SetTextMatrix(r, kIdentification, rs[ahLaIdAt].Str());
-        g.SetTextMatrix(r, kTeam, rs[teamDescAt].Str());
-        g.SetTextMatrix(r, kTeamCode, rs[ahChgTeamAt].Str());
-        g.SetTextMatrix(r, kLocation, rs[locDescAt].Str());
-        g.SetTextMatrix(r, kLocCode, rs[ahChgLocationAt].Str());
-        g.SetTextMatrix(r, kId, rs[ahIdAt].Str());
+        g.SetTextMatrix(r, kCode, rs["AH_ASSET_CODE"].Str());
+        g.SetTextMatrix(r, kDesc, rs["AH_SHORT_DESC"].Str());
+        g.SetTextMatrix(r, kLease, rs["AH_LEASED_ID"].Str());
+        g.SetTextMatrix(r, kAlias, rs["AH_ALIAS"].Str());
+        g.SetTextMatrix(r, kIdentification, rs["AH_LA_ID"].Str());
+        g.SetTextMatrix(r, kTeam, rs["TEAM_DESC"].Str());
+        g.SetTextMatrix(r, kTeamCode, rs["AH_CHG_TEAM"].Str());
+        g.SetTextMatrix(r, kLocation, rs["LOC_DESC"].Str());
+        g.SetTextMatrix(r, kLocCode, rs["AH_CHG_LOCATION"].Str());
+        g.SetTextMatrix(r, kId, rs["AH_ID"].Str());
         // The stamp the row was listed with: a save writes it only while unchanged.
-        g.SetRowData(r, rs[ahUpdateDateAt].IsNull() ? QVariant() : QVariant(rs[ahUpdateDateAt].DateTime()));
+        g.SetRowData(r, rs["AH_UPDATE_DATE"].IsNull() ? QVariant() : QVariant(rs["AH_UPDATE_DATE"].DateTime()));
     }
     Shade_Columns(g, {kIdentification, kTeam, kTeamCode, kLocation});
 }

@@ -121,30 +121,18 @@ void Rep_Insu_Policy_Renewal::cmdView_Click() {
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(1 + rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int dispAt = rs.Column(QStringLiteral("DISP"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahInsuPolicyNoAt = rs.Column(QStringLiteral("AH_INSU_POLICY_NO"));
-    const int ahInsuFromAt = rs.Column(QStringLiteral("AH_INSU_FROM"));
-    const int ahInsuToAt = rs.Column(QStringLiteral("AH_INSU_TO"));
-    const int ahInsuCompanyAt = rs.Column(QStringLiteral("AH_INSU_COMPANY"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, renew::Code, rs[dispAt].Str());
-        g.SetTextMatrix(r, renew::Name, rs[ahShortDescAt].Str());
+        g.SetTextMatrix(r, renew::Code, rs["DISP"].Str());
+        g.SetTextMatrix(r, renew::Name, rs["AH_SHORT_DESC"].Str());
         g.SetTextMatrix(r, renew::Type,
-                        orv::assets::Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), asOn));
-        g.SetTextMatrix(r, renew::Location, rs[ahChgLocationAt].Str());
-        g.SetTextMatrix(r, renew::InService, Date_Cell_Text(rs[ahInServiceDateAt].Date()));
-        g.SetTextMatrix(r, renew::Cost, Stored_Number_Text(rs[ahAssetCostAt]));
-        g.SetTextMatrix(r, renew::Policy, rs[ahInsuPolicyNoAt].Str());
-        g.SetTextMatrix(r, renew::From, Date_Cell_Text(rs[ahInsuFromAt].Date()));
-        g.SetTextMatrix(r, renew::To, Date_Cell_Text(rs[ahInsuToAt].Date()));
-        g.SetTextMatrix(r, renew::Insurer, rs[ahInsuCompanyAt].Str());
+                        orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
+        g.SetTextMatrix(r, renew::Location, rs["AH_CHG_LOCATION"].Str());
+        g.SetTextMatrix(r, renew::InService, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
+        g.SetTextMatrix(r, renew::Cost, Stored_Number_Text(rs["AH_ASSET_COST"]));
+        g.SetTextMatrix(r, renew::Policy, rs["AH_INSU_POLICY_NO"].Str());
+        g.SetTextMatrix(r, renew::From, Date_Cell_Text(rs["AH_INSU_FROM"].Date()));
+        g.SetTextMatrix(r, renew::To, Date_Cell_Text(rs["AH_INSU_TO"].Date()));
+        g.SetTextMatrix(r, renew::Insurer, rs["AH_INSU_COMPANY"].Str());
     }
 }
 

@@ -152,31 +152,20 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
                                         " h.AH_AMC_SUPPLIER, h.AH_AMC_STATUS, h.AH_AMC_START_DT, h.AH_AMC_END_DT"),
                          QStringLiteral("LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = h.AH_AMC_SUPPLIER"), f, asOn))
         return;
-    // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int ahWarrantySrnoAt = rs.Column(QStringLiteral("AH_WARRANTY_SRNO"));
-    const int ahWarrantySuplAt = rs.Column(QStringLiteral("AH_WARRANTY_SUPL"));
-    const int ahWarrantyFromdateAt = rs.Column(QStringLiteral("AH_WARRANTY_FROMDATE"));
-    const int ahWarrantyTodateAt = rs.Column(QStringLiteral("AH_WARRANTY_TODATE"));
-    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
-    const int ahAmcStatusAt = rs.Column(QStringLiteral("AH_AMC_STATUS"));
-    const int ahAmcSupplierAt = rs.Column(QStringLiteral("AH_AMC_SUPPLIER"));
-    const int ahAmcStartDtAt = rs.Column(QStringLiteral("AH_AMC_START_DT"));
-    const int ahAmcEndDtAt = rs.Column(QStringLiteral("AH_AMC_END_DT"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, kId, rs[ahIdAt].Str());
-        g.SetTextMatrix(r, kWarrantySrNo, rs[ahWarrantySrnoAt].Str());
-        g.SetTextMatrix(r, kWarrantySupplier, rs[ahWarrantySuplAt].Str());
-        g.SetTextMatrix(r, kWarrantyFrom, Date_Cell_Text(rs[ahWarrantyFromdateAt].Date()));
-        g.SetTextMatrix(r, kWarrantyTo, Date_Cell_Text(rs[ahWarrantyTodateAt].Date()));
-        g.SetTextMatrix(r, kAmcName, rs[smNameAt].Str());
-        const QString status = rs[ahAmcStatusAt].Str();
+        g.SetTextMatrix(r, kId, rs["AH_ID"].Str());
+        g.SetTextMatrix(r, kWarrantySrNo, rs["AH_WARRANTY_SRNO"].Str());
+        g.SetTextMatrix(r, kWarrantySupplier, rs["AH_WARRANTY_SUPL"].Str());
+        g.SetTextMatrix(r, kWarrantyFrom, Date_Cell_Text(rs["AH_WARRANTY_FROMDATE"].Date()));
+        g.SetTextMatrix(r, kWarrantyTo, Date_Cell_Text(rs["AH_WARRANTY_TODATE"].Date()));
+        g.SetTextMatrix(r, kAmcName, rs["SM_NAME"].Str());
+        const QString status = rs["AH_AMC_STATUS"].Str();
         g.SetTextMatrix(r, kStatus, orv::assets::Amc_Status_Text(status));
         g.SetCell(Grid_Cell::Data, r, kStatus, status);
         const std::pair<int, int> listed[] = {{kAmcSupplier, kWasSupplier}, {kFrom, kWasFrom}, {kTo, kWasTo}};
-        g.SetTextMatrix(r, kAmcSupplier, rs[ahAmcSupplierAt].Str());
-        g.SetTextMatrix(r, kFrom, Date_Cell_Text(rs[ahAmcStartDtAt].Date()));
-        g.SetTextMatrix(r, kTo, Date_Cell_Text(rs[ahAmcEndDtAt].Date()));
+        g.SetTextMatrix(r, kAmcSupplier, rs["AH_AMC_SUPPLIER"].Str());
+        g.SetTextMatrix(r, kFrom, Date_Cell_Text(rs["AH_AMC_START_DT"].Date()));
+        g.SetTextMatrix(r, kTo, Date_Cell_Text(rs["AH_AMC_END_DT"].Date()));
         for (const auto& [now, was] : listed) g.SetTextMatrix(r, was, g.TextMatrix(r, now));
         g.SetTextMatrix(r, kWasStatus, status);
     }

@@ -215,42 +215,25 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
                          QStringLiteral("LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = h.AH_INSU_AUTHORISED_BY"
                                         " LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 57 AND m.SM_CODE = h.AH_INSU_MARKETRATE_SRC"), f, asOn))
         return;
-    // Each column's place, looked up once for the whole walk.
-    const int ahInsuRequiredYnAt = rs.Column(QStringLiteral("AH_INSU_REQUIRED_YN"));
-    const int ahInsuReasonAt = rs.Column(QStringLiteral("AH_INSU_REASON"));
-    const int ahInsuPolicyNoAt = rs.Column(QStringLiteral("AH_INSU_POLICY_NO"));
-    const int ahInsuFromAt = rs.Column(QStringLiteral("AH_INSU_FROM"));
-    const int ahInsuToAt = rs.Column(QStringLiteral("AH_INSU_TO"));
-    const int ahInsuCompanyAt = rs.Column(QStringLiteral("AH_INSU_COMPANY"));
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int ahRemarksAt = rs.Column(QStringLiteral("AH_REMARKS"));
-    const int ahInsuSumInsuredAt = rs.Column(QStringLiteral("AH_INSU_SUM_INSURED"));
-    const int ahInsuPremiumAt = rs.Column(QStringLiteral("AH_INSU_PREMIUM"));
-    const int srcDescAt = rs.Column(QStringLiteral("SRC_DESC"));
-    const int ahInsuMarketrateSrcAt = rs.Column(QStringLiteral("AH_INSU_MARKETRATE_SRC"));
-    const int ahInsuMarketRateAt = rs.Column(QStringLiteral("AH_INSU_MARKET_RATE"));
-    const int ahInsuMktrateAsonAt = rs.Column(QStringLiteral("AH_INSU_MKTRATE_ASON"));
-    const int emNameAt = rs.Column(QStringLiteral("EM_NAME"));
-    const int ahInsuAuthorisedByAt = rs.Column(QStringLiteral("AH_INSU_AUTHORISED_BY"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, kRequired, Yes_No(rs[ahInsuRequiredYnAt].Str()));
-        g.SetCell(Grid_Cell::Data, r, kRequired, rs[ahInsuRequiredYnAt].Str());
-        g.SetTextMatrix(r, kReason, rs[ahInsuReasonAt].Str());
-        g.SetTextMatrix(r, kPolicy, rs[ahInsuPolicyNoAt].Str());
-        g.SetTextMatrix(r, kFrom, Date_Cell_Text(rs[ahInsuFromAt].Date()));
-        g.SetTextMatrix(r, kTo, Date_Cell_Text(rs[ahInsuToAt].Date()));
-        g.SetTextMatrix(r, kInsurer, Get_Supplier_Name(rs[ahInsuCompanyAt].Str()));
-        g.SetTextMatrix(r, kId, rs[ahIdAt].Str());
-        g.SetTextMatrix(r, kRemarks, rs[ahRemarksAt].Str());
-        g.SetTextMatrix(r, kSum, Stored_Number_Text(rs[ahInsuSumInsuredAt]));
-        g.SetTextMatrix(r, kPremium, Stored_Number_Text(rs[ahInsuPremiumAt]));
-        g.SetTextMatrix(r, kSrcDesc, rs[srcDescAt].Str());
-        g.SetTextMatrix(r, kSrc, rs[ahInsuMarketrateSrcAt].Str());
-        g.SetTextMatrix(r, kRate, Stored_Number_Text(rs[ahInsuMarketRateAt]));
-        g.SetTextMatrix(r, kAsOn, Date_Cell_Text(rs[ahInsuMktrateAsonAt].Date()));
-        g.SetTextMatrix(r, kInsurerCode, rs[ahInsuCompanyAt].Str());
-        g.SetTextMatrix(r, kAuthName, rs[emNameAt].Str());
-        g.SetTextMatrix(r, kAuth, rs[ahInsuAuthorisedByAt].Str());
+        g.SetTextMatrix(r, kRequired, Yes_No(rs["AH_INSU_REQUIRED_YN"].Str()));
+        g.SetCell(Grid_Cell::Data, r, kRequired, rs["AH_INSU_REQUIRED_YN"].Str());
+        g.SetTextMatrix(r, kReason, rs["AH_INSU_REASON"].Str());
+        g.SetTextMatrix(r, kPolicy, rs["AH_INSU_POLICY_NO"].Str());
+        g.SetTextMatrix(r, kFrom, Date_Cell_Text(rs["AH_INSU_FROM"].Date()));
+        g.SetTextMatrix(r, kTo, Date_Cell_Text(rs["AH_INSU_TO"].Date()));
+        g.SetTextMatrix(r, kInsurer, Get_Supplier_Name(rs["AH_INSU_COMPANY"].Str()));
+        g.SetTextMatrix(r, kId, rs["AH_ID"].Str());
+        g.SetTextMatrix(r, kRemarks, rs["AH_REMARKS"].Str());
+        g.SetTextMatrix(r, kSum, Stored_Number_Text(rs["AH_INSU_SUM_INSURED"]));
+        g.SetTextMatrix(r, kPremium, Stored_Number_Text(rs["AH_INSU_PREMIUM"]));
+        g.SetTextMatrix(r, kSrcDesc, rs["SRC_DESC"].Str());
+        g.SetTextMatrix(r, kSrc, rs["AH_INSU_MARKETRATE_SRC"].Str());
+        g.SetTextMatrix(r, kRate, Stored_Number_Text(rs["AH_INSU_MARKET_RATE"]));
+        g.SetTextMatrix(r, kAsOn, Date_Cell_Text(rs["AH_INSU_MKTRATE_ASON"].Date()));
+        g.SetTextMatrix(r, kInsurerCode, rs["AH_INSU_COMPANY"].Str());
+        g.SetTextMatrix(r, kAuthName, rs["EM_NAME"].Str());
+        g.SetTextMatrix(r, kAuth, rs["AH_INSU_AUTHORISED_BY"].Str());
         vsf_History->SetRows(r);
         Snapshot_Row(r);
     }

@@ -70,39 +70,22 @@ std::vector<Addition_Row> Query_Asset_Additions(orv::db::Connection& c, const As
     std::vector<Addition_Row> out;
     std::vector<std::pair<QString, qint64>> keys;
     out.reserve(rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
-    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
-    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahLaIdAt = rs.Column(QStringLiteral("AH_LA_ID"));
-    const int emNameAt = rs.Column(QStringLiteral("EM_NAME"));
-    const int assetgrpAt = rs.Column(QStringLiteral("Assetgrp"));
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Addition_Row r;
-        r.code = rs[ahAssetCodeAt].Str() + QLatin1Char('/') + rs[ahLeasedIdAt].Str();
-        r.description = rs[ahShortDescAt].Str();
-        r.quantity = Number(rs[ahQuantityAt]);
-        r.inService = Day(rs[ahInServiceDateAt].Date());
-        r.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), f.asOn);
-        r.cost = rs[ahAssetCostAt].Paise();
-        r.rate = rs[ahDepreRateAt].Dbl();
-        r.location = rs[ahChgLocationAt].Str();
-        r.category = rs[fcCatNameAt].Str();
-        r.retired = Day(rs[ahRetireDateAt].Date());
-        r.laId = rs[ahLaIdAt].Str();
-        r.employee = rs[emNameAt].Str();
-        r.group = rs[assetgrpAt].Str();
-        keys.emplace_back(r.group + QChar(0) + r.code, rs[ahIdAt].Lng());
+        r.code = rs["AH_ASSET_CODE"].Str() + QLatin1Char('/') + rs["AH_LEASED_ID"].Str();
+        r.description = rs["AH_SHORT_DESC"].Str();
+        r.quantity = Number(rs["AH_QUANTITY"]);
+        r.inService = Day(rs["AH_IN_SERVICE_DATE"].Date());
+        r.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), f.asOn);
+        r.cost = rs["AH_ASSET_COST"].Paise();
+        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.location = rs["AH_CHG_LOCATION"].Str();
+        r.category = rs["FC_CAT_NAME"].Str();
+        r.retired = Day(rs["AH_RETIRE_DATE"].Date());
+        r.laId = rs["AH_LA_ID"].Str();
+        r.employee = rs["EM_NAME"].Str();
+        r.group = rs["Assetgrp"].Str();
+        keys.emplace_back(r.group + QChar(0) + r.code, rs["AH_ID"].Lng());
         out.push_back(std::move(r));
     }
     Sort_By(out, keys);
@@ -150,92 +133,35 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
     std::vector<QStringList> out;
     std::vector<std::pair<QString, qint64>> keys;
     out.reserve(rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
-    const int ahTangibleFlgAt = rs.Column(QStringLiteral("AH_TANGIBLE_FLG"));
-    const int ahAmcStatusAt = rs.Column(QStringLiteral("AH_AMC_STATUS"));
-    const int ahTrxtypeAt = rs.Column(QStringLiteral("AH_TRXTYPE"));
-    const int ahDocnoAt = rs.Column(QStringLiteral("AH_DOCNO"));
-    const int ahDocDateAt = rs.Column(QStringLiteral("AH_DOC_DATE"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
-    const int assetGroupAt = rs.Column(QStringLiteral("ASSET_GROUP"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int tgDescAt = rs.Column(QStringLiteral("TG_DESC"));
-    const int ahParentCodeAt = rs.Column(QStringLiteral("AH_PARENT_CODE"));
-    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahAliasAt = rs.Column(QStringLiteral("AH_ALIAS"));
-    const int ahLaIdAt = rs.Column(QStringLiteral("AH_LA_ID"));
-    const int emNameAt = rs.Column(QStringLiteral("EM_NAME"));
-    const int teamDescAt = rs.Column(QStringLiteral("TEAM_DESC"));
-    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
-    const int subloc1DescAt = rs.Column(QStringLiteral("SUBLOC1_DESC"));
-    const int subloc2DescAt = rs.Column(QStringLiteral("SUBLOC2_DESC"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahAccumDepreAt = rs.Column(QStringLiteral("AH_ACCUM_DEPRE"));
-    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
-    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
-    const int ahWarrantyFromdateAt = rs.Column(QStringLiteral("AH_WARRANTY_FROMDATE"));
-    const int ahWarrantyTodateAt = rs.Column(QStringLiteral("AH_WARRANTY_TODATE"));
-    const int ahWarrantySuplAt = rs.Column(QStringLiteral("AH_WARRANTY_SUPL"));
-    const int amcSupplierAt = rs.Column(QStringLiteral("AMC_SUPPLIER"));
-    const int ahAmcStartDtAt = rs.Column(QStringLiteral("AH_AMC_START_DT"));
-    const int ahAmcEndDtAt = rs.Column(QStringLiteral("AH_AMC_END_DT"));
-    const int ahInsuPolicyNoAt = rs.Column(QStringLiteral("AH_INSU_POLICY_NO"));
-    const int insurerAt = rs.Column(QStringLiteral("INSURER"));
-    const int ahInsuFromAt = rs.Column(QStringLiteral("AH_INSU_FROM"));
-    const int ahInsuToAt = rs.Column(QStringLiteral("AH_INSU_TO"));
-    const int ahInsuSumInsuredAt = rs.Column(QStringLiteral("AH_INSU_SUM_INSURED"));
-    const int ahInsuPremiumAt = rs.Column(QStringLiteral("AH_INSU_PREMIUM"));
-    const int ahInsuMarketRateAt = rs.Column(QStringLiteral("AH_INSU_MARKET_RATE"));
-    const int ahInsuMktrateAsonAt = rs.Column(QStringLiteral("AH_INSU_MKTRATE_ASON"));
-    const int ahRemarksAt = rs.Column(QStringLiteral("AH_REMARKS"));
-    const int tmEnteredByAt = rs.Column(QStringLiteral("TM_ENTERED_BY"));
-    const int tmEntrydateAt = rs.Column(QStringLiteral("TM_ENTRYDATE"));
-    const int ahUpdateByAt = rs.Column(QStringLiteral("AH_UPDATE_BY"));
-    const int ahUpdateDateAt = rs.Column(QStringLiteral("AH_UPDATE_DATE"));
-    const int ahEnteredByAt = rs.Column(QStringLiteral("AH_ENTERED_BY"));
-    const int ahEntryDateAt = rs.Column(QStringLiteral("AH_ENTRY_DATE"));
-    const int ahRetirementEnteredDateAt = rs.Column(QStringLiteral("AH_RETIREMENT_ENTERED_DATE"));
-    const int ahRetirementEnteredByAt = rs.Column(QStringLiteral("AH_RETIREMENT_ENTERED_BY"));
-    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahParentLeaseidAt = rs.Column(QStringLiteral("AH_PARENT_LEASEID"));
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList x;
         x.reserve(Listing_Columns);
-        const QString code = rs[ahAssetCodeAt].Str() + QLatin1Char('/') + rs[ahLeasedIdAt].Str();
-        const QString basis = rs[ahBasisFlgAt].Str(), tangible = rs[ahTangibleFlgAt].Str(), amcStatus = rs[ahAmcStatusAt].Str();
-        x << code << rs[ahTrxtypeAt].Str() << rs[ahDocnoAt].Str() << Day(rs[ahDocDateAt].Date()) << Day(rs[ahInServiceDateAt].Date()) << rs[ahShortDescAt].Str() << rs[fcCatNameAt].Str()
+        const QString code = rs["AH_ASSET_CODE"].Str() + QLatin1Char('/') + rs["AH_LEASED_ID"].Str();
+        const QString basis = rs["AH_BASIS_FLG"].Str(), tangible = rs["AH_TANGIBLE_FLG"].Str(), amcStatus = rs["AH_AMC_STATUS"].Str();
+        x << code << rs["AH_TRXTYPE"].Str() << rs["AH_DOCNO"].Str() << Day(rs["AH_DOC_DATE"].Date()) << Day(rs["AH_IN_SERVICE_DATE"].Date()) << rs["AH_SHORT_DESC"].Str() << rs["FC_CAT_NAME"].Str()
           << (basis == QLatin1String("R") ? QStringLiteral("W.D.V") : basis == QLatin1String("C") ? QStringLiteral("Cost") : QString())
           << (tangible == QLatin1String("T") ? QStringLiteral("Yes") : tangible == QLatin1String("I") ? QStringLiteral("No") : QString())
-          << rs[assetGroupAt].Str() << orv::shell::Fixed_Decimal_Text(rs[ahDepreRateAt].Dbl(), 2) << rs[tgDescAt].Str() << rs[ahParentCodeAt].Str() << rs[ahSupplierNameAt].Str()
-          << Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), f.asOn) << rs[ahLeasedIdAt].Str() << Number(rs[ahQuantityAt]) << rs[ahAliasAt].Str()
-          << rs[ahLaIdAt].Str();
+          << rs["ASSET_GROUP"].Str() << orv::shell::Fixed_Decimal_Text(rs["AH_DEPRE_RATE"].Dbl(), 2) << rs["TG_DESC"].Str() << rs["AH_PARENT_CODE"].Str() << rs["AH_SUPPLIER_NAME"].Str()
+          << Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), f.asOn) << rs["AH_LEASED_ID"].Str() << Number(rs["AH_QUANTITY"]) << rs["AH_ALIAS"].Str()
+          << rs["AH_LA_ID"].Str();
         for (const char* name : {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",
                                  "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO"})
             x << rs[name].Str();  // the computer's details
-        x << rs[emNameAt].Str() << rs[teamDescAt].Str() << rs[ahChgLocationAt].Str() << rs[subloc1DescAt].Str()
-          << rs[subloc2DescAt].Str() << Amount(rs[ahAssetCostAt])
-          << Amount(rs[ahAccumDepreAt]) << Amount(rs[ahWdvAt]) << rs[ahYearAt].Str() << Day(rs[ahWarrantyFromdateAt].Date()) << Day(rs[ahWarrantyTodateAt].Date()) << rs[ahWarrantySuplAt].Str()
-          << rs[amcSupplierAt].Str()
+        x << rs["EM_NAME"].Str() << rs["TEAM_DESC"].Str() << rs["AH_CHG_LOCATION"].Str() << rs["SUBLOC1_DESC"].Str()
+          << rs["SUBLOC2_DESC"].Str() << Amount(rs["AH_ASSET_COST"])
+          << Amount(rs["AH_ACCUM_DEPRE"]) << Amount(rs["AH_WDV"]) << rs["AH_YEAR"].Str() << Day(rs["AH_WARRANTY_FROMDATE"].Date()) << Day(rs["AH_WARRANTY_TODATE"].Date()) << rs["AH_WARRANTY_SUPL"].Str()
+          << rs["AMC_SUPPLIER"].Str()
           << (amcStatus == QLatin1String("C") ? QStringLiteral("Comprehensive")
               : amcStatus == QLatin1String("N") ? QStringLiteral("Non Comprehensive")
                                                 : QString())
-          << Day(rs[ahAmcStartDtAt].Date()) << Day(rs[ahAmcEndDtAt].Date()) << rs[ahInsuPolicyNoAt].Str() << rs[insurerAt].Str() << Day(rs[ahInsuFromAt].Date())
-          << Day(rs[ahInsuToAt].Date()) << Amount(rs[ahInsuSumInsuredAt]) << Amount(rs[ahInsuPremiumAt]) << Amount(rs[ahInsuMarketRateAt]) << Day(rs[ahInsuMktrateAsonAt].Date())
-          << rs[ahRemarksAt].Str() << rs[tmEnteredByAt].Str() << Day(rs[tmEntrydateAt].DateTime()) << Time(rs[tmEntrydateAt].DateTime()) << rs[ahUpdateByAt].Str()
-          << Day(rs[ahUpdateDateAt].DateTime()) << Time(rs[ahUpdateDateAt].DateTime()) << rs[ahEnteredByAt].Str() << Day(rs[ahEntryDateAt].DateTime())
-          << Time(rs[ahEntryDateAt].DateTime())
-          << (rs[ahRetirementEnteredDateAt].IsNull() ? QString() : rs[ahRetirementEnteredDateAt].DateTime().toString(QStringLiteral("dd-MMM-yyyy HH:mm")))
-          << rs[ahRetirementEnteredByAt].Str() << Day(rs[ahRetireDateAt].Date()) << QString() << rs[ahParentLeaseidAt].Str() << Day(rs[ahLeaseConversionDateAt].Date());
-        keys.emplace_back(rs[assetGroupAt].Str() + QChar(0) + code, rs[ahIdAt].Lng());
+          << Day(rs["AH_AMC_START_DT"].Date()) << Day(rs["AH_AMC_END_DT"].Date()) << rs["AH_INSU_POLICY_NO"].Str() << rs["INSURER"].Str() << Day(rs["AH_INSU_FROM"].Date())
+          << Day(rs["AH_INSU_TO"].Date()) << Amount(rs["AH_INSU_SUM_INSURED"]) << Amount(rs["AH_INSU_PREMIUM"]) << Amount(rs["AH_INSU_MARKET_RATE"]) << Day(rs["AH_INSU_MKTRATE_ASON"].Date())
+          << rs["AH_REMARKS"].Str() << rs["TM_ENTERED_BY"].Str() << Day(rs["TM_ENTRYDATE"].DateTime()) << Time(rs["TM_ENTRYDATE"].DateTime()) << rs["AH_UPDATE_BY"].Str()
+          << Day(rs["AH_UPDATE_DATE"].DateTime()) << Time(rs["AH_UPDATE_DATE"].DateTime()) << rs["AH_ENTERED_BY"].Str() << Day(rs["AH_ENTRY_DATE"].DateTime())
+          << Time(rs["AH_ENTRY_DATE"].DateTime())
+          << (rs["AH_RETIREMENT_ENTERED_DATE"].IsNull() ? QString() : rs["AH_RETIREMENT_ENTERED_DATE"].DateTime().toString(QStringLiteral("dd-MMM-yyyy HH:mm")))
+          << rs["AH_RETIREMENT_ENTERED_BY"].Str() << Day(rs["AH_RETIRE_DATE"].Date()) << QString() << rs["AH_PARENT_LEASEID"].Str() << Day(rs["AH_LEASE_CONVERSION_DATE"].Date());
+        keys.emplace_back(rs["ASSET_GROUP"].Str() + QChar(0) + code, rs["AH_ID"].Lng());
 
         out.push_back(std::move(x));
     }

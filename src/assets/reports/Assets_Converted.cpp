@@ -45,39 +45,23 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Asset_Converted_Row> out;
-    // Each column's place, looked up once for the whole walk.
-    const int assetCodeAt = rs.Column(QStringLiteral("ASSET_CODE"));
-    const int smDescAt = rs.Column(QStringLiteral("SM_DESC"));
-    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int residualAt = rs.Column(QStringLiteral("RESIDUAL"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int depreTotalAt = rs.Column(QStringLiteral("DEPRE_TOTAL"));
-    const int depreLeaseAt = rs.Column(QStringLiteral("DEPRE_LEASE"));
-    const int depreOwnAt = rs.Column(QStringLiteral("DEPRE_OWN"));
-    const int accumAt = rs.Column(QStringLiteral("ACCUM"));
-    const int wdvAt = rs.Column(QStringLiteral("WDV"));
-    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Asset_Converted_Row r;
-        r.code = rs[assetCodeAt].Str();
-        r.group = rs[smDescAt].Str();
-        r.category = rs[fcCatNameAt].Str();
-        r.description = rs[ahShortDescAt].Str();
-        r.quantity = rs[ahQuantityAt].Str();
-        r.convertedOn = rs[ahLeaseConversionDateAt].Date();
-        r.costPaise = rs[ahAssetCostAt].Paise();
-        r.residualPaise = rs[residualAt].Paise();
-        r.rate = rs[ahDepreRateAt].Dbl();
-        r.totalPaise = rs[depreTotalAt].Paise();
-        r.leasePaise = rs[depreLeaseAt].Paise();
-        r.ownPaise = rs[depreOwnAt].Paise();
-        r.accumPaise = rs[accumAt].Paise();
-        r.wdvPaise = rs[wdvAt].Paise();
-        r.location = rs[ahChgLocationAt].Str();
+        r.code = rs["ASSET_CODE"].Str();
+        r.group = rs["SM_DESC"].Str();
+        r.category = rs["FC_CAT_NAME"].Str();
+        r.description = rs["AH_SHORT_DESC"].Str();
+        r.quantity = rs["AH_QUANTITY"].Str();
+        r.convertedOn = rs["AH_LEASE_CONVERSION_DATE"].Date();
+        r.costPaise = rs["AH_ASSET_COST"].Paise();
+        r.residualPaise = rs["RESIDUAL"].Paise();
+        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.totalPaise = rs["DEPRE_TOTAL"].Paise();
+        r.leasePaise = rs["DEPRE_LEASE"].Paise();
+        r.ownPaise = rs["DEPRE_OWN"].Paise();
+        r.accumPaise = rs["ACCUM"].Paise();
+        r.wdvPaise = rs["WDV"].Paise();
+        r.location = rs["AH_CHG_LOCATION"].Str();
 
         out.push_back(r);
     }

@@ -48,37 +48,21 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Schedule_Row> out;
-    // Each column's place, looked up once for the whole walk.
-    const int grpAt = rs.Column(QStringLiteral("GRP"));
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int opDepreAt = rs.Column(QStringLiteral("OP_DEPRE"));
-    const int yearDepreAt = rs.Column(QStringLiteral("YEAR_DEPRE"));
-    const int ownDepreAt = rs.Column(QStringLiteral("OWN_DEPRE"));
-    const int leaseDepreAt = rs.Column(QStringLiteral("LEASE_DEPRE"));
-    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Schedule_Row r;
-        r.group = rs[grpAt].Str();
-        r.code = rs[ahAssetCodeAt].Str() + QStringLiteral("/") + rs[ahLeasedIdAt].Str();
-        r.description = rs[ahShortDescAt].Str();
-        r.groupDesc = rs[grpDescAt].Str();
-        const QDate inService = rs[ahInServiceDateAt].Date(), retired = rs[ahRetireDateAt].Date(),
-                    conv = rs[ahLeaseConversionDateAt].Date();
-        r.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), conv, e);
-        const qint64 cost = rs[ahAssetCostAt].Paise(), op = rs[opDepreAt].Paise(), d = rs[yearDepreAt].Paise(),
-                     dOwn = rs[ownDepreAt].Paise(), dLease = rs[leaseDepreAt].Paise();
+        r.group = rs["GRP"].Str();
+        r.code = rs["AH_ASSET_CODE"].Str() + QStringLiteral("/") + rs["AH_LEASED_ID"].Str();
+        r.description = rs["AH_SHORT_DESC"].Str();
+        r.groupDesc = rs["GRP_DESC"].Str();
+        const QDate inService = rs["AH_IN_SERVICE_DATE"].Date(), retired = rs["AH_RETIRE_DATE"].Date(),
+                    conv = rs["AH_LEASE_CONVERSION_DATE"].Date();
+        r.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), conv, e);
+        const qint64 cost = rs["AH_ASSET_COST"].Paise(), op = rs["OP_DEPRE"].Paise(), d = rs["YEAR_DEPRE"].Paise(),
+                     dOwn = rs["OWN_DEPRE"].Paise(), dLease = rs["LEASE_DEPRE"].Paise();
         using namespace sched;
         auto& x = r.cells;
         const bool converted = conv.isValid() && conv >= s && conv <= e;
-        const bool retiredInYear = rs[ahRetireFlgAt].Str() == QLatin1String("Y")
+        const bool retiredInYear = rs["AH_RETIRE_FLG"].Str() == QLatin1String("Y")
  && retired.isValid() && retired >= s && retired <= e;
         if (converted) {
             if (lease) { x[GrossOpening] = cost; x[FromLease] = -cost; } else x[FromLease] = cost;

@@ -51,24 +51,10 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
     std::vector<Summary_Asset> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
-    // Each column's place, looked up once for the whole walk.
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int grpAt = rs.Column(QStringLiteral("GRP"));
-    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate inService = rs[ahInServiceDateAt].Date();
+        const QDate inService = rs["AH_IN_SERVICE_DATE"].Date();
         const bool opening = inService.isValid() && inService < s.fromMonth;
-        const auto found = sums.find(rs[ahIdAt].Lng());
+        const auto found = sums.find(rs["AH_ID"].Lng());
         const Sums sum = found == sums.end() ? Sums{} : found->second;
         const bool addition = inService.isValid() && inService >= s.fromStart && inService <= s.toEnd && sum.inRange;
         const bool wanted = s.assets == Summary_Assets::Opening     ? opening
@@ -76,17 +62,17 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
                                                                     : opening || addition;
         if (!wanted) continue;
         Summary_Asset a;
-        a.group = rs[grpAt].Str();
-        a.groupDesc = rs[grpDescAt].Str();
-        a.code = rs[ahAssetCodeAt].Str();
-        a.leasedId = rs[ahLeasedIdAt].Str();
-        a.description = rs[ahShortDescAt].Str();
-        a.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), s.toEnd);
+        a.group = rs["GRP"].Str();
+        a.groupDesc = rs["GRP_DESC"].Str();
+        a.code = rs["AH_ASSET_CODE"].Str();
+        a.leasedId = rs["AH_LEASED_ID"].Str();
+        a.description = rs["AH_SHORT_DESC"].Str();
+        a.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), s.toEnd);
         a.inService = inService;
-        a.wdvBasis = rs[ahBasisFlgAt].Str() == QLatin1String("R");
-        a.rate = rs[ahDepreRateAt].Str();
-        a.costPaise = rs[ahAssetCostAt].Paise();
-        a.opWdvPaise = rs[ahWdvAt].Paise() - sum.before;
+        a.wdvBasis = rs["AH_BASIS_FLG"].Str() == QLatin1String("R");
+        a.rate = rs["AH_DEPRE_RATE"].Str();
+        a.costPaise = rs["AH_ASSET_COST"].Paise();
+        a.opWdvPaise = rs["AH_WDV"].Paise() - sum.before;
         a.deprnPaise = sum.deprn;
         out.push_back(a);
     }

@@ -77,41 +77,24 @@ std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int
     };
     std::vector<Keyed> rows;
     rows.reserve(rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int ahAssetGrpAt = rs.Column(QStringLiteral("AH_ASSET_GRP"));
-    const int locationAt = rs.Column(QStringLiteral("LOCATION"));
-    const int smGroupAt = rs.Column(QStringLiteral("SM_GROUP"));
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Keyed k;
         Register_Row& r = k.row;
-        k.id = rs[ahIdAt].Lng();
-        k.group = rs[ahAssetGrpAt].Str();
-        const QString location = rs[locationAt].Str();
+        k.id = rs["AH_ID"].Lng();
+        k.group = rs["AH_ASSET_GRP"].Str();
+        const QString location = rs["LOCATION"].Str();
         k.noLocation = location.isEmpty();
-        r.key = locationwise ? location : rs[smGroupAt].Str();
-        r.code = rs[ahAssetCodeAt].Str() + QLatin1Char('/') + rs[ahLeasedIdAt].Str();
-        r.description = rs[ahShortDescAt].Str();
-        r.quantity = orv::money::PlainPaiseText(rs[ahQuantityAt].Paise());
-        r.inService = rs[ahInServiceDateAt].Date();
-        r.yearOfAddition = Year_Of_Addition(rs[ahYearAt].Str());
-        r.rate = rs[ahDepreRateAt].Dbl();
-        r.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), e);
-        const qint64 cost = rs[ahAssetCostAt].Paise();
-        const QDate retired = rs[ahRetireDateAt].Date();
-        const bool retiredInYear = rs[ahRetireFlgAt].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
+        r.key = locationwise ? location : rs["SM_GROUP"].Str();
+        r.code = rs["AH_ASSET_CODE"].Str() + QLatin1Char('/') + rs["AH_LEASED_ID"].Str();
+        r.description = rs["AH_SHORT_DESC"].Str();
+        r.quantity = orv::money::PlainPaiseText(rs["AH_QUANTITY"].Paise());
+        r.inService = rs["AH_IN_SERVICE_DATE"].Date();
+        r.yearOfAddition = Year_Of_Addition(rs["AH_YEAR"].Str());
+        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), e);
+        const qint64 cost = rs["AH_ASSET_COST"].Paise();
+        const QDate retired = rs["AH_RETIRE_DATE"].Date();
+        const bool retiredInYear = rs["AH_RETIRE_FLG"].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
         const bool added = r.inService.isValid() && r.inService >= s && r.inService <= e;
         // One row per opening value of the history; none: nothing brought
         // in and nothing for the year.

@@ -42,21 +42,9 @@ std::vector<Lease_Rent_Row> Query_Lease_Rent(orv::db::Connection& c, const Lease
                 f.text + QStringLiteral(" ORDER BY SU.SM_NAME, L.LA_ASSET_CODE, S.LS_DUE_DATE"),
             QVariantList{s.asOn.addDays(1), s.company, s.fromMonth, s.toMonth} + f.values);  // paid after the day
     std::vector<Lease_Rent_Row> out;
-    // Each column's place, looked up once for the whole walk.
-    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
-    const int laAssetCodeAt = rs.Column(QStringLiteral("LA_ASSET_CODE"));
-    const int laDescriptionAt = rs.Column(QStringLiteral("LA_DESCRIPTION"));
-    const int laIdAt = rs.Column(QStringLiteral("LA_ID"));
-    const int laChgLocationAt = rs.Column(QStringLiteral("LA_CHG_LOCATION"));
-    const int laGlcodeAt = rs.Column(QStringLiteral("LA_GLCODE"));
-    const int lsMonthAt = rs.Column(QStringLiteral("LS_MONTH"));
-    const int lsDueDateAt = rs.Column(QStringLiteral("LS_DUE_DATE"));
-    const int lsPaymentDateAt = rs.Column(QStringLiteral("LS_PAYMENT_DATE"));
-    const int lsInstallmentAt = rs.Column(QStringLiteral("LS_INSTALLMENT"));
-    const int lsAmountDueAt = rs.Column(QStringLiteral("LS_AMOUNT_DUE"));
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[smNameAt].Str(), rs[laAssetCodeAt].Lng(), rs[laDescriptionAt].Str(), rs[laIdAt].Str(), rs[laChgLocationAt].Str(), rs[laGlcodeAt].Str(), rs[lsMonthAt].Date(),
-                       rs[lsDueDateAt].Date(), rs[lsPaymentDateAt].Date(), rs[lsInstallmentAt].Paise(), rs[lsAmountDueAt].Paise()});
+        out.push_back({rs["SM_NAME"].Str(), rs["LA_ASSET_CODE"].Lng(), rs["LA_DESCRIPTION"].Str(), rs["LA_ID"].Str(), rs["LA_CHG_LOCATION"].Str(), rs["LA_GLCODE"].Str(), rs["LS_MONTH"].Date(),
+                       rs["LS_DUE_DATE"].Date(), rs["LS_PAYMENT_DATE"].Date(), rs["LS_INSTALLMENT"].Paise(), rs["LS_AMOUNT_DUE"].Paise()});
     return out;
 }
 

@@ -27,31 +27,19 @@ std::vector<Lease_Service_Tax_Row> Query_Lease_Service_Tax(orv::db::Connection& 
                            "AND L.LA_CHG_COMPANY = ? ORDER BY S.LS_PAYMENT_DATE, S.LS_ASSET_CODE"),
             {first, first.addMonths(1), company});
     std::vector<Lease_Service_Tax_Row> out;
-    // Each column's place, looked up once for the whole walk.
-    const int lsAssetCodeAt = rs.Column(QStringLiteral("LS_ASSET_CODE"));
-    const int laDescriptionAt = rs.Column(QStringLiteral("LA_DESCRIPTION"));
-    const int laChgLocationAt = rs.Column(QStringLiteral("LA_CHG_LOCATION"));
-    const int lsMonthAt = rs.Column(QStringLiteral("LS_MONTH"));
-    const int laSupplierCodeAt = rs.Column(QStringLiteral("LA_SUPPLIER_CODE"));
-    const int lsPaymentDateAt = rs.Column(QStringLiteral("LS_PAYMENT_DATE"));
-    const int lsTrxtypeAt = rs.Column(QStringLiteral("LS_TRXTYPE"));
-    const int lsDocnoAt = rs.Column(QStringLiteral("LS_DOCNO"));
-    const int lsAmountPaidAt = rs.Column(QStringLiteral("LS_AMOUNT_PAID"));
-    const int lsServicetaxAt = rs.Column(QStringLiteral("LS_SERVICETAX"));
-    const int lsChqnoAt = rs.Column(QStringLiteral("LS_CHQNO"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Lease_Service_Tax_Row r;
-        r.code = rs[lsAssetCodeAt].Lng();
-        r.description = rs[laDescriptionAt].Str();
-        r.location = rs[laChgLocationAt].Str();
-        r.month = rs[lsMonthAt].Date();
-        r.supplierCode = rs[laSupplierCodeAt].Str();
-        r.paymentDate = rs[lsPaymentDateAt].Date();
-        r.trxType = rs[lsTrxtypeAt].Str();
-        r.docNo = rs[lsDocnoAt].Str();
-        r.paidPaise = rs[lsAmountPaidAt].Paise();
-        r.serviceTaxPaise = rs[lsServicetaxAt].Paise();
-        r.chequeNo = rs[lsChqnoAt].Str();
+        r.code = rs["LS_ASSET_CODE"].Lng();
+        r.description = rs["LA_DESCRIPTION"].Str();
+        r.location = rs["LA_CHG_LOCATION"].Str();
+        r.month = rs["LS_MONTH"].Date();
+        r.supplierCode = rs["LA_SUPPLIER_CODE"].Str();
+        r.paymentDate = rs["LS_PAYMENT_DATE"].Date();
+        r.trxType = rs["LS_TRXTYPE"].Str();
+        r.docNo = rs["LS_DOCNO"].Str();
+        r.paidPaise = rs["LS_AMOUNT_PAID"].Paise();
+        r.serviceTaxPaise = rs["LS_SERVICETAX"].Paise();
+        r.chequeNo = rs["LS_CHQNO"].Str();
         const auto it = lessors.find(r.supplierCode);
         if (!r.supplierCode.isEmpty() && it != lessors.end()) {
             r.lessorFound = true;

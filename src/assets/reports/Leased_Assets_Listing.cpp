@@ -29,46 +29,27 @@ std::vector<Leased_Asset_Line> Query_Leased_Assets(orv::db::Connection& c, const
                                "L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID ORDER BY L.LA_ASSET_CODE"),
             QVariantList{s.company} + f.values);
     std::vector<Leased_Asset_Line> out;
-    // Each column's place, looked up once for the whole walk.
-    const int laAssetCodeAt = rs.Column(QStringLiteral("LA_ASSET_CODE"));
-    const int laDescriptionAt = rs.Column(QStringLiteral("LA_DESCRIPTION"));
-    const int laIdAt = rs.Column(QStringLiteral("LA_ID"));
-    const int laChgLocationAt = rs.Column(QStringLiteral("LA_CHG_LOCATION"));
-    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
-    const int laFixedassetIdAt = rs.Column(QStringLiteral("LA_FIXEDASSET_ID"));
-    const int laTotalCostAt = rs.Column(QStringLiteral("LA_TOTAL_COST"));
-    const int laNoOfInstAt = rs.Column(QStringLiteral("LA_NO_OF_INST"));
-    const int firstMonthAt = rs.Column(QStringLiteral("FIRST_MONTH"));
-    const int lastMonthAt = rs.Column(QStringLiteral("LAST_MONTH"));
-    const int principalAt = rs.Column(QStringLiteral("PRINCIPAL"));
-    const int interestAt = rs.Column(QStringLiteral("INTEREST"));
-    const int salesTaxAt = rs.Column(QStringLiteral("SALES_TAX"));
-    const int serviceTaxAt = rs.Column(QStringLiteral("SERVICE_TAX"));
-    const int laTotalBillAt = rs.Column(QStringLiteral("LA_TOTAL_BILL"));
-    const int residualAt = rs.Column(QStringLiteral("RESIDUAL"));
-    const int laTerminateDateAt = rs.Column(QStringLiteral("LA_TERMINATE_DATE"));
-    const int laResidualAssetIdAt = rs.Column(QStringLiteral("LA_RESIDUAL_ASSET_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Leased_Asset_Line l;
-        l.code = rs[laAssetCodeAt].Lng();
-        l.description = rs[laDescriptionAt].Str();
-        l.idNo = rs[laIdAt].Str();
-        l.location = rs[laChgLocationAt].Str();
-        l.supplier = rs[smNameAt].Str();
-        l.fixedAssetId = rs[laFixedassetIdAt].Str();
-        l.totalCostPaise = rs[laTotalCostAt].Paise();
-        l.count = rs[laNoOfInstAt].Str();
-        l.firstMonth = rs[firstMonthAt].Date();
-        l.lastMonth = rs[lastMonthAt].Date();
-        l.principalPaise = rs[principalAt].Paise();
-        l.interestPaise = rs[interestAt].Paise();
-        l.salesTaxPaise = rs[salesTaxAt].Paise();
-        l.serviceTaxPaise = rs[serviceTaxAt].Paise();
-        l.disbursementPaise = rs[laTotalBillAt].Paise();
-        l.residualPaise = rs[residualAt].Paise();
+        l.code = rs["LA_ASSET_CODE"].Lng();
+        l.description = rs["LA_DESCRIPTION"].Str();
+        l.idNo = rs["LA_ID"].Str();
+        l.location = rs["LA_CHG_LOCATION"].Str();
+        l.supplier = rs["SM_NAME"].Str();
+        l.fixedAssetId = rs["LA_FIXEDASSET_ID"].Str();
+        l.totalCostPaise = rs["LA_TOTAL_COST"].Paise();
+        l.count = rs["LA_NO_OF_INST"].Str();
+        l.firstMonth = rs["FIRST_MONTH"].Date();
+        l.lastMonth = rs["LAST_MONTH"].Date();
+        l.principalPaise = rs["PRINCIPAL"].Paise();
+        l.interestPaise = rs["INTEREST"].Paise();
+        l.salesTaxPaise = rs["SALES_TAX"].Paise();
+        l.serviceTaxPaise = rs["SERVICE_TAX"].Paise();
+        l.disbursementPaise = rs["LA_TOTAL_BILL"].Paise();
+        l.residualPaise = rs["RESIDUAL"].Paise();
 
-        l.convertedOn = rs[laTerminateDateAt].Date();
-        l.residualAssetId = rs[laResidualAssetIdAt].Str();
+        l.convertedOn = rs["LA_TERMINATE_DATE"].Date();
+        l.residualAssetId = rs["LA_RESIDUAL_ASSET_ID"].Str();
         out.push_back(l);
     }
     return out;

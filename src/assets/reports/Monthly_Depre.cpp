@@ -38,29 +38,17 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
                            "(AH_RETIRE_FLG = 'Y' AND AH_RETIRE_DATE >= ?))") + where,
             values);
     std::unordered_map<qint64, size_t> byId;
-    // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahLeasedIdAt = rs.Column(QStringLiteral("AH_LEASED_ID"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Month_Asset a;
-        a.code = rs[ahAssetCodeAt].Str() + QStringLiteral("/") + rs[ahLeasedIdAt].Str();
-        a.description = rs[ahShortDescAt].Str();
-        a.quantity = rs[ahQuantityAt].Str();
-        a.yearOfAddition = rs[ahYearAt].Str();
-        a.rate = rs[ahDepreRateAt].Str();
-        a.inService = rs[ahInServiceDateAt].Date();
-        a.costPaise = rs[ahAssetCostAt].Paise();
-        a.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), e);
-        byId[rs[ahIdAt].Lng()] = out.assets.size();
+        a.code = rs["AH_ASSET_CODE"].Str() + QStringLiteral("/") + rs["AH_LEASED_ID"].Str();
+        a.description = rs["AH_SHORT_DESC"].Str();
+        a.quantity = rs["AH_QUANTITY"].Str();
+        a.yearOfAddition = rs["AH_YEAR"].Str();
+        a.rate = rs["AH_DEPRE_RATE"].Str();
+        a.inService = rs["AH_IN_SERVICE_DATE"].Date();
+        a.costPaise = rs["AH_ASSET_COST"].Paise();
+        a.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), e);
+        byId[rs["AH_ID"].Lng()] = out.assets.size();
         out.assets.push_back(std::move(a));
     }
     // Ordered by the display code as text, as the register shows it.
@@ -72,21 +60,15 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
     rs.Open(QStringLiteral("SELECT DP_ID, DP_PERIOD, DP_AMOUNT, DP_TRXID_MAIN, DP_ADJ_TYPE FROM ZB_FA_DEPRE "
                            "WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ?"),
             {company, s, e});
-    // Each column's place, looked up once for the whole walk.
-    const int dpIdAt = rs.Column(QStringLiteral("DP_ID"));
-    const int dpAmountAt = rs.Column(QStringLiteral("DP_AMOUNT"));
-    const int dpPeriodAt = rs.Column(QStringLiteral("DP_PERIOD"));
-    const int dpAdjTypeAt = rs.Column(QStringLiteral("DP_ADJ_TYPE"));
-    const int dpTrxidMainAt = rs.Column(QStringLiteral("DP_TRXID_MAIN"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const auto it = byId.find(rs[dpIdAt].Lng());
+        const auto it = byId.find(rs["DP_ID"].Lng());
         if (it == byId.end()) continue;
         Month_Asset& a = out.assets[it->second];
         a.hasRows = true;
-        a.totalPaise += rs[dpAmountAt].Paise();
-        Month_Cell& cell = a.cells[{rs[dpPeriodAt].Date(), rs[dpAdjTypeAt].Str()}];
-        cell.paise += rs[dpAmountAt].Paise();
-        cell.journalised = cell.journalised && !rs[dpTrxidMainAt].IsNull();
+        a.totalPaise += rs["DP_AMOUNT"].Paise();
+        Month_Cell& cell = a.cells[{rs["DP_PERIOD"].Date(), rs["DP_ADJ_TYPE"].Str()}];
+        cell.paise += rs["DP_AMOUNT"].Paise();
+        cell.journalised = cell.journalised && !rs["DP_TRXID_MAIN"].IsNull();
     }
     std::vector<Month_Asset> sorted;
     sorted.reserve(order.size());

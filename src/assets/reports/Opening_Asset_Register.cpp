@@ -26,34 +26,21 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
             {company});
     std::vector<Opening_Register_Row> out;
     out.reserve(rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int grpAt = rs.Column(QStringLiteral("GRP"));
-    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
-    const int locationDescAt = rs.Column(QStringLiteral("LOCATION_DESC"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahBasisFlgAt = rs.Column(QStringLiteral("AH_BASIS_FLG"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int deprnAt = rs.Column(QStringLiteral("DEPRN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Opening_Register_Row r;
-        r.id = rs[ahIdAt].Lng();
-        r.group = rs[grpAt].Str();
-        r.groupDesc = rs[grpDescAt].Str();
-        r.code = rs[ahAssetCodeAt].Str();
-        r.description = rs[ahShortDescAt].Str();
-        r.supplier = rs[ahSupplierNameAt].Str();
-        r.location = rs[locationDescAt].Str();
+        r.id = rs["AH_ID"].Lng();
+        r.group = rs["GRP"].Str();
+        r.groupDesc = rs["GRP_DESC"].Str();
+        r.code = rs["AH_ASSET_CODE"].Str();
+        r.description = rs["AH_SHORT_DESC"].Str();
+        r.supplier = rs["AH_SUPPLIER_NAME"].Str();
+        r.location = rs["LOCATION_DESC"].Str();
 
-        r.inService = rs[ahInServiceDateAt].Date();
-        r.basis = rs[ahBasisFlgAt].Str();
-        r.rate = rs[ahDepreRateAt].Dbl();
-        r.cost = rs[ahAssetCostAt].Paise();
-        r.deprn = rs[deprnAt].Paise();
+        r.inService = rs["AH_IN_SERVICE_DATE"].Date();
+        r.basis = rs["AH_BASIS_FLG"].Str();
+        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.cost = rs["AH_ASSET_COST"].Paise();
+        r.deprn = rs["DEPRN"].Paise();
         out.push_back(std::move(r));
     }
     std::stable_sort(out.begin(), out.end(), [](const Opening_Register_Row& a, const Opening_Register_Row& b) {

@@ -32,32 +32,19 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
     std::vector<Retired_Asset_Line> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, params);
-    // Each column's place, looked up once for the whole walk.
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahOwnershipFlgAt = rs.Column(QStringLiteral("AH_OWNERSHIP_FLG"));
-    const int ahLeaseConversionDateAt = rs.Column(QStringLiteral("AH_LEASE_CONVERSION_DATE"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahChgLocationAt = rs.Column(QStringLiteral("AH_CHG_LOCATION"));
-    const int fcCatNameAt = rs.Column(QStringLiteral("FC_CAT_NAME"));
-    const int deprnAt = rs.Column(QStringLiteral("DEPRN"));
-    const int ahAccumDepreAt = rs.Column(QStringLiteral("AH_ACCUM_DEPRE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Retired_Asset_Line l;
-        l.code = rs[ahAssetCodeAt].Str();
-        l.retired = rs[ahRetireDateAt].Date();
-        l.type = Ownership_At(rs[ahOwnershipFlgAt].Str(), rs[ahLeaseConversionDateAt].Date(), l.retired);
-        l.description = rs[ahShortDescAt].Str();
-        l.quantity = rs[ahQuantityAt].Paise();
-        l.cost = rs[ahAssetCostAt].Paise();
-        l.rate = rs[ahDepreRateAt].Dbl();
-        l.location = rs[ahChgLocationAt].Str();
-        l.category = rs[fcCatNameAt].Str();
-        l.depreciation = rs[deprnAt].Paise();
-        l.accumulated = rs[ahAccumDepreAt].Paise() + (yearOpen ? l.depreciation : 0);
+        l.code = rs["AH_ASSET_CODE"].Str();
+        l.retired = rs["AH_RETIRE_DATE"].Date();
+        l.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), l.retired);
+        l.description = rs["AH_SHORT_DESC"].Str();
+        l.quantity = rs["AH_QUANTITY"].Paise();
+        l.cost = rs["AH_ASSET_COST"].Paise();
+        l.rate = rs["AH_DEPRE_RATE"].Dbl();
+        l.location = rs["AH_CHG_LOCATION"].Str();
+        l.category = rs["FC_CAT_NAME"].Str();
+        l.depreciation = rs["DEPRN"].Paise();
+        l.accumulated = rs["AH_ACCUM_DEPRE"].Paise() + (yearOpen ? l.depreciation : 0);
 
         l.netWdv = l.cost - l.accumulated;
         out.push_back(l);

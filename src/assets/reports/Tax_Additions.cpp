@@ -128,20 +128,9 @@ private:
         QString block;
         bool open = false;
         qint64 bCost = 0, bBefore = 0, bAfter = 0, gCost = 0, gBefore = 0, gAfter = 0;
-        // Each column's place, looked up once for the whole walk.
-        const int taTaxgroupAt = rs.Column(QStringLiteral("TA_TAXGROUP"));
-        const int tgDescAt = rs.Column(QStringLiteral("TG_DESC"));
-        const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-        const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-        const int taAddFullAt = rs.Column(QStringLiteral("TA_ADD_FULL"));
-        const int taAddbcAt = rs.Column(QStringLiteral("TA_ADDBC"));
-        const int taAddacAt = rs.Column(QStringLiteral("TA_ADDAC"));
-        const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-        const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-        const int ahAdditionAccAt = rs.Column(QStringLiteral("AH_ADDITION_ACC"));
         for (; !rs.Eof(); rs.MoveNext()) {
             Page_Break(1, true);
-            if (!open || rs[taTaxgroupAt].Str() != block) {
+            if (!open || rs["TA_TAXGROUP"].Str() != block) {
                 if (open) {
                     Page_Break(3, true);
                     Dash();
@@ -152,24 +141,24 @@ private:
                 }
                 Page_Break(3, true);
                 f_.Print_Line();
-                f_.Print_Line(QStringLiteral(" ") + rs[tgDescAt].Str());
+                f_.Print_Line(QStringLiteral(" ") + rs["TG_DESC"].Str());
                 f_.Print_Line();
                 bCost = bBefore = bAfter = 0;
-                block = rs[taTaxgroupAt].Str();
+                block = rs["TA_TAXGROUP"].Str();
                 open = true;
             }
-            const QStringList desc = Wrap_Text(rs[ahShortDescAt].Str(), 30);
-            const qint64 cost = rs[ahAssetCostAt].Paise(), full = rs[taAddFullAt].Paise();
-            qint64 before = rs[taAddbcAt].Paise(), after = rs[taAddacAt].Paise();
+            const QStringList desc = Wrap_Text(rs["AH_SHORT_DESC"].Str(), 30);
+            const qint64 cost = rs["AH_ASSET_COST"].Paise(), full = rs["TA_ADD_FULL"].Paise();
+            qint64 before = rs["TA_ADDBC"].Paise(), after = rs["TA_ADDAC"].Paise();
             if (full != 0) {
-                const bool onOrBefore = rs[ahInServiceDateAt].Date() <= r_.refDate;
+                const bool onOrBefore = rs["AH_IN_SERVICE_DATE"].Date() <= r_.refDate;
                 before = onOrBefore ? full : 0;
                 after = onOrBefore ? 0 : full;
             }
-            At(2, rs[ahAssetCodeAt].Str());
+            At(2, rs["AH_ASSET_CODE"].Str());
             At(11, desc.value(0));
-            At(44, Dd_Mmm_Yyyy(rs[ahInServiceDateAt].Date()));
-            At(58, rs[ahAdditionAccAt].Str());
+            At(44, Dd_Mmm_Yyyy(rs["AH_IN_SERVICE_DATE"].Date()));
+            At(58, rs["AH_ADDITION_ACC"].Str());
             At(66, Amount(cost));
             At(81, Amount(before));
             At(95, Amount(after));

@@ -45,39 +45,23 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
     std::vector<Yearly_Register_Row> out;
     out.reserve(rs.RecordCount());
     auto within = [&](const QDate& d) { return d.isValid() && d >= r.start && d <= r.end; };
-    // Each column's place, looked up once for the whole walk.
-    const int ahIdAt = rs.Column(QStringLiteral("AH_ID"));
-    const int ahAssetGrpAt = rs.Column(QStringLiteral("AH_ASSET_GRP"));
-    const int grpDescAt = rs.Column(QStringLiteral("GRP_DESC"));
-    const int locationDescAt = rs.Column(QStringLiteral("LOCATION_DESC"));
-    const int ahShortDescAt = rs.Column(QStringLiteral("AH_SHORT_DESC"));
-    const int ahAssetCodeAt = rs.Column(QStringLiteral("AH_ASSET_CODE"));
-    const int ahQuantityAt = rs.Column(QStringLiteral("AH_QUANTITY"));
-    const int ahSupplierNameAt = rs.Column(QStringLiteral("AH_SUPPLIER_NAME"));
-    const int ahDepreRateAt = rs.Column(QStringLiteral("AH_DEPRE_RATE"));
-    const int ahAssetCostAt = rs.Column(QStringLiteral("AH_ASSET_COST"));
-    const int ahInServiceDateAt = rs.Column(QStringLiteral("AH_IN_SERVICE_DATE"));
-    const int ahYearAt = rs.Column(QStringLiteral("AH_YEAR"));
-    const int ahRetireFlgAt = rs.Column(QStringLiteral("AH_RETIRE_FLG"));
-    const int ahRetireDateAt = rs.Column(QStringLiteral("AH_RETIRE_DATE"));
-    const int ahWdvAt = rs.Column(QStringLiteral("AH_WDV"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Yearly_Register_Row x;
-        x.id = rs[ahIdAt].Lng();
-        x.group = rs[ahAssetGrpAt].Str();
-        x.groupDesc = rs[grpDescAt].Str();
-        x.location = rs[locationDescAt].Str();
+        x.id = rs["AH_ID"].Lng();
+        x.group = rs["AH_ASSET_GRP"].Str();
+        x.groupDesc = rs["GRP_DESC"].Str();
+        x.location = rs["LOCATION_DESC"].Str();
 
-        x.description = rs[ahShortDescAt].Str();
-        x.code = rs[ahAssetCodeAt].Str();
-        x.quantity = orv::money::PlainPaiseText(rs[ahQuantityAt].Paise());
-        x.supplier = rs[ahSupplierNameAt].Str();
-        x.rate = rs[ahDepreRateAt].Dbl();
-        x.cost = rs[ahAssetCostAt].Paise();
-        x.inService = rs[ahInServiceDateAt].Date();
-        x.year = rs[ahYearAt].Str().trimmed();
-        x.retired = rs[ahRetireFlgAt].Str() == QLatin1String("Y");
-        x.retiredInYear = x.retired && within(rs[ahRetireDateAt].Date());
+        x.description = rs["AH_SHORT_DESC"].Str();
+        x.code = rs["AH_ASSET_CODE"].Str();
+        x.quantity = orv::money::PlainPaiseText(rs["AH_QUANTITY"].Paise());
+        x.supplier = rs["AH_SUPPLIER_NAME"].Str();
+        x.rate = rs["AH_DEPRE_RATE"].Dbl();
+        x.cost = rs["AH_ASSET_COST"].Paise();
+        x.inService = rs["AH_IN_SERVICE_DATE"].Date();
+        x.year = rs["AH_YEAR"].Str().trimmed();
+        x.retired = rs["AH_RETIRE_FLG"].Str() == QLatin1String("Y");
+        x.retiredInYear = x.retired && within(rs["AH_RETIRE_DATE"].Date());
         x.added = within(x.inService);
         if (!r.locationwise && x.group.isEmpty())
             throw std::runtime_error(QStringLiteral("Asset %1 (%2) has no asset group").arg(x.code, x.description).toStdString());
@@ -94,7 +78,7 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
             one.deprn = y.amount;
             // An addition of the year opens at nothing; any other asset at
             // its value brought into the year.
-            one.wdv = x.added ? 0 : closed ? x.cost - y.opening : rs[ahWdvAt].Paise();
+            one.wdv = x.added ? 0 : closed ? x.cost - y.opening : rs["AH_WDV"].Paise();
             out.push_back(std::move(one));
         }
     }

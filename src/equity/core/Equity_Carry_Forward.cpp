@@ -128,41 +128,23 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
     };
     std::vector<Sale_Cost> wtCosts;
     int lots = 0;
-    // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
-    const int balQtyAt = rs.Column(QStringLiteral("BAL_QTY"));
-    const int balPaiseAt = rs.Column(QStringLiteral("BAL_PAISE"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
-    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
-    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
-    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
-    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-    const int etEqyearAt = rs.Column(QStringLiteral("ET_EQYEAR"));
-    const int etPledgedLocAt = rs.Column(QStringLiteral("ET_PLEDGED_LOC"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
     for (; !rs.Eof(); rs.MoveNext(), ++lots) {
-        const qint64 lot = rs[etLinkTrxidAt].Lng();
-        const double qty = rs[balQtyAt].Dbl();
-        const qint64 balPaise = rs[balPaiseAt].Paise();
+        const qint64 lot = rs["ET_LINK_TRXID"].Lng();
+        const double qty = rs["BAL_QTY"].Dbl();
+        const qint64 balPaise = rs["BAL_PAISE"].Paise();
 
-        const qint64 equity = rs[etEquityIdAt].Lng();
-        const double rate = rs[etRateAt].Dbl();
-        const QVariant orgRate = rs[etOrgpurRateAt].IsNull() ? QVariant() : QVariant(rs[etOrgpurRateAt].Dbl());
+        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
+        const double rate = rs["ET_RATE"].Dbl();
+        const QVariant orgRate = rs["ET_ORGPUR_RATE"].IsNull() ? QVariant() : QVariant(rs["ET_ORGPUR_RATE"].Dbl());
         auto common = [&](orv::db::Row& row) {
             row.Set({{"ET_SESSION_ID", static_cast<qint64>(g_SessionId)}, {"ET_FORM_TOKEN", token},
                      {"ET_COMPANY", r.company}, {"ET_EQCONTRACT_DATE", r.to}, {"ET_DOCDATE", r.to},
-                     {"ET_BROKER", rs[etBrokerAt].Str()}, {"ET_STKEXCH", rs[etStkexchAt].Str()},
-                     {"ET_EQUITYTYPE", rs[etEquitytypeAt].Str()}, {"ET_VALLANNO", rs[etVallannoAt].Str()},
-                     {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs[etBillnoAt].Str()},
-                     {"ET_BILLDATE", Day(rs[etBilldateAt].Date())}, {"ET_QTY", qty},
-                     {"ET_EQYEAR", rs[etEqyearAt].Str()}, {"ET_PLEDGED_LOC", rs[etPledgedLocAt].Str()},
-                     {"ET_EQUITYGRP", rs[etEquitygrpAt].Str()}});
+                     {"ET_BROKER", rs["ET_BROKER"].Str()}, {"ET_STKEXCH", rs["ET_STKEXCH"].Str()},
+                     {"ET_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"ET_VALLANNO", rs["ET_VALLANNO"].Str()},
+                     {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs["ET_BILLNO"].Str()},
+                     {"ET_BILLDATE", Day(rs["ET_BILLDATE"].Date())}, {"ET_QTY", qty},
+                     {"ET_EQYEAR", rs["ET_EQYEAR"].Str()}, {"ET_PLEDGED_LOC", rs["ET_PLEDGED_LOC"].Str()},
+                     {"ET_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
         };
         const qint64 saleId = Next_Lot_Id(c);
         orv::db::Row sale(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
@@ -177,8 +159,8 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         const double newRate = value != sheet.constEnd() ? *value : rate;
         const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, *value) : balPaise;
         const qint64 newId = Next_Lot_Id(c);
-        const QDate orgDate = rs[etOrgpurDateAt].IsNull() ? rs[etEqcontractDateAt].Date()
-                                                            : rs[etOrgpurDateAt].Date();
+        const QDate orgDate = rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date()
+                                                            : rs["ET_ORGPUR_DATE"].Date();
         orv::db::Row purchase(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
         purchase.Set("ET_TRXID", newId);
         common(purchase);

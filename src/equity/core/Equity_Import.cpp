@@ -296,31 +296,19 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                                " WHERE i.LOAD_ID = ? ORDER BY i.LINE_NO")
                     .arg(clientCol),
                 {r.loadId});
-        // Each column's place, looked up once for the whole walk.
-        const int trcurnoAt = rs.Column(QStringLiteral("TRCURNO"));
-        const int trcurdtAt = rs.Column(QStringLiteral("TRCURDT"));
-        const int trchldtAt = rs.Column(QStringLiteral("TRCHLDT"));
-        const int trsubtpAt = rs.Column(QStringLiteral("TRSUBTP"));
-        const int trprdcodAt = rs.Column(QStringLiteral("TRPRDCOD"));
-        const int cmCompanyAt = rs.Column(QStringLiteral("CM_COMPANY"));
-        const int trvalnoAt = rs.Column(QStringLiteral("TRVALNO"));
-        const int trprdnamAt = rs.Column(QStringLiteral("TRPRDNAM"));
-        const int trptycodAt = rs.Column(QStringLiteral("TRPTYCOD"));
-        const int trprdqtyAt = rs.Column(QStringLiteral("TRPRDQTY"));
-        const int trptyamtAt = rs.Column(QStringLiteral("TRPTYAMT"));
         for (; !rs.Eof(); rs.MoveNext()) {
             Staged s;
-            s.billNo = rs[trcurnoAt].Lng();
-            s.contract = rs[trcurdtAt].Date();
-            s.billDate = rs[trchldtAt].Date();
-            s.subTp = rs[trsubtpAt].Int();
-            s.client = rs[trprdcodAt].Lng();
-            s.company = rs[cmCompanyAt].IsNull() ? 0 : rs[cmCompanyAt].Int();
-            s.valNo = rs[trvalnoAt].Str();
-            s.name = rs[trprdnamAt].Str();
-            s.equityId = rs[trptycodAt].Lng();
-            s.qty = rs[trprdqtyAt].Dbl();
-            s.paise = rs[trptyamtAt].Paise();
+            s.billNo = rs["TRCURNO"].Lng();
+            s.contract = rs["TRCURDT"].Date();
+            s.billDate = rs["TRCHLDT"].Date();
+            s.subTp = rs["TRSUBTP"].Int();
+            s.client = rs["TRPRDCOD"].Lng();
+            s.company = rs["CM_COMPANY"].IsNull() ? 0 : rs["CM_COMPANY"].Int();
+            s.valNo = rs["TRVALNO"].Str();
+            s.name = rs["TRPRDNAM"].Str();
+            s.equityId = rs["TRPTYCOD"].Lng();
+            s.qty = rs["TRPRDQTY"].Dbl();
+            s.paise = rs["TRPTYAMT"].Paise();
             rows.push_back(s);
         }
     }
@@ -578,76 +566,54 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     qint64 net = 0;  // debits positive
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
-    // Each column's place, looked up once for the whole walk.
-    const int etSrnoAt = rs.Column(QStringLiteral("ET_SRNO"));
-    const int lineGlFoundAt = rs.Column(QStringLiteral("LINE_GL_FOUND"));
-    const int etGlcodeAt = rs.Column(QStringLiteral("ET_GLCODE"));
-    const int netGlFoundAt = rs.Column(QStringLiteral("NET_GL_FOUND"));
-    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
-    const int etNetGlcodeAt = rs.Column(QStringLiteral("ET_NET_GLCODE"));
-    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int etLocAt = rs.Column(QStringLiteral("ET_LOC"));
-    const int etTeamAt = rs.Column(QStringLiteral("ET_TEAM"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
-    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
-    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int gmMaintainInvAt = rs.Column(QStringLiteral("GM_MAINTAIN_INV"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int srNo = rs[etSrnoAt].Int();
-        if (rs[lineGlFoundAt].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs[etGlcodeAt].Str()));
-        if (rs[netGlFoundAt].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(netGl));
-        if (rs[etBrokerAt].Str() != broker || rs[etNetGlcodeAt].Str() != netGl)
+        const int srNo = rs["ET_SRNO"].Int();
+        if (rs["LINE_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs["ET_GLCODE"].Str()));
+        if (rs["NET_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(netGl));
+        if (rs["ET_BROKER"].Str() != broker || rs["ET_NET_GLCODE"].Str() != netGl)
             throw Import_Refusal(QStringLiteral("One broker and one Pay/Rec Glcode per bill"));
-        const QString kind = rs[etEquityTrxAt].Str();
+        const QString kind = rs["ET_EQUITY_TRX"].Str();
         const QString side = kind == QLatin1String("B") ? QStringLiteral("P") : kind == QLatin1String("S") ? QStringLiteral("S") : QString();
         const QString drCr = kind == QLatin1String("S") ? QStringLiteral("C") : QStringLiteral("D");
-        const qint64 paise = rs[etAmountAt].Paise();
+        const qint64 paise = rs["ET_AMOUNT"].Paise();
         net += drCr == QLatin1String("D") ? paise : -paise;
-        const QDate lineContract = rs[etEqcontractDateAt].Date();
-        const double qty = rs[etQtyAt].Dbl(), rate = rs[etRateAt].Dbl();
-        const qint64 equityId = rs[etEquityIdAt].Lng();
+        const QDate lineContract = rs["ET_EQCONTRACT_DATE"].Date();
+        const double qty = rs["ET_QTY"].Dbl(), rate = rs["ET_RATE"].Dbl();
+        const qint64 equityId = rs["ET_EQUITY_ID"].Lng();
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
                   {"TM_TRXTYPE", trxType}, {"TM_PERIOD", per}, {"TM_SUPL_NO", QStringLiteral("00")},
                   {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company},
-                  {"TM_CHARGE_LOC", rs[etLocAt].Str()}, {"TM_CHARGE_TEAM", rs[etTeamAt].Str()}, {"TM_GLCODE", rs[etGlcodeAt].Str()},
+                  {"TM_CHARGE_LOC", rs["ET_LOC"].Str()}, {"TM_CHARGE_TEAM", rs["ET_TEAM"].Str()}, {"TM_GLCODE", rs["ET_GLCODE"].Str()},
                   {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker},
                   {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)}, {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(paise)},
                   {"TM_DRCR_FLG", drCr},
-                  {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs[etBillnoAt].Str(), rs[etVallannoAt].Str(), setl).trimmed()},
+                  {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs["ET_BILLNO"].Str(), rs["ET_VALLANNO"].Str(), setl).trimmed()},
                   {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
-                  {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", rs[etStkexchAt].Str()},
-                  {"TM_VALLANNO", rs[etVallannoAt].Str()}, {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate},
-                  {"TM_BILLNO", rs[etBillnoAt].Str()}, {"TM_BILLDATE", rs[etBilldateAt].Date()}, {"TM_EQCONTRACT_DATE", lineContract},
-                  {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs[etEquitytypeAt].Str()}, {"TM_EQUITY_ID", equityId},
-                  {"TM_EQUITYGRP", rs[etEquitygrpAt].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
+                  {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", rs["ET_STKEXCH"].Str()},
+                  {"TM_VALLANNO", rs["ET_VALLANNO"].Str()}, {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate},
+                  {"TM_BILLNO", rs["ET_BILLNO"].Str()}, {"TM_BILLDATE", rs["ET_BILLDATE"].Date()}, {"TM_EQCONTRACT_DATE", lineContract},
+                  {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"TM_EQUITY_ID", equityId},
+                  {"TM_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
             .Insert(c);
-        if (parts.empty()) parts.push_back({rs[etVallannoAt].Str(), rs[etBillnoAt].Str(), rs[etStkexchAt].Str(), rs[etEquitytypeAt].Str(), rs[etEquitygrpAt].Str(), rs[etBilldateAt].Date()});
-        if (rs[gmMaintainInvAt].Str() != QLatin1String("Y") || side.isEmpty()) continue;
+        if (parts.empty()) parts.push_back({rs["ET_VALLANNO"].Str(), rs["ET_BILLNO"].Str(), rs["ET_STKEXCH"].Str(), rs["ET_EQUITYTYPE"].Str(), rs["ET_EQUITYGRP"].Str(), rs["ET_BILLDATE"].Date()});
+        if (rs["GM_MAINTAIN_INV"].Str() != QLatin1String("Y") || side.isEmpty()) continue;
         if (side == QLatin1String("P")) {
             Purchase_Lot lot;
             lot.trxIdMain = trxId;
             lot.srNoMain = srNo;
             lot.company = company;
             lot.equityId = equityId;
-            lot.group = rs[etEquitygrpAt].Str();
-            lot.type = rs[etEquitytypeAt].Str();
+            lot.group = rs["ET_EQUITYGRP"].Str();
+            lot.type = rs["ET_EQUITYTYPE"].Str();
             lot.broker = broker;
-            lot.stkExch = rs[etStkexchAt].Str();
-            lot.vallanNo = rs[etVallannoAt].Str().trimmed();
-            lot.billNo = rs[etBillnoAt].Str();
+            lot.stkExch = rs["ET_STKEXCH"].Str();
+            lot.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
+            lot.billNo = rs["ET_BILLNO"].Str();
             lot.offMarket = QStringLiteral("N");
             lot.docDate = lineContract;
             lot.contractDate = lineContract;
-            lot.billDate = rs[etBilldateAt].Date();
+            lot.billDate = rs["ET_BILLDATE"].Date();
             lot.qty = qty;
             lot.rate = rate;
             lot.amountPaise = paise;
@@ -656,7 +622,7 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
         }
         // A sale takes the oldest lots first; each take lowers its lot under
         // the lot's lock and never below zero.
-        const auto lots = Open_Lots(c, company, rs[etEquitygrpAt].Str(), equityId, lineContract);
+        const auto lots = Open_Lots(c, company, rs["ET_EQUITYGRP"].Str(), equityId, lineContract);
         qint64 want = std::llround(qty * 1000), have = 0;
         for (const auto& o : lots) have += std::llround(o.openQty * 1000);
         if (want <= 0 || have < want)
@@ -672,11 +638,11 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
             s.srNoMain = srNo;
             s.docDate = lineContract;
             s.contractDate = lineContract;
-            s.billDate = rs[etBilldateAt].Date();
+            s.billDate = rs["ET_BILLDATE"].Date();
             s.broker = broker;
-            s.stkExch = rs[etStkexchAt].Str();
-            s.vallanNo = rs[etVallannoAt].Str().trimmed();
-            s.billNo = rs[etBillnoAt].Str();
+            s.stkExch = rs["ET_STKEXCH"].Str();
+            s.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
+            s.billNo = rs["ET_BILLNO"].Str();
             s.qty = take / 1000.0;
             s.rate = rate;
             s.costPaise = take == open ? o.openPaise : std::llround(static_cast<double>(o.openPaise) * take / open);

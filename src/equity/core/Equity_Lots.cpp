@@ -92,20 +92,10 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
                 Open_Lot_Condition + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE, ET_TRXID"),
             {company, group, equityId, upTo.addDays(1)});
     std::vector<Open_Lot> out;
-    // Each column's place, looked up once for the whole walk.
-    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
-    const int etBalqtyAt = rs.Column(QStringLiteral("ET_BALQTY"));
-    const int etBalamtAt = rs.Column(QStringLiteral("ET_BALAMT"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[etTrxidAt].Lng(), rs[etEqcontractDateAt].Date(), rs[etBilldateAt].Date(), rs[etBrokerAt].Str(),
-                       rs[etBillnoAt].Str(), rs[etEquitytypeAt].Str(), rs[etBalqtyAt].Dbl(), rs[etBalamtAt].Paise(),
-                       rs[etRateAt].Dbl()});
+        out.push_back({rs["ET_TRXID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_BILLDATE"].Date(), rs["ET_BROKER"].Str(),
+                       rs["ET_BILLNO"].Str(), rs["ET_EQUITYTYPE"].Str(), rs["ET_BALQTY"].Dbl(), rs["ET_BALAMT"].Paise(),
+                       rs["ET_RATE"].Dbl()});
     return out;
 }
 

@@ -3,13 +3,12 @@
 #include "equity/core/Market_Rates.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/Message_Box.h"
 
 #include <QHash>
 #include <cmath>
@@ -17,6 +16,7 @@
 namespace orv::equity {
 
 using orv::db::Connection;
+using orv::db::DbError;
 using orv::db::Recordset;
 
 namespace {
@@ -76,33 +76,20 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
             values);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-    const int balqtyAt = rs.Column(QStringLiteral("BALQTY"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int balamtAt = rs.Column(QStringLiteral("BALAMT"));
-    const int orgrateAt = rs.Column(QStringLiteral("ORGRATE"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
-    const int purDateAt = rs.Column(QStringLiteral("PUR_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
-        r.linkId = rs[etLinkTrxidAt].Lng();
-        r.contractDate = rs[etEqcontractDateAt].Date();
-        r.equityId = rs[etEquityIdAt].Lng();
-        r.billNo = rs[etBillnoAt].Str();
-        r.billDate = rs[etBilldateAt].Date();
-        r.qty = rs[balqtyAt].Dbl();
-        r.bookRate = rs[etRateAt].Dbl();
-        r.stockPaise = rs[balamtAt].Paise();
+        r.linkId = rs["ET_LINK_TRXID"].Lng();
+        r.contractDate = rs["ET_EQCONTRACT_DATE"].Date();
+        r.equityId = rs["ET_EQUITY_ID"].Lng();
+        r.billNo = rs["ET_BILLNO"].Str();
+        r.billDate = rs["ET_BILLDATE"].Date();
+        r.qty = rs["BALQTY"].Dbl();
+        r.bookRate = rs["ET_RATE"].Dbl();
+        r.stockPaise = rs["BALAMT"].Paise();
         // A lot bought before the period is compared at its original rate.
-        r.orgRate = r.contractDate < s.from ? rs[orgrateAt].Dbl() : r.bookRate;
-        r.shortName = rs[emShortnameAt].Str();
-        r.orgPurDate = rs[etOrgpurDateAt].Date();
+        r.orgRate = r.contractDate < s.from ? rs["ORGRATE"].Dbl() : r.bookRate;
+        r.shortName = rs["EM_SHORTNAME"].Str();
+        r.orgPurDate = rs["ET_ORGPUR_DATE"].Date();
         const auto rate = rates.constFind(r.equityId);
         if (rate != rates.constEnd()) r.marketRate = *rate;
         r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
@@ -110,7 +97,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         const double market = r.marketRate.value_or(r.orgRate);
         r.diminutionPaise = Value_Paise(r.qty, market - r.bookRate);
         r.portfolioPaise = Value_Paise(r.qty, market);
-        r.term = Holding_Term(rs[purDateAt].Date(), s.to);
+        r.term = Holding_Term(rs["PUR_DATE"].Date(), s.to);
         out.push_back(std::move(r));
     }
     return out;
@@ -134,13 +121,11 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
         usedRun.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
                      {h.name.toUpper()});
         if (used["N"].Lng() > 0 || usedRun["N"].Lng() > 0)
-            throw orv::db::Refusal(QStringLiteral("A valuation named %1 exists already").arg(h.name), orv::ui::vbCritical,
-                                   QStringLiteral("Error"));
+            throw DbError(-20001, QStringLiteral("A valuation named %1 exists already").arg(h.name));
         Recordset next(c);
         next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 AS NEXT_ID FROM ZB_FIN_EQUITY_VALUATION"));
         const qint64 id = next["NEXT_ID"].Lng();
-        if (id > 2147483647LL)
-            throw orv::db::Refusal(QStringLiteral("No valuation id is left"), orv::ui::vbCritical, QStringLiteral("Error"));
+        if (id > 2147483647LL) throw DbError(-20001, QStringLiteral("No valuation id is left"));
         h.id = static_cast<qint32>(id);
         std::vector<orv::db::Row> det;
         det.reserve(rows.size());
@@ -191,39 +176,23 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.group = rs["ED_EQUITYGRP"].Str();
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
-    // Each column's place, looked up once for the whole walk.
-    const int edLinktrxidAt = rs.Column(QStringLiteral("ED_LINKTRXID"));
-    const int edEquityIdAt = rs.Column(QStringLiteral("ED_EQUITY_ID"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int edContractDateAt = rs.Column(QStringLiteral("ED_CONTRACT_DATE"));
-    const int edBillnoAt = rs.Column(QStringLiteral("ED_BILLNO"));
-    const int edBilldtAt = rs.Column(QStringLiteral("ED_BILLDT"));
-    const int edStkqtyAt = rs.Column(QStringLiteral("ED_STKQTY"));
-    const int edBookrateAt = rs.Column(QStringLiteral("ED_BOOKRATE"));
-    const int edStkvalAt = rs.Column(QStringLiteral("ED_STKVAL"));
-    const int edOrgrateAt = rs.Column(QStringLiteral("ED_ORGRATE"));
-    const int edMktrateAt = rs.Column(QStringLiteral("ED_MKTRATE"));
-    const int edLowerrateAt = rs.Column(QStringLiteral("ED_LOWERRATE"));
-    const int edLowervalAt = rs.Column(QStringLiteral("ED_LOWERVAL"));
-    const int edRemarkAt = rs.Column(QStringLiteral("ED_REMARK"));
-    const int edUpdYnAt = rs.Column(QStringLiteral("ED_UPD_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
-        r.linkId = rs[edLinktrxidAt].Lng();
-        r.equityId = rs[edEquityIdAt].Lng();
-        r.shortName = rs[emShortnameAt].Str();
-        r.contractDate = rs[edContractDateAt].Date();
-        r.billNo = rs[edBillnoAt].Str();
-        r.billDate = rs[edBilldtAt].Date();
-        r.qty = rs[edStkqtyAt].Dbl();
-        r.bookRate = rs[edBookrateAt].Dbl();
-        r.stockPaise = rs[edStkvalAt].Paise();
-        r.orgRate = rs[edOrgrateAt].Dbl();
-        if (!rs[edMktrateAt].IsNull()) r.marketRate = rs[edMktrateAt].Dbl();
-        r.lowerRate = rs[edLowerrateAt].Dbl();
-        r.finalPaise = rs[edLowervalAt].Paise();
-        r.remarks = rs[edRemarkAt].Str();
-        r.fromTable = rs[edUpdYnAt].Str();
+        r.linkId = rs["ED_LINKTRXID"].Lng();
+        r.equityId = rs["ED_EQUITY_ID"].Lng();
+        r.shortName = rs["EM_SHORTNAME"].Str();
+        r.contractDate = rs["ED_CONTRACT_DATE"].Date();
+        r.billNo = rs["ED_BILLNO"].Str();
+        r.billDate = rs["ED_BILLDT"].Date();
+        r.qty = rs["ED_STKQTY"].Dbl();
+        r.bookRate = rs["ED_BOOKRATE"].Dbl();
+        r.stockPaise = rs["ED_STKVAL"].Paise();
+        r.orgRate = rs["ED_ORGRATE"].Dbl();
+        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = rs["ED_MKTRATE"].Dbl();
+        r.lowerRate = rs["ED_LOWERRATE"].Dbl();
+        r.finalPaise = rs["ED_LOWERVAL"].Paise();
+        r.remarks = rs["ED_REMARK"].Str();
+        r.fromTable = rs["ED_UPD_YN"].Str();
         v.rows.push_back(std::move(r));
     }
     return v;

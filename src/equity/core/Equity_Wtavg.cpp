@@ -58,23 +58,17 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
         values << upTo.addDays(1);
     }
     rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
-    // Each column's place, looked up once for the whole walk.
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
-    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double qty = rs[etQtyAt].Dbl();
-        if (rs[etEquityTrxAt].Str() != QLatin1String("S")) {
+        const double qty = rs["ET_QTY"].Dbl();
+        if (rs["ET_EQUITY_TRX"].Str() != QLatin1String("S")) {
             h.qty += qty;
-            h.costPaise += rs[etAmountAt].Paise();
-            if (after) after(rs[etTrxidAt].Lng(), h);
+            h.costPaise += rs["ET_AMOUNT"].Paise();
+            if (after) after(rs["ET_TRXID"].Lng(), h);
             continue;
         }
         qint64 cost = 0;
-        if (!rs[etCostWtavgAt].IsNull()) {
-            cost = rs[etCostWtavgAt].Paise();
+        if (!rs["ET_COST_WTAVG"].IsNull()) {
+            cost = rs["ET_COST_WTAVG"].Paise();
         } else {
             const double rate = h.Rate();
             cost = orv::money::ToPaise(qty * rate);
@@ -82,11 +76,11 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
                 orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                     .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
                     .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost)
-                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs[etTrxidAt].Lng()});
+                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs["ET_TRXID"].Lng()});
         }
         h.qty -= qty;
         h.costPaise -= cost;
-        if (after) after(rs[etTrxidAt].Lng(), h);
+        if (after) after(rs["ET_TRXID"].Lng(), h);
     }
     return h;
 }

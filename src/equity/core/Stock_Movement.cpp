@@ -112,31 +112,17 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     QMap<Key, Part> parts;
     Recordset rs(c);
     rs.Open(sql, values);
-    // Each column's place, looked up once for the whole walk.
-    const int secClassAt = rs.Column(QStringLiteral("SEC_CLASS"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int equityGroupAt = rs.Column(QStringLiteral("EQUITY_GROUP"));
-    const int opRowsAt = rs.Column(QStringLiteral("OP_ROWS"));
-    const int opQtyAt = rs.Column(QStringLiteral("OP_QTY"));
-    const int opAmountAt = rs.Column(QStringLiteral("OP_AMOUNT"));
-    const int periodRowsAt = rs.Column(QStringLiteral("PERIOD_ROWS"));
-    const int purQtyAt = rs.Column(QStringLiteral("PUR_QTY"));
-    const int purAmountAt = rs.Column(QStringLiteral("PUR_AMOUNT"));
-    const int saleQtyAt = rs.Column(QStringLiteral("SALE_QTY"));
-    const int saleAmountAt = rs.Column(QStringLiteral("SALE_AMOUNT"));
-    const int saleCostAt = rs.Column(QStringLiteral("SALE_COST"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Part& p = parts[Key{rs[secClassAt].Str(), rs[emShortnameAt].Str(), rs[etEquityIdAt].Lng(), rs[equityGroupAt].Str()}];
-        p.opening = rs[opRowsAt].Lng() > 0;
-        p.opQty = Qty4(rs[opQtyAt].Dbl());
-        p.opPaise = rs[opAmountAt].Paise();
-        p.period = rs[periodRowsAt].Lng() > 0;
-        p.purQty = Qty4(rs[purQtyAt].Dbl());
-        p.purPaise = rs[purAmountAt].Paise();
-        p.saleQty = Qty4(rs[saleQtyAt].Dbl());
-        p.salePaise = rs[saleAmountAt].Paise();
-        p.costPaise = rs[saleCostAt].Paise();
+        Part& p = parts[Key{rs["SEC_CLASS"].Str(), rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng(), rs["EQUITY_GROUP"].Str()}];
+        p.opening = rs["OP_ROWS"].Lng() > 0;
+        p.opQty = Qty4(rs["OP_QTY"].Dbl());
+        p.opPaise = rs["OP_AMOUNT"].Paise();
+        p.period = rs["PERIOD_ROWS"].Lng() > 0;
+        p.purQty = Qty4(rs["PUR_QTY"].Dbl());
+        p.purPaise = rs["PUR_AMOUNT"].Paise();
+        p.saleQty = Qty4(rs["SALE_QTY"].Dbl());
+        p.salePaise = rs["SALE_AMOUNT"].Paise();
+        p.costPaise = rs["SALE_COST"].Paise();
     }
     if (m.weighted) {
         // The anchor year's opening stock, whatever the equity type.
@@ -234,47 +220,27 @@ std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QSt
     run.from = rs["EV_FROM_DATE"].Date();
     run.to = rs["EV_TO_DATE"].Date();
     run.group = rs["EV_EQ_TRXTYPE"].Str();
-    // Each column's place, looked up once for the whole walk.
-    const int evEqTrxtypeAt = rs.Column(QStringLiteral("EV_EQ_TRXTYPE"));
-    const int evEquityIdAt = rs.Column(QStringLiteral("EV_EQUITY_ID"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int evEquityTypeAt = rs.Column(QStringLiteral("EV_EQUITY_TYPE"));
-    const int evOpQtyAt = rs.Column(QStringLiteral("EV_OP_QTY"));
-    const int evOpValueAt = rs.Column(QStringLiteral("EV_OP_VALUE"));
-    const int evPurQtyAt = rs.Column(QStringLiteral("EV_PUR_QTY"));
-    const int evPurValueAt = rs.Column(QStringLiteral("EV_PUR_VALUE"));
-    const int evSaleQtyAt = rs.Column(QStringLiteral("EV_SALE_QTY"));
-    const int evSaleValueAt = rs.Column(QStringLiteral("EV_SALE_VALUE"));
-    const int evCostSaleAt = rs.Column(QStringLiteral("EV_COST_SALE"));
-    const int evProfitAt = rs.Column(QStringLiteral("EV_PROFIT"));
-    const int evClQtyAt = rs.Column(QStringLiteral("EV_CL_QTY"));
-    const int evClValueAt = rs.Column(QStringLiteral("EV_CL_VALUE"));
-    const int evMarketRateAt = rs.Column(QStringLiteral("EV_MARKET_RATE"));
-    const int evRateRefAt = rs.Column(QStringLiteral("EV_RATE_REF"));
-    const int evMarketValueAt = rs.Column(QStringLiteral("EV_MARKET_VALUE"));
-    const int evStockValueAt = rs.Column(QStringLiteral("EV_STOCK_VALUE"));
-    const int evUpdYnAt = rs.Column(QStringLiteral("EV_UPD_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Run_Row r;
-        r.group = rs[evEqTrxtypeAt].Str();
-        r.equityId = rs[evEquityIdAt].Lng();
-        r.shortName = rs[emShortnameAt].Str();
-        r.secClass = rs[evEquityTypeAt].Str();
-        r.opQty = rs[evOpQtyAt].Dbl();
-        r.opPaise = rs[evOpValueAt].Paise();
-        r.purQty = rs[evPurQtyAt].Dbl();
-        r.purPaise = rs[evPurValueAt].Paise();
-        r.saleQty = rs[evSaleQtyAt].Dbl();
-        r.salePaise = rs[evSaleValueAt].Paise();
-        r.costPaise = rs[evCostSaleAt].Paise();
-        r.profitPaise = rs[evProfitAt].Paise();
-        r.clQty = rs[evClQtyAt].Dbl();
-        r.clPaise = rs[evClValueAt].Paise();
-        r.marketRate = rs[evMarketRateAt].Dbl();
-        r.rateRef = rs[evRateRefAt].Str();
-        r.marketPaise = rs[evMarketValueAt].Paise();
-        r.stockPaise = rs[evStockValueAt].Paise();
-        r.updYn = rs[evUpdYnAt].Str();
+        r.group = rs["EV_EQ_TRXTYPE"].Str();
+        r.equityId = rs["EV_EQUITY_ID"].Lng();
+        r.shortName = rs["EM_SHORTNAME"].Str();
+        r.secClass = rs["EV_EQUITY_TYPE"].Str();
+        r.opQty = rs["EV_OP_QTY"].Dbl();
+        r.opPaise = rs["EV_OP_VALUE"].Paise();
+        r.purQty = rs["EV_PUR_QTY"].Dbl();
+        r.purPaise = rs["EV_PUR_VALUE"].Paise();
+        r.saleQty = rs["EV_SALE_QTY"].Dbl();
+        r.salePaise = rs["EV_SALE_VALUE"].Paise();
+        r.costPaise = rs["EV_COST_SALE"].Paise();
+        r.profitPaise = rs["EV_PROFIT"].Paise();
+        r.clQty = rs["EV_CL_QTY"].Dbl();
+        r.clPaise = rs["EV_CL_VALUE"].Paise();
+        r.marketRate = rs["EV_MARKET_RATE"].Dbl();
+        r.rateRef = rs["EV_RATE_REF"].Str();
+        r.marketPaise = rs["EV_MARKET_VALUE"].Paise();
+        r.stockPaise = rs["EV_STOCK_VALUE"].Paise();
+        r.updYn = rs["EV_UPD_YN"].Str();
         run.rows.push_back(std::move(r));
     }
     return run;

@@ -110,26 +110,18 @@ void Ent_DematAcc_ForOPStock::Show_Lots() {
     VSFlexGrid& g = *vsf;
     g.SetRows(rs.RecordCount() + 1);
     const QColor tip = palette().color(QPalette::ToolTipBase);
-    // Each column's place, looked up once for the whole walk.
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int smDescAt = rs.Column(QStringLiteral("SM_DESC"));
-    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
-    const int etDematAccIdAt = rs.Column(QStringLiteral("ET_DEMAT_ACC_ID"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, C_Equity, rs[emShortnameAt].Str());
-        g.SetTextMatrix(row, C_Group, rs[smDescAt].Str());
-        g.SetTextMatrix(row, C_Lot, rs[etTrxidAt].Str());
-        const QString acc = rs[etDematAccIdAt].Str();
+        g.SetTextMatrix(row, C_Equity, rs["EM_SHORTNAME"].Str());
+        g.SetTextMatrix(row, C_Group, rs["SM_DESC"].Str());
+        g.SetTextMatrix(row, C_Lot, rs["ET_TRXID"].Str());
+        const QString acc = rs["ET_DEMAT_ACC_ID"].Str();
         const QString accNo = orv::equity::Get_Demat_Acc_No(App_Conn(), acc, company);
         // An account the company no longer has is no account.
         g.SetTextMatrix(row, C_AccId, accNo.isEmpty() ? QString() : acc);
         g.SetTextMatrix(row, C_AccNo, accNo);
-        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[etEqcontractDateAt].Date()));
-        g.SetTextMatrix(row, C_Qty, rs[etQtyAt].Str());
-        g.SetTextMatrix(row, C_Supplier, Get_Supplier_Name(rs[etBrokerAt].Str()));
+        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs["ET_EQCONTRACT_DATE"].Date()));
+        g.SetTextMatrix(row, C_Qty, rs["ET_QTY"].Str());
+        g.SetTextMatrix(row, C_Supplier, Get_Supplier_Name(rs["ET_BROKER"].Str()));
         g.SetCell(Grid_Cell::Back_Color, row, C_AccNo, tip);
     }
 }

@@ -132,19 +132,13 @@ void Fnd_Borrow_Trans::Find() {
     for (int r = 1; r < Vsf1->Rows(); ++r)
         for (int c = deal::Deal_No; c < deal::Count; ++c) Vsf1->SetTextMatrix(r, c, QString());
     int r = 1;
-    // Each column's place, looked up once for the whole walk.
-    const int ebTrxidAt = rs.Column(QStringLiteral("EB_TRXID"));
-    const int epFromDateAt = rs.Column(QStringLiteral("EP_FROM_DATE"));
-    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int edNoSharesAt = rs.Column(QStringLiteral("ED_NO_SHARES"));
     for (; !rs.Eof(); rs.MoveNext(), ++r) {
         if (r + 1 >= Vsf1->Rows()) Vsf1->SetRows(r + 2);
-        Vsf1->SetTextMatrix(r, deal::Deal_No, rs[ebTrxidAt].Str());
-        Vsf1->SetTextMatrix(r, deal::Start_Date, rs[epFromDateAt].IsNull() ? QString() : QLocale::c().toString(rs[epFromDateAt].Date(), QStringLiteral("dd-MMM-yyyy")));
-        Vsf1->SetTextMatrix(r, deal::Lendor, rs[smNameAt].Str());
-        Vsf1->SetTextMatrix(r, deal::Equity, rs[emShortnameAt].Str());
-        Vsf1->SetTextMatrix(r, deal::Shares, rs[edNoSharesAt].IsNull() ? QString() : QString::number(rs[edNoSharesAt].Dbl(), 'g', 15));
+        Vsf1->SetTextMatrix(r, deal::Deal_No, rs["EB_TRXID"].Str());
+        Vsf1->SetTextMatrix(r, deal::Start_Date, rs["EP_FROM_DATE"].IsNull() ? QString() : QLocale::c().toString(rs["EP_FROM_DATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
+        Vsf1->SetTextMatrix(r, deal::Lendor, rs["SM_NAME"].Str());
+        Vsf1->SetTextMatrix(r, deal::Equity, rs["EM_SHORTNAME"].Str());
+        Vsf1->SetTextMatrix(r, deal::Shares, rs["ED_NO_SHARES"].IsNull() ? QString() : QString::number(rs["ED_NO_SHARES"].Dbl(), 'g', 15));
     }
     Vsf1->Select(1, deal::Deal_No);
     Show_Criteria(false);

@@ -90,41 +90,26 @@ std::map<qint64, QStringList> Populate(VSFlexGrid& g, int company, qint64 equity
             {equityId, upto.addDays(1), company});  // on or before the day, whatever the time
     if (rs.RecordCount() == 0) return loaded;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
-    // Each column's place, looked up once for the whole walk.
-    const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
-    const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
-    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int etEquitytypeAt = rs.Column(QStringLiteral("ET_EQUITYTYPE"));
-    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, C_Broker, rs[etBrokerAt].Str());
-        g.SetTextMatrix(row, C_StkExch, rs[etStkexchAt].Str());
-        g.SetTextMatrix(row, C_Vallan, rs[etVallannoAt].Str());
-        g.SetTextMatrix(row, C_Group, rs[etEquitygrpAt].Str());
-        g.SetTextMatrix(row, C_Type, rs[etEquitytypeAt].Str());
-        g.SetTextMatrix(row, C_PurSell, rs[etEquityTrxAt].Str() == QLatin1String("P") ? QStringLiteral("Purchase")
+        g.SetTextMatrix(row, C_Broker, rs["ET_BROKER"].Str());
+        g.SetTextMatrix(row, C_StkExch, rs["ET_STKEXCH"].Str());
+        g.SetTextMatrix(row, C_Vallan, rs["ET_VALLANNO"].Str());
+        g.SetTextMatrix(row, C_Group, rs["ET_EQUITYGRP"].Str());
+        g.SetTextMatrix(row, C_Type, rs["ET_EQUITYTYPE"].Str());
+        g.SetTextMatrix(row, C_PurSell, rs["ET_EQUITY_TRX"].Str() == QLatin1String("P") ? QStringLiteral("Purchase")
                                                                           : QStringLiteral("Sell"));
-        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[etEqcontractDateAt].Date()));
-        g.SetTextMatrix(row, C_BillNo, rs[etBillnoAt].Str());
-        g.SetTextMatrix(row, C_BillDate, Date_Cell_Text(rs[etBilldateAt].Date()));
-        g.SetTextMatrix(row, C_Shares, rs[etQtyAt].Str());
-        g.SetTextMatrix(row, C_Rate, rs[etRateAt].Str());
-        g.SetTextMatrix(row, C_OrgRate, rs[etOrgpurRateAt].Str());
-        g.SetTextMatrix(row, C_Amount, rs[etAmountAt].Str());
-        g.SetTextMatrix(row, C_TrxId, rs[etTrxidAt].Str());
+        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs["ET_EQCONTRACT_DATE"].Date()));
+        g.SetTextMatrix(row, C_BillNo, rs["ET_BILLNO"].Str());
+        g.SetTextMatrix(row, C_BillDate, Date_Cell_Text(rs["ET_BILLDATE"].Date()));
+        g.SetTextMatrix(row, C_Shares, rs["ET_QTY"].Str());
+        g.SetTextMatrix(row, C_Rate, rs["ET_RATE"].Str());
+        g.SetTextMatrix(row, C_OrgRate, rs["ET_ORGPUR_RATE"].Str());
+        g.SetTextMatrix(row, C_Amount, rs["ET_AMOUNT"].Str());
+        g.SetTextMatrix(row, C_TrxId, rs["ET_TRXID"].Str());
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
         g.SetTextMatrix(row, C_OrgAmount,
-                        rs[etOrgpurRateAt].IsNull() ? QString() : grid::Number_Text(rs[etQtyAt].Dbl() * rs[etOrgpurRateAt].Dbl()));
-        loaded[rs[etTrxidAt].Lng()] = Row_Values(g, row);
+                        rs["ET_ORGPUR_RATE"].IsNull() ? QString() : grid::Number_Text(rs["ET_QTY"].Dbl() * rs["ET_ORGPUR_RATE"].Dbl()));
+        loaded[rs["ET_TRXID"].Lng()] = Row_Values(g, row);
     }
     Refresh_Totals(g);
     return loaded;

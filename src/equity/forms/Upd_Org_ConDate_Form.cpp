@@ -137,37 +137,22 @@ void Upd_Org_ConDate_Form::List_Parcels() {
     }
     VSFlexGrid& g = *vsList;
     g.SetRows(1 + rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etEqyearAt = rs.Column(QStringLiteral("ET_EQYEAR"));
-    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
-    const int etOrgpurdtUpdbyAt = rs.Column(QStringLiteral("ET_ORGPURDT_UPDBY"));
-    const int etOrgpurdtUpddtAt = rs.Column(QStringLiteral("ET_ORGPURDT_UPDDT"));
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cId, rs[etTrxidAt].Str());
-        g.SetTextMatrix(r, cContract, Shown_Date(rs[etEqcontractDateAt].Date()));
-        g.SetTextMatrix(r, cVallan, rs[etVallannoAt].Str());
-        g.SetTextMatrix(r, cEquityId, rs[etEquityIdAt].Str());
-        g.SetTextMatrix(r, cEquity, rs[emShortnameAt].Str());
-        g.SetTextMatrix(r, cBillNo, rs[etBillnoAt].Str());
-        g.SetTextMatrix(r, cBillDate, Shown_Date(rs[etBilldateAt].Date()));
-        g.SetTextMatrix(r, cQty, rs[etQtyAt].Str());
-        g.SetTextMatrix(r, cRate, rs[etRateAt].Str());
-        g.SetTextMatrix(r, cAmount, rs[etAmountAt].Str());
-        g.SetTextMatrix(r, cYear, rs[etEqyearAt].Str());
-        g.SetTextMatrix(r, cPurchase, Shown_Date(rs[etOrgpurDateAt].Date()));
+        g.SetTextMatrix(r, cId, rs["ET_TRXID"].Str());
+        g.SetTextMatrix(r, cContract, Shown_Date(rs["ET_EQCONTRACT_DATE"].Date()));
+        g.SetTextMatrix(r, cVallan, rs["ET_VALLANNO"].Str());
+        g.SetTextMatrix(r, cEquityId, rs["ET_EQUITY_ID"].Str());
+        g.SetTextMatrix(r, cEquity, rs["EM_SHORTNAME"].Str());
+        g.SetTextMatrix(r, cBillNo, rs["ET_BILLNO"].Str());
+        g.SetTextMatrix(r, cBillDate, Shown_Date(rs["ET_BILLDATE"].Date()));
+        g.SetTextMatrix(r, cQty, rs["ET_QTY"].Str());
+        g.SetTextMatrix(r, cRate, rs["ET_RATE"].Str());
+        g.SetTextMatrix(r, cAmount, rs["ET_AMOUNT"].Str());
+        g.SetTextMatrix(r, cYear, rs["ET_EQYEAR"].Str());
+        g.SetTextMatrix(r, cPurchase, Shown_Date(rs["ET_ORGPUR_DATE"].Date()));
         if (all_) {
-            g.SetTextMatrix(r, cUpdBy, rs[etOrgpurdtUpdbyAt].Str());
-            const QDateTime when = rs[etOrgpurdtUpddtAt].DateTime();
+            g.SetTextMatrix(r, cUpdBy, rs["ET_ORGPURDT_UPDBY"].Str());
+            const QDateTime when = rs["ET_ORGPURDT_UPDDT"].DateTime();
             g.SetTextMatrix(r, cUpdDate, when.isValid() ? QLocale(QLocale::English).toString(when.date(), QStringLiteral("dd-MMM-yyyy"))
                                                         : QString());
         }

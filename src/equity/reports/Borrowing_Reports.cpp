@@ -132,33 +132,20 @@ std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, int d
     orv::db::Recordset rs(c);
     rs.Open(sql, {deal});
     std::vector<Borrow_Ledger_Line> out;
-    // Each column's place, looked up once for the whole walk.
-    const int tmTrxtypeAt = rs.Column(QStringLiteral("TM_TRXTYPE"));
-    const int tmDocnoAt = rs.Column(QStringLiteral("TM_DOCNO"));
-    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
-    const int tmGlcodeAt = rs.Column(QStringLiteral("TM_GLCODE"));
-    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
-    const int tmParticularsAt = rs.Column(QStringLiteral("TM_PARTICULARS"));
-    const int tmEquityTrxAt = rs.Column(QStringLiteral("TM_EQUITY_TRX"));
-    const int tmQtyAt = rs.Column(QStringLiteral("TM_QTY"));
-    const int tmRateAt = rs.Column(QStringLiteral("TM_RATE"));
-    const int tmAmountConvertedAt = rs.Column(QStringLiteral("TM_AMOUNT_CONVERTED"));
-    const int tmDrcrFlgAt = rs.Column(QStringLiteral("TM_DRCR_FLG"));
-    const int tmEqcontractDateAt = rs.Column(QStringLiteral("TM_EQCONTRACT_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Borrow_Ledger_Line l;
-        l.trxType = rs[tmTrxtypeAt].Str();
-        l.docNo = rs[tmDocnoAt].Str();
-        l.docDate = rs[tmDocdateAt].Date();
-        l.glCode = rs[tmGlcodeAt].Str();
-        l.supplierName = orv::shell::Printable_Text(rs[smNameAt].Str());
-        l.particulars = orv::shell::Printable_Text(rs[tmParticularsAt].Str());
-        l.equityTrx = rs[tmEquityTrxAt].Str().trimmed();
-        if (!rs[tmQtyAt].IsNull()) l.qty = rs[tmQtyAt].Dbl();
-        if (!rs[tmRateAt].IsNull()) l.rate = rs[tmRateAt].Dbl();
-        l.amountPaise = rs[tmAmountConvertedAt].Paise();
-        l.drcr = rs[tmDrcrFlgAt].Str();
-        l.contractDate = rs[tmEqcontractDateAt].Date();
+        l.trxType = rs["TM_TRXTYPE"].Str();
+        l.docNo = rs["TM_DOCNO"].Str();
+        l.docDate = rs["TM_DOCDATE"].Date();
+        l.glCode = rs["TM_GLCODE"].Str();
+        l.supplierName = orv::shell::Printable_Text(rs["SM_NAME"].Str());
+        l.particulars = orv::shell::Printable_Text(rs["TM_PARTICULARS"].Str());
+        l.equityTrx = rs["TM_EQUITY_TRX"].Str().trimmed();
+        if (!rs["TM_QTY"].IsNull()) l.qty = rs["TM_QTY"].Dbl();
+        if (!rs["TM_RATE"].IsNull()) l.rate = rs["TM_RATE"].Dbl();
+        l.amountPaise = rs["TM_AMOUNT_CONVERTED"].Paise();
+        l.drcr = rs["TM_DRCR_FLG"].Str();
+        l.contractDate = rs["TM_EQCONTRACT_DATE"].Date();
         out.push_back(l);
     }
     return out;

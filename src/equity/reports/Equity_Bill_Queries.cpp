@@ -122,34 +122,27 @@ std::vector<Trans_Row> Equity_Trans_Summary(orv::db::Connection& c, const Trans_
     Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Trans_Row> out;
-    // Each column's place, looked up once for the whole walk.
-    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
-    const int eqDescAt = rs.Column(QStringLiteral("EQ_DESC"));
-    const int tmEqcontractDateAt = rs.Column(QStringLiteral("TM_EQCONTRACT_DATE"));
-    const int tmBilldateAt = rs.Column(QStringLiteral("TM_BILLDATE"));
-    const int tmAmountConvertedAt = rs.Column(QStringLiteral("TM_AMOUNT_CONVERTED"));
-    const int tmDrcrFlgAt = rs.Column(QStringLiteral("TM_DRCR_FLG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Trans_Row r;
         r.trxType = Text(rs, "TM_TRXTYPE");
         r.docNo = Text(rs, "TM_DOCNO");
-        r.docDate = rs[tmDocdateAt].Date();
+        r.docDate = rs["TM_DOCDATE"].Date();
         r.glCode = Text(rs, "TM_GLCODE");
         r.groupDesc = Text(rs, "GROUP_DESC");
-        r.typeDesc = rs[eqDescAt].IsNull() ? QStringLiteral("No Type") : rs[eqDescAt].Str();
+        r.typeDesc = rs["EQ_DESC"].IsNull() ? QStringLiteral("No Type") : rs["EQ_DESC"].Str();
         const QString side = Text(rs, "TM_EQUITY_TRX");
         r.purSell = side == QLatin1String("P") ? QStringLiteral("Pur") : side == QLatin1String("S") ? QStringLiteral("Sell") : QString();
         r.broker = Text(rs, "SM_NAME");
-        r.contractDate = rs[tmEqcontractDateAt].Date();
+        r.contractDate = rs["TM_EQCONTRACT_DATE"].Date();
         r.equityId = Text(rs, "TM_EQUITY_ID");
         r.equityName = Text(rs, "EM_SHORTNAME");
         r.billNo = Text(rs, "TM_BILLNO");
-        r.billDate = rs[tmBilldateAt].Date();
+        r.billDate = rs["TM_BILLDATE"].Date();
         r.qty = Text(rs, "TM_QTY");
         r.rate = Text(rs, "TM_RATE");
-        if (!rs[tmAmountConvertedAt].IsNull()) {
-            if (rs[tmDrcrFlgAt].Str() == QLatin1String("D")) r.dr = rs[tmAmountConvertedAt].Paise();
-            else r.cr = rs[tmAmountConvertedAt].Paise();
+        if (!rs["TM_AMOUNT_CONVERTED"].IsNull()) {
+            if (rs["TM_DRCR_FLG"].Str() == QLatin1String("D")) r.dr = rs["TM_AMOUNT_CONVERTED"].Paise();
+            else r.cr = rs["TM_AMOUNT_CONVERTED"].Paise();
         }
         out.push_back(r);
     }

@@ -36,24 +36,9 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     std::optional<qint64> lot;
     qint64 lotBalance = 0;
     QString band = QStringLiteral("Tootip");
-    // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int smNameAt = rs.Column(QStringLiteral("SM_NAME"));
-    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
-    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etTrxidAt = rs.Column(QStringLiteral("ET_TRXID"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
-    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
-    const int etRateWtavgAt = rs.Column(QStringLiteral("ET_RATE_WTAVG"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Cardex_Row r;
-        const qint64 rowLot = rs[etLinkTrxidAt].Lng();
+        const qint64 rowLot = rs["ET_LINK_TRXID"].Lng();
         if (!m.weighted && lot != rowLot) {
             if (lot) {
                 card.rows.back().balance = lotBalance;
@@ -63,30 +48,30 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             lot = rowLot;
         }
         r.band = m.weighted ? QStringLiteral("White") : band;
-        r.contractDate = rs[etEqcontractDateAt].Date();
-        r.billNo = rs[etBillnoAt].Str();
-        r.broker = rs[smNameAt].Str();
-        r.orgDate = rs[etOrgpurDateAt].Date();
-        r.kind = rs[etEquityTrxAt].Str();
+        r.contractDate = rs["ET_EQCONTRACT_DATE"].Date();
+        r.billNo = rs["ET_BILLNO"].Str();
+        r.broker = rs["SM_NAME"].Str();
+        r.orgDate = rs["ET_ORGPUR_DATE"].Date();
+        r.kind = rs["ET_EQUITY_TRX"].Str();
         if (r.kind == QLatin1String("P") || r.kind == QLatin1String("S")) {
-            if (!rs[etQtyAt].IsNull()) r.qty = Qty4(rs[etQtyAt].Dbl());
-            if (!rs[etRateAt].IsNull()) r.rate = rs[etRateAt].Dbl();
-            r.amount = Opt_Paise(rs[etAmountAt]);
+            if (!rs["ET_QTY"].IsNull()) r.qty = Qty4(rs["ET_QTY"].Dbl());
+            if (!rs["ET_RATE"].IsNull()) r.rate = rs["ET_RATE"].Dbl();
+            r.amount = Opt_Paise(rs["ET_AMOUNT"]);
         }
         if (r.kind == QLatin1String("P")) {
             card.purQty += r.qty.value_or(0);
             card.purAmount += r.amount.value_or(0);
             lotBalance += r.qty.value_or(0);
-            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs[etTrxidAt].Lng());
+            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng());
         } else if (r.kind == QLatin1String("S")) {
             // A weighted-average company's investments at their
             // weighted-average cost (none counts as 0), else the cost recorded.
-            if (m.weighted && m.plMethod + rs[etEquitygrpAt].Str() == QLatin1String("W01"))
-                r.cost = rs[etCostWtavgAt].Paise();
+            if (m.weighted && m.plMethod + rs["ET_EQUITYGRP"].Str() == QLatin1String("W01"))
+                r.cost = rs["ET_COST_WTAVG"].Paise();
             else
-                r.cost = Opt_Paise(rs[etCostAt]);
+                r.cost = Opt_Paise(rs["ET_COST"]);
             r.profit = r.amount.value_or(0) - r.cost.value_or(0);
-            if (m.weighted && !rs[etRateWtavgAt].IsNull()) r.wtRate = rs[etRateWtavgAt].Dbl();
+            if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Dbl();
             card.saleQty += r.qty.value_or(0);
             card.saleAmount += r.amount.value_or(0);
             card.cost += r.cost.value_or(0);

@@ -86,48 +86,30 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
             sale.values);
     std::vector<Pnl_Sale> out;
     out.reserve(rs.RecordCount());
-    // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int cpShortnameAt = rs.Column(QStringLiteral("CP_SHORTNAME"));
-    const int cpCompanyidAt = rs.Column(QStringLiteral("CP_COMPANYID"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etRateWtavgAt = rs.Column(QStringLiteral("ET_RATE_WTAVG"));
-    const int cpEquityPlMethodAt = rs.Column(QStringLiteral("CP_EQUITY_PL_METHOD"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
-    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
-    const int emListedUnlistedAt = rs.Column(QStringLiteral("EM_LISTED_UNLISTED"));
-    const int etOffmarketYnAt = rs.Column(QStringLiteral("ET_OFFMARKET_YN"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const auto found = lots.constFind(rs[etLinkTrxidAt].Lng());
+        const auto found = lots.constFind(rs["ET_LINK_TRXID"].Lng());
         if (found == lots.constEnd()) continue;  // no lot within the criteria
         Pnl_Sale s;
-        s.equityId = rs[etEquityIdAt].Lng();
-        s.shortName = rs[emShortnameAt].Str();
-        s.company = rs[cpShortnameAt].Str().isEmpty() ? rs[cpCompanyidAt].Str() : rs[cpShortnameAt].Str();
-        s.saleDate = rs[etEqcontractDateAt].Date();
-        s.billNo = rs[etBillnoAt].Str();
-        s.qty4 = Qty4(rs[etQtyAt].Dbl());
-        s.rate = rs[etRateAt].Dbl();
-        s.amountPaise = rs[etAmountAt].Paise();
+        s.equityId = rs["ET_EQUITY_ID"].Lng();
+        s.shortName = rs["EM_SHORTNAME"].Str();
+        s.company = rs["CP_SHORTNAME"].Str().isEmpty() ? rs["CP_COMPANYID"].Str() : rs["CP_SHORTNAME"].Str();
+        s.saleDate = rs["ET_EQCONTRACT_DATE"].Date();
+        s.billNo = rs["ET_BILLNO"].Str();
+        s.qty4 = Qty4(rs["ET_QTY"].Dbl());
+        s.rate = rs["ET_RATE"].Dbl();
+        s.amountPaise = rs["ET_AMOUNT"].Paise();
         if (m.weighted) {
-            if (!rs[etRateWtavgAt].IsNull()) s.purRate = rs[etRateWtavgAt].Dbl();
+            if (!rs["ET_RATE_WTAVG"].IsNull()) s.purRate = rs["ET_RATE_WTAVG"].Dbl();
         } else {
             s.purRate = found->rate;
         }
         s.purDate = found->date;
         // The weighted-average cost of a weighted-average company's
         // investments (none counts as 0), else the cost recorded.
-        const bool wtavg = m.weighted && rs[cpEquityPlMethodAt].Str() + rs[etEquitygrpAt].Str() == QLatin1String("W01");
-        s.costPaise = wtavg ? rs[etCostWtavgAt].Paise() : rs[etCostAt].Paise();
-        s.listedYn = rs[emListedUnlistedAt].Str();
-        s.offMarketYn = rs[etOffmarketYnAt].Str().isEmpty() ? QStringLiteral("N") : rs[etOffmarketYnAt].Str();
+        const bool wtavg = m.weighted && rs["CP_EQUITY_PL_METHOD"].Str() + rs["ET_EQUITYGRP"].Str() == QLatin1String("W01");
+        s.costPaise = wtavg ? rs["ET_COST_WTAVG"].Paise() : rs["ET_COST"].Paise();
+        s.listedYn = rs["EM_LISTED_UNLISTED"].Str();
+        s.offMarketYn = rs["ET_OFFMARKET_YN"].Str().isEmpty() ? QStringLiteral("N") : rs["ET_OFFMARKET_YN"].Str();
         s.listed = s.listedYn == QLatin1String("L");
         s.offMarket = s.offMarketYn == QLatin1String("Y");
         out.push_back(std::move(s));

@@ -128,24 +128,8 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         rows.push_back(b);
         qty = amount = 0;
     };
-    // Each column's place, looked up once for the whole walk.
-    const int etLinkTrxidAt = rs.Column(QStringLiteral("ET_LINK_TRXID"));
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int eqDescAt = rs.Column(QStringLiteral("EQ_DESC"));
-    const int tmTrxtypeAt = rs.Column(QStringLiteral("TM_TRXTYPE"));
-    const int tmDocnoAt = rs.Column(QStringLiteral("TM_DOCNO"));
-    const int tmDocdateAt = rs.Column(QStringLiteral("TM_DOCDATE"));
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-    const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-    const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int etCostWtavgAt = rs.Column(QStringLiteral("ET_COST_WTAVG"));
-    const int etCostAt = rs.Column(QStringLiteral("ET_COST"));
-    const int etOrgpurDateAt = rs.Column(QStringLiteral("ET_ORGPUR_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 rowLot = rs[etLinkTrxidAt].Lng(), rowEquity = rs[etEquityIdAt].Lng();
+        const qint64 rowLot = rs["ET_LINK_TRXID"].Lng(), rowEquity = rs["ET_EQUITY_ID"].Lng();
         if (lot != rowLot) {
             if (lot) balance();
             lot = rowLot;
@@ -154,33 +138,33 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
             Ledger_Row h;
             h.kind = Ledger_Kind::Heading;
             h.equityId = rowEquity;
-            h.name = rs[emShortnameAt].Str();
+            h.name = rs["EM_SHORTNAME"].Str();
             rows.push_back(h);
             equity = rowEquity;
         }
         Ledger_Row r;
         r.equityId = rowEquity;
-        r.name = rs[emShortnameAt].Str();
-        r.typeDesc = rs[eqDescAt].Str();
-        r.trxType = rs[tmTrxtypeAt].IsNull() ? QStringLiteral("Opening") : rs[tmTrxtypeAt].Str();
-        r.docNo = rs[tmDocnoAt].Str();
-        r.docDate = rs[tmDocdateAt].Date();
-        r.contractDate = rs[etEqcontractDateAt].Date();
-        const QString kind = rs[etEquityTrxAt].Str();
+        r.name = rs["EM_SHORTNAME"].Str();
+        r.typeDesc = rs["EQ_DESC"].Str();
+        r.trxType = rs["TM_TRXTYPE"].IsNull() ? QStringLiteral("Opening") : rs["TM_TRXTYPE"].Str();
+        r.docNo = rs["TM_DOCNO"].Str();
+        r.docDate = rs["TM_DOCDATE"].Date();
+        r.contractDate = rs["ET_EQCONTRACT_DATE"].Date();
+        const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("P")) {
-            r.qtyP = rs[etQtyAt].IsNull() ? std::optional<qint64>() : Qty4(rs[etQtyAt].Dbl());
-            r.amountP = rs[etAmountAt].IsNull() ? std::optional<qint64>() : rs[etAmountAt].Paise();
+            r.qtyP = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Dbl());
+            r.amountP = rs["ET_AMOUNT"].IsNull() ? std::optional<qint64>() : rs["ET_AMOUNT"].Paise();
         } else if (kind == QLatin1String("S")) {
-            r.qtyS = rs[etQtyAt].IsNull() ? std::optional<qint64>() : Qty4(rs[etQtyAt].Dbl());
-            r.amountS = rs[etAmountAt].IsNull() ? std::optional<qint64>() : rs[etAmountAt].Paise();
+            r.qtyS = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Dbl());
+            r.amountS = rs["ET_AMOUNT"].IsNull() ? std::optional<qint64>() : rs["ET_AMOUNT"].Paise();
         }
         // A weighted-average company's investments at their weighted-average
         // cost (none counts as 0), else the cost recorded.
-        if (m.weighted && m.plMethod + rs[etEquitygrpAt].Str() == QLatin1String("W01"))
-            r.cost = rs[etCostWtavgAt].Paise();
-        else if (!rs[etCostAt].IsNull())
-            r.cost = rs[etCostAt].Paise();
-        r.orgDate = rs[etOrgpurDateAt].Date();
+        if (m.weighted && m.plMethod + rs["ET_EQUITYGRP"].Str() == QLatin1String("W01"))
+            r.cost = rs["ET_COST_WTAVG"].Paise();
+        else if (!rs["ET_COST"].IsNull())
+            r.cost = rs["ET_COST"].Paise();
+        r.orgDate = rs["ET_ORGPUR_DATE"].Date();
         qty += r.qtyP.value_or(0) - r.qtyS.value_or(0);
         amount += r.amountP.value_or(0) - r.cost.value_or(0);
         rows.push_back(std::move(r));

@@ -60,21 +60,14 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
                                " ORDER BY EM_SHORTNAME, ET_EQUITY_ID"),
             values);
     std::vector<Stock_Row> out;
-    // Each column's place, looked up once for the whole walk.
-    const int etEquityIdAt = rs.Column(QStringLiteral("ET_EQUITY_ID"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int invQtyAt = rs.Column(QStringLiteral("INV_QTY"));
-    const int invAmtAt = rs.Column(QStringLiteral("INV_AMT"));
-    const int insQtyAt = rs.Column(QStringLiteral("INS_QTY"));
-    const int insAmtAt = rs.Column(QStringLiteral("INS_AMT"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Stock_Row r;
-        r.equityId = rs[etEquityIdAt].Lng();
-        r.shortName = rs[emShortnameAt].Str();
-        r.inventoryQty = rs[invQtyAt].Dbl();
-        r.inventoryPaise = rs[invAmtAt].Paise();
-        r.investmentQty = rs[insQtyAt].Dbl();
-        r.investmentPaise = rs[insAmtAt].Paise();
+        r.equityId = rs["ET_EQUITY_ID"].Lng();
+        r.shortName = rs["EM_SHORTNAME"].Str();
+        r.inventoryQty = rs["INV_QTY"].Dbl();
+        r.inventoryPaise = rs["INV_AMT"].Paise();
+        r.investmentQty = rs["INS_QTY"].Dbl();
+        r.investmentPaise = rs["INS_AMT"].Paise();
         out.push_back(r);
     }
     return out;
@@ -98,27 +91,19 @@ std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDat
             values);
     Day_Stock running;
     out.reserve(static_cast<size_t>(from.daysTo(to) + 1));
-    // Each column's place, looked up once for the whole walk.
-    const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-    const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-    const int mutualFundAt = rs.Column(QStringLiteral("MUTUAL_FUND"));
-    const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-    const int qtyAt = rs.Column(QStringLiteral("QTY"));
-    const int amountAt = rs.Column(QStringLiteral("AMOUNT"));
-    const int costAt = rs.Column(QStringLiteral("COST"));
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        for (; !rs.Eof() && rs[etEqcontractDateAt].Date() <= day; rs.MoveNext()) {
-            const bool inventory = rs[etEquitygrpAt].Str() == QLatin1String("03");
-            const bool mf = rs[mutualFundAt].Int() == 1;
+        for (; !rs.Eof() && rs["ET_EQCONTRACT_DATE"].Date() <= day; rs.MoveNext()) {
+            const bool inventory = rs["ET_EQUITYGRP"].Str() == QLatin1String("03");
+            const bool mf = rs["MUTUAL_FUND"].Int() == 1;
             const int block = mf ? (inventory ? Inventory_Mf : Investment_Mf) : (inventory ? Inventory_Omf : Investment_Omf);
             running.any = true;
-            const QString kind = rs[etEquityTrxAt].Str();
+            const QString kind = rs["ET_EQUITY_TRX"].Str();
             if (kind == QLatin1String("P")) {
-                running.qty[block] += rs[qtyAt].Dbl();
-                running.paise[block] += rs[amountAt].Paise();
+                running.qty[block] += rs["QTY"].Dbl();
+                running.paise[block] += rs["AMOUNT"].Paise();
             } else if (kind == QLatin1String("S")) {
-                running.qty[block] -= rs[qtyAt].Dbl();
-                running.paise[block] -= rs[costAt].Paise();
+                running.qty[block] -= rs["QTY"].Dbl();
+                running.paise[block] -= rs["COST"].Paise();
             }
         }
         Day_Stock d = running;
@@ -143,26 +128,18 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
             values);
     using Key = std::tuple<QString, qint64, QString, int>;
     std::map<Key, Company_Stock> sums;
-    // Each column's place, looked up once for the whole walk.
-    const int boughtAt = rs.Column(QStringLiteral("BOUGHT"));
-    const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-    const int emIdAt = rs.Column(QStringLiteral("EM_ID"));
-    const int etCompanyAt = rs.Column(QStringLiteral("ET_COMPANY"));
-    const int emIsinNoAt = rs.Column(QStringLiteral("EM_ISIN_NO"));
-    const int etPledgedLocAt = rs.Column(QStringLiteral("ET_PLEDGED_LOC"));
-    const int stockAt = rs.Column(QStringLiteral("STOCK"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate bought = rs[boughtAt].Date();
+        const QDate bought = rs["BOUGHT"].Date();
         const QString lotTerm = bought.isValid() && bought.daysTo(asOn) > 365 ? QStringLiteral("LT") : QStringLiteral("ST");
         if (!term.isEmpty() && term != lotTerm) continue;
-        const Key key{rs[emShortnameAt].Str(), rs[emIdAt].Lng(), lotTerm, rs[etCompanyAt].Int()};
+        const Key key{rs["EM_SHORTNAME"].Str(), rs["EM_ID"].Lng(), lotTerm, rs["ET_COMPANY"].Int()};
         Company_Stock& s = sums[key];
-        s.equityId = rs[emIdAt].Lng();
-        s.shortName = rs[emShortnameAt].Str();
-        s.isin = rs[emIsinNoAt].Str();
+        s.equityId = rs["EM_ID"].Lng();
+        s.shortName = rs["EM_SHORTNAME"].Str();
+        s.isin = rs["EM_ISIN_NO"].Str();
         s.term = lotTerm;
-        s.company = rs[etCompanyAt].Int();
-        (rs[etPledgedLocAt].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs[stockAt].Dbl();
+        s.company = rs["ET_COMPANY"].Int();
+        (rs["ET_PLEDGED_LOC"].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs["STOCK"].Dbl();
     }
     std::vector<Company_Stock> out;
     for (const auto& [key, s] : sums)

@@ -144,22 +144,8 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
         qint64 equityTotal = 0, grandTotal = 0;
         QString lastName;
         bool first = true;
-        // Each column's place, looked up once for the whole walk.
-        const int emShortnameAt = rs.Column(QStringLiteral("EM_SHORTNAME"));
-        const int etBrokerAt = rs.Column(QStringLiteral("ET_BROKER"));
-        const int etStkexchAt = rs.Column(QStringLiteral("ET_STKEXCH"));
-        const int etVallannoAt = rs.Column(QStringLiteral("ET_VALLANNO"));
-        const int etEquitygrpAt = rs.Column(QStringLiteral("ET_EQUITYGRP"));
-        const int etEquityTrxAt = rs.Column(QStringLiteral("ET_EQUITY_TRX"));
-        const int etEqcontractDateAt = rs.Column(QStringLiteral("ET_EQCONTRACT_DATE"));
-        const int etBillnoAt = rs.Column(QStringLiteral("ET_BILLNO"));
-        const int etBilldateAt = rs.Column(QStringLiteral("ET_BILLDATE"));
-        const int etQtyAt = rs.Column(QStringLiteral("ET_QTY"));
-        const int etRateAt = rs.Column(QStringLiteral("ET_RATE"));
-        const int etOrgpurRateAt = rs.Column(QStringLiteral("ET_ORGPUR_RATE"));
-        const int etAmountAt = rs.Column(QStringLiteral("ET_AMOUNT"));
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString name = Printable_Text(rs[emShortnameAt].Str());
+            const QString name = Printable_Text(rs["EM_SHORTNAME"].Str());
             if (first || name != lastName) {
                 if (!first) {
                     report.Page_Break(3);
@@ -176,26 +162,26 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
                 lastName = name;
                 first = false;
             }
-            const QString broker = rs[etBrokerAt].Str().trimmed();
+            const QString broker = rs["ET_BROKER"].Str().trimmed();
             QStringList brokerLines;
             if (!broker.isEmpty()) brokerLines = Wrap_Text(Printable_Text(Get_Supplier_Name(broker)), 40);
             report.Page_Break(std::max<int>(1, brokerLines.size()));
             f.Print(QStringLiteral("   "));
             f.Tab(4);
             f.Print(brokerLines.isEmpty() ? QString(37, QLatin1Char(' ')) : brokerLines[0]);
-            f.Tab(45); f.Print(Printable_Text(Lookup_By_Number(18, rs[etStkexchAt].Str())));
-            f.Tab(61); f.Print(Printable_Text(rs[etVallannoAt].Str()));
-            f.Tab(77); f.Print(Printable_Text(Lookup_By_Number(24, rs[etEquitygrpAt].Str())));
+            f.Tab(45); f.Print(Printable_Text(Lookup_By_Number(18, rs["ET_STKEXCH"].Str())));
+            f.Tab(61); f.Print(Printable_Text(rs["ET_VALLANNO"].Str()));
+            f.Tab(77); f.Print(Printable_Text(Lookup_By_Number(24, rs["ET_EQUITYGRP"].Str())));
             f.Tab(118);
-            f.Print(rs[etEquityTrxAt].Str() == QLatin1String("P") ? QStringLiteral("Pur")
-                    : rs[etEquityTrxAt].Str() == QLatin1String("S") ? QStringLiteral("Sell") : QString());
-            f.Tab(123); f.Print(Day_Text(rs[etEqcontractDateAt].Date()));
-            f.Tab(135); f.Print(Printable_Text(rs[etBillnoAt].Str()));
-            f.Tab(161); f.Print(Day_Text(rs[etBilldateAt].Date()));
-            Put_Right(f, 173, 8, Fixed_Decimal_Text(rs[etQtyAt].Dbl(), 0));
-            Put_Right(f, 182, 10, Fixed_Decimal_Text(rs[etRateAt].Dbl(), 2));
-            Put_Right(f, 193, 10, rs[etOrgpurRateAt].IsNull() ? QString() : Fixed_Decimal_Text(rs[etOrgpurRateAt].Dbl(), 2));
-            Put_Right(f, 204, 15, Fixed_Decimal_Text(rs[etAmountAt].Dbl(), 2));
+            f.Print(rs["ET_EQUITY_TRX"].Str() == QLatin1String("P") ? QStringLiteral("Pur")
+                    : rs["ET_EQUITY_TRX"].Str() == QLatin1String("S") ? QStringLiteral("Sell") : QString());
+            f.Tab(123); f.Print(Day_Text(rs["ET_EQCONTRACT_DATE"].Date()));
+            f.Tab(135); f.Print(Printable_Text(rs["ET_BILLNO"].Str()));
+            f.Tab(161); f.Print(Day_Text(rs["ET_BILLDATE"].Date()));
+            Put_Right(f, 173, 8, Fixed_Decimal_Text(rs["ET_QTY"].Dbl(), 0));
+            Put_Right(f, 182, 10, Fixed_Decimal_Text(rs["ET_RATE"].Dbl(), 2));
+            Put_Right(f, 193, 10, rs["ET_ORGPUR_RATE"].IsNull() ? QString() : Fixed_Decimal_Text(rs["ET_ORGPUR_RATE"].Dbl(), 2));
+            Put_Right(f, 204, 15, Fixed_Decimal_Text(rs["ET_AMOUNT"].Dbl(), 2));
             f.Print_Line();
             // Further lines of a long broker name under the first.
             for (int i = 1; i < brokerLines.size(); ++i) {
@@ -203,8 +189,8 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
                 f.Tab(4);
                 f.Print_Line(brokerLines[i]);
             }
-            equityTotal += rs[etAmountAt].Paise();
-            grandTotal += rs[etAmountAt].Paise();
+            equityTotal += rs["ET_AMOUNT"].Paise();
+            grandTotal += rs["ET_AMOUNT"].Paise();
         }
         report.Page_Break(7);
         report.Total_Block(QStringLiteral("Total"), 161, equityTotal);
