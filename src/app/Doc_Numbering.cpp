@@ -25,7 +25,7 @@ bool LockBarrel(orv::db::Connection& c, const QString& year, const QString& comp
                            "AND TB_TRX_TYPE = ?") + c.ForUpdate(),
             {year, CompanyKey(company), trxType});
     if (rs.RecordCount() == 0) return false;
-    if (next) *next = orv::doc::Doc_No_Of(rs[0]);
+    if (next) *next = orv::doc::Doc_No_Of(rs["TB_NEXT_NUMBER"]);
     return true;
 }
 
@@ -106,7 +106,7 @@ Doc_No Get_Next_Doc_Nos(const QString& year, const QString& company, const QStri
     Recordset rs(orv::db::Shared());
     rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
     if (rs.RecordCount() == 0) NoBarrel();
-    return orv::doc::Doc_No_Of(rs[0]);
+    return orv::doc::Doc_No_Of(rs["DOC_NO"]);
 }
 
 Doc_No Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
@@ -127,8 +127,8 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, con
     rs.Open(QStringLiteral("WITH b AS (%1) SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b").arg(Doc_No_Draw_Sql()),
             Doc_No_Draw_Params(year, company, trxType, 1));
     if (rs.RecordCount() == 0) NoBarrel();
-    *trxId = Checked_Trx_Id(rs[1].Lng());
-    *docNo = orv::doc::Doc_No_Of(rs[0]);
+    *trxId = Checked_Trx_Id(rs["TRX_ID"].Lng());
+    *docNo = orv::doc::Doc_No_Of(rs["DOC_NO"]);
 }
 
 void Set_Next_Doc_No(Doc_No number, const QString& year, const QString& company, const QString& trxType) {

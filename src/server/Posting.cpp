@@ -666,15 +666,15 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.text, in.values);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString appl = rs[2].Str();
-            k.gls.insert(rs[0].Str(), Known_Gl{true, rs[1].Str() == QLatin1String("Y"),
+            const QString appl = rs["GM_PARTY_APPL"].Str();
+            k.gls.insert(rs["GM_GLCODE"].Str(), Known_Gl{true, rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y"),
                                                !appl.isEmpty() && appl != QLatin1String("N")});
         }
     }
     for (const auto& t : types) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"), {t.first, t.second});
-        k.docCodes[t] = rs.RecordCount() ? rs[0].Str().trimmed().toInt() : 0;
+        k.docCodes[t] = rs.RecordCount() ? rs["TRX_DOCCODE"].Str().trimmed().toInt() : 0;
     }
     for (const auto& r : runs) {
         Known_Run known;
@@ -686,9 +686,9 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
     }
     if (c.isPostgres() && idsNeeded > 1) {
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT nextval('seq_trxmain_trxid') FROM generate_series(1, CAST(? AS INTEGER))"),
+        rs.Open(QStringLiteral("SELECT nextval('seq_trxmain_trxid') AS TRX_ID FROM generate_series(1, CAST(? AS INTEGER))"),
                 {static_cast<int>(idsNeeded)});
-        for (; !rs.Eof(); rs.MoveNext()) k.ids.push_back(rs[0].Lng());
+        for (; !rs.Eof(); rs.MoveNext()) k.ids.push_back(rs["TRX_ID"].Lng());
         std::reverse(k.ids.begin(), k.ids.end());  // taken from the back: in rising order
     }
     k.prepared = true;

@@ -35,9 +35,9 @@ QString Narration(const QString& adjType, const QString& desc, qint64 id) {
 
 QString Period_Highest_Run(orv::db::Connection& c, int company, const QDate& period) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ?"),
+    rs.Open(QStringLiteral("SELECT MAX(GS_SUPPL_NO) AS MAX_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ?"),
             {company, period});
-    return rs[0].Str();
+    return rs["MAX_SUPPL_NO"].Str();
 }
 
 Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Request& r) {
@@ -51,15 +51,15 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     // The year's rows, for assets that have none yet.
     const QString assetYear = orv::server::Asset_Year_Of(c, r.company, r.period);
     if (!assetYear.isEmpty()) {
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS OPEN_YEARS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
                                "AND GC_ASSETYEAR_STATUS = 'O'"),
                 {r.company, assetYear});
-        if (rs[0].Lng() > 0) orv::server::Compute_Year_Depreciation(c, r.company, assetYear);
+        if (rs["OPEN_YEARS"].Lng() > 0) orv::server::Compute_Year_Depreciation(c, r.company, assetYear);
     }
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE d JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS PENDING FROM ZB_FA_DEPRE d JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID "
                            "WHERE d.DP_TRXID_MAIN IS NULL AND a.AH_COMPANY = ? AND d.DP_PERIOD = ?"),
             {r.company, r.period});
-    if (rs[0].Lng() == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
+    if (rs["PENDING"].Lng() == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
 
     g_JvTrx = kJvDepreciation;
     out.trxId = Get_Next_Trx_Id();
@@ -68,20 +68,20 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
                            "WHERE GS_COMPANY = ? AND GS_PERIOD = ? ORDER BY GS_SUPPL_NO DESC") + c.ForUpdate(),
             {r.company, r.period});
     if (rs.RecordCount() == 0) throw Jv_Refusal(QStringLiteral("Period not Defined, cannot Create JV"));
-    while (!rs.Eof() && rs[0].Str() != QLatin1String("O")) rs.MoveNext();
+    while (!rs.Eof() && rs["GS_PERIOD_STATUS"].Str() != QLatin1String("O")) rs.MoveNext();
     if (rs.Eof()) throw Jv_Refusal(QStringLiteral("Period not Open, cannot Create JV"));
-    const QDate period = rs[1].Date();
-    const QString year = rs[2].Str();
-    const QString suplNo = rs[3].Str();
+    const QDate period = rs["GS_PERIOD"].Date();
+    const QString year = rs["GS_YEAR"].Str();
+    const QString suplNo = rs["GS_SUPPL_NO"].Str();
 
     out.trxType = Generated_Jv_Type(c, r.company);
     if (out.trxType.isEmpty()) throw Jv_Refusal(QStringLiteral("Transaction type of Computer generated JV not defined"));
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
                 c.ForUpdate(),
             {out.trxType, r.company, year});
-    if (rs.RecordCount() == 0 || rs[0].IsNull())
+    if (rs.RecordCount() == 0 || rs["TB_NEXT_NUMBER"].IsNull())
         throw Jv_Refusal(QStringLiteral("Document barrel for Computer generated JV for year %1 not defined").arg(year));
-    out.docNo = rs[0].Lng();
+    out.docNo = rs["TB_NEXT_NUMBER"].Lng();
     orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
         .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo + 1)
         .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, r.company, year});
@@ -97,7 +97,7 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     if (claimed == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
 
     rs.Open(QStringLiteral("SELECT d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, a.AH_CHG_LOCATION, "
-                           "a.AH_CHG_TEAM, a.AH_EMPLOYEE, SUM(d.DP_AMOUNT) FROM ZB_FA_DEPRE d "
+                           "a.AH_CHG_TEAM, a.AH_EMPLOYEE, SUM(d.DP_AMOUNT) AS DP_AMOUNT FROM ZB_FA_DEPRE d "
                            "JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID WHERE d.DP_TRXID_MAIN = ? "
                            "GROUP BY d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, "
                            "a.AH_CHG_LOCATION, a.AH_CHG_TEAM, a.AH_EMPLOYEE "
@@ -116,26 +116,26 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
         return it->second;
     };
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 id = rs[0].Lng();
-        const qint64 amount = rs[8].Paise();
-        const QString narration = Narration(rs[1].Str(), rs[4].Str(), id);
-        const QString team = rs[6].Str();
+        const qint64 id = rs["DP_ID"].Lng();
+        const qint64 amount = rs["DP_AMOUNT"].Paise();
+        const QString narration = Narration(rs["DP_ADJ_TYPE"].Str(), rs["AH_SHORT_DESC"].Str(), id);
+        const QString team = rs["AH_CHG_TEAM"].Str();
         const QVariant abs = orv::money::DbAmount(amount < 0 ? -amount : amount);
         const bool charge = amount >= 0;
         for (int side = 0; side < 2; ++side) {
             ++srNo;
             if (srNo > 32767) throw orv::db::DbError(6, QStringLiteral("Overflow"));
-            const QString gl = side == 0 ? rs[2].Str() : rs[3].Str();
+            const QString gl = side == 0 ? rs["DP_GLCODE"].Str() : rs["AH_ACCDEPRE_ACC"].Str();
             const bool debit = (side == 0) == charge;
             Row l(QStringLiteral("ZB_FIN_TRXMAIN"));
             l.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", r.company},
                    {"TM_TRXTYPE", out.trxType}, {"TM_DOCNO", out.docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
-                   {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", r.company}, {"TM_CHARGE_LOC", rs[5].Str()},
+                   {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", r.company}, {"TM_CHARGE_LOC", rs["AH_CHG_LOCATION"].Str()},
                    {"TM_CHARGE_TEAM", team}, {"TM_GLCODE", gl}, {"TM_AMOUNT_ENTERED", abs}, {"TM_AMOUNT_CONVERTED", abs},
                    {"TM_DRCR_FLG", debit ? QStringLiteral("D") : QStringLiteral("C")}, {"TM_PARTICULARS", narration},
                    {"TM_LINK_TRXID", out.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", r.user},
                    {"TM_ENTRYDATE", now}, {"TM_ASSET_ID", id}, {"TM_JVTRX", kJvDepreciation},
-                   {"TM_DEAL_TYPE", segment(gl, team)}, {"TM_EMP_NO", rs[7].Str()}});
+                   {"TM_DEAL_TYPE", segment(gl, team)}, {"TM_EMP_NO", rs["AH_EMPLOYEE"].Str()}});
             lines.push_back(std::move(l));
         }
     }
@@ -151,7 +151,7 @@ std::vector<Pending_Jv> Pending_Depreciation_Jvs(orv::db::Connection& c) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT DP_COMPANY, DP_PERIOD FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL "
                            "ORDER BY DP_COMPANY, DP_PERIOD"));
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Int(), rs[1].Date()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["DP_COMPANY"].Int(), rs["DP_PERIOD"].Date()});
     return out;
 }
 

@@ -66,13 +66,13 @@ Bank_Account Read_Bank_Account(int company, int bankCode, bool cash) {
     Bank_Account a;
     a.chosen = rs.RecordCount() > 0;
     if (!a.chosen) return a;
-    a.code = rs[0].Str();
-    a.bankName = rs[1].Str();
-    a.accountName = rs[2].Str();
-    a.accountNo = rs[3].Str();
-    a.glCode = rs[4].Str();
-    a.minBalance = rs[5].Dbl();
-    a.rtgs = rs[6].Str();
+    a.code = rs["Code"].Str();
+    a.bankName = rs["BankName"].Str();
+    a.accountName = rs["BA_ACCOUNT_NAME"].Str();
+    a.accountNo = rs["BA_ACCOUNTNO"].Str();
+    a.glCode = rs["BA_GLCODE_BNK"].Str();
+    a.minBalance = rs["BA_MIN_BAL_REQD"].Dbl();
+    a.rtgs = rs["BA_RTGS_IFSC_CODE"].Str();
     return a;
 }
 
@@ -100,7 +100,7 @@ Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved, co
 QString First_Bank_Trx_Type(int company, const QString& docCode, const QString& bankGl) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QString::fromLatin1(kTrxTypeSql), {company, docCode, bankGl});
-    return rs.RecordCount() == 0 ? QString() : rs[0].Str();
+    return rs.RecordCount() == 0 ? QString() : rs["TRX_TYPE"].Str();
 }
 
 Lov_Picker Pick_Bank_Trx_Type(int company, const QString& docCode, const QString& bankGl) {

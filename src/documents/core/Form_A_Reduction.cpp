@@ -45,10 +45,10 @@ Gls Read_Gls() {
                            "FROM ZB_SYSTEM_PARA"));
     Gls g;
     if (rs.RecordCount() == 0) return g;
-    g.receivable = rs[0].Str().trimmed();
-    g.brokerage = rs[1].Str().trimmed();
-    g.serviceTax = rs[2].Str().trimmed();
-    g.staxExpense = rs[3].Str().trimmed();
+    g.receivable = rs["SP_SECA_RECEIVABLE_GL"].Str().trimmed();
+    g.brokerage = rs["SP_SECA_BROKERAGE_GL"].Str().trimmed();
+    g.serviceTax = rs["SP_SECA_SERVICETAX_GL"].Str().trimmed();
+    g.staxExpense = rs["SP_SECA_STAX_EXP_GL"].Str().trimmed();
     return g;
 }
 
@@ -69,21 +69,21 @@ std::optional<Deal> Find_Deal(const QString& clientNo, const QString& slipNo) {
             {clientNo, slipNo});
     if (clientNo.isEmpty() || slipNo.isEmpty() || rs.RecordCount() == 0) return std::nullopt;
     Deal deal;
-    deal.trxId = rs[0].Int();
-    deal.brokerage = rs[1].Paise();
-    deal.serviceTax = rs[2].Paise();
-    deal.status = rs[3].Str();
-    deal.company = rs[4].Int();
+    deal.trxId = rs["DL_TRXID"].Int();
+    deal.brokerage = rs["DD_BROKERAGE"].Paise();
+    deal.serviceTax = rs["DD_SERVICE_TAX"].Paise();
+    deal.status = rs["DL_STATUS"].Str();
+    deal.company = rs["DL_COMPANY"].Int();
     return deal;
 }
 
 bool Journal_Booked(qint32 dealTrxId, const QString& clientNo) {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 26 AND TM_DEAL_TYPE = 'A' "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS BOOKED FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 26 AND TM_DEAL_TYPE = 'A' "
                            "AND TM_DEAL_TRXID = ? AND TM_PARTYCODE = ? AND TM_FINALISED_FLG = 'Y' "
                            "AND COALESCE(TM_STATUS, 'N') <> 'R'"),
             {dealTrxId, clientNo});
-    return rs[0].Int() > 0;
+    return rs["BOOKED"].Int() > 0;
 }
 
 std::pair<QString, int> Validate_Entry(const Save_Input& in) {
@@ -130,9 +130,9 @@ Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in) {
         if (rs["DL_STATUS"].Str() != QLatin1String("F")) return refuse(QStringLiteral("Deal not yet confirmed"));
         if (rs["DL_COMPANY"].Int() != in.company) return refuse(QStringLiteral("No Records Found"));
         orv::db::Recordset party(c);
-        party.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_DEALSLIP_DETAILS_A WHERE DD_TRXID = ? AND DD_CLIENT_NO = ?"),
+        party.Open(QStringLiteral("SELECT COUNT(*) AS CLIENT_LINES FROM ZB_DEALSLIP_DETAILS_A WHERE DD_TRXID = ? AND DD_CLIENT_NO = ?"),
                    {in.dealTrxId, in.clientNo});
-        if (party[0].Int() == 0) return refuse(QStringLiteral("No Records Found"));
+        if (party["CLIENT_LINES"].Int() == 0) return refuse(QStringLiteral("No Records Found"));
         if (Journal_Booked(in.dealTrxId, in.clientNo)) return refuse(QString::fromLatin1(kAlreadyBooked));
     }
 

@@ -272,7 +272,7 @@ std::vector<QStringList> Load_Reference_Lines(orv::db::Connection& c, const Line
                                                                       : QStringLiteral("qv_dealslip");
                 Recordset d(c);
                 d.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(table), {key.second});
-                deals.insert(key, d.RecordCount() ? d[0].Str() : QString());
+                deals.insert(key, d.RecordCount() ? d["DL_DEAL_SLIP_NO"].Str() : QString());
             }
             cells[rc::DealNo] = deals.value(key);
         }
@@ -283,7 +283,7 @@ std::vector<QStringList> Load_Reference_Lines(orv::db::Connection& c, const Line
                 d.Open(QStringLiteral("SELECT i.IM_ISSUER, s.IS_SERIES FROM QV_ISSUE_SERIES s "
                                       "LEFT JOIN QV_ISSUERMST i ON i.IM_ID = s.IS_ID WHERE s.IS_ISSUE_SERIES_ID = ?"),
                        {id});
-                series.insert(id, d.RecordCount() ? qMakePair(d[0].Str(), d[1].Str()) : QPair<QString, QString>());
+                series.insert(id, d.RecordCount() ? qMakePair(d["IM_ISSUER"].Str(), d["IS_SERIES"].Str()) : QPair<QString, QString>());
             }
             cells[rc::Issue] = series.value(id).first;
             cells[rc::Series] = series.value(id).second;

@@ -171,21 +171,21 @@ void Ent_PnL_JV::Load_Open_Year() {
     const int company = Tag(txt_company).toInt();
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_YEAR_STATUS = 'O' AND GC_COMPANY = ?"),
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS OPEN_YEAR FROM ZB_FIN_CALENDER WHERE GC_YEAR_STATUS = 'O' AND GC_COMPANY = ?"),
             {company});
-    txt_year->setText(rs[0].Str());
+    txt_year->setText(rs["OPEN_YEAR"].Str());
     if (txt_year->text().isEmpty()) return;
     rs.Open(QStringLiteral("SELECT GC_PERIOD, GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
                            "ORDER BY GC_PERIOD DESC"),
             {company, txt_year->text()});
     if (rs.RecordCount() == 0) return;
-    const QDate last = rs[0].Date();
+    const QDate last = rs["GC_PERIOD"].Date();
     txt_max_prd->setText(Format_Sql_Date(last));
-    txt_docdate->setText(Format_Sql_Date(rs[1].Date()));
-    rs.Open(QStringLiteral("SELECT MAX(CAST(GS_SUPPL_NO AS INTEGER)) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+    txt_docdate->setText(Format_Sql_Date(rs["GC_PERIOD_END_DATE"].Date()));
+    rs.Open(QStringLiteral("SELECT MAX(CAST(GS_SUPPL_NO AS INTEGER)) AS MAX_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
                            "AND GS_PERIOD = ?"),
             {company, last});
-    if (!rs[0].Str().isEmpty()) Set_Tag(txt_max_prd, QStringLiteral("%1").arg(rs[0].Int(), 2, 10, QLatin1Char('0')));
+    if (!rs["MAX_SUPPL_NO"].Str().isEmpty()) Set_Tag(txt_max_prd, QStringLiteral("%1").arg(rs["MAX_SUPPL_NO"].Int(), 2, 10, QLatin1Char('0')));
 }
 
 void Ent_PnL_JV::Init_Balance_Grid() {
@@ -237,10 +237,10 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
     const QDate last = QDate::fromString(txt_max_prd->text(), QStringLiteral("d-MMM-yyyy"));
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS OPEN_PERIODS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND GS_PERIOD_STATUS = 'O' AND GS_PERIOD < ?"),
             {company, txt_year->text(), last});
-    if (rs[0].Int() > 0) throw Refusal(QStringLiteral("All Periods not closed"), vbInformation);
+    if (rs["OPEN_PERIODS"].Int() > 0) throw Refusal(QStringLiteral("All Periods not closed"), vbInformation);
     // The openings are carried first, so the review shows the figures the
     // journal will clear, not openings left stale by a late posting.
     {
@@ -283,8 +283,8 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
     rs.Open(QStringLiteral("SELECT SP_PROFITLOSS_GL, GM_GLDESC FROM ZB_FIN_SYSTEM_PARA JOIN ZB_GLMST "
                            "ON SP_PROFITLOSS_GL = GM_GLCODE"));
     if (rs.RecordCount() > 0) {
-        txt_pl_glcode->setText(rs[0].Str());
-        txt_plgl_desc->setText(rs[1].Str());
+        txt_pl_glcode->setText(rs["SP_PROFITLOSS_GL"].Str());
+        txt_plgl_desc->setText(rs["GM_GLDESC"].Str());
     }
     // The differences, from the rows in paise.
     qint64 jv = 0, after = 0;
@@ -334,15 +334,15 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
     if (highest == QLatin1String("99")) throw Refusal(already);
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT COALESCE(GC_CLOSE_TRXENTRY_YN, 'N') FROM ZB_FIN_CALENDER "
+    rs.Open(QStringLiteral("SELECT DISTINCT COALESCE(GC_CLOSE_TRXENTRY_YN, 'N') AS CLOSE_TRXENTRY_YN FROM ZB_FIN_CALENDER "
                            "WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year});
-    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N"))
+    if (rs.RecordCount() > 0 && rs["CLOSE_TRXENTRY_YN"].Str() == QLatin1String("N"))
         throw Refusal(QStringLiteral("Transaction entry not closed, cannot create P & L JV"));
     rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '23' AND TRX_COMPANY = ? ORDER BY TRX_TYPE"),
             {company});
     if (rs.RecordCount() == 0) throw Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"), vbInformation);
-    const QString trxType = rs[0].Str();
+    const QString trxType = rs["TRX_TYPE"].Str();
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
             {year, trxType, company});
     if (rs.RecordCount() == 0) throw Refusal(QStringLiteral("Document barrels not defined. Cannot Proceed"), vbInformation);
@@ -357,16 +357,16 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         // The year's lock keeps the calendar's open and close out until the
         // journal commits; the journal is made once per year.
         orv::ledger::Lock_Year(c, company, year);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS CLOSING_RUNS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                                "AND GS_SUPPL_NO = '99'"),
                 {company, year});
-        if (rs[0].Int() > 0) throw Refusal(already);
+        if (rs["CLOSING_RUNS"].Int() > 0) throw Refusal(already);
         h.trxId = Get_Next_Trx_Id();
         mJvTrxId = h.trxId;
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_PERIOD = ? AND GS_COMPANY = ? "
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS FIRST_RUNS FROM ZB_FIN_PERIOD_STATUS WHERE GS_PERIOD = ? AND GS_COMPANY = ? "
                                "AND GS_SUPPL_NO = '00'"),
                 {last, company});
-        if (rs[0].Int() > 0) orv::ledger::Add_Run(c, company, last, QStringLiteral("99"), QStringLiteral("O"));
+        if (rs["FIRST_RUNS"].Int() > 0) orv::ledger::Add_Run(c, company, last, QStringLiteral("99"), QStringLiteral("O"));
         g_JvTrx = 20;
         // The journal clears the balances as they stand now, read under the
         // year's lock, not as they stood when they were shown.

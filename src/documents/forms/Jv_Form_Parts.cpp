@@ -138,7 +138,7 @@ Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly) {
     if (viewOnly) return Jv_Mode::View;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
-    const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
+    const bool unposted = rs.RecordCount() > 0 && rs["TM_FINALISED_FLG"].Str() == QLatin1String("N");
     return unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
 }
 

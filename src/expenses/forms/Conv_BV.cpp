@@ -270,7 +270,7 @@ void Conv_BV::Load_Conv_GL_Code() {
         MsgBox(QStringLiteral("Conveyance GL Code Not Defined"), vbInformation);
         return;
     }
-    mConvGLCode = rs[0].Str();
+    mConvGLCode = rs["SP_CONV_GLCODE"].Str();
 }
 
 void Conv_BV::Clear_Click() {

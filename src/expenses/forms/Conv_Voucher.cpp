@@ -414,7 +414,7 @@ QString Conv_Voucher::Get_Area_Locality(const QString& empCode) const {
     if (empCode.isEmpty()) return {};
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EM_LOCAL_AREA_LOCALITY FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {empCode});
-    return rs.Eof() ? QString() : rs[0].Str();
+    return rs.Eof() ? QString() : rs["EM_LOCAL_AREA_LOCALITY"].Str();
 }
 
 void Conv_Voucher::Load_Employee_Week() {
@@ -422,7 +422,7 @@ void Conv_Voucher::Load_Employee_Week() {
     rs.Open(QStringLiteral("SELECT CC_ID FROM ZB_FIN_CONV_CLAIMS WHERE CC_EMPCODE = ? AND CC_DATE_FROM = ? AND CC_DATE_TO = ?"),
             {Tag(Txt_Employee), DTP_From->Value(), DTP_To->Value()});
     if (!rs.Eof()) {
-        const qint64 id = rs[0].Lng();
+        const qint64 id = rs["CC_ID"].Lng();
         Txt_Rpt_No->setText(QString::number(id));
         if (!approvalMode_) entryMode_ = 1;
         Populate(id);
