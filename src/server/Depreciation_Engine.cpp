@@ -203,7 +203,6 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
     }
     sql += QStringLiteral(" ORDER BY a.AH_ID");
     std::vector<Row> rows;
-    int written = 0;
     orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& r) {
         const Depre_Asset a = Asset_Of(r, y.start);
         for (const Depre_Month& m : Asset_Year_Depreciation(a, y)) {
@@ -224,11 +223,7 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
         }
     });
     // Written after the walk: the walk's statement stays open while it runs.
-    for (size_t i = 0; i < rows.size(); i += 500) {
-        std::vector<Row> part(rows.begin() + i, rows.begin() + std::min(rows.size(), i + 500));
-        written += static_cast<int>(Row::Insert_All(c, part));
-    }
-    return written;
+    return static_cast<int>(Row::Insert_Bulk(c, rows));
 }
 
 void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
@@ -282,10 +277,7 @@ void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
             a.Update(c, QStringLiteral("AH_ID = ?"), {id});
         }
     }
-    for (size_t i = 0; i < history.size(); i += 500) {
-        std::vector<Row> part(history.begin() + i, history.begin() + std::min(history.size(), i + 500));
-        Row::Insert_All(c, part);
-    }
+    Row::Insert_Bulk(c, history);
     c.Execute(QStringLiteral("DELETE FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ?"),
               {company, info.start, info.end});
 }

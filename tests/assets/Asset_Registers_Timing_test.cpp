@@ -1,10 +1,12 @@
 // Times the fixed-asset register, the asset listing, the yearly text
 // register, and the depreciation schedule and summary of a company of 10,000
-// assets with a year of depreciation rows.
+// assets with a year of depreciation rows, and the month's depreciation
+// journal of 10,000 assets whose year is still to be computed.
 // Not part of the suite (it builds its own register, a minute's work): run
 // it by hand on each database:
 //
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Asset_Registers_Timing*'
+#include "assets/core/Depreciation_Jv.h"
 #include "assets/forms/Ast_Rep_AssetReg.h"
 #include "assets/forms/Ast_Rep_Asset_Listing.h"
 #include "assets/reports/Depre_Schedule.h"
@@ -132,6 +134,43 @@ TEST_F(DISABLED_Asset_Registers_Timing, ScheduleAndSummaryOfTenThousandAssets) {
     EXPECT_EQ(summary.size(), 10000u);
     EXPECT_LT(scheduleMs, 2000);
     EXPECT_LT(summaryMs, 2000);
+}
+
+// Create JV of the first month of a year not yet computed: the year's
+// 120,000 depreciation rows written, the month's 10,000 claimed and its
+// 20,000 journal lines written and posted, under five seconds.
+TEST_F(DISABLED_Asset_Registers_Timing, CreateJvOfTenThousandAssets) {
+    auto& c = conn();
+    orv::test::Define_Gl(c, QStringLiteral("5500"), QStringLiteral("E"));
+    orv::test::Define_Gl(c, QStringLiteral("1590"), QStringLiteral("L"));
+    orv::test::Define_Trx_Type(c, 1, QStringLiteral("CJV"), 15, QStringLiteral("2025"), 7);
+    c.Execute("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY, "
+              "AH_IN_SERVICE_DATE, AH_YEAR, AH_ASSET_COST, AH_SALVAGE_VALUE, AH_ACCUM_DEPRE, AH_WDV, AH_DEPRE_RATE, "
+              "AH_BASIS_FLG, AH_DEPRE_ACC, AH_ACCDEPRE_ACC, AH_CHG_LOCATION, AH_CHG_TEAM, AH_EMPLOYEE, AH_OWNERSHIP_FLG, "
+              "AH_RETIRE_FLG) "
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+              "SELECT i, i, 1, 'Asset', 1, ?, '2024', 36500 + i, 0, 0, 36500 + i, "
+              "CASE WHEN i % 2 = 0 THEN 10 ELSE 15 END, CASE WHEN i % 3 = 0 THEN 'R' ELSE 'C' END, '5500', '1590', "
+              "'MUM', CASE WHEN i % 2 = 0 THEN 'T1' ELSE 'T2' END, 'E1', 'O', 'N' FROM n",
+              {QDate(2023, 4, 1)});
+    orv::assets::Depre_Jv_Request r;
+    r.company = 1;
+    r.period = QDate(2024, 4, 1);
+    r.docDate = QDate(2024, 4, 30);
+    r.suplNo = QStringLiteral("00");
+    r.user = QStringLiteral("ACCT");
+    QElapsedTimer t;
+    t.start();
+    const orv::assets::Depre_Jv_Result done = orv::assets::Create_Depreciation_Jv(c, r);
+    const qint64 jvMs = t.elapsed();
+    std::printf("Create JV of 10,000 assets %lld ms\n", jvMs);
+    EXPECT_EQ(done.lines, 20000);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FA_DEPRE").toLongLong(), 120000);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN = ?", {done.trxId}).toLongLong(), 10000);
+    EXPECT_EQ(Paise("SELECT SUM(TM_AMOUNT_CONVERTED) FROM ZB_FIN_TRXMAIN WHERE TM_DRCR_FLG = 'D'"),
+              Paise("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN = ?", {done.trxId}));
+    ExpectBooksClean();
+    EXPECT_LT(jvMs, 5000);
 }
 
 }  // namespace

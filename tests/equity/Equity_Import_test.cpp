@@ -40,6 +40,18 @@ QByteArray Trade(const QString& bill, int subTp, int client, int equity, const Q
 
 const QByteArray kHeading = "TRDIVCOD\tTRBOKCOD\r\n";
 
+// A file of each scrip bought in `trades` trades of one bill and sold in as
+// many of another, scrips 1000 on.
+QByteArray Buys_And_Sales(int scrips, int trades) {
+    QByteArray file = kHeading;
+    for (int i = 0; i < scrips; ++i)
+        for (int k = 0; k < trades; ++k) {
+            file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", QString::number(1000 + k));
+            file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", QString::number(420 + k));
+        }
+    return file;
+}
+
 // A trade line with one field given another text.
 QByteArray With(const QByteArray& line, int field, const QString& text) {
     QStringList f = QString::fromLatin1(line.chopped(2)).split(QLatin1Char('\t'));
@@ -285,16 +297,51 @@ TEST(Equity_Import_Schema, SavedLinesKeepTheirSettlementWhenTheColumnsAreAdded) 
 
 // A settlement's file of 10,000 trade lines is loaded within 5 seconds.
 TEST_F(Equity_Import, TenThousandLinesLoadQuickly) {
-    QByteArray file = kHeading;
-    for (int i = 0; i < 5000; ++i) {
-        file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", "1000");
-        file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", "420");
-    }
+    const QByteArray file = Buys_And_Sales(5000, 1);
     QElapsedTimer t;
     t.start();
     const Load_Result r = Load(file);
     const qint64 ms = t.elapsed();
     EXPECT_EQ(r.lines.size(), 15000u);
     EXPECT_LT(ms, 5000) << ms;
+}
+} // namespace
+
+namespace {
+// The whole import of a settlement's file of 10,000 trade lines: 500
+// scrips, each bought in ten trades of one bill and sold in ten of another;
+// the file read and staged into its bill lines (each scrip's buy and sale
+// squared off in part, the rest of the buy delivered), the squared-off lines
+// given their type as the user does with F9, and the 1,500 bills saved and
+// posted with their lots; under ten seconds in all.
+// Not part of the suite (the machine is shared); run it by hand:
+//
+//   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Timing*'
+class DISABLED_Equity_Import_Timing : public Equity_Import {};
+
+TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
+    auto& c = conn();
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
+                             "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
+                             "SELECT i, 'X' FROM n"));
+    const QByteArray file = Buys_And_Sales(500, 10);
+    QElapsedTimer t;
+    t.start();
+    Load_Result r = Load(file);
+    const qint64 loadMs = t.elapsed();
+    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(r.lines.size(), 1500u);
+    Complete(r.lines);
+    t.restart();
+    ASSERT_EQ(Check_Import_Lines(r.lines), QString());
+    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    const qint64 saveMs = t.elapsed();
+    std::printf("load %lld ms, save %lld ms, in all %lld ms\n", static_cast<long long>(loadMs),
+                static_cast<long long>(saveMs), static_cast<long long>(loadMs + saveMs));
+    ASSERT_EQ(outcomes.size(), 1500u);
+    for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), "500");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    EXPECT_LT(loadMs + saveMs, 10000);
 }
 } // namespace

@@ -139,10 +139,7 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
             lines.push_back(std::move(l));
         }
     }
-    for (size_t i = 0; i < lines.size(); i += 400) {
-        std::vector<Row> part(lines.begin() + i, lines.begin() + std::min(lines.size(), i + 400));
-        Row::Insert_All(c, part);
-    }
+    Row::Insert_Bulk(c, lines);
     out.lines = srNo;
     Post_Doc_In_Save(out.trxId);
     trx.Commit();

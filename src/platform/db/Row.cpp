@@ -3,10 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Text_Widths.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
+#include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace orv::db {
@@ -168,6 +171,152 @@ long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
 }
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
+
+namespace {
+// A bound value (as ToBindValue hands it over) as an element of an array's
+// text, quoted; false for a value that has no plain text (bytes).
+bool Append_Element(QString& out, const QVariant& v) {
+    if (v.isNull()) {
+        out += QLatin1String("NULL");
+        return true;
+    }
+    QString number;
+    const QString* text = &number;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        text = static_cast<const QString*>(v.constData());
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        number = v.toString();
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        break;
+    default:
+        return false;
+    }
+    out += QLatin1Char('"');
+    for (const QChar ch : *text) {
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) out += QLatin1Char('\\');
+        out += ch;
+    }
+    out += QLatin1Char('"');
+    return true;
+}
+
+// Rows of one many-row insert on SQLite: as many as keep a statement within
+// 10,000 bound values, at most 500.
+size_t Rows_Per_Insert(const std::vector<Row>& rows) {
+    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
+    return std::clamp<size_t>(10000 / perRow, 1, 500);
+}
+} // namespace
+
+long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
+    if (rows.empty()) return 0;
+    const Row& first = rows.front();
+    auto by_parts = [&]() {
+        const size_t step = Rows_Per_Insert(rows);
+        long written = 0;
+        for (size_t i = 0; i < rows.size(); i += step) {
+            const std::vector<Row> part(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                        rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), i + step)));
+            written += Insert_All(c, part);
+        }
+        return written;
+    };
+    if (!c.isPostgres() || rows.size() < 2 || first.cells_.empty()) return by_parts();
+    int bound = 0;
+    for (const Cell& cell : first.cells_) {
+        if (cell.Bound()) ++bound;
+        else if (!cell.values.isEmpty()) return by_parts();
+    }
+    if (bound == 0) return by_parts();
+    for (const Row& r : rows) {
+        if (!first.Same_Columns(r))
+            throw DbError(ErrGeneric, QStringLiteral("The rows of one insert into %1 differ in their columns").arg(first.table_),
+                          QStringLiteral("Row"));
+        if (!first.Same_Expressions(r)) return by_parts();
+    }
+
+    // Each column's type without its width (the widths are checked below,
+    // as a one-row insert checks them): the arrays are cast to it.
+    QStringList names;
+    std::vector<QVariantList> types;
+    c.Query(QStringLiteral("SELECT upper(a.attname), format_type(a.atttypid, -1) FROM pg_attribute a "
+                           "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped"),
+            {first.table_}, &names, &types);
+    QHash<QString, QString> typeOf;
+    for (const QVariantList& t : types) typeOf.insert(t.value(0).toString(), t.value(1).toString());
+    QStringList cellTypes;
+    for (const Cell& cell : first.cells_) {
+        const QString type = typeOf.value(cell.column.toUpper());
+        if (type.isEmpty()) return by_parts();  // the database's own answer
+        cellTypes << type;
+    }
+
+    QString head = QStringLiteral("INSERT INTO ") + first.table_ + QStringLiteral(" (") + first.Columns().join(QLatin1String(", "));
+    QStringList items, arrays, aliases;
+    for (size_t i = 0; i < first.cells_.size(); ++i) {
+        const Cell& cell = first.cells_[i];
+        if (cell.Bound()) {
+            const QString alias = QStringLiteral("v%1").arg(aliases.size() + 1);
+            aliases << alias;
+            items << QStringLiteral("u.") + alias;
+            arrays << QStringLiteral("CAST(? AS %1[])").arg(cellTypes[static_cast<qsizetype>(i)]);
+        } else {
+            items << QStringLiteral("CAST((%1) AS %2)").arg(cell.expression, cellTypes[static_cast<qsizetype>(i)]);
+        }
+    }
+    const QString sql = head + QStringLiteral(") SELECT ") + items.join(QLatin1String(", ")) + QStringLiteral(" FROM unnest(") +
+                        arrays.join(QLatin1String(", ")) + QStringLiteral(") AS u(") + aliases.join(QLatin1String(", ")) +
+                        QLatin1Char(')');
+    // The one-row insert whose checks every row passes.
+    const QString oneRow = Insert_Statement({first}).sql;
+
+    // Every statement's arrays are made before the first one runs: a value
+    // with no text of its own sends the rows the other way, none written.
+    constexpr size_t kRowsPerStatement = 10000;
+    std::vector<QVariantList> statements;
+    QVariantList values, rounded;
+    values.reserve(bound);
+    for (size_t from = 0; from < rows.size(); from += kRowsPerStatement) {
+        const size_t to = std::min(rows.size(), from + kRowsPerStatement);
+        std::vector<QString> texts(static_cast<size_t>(bound));
+        for (QString& t : texts) {
+            t.reserve(static_cast<qsizetype>((to - from) * 12 + 2));
+            t += QLatin1Char('{');
+        }
+        for (size_t k = from; k < to; ++k) {
+            values.clear();
+            rows[k].Append_Values(values);
+            const QVariantList& checked = Check_Text_Widths(c, oneRow, values, &rounded) ? rounded : values;
+            for (int j = 0; j < bound; ++j) {
+                QString& t = texts[static_cast<size_t>(j)];
+                if (k > from) t += QLatin1Char(',');
+                if (!Append_Element(t, ToBindValue(checked[j]))) return by_parts();
+            }
+        }
+        QVariantList arrayValues;
+        arrayValues.reserve(bound);
+        for (QString& t : texts) {
+            t += QLatin1Char('}');
+            arrayValues << t;
+        }
+        statements.push_back(std::move(arrayValues));
+    }
+    long written = 0;
+    for (const QVariantList& arrays : statements) written += c.Execute(sql, arrays);
+    return written;
+}
 
 QString Row::Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const {
     if (cells_.empty()) throw DbError(ErrGeneric, QStringLiteral("Nothing to update in %1").arg(table_), QStringLiteral("Row"));

@@ -76,6 +76,17 @@ public:
     static Statement Insert_Statement(const std::vector<Row>& rows);
     // Runs Insert_Statement; returns the rows written.
     static long Insert_All(Connection& c, const std::vector<Row>& rows);
+    // Writes any number of rows of the same table and columns (a year's
+    // depreciation, a journal of thousands of lines) in few statements:
+    // on PostgreSQL each bound column goes as one array of values
+    // (INSERT ... SELECT ... FROM unnest(CAST(? AS type[]), ...)), so the server
+    // reads one value per cell instead of parsing a statement's text of
+    // them; on SQLite as many-row inserts of a statement kept by its text.
+    // Every row is checked against its columns' widths (and its amounts
+    // rounded to their scale) as a one-row insert is. Rows whose Set_Sql
+    // expressions differ, or bind values, go as many-row inserts on both.
+    // Returns the rows written.
+    static long Insert_Bulk(Connection& c, const std::vector<Row>& rows);
 
 private:
     // A bound value is kept in `value` (its expression null, taken as

@@ -112,6 +112,73 @@ TEST_F(RowTest, RowsOfOneInsertMayWriteAColumnByValueOrByExpression) {
     }
 }
 
+// Thousands of rows at once (a year's depreciation, a journal of thousands
+// of lines): every value lands as a one-row insert would put it, texts that
+// mean something to an array's or a statement's syntax included, amounts
+// rounded to their column's scale, and a text too wide refused by its
+// column's name.
+TEST_F(RowTest, BulkInsertWritesEveryRowAsAOneRowInsertWould) {
+    using orv::money::kMaxPaise;
+    const QString texts[] = {QStringLiteral("plain"), QStringLiteral("a \"quoted\" one"), QStringLiteral("back\\slash"),
+                             QStringLiteral("{a,b}"), QStringLiteral("NULL"), QString(), QStringLiteral("it's"),
+                             QStringLiteral("₹ été"), QStringLiteral(" pad ")};
+    const int n = 12345;
+    std::vector<Row> rows;
+    for (int id = 1; id <= n; ++id) {
+        Row r(QStringLiteral("orv_test_row"));
+        r.Set(QStringLiteral("id"), id).Set(QStringLiteral("txt"), texts[id % std::size(texts)]);
+        r.Set_Sql(QStringLiteral("kind"), QStringLiteral("'K'"));
+        if (id == 7) r.Set(QStringLiteral("amt"), 0.125);  // rounded to the column's two decimals
+        else r.Set_Paise(QStringLiteral("amt"), id == 8 ? -kMaxPaise : id % 3 ? id * 101LL : kMaxPaise);
+        r.Set(QStringLiteral("d"), id % 5 ? QVariant(QDate(2024, 4, 1).addDays(id % 365)) : QVariant(QDate()));
+        r.Set(QStringLiteral("ts"), QDateTime(QDate(2024, 4, 30), QTime(10, id % 60, 5)));
+        rows.push_back(std::move(r));
+    }
+    {
+        orv::db::Transaction trx(conn());
+        EXPECT_EQ(Row::Insert_Bulk(conn(), rows), n);
+        trx.Commit();
+    }
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT id, txt, kind, amt, d, ts FROM orv_test_row ORDER BY id"));
+    ASSERT_EQ(rs.RecordCount(), n);
+    for (int id = 1; !rs.Eof(); ++id, rs.MoveNext()) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(rs[0].Int(), id);
+        const QString& want = texts[id % std::size(texts)];
+        EXPECT_EQ(rs[1].Str(), want);
+        EXPECT_EQ(rs[1].IsNull(), want.isEmpty());
+        EXPECT_EQ(rs[2].Str(), QStringLiteral("K"));
+        EXPECT_EQ(rs[3].Paise(), id == 7 ? 13 : id == 8 ? -kMaxPaise : id % 3 ? id * 101LL : kMaxPaise);
+        EXPECT_EQ(rs[4].Date(), id % 5 ? QDate(2024, 4, 1).addDays(id % 365) : QDate());
+        EXPECT_EQ(rs[5].DateTime(), QDateTime(QDate(2024, 4, 30), QTime(10, id % 60, 5)));
+        if (::testing::Test::HasFailure()) break;
+    }
+
+    // One text too wide, far down the rows: refused by its column, nothing
+    // kept once the transaction is rolled back.
+    conn().Execute(QStringLiteral("DELETE FROM orv_test_row"));
+    rows[11000].Set(QStringLiteral("txt"), QString(21, QLatin1Char('x')));
+    try {
+        orv::db::Transaction trx(conn());
+        Row::Insert_Bulk(conn(), rows);
+        ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Description, QStringLiteral("The text for TXT is longer than the 20 characters it may hold"));
+    }
+    Recordset none(conn());
+    none.Open(QStringLiteral("SELECT COUNT(*) FROM orv_test_row"));
+    EXPECT_EQ(none[0].Lng(), 0);
+
+    // Rows that write a column by an expression of their own go too.
+    rows.erase(rows.begin() + 3, rows.end());
+    rows[0].Set(QStringLiteral("txt"), QStringLiteral("one"));
+    rows[1].Set_Sql(QStringLiteral("txt"), QStringLiteral("UPPER(?)"), {QStringLiteral("two")});
+    EXPECT_EQ(Row::Insert_Bulk(conn(), rows), 3);
+    EXPECT_EQ(Read(2)["txt"].Str(), QStringLiteral("TWO"));
+    EXPECT_EQ(Row::Insert_Bulk(conn(), {}), 0);
+}
+
 TEST_F(RowTest, UpdateChangesExactlyOneRowOrThrows) {
     for (int id : {1, 2, 3})
         conn().Execute(QStringLiteral("INSERT INTO orv_test_row (id, txt, kind) VALUES (?, ?, 'K')"),
