@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -220,13 +223,43 @@ void Ast_Rep_Asset_Listing::Cmd_View_Click() {
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     Redraw_Held held(g);
+    // Each column as wide as its longest text, as AutoSize would make it,
+    // but measured from the rows' texts while they are written: sizing ten
+    // thousand rows afterwards read every cell of the grid again. The
+    // headings are sized first, alone.
+    g.AutoSize(listing::Code, listing::Count - 1);
+    const QFontMetrics fm(g.font());
+    QString formats[listing::Count];
+    int widest[listing::Count] = {};
+    for (int c = listing::Code; c < listing::Count; ++c) formats[c] = g.ColFormat(c);
+    // Texts repeat down a column (groups, categories, places, days): each
+    // is measured once.
+    QHash<QString, int> widths[listing::Count];
+    auto measure = [&](int c, const QString& text) {
+        if (text.isEmpty()) return;
+        auto it = widths[c].constFind(text);
+        if (it == widths[c].constEnd()) {
+            const QString shown = grid::Format_Value(text, formats[c]);
+            int w = 0;
+            for (const QString& line : shown.split(QLatin1Char('\n'))) w = qMax(w, fm.horizontalAdvance(line));
+            it = widths[c].insert(text, w);
+        }
+        widest[c] = qMax(widest[c], *it);
+    };
     g.SetRows(2 + static_cast<int>(rows.size()));
     int n = 2;
     for (const QStringList& r : rows) {
-        for (int c = listing::Code; c < listing::Count; ++c) g.SetTextMatrix(n, c, r[c]);
+        for (int c = listing::Code; c < listing::Count; ++c) {
+            g.SetTextMatrix(n, c, r[c]);
+            measure(c, r[c]);
+        }
         ++n;
     }
-    g.AutoSize(listing::Code, listing::Count - 1);
+    const int dpi = g.logicalDpiX() > 0 ? g.logicalDpiX() : 96;
+    for (int c = listing::Code; c < listing::Count; ++c) {
+        const int heading = grid::Twips_To_Pixels(g.ColWidth(c), dpi);
+        g.SetColWidth(c, grid::Pixels_To_Twips(qMax(heading, widest[c] + 8), dpi));  // AutoSize's margin
+    }
     g.Subtotal(1);
     g.Subtotal(2, listing::Group, listing::Cost, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true,
                QStringLiteral("%s"), listing::Group, true);

@@ -86,62 +86,52 @@ orv::db::Sql_Filter Uncleared_Filter(const QDate& day) {
 }
 
 std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst) {
-    Recordset rs(App_Conn());
     QVariantList values{glCode, bankCode};
     const orv::db::Sql_Filter uncleared = Uncleared_Filter(day);
     values << uncleared.values;
-    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
-                           "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
-                           "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
-                           "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
-                           "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") +
-                uncleared.text +
-                (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
-                              : QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO")),
-            values);
     std::vector<Bank_Line> out;
-    out.reserve(static_cast<size_t>(rs.RecordCount()));
     QHash<QString, QString> names;  // a party's name is read once per listing
-    QHash<QString, QDate> dates;    // so is a date's text: lines share their dates
-    auto dateOf = [&](const QVariant& v) {
-        if (v.isNull() || !v.isValid()) return QDate();
-        const QString text = v.toString().left(10);
-        auto it = dates.constFind(text);
-        if (it == dates.constEnd()) it = dates.insert(text, orv::db::Field(QString(), text).Date());
-        return *it;
-    };
-    auto str = [](const QVariant& v) { return orv::db::Field(QString(), v).Str(); };
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QVariantList& row = rs.Row();
-        Bank_Line l;
-        l.trxId = row[0].toInt();
-        l.srNo = row[1].toInt();
-        l.year = str(row[2]);
-        l.trxType = str(row[3]);
-        l.docNo = str(row[4]);
-        l.period = dateOf(row[5]);
-        l.docDate = dateOf(row[6]);
-        l.chargeCompany = row[7].toInt();
-        const QString type = str(row[8]);
-        if (!type.isEmpty()) {
-            const QString code = str(row[9]);
-            const QString key = type + QLatin1Char('\n') + code;
-            auto it = names.find(key);
-            if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
-            l.partyName = *it;
-        }
-        l.particulars = str(row[10]);
-        l.chequeNo = str(row[11]);
-        l.chequeType = str(row[12]);
-        l.chequeDate = dateOf(row[13]);
-        l.slipNo = str(row[14]);
-        l.amount = orv::db::Field(QString(), row[15]).Paise();
-        l.drCr = str(row[16]);
-        if (str(row[17]) == QLatin1String("Y")) l.clearDate = dateOf(row[18]);
-        l.enteredBy = str(row[19]);
-        l.enteredDate = dateOf(row[20]);
-        out.push_back(std::move(l));
-    }
+    // A bank's uncleared lines run to a hundred thousand: walked, not held
+    // twice as a recordset would.
+    App_Conn().Walk(
+        QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
+                       "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
+                       "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
+                       "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
+                       "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") +
+            uncleared.text +
+            (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
+                          : QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO")),
+        values, [&](const orv::db::Row_Values& row) {
+            Bank_Line l;
+            l.trxId = row["TM_TRXID"].Int();
+            l.srNo = row["TM_SRNO"].Int();
+            l.year = row["TM_YEAR"].Str();
+            l.trxType = row["TM_TRXTYPE"].Str();
+            l.docNo = row["TM_DOCNO"].Str();
+            l.period = row["TM_PERIOD"].Date();
+            l.docDate = row["TM_DOCDATE"].Date();
+            l.chargeCompany = row["TM_CHARGE_COMPANY"].Int();
+            const QString type = row["TM_PARTYTYPE"].Str();
+            if (!type.isEmpty()) {
+                const QString code = row["TM_PARTYCODE"].Str();
+                const QString key = type + QLatin1Char('\n') + code;
+                auto it = names.find(key);
+                if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
+                l.partyName = *it;
+            }
+            l.particulars = row["TM_PARTICULARS"].Str();
+            l.chequeNo = row["TM_CHEQUE_NO"].Str();
+            l.chequeType = row["TM_CHEQUE_TYPE"].Str();
+            l.chequeDate = row["TM_CHEQUE_DATE"].Date();
+            l.slipNo = row["TM_PAYSLIP_DDNO"].Str();
+            l.amount = row["TM_AMOUNT_CONVERTED"].Paise();
+            l.drCr = row["TM_DRCR_FLG"].Str();
+            if (row["TM_RECO_STATUS"].Str() == QLatin1String("Y")) l.clearDate = row["TM_CHQCLEAR_DATE"].Date();
+            l.enteredBy = row["TM_ENTERED_BY"].Str();
+            l.enteredDate = row["TM_ENTRYDATE"].Date();
+            out.push_back(std::move(l));
+        });
     return out;
 }
 

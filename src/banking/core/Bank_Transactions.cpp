@@ -2,7 +2,6 @@
 
 #include "app/App_Conn.h"
 #include "platform/db/Money.h"
-#include "banking/core/Date_Cache.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::banking {
@@ -85,26 +84,23 @@ std::vector<Bank_Trx_Row> Bank_Transactions(const Bank_Trx_Criteria& c) {
     // Identical lines are each listed: every line is money in the bank.
     const QString sql = QStringLiteral("SELECT * FROM (") + selects.join(QStringLiteral(" UNION ALL ")) +
                         QStringLiteral(") q ORDER BY 1, 5, 12, 13");
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, values);
     std::vector<Bank_Trx_Row> out;
-    out.reserve(static_cast<size_t>(rs.RecordCount()));
-    Date_Cache date;
-    for (; !rs.Eof(); rs.MoveNext()) {
+    // A year's bank lines run to a hundred thousand: walked, not held twice.
+    App_Conn().Walk(sql, values, [&out](const orv::db::Row_Values& rs) {
         Bank_Trx_Row r;
         r.bankCode = rs["TM_BANK_CODE"].Int();
         r.bankName = rs["BM_BANKNAME"].Str();
         r.trxType = rs["TM_TRXTYPE"].Str();
         r.docNo = rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Lng());
-        r.docDate = date(rs["TM_DOCDATE"]);
+        r.docDate = rs["TM_DOCDATE"].Date();
         r.chequeNo = rs["TM_CHEQUE_NO"].Str();
-        r.chequeDate = date(rs["TM_CHEQUE_DATE"]);
+        r.chequeDate = rs["TM_CHEQUE_DATE"].Date();
         r.drCr = rs["TM_DRCR_FLG"].Str();
         r.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
         r.partyType = rs["TM_PARTYTYPE"].Str();
         r.party = rs["PARTY"].Str();
         out.push_back(std::move(r));
-    }
+    });
     return out;
 }
 

@@ -28,15 +28,6 @@ const Register_Heading kHeadings[kRegisterColumns] = {
     {"CESS GLcode", 800}, {"Narration", 1000}, {"RCM Type", 1200},
 };
 
-// The columns of the read, in this order.
-enum Src {
-    S_DocName, S_HomeState, S_TrxType, S_DocNo, S_DocDate, S_PartyType, S_PartyCode, S_Gstin,
-    S_PartyState, S_BillNo, S_BillDate, S_Kind, S_InwardType, S_Code, S_Qty, S_Uqc, S_Rate, S_Total, S_Discount,
-    S_Taxable, S_CgstRate, S_CgstAmt, S_SgstRate, S_SgstAmt, S_IgstRate, S_IgstAmt, S_CessRate, S_CessAmt, S_Net,
-    S_SupplyType, S_DocCode, S_RcmType, S_InputCredit, S_InputType, S_CreditPerc, S_GlExp, S_GlIgst, S_GlCgst,
-    S_GlSgst, S_GlCess, S_Narration
-};
-
 const char* kSelect =
     "SELECT S.SM_DESC, G.TM_HOMESTATE, G.TM_TRXTYPE, G.TM_DOCNO, G.TM_DOCDATE, G.TM_PARTYTYPE, G.TM_PARTYCODE, "
     "G.TM_PARTY_GSTIN, G.TM_PARTYSTATE, G.TM_BILLNO, G.TM_BILLDATE, G.GC_SUPPLY_TYPE, "
@@ -56,42 +47,57 @@ const char* kSelect =
 // party masters. Keyed by type and code.
 QString Party_Key(const QString& type, const QString& code) { return type + QChar(0x1f) + code; }
 
-QHash<QString, QString> Party_Names(orv::db::Connection& c, const QSet<QString>& types) {
+// Adds the names of the parties of one type to `names`.
+void Add_Party_Names(orv::db::Connection& c, const QString& type, bool view, QHash<QString, QString>& names) {
     static const struct {
         const char* type;
         const char* sql;
     } masters[] = {
-        {"S", "SELECT SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST"},
-        {"E", "SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST"},
-        {"C", "SELECT CM_CLIENT_NO, CM_NAME FROM ZB_CLIENTMST"},
-        {"D", "SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS"},
-        {"O", "SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES"},
-        {"I", "SELECT SC_SECURITY_ID, SC_SHORTNAME FROM ZB_SECURITYMST"},
+        {"S", "SELECT SM_SUPPLIER_CODE AS PARTYCODE, SM_NAME AS PARTYNAME FROM ZB_SUPLMST"},
+        {"E", "SELECT EM_EMP_CODE AS PARTYCODE, EM_NAME AS PARTYNAME FROM ZB_EMPMST"},
+        {"C", "SELECT CM_CLIENT_NO AS PARTYCODE, CM_NAME AS PARTYNAME FROM ZB_CLIENTMST"},
+        {"D", "SELECT DE_CODE AS PARTYCODE, DE_NAME AS PARTYNAME FROM ZB_DEPOSITORS"},
+        {"O", "SELECT OP_PARTY_CODE AS PARTYCODE, OP_NAME AS PARTYNAME FROM ZB_OTHER_PARTIES"},
+        {"I", "SELECT SC_SECURITY_ID AS PARTYCODE, SC_SHORTNAME AS PARTYNAME FROM ZB_SECURITYMST"},
     };
-    const bool view = orv::schema::TableExists(c, QStringLiteral("VIEW_PARTYMST"));
-    QHash<QString, QString> names;
     for (const auto& m : masters) {
-        const QString type = QString::fromLatin1(m.type);
-        if (!types.contains(type)) continue;
+        if (type != QLatin1String(m.type)) continue;
         orv::db::Recordset rs(c);
         if (view)
             rs.Open(QStringLiteral("SELECT PARTYCODE, PARTYNAME FROM VIEW_PARTYMST WHERE PARTYTYPE = ?"), {type});
         else
             rs.Open(QString::fromLatin1(m.sql));
-        for (; !rs.Eof(); rs.MoveNext()) names.insert(Party_Key(type, rs[0].Str()), rs[1].Str());
+        for (; !rs.Eof(); rs.MoveNext()) names.insert(Party_Key(type, rs["PARTYCODE"].Str()), rs["PARTYNAME"].Str());
     }
-    return names;
 }
 
-QString Text(const orv::db::Field& f) { return f.Str(); }
-QString Number(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
+using Cell = orv::db::Row_Values::Cell;
+
+QString Number(const Cell& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
 // An item's amount as stored, to its sixth decimal, never through a double.
-qint64 Amount_Value(const orv::db::Field& f) { return orv::tax::Parse_Gst_Amount(f.Str()).value_or(0); }
-QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::tax::Gst_Amount_Text(Amount_Value(f)); }
-QString Date(const orv::db::Field& f) {
-    const QDate d = f.Date();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+qint64 Amount_Value(const QString& text) { return orv::tax::Parse_Gst_Amount(text).value_or(0); }
+
+// The texts a register of tens of thousands of lines writes again and again
+// (its amounts and its days), each made once a run.
+struct Text_Memo {
+    QHash<QString, QString> amounts;
+    QHash<qint64, QString> days;
+
+    QString Amount(const Cell& f) {
+        if (f.IsNull()) return QString();
+        const QString stored = f.Str();
+        auto it = amounts.constFind(stored);
+        if (it == amounts.constEnd()) it = amounts.insert(stored, orv::tax::Gst_Amount_Text(Amount_Value(stored)));
+        return *it;
+    }
+    QString Date(const Cell& f) {
+        const QDate d = f.Date();
+        if (!d.isValid()) return QString();
+        auto it = days.constFind(d.toJulianDay());
+        if (it == days.constEnd()) it = days.insert(d.toJulianDay(), d.toString(QStringLiteral("dd/MM/yyyy")));
+        return *it;
+    }
+};
 QString Pick(const QString& code, std::initializer_list<std::pair<const char*, const char*>> names, bool keep) {
     for (const auto& [c, n] : names)
         if (code == QLatin1String(c)) return QString::fromLatin1(n);
@@ -107,34 +113,48 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
     {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GS_STATE_CODE, GS_STATE_NAME FROM ZB_GST_STATE_MST"));
-        for (; !rs.Eof(); rs.MoveNext()) states.insert(rs[0].Str(), rs[1].Str());
+        for (; !rs.Eof(); rs.MoveNext()) states.insert(rs["GS_STATE_CODE"].Str(), rs["GS_STATE_NAME"].Str());
     }
-    orv::db::Recordset rs(c);
-    rs.Open(QString::fromLatin1(kSelect), {company, from, to.addDays(1)});  // both days included
-    QSet<QString> types;
-    for (; !rs.Eof(); rs.MoveNext()) types.insert(rs[static_cast<int>(S_PartyType)].Str().trimmed());
-    const QHash<QString, QString> parties = Party_Names(c, types);
-    rs.MoveFirst();
+    // The names of the parties of the types the register meets, read once
+    // per type as the type first comes: from the database's party view when
+    // it has one, else from the party masters.
+    const bool view = orv::schema::TableExists(c, QStringLiteral("VIEW_PARTYMST"));
+    QSet<QString> typesRead;
+    QHash<QString, QString> parties;
+    Text_Memo memo;
     std::vector<QStringList> out;
-    out.reserve(rs.RecordCount());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        auto f = [&rs](Src s) { return rs[static_cast<int>(s)]; };
-        const QString gstin = Text(f(S_Gstin));
-        const QString partyKey = Party_Key(Text(f(S_PartyType)).trimmed(), Text(f(S_PartyCode)));
-        const auto party = parties.constFind(partyKey);
+    // A year's register runs to tens of thousands of items: walked, each
+    // cell read as the type it is.
+    c.Walk(QString::fromLatin1(kSelect), {company, from, to.addDays(1)}, [&](const orv::db::Row_Values& r) {  // both days included
+        const QString partyType = r["TM_PARTYTYPE"].Str();
+        const QString partyCode = r["TM_PARTYCODE"].Str();
+        const QString typeKey = partyType.trimmed();
+        if (!typesRead.contains(typeKey)) {
+            typesRead.insert(typeKey);
+            Add_Party_Names(c, typeKey, view, parties);
+        }
+        const QString gstin = r["TM_PARTY_GSTIN"].Str();
+        const auto party = parties.constFind(Party_Key(typeKey, partyCode));
         const bool partyFound = party != parties.constEnd();
         const bool registered = !gstin.trimmed().isEmpty();
-        const QString supplyType = Text(f(S_SupplyType)).trimmed();
-        const QString docCode = Text(f(S_DocCode)).trimmed();
-        const QString rcm = Text(f(S_RcmType)).trimmed();
-        const QString kind = Text(f(S_Kind)).trimmed();
-        const QString credit = Text(f(S_InputCredit)).trimmed();
-        const bool fullCredit = credit == QLatin1String("Y") && Text(f(S_CreditPerc)).trimmed() == QLatin1String("F");
-        // A rate counts in the GST rate only when its tax was charged.
+        const QString supplyType = r["TM_GST_SUPPLY_TYPE"].Str().trimmed();
+        const QString docCode = r["TM_DOCCODE"].Str().trimmed();
+        const QString rcm = r["GC_RCM_TYPE"].Str().trimmed();
+        const QString kind = r["GC_SUPPLY_TYPE"].Str().trimmed();
+        const QString credit = r["GC_INPUT_CR_AVBL"].Str().trimmed();
+        const bool fullCredit = credit == QLatin1String("Y") && r["GC_CREDIT_PERC"].Str().trimmed() == QLatin1String("F");
+        const QString igst = memo.Amount(r["GC_IGST_AMT"]);
+        const QString cgst = memo.Amount(r["GC_CGST_AMT"]);
+        const QString sgst = memo.Amount(r["GC_SGST_AMT"]);
+        const QString cess = memo.Amount(r["GC_CESS_AMT"]);
+        const QString net = memo.Amount(r["GC_NET_AMT"]);
+        // A rate counts in the GST rate only when its tax was charged (an
+        // amount's text is "0" when it is nought, empty when it is NULL).
+        auto charged = [](const QString& amount) { return !amount.isEmpty() && amount != QLatin1String("0"); };
         double gstRate = 0;
-        for (const auto& [rate, amount] :
-             {std::pair{S_IgstRate, S_IgstAmt}, std::pair{S_CgstRate, S_CgstAmt}, std::pair{S_SgstRate, S_SgstAmt}})
-            if (Amount_Value(f(amount)) != 0) gstRate += f(rate).Dbl();
+        if (charged(igst)) gstRate += r["GC_IGST_RATE_PERC"].Dbl();
+        if (charged(cgst)) gstRate += r["GC_CGST_RATE_PERC"].Dbl();
+        if (charged(sgst)) gstRate += r["GC_SGST_RATE_PERC"].Dbl();
 
         QString taxType;
         if (supplyType == QLatin1String("G")) taxType = registered ? QStringLiteral("GST") : QStringLiteral("Unregistered");
@@ -146,37 +166,39 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
         else if (supplyType == QLatin1String("B")) registration = QStringLiteral("Registered");
         else registration = registered ? QStringLiteral("Registered") : QStringLiteral("Unregistered");
 
+        const QString homeState = r["TM_HOMESTATE"].Str();
+        const QString partyState = r["TM_PARTYSTATE"].Str();
         QStringList line;
         line.reserve(kRegisterColumns);
-        line << Text(f(S_DocName)) << Text(f(S_HomeState)) << states.value(Text(f(S_HomeState)))
-             << Text(f(S_TrxType)) << Number(f(S_DocNo)) << Date(f(S_DocDate))
-             << Pick(Text(f(S_PartyType)), {{"S", "Supplier"}, {"E", "Employee"}, {"O", "Other Party"},
-                                            {"D", "Depositor"}, {"C", "Client"}}, true)
-             << (partyFound ? Text(f(S_PartyCode)) : QString()) << (partyFound ? *party : QString()) << gstin << Text(f(S_PartyState))
-             << states.value(Text(f(S_PartyState))) << Text(f(S_BillNo)) << Date(f(S_BillDate)) << Amount(f(S_Net))
+        line << r["SM_DESC"].Str() << homeState << states.value(homeState) << r["TM_TRXTYPE"].Str()
+             << Number(r["TM_DOCNO"]) << memo.Date(r["TM_DOCDATE"])
+             << Pick(partyType, {{"S", "Supplier"}, {"E", "Employee"}, {"O", "Other Party"},
+                                 {"D", "Depositor"}, {"C", "Client"}}, true)
+             << (partyFound ? partyCode : QString()) << (partyFound ? *party : QString()) << gstin << partyState
+             << states.value(partyState) << r["TM_BILLNO"].Str() << memo.Date(r["TM_BILLDATE"]) << net
              << Pick(kind, {{"G", "Goods"}, {"S", "Service"}}, false)
              << (kind == QLatin1String("G")
-                     ? Pick(Text(f(S_InwardType)).trimmed(), {{"I", "Indegeneous"}, {"M", "Imported"}, {"S", "SEZ"}}, false)
+                     ? Pick(r["HS_INWARD_TYPE"].Str().trimmed(), {{"I", "Indegeneous"}, {"M", "Imported"}, {"S", "SEZ"}}, false)
                      : QString())
-             << Text(f(S_Code)) << Number(f(S_Qty)) << Text(f(S_Uqc)) << Number(f(S_Rate)) << Amount(f(S_Total))
-             << Amount(f(S_Discount)) << Amount(f(S_Taxable)) << orv::ui::grid::Number_Text(gstRate)
-             << Number(f(S_CessRate)) << Amount(f(S_IgstAmt)) << Amount(f(S_CgstAmt)) << Amount(f(S_SgstAmt))
-             << Amount(f(S_CessAmt)) << Amount(f(S_Net)) << taxType << registration
+             << r["GC_SAC_HSN_CODE"].Str() << Number(r["GC_QTY"]) << r["GC_UQC"].Str() << Number(r["GC_RATE_AMT"])
+             << memo.Amount(r["GC_TOT"]) << memo.Amount(r["GC_DISCOUNT"]) << memo.Amount(r["GC_TAXABLE_AMT"])
+             << orv::ui::grid::Number_Text(gstRate) << Number(r["GC_CESS_RATE_PERC"]) << igst << cgst << sgst << cess
+             << net << taxType << registration
              << Pick(credit, {{"Y", "Yes"}, {"N", "No"}, {"I", "Ineligible"}}, false)
              << (credit == QLatin1String("Y")
-                     ? Pick(Text(f(S_InputType)).trimmed(), {{"I", "Input"}, {"S", "Input Services"}, {"C", "Capital Goods"}}, false)
+                     ? Pick(r["GC_INPUT_TYPE"].Str().trimmed(), {{"I", "Input"}, {"S", "Input Services"}, {"C", "Capital Goods"}}, false)
                      : QString())
              << (credit == QLatin1String("Y") ? (fullCredit ? QStringLiteral("100%") : QStringLiteral("Proportionate"))
                                               : QString())
-             << (fullCredit ? Amount(f(S_CgstAmt)) : QString()) << (fullCredit ? Amount(f(S_SgstAmt)) : QString())
-             << (fullCredit ? Amount(f(S_IgstAmt)) : QString()) << (fullCredit ? Amount(f(S_CessAmt)) : QString())
-             << Text(f(S_GlExp)) << Text(f(S_GlIgst)) << Text(f(S_GlCgst)) << Text(f(S_GlSgst)) << Text(f(S_GlCess))
-             << Text(f(S_Narration))
+             << (fullCredit ? cgst : QString()) << (fullCredit ? sgst : QString()) << (fullCredit ? igst : QString())
+             << (fullCredit ? cess : QString()) << r["GC_EXP_GLCODE"].Str() << r["GC_IGST_GLCODE"].Str()
+             << r["GC_CGST_GLCODE"].Str() << r["GC_SGST_GLCODE"].Str() << r["GC_CESS_GLCODE"].Str()
+             << r["GC_NARRATION"].Str()
              << (docCode == QLatin1String("27") ? Pick(rcm, {{"I", "Import Service"}, {"R", "RCM Service"}}, false)
                                                 : QString());
         if (docCode == QLatin1String("27") && line.back().isEmpty()) line.back() = QStringLiteral("URD");
         out.push_back(std::move(line));
-    }
+    });
     return out;
 }
 
