@@ -38,7 +38,8 @@ struct Rows_Of {
     Posted_Marks marks;  // used when the rows are written posted
 };
 
-// Writes the rows of one or more documents, 64 rows to a statement while
+// Writes the rows of one or more documents: on PostgreSQL more than 16 of
+// them as one statement of arrays, otherwise 64 rows to a statement while
 // that many are left, then up to 16 (so a few statement texts serve every
 // document). Posted rows carry the
 // posting's marks. A number drawn here (one document) comes from the barrel
@@ -59,51 +60,62 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
     // statement itself (bound only while tests pin the clock).
     const QString nowSql = c.ClockSql();
     const QVariantList nowValues = c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{};
+    auto rowOf = [&](size_t i, bool draw) {
+        const Trx_Header& h = *all[i].first->header;
+        const Trx_Line& l = *all[i].second;
+        QVariant linkTrx, linkSr;
+        if (l.ownBill) {
+            linkTrx = h.trxId;
+            linkSr = l.srNo;
+        } else if (l.linkTrxId != 0) {
+            linkTrx = l.linkTrxId;
+            linkSr = l.linkSrNo;
+        }
+        const QVariant amount = orv::money::DbAmount(l.paise);
+        const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.srcCompany},
+               {"TM_CHARGE_COMPANY", l.chargeCompany ? l.chargeCompany : h.srcCompany}, {"TM_TRXTYPE", h.trxType}});
+        if (draw)
+            r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT DOC_NO FROM n)"));
+        else
+            r.Set(QStringLiteral("TM_DOCNO"), number == Number::Later && h.autoNumber
+                                                  ? QVariant()
+                                                  : orv::doc::Doc_No_Value(docs.size() == 1 ? docNo : h.docNo));
+        r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
+               {"TM_PARTYTYPE", l.partyType}, {"TM_PARTYCODE", l.partyCode}, {"TM_AMOUNT_ENTERED", amount},
+               {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", orv::doc::Side_Letter(l.side)}, {"TM_LINK_TRXID", linkTrx},
+               {"TM_LINK_SRNO", linkSr}, {"TM_PARTICULARS", l.particulars}, {"TM_CHARGE_LOC", l.chargeLoc},
+               {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_JVTRX", h.jvTrx}, {"TM_ENTERED_BY", user},
+               {"TM_ASSET_ID", l.assetId ? QVariant(l.assetId) : QVariant()}, {"TM_DEAL_TYPE", l.dealType}});
+        r.Set_Sql(QStringLiteral("TM_ENTRYDATE"), nowSql, nowValues);
+        if (posted) {
+            const Posted_Marks& marks = all[i].first->marks;
+            const bool bill = marks.bills.count(l.srNo) > 0;
+            r.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", marks.user.left(10)}});
+            r.Set_Sql(QStringLiteral("TM_FINALISED_DATE"), nowSql, nowValues);
+            r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")}, {"TM_BALAMT", bill ? amount : QVariant()},
+                   {"TM_BALDRCR_FLG", bill ? QVariant(orv::doc::Side_Letter(l.side)) : QVariant()}});
+        }
+        return r;
+    };
+    // On PostgreSQL a bulk commit's rows go in one statement, each column as
+    // one array: the server reads the values instead of parsing and planning
+    // a statement of some two thousand of them every 64 rows. The rows keep
+    // their order (the arrays are read in it).
+    if (pg && !drawInStatement && all.size() > 16) {
+        std::vector<orv::db::Row> rows;
+        rows.reserve(all.size());
+        for (size_t i = 0; i < all.size(); ++i) rows.push_back(rowOf(i, false));
+        orv::db::Row::Insert_Bulk(c, rows);
+        return docNo;
+    }
     for (size_t start = 0, n = 0; start < all.size(); start += n) {
-        // a bulk commit's many rows 64 to a statement (a round trip each on
-        // PostgreSQL), the rest as before
+        // a bulk commit's many rows 64 to a statement, the rest as before
         n = all.size() - start >= 64 ? 64 : std::min<size_t>(16, all.size() - start);
         const bool draw = drawInStatement && start == 0;
         std::vector<orv::db::Row> rows;
-        for (size_t i = start; i < start + n; ++i) {
-            const Trx_Header& h = *all[i].first->header;
-            const Trx_Line& l = *all[i].second;
-            QVariant linkTrx, linkSr;
-            if (l.ownBill) {
-                linkTrx = h.trxId;
-                linkSr = l.srNo;
-            } else if (l.linkTrxId != 0) {
-                linkTrx = l.linkTrxId;
-                linkSr = l.linkSrNo;
-            }
-            const QVariant amount = orv::money::DbAmount(l.paise);
-            const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
-            orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-            r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.srcCompany},
-                   {"TM_CHARGE_COMPANY", l.chargeCompany ? l.chargeCompany : h.srcCompany}, {"TM_TRXTYPE", h.trxType}});
-            if (draw)
-                r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT DOC_NO FROM n)"));
-            else
-                r.Set(QStringLiteral("TM_DOCNO"), number == Number::Later && h.autoNumber
-                                                      ? QVariant()
-                                                      : orv::doc::Doc_No_Value(docs.size() == 1 ? docNo : h.docNo));
-            r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
-                   {"TM_PARTYTYPE", l.partyType}, {"TM_PARTYCODE", l.partyCode}, {"TM_AMOUNT_ENTERED", amount},
-                   {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", orv::doc::Side_Letter(l.side)}, {"TM_LINK_TRXID", linkTrx},
-                   {"TM_LINK_SRNO", linkSr}, {"TM_PARTICULARS", l.particulars}, {"TM_CHARGE_LOC", l.chargeLoc},
-                   {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_JVTRX", h.jvTrx}, {"TM_ENTERED_BY", user},
-                   {"TM_ASSET_ID", l.assetId ? QVariant(l.assetId) : QVariant()}, {"TM_DEAL_TYPE", l.dealType}});
-            r.Set_Sql(QStringLiteral("TM_ENTRYDATE"), nowSql, nowValues);
-            if (posted) {
-                const Posted_Marks& marks = all[i].first->marks;
-                const bool bill = marks.bills.count(l.srNo) > 0;
-                r.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", marks.user.left(10)}});
-                r.Set_Sql(QStringLiteral("TM_FINALISED_DATE"), nowSql, nowValues);
-                r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")}, {"TM_BALAMT", bill ? amount : QVariant()},
-                       {"TM_BALDRCR_FLG", bill ? QVariant(orv::doc::Side_Letter(l.side)) : QVariant()}});
-            }
-            rows.push_back(std::move(r));
-        }
+        for (size_t i = start; i < start + n; ++i) rows.push_back(rowOf(i, draw));
         const orv::db::Row::Statement insert = orv::db::Row::Insert_Statement(rows);
         if (!draw) {
             c.Execute(insert.sql, insert.values);

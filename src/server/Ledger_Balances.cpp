@@ -14,6 +14,7 @@ namespace orv::ledger {
 
 using orv::db::Connection;
 using orv::money::FromPaise;
+using orv::money::PaiseText;
 
 namespace {
 
@@ -323,6 +324,65 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
         AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()));
 }
 
+// The text of an array bound as CAST(? AS type[]) on PostgreSQL, built one
+// element at a time, each quoted (a code's comma, brace or quote stays
+// inside its element).
+class Array_Text {
+public:
+    Array_Text() { text_ += QLatin1Char('{'); }
+    Array_Text& operator<<(const QString& v) {
+        if (text_.size() > 1) text_ += QLatin1Char(',');
+        text_ += QLatin1Char('"');
+        for (const QChar ch : v) {
+            if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) text_ += QLatin1Char('\\');
+            text_ += ch;
+        }
+        text_ += QLatin1Char('"');
+        return *this;
+    }
+    Array_Text& operator<<(qint64 v) { return *this << QString::number(v); }
+    Array_Text& operator<<(const QDate& d) { return *this << d.toString(Qt::ISODate); }
+    QVariant Value() const { return text_ + QLatin1Char('}'); }
+
+private:
+    QString text_;
+};
+
+// PostgreSQL, bulk posting: a commit's balance rows in one statement, each
+// column as one array, upserted in the arrays' order (the callers' key
+// order, which keeps bulk clients from deadlocking on each other's rows).
+const QString& RowsUpsertArraysSql() {
+    static const QString sql =
+        kInsertColumns +
+        QStringLiteral("SELECT u.CO, u.PE, u.PN, u.SU, u.GL, u.ODR, u.OCR, 0, 0, u.DR, u.CR, u.MDR, u.MCR, 'A' "
+                       "FROM unnest(CAST(? AS INTEGER[]), CAST(? AS DATE[]), CAST(? AS INTEGER[]), CAST(? AS VARCHAR[]), "
+                       "CAST(? AS VARCHAR[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), "
+                       "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) WITH ORDINALITY "
+                       "AS u(CO, PE, PN, SU, GL, ODR, OCR, DR, CR, MDR, MCR, K) ORDER BY u.K") +
+        kOnConflict + OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+        QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+            .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
+                 AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+    return sql;
+}
+
+// The same for the day rows of all a commit's runs, each joined to its
+// balance row by the key; written run by run in the order given (RK), and
+// within a run by balance row and day, as the statements of one run are.
+const QString& DaysArraysSql() {
+    static const QString sql =
+        QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
+                       "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                       "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
+                       "FROM unnest(CAST(? AS INTEGER[]), CAST(? AS INTEGER[]), CAST(? AS DATE[]), CAST(? AS VARCHAR[]), "
+                       "CAST(? AS VARCHAR[]), CAST(? AS DATE[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), "
+                       "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) AS v(RK, CO, PE, SU, GL, GDAY, DR, CR, MDR, MCR) "
+                       "JOIN ZB_FIN_GLBALANCES b ON b.GB_CHG_COMPANY = v.CO AND b.GB_PERIOD = v.PE AND b.GB_SUPL_NO = v.SU "
+                       "AND b.GB_GLCODE = v.GL ORDER BY v.RK, b.GB_ID, v.GDAY") +
+        DayConflict();
+    return sql;
+}
+
 } // namespace
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
@@ -426,6 +486,55 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         if (a.period != b.period) return a.period < b.period;
         return a.suplNo.toInt() < b.suplNo.toInt();
     });
+    // the day rows, once their balance rows are all there, run by run
+    std::vector<const Run_Movements*> ordered;
+    for (const auto& rm : batch) ordered.push_back(&rm);
+    std::sort(ordered.begin(), ordered.end(), [](const Run_Movements* a, const Run_Movements* b) {
+        if (a->run.company != b->run.company) return a->run.company < b->run.company;
+        if (a->run.period != b->run.period) return a->run.period < b->run.period;
+        return a->run.suplNo.toInt() < b->run.suplNo.toInt();
+    });
+    if (c.isPostgres() && rows.size() > kChunk) {
+        // many rows: one statement each for the balance and the day rows
+        Array_Text co, pe, pn, su, gl, odr, ocr, dr, cr, mdr, mcr;
+        for (const Row& r : rows) {
+            co << r.company;
+            pe << r.period;
+            pn << r.periodNo;
+            su << r.suplNo;
+            gl << r.glCode;
+            odr << PaiseText(qMax<qint64>(r.opening, 0));
+            ocr << PaiseText(qMax<qint64>(-r.opening, 0));
+            dr << PaiseText(r.dr);
+            cr << PaiseText(r.cr);
+            mdr << PaiseText(r.memoDr);
+            mcr << PaiseText(r.memoCr);
+        }
+        c.Execute(RowsUpsertArraysSql(), {co.Value(), pe.Value(), pn.Value(), su.Value(), gl.Value(), odr.Value(), ocr.Value(),
+                                          dr.Value(), cr.Value(), mdr.Value(), mcr.Value()});
+        Array_Text rk, dco, dpe, dsu, dgl, day, ddr, dcr, dmdr, dmcr;
+        bool anyDay = false;
+        for (size_t k = 0; k < ordered.size(); ++k) {
+            const Run& run = ordered[k]->run;
+            for (const Day_Movement& d : SortedDays(ordered[k]->days)) {
+                anyDay = true;
+                rk << static_cast<qint64>(k);
+                dco << run.company;
+                dpe << run.period;
+                dsu << run.suplNo;
+                dgl << d.glCode;
+                day << d.day;
+                ddr << PaiseText(d.dr);
+                dcr << PaiseText(d.cr);
+                dmdr << PaiseText(d.memoDr);
+                dmcr << PaiseText(d.memoCr);
+            }
+        }
+        if (anyDay)
+            c.Execute(DaysArraysSql(), {rk.Value(), dco.Value(), dpe.Value(), dsu.Value(), dgl.Value(), day.Value(), ddr.Value(),
+                                        dcr.Value(), dmdr.Value(), dmcr.Value()});
+        return;
+    }
     for (size_t start = 0, n = 0; start < rows.size(); start += n) {
         n = Rows_Next(rows.size() - start);
         const QString& sql = RowsUpsertSql(c, n);
@@ -437,14 +546,6 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         }
         c.Execute(sql, params);
     }
-    // the day rows, once their balance rows are all there
-    std::vector<const Run_Movements*> ordered;
-    for (const auto& rm : batch) ordered.push_back(&rm);
-    std::sort(ordered.begin(), ordered.end(), [](const Run_Movements* a, const Run_Movements* b) {
-        if (a->run.company != b->run.company) return a->run.company < b->run.company;
-        if (a->run.period != b->run.period) return a->run.period < b->run.period;
-        return a->run.suplNo.toInt() < b->run.suplNo.toInt();
-    });
     for (const Run_Movements* rm : ordered) AddDays(c, rm->run, rm->days);
 }
 

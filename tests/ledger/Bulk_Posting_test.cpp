@@ -121,4 +121,58 @@ TEST_F(BulkPosting, SavedDocumentsPostInBulkAndEachOutcomeSaysWhat) {
     ExpectBooksClean();
 }
 
+// A commit of many documents: on PostgreSQL its lines, balance rows and day
+// rows go as arrays, one statement each. The rows, their texts and the
+// balances come out as posting one by one leaves them.
+TEST_F(BulkPosting, AManyDocumentCommitLeavesWhatPostingOneByOneLeaves) {
+    orv::test::Add_Run(conn(), 1, QDate(2024, 4, 1), QStringLiteral("01"));
+    const QStringList gls = {"1000", "4000", "5000"};
+    const QString awkward = QStringLiteral("a,b {c} \"d\" \\e NULL");
+    std::vector<Trx_Document> docs;
+    for (int i = 0; i < 40; ++i) {
+        const int m = i % 12;  // every period of the year
+        const QDate on = m < 9 ? QDate(2024, 4 + m, 1 + i % 27) : QDate(2025, m - 8, 1 + i % 27);
+        const int amount = 10 + i;
+        docs.push_back(Doc(on, {L(1, gls[i % 3], "D", amount), L(2, gls[(i + 1) % 3], "C", amount),
+                                L(3, "5000", "D", 1.25), L(4, "1000", "C", 1.25)},
+                           i % 7 == 0 && on.month() == 4 ? QStringLiteral("01") : QStringLiteral("00")));
+        docs.back().lines[0].particulars = awkward + QString::number(i);
+    }
+    std::vector<Trx_Document> again = docs;
+    const auto outcomes = Save_Documents_In_Bulk(docs, 40);
+    for (size_t i = 0; i < outcomes.size(); ++i) ASSERT_TRUE(outcomes[i].posted) << i << outcomes[i].message.toStdString();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_FINALISED_FLG = 'Y' AND TM_DOCNO IS NOT NULL").toInt(), 160);
+    // the numbers in the documents' order
+    for (size_t i = 1; i < outcomes.size(); ++i) EXPECT_EQ(outcomes[i].docNo, outcomes[i - 1].docNo + 1) << i;
+    EXPECT_EQ(Scalar("SELECT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {outcomes[7].trxId})
+                  .toString(),
+              awkward + "7");
+    EXPECT_EQ(Paise("SELECT TM_AMOUNT_ENTERED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 3", {outcomes[7].trxId}),
+              125);
+    EXPECT_GT(Scalar("SELECT count(*) FROM ZB_FIN_GLBALANCES").toInt(), 32);
+    ExpectBooksClean();
+
+    auto days = [&] {
+        orv::db::Recordset rs(conn());
+        rs.Open("SELECT GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, GD_DR, GD_CR FROM ZB_FIN_GLBALANCES_DAILY "
+                "ORDER BY GD_GLCODE, GD_DAY, GD_SUPL_NO");
+        QStringList out;
+        for (; !rs.Eof(); rs.MoveNext())
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str())
+                       .arg(rs[4].Paise())
+                       .arg(rs[5].Paise());
+        return out;
+    };
+    const QStringList bulk = Balances();
+    const QStringList bulkDays = days();
+    EXPECT_FALSE(bulkDays.isEmpty());
+    conn().Execute("DELETE FROM ZB_FIN_GLBALANCES_DAILY");
+    conn().Execute("DELETE FROM ZB_FIN_GLBALANCES");
+    conn().Execute("DELETE FROM ZB_FIN_TRXMAIN");
+    for (auto& d : again) ASSERT_GT(Save_Document(d.header, d.lines, true), 0);
+    EXPECT_EQ(Balances(), bulk);
+    EXPECT_EQ(days(), bulkDays);
+}
+
 } // namespace
