@@ -37,6 +37,22 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
     return f;
 }
 
+// The columns every balance read names alike: the GL, its opening and its
+// movements (memo journals apart).
+Gl_Balance Balance_Of(const orv::db::Recordset& rs) {
+    Gl_Balance b;
+    b.glCode = rs["GB_GLCODE"].Str();
+    b.glDesc = rs["GM_GLDESC"].Str();
+    b.accType = rs["GM_ACC_TYPE"].Str();
+    b.openingDr = rs["OPENING_DR"].Paise();
+    b.openingCr = rs["OPENING_CR"].Paise();
+    b.dr = rs["MOVED_DR"].Paise();
+    b.cr = rs["MOVED_CR"].Paise();
+    b.memoDr = rs["MEMO_DR"].Paise();
+    b.memoCr = rs["MEMO_CR"].Paise();
+    return b;
+}
+
 } // namespace
 
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,
@@ -59,17 +75,8 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     std::vector<Gl_Balance> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Gl_Balance b;
-        b.glCode = rs["GB_GLCODE"].Str();
-        b.glDesc = rs["GM_GLDESC"].Str();
+        Gl_Balance b = Balance_Of(rs);
         b.postStyle = rs["POST_STYLE"].Str();
-        b.accType = rs["GM_ACC_TYPE"].Str();
-        b.openingDr = rs["OPENING_DR"].Paise();
-        b.openingCr = rs["OPENING_CR"].Paise();
-        b.dr = rs["MOVED_DR"].Paise();
-        b.cr = rs["MOVED_CR"].Paise();
-        b.memoDr = rs["MEMO_DR"].Paise();
-        b.memoCr = rs["MEMO_CR"].Paise();
         b.rangeMemoDr = rs["RANGE_MEMO_DR"].Paise();
         b.rangeMemoCr = rs["RANGE_MEMO_CR"].Paise();
         out.push_back(b);
@@ -116,19 +123,7 @@ std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, con
                                " ORDER BY GB_GLCODE"),
             QVariantList{day.addDays(1)} + f.values);  // days up to the day
     std::vector<Gl_Balance> out;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Gl_Balance b;
-        b.glCode = rs["GB_GLCODE"].Str();
-        b.glDesc = rs["GM_GLDESC"].Str();
-        b.accType = rs["GM_ACC_TYPE"].Str();
-        b.openingDr = rs["OPENING_DR"].Paise();
-        b.openingCr = rs["OPENING_CR"].Paise();
-        b.dr = rs["MOVED_DR"].Paise();
-        b.cr = rs["MOVED_CR"].Paise();
-        b.memoDr = rs["MEMO_DR"].Paise();
-        b.memoCr = rs["MEMO_CR"].Paise();
-        out.push_back(b);
-    }
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(Balance_Of(rs));
     return out;
 }
 
