@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
@@ -95,8 +96,9 @@ void Pad_Group_Levels(orv::db::Connection& c, int groupId) {
     rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_PARENT_LEVEL FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {groupId});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString level = rs["GG_LEVEL"].Str();
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUPS SET GG_LEVEL = ?, GG_PARENT_LEVEL = ? WHERE GG_GROUPID = ? AND GG_LEVEL = ?"),
-                  {Pad_Level_Key(level), Pad_Level_Key(rs["GG_PARENT_LEVEL"].Str()), groupId, level});
+        orv::db::Row(QStringLiteral("ZB_FIN_GLGROUPS"))
+            .Set({{"GG_LEVEL", Pad_Level_Key(level)}, {"GG_PARENT_LEVEL", Pad_Level_Key(rs["GG_PARENT_LEVEL"].Str())}})
+            .Update_Any(c, QStringLiteral("GG_GROUPID = ? AND GG_LEVEL = ?"), {groupId, level});
     }
 }
 
@@ -215,10 +217,15 @@ void Fill_Group_Amounts(orv::db::Connection& c, long sessionId, int groupId, int
         Node_Amounts(rows, Group_Closings(c, groupId, company, period, suplNo, false, glFilter));
     for (size_t i = 0; i < rows.size(); ++i) {
         const Group_Row& r = rows[i];
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS_TEMP (GG_SESSION_ID, GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, "
-                                 "GG_PARENT_LEVEL, GG_GLCODE, GG_AMOUNT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {qlonglong(sessionId), groupId, r.level, r.desc, r.parentLevel, r.glCode,
-                   orv::money::DbAmount(amounts[i])});
+        orv::db::Row(QStringLiteral("ZB_FIN_GLGROUPS_TEMP"))
+            .Set({{"GG_SESSION_ID", qlonglong(sessionId)},
+                  {"GG_GROUPID", groupId},
+                  {"GG_LEVEL", r.level},
+                  {"GG_LEVEL_DESC", r.desc},
+                  {"GG_PARENT_LEVEL", r.parentLevel},
+                  {"GG_GLCODE", r.glCode}})
+            .Set_Paise(QStringLiteral("GG_AMOUNT"), amounts[i])
+            .Insert(c);
     }
 }
 

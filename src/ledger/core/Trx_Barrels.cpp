@@ -43,10 +43,11 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
     const bool onlyEnd = Barrel_Used(b.loadedStart, b.loadedNext) ||
                          (b.autoGenerate == b.loadedAutoGenerate && Same_Number(b.start, b.loadedStart) &&
                           Same_Number(b.next, b.loadedNext));
-    const QString key = QStringLiteral(" WHERE TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?");
+    const QString key = QStringLiteral("TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?");
+    const QVariantList keyValues{b.year, b.company, b.trxType};
+    orv::db::Row row(QStringLiteral("ZB_TRX_BARREL"));
     if (onlyEnd) {
-        c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_END_NUMBER = ?") + key,
-                  {b.end, b.year, b.company, b.trxType});
+        row.Set(QStringLiteral("TB_END_NUMBER"), b.end).Update_Any(c, key, keyValues);
         return;
     }
     if (!Same_Number(currentNext, b.loadedNext))
@@ -55,9 +56,11 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
                                               "of %2 since it was read. Load it again.")
                                    .arg(b.trxType, b.year),
                                QStringLiteral("Write_Barrel"));
-    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = ?, TB_START_NUMBER = ?, TB_END_NUMBER = ?, "
-                             "TB_NEXT_NUMBER = ?") + key,
-              {b.autoGenerate, b.start, b.end, b.next, b.year, b.company, b.trxType});
+    row.Set({{"TB_AUTOGENERATE", b.autoGenerate},
+             {"TB_START_NUMBER", b.start},
+             {"TB_END_NUMBER", b.end},
+             {"TB_NEXT_NUMBER", b.next}})
+        .Update_Any(c, key, keyValues);
 }
 
 QString Generated_Jv_Type(orv::db::Connection& c, int company) {

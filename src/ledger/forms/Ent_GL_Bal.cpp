@@ -10,6 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -26,7 +27,6 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::money::FromPaise;
 using orv::money::ToPaise;
 using orv::periods::Amount_Text;
 using orv::periods::Cell_Paise;
@@ -386,19 +386,24 @@ void Ent_GL_Bal::Write(orv::db::Connection& c) {
             qint64 dr = 0, cr = 0;
             Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
             const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+            orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
+            row.Set_Paise(QStringLiteral("GB_PERIOD_DR"), dr).Set_Paise(QStringLiteral("GB_PERIOD_CR"), cr);
             long touched = 0;
             // A stored line keeps to the regular run's rows; a period it
             // has no row for gets one.
             if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
-                touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = ?, GB_PERIOD_CR = ? "
-                                                   "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? "
-                                                   "AND GB_SUPL_NO = '00'"),
-                                    {FromPaise(dr), FromPaise(cr), Company(), period, code});
+                touched = row.Update_Any(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? "
+                                                           "AND GB_SUPL_NO = '00'"),
+                                         {Company(), period, code});
             if (touched == 0)
-                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, "
-                                         "GB_PERIOD_NO, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR) "
-                                         "VALUES (?, ?, '00', ?, ?, 0, 0, ?, ?)"),
-                          {Company(), period, code, VSF_GL->TextMatrix(1, col).toInt(), FromPaise(dr), FromPaise(cr)});
+                row.Set({{"GB_CHG_COMPANY", Company()},
+                         {"GB_PERIOD", period},
+                         {"GB_SUPL_NO", QStringLiteral("00")},
+                         {"GB_GLCODE", code},
+                         {"GB_PERIOD_NO", VSF_GL->TextMatrix(1, col).toInt()}})
+                    .Set_Paise(QStringLiteral("GB_OP_BAL_DR"), 0)
+                    .Set_Paise(QStringLiteral("GB_OP_BAL_CR"), 0)
+                    .Insert(c);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -25,7 +26,6 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::money::FromPaise;
 using orv::money::ToPaise;
 using orv::periods::Amount_Text;
 using orv::periods::Cell_Paise;
@@ -375,23 +375,27 @@ void Ent_GL_Team_Loc::Write(orv::db::Connection& c) {
             qint64 dr = 0, cr = 0;
             Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
             const QString side = dr > 0 || (cr == 0 && mAccType == QLatin1String("E")) ? QStringLiteral("D") : QStringLiteral("C");
-            const double amount = FromPaise(dr > 0 ? dr : cr);
             const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+            orv::db::Row row(QStringLiteral("ZB_FIN_TRXMAIN_HISTORY"));
+            row.Set_Paise(QStringLiteral("TM_AMOUNT"), dr > 0 ? dr : cr).Set(QStringLiteral("TM_DRCR_FLG"), side);
             long touched = 0;
             if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
-                touched = c.Execute(
-                    QStringLiteral("UPDATE ZB_FIN_TRXMAIN_HISTORY SET TM_AMOUNT = ?, TM_DRCR_FLG = ? WHERE TM_CHARGE_COMPANY = ? "
-                                   "AND TM_PERIOD = ? AND TM_YEAR = ? AND TM_GLCODE = ? "
-                                   "AND COALESCE(TM_CHARGE_LOC, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
-                                   "AND COALESCE(TM_CHARGE_TEAM, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
-                                   "AND COALESCE(TM_ACTIVITY, '') = COALESCE(CAST(? AS VARCHAR(2)), '')"),
-                    {amount, side, Company(), period, Txt_Year->text(), Txt_GLCode->text(), loc, team, activity});
+                touched = row.Update_Any(c,
+                                         QStringLiteral("TM_CHARGE_COMPANY = ? AND TM_PERIOD = ? AND TM_YEAR = ? AND TM_GLCODE = ? "
+                                                        "AND COALESCE(TM_CHARGE_LOC, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
+                                                        "AND COALESCE(TM_CHARGE_TEAM, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
+                                                        "AND COALESCE(TM_ACTIVITY, '') = COALESCE(CAST(? AS VARCHAR(2)), '')"),
+                                         {Company(), period, Txt_Year->text(), Txt_GLCode->text(), loc, team, activity});
             // a period a stored combination has no row for gets one
             if (touched == 0)
-                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN_HISTORY (TM_CHARGE_COMPANY, TM_YEAR, TM_PERIOD, "
-                                         "TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_ACTIVITY, TM_GLCODE, TM_AMOUNT, TM_DRCR_FLG) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {Company(), Txt_Year->text(), period, loc, team, activity, Txt_GLCode->text(), amount, side});
+                row.Set({{"TM_CHARGE_COMPANY", Company()},
+                         {"TM_YEAR", Txt_Year->text()},
+                         {"TM_PERIOD", period},
+                         {"TM_CHARGE_LOC", loc},
+                         {"TM_CHARGE_TEAM", team},
+                         {"TM_ACTIVITY", activity},
+                         {"TM_GLCODE", Txt_GLCode->text()}})
+                    .Insert(c);
         }
         savedRows_.push_back(r);
     }

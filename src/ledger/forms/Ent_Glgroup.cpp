@@ -5,6 +5,7 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -111,8 +112,9 @@ void Ent_Glgroup::Write(orv::db::Connection& c) {
         const QString group = VSF->TextMatrix(r, cGroup);
         auto& was = saving_[static_cast<size_t>(r - 1)];
         if (was.first == activity && was.second == group) continue;
-        c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_GROUP = ?, GM_LOCK_ACTIVITY = ? WHERE GM_GLCODE = ?"),
-                  {group, activity, VSF->TextMatrix(r, cGlCode)});
+        orv::db::Row(QStringLiteral("ZB_GLMST"))
+            .Set({{"GM_GROUP", group}, {"GM_LOCK_ACTIVITY", activity}})
+            .Update_Any(c, QStringLiteral("GM_GLCODE = ?"), {VSF->TextMatrix(r, cGlCode)});
         was = {activity, group};
     }
 }

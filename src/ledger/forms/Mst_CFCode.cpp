@@ -119,11 +119,13 @@ void Mst_CFCode::Write(orv::db::Connection& c) {
         if (!orv::gl::Parse_Whole(VSF->TextMatrix(r, cCode), code) || code < -32768 || code > 32767)
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(r, cCode)));
         const QString desc = VSF->TextMatrix(r, cDesc).trimmed();
-        if (VSF->TextMatrix(r, cStored) != QLatin1String("U")) {
-            orv::db::Row(QStringLiteral("ZB_FIN_CFCODES")).Set({{"CD_CF_CODE", qlonglong(code)}, {"CD_DESC", desc}}).Insert(c);
-        } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CFCODES SET CD_DESC = ? WHERE CD_CF_CODE = ?"), {desc, qlonglong(code)}) != 1) {
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
-        }
+        orv::db::Row row(QStringLiteral("ZB_FIN_CFCODES"));
+        row.Set(QStringLiteral("CD_DESC"), desc);
+        if (VSF->TextMatrix(r, cStored) != QLatin1String("U"))
+            row.Set(QStringLiteral("CD_CF_CODE"), qlonglong(code)).Insert(c);
+        else
+            row.Update(c, QStringLiteral("CD_CF_CODE = ?"), {qlonglong(code)},
+                       QStringLiteral("Cash flow code %1 was not found").arg(code));
     }
 }
 
@@ -253,7 +255,9 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     if (MsgBox(QStringLiteral("Are you sure? You want to delete this record"), vbYesNo) != vbYes) return;
     const QString glCode = node.Key().mid(1);
     VSF->AddItem(glCode + QLatin1Char('\t') + node.Text());
-    App_Conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = NULL WHERE GM_GLCODE = ?"), {glCode});
+    orv::db::Row(QStringLiteral("ZB_GLMST"))
+        .Set(QStringLiteral("GM_CF_CODE"), QVariant())
+        .Update_Any(App_Conn(), QStringLiteral("GM_GLCODE = ?"), {glCode});
     TreeV->Remove(node);
 }
 
@@ -261,7 +265,9 @@ void Mst_GL_CashFlowCode::Write(orv::db::Connection& c) {
     for (const Tree_Node& cf : TreeV->All_Nodes()) {
         if (cf.Parent()) continue;
         for (Tree_Node n = cf.Child(); n; n = n.Next())
-            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
-                      {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
+            orv::db::Row(QStringLiteral("ZB_GLMST"))
+                .Set({{"GM_CF_CODE", cf.Key().mid(1).toLongLong()},
+                      {"GM_NET_CASHFLOW", n.Checked() ? QStringLiteral("Y") : QStringLiteral("N")}})
+                .Update_Any(c, QStringLiteral("GM_GLCODE = ?"), {n.Key().mid(1)});
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -407,9 +408,13 @@ void Mst_GLGrouping::Declare_Saves() {
         const int id = Tag(txt_glGroup).toInt();
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
         for (const Tree_Node& n : tv->All_Nodes())
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE) "
-                                     "VALUES (?, ?, ?, ?, ?)"),
-                      {id, n.Key(), n.Text().trimmed(), n.Parent() ? n.Parent().Key() : QString(), n.Tag()});
+            orv::db::Row(QStringLiteral("ZB_FIN_GLGROUPS"))
+                .Set({{"GG_GROUPID", id},
+                      {"GG_LEVEL", n.Key()},
+                      {"GG_LEVEL_DESC", n.Text().trimmed()},
+                      {"GG_PARENT_LEVEL", n.Parent() ? n.Parent().Key() : QString()},
+                      {"GG_GLCODE", n.Tag()}})
+                .Insert(c);
     };
     save_.failurePrefix = QStringLiteral("Error occured while saving\n");
     save_.failureStyle = vbCritical;

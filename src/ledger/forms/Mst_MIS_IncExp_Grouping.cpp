@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -297,7 +298,9 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GM_MIS_EXPINC_GRP FROM ZB_GLMST WHERE GM_GLCODE = ?") + c.ForUpdate(), {code});
         if (rs.RecordCount() > 0 && !rs["GM_MIS_EXPINC_GRP"].IsNull())
-            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = NULL WHERE GM_GLCODE = ?"), {code});
+            orv::db::Row(QStringLiteral("ZB_GLMST"))
+                .Set(QStringLiteral("GM_MIS_EXPINC_GRP"), QVariant())
+                .Update_Any(c, QStringLiteral("GM_GLCODE = ?"), {code});
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(orv::gl::Error_With_Number(e), vbCritical);
@@ -315,7 +318,9 @@ void Mst_MIS_IncExp_Grouping::Declare_Saves() {
             if (g.Parent()) continue;
             const qlonglong id = g.Key().mid(1).toLongLong();
             for (Tree_Node n = g.Child(); n; n = n.Next())
-                c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = ? WHERE GM_GLCODE = ?"), {id, n.Key().mid(1)});
+                orv::db::Row(QStringLiteral("ZB_GLMST"))
+                    .Set(QStringLiteral("GM_MIS_EXPINC_GRP"), id)
+                    .Update_Any(c, QStringLiteral("GM_GLCODE = ?"), {n.Key().mid(1)});
         }
     };
     save_.failureText = [](const std::exception& e) { return orv::gl::Error_With_Number(e); };
@@ -453,16 +458,18 @@ void Mst_MIS_IncExp_Grouping::Write_Groups(orv::db::Connection& c) {
         const QVariant orderValue = order.isEmpty() ? QVariant() : QVariant(order.toDouble());
         const QString shortDesc = g->TextMatrix(r, gShort).trimmed();
         const QString type = g->TextMatrix(r, gType);
+        orv::db::Row row(QStringLiteral("ZB_MIS_EXPINC_GROUPS"));
+        row.Set({{"MG_GROUP_DESC", desc},
+                 {"MG_SHORT_DESC", shortDesc},
+                 {"MG_PRINT_ORDER", orderValue},
+                 {"MG_EXP_INC_TYPE", type},
+                 {"MG_ACTIVE_YN", active}});
         if (state == QLatin1String("U")) {
-            const long touched = c.Execute(QStringLiteral("UPDATE ZB_MIS_EXPINC_GROUPS SET MG_GROUP_DESC = ?, MG_SHORT_DESC = ?, "
-                                                          "MG_PRINT_ORDER = ?, MG_EXP_INC_TYPE = ?, MG_ACTIVE_YN = ? WHERE MG_GROUP_ID = ?"),
-                                           {desc, shortDesc, orderValue, type, active, g->TextMatrix(r, gId).toLongLong()});
-            if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Group %1 was not found").arg(desc));
+            row.Update(c, QStringLiteral("MG_GROUP_ID = ?"), {g->TextMatrix(r, gId).toLongLong()},
+                       QStringLiteral("Group %1 was not found").arg(desc));
         } else {
             const int id = Get_Next_Group_Id();
-            c.Execute(QStringLiteral("INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_GROUP_DESC, MG_SHORT_DESC, MG_PRINT_ORDER, "
-                                     "MG_EXP_INC_TYPE, MG_ACTIVE_YN, MG_ENTERED_BY, MG_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {id, desc, shortDesc, orderValue, type, active, g_UserShortName, c.ServerNow()});
+            row.Set({{"MG_GROUP_ID", id}, {"MG_ENTERED_BY", g_UserShortName}, {"MG_ENTERED_DATE", c.ServerNow()}}).Insert(c);
             newIds_.emplace_back(r, id);
         }
         savedRows_.push_back(r);

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
@@ -400,16 +401,17 @@ void Mst_Sundry::Write(orv::db::Connection& c) {
     const int recType = Record_Type();
     savedCodes_ = 0;
     const QDateTime now = c.ServerNow();
+    orv::db::Row head(QStringLiteral("ZB_SUNDRYMST"));
+    head.Set(QStringLiteral("SM_DESC"), txtDescription->text());
     if (existingType_) {
-        const long n = c.Execute(QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_UPDATED_BY = ?, "
-                                                "SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
-                                 {txtDescription->text(), g_UserShortName, now, recType});
+        const long n = head.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}})
+                           .Update_Any(c, QStringLiteral("SM_RECTYPE = ? AND SM_CODE = '00'"), {recType});
         if (n == 0)
             throw orv::db::Refusal(QStringLiteral("Error : Record type %1 is no longer on file").arg(recType), vbCritical);
     } else {
-        c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ENTERED_BY, "
-                                 "SM_ENTERED_DATE) VALUES (?, '00', ?, ?, ?)"),
-                  {recType, txtDescription->text(), g_UserShortName, now});
+        head.Set({{"SM_RECTYPE", recType}, {"SM_CODE", QStringLiteral("00")}, {"SM_ENTERED_BY", g_UserShortName},
+                  {"SM_ENTERED_DATE", now}})
+            .Insert(c);
     }
     c.Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"), {recType});
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
@@ -419,10 +421,15 @@ void Mst_Sundry::Write(orv::db::Connection& c) {
         QString ref = shown;
         if (recType == Rec_Locations) ref = Location_Ref(shown);
         else if (recType == Rec_Teams) ref = shown.trimmed().isEmpty() ? QString() : Get_Segment_Code(shown);
-        c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, "
-                                 "SM_ACTIVE_YN) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {recType, code, g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_Short), ref,
-                   g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N")});
+        orv::db::Row(QStringLiteral("ZB_SUNDRYMST"))
+            .Set({{"SM_RECTYPE", recType},
+                  {"SM_CODE", code},
+                  {"SM_DESC", g.TextMatrix(r, C_Desc)},
+                  {"SM_SHORT_DESC", g.TextMatrix(r, C_Short)},
+                  {"SM_REF", ref},
+                  {"SM_ACTIVE_YN",
+                   g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N")}})
+            .Insert(c);
         ++savedCodes_;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -84,8 +85,9 @@ void OpCl_TrxEntry::Cmd_Open_Click() {
         throw orv::db::Refusal(QStringLiteral("All periods not closed, cannot close transaction entry"), vbOKOnly);
     Wait_Cursor wait;
     orv::db::Transaction trx(c);
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_CLOSE_TRXENTRY_YN = 'Y' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-              {company, year});
+    orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))
+        .Set(QStringLiteral("GC_CLOSE_TRXENTRY_YN"), QStringLiteral("Y"))
+        .Update_Any(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ?"), {company, year});
     orv::db::Recordset first(c);
     first.Open(QStringLiteral("SELECT MIN(GC_PERIOD) AS MIN_GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
                {company, year});
