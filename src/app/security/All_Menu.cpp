@@ -7,6 +7,7 @@
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -308,23 +309,29 @@ void All_Menu::Save_Menu() {
     auto& c = App_Conn();
     const int module = orv::security::kThisModule;
     c.Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ?"), {module});
-    const QString insert = QStringLiteral(
-        "INSERT INTO ALL_MENU_ITEMS (MI_MODULE_CODE, MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, MI_MENU_DESC) "
-        "VALUES (?, ?, ?, ?, ?)");
+    auto insert = [&](const QVariant& id, const QVariant& parent, const QVariant& form, const QString& desc) {
+        orv::db::Row(QStringLiteral("ALL_MENU_ITEMS"))
+            .Set({{"MI_MODULE_CODE", module},
+                  {"MI_MENU_ID", id},
+                  {"MI_PARENT_ID", parent},
+                  {"MI_FORM_NAME", form},
+                  {"MI_MENU_DESC", desc}})
+            .Insert(c);
+    };
     for (int i = 1; i <= TV->Count(); ++i) {
         const Tree_Node node = TV->Node(i);
         if (i == 1) {
-            c.Execute(insert, {module, 0, QVariant(), QVariant(), node.Text()});
+            insert(0, QVariant(), QVariant(), node.Text());
             continue;
         }
         const QVariant parent = Menu_Id_Of(node.Parent());
         if (node.Children() > 0) {
-            c.Execute(insert, {module, Menu_Id_Of(node), parent, QVariant(), node.Text()});
+            insert(Menu_Id_Of(node), parent, QVariant(), node.Text());
             continue;
         }
         const int row = Program_Row(node.Tag());
         if (row < 1) throw Unattached_Item(node.Text(), node.Parent().Text());
-        c.Execute(insert, {module, Menu_Id_Of(node), parent, VSF->TextMatrix(row, kProgramName), node.Text()});
+        insert(Menu_Id_Of(node), parent, VSF->TextMatrix(row, kProgramName), node.Text());
     }
     Carry_Grants();
     c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_MENU_ID NOT IN "
@@ -356,11 +363,15 @@ void All_Menu::Carry_Grants() {
         if (!now.count(id)) c.Execute(remove, {module, id});
     // Two steps through ids no item has (negative), so that two items that
     // exchanged their ids never meet on one key.
-    const QString move = QStringLiteral("UPDATE ALL_MENU_USER_ACCESS SET MA_MENU_ID = ? WHERE MA_MODULE_CODE = ? AND MA_MENU_ID = ?");
+    auto move = [&](int from, int to) {
+        orv::db::Row(QStringLiteral("ALL_MENU_USER_ACCESS"))
+            .Set(QStringLiteral("MA_MENU_ID"), to)
+            .Update_Any(c, QStringLiteral("MA_MODULE_CODE = ? AND MA_MENU_ID = ?"), {module, from});
+    };
     for (const auto& [stored, current] : now)
-        if (stored != current && granted.contains(stored)) c.Execute(move, {-1 - current, module, stored});
+        if (stored != current && granted.contains(stored)) move(stored, -1 - current);
     for (const auto& [stored, current] : now)
-        if (stored != current && granted.contains(stored)) c.Execute(move, {current, module, -1 - current});
+        if (stored != current && granted.contains(stored)) move(-1 - current, current);
 }
 
 void All_Menu::Cmd_Save_Click() {

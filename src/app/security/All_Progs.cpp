@@ -6,6 +6,7 @@
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -183,10 +184,15 @@ int All_Progs::Insert_New_Programs(int fromRow) {
         if (taken.RecordCount() > 0)
             throw std::runtime_error(
                 QStringLiteral("Program ID %1 is already given to %2").arg(id).arg(taken["AL_FORM_NAME"].Str()).toStdString());
-        c.Execute(QStringLiteral("INSERT INTO ALL_PROGRAMS (AL_MODULE_CODE, AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, "
-                                 "AL_DEFAULT_ACCESS, AL_ENTERED_DATE, AL_CRUCIAL_PROG) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {orv::security::kThisModule, id, name, VSF->TextMatrix(row, kFile).trimmed(), Flag(*VSF, row, kDefault),
-                   now, Flag(*VSF, row, kCrucial)});
+        orv::db::Row(QStringLiteral("ALL_PROGRAMS"))
+            .Set({{"AL_MODULE_CODE", orv::security::kThisModule},
+                  {"AL_PRGID", id},
+                  {"AL_FORM_NAME", name},
+                  {"AL_FORM_FILENAME", VSF->TextMatrix(row, kFile).trimmed()},
+                  {"AL_DEFAULT_ACCESS", Flag(*VSF, row, kDefault)},
+                  {"AL_ENTERED_DATE", now},
+                  {"AL_CRUCIAL_PROG", Flag(*VSF, row, kCrucial)}})
+            .Insert(c);
     }
     return row;
 }
@@ -199,11 +205,12 @@ void All_Progs::Update_Changed_Programs() {
         const QString name = VSF->TextMatrix(row, kName).trimmed();
         if (name.isEmpty())
             throw std::runtime_error(QStringLiteral("The Form Name of program %1 cannot be empty").arg(id).toStdString());
-        const long n = c.Execute(QStringLiteral("UPDATE ALL_PROGRAMS SET AL_FORM_NAME = ?, AL_FORM_FILENAME = ?, "
-                                                "AL_DEFAULT_ACCESS = ?, AL_CRUCIAL_PROG = ? "
-                                                "WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
-                                 {name, VSF->TextMatrix(row, kFile).trimmed(), Flag(*VSF, row, kDefault),
-                                  Flag(*VSF, row, kCrucial), orv::security::kThisModule, id});
+        const long n = orv::db::Row(QStringLiteral("ALL_PROGRAMS"))
+                           .Set({{"AL_FORM_NAME", name},
+                                 {"AL_FORM_FILENAME", VSF->TextMatrix(row, kFile).trimmed()},
+                                 {"AL_DEFAULT_ACCESS", Flag(*VSF, row, kDefault)},
+                                 {"AL_CRUCIAL_PROG", Flag(*VSF, row, kCrucial)}})
+                           .Update_Any(c, QStringLiteral("AL_MODULE_CODE = ? AND AL_PRGID = ?"), {orv::security::kThisModule, id});
         // A program that is no longer registered is not saved by changing it.
         if (n == 0)
             throw std::runtime_error(QStringLiteral("Program ID %1 is not registered").arg(id).toStdString());

@@ -6,6 +6,7 @@
 #include "app/security/Rep_Emp_Menu_Listing.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -215,9 +216,11 @@ void MenuUser::Cmd_Save_Click() {
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                       {orv::security::kThisModule, user});
             for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, granted::Name).isEmpty(); ++row)
-                c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
-                                         "VALUES (?, ?, ?)"),
-                          {orv::security::kThisModule, user, VSF->TextMatrix(row, granted::MenuId).toInt()});
+                orv::db::Row(QStringLiteral("ALL_MENU_USER_ACCESS"))
+                    .Set({{"MA_MODULE_CODE", orv::security::kThisModule},
+                          {"MA_USER_ID", user},
+                          {"MA_MENU_ID", VSF->TextMatrix(row, granted::MenuId).toInt()}})
+                    .Insert(c);
             trx.Commit();
         },
         vbCritical);

@@ -10,6 +10,7 @@
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -263,36 +264,27 @@ void usermst::cmd_Save_Click() {
     const QString active = chk_active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     const QString type = Opt_Admin->isChecked() ? QStringLiteral("A") : Opt_User->isChecked() ? QStringLiteral("U") : QString();
     const QString empCode = Txt_Emp_Code->text().trimmed();
-    const QVariantList values = {txt_name->text().trimmed(),
-                                 active,
-                                 Tag(Txt_Comp).trimmed().toInt(),
-                                 type,
-                                 QString(),  // no cost centre is kept
-                                 txt_email->text().trimmed(),
-                                 Tag(Txt_Team),
-                                 Tag(Txt_Branch),
-                                 empCode,
-                                 Chk_Show_SalGL->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")};
+    orv::db::Row user(QStringLiteral("APPL_USERS"));
+    user.Set({{"US_NAME", txt_name->text().trimmed()},
+              {"US_ACTIVE_FLG", active},
+              {"US_COMPANY", Tag(Txt_Comp).trimmed().toInt()},
+              {"US_USERTYPE", type},
+              {"US_CCCODE", QString()},  // no cost centre is kept
+              {"US_EMAIL", txt_email->text().trimmed()},
+              {"US_TEAM", Tag(Txt_Team)},
+              {"US_LOC", Tag(Txt_Branch)},
+              {"US_EMP_CODE", empCode},
+              {"EM_SHOW_SALGL_YN", Chk_Show_SalGL->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")}});
     auto& c = App_Conn();
     bool missing = false;
     {
         Wait_Cursor wait;
         orv::db::Transaction trx(c);
         if (mode_ == Record_Mode::New_User) {
-            QVariantList insert = {orv::security::kThisModule, userId};
-            insert += values;
-            c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_ACTIVE_FLG, US_COMPANY, "
-                                     "US_USERTYPE, US_CCCODE, US_EMAIL, US_TEAM, US_LOC, US_EMP_CODE, EM_SHOW_SALGL_YN) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      insert);
+            user.Set({{"US_MODULE_CODE", orv::security::kThisModule}, {"US_USERID", userId}}).Insert(c);
         } else {
-            QVariantList update = values;
-            update << orv::security::kThisModule << userId;
-            missing = c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_NAME = ?, US_ACTIVE_FLG = ?, US_COMPANY = ?, "
-                                               "US_USERTYPE = ?, US_CCCODE = ?, US_EMAIL = ?, US_TEAM = ?, US_LOC = ?, "
-                                               "US_EMP_CODE = ?, EM_SHOW_SALGL_YN = ? "
-                                               "WHERE US_MODULE_CODE = ? AND US_USERID = ?"),
-                                update) == 0;
+            missing = user.Update_Any(c, QStringLiteral("US_MODULE_CODE = ? AND US_USERID = ?"),
+                                      {orv::security::kThisModule, userId}) == 0;
         }
         if (!missing) {
             Store_Password(userId, empCode);
