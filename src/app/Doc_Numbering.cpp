@@ -5,6 +5,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
 #include <QLineEdit>
 
@@ -31,9 +32,10 @@ bool LockBarrel(orv::db::Connection& c, const QString& year, const QString& comp
 
 void SetBarrel(orv::db::Connection& c, Doc_No next, const QString& year, const QString& company,
                const QString& trxType) {
-    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_YEAR = ? AND TB_COMPANY = ? "
-                             "AND TB_TRX_TYPE = ?"),
-              {orv::doc::Doc_No_Value(next), year, CompanyKey(company), trxType});
+    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
+        .Set(QStringLiteral("TB_NEXT_NUMBER"), orv::doc::Doc_No_Value(next))
+        .Update_Any(c, QStringLiteral("TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?"),
+                    {year, CompanyKey(company), trxType});
 }
 
 [[noreturn]] void NoBarrel() {

@@ -2,6 +2,7 @@
 
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/session/Settings.h"
 
 #include <QCoreApplication>
@@ -19,15 +20,17 @@ Version_Gate Check_Module_Version(orv::db::Connection& c, long revision) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT mv_module_code, mv_version FROM appl_module_versions WHERE mv_module_code = ?"), {3});
     if (rs.RecordCount() == 0) {
-        c.Execute(QStringLiteral("INSERT INTO appl_module_versions (mv_module_code, mv_version) VALUES (?, ?)"),
-                  {3, static_cast<qlonglong>(revision)});
+        orv::db::Row(QStringLiteral("appl_module_versions"))
+            .Set({{"mv_module_code", 3}, {"mv_version", static_cast<qlonglong>(revision)}})
+            .Insert(c);
         return Version_Gate::Inserted;
     }
     const qint64 stored = rs[QStringLiteral("mv_version")].Lng();
     if (stored > revision) return Version_Gate::Too_Old;
     if (stored < revision) {
-        c.Execute(QStringLiteral("UPDATE appl_module_versions SET mv_version = ? WHERE mv_module_code = ?"),
-                  {static_cast<qlonglong>(revision), 3});
+        orv::db::Row(QStringLiteral("appl_module_versions"))
+            .Set(QStringLiteral("mv_version"), static_cast<qlonglong>(revision))
+            .Update_Any(c, QStringLiteral("mv_module_code = ?"), {3});
         return Version_Gate::Raised;
     }
     return Version_Gate::Current;
