@@ -7,6 +7,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "server/Depreciation_Engine.h"
 #include "server/Routines.h"
 #include "server/Year_Balances.h"
@@ -17,6 +18,7 @@ using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::ProcParam;
 using orv::db::Recordset;
+using orv::db::Row;
 using orv::ledger::Lock_Year;
 using orv::ledger::Period_Text;
 using orv::ledger::Refuse_Open_Close;
@@ -24,6 +26,14 @@ using orv::ledger::Refuse_Open_Close;
 namespace {
 
 const QString kPkg = QStringLiteral("Pkg_Fin_Open_close.");
+// The calendar rows of one company's year.
+const QString kYearKey = QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ?");
+
+void Set_Run_Status(Connection& c, int company, const QDate& period, const QString& supl, const QString& status) {
+    Row(QStringLiteral("ZB_FIN_PERIOD_STATUS"))
+        .Set(QStringLiteral("GS_PERIOD_STATUS"), status)
+        .Update_Any(c, QStringLiteral("GS_COMPANY = ? AND GS_PERIOD = ? AND GS_SUPPL_NO = ?"), {company, period, supl});
+}
 
 [[noreturn]] void BadArguments(const QString& routine) {
     throw DbError(orv::db::ErrGeneric, QStringLiteral("wrong number or types of arguments in call to '%1'").arg(routine),
@@ -119,9 +129,11 @@ void OpenYear(Connection& c, std::vector<ProcParam>& p) {
     if (y.runs > 0) Refuse_Open_Close(QStringLiteral("Year %1 of company %2 has been opened already").arg(year).arg(company));
     // Transaction entry and the asset year open with the year: the later
     // steps close them.
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_STATUS = 'O', GC_CLOSE_TRXENTRY_YN = 'N', "
-                             "GC_ASSETYEAR_STATUS = 'O' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-              {company, year});
+    Row(QStringLiteral("ZB_FIN_CALENDER"))
+        .Set({{"GC_YEAR_STATUS", QStringLiteral("O")},
+              {"GC_CLOSE_TRXENTRY_YN", QStringLiteral("N")},
+              {"GC_ASSETYEAR_STATUS", QStringLiteral("O")}})
+        .Update_Any(c, kYearKey, {company, year});
     // Run "00" of every period, closed until the period is opened.
     c.Execute(QStringLiteral("INSERT INTO ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR, GS_PERIOD_NO, GS_PERIOD, GS_SUPPL_NO, "
                              "GS_PERIOD_STATUS, GS_PERIOD_START_DATE, GS_PERIOD_END_DATE) "
@@ -142,8 +154,9 @@ void CloseYear(Connection& c, std::vector<ProcParam>& p) {
         Refuse_Open_Close(QStringLiteral("Transaction entry of year %1 of company %2 is not closed").arg(year).arg(company));
     if (y.openRuns > 0)
         Refuse_Open_Close(QStringLiteral("Year %1 of company %2 still has an open period").arg(year).arg(company));
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_STATUS = 'C' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-              {company, year});
+    Row(QStringLiteral("ZB_FIN_CALENDER"))
+        .Set(QStringLiteral("GC_YEAR_STATUS"), QStringLiteral("C"))
+        .Update_Any(c, kYearKey, {company, year});
     CarryOn(c, company, year);
 }
 
@@ -167,9 +180,7 @@ void OpenPeriod(Connection& c, std::vector<ProcParam>& p) {
                               .arg(RunText(period, supl, company), rs["GS_SUPPL_NO"].Str()));
     // The carry comes first, so nothing posts into the run on stale openings.
     CarryOn(c, company, run.year);
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'O' WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
-                             "AND GS_SUPPL_NO = ?"),
-              {company, period, supl});
+    Set_Run_Status(c, company, period, supl, QStringLiteral("O"));
 }
 
 void ClosePeriod(Connection& c, std::vector<ProcParam>& p) {
@@ -185,9 +196,7 @@ void ClosePeriod(Connection& c, std::vector<ProcParam>& p) {
             {company, company, period, supl});
     if (rs["ROW_COUNT"].Int() > 0)
         Refuse_Open_Close(QStringLiteral("Unposted documents exist in %1: it cannot be closed").arg(RunText(period, supl, company)));
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C' WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
-                             "AND GS_SUPPL_NO = ?"),
-              {company, period, supl});
+    Set_Run_Status(c, company, period, supl, QStringLiteral("C"));
 }
 
 void TransferBalancesPeriod(Connection& c, std::vector<ProcParam>& p) {
@@ -252,8 +261,9 @@ void CloseAssetYear(Connection& c, std::vector<ProcParam>& p) {
     Lock_Year(c, company, year);
     ReadYear(c, company, year);
     Close_Year_Depreciation(c, company, year);
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_ASSETYEAR_STATUS = 'C' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-              {company, year});
+    Row(QStringLiteral("ZB_FIN_CALENDER"))
+        .Set(QStringLiteral("GC_ASSETYEAR_STATUS"), QStringLiteral("C"))
+        .Update_Any(c, kYearKey, {company, year});
 }
 
 // The run's movements by GL (and by GL and day) from its posted lines, memo
@@ -288,10 +298,15 @@ void PostGl(Connection& c, std::vector<ProcParam>& p) {
     const int periodNo = rs["GS_PERIOD_NO"].Int();
     const QVariantList runKey{company, period, supl};
 
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = 0, GB_PERIOD_CR = 0, GB_MEMO_PERIOD_DR = 0, "
-                             "GB_MEMO_PERIOD_CR = 0 WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? "
-                             "AND (GB_PERIOD_DR <> 0 OR GB_PERIOD_CR <> 0 OR GB_MEMO_PERIOD_DR <> 0 OR GB_MEMO_PERIOD_CR <> 0)"),
-              runKey);
+    Row(QStringLiteral("ZB_FIN_GLBALANCES"))
+        .Set_Paise(QStringLiteral("GB_PERIOD_DR"), 0)
+        .Set_Paise(QStringLiteral("GB_PERIOD_CR"), 0)
+        .Set_Paise(QStringLiteral("GB_MEMO_PERIOD_DR"), 0)
+        .Set_Paise(QStringLiteral("GB_MEMO_PERIOD_CR"), 0)
+        .Update_Any(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? "
+                                      "AND (GB_PERIOD_DR <> 0 OR GB_PERIOD_CR <> 0 OR GB_MEMO_PERIOD_DR <> 0 "
+                                      "OR GB_MEMO_PERIOD_CR <> 0)"),
+                    runKey);
     // A new row opens at nothing: the carry below gives it its opening.
     QVariantList params{company, period, periodNo, supl};
     params += runKey;

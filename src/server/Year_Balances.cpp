@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
 #include <algorithm>
 #include <map>
@@ -14,7 +15,6 @@ namespace orv::ledger {
 
 using orv::db::Connection;
 using orv::db::Recordset;
-using orv::money::FromPaise;
 
 namespace {
 
@@ -120,19 +120,24 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
         const auto t = target.find(gl);
         const qint64 want = t == target.end() ? 0 : t->second;
         const auto s = stored.find(gl);
-        const QVariant dr = FromPaise(qMax<qint64>(want, 0));
-        const QVariant cr = FromPaise(qMax<qint64>(-want, 0));
+        orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
+        row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), qMax<qint64>(want, 0))
+            .Set_Paise(QStringLiteral("GB_OP_BAL_CR"), qMax<qint64>(-want, 0));
         if (s != stored.end()) {
             if (s->second != want)
-                c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = ?, GB_OP_BAL_CR = ? "
-                                         "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
-                          {dr, cr, first.company, first.period, first.suplNo, gl});
+                row.Update_Any(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
+                               {first.company, first.period, first.suplNo, gl});
         } else if (want != 0) {
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, "
-                                     "GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_OP_Qtr_Dr, GB_OP_Qtr_Cr, GB_PERIOD_DR, "
-                                     "GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 'A')"),
-                      {first.company, first.period, first.periodNo, first.suplNo, gl, dr, cr});
+            row.Set({{"GB_CHG_COMPANY", first.company},
+                     {"GB_PERIOD", first.period},
+                     {"GB_PERIOD_NO", first.periodNo},
+                     {"GB_SUPL_NO", first.suplNo},
+                     {"GB_GLCODE", gl},
+                     {"GB_AB_FLG", QStringLiteral("A")}});
+            for (const char* zero : {"GB_OP_Qtr_Dr", "GB_OP_Qtr_Cr", "GB_PERIOD_DR", "GB_PERIOD_CR", "GB_MEMO_PERIOD_DR",
+                                     "GB_MEMO_PERIOD_CR"})
+                row.Set_Paise(QString::fromLatin1(zero), 0);
+            row.Insert(c);
         }
     }
 }
