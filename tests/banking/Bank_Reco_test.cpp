@@ -148,6 +148,42 @@ TEST_F(BankRecoTest, ClearanceRecordsThroughCorrectionAndUndo) {
     EXPECT_EQ(onThe13th[0].clearDate, QDate(2024, 5, 16));
 }
 
+// A corrected cheque number goes to the clearance and its line alike, and
+// one longer than the column holds is refused on both databases (SQLite
+// would keep it whole), nothing of the correction written.
+TEST_F(BankRecoTest, ACorrectedChequeNumberReachesBothRowsAndIsHeldToItsWidth) {
+    Doc d;
+    d.day = QDate(2024, 5, 11);
+    d.lines = {L(0, "1000", "C", 100), L(1, "5000", "D", 100)};
+    const qint32 paid = Make(d);
+    Clear(paid, QDate(2024, 5, 14));
+    const QDateTime now(QDate(2024, 5, 20), QTime(9, 0));
+    auto numbers = [&] {
+        return std::make_pair(
+            Scalar("SELECT TM_CHEQUE_NO FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = ? AND TM_SRNO = 0", {paid}).toString(),
+            Scalar("SELECT TM_CHEQUE_NO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {paid}).toString());
+    };
+    {
+        orv::db::Transaction t(conn());
+        Correct_Clearance(conn(), paid, 0, QDate(2024, 5, 15), QDate(2024, 5, 11), QStringLiteral("000456"),
+                          QStringLiteral("TESTER"), now);
+        t.Commit();
+    }
+    EXPECT_EQ(numbers(), std::make_pair(QStringLiteral("000456"), QStringLiteral("000456")));
+    {
+        orv::db::Transaction t(conn());
+        try {
+            Correct_Clearance(conn(), paid, 0, QDate(2024, 5, 16), QDate(2024, 5, 12), QString(26, QLatin1Char('9')),
+                              QStringLiteral("TESTER"), now);
+            FAIL() << "a 26-character cheque number was written";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_TRUE(e.Description.contains(QLatin1String("TM_CHEQUE_NO"))) << e.Description.toStdString();
+        }
+    }
+    EXPECT_EQ(numbers(), std::make_pair(QStringLiteral("000456"), QStringLiteral("000456")));
+    EXPECT_EQ(Scalar("SELECT TM_CHQCLEAR_DATE FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = ?", {paid}).toDate(), QDate(2024, 5, 15));
+}
+
 TEST_F(BankRecoTest, TheUnclearedListTakesEachDateByItsDayWhateverItsStoredText) {
     // The texts SQL, an import or another program leaves in the date columns.
     const qint32 nextDay = Receipt(QDate(2024, 5, 13), 100, QStringLiteral("Next day, no time"));

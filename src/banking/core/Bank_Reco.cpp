@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;
+using orv::db::Row;
 
 namespace orv::banking {
 
@@ -147,11 +149,12 @@ QString Already_Cleared_Message() {
 
 void Clear_Line(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QString& glCode, int bankCode,
                 const QString& user, const QDateTime& now) {
-    const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_RECO_STATUS = 'Y', TM_CHQCLEAR_DATE = ?, "
-                                            "TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ? "
-                                            "AND TM_GLCODE = ? AND TM_BANK_CODE = ? AND TM_FINALISED_FLG = 'Y' "
-                                            "AND COALESCE(TM_RECO_STATUS, 'N') = 'N'"),
-                             {clearDate, user, now, trxId, srNo, glCode, bankCode});
+    const long n = Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                       .Set({{"TM_RECO_STATUS", "Y"}, {"TM_CHQCLEAR_DATE", clearDate}, {"TM_UPDATED_BY", user},
+                             {"TM_UPDATED_DATE", now}})
+                       .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ? AND TM_GLCODE = ? AND TM_BANK_CODE = ? "
+                                                     "AND TM_FINALISED_FLG = 'Y' AND COALESCE(TM_RECO_STATUS, 'N') = 'N'"),
+                                   {trxId, srNo, glCode, bankCode});
     if (n != 1) Refuse(Already_Cleared_Message());
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, TM_CHARGE_COMPANY, TM_PARTYTYPE, "
@@ -161,31 +164,34 @@ void Clear_Line(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, c
     QString party;
     if (!rs["TM_PARTYTYPE"].Str().isEmpty()) party = Get_Party_Name(rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str());
     if (party.isEmpty()) party = rs["TM_PARTICULARS"].Str();
-    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CLEARTRX (TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
-                             "TM_DOCDATE, TM_CHARGE_COMPANY, TM_GLCODE, TM_PARTY, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
-                             "TM_BANK_CODE, TM_CHEQUE_TYPE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHQCLEAR_DATE, "
-                             "TM_PAYSLIP_DDNO, TM_RECO_BY, TM_RECO_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?)"),
-              {trxId, srNo, rs["TM_YEAR"].Value, rs["TM_TRXTYPE"].Value, rs["TM_DOCNO"].Value, rs["TM_PERIOD"].Value,
-               rs["TM_DOCDATE"].Value, rs["TM_CHARGE_COMPANY"].Value, glCode, party.left(2000),
-               rs["TM_AMOUNT_CONVERTED"].Value, rs["TM_DRCR_FLG"].Value, bankCode, rs["TM_CHEQUE_TYPE"].Value,
-               rs["TM_CHEQUE_NO"].Value, rs["TM_CHEQUE_DATE"].Value, clearDate, rs["TM_PAYSLIP_DDNO"].Value, user, now});
+    Row cleared(QStringLiteral("ZB_FIN_CLEARTRX"));
+    // The line's own figures, as the clearance keeps them.
+    for (const char* copied : {"TM_YEAR", "TM_TRXTYPE", "TM_DOCNO", "TM_PERIOD", "TM_DOCDATE", "TM_CHARGE_COMPANY",
+                               "TM_AMOUNT_CONVERTED", "TM_DRCR_FLG", "TM_CHEQUE_TYPE", "TM_CHEQUE_NO", "TM_CHEQUE_DATE",
+                               "TM_PAYSLIP_DDNO"})
+        cleared.Set(QLatin1String(copied), rs[copied].Value);
+    cleared.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_GLCODE", glCode}, {"TM_PARTY", party.left(2000)},
+                 {"TM_BANK_CODE", bankCode}, {"TM_CHQCLEAR_DATE", clearDate}, {"TM_RECO_BY", user}, {"TM_RECO_DATE", now}});
+    cleared.Insert(c);
 }
 
 void Correct_Clearance(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QDate& chequeDate,
                        const QString& chequeNo, const QString& user, const QDateTime& now) {
-    // An emptied cheque number keeps what the records hold.
-    const QString keepNo = QStringLiteral("COALESCE(?, TM_CHEQUE_NO)");
-    const QVariant no = chequeNo.trimmed().isEmpty() ? QVariant() : QVariant(chequeNo);
-    const long rows = c.Execute(QStringLiteral("UPDATE ZB_FIN_CLEARTRX SET TM_CHQCLEAR_DATE = ?, TM_CHEQUE_DATE = ?, "
-                                               "TM_CHEQUE_NO = %1 WHERE TM_TRXID = ? AND TM_SRNO = ?").arg(keepNo),
-                                {clearDate, chequeDate, no, trxId, srNo});
+    // The clearance and its line take the same dates and number.
+    auto corrected = [&](const QString& table) {
+        Row r(table);
+        r.Set({{"TM_CHQCLEAR_DATE", clearDate}, {"TM_CHEQUE_DATE", chequeDate}});
+        // An emptied cheque number keeps what the records hold.
+        if (!chequeNo.trimmed().isEmpty()) r.Set("TM_CHEQUE_NO", chequeNo);
+        return r;
+    };
+    const long rows =
+        corrected(QStringLiteral("ZB_FIN_CLEARTRX")).Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {trxId, srNo});
     if (rows != 1) Refuse(QStringLiteral("The clearance of document %1 line %2 is no longer there").arg(trxId).arg(srNo));
     if (trxId == 0) return;  // an opening row stands for no line
-    const long lines = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = ?, TM_CHEQUE_DATE = ?, "
-                                                "TM_CHEQUE_NO = %1, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
-                                                "WHERE TM_TRXID = ? AND TM_SRNO = ? AND TM_RECO_STATUS = 'Y'").arg(keepNo),
-                                 {clearDate, chequeDate, no, user, now, trxId, srNo});
+    const long lines = corrected(QStringLiteral("ZB_FIN_TRXMAIN"))
+                           .Set({{"TM_UPDATED_BY", user}, {"TM_UPDATED_DATE", now}})
+                           .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ? AND TM_RECO_STATUS = 'Y'"), {trxId, srNo});
     if (lines != 1) Refuse(QStringLiteral("Document %1 line %2 is no longer cleared").arg(trxId).arg(srNo));
 }
 
@@ -194,10 +200,10 @@ void Remove_Clearance(Connection& c, qint32 trxId, int srNo, const QString& user
                                 {trxId, srNo});
     if (rows != 1) Refuse(QStringLiteral("The clearance of document %1 line %2 is no longer there").arg(trxId).arg(srNo));
     if (trxId == 0) return;
-    const long lines = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = NULL, TM_RECO_STATUS = 'N', "
-                                                "TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ? "
-                                                "AND TM_RECO_STATUS = 'Y'"),
-                                 {user, now, trxId, srNo});
+    const long lines = Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                           .Set({{"TM_CHQCLEAR_DATE", QVariant()}, {"TM_RECO_STATUS", "N"}, {"TM_UPDATED_BY", user},
+                                 {"TM_UPDATED_DATE", now}})
+                           .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ? AND TM_RECO_STATUS = 'Y'"), {trxId, srNo});
     if (lines != 1) Refuse(QStringLiteral("Document %1 line %2 is no longer cleared").arg(trxId).arg(srNo));
 }
 
@@ -217,21 +223,19 @@ void Write_Opening_Row(Connection& c, int bankCode, const QDate& date, int compa
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = 0 AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'") +
                 c.ForUpdate(),
             {bankCode});
-    const double value = orv::money::FromPaise(amount);
+    Row opening(QStringLiteral("ZB_FIN_CLEARTRX"));
+    opening.Set_Paise("TM_AMOUNT_CONVERTED", amount).Set("TM_DRCR_FLG", side);
     if (rs.RecordCount() > 0) {
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_CLEARTRX SET TM_AMOUNT_CONVERTED = ?, TM_DRCR_FLG = ? WHERE TM_TRXID = 0 "
-                                 "AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'"),
-                  {value, side, bankCode});
+        opening.Update_Any(c, QStringLiteral("TM_TRXID = 0 AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'"), {bankCode});
         return;
     }
     Recordset acc(c);
     acc.Open(QStringLiteral("SELECT BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?"), {bankCode});
-    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CLEARTRX (TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
-                             "TM_DOCDATE, TM_CHARGE_COMPANY, TM_GLCODE, TM_PARTY, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
-                             "TM_BANK_CODE, TM_CHQCLEAR_DATE) VALUES (0, ?, ?, 'OPB', 999999, ?, ?, ?, ?, "
-                             "'Opening Balance', ?, ?, ?, ?)"),
-              {bankCode, cal->year, cal->period, QDateTime(date, QTime(0, 0)), company,
-               acc.RecordCount() ? acc["BA_GLCODE_BNK"].Value : QVariant(), value, side, bankCode, date});
+    opening.Set({{"TM_TRXID", 0}, {"TM_SRNO", bankCode}, {"TM_YEAR", cal->year}, {"TM_TRXTYPE", "OPB"}, {"TM_DOCNO", 999999},
+                 {"TM_PERIOD", cal->period}, {"TM_DOCDATE", QDateTime(date, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company},
+                 {"TM_GLCODE", acc.RecordCount() ? acc["BA_GLCODE_BNK"].Value : QVariant()},
+                 {"TM_PARTY", "Opening Balance"}, {"TM_BANK_CODE", bankCode}, {"TM_CHQCLEAR_DATE", date}});
+    opening.Insert(c);
 }
 
 } // namespace orv::banking

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"  // the icons a refusal carries
 #include "schema/Schema.h"
@@ -148,12 +149,12 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
             for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
                 if (!rows["TM_LEASED_ASSET"].Str().isEmpty())
-                    c.Execute(QStringLiteral(
-                                  "UPDATE ZB_FIN_LEASING_SCHEDULE SET LS_AMOUNT_PAID = NULL, "
-                                  "LS_PAYMENT_DATE = NULL, LS_CHQNO = NULL, LS_TRXTYPE = NULL, "
-                                  "LS_DOCNO = NULL, LS_TRXID = NULL, LS_SRNO = NULL "
-                                  "WHERE LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID = ?"),
-                              {rows["TM_LEASED_ASSET"].Lng(), rows["TM_IP_FROM"].Value, r.trxId});
+                    orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
+                        .Set({{"LS_AMOUNT_PAID", QVariant()}, {"LS_PAYMENT_DATE", QVariant()}, {"LS_CHQNO", QVariant()},
+                              {"LS_TRXTYPE", QVariant()}, {"LS_DOCNO", QVariant()}, {"LS_TRXID", QVariant()},
+                              {"LS_SRNO", QVariant()}})
+                        .Update_Any(c, QStringLiteral("LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID = ?"),
+                                    {rows["TM_LEASED_ASSET"].Lng(), rows["TM_IP_FROM"].Value, r.trxId});
 
         // The tax rows are locked before they are copied: a certificate run
         // numbering them meanwhile is waited for, and its numbers copied.
@@ -177,28 +178,27 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
 
         c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {r.trxId});
 
-        const long marked = c.Execute(
-            QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
-                           "TM_REVERSED_BY = ?, TM_UPDATED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_DATE = ? "
-                           "WHERE TM_TRXID = ?"),
-            {journal, reason, g_UserShortName.left(10), g_UserShortName.left(10), now, now, r.trxId});
+        const long marked = orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                                .Set({{"TM_STATUS", "R"}, {"TM_REV_TRXID", journal}, {"TM_REV_REASON", reason},
+                                      {"TM_REVERSED_BY", g_UserShortName.left(10)}, {"TM_UPDATED_BY", g_UserShortName.left(10)},
+                                      {"TM_REVERSED_DATE", now}, {"TM_UPDATED_DATE", now}})
+                                .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {r.trxId});
         if (marked == 0)
             throw orv::db::DbError(-1, QStringLiteral("The document was not marked reversed"));
 
         if (docJvTrx == Jv_Conveyance &&
             orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS")))
-            c.Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_STATUS = 'A', "
-                                     "CD_TRXMAIN_ID = NULL, CD_TRXTYPE = NULL, CD_DOCNO = NULL, "
-                                     "CD_CONFIRMED_BY = NULL, CD_CONFIRMED_DATE = NULL, CD_PAID_AMOUNT = NULL "
-                                     "WHERE CD_TRXMAIN_ID = ?"),
-                      {r.trxId});
+            orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
+                .Set({{"CD_STATUS", "A"}, {"CD_TRXMAIN_ID", QVariant()}, {"CD_TRXTYPE", QVariant()}, {"CD_DOCNO", QVariant()},
+                      {"CD_CONFIRMED_BY", QVariant()}, {"CD_CONFIRMED_DATE", QVariant()}, {"CD_PAID_AMOUNT", QVariant()}})
+                .Update_Any(c, QStringLiteral("CD_TRXMAIN_ID = ?"), {r.trxId});
         // An expense-claim cash voucher's claims are cancelled,
         // from whichever form the voucher is reversed.
         if (docJvTrx == Jv_Expense_Claims &&
             orv::schema::TableExists(c, QStringLiteral("ZB_FIN_EXPENSES_TEMP")))
-            c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPENSES_TEMP SET EX_STATUS = 'C' "
-                                     "WHERE EX_TRXMAIN_ID = ?"),
-                      {r.trxId});
+            orv::db::Row(QStringLiteral("ZB_FIN_EXPENSES_TEMP"))
+                .Set("EX_STATUS", QStringLiteral("C"))
+                .Update_Any(c, QStringLiteral("EX_TRXMAIN_ID = ?"), {r.trxId});
         if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
             c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 
@@ -212,7 +212,9 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
             throw Reversal_Refused(Bank_Reversal_Outcome::Failed, QStringLiteral("Error : ") + e.Description);
         }
         const orv::doc::Doc_No docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, journal});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set("TM_DOCNO", docNo)
+            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
         trx.Commit();
         return journal;
     } catch (const orv::db::DbError& e) {

@@ -48,9 +48,24 @@ void Release(Connection& c, qint32 batchNo, qint64 trxId, int srNo, int refusalS
     if (c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ? AND BD_TRXID = ? AND BD_SRNO = ?"),
                   {batchNo, trxId, srNo}) != 1)
         Changed(refusalStyle);
-    if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQ_BATCH_NO = NULL WHERE TM_TRXID = ? AND TM_CHQ_BATCH_NO = ?"),
-                  {trxId, batchNo}) < 1)
+    if (Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set("TM_CHQ_BATCH_NO", QVariant())
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_CHQ_BATCH_NO = ?"), {trxId, batchNo}) < 1)
         Changed(refusalStyle);
+}
+
+// The cheque a batched document is paid by: on each of its lines that the
+// batch holds, and on its detail row.
+void Write_Cheque(Connection& c, qint32 batchNo, int bankCode, qint64 trxId, const QString& chequeNo, const QDate& chequeDate) {
+    if (Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set({{"TM_CHEQUE_NO", chequeNo}, {"TM_CHEQUE_DATE", chequeDate}})
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_BANK_CODE = ? AND TM_CHQ_BATCH_NO = ?"),
+                        {trxId, bankCode, batchNo}) < 1)
+        Changed();
+    if (Row(Details)
+            .Set({{"BD_CHEQUE_NO", chequeNo}, {"BD_CHEQUE_DATE", chequeDate}})
+            .Update_Any(c, QStringLiteral("BD_BATCH_NO = ? AND BD_TRXID = ?"), {batchNo, trxId}) != 1)
+        Changed();
 }
 
 bool All_Digits(const QString& s) {
@@ -113,8 +128,9 @@ qint32 Build_Batch(Connection& c, const QDate& batchDate, int bankCode, const st
     h.Insert(c);
     for (size_t i = 0; i < lines.size(); ++i) {
         details[i].Insert(c);
-        if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQ_BATCH_NO = ? WHERE TM_TRXID = ? AND TM_CHQ_BATCH_NO IS NULL"),
-                      {batchNo, lines[i].trxId}) < 1)
+        if (Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                .Set("TM_CHQ_BATCH_NO", batchNo)
+                .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_CHQ_BATCH_NO IS NULL"), {lines[i].trxId}) < 1)
             Changed();
     }
     return batchNo;
@@ -213,14 +229,7 @@ void Confirm_Batch(Connection& c, qint32 batchNo, int bankCode, const QDate& che
         if (!posted || !approved) Changed();
         if (l.chequeNo.trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"));
         if (Cheque_No_Used(c, bankCode, l.chequeNo, batchNo)) throw orv::db::Refusal(QStringLiteral("Invalid Cheque No."));
-        if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHEQUE_NO = ?, TM_CHEQUE_DATE = ? "
-                                     "WHERE TM_TRXID = ? AND TM_BANK_CODE = ? AND TM_CHQ_BATCH_NO = ?"),
-                      {l.chequeNo.trimmed(), chequeDate, l.trxId, bankCode, batchNo}) < 1)
-            Changed();
-        if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_DETAILS SET BD_CHEQUE_NO = ?, BD_CHEQUE_DATE = ? "
-                                     "WHERE BD_BATCH_NO = ? AND BD_TRXID = ?"),
-                      {l.chequeNo.trimmed(), chequeDate, batchNo, l.trxId}) != 1)
-            Changed();
+        Write_Cheque(c, batchNo, bankCode, l.trxId, l.chequeNo.trimmed(), chequeDate);
     }
 }
 
@@ -247,14 +256,7 @@ void Reprint_Cheque(Connection& c, qint32 batchNo, int bankCode, qint64 trxId, c
     log.Set({{"BH_BATCH_NO", batchNo}, {"BH_TRXID", trxId}, {"BH_CHEQUE_NO", oldNo}, {"BH_CHEQUE_DATE", oldDate},
              {"BH_REPRINTED_BY", user}, {"BH_REPRINTED_DATE", c.ServerNow()}, {"BH_REPRINTED_REASON", reason.trimmed().left(100)}});
     log.Insert(c);
-    if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHEQUE_NO = ?, TM_CHEQUE_DATE = ? "
-                                 "WHERE TM_TRXID = ? AND TM_BANK_CODE = ? AND TM_CHQ_BATCH_NO = ?"),
-                  {newChequeNo.trimmed(), newDate, trxId, bankCode, batchNo}) < 1)
-        Changed();
-    if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_DETAILS SET BD_CHEQUE_NO = ?, BD_CHEQUE_DATE = ? "
-                                 "WHERE BD_BATCH_NO = ? AND BD_TRXID = ?"),
-                  {newChequeNo.trimmed(), newDate, batchNo, trxId}) != 1)
-        Changed();
+    Write_Cheque(c, batchNo, bankCode, trxId, newChequeNo.trimmed(), newDate);
 }
 
 void Save_Approvals(Connection& c, const std::vector<Approval>& rows, const QString& user) {

@@ -88,7 +88,7 @@ double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year
     } else if (!Claim_Typed_Doc_No(docNo, year, company, trxType)) {
         throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
     }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set("TM_DOCNO", docNo).Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
     return docNo;
 }
 

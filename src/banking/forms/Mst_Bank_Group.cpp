@@ -169,10 +169,10 @@ int Mst_Bank_Group::Save_Group(orv::db::Connection& c) {
     if (!Tag(txtGroupName).trimmed().isEmpty()) {
         groupId = Tag(txtGroupName).toInt();
         // Only a group of this company is changed, and only its members go.
-        const long touched =
-            c.Execute(QStringLiteral("UPDATE ZB_FIN_BANK_GROUP_MST SET CF_DESC = ?, CF_UPDATED_BY = ?, CF_UPDATED_DATE = ? "
-                                     "WHERE CF_GROUPID = ? AND CF_COMPANY = ?"),
-                      {txtGroupName->text(), g_UserShortName, now, groupId, company});
+        const long touched = orv::db::Row(QStringLiteral("ZB_FIN_BANK_GROUP_MST"))
+                                 .Set({{"CF_DESC", txtGroupName->text()}, {"CF_UPDATED_BY", g_UserShortName},
+                                       {"CF_UPDATED_DATE", now}})
+                                 .Update_Any(c, QStringLiteral("CF_GROUPID = ? AND CF_COMPANY = ?"), {groupId, company});
         if (touched != 1)
             throw orv::db::Refusal(QStringLiteral("Group %1 is not a group of this company").arg(groupId), vbInformation);
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_BANK_GROUP WHERE CG_GROUPID = ?"), {groupId});

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Message_Box.h"
@@ -273,9 +274,12 @@ bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId) {
                 // mark is committed before the file goes to the printer, and
                 // a batch that is not (or no longer) in that state is refused.
                 orv::db::Transaction trx(App_Conn());
-                if (App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_PRINT_YN = 'Y' WHERE BH_BATCH_NO = ? "
-                                                      "AND BH_BANK_CODE = ? AND BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"),
-                                       {batchNo, bankCode}) != 1)
+                if (orv::db::Row(QStringLiteral("ZB_FIN_CHQBATCH_HEADER"))
+                        .Set("BH_PRINT_YN", QStringLiteral("Y"))
+                        .Update_Any(App_Conn(),
+                                    QStringLiteral("BH_BATCH_NO = ? AND BH_BANK_CODE = ? AND BH_CONFIRM_YN = 'Y' "
+                                                   "AND BH_PRINT_YN = 'N'"),
+                                    {batchNo, bankCode}) != 1)
                     throw orv::db::DbError(-20001, QStringLiteral("Batch has been changed by another user"));
                 trx.Commit();
             }

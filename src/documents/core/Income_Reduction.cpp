@@ -53,7 +53,9 @@ QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QStr
         if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
             throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"), source);
     }
-    App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {*docNo, trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set("TM_DOCNO", *docNo)
+        .Update_Any(App_Conn(), QStringLiteral("TM_TRXID = ?"), {trxId});
     return {};
 }
 

@@ -112,9 +112,14 @@ void Line_Columns(const Jv_Header& h, const Ledger_Line& l, const Line_Values& v
 void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, const Line_Values& v, bool upsert = false) {
     const int sr = l.srNo;
     const QVariant amount = orv::money::DbAmount(v.paise);
+    // The figures of the row, as the line holds them now.
     auto tax_figures = [&] {
         Refuse_Junk(l, {jcol::TaxableAmt, jcol::TaxPerc});
-        return std::pair<QVariant, QVariant>(orv::money::DbAmount(l.tax.taxable), l.tax.percent);
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXTAX"));
+        r.Set({{"TX_TAXCODE", l.tax.code}, {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", amount},
+               {"TX_TAX_DRCR_FLG", v.side}});
+        r.Set_Paise("TX_TAXABLE_AMT", l.tax.taxable);
+        return r;
     };
     if (upsert && l.saved) {
         // A stored line's tax row follows the line as it stands now: kept
@@ -123,28 +128,20 @@ void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, c
             c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = ?"), {trxId, sr});
             return;
         }
-        const auto [taxable, percent] = tax_figures();
-        const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TAXTYPE = ?, TX_TAXCODE = ?, TX_TAXABLE_AMT = ?, "
-                                                "TX_PERCENTAGE = ?, TX_TAX_AMOUNT = ?, TX_TAX_DRCR_FLG = ? "
-                                                "WHERE TX_TRXID = ? AND TX_SRNO = ?"),
-                                 {l.taxType, l.tax.code, taxable, percent, amount, v.side, trxId, sr});
+        const long n =
+            tax_figures().Set("TX_TAXTYPE", l.taxType).Update_Any(c, QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), {trxId, sr});
         if (n > 0) return;
         Ledger_Line fresh = l;
         fresh.saved = false;
         Write_Tax_Row(c, trxId, fresh, v);
         return;
     }
-    const auto [taxable, percent] = tax_figures();
+    orv::db::Row tax = tax_figures();
     if (!l.saved) {
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
-                                 "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG) "
-                                 "VALUES (?, ?, ?, ?, ?, 'D', ?, ?, ?)"),
-                  {trxId, sr, l.taxType, l.tax.code, taxable, percent, amount, v.side});
+        tax.Set({{"TX_TRXID", trxId}, {"TX_SRNO", sr}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXABLE_DRCR_FLG", "D"}}).Insert(c);
     } else {
         // A saved line that gets a tax type only now has no row to update.
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TAXCODE = ?, TX_TAXABLE_AMT = ?, TX_PERCENTAGE = ?, "
-                                 "TX_TAX_AMOUNT = ?, TX_TAX_DRCR_FLG = ? WHERE TX_TRXID = ? AND TX_SRNO = ?"),
-                  {l.tax.code, taxable, percent, amount, v.side, trxId, sr});
+        tax.Update_Any(c, QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), {trxId, sr});
     }
 }
 
@@ -425,10 +422,10 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                   "CASE WHEN TX_TAX_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? "
                   "ORDER BY TX_SRNO"),
               {revId, trxId});
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
-                             "TM_REVERSED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
-                             "WHERE TM_TRXID = ?"),
-              {revId, reason, g_UserShortName, now, g_UserShortName, now, trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set({{"TM_STATUS", "R"}, {"TM_REV_TRXID", revId}, {"TM_REV_REASON", reason}, {"TM_REVERSED_BY", g_UserShortName},
+              {"TM_REVERSED_DATE", now}, {"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}})
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
     if (run.alongside) run.alongside(c, revId);
     try {
         Post_Doc_In_Save(revId);

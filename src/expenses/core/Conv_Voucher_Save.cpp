@@ -115,11 +115,12 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
     // amount (a lowered figure reaches the ledger line alone).
     return save.Finish([&](double docNo) {
         for (const Conv_Paid_Claim& p : d.claims) {
-            const long marked = c.Execute(
-                QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_TRXMAIN_ID = ?, CD_TRXTYPE = ?, CD_DOCNO = ?, "
-                               "CD_CONFIRMED_BY = ?, CD_CONFIRMED_DATE = ?, CD_STATUS = 'F', CD_PAID_AMOUNT = CD_AMOUNT "
-                               "WHERE CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
-                {trxId, d.trxType, docNo, user, now, p.ccId});
+            const long marked = orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
+                                    .Set({{"CD_TRXMAIN_ID", trxId}, {"CD_TRXTYPE", d.trxType}, {"CD_DOCNO", docNo},
+                                          {"CD_CONFIRMED_BY", user}, {"CD_CONFIRMED_DATE", now}, {"CD_STATUS", "F"}})
+                                    .Set_Sql(QStringLiteral("CD_PAID_AMOUNT"), QStringLiteral("CD_AMOUNT"))
+                                    .Update_Any(c, QStringLiteral("CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
+                                                {p.ccId});
             if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
         }
     });
