@@ -21,6 +21,7 @@ TEST(DocActions, TheStageAndTheModeDecideEveryAction) {
     const Doc_Kind general{.reversible = true};
     const Doc_Kind memo{.postsWhenEntered = true};
     const Doc_Kind accrual{.reversible = true, .inverseSavedOnlyInEnter = true, .invertsOnlyPosted = true};
+    const Doc_Kind equity{.reversible = true, .reversesWhenEntered = true};
     struct Case {
         const char* name;
         Doc_Stage stage;
@@ -52,6 +53,11 @@ TEST(DocActions, TheStageAndTheModeDecideEveryAction) {
         {"accrual inverted already: reversed still", Doc_Stage::Loaded_Inverted, Jv_Mode::Reverse, accrual, "0001010"},
         {"reversed accrual: references only", Doc_Stage::Loaded_Reversed, Jv_Mode::Reverse, accrual, "0000010"},
         {"just reversed", Doc_Stage::Reversed, Jv_Mode::Reverse, accrual, "---00--"},
+        {"equity, new", Doc_Stage::Cleared, Jv_Mode::Enter, equity, "1000001"},
+        {"equity posted: reversed where it is entered", Doc_Stage::Loaded_Posted, Jv_Mode::Enter, equity, "0001110"},
+        {"equity posted, view only", Doc_Stage::Loaded_Posted, Jv_Mode::View, equity, "0000010"},
+        {"equity unposted: saved again as a new one", Doc_Stage::Loaded_Unposted, Jv_Mode::Enter, equity, "1000000"},
+        {"equity just saved and posted", Doc_Stage::Posted, Jv_Mode::Enter, equity, "000----"},
     };
     for (const Case& c : cases) EXPECT_EQ(Letters(Actions_For(c.stage, c.mode, c.kind)), c.actions) << c.name;
 }

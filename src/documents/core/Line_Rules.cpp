@@ -62,13 +62,41 @@ const char* const kGlListColumns =
     "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
     "GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, GM_LOCK_TEAM, GM_TDS_APPL_YN, GM_LOCK_EMPLOYEE";
 
-QStringList Gl_List_Row(const Recordset& rs) {
-    static const char* const names[] = {"GLCode",          "Description",   "GM_TAXTYPE",        "GM_PARTY_APPL",
-                                        "GM_DUMMY_FLG",    "GM_MAINTAIN_INV", "GM_ACC_TYPE",     "GM_LOCK_ACTIVITY",
-                                        "GM_STD_NARRATION", "GM_LOCK_TEAM",  "GM_TDS_APPL_YN",    "GM_LOCK_EMPLOYEE"};
-    QStringList row;
-    for (const char* name : names) row << rs[QLatin1String(name)].Str();
-    return row;
+namespace {
+
+// The list's columns in its order, each with the entry's field it fills.
+struct Gl_List_Column {
+    const char* name;
+    QString Gl_List_Entry::*field;
+};
+constexpr Gl_List_Column kGlList[] = {
+    {"GLCode", &Gl_List_Entry::code},
+    {"Description", &Gl_List_Entry::desc},
+    {"GM_TAXTYPE", &Gl_List_Entry::taxType},
+    {"GM_PARTY_APPL", &Gl_List_Entry::partyAppl},
+    {"GM_DUMMY_FLG", &Gl_List_Entry::dummy},
+    {"GM_MAINTAIN_INV", &Gl_List_Entry::maintainInv},
+    {"GM_ACC_TYPE", &Gl_List_Entry::accType},
+    {"GM_LOCK_ACTIVITY", &Gl_List_Entry::lockActivity},
+    {"GM_STD_NARRATION", &Gl_List_Entry::stdNarration},
+    {"GM_LOCK_TEAM", &Gl_List_Entry::lockTeam},
+    {"GM_TDS_APPL_YN", &Gl_List_Entry::tdsAppl},
+    {"GM_LOCK_EMPLOYEE", &Gl_List_Entry::lockEmployee},
+};
+
+} // namespace
+
+Gl_List_Entry Gl_List_Row(const Recordset& rs) {
+    Gl_List_Entry e;
+    for (const Gl_List_Column& c : kGlList) e.*c.field = rs[QLatin1String(c.name)].Str();
+    return e;
+}
+
+Gl_List_Entry Gl_List_Pick(const std::function<QString(int column)>& column) {
+    Gl_List_Entry e;
+    int n = 1;
+    for (const Gl_List_Column& c : kGlList) e.*c.field = column(n++);
+    return e;
 }
 
 bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N"); }

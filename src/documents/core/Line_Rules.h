@@ -66,8 +66,16 @@ bool Is_List_Column(int c);
 
 // The twelve columns of the GL list, in the order the grid copies them.
 extern const char* const kGlListColumns;
-// A row of that list, read by its column names, in the list's order.
-QStringList Gl_List_Row(const orv::db::Recordset& rs);
+// A GL code as that list gives it.
+struct Gl_List_Entry {
+    QString code, desc, taxType, partyAppl, dummy, maintainInv, accType, lockActivity, stdNarration, lockTeam, tdsAppl,
+        lockEmployee;
+};
+// A row of that list, read by its column names.
+Gl_List_Entry Gl_List_Row(const orv::db::Recordset& rs);
+// The row picked from that list: `column(n)` gives its n-th column (from 1),
+// in the list's order.
+Gl_List_Entry Gl_List_Pick(const std::function<QString(int column)>& column);
 // The session's securities GL codes, each a value to bind.
 QVariantList Security_Gl_Codes();
 // The GL codes a line may take: for a typed code (code given) or for the F9

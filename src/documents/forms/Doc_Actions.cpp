@@ -8,6 +8,8 @@ Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
     const auto on = [](bool b) { return b ? Act::On : Act::Off; };
     const bool view = mode == Jv_Mode::View;
     const Act post = on(kind.postsWhenEntered ? !view : mode == Jv_Mode::Post_Cancel);
+    const bool reverses =
+        kind.reversible && (mode == Jv_Mode::Reverse || (kind.reversesWhenEntered && mode == Jv_Mode::Enter));
     constexpr Act K = Act::Keep, O = Act::Off, I = Act::On;
     if (kind.savesAnyLoaded) {
         switch (stage) {
@@ -37,9 +39,9 @@ Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
     case Doc_Stage::Missing:         return {O,                          O,    O,     O,      O,      O,   O};
     case Doc_Stage::Loaded_Unposted: return {on(!view),                  post, post,  O,      O,      O,   O};
     case Doc_Stage::Loaded_Posted:
-        return {O, O, O, on(kind.reversible && mode == Jv_Mode::Reverse), on(!view), I, O};
+        return {O, O, O, on(reverses), on(!view), I, O};
     case Doc_Stage::Loaded_Inverted:
-        return {O, O, O, on(kind.reversible && mode == Jv_Mode::Reverse), O, I, O};
+        return {O, O, O, on(reverses), O, I, O};
     case Doc_Stage::Loaded_Reversed: return {O,                          O,    O,     O,      O,      I,   O};
     case Doc_Stage::Loaded_Other:    return {O, O, O, O, on(!view && !kind.invertsOnlyPosted), O, O};
     case Doc_Stage::Saved:           return {O,                          post, post,  O,      K,      K,   K};

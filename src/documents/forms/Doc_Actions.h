@@ -38,6 +38,7 @@ using Doc_Actions = std::array<Act, A_Count>;
 struct Doc_Kind {
     bool postsWhenEntered = false;   // memorandum: posted or cancelled in any mode but view
     bool reversible = false;         // general and accrual journals: reversed and inverted
+    bool reversesWhenEntered = false;  // equity: entered and reversed from the one mode
     bool inverseSavedOnlyInEnter = false;  // the accrual: an inverse is saved only where new ones are entered
     bool invertsOnlyPosted = false;        // the accrual: only a posted one that stands is inverted
     // A maintenance form (a debit note's reference): Save for a document it

@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +37,8 @@ Journal_Kind Kind_Of(int docCode) {
     k.handOverProgram = docCode == 14 ? QStringLiteral("Journal Voucher") : QStringLiteral("JV-Memo");
     k.handOverRefusal = QStringLiteral("You are not authorised to enter journal vouchers");
     k.opensToEnter = docCode == 21;
+    // The general journal says who reversed it and when.
+    k.reversedNamesWho = docCode == 14;
     if (docCode == 17) {
         // An accrual's reversing journal carries no journal kind.
         k.reversalNarration = QStringLiteral("Reversal of Journal Voucher (Int.Accrual) ");
@@ -177,11 +178,7 @@ void Jv_Entry_Form::Trx_Type_Click() {
 }
 
 QString Jv_Entry_Form::Loaded_Status(orv::db::Recordset& rs) const {
-    if (rs["TM_STATUS"].Str() != QLatin1String("R")) return Doc_Status_Text(rs["TM_FINALISED_FLG"].Str());
-    // The general journal says who reversed it and when.
-    if (docCode_ == 14)
-        return QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
-               QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy"));
+    if (rs["TM_STATUS"].Str() != QLatin1String("R") || kind_.reversedNamesWho) return Journal_Form::Loaded_Status(rs);
     return docCode_ == 17 ? QStringLiteral("Reversed ") : QStringLiteral("Reversed");
 }
 

@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -67,7 +68,7 @@ void Journal_Form::Add_Headings(QVBoxLayout& outer, const char* firstName, const
     outer.addLayout(headings);
 }
 
-void Journal_Form::Add_Lines_Area(QVBoxLayout& outer) {
+void Journal_Form::Add_Lines_Area(QVBoxLayout& outer, const QString& totalCaption) {
     Form_Rows status(this);
     txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
     outer.addLayout(status.Layout());
@@ -79,11 +80,12 @@ void Journal_Form::Add_Lines_Area(QVBoxLayout& outer) {
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
 
     auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Total"), this));
-    totals->addWidget(new QLabel(QStringLiteral("Dr"), this));
+    const bool sides = totalCaption.isEmpty();
+    totals->addWidget(new QLabel(sides ? QStringLiteral("Total") : totalCaption, this));
+    if (sides) totals->addWidget(new QLabel(QStringLiteral("Dr"), this));
     Txt_Dr = Total_Box(this, "Txt_Dr");
     totals->addWidget(Txt_Dr);
-    totals->addWidget(new QLabel(QStringLiteral("Cr"), this));
+    if (sides) totals->addWidget(new QLabel(QStringLiteral("Cr"), this));
     Txt_Cr = Total_Box(this, "Txt_Cr");
     totals->addWidget(Txt_Cr);
     totals->addStretch();
@@ -130,14 +132,14 @@ QGroupBox* Journal_Form::Add_Inverse_Frame(const char* labelName) {
 void Journal_Form::Add_Who_And_Reversal(QVBoxLayout& outer) {
     Lbl_User = Build_Who_Panel(*this, outer).user;
     if (kind_.actions.reversible)
-        reverse_ = Add_Reversal_Panel(*this, outer, [this] { Reverse_Ok_Click(); },
-                                      QStringLiteral("Select Period for Reversed Bank Voucher"), "Label17");
+        reverse_ = Add_Reversal_Panel(*this, outer, [this] { Reverse_Ok_Click(); }, kind_.reversalCaption, "Label17");
 }
 
-void Journal_Form::Wire_Header() {
+void Journal_Form::Wire_Header(bool narrationList) {
     On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
         if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     });
+    if (!narrationList) return;
     // The narration's text alone: its tag keeps the loaded document's security.
     On_Pick_Key(Txt_Sec, [this] {
         {
@@ -278,7 +280,10 @@ void Journal_Form::Open_Document(int trxId, bool viewOnly) {
 }
 
 QString Journal_Form::Loaded_Status(orv::db::Recordset& rs) const {
-    return rs["TM_STATUS"].Str() == QLatin1String("R") ? QStringLiteral("Reversed ") : Doc_Status_Text(rs["TM_FINALISED_FLG"].Str());
+    if (rs["TM_STATUS"].Str() != QLatin1String("R")) return Doc_Status_Text(rs["TM_FINALISED_FLG"].Str());
+    if (!kind_.reversedNamesWho) return QStringLiteral("Reversed ");
+    return QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
+           QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy"));
 }
 
 Doc_Stage Journal_Form::Loaded_Stage(const QString& flag, bool) const {
@@ -288,6 +293,16 @@ Doc_Stage Journal_Form::Loaded_Stage(const QString& flag, bool) const {
 }
 
 void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "
+                           "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+            {trxId});
+    const bool found = rs.RecordCount() > 0 && May_See_Document(trxId);
+    if (!found && kind_.keepsFormWhenMissing) {
+        Ensure_Loaded();
+        Show();
+        return;
+    }
     mode_ = mode;
     modeGiven_ = true;
     Ensure_Loaded();
@@ -296,11 +311,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     // before stays in the header or the grid. The loaded document brings
     // its own number, so no barrel is read.
     Clear_Click(false);
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "
-                           "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
-            {trxId});
-    if (rs.RecordCount() == 0 || !May_See_Document(trxId)) {
+    if (!found) {
         // Nothing shown, nothing to act on under that id.
         Show_Stage(Doc_Stage::Missing);
         if (!quiet && kind_.saysMissing) MsgBox(QStringLiteral("No Transaction Found"), vbInformation, QStringLiteral("Warning"));
@@ -328,6 +339,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
 
 void Journal_Form::Save_Click() {
     if (mode_ == Jv_Mode::View) return;
+    if (!kind_.saveQuestion.isEmpty() && MsgBox(kind_.saveQuestion, vbYesNo) != vbYes) return;
     // A row below the lines that holds data would be left out unseen.
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
         MsgBox(stray);
@@ -339,17 +351,22 @@ void Journal_Form::Save_Click() {
     Jv_Header h = Journal_Header(kind_.docCode, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     if (!Prepare_Save(h, lines)) return;
-    const std::optional<double> saved = Save_Journal(h, lines);
+    const std::optional<double> saved =
+        Save_Journal(h, lines, [this](Jv_Header& header, const Ledger_Lines& l) { return Write_Journal(header, l); });
     if (!saved) return;
     mTrxId = h.trxId;
     mDocNo = *saved;
-    lines_->Mark_Rows_Saved();
+    // A journal posted with its save is never amended here: its rows stay new.
+    if (!kind_.savePosts) lines_->Mark_Rows_Saved();
     After_Save();
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    MsgBox(kind_.savePosts ? QStringLiteral("Record Saved & Posted. ") : QStringLiteral("Record Saved. "), vbInformation,
+           QStringLiteral("Message"));
     txtVoucherNo->setText(Doc_No_Text(mDocNo));
-    txtStatus->setText(QStringLiteral("Not Posted"));
-    Show_Stage(Doc_Stage::Saved);
+    txtStatus->setText(kind_.savePosts ? QStringLiteral("Posted") : QStringLiteral("Not Posted"));
+    Show_Stage(kind_.savePosts ? Doc_Stage::Posted : Doc_Stage::Saved);
 }
+
+double Journal_Form::Write_Journal(Jv_Header& h, const Ledger_Lines& lines) { return Save_Jv(h, lines); }
 
 void Journal_Form::Post_Click() {
     if (!Confirm_And_Post(mTrxId)) return;
@@ -363,7 +380,9 @@ void Journal_Form::Cancel_Click() {
     txtStatus->setText(QStringLiteral("Cancelled"));
 }
 
-void Journal_Form::Print_Click() { Print_JV(mTrxId); }
+void Journal_Form::Print_Click() {
+    if (kind_.prints) Print_JV(mTrxId);
+}
 
 // ---------------------------------------------------------------- reversal and inverse
 

@@ -42,6 +42,20 @@ struct Journal_Kind {
     int reversalJvTrx = 12;
     // Room in the line grid, in lines.
     int gridLines = 6;
+    // The reversal frame's period caption.
+    QString reversalCaption = QStringLiteral("Select Period for Reversed Bank Voucher");
+    // A reversed document's status names who reversed it and when.
+    bool reversedNamesWho = false;
+    // A load that finds no document leaves the form as it was.
+    bool keepsFormWhenMissing = false;
+    // Asked before the lines are checked, when the kind asks first.
+    QString saveQuestion;
+    // The save posts the journal in its transaction: the journal saved stands
+    // posted and is never amended from the form.
+    bool savePosts = false;
+    // Whether Print prints the journal (a kind without a print leaves the
+    // button doing nothing).
+    bool prints = true;
 };
 
 // The journal entry form every journal kind is: a header (company, period,
@@ -95,8 +109,9 @@ protected:
     // The two headings, in the order given.
     void Add_Headings(QVBoxLayout& outer, const char* firstName, const QString& first, const char* secondName,
                       const QString& second);
-    // The status, the line grid, its totals and the amount in words.
-    void Add_Lines_Area(QVBoxLayout& outer);
+    // The status, the line grid, its totals and the amount in words. The
+    // totals are captioned "Total", "Dr" and "Cr", or by `totalCaption` alone.
+    void Add_Lines_Area(QVBoxLayout& outer, const QString& totalCaption = QString());
     enum class Button { Reverse, References, Cancel, Post, Print, Save, Clear, Close };
     // The action buttons in the order given; the reverse caption's label is
     // named when the kind's tests know it.
@@ -111,8 +126,9 @@ protected:
     // its party's kind when `partyApplFromType`.
     void Wire_Lines(orv::entry::Line_Form_Hooks& hooks, bool partyApplFromType);
     // The header's shared keys: the period left reads the barrel again (a type
-    // chosen); F9 in the narration box fills it from the standard narrations.
-    void Wire_Header();
+    // chosen); F9 in the narration box fills it from the standard narrations
+    // (when `narrationList`).
+    void Wire_Header(bool narrationList = true);
     // What nothing loaded or entered offers.
     void Show_Nothing_To_Act_On();
 
@@ -149,6 +165,8 @@ protected:
     virtual bool Before_Inverse() { return true; }
     virtual void Inverse_Lines_Made() {}
     virtual void After_Inverse() {}
+    // Writes the journal in one transaction; returns its number, h.trxId its id.
+    virtual double Write_Journal(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines);
     // The lines handed over by another program (their rows).
     virtual void Handed_Over(const std::vector<int>&) {}
 
@@ -167,8 +185,10 @@ protected:
     void Post_Click();
     void Cancel_Click();
     void Print_Click();
-    void Reverse_Click();
-    void Reverse_Ok_Click();
+    // The reversal's two steps: a kind with its own reversal (lots given
+    // back) replaces them.
+    virtual void Reverse_Click();
+    virtual void Reverse_Ok_Click();
     void Inverse_Click();
 
     Jv_Mode mode_ = Jv_Mode::View;

@@ -185,10 +185,10 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak) {
     flow.failureTitle = QStringLiteral("Error");
 }
 
-std::optional<double> Save_Journal(Jv_Header& h, const Ledger_Lines& lines) {
+std::optional<double> Save_Journal(Jv_Header& h, const Ledger_Lines& lines, const Journal_Writer& write) {
     try {
         Wait_Cursor wait;
-        return Save_Jv(h, lines);
+        return write(h, lines);
     } catch (const orv::db::DbError& e) {
         // Rolled back before the box is shown, worded as the save's failure.
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,

@@ -398,22 +398,21 @@ void Line_Grid::Prepare_Grid_Cell() {
 
 // ---------------------------------------------------------------- validation
 
-void Line_Grid::Write_Gl_Columns(int row, const QStringList& gl) {
-    // gl: the twelve columns of the GL list, in its order.
+void Line_Grid::Write_Gl_Columns(int row, const Gl_List_Entry& gl) {
     auto& g = grid_;
-    g.SetTextMatrix(row, col::TaxType, gl[2]);
-    g.SetTextMatrix(row, col::PartyAppl, gl[3]);
-    g.SetTextMatrix(row, col::Dummy, gl[4]);
-    g.SetTextMatrix(row, col::InventoryFlag, gl[5]);
-    g.SetTextMatrix(row, col::AccType, gl[6]);
-    g.SetTextMatrix(row, col::GLFormType, gl[7]);
-    g.SetTextMatrix(row, col::Form, gl[7].isEmpty() ? QString() : Get_Segment_Desc(gl[7]));
-    g.SetTextMatrix(row, col::Particulars, gl[8]);
-    g.SetTextMatrix(row, col::Team, gl[9]);
-    g.SetTextMatrix(row, col::LockTeam, gl[9]);
-    g.SetTextMatrix(row, col::GLDesc, gl[1]);
-    g.SetTextMatrix(row, col::Employee, gl[11]);
-    g.SetTextMatrix(row, col::PartyType, Party_Type_Name(gl[3]));
+    g.SetTextMatrix(row, col::TaxType, gl.taxType);
+    g.SetTextMatrix(row, col::PartyAppl, gl.partyAppl);
+    g.SetTextMatrix(row, col::Dummy, gl.dummy);
+    g.SetTextMatrix(row, col::InventoryFlag, gl.maintainInv);
+    g.SetTextMatrix(row, col::AccType, gl.accType);
+    g.SetTextMatrix(row, col::GLFormType, gl.lockActivity);
+    g.SetTextMatrix(row, col::Form, gl.lockActivity.isEmpty() ? QString() : Get_Segment_Desc(gl.lockActivity));
+    g.SetTextMatrix(row, col::Particulars, gl.stdNarration);
+    g.SetTextMatrix(row, col::Team, gl.lockTeam);
+    g.SetTextMatrix(row, col::LockTeam, gl.lockTeam);
+    g.SetTextMatrix(row, col::GLDesc, gl.desc);
+    g.SetTextMatrix(row, col::Employee, gl.lockEmployee);
+    g.SetTextMatrix(row, col::PartyType, Party_Type_Name(gl.partyAppl));
 }
 
 bool Line_Grid::Ask_Details(int row, const Line_Args& a) {
@@ -442,7 +441,7 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
     }
     const QString text = g.EditText();
     if (text.isEmpty()) return;
-    QStringList gl;
+    std::optional<Gl_List_Entry> gl;
     const bool system = a.systemLine == QLatin1String("Y");
     {
         const auto [sql, values] = Gl_Query(&text, a, Is_DrCr_Layout());
@@ -451,7 +450,7 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
         rs.Open(sql, values);
         if (rs.RecordCount() > 0) gl = Gl_List_Row(rs);
     }
-    if (gl.isEmpty()) {
+    if (!gl) {
         MsgBox(QStringLiteral("Invalid GL code"));
         g.SetEditText(QString());
         for (int c : {col::InventoryFlag, col::TaxType, col::PartyAppl, col::Dummy, col::GLFormType, col::GLDesc,
@@ -460,11 +459,11 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
         cancel = true;
     } else {
         if (!system && text != g.TextMatrix(row, col::GLCode)) Clear_Grid_Row(row);
-        if (Service_Tax_Refused(gl[2])) {
+        if (Service_Tax_Refused(gl->taxType)) {
             cancel = true;
             return;
         }
-        Write_Gl_Columns(row, gl);
+        Write_Gl_Columns(row, *gl);
         g.SetTextMatrix(row, col::GLCode, text);
         if (!Ask_Details(row, a)) {
             g.SetTextMatrix(row, col::GLCode, QString());
@@ -734,16 +733,15 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
     lov.Show_List(sql, values, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
     const auto pick = Get_Lov_Object();
     if (!pick.Get_Column_1().isEmpty()) {
-        QStringList gl;
-        for (int i = 1; i <= 12; ++i) gl << pick.Get_Column(i);
-        if (a.systemLine != QLatin1String("Y") && gl[0] != g.TextMatrix(r, col::GLCode)) Clear_Grid_Row(r);
-        if (Service_Tax_Refused(gl[2])) {
+        const Gl_List_Entry gl = Gl_List_Pick([&pick](int n) { return pick.Get_Column(n); });
+        if (a.systemLine != QLatin1String("Y") && gl.code != g.TextMatrix(r, col::GLCode)) Clear_Grid_Row(r);
+        if (Service_Tax_Refused(gl.taxType)) {
             Clear_Grid_Row(r);
             return false;
         }
         Write_Gl_Columns(r, gl);
-        g.SetTextMatrix(r, col::TdsAppl, gl[10]);
-        g.SetTextMatrix(r, col::GLCode, gl[0]);
+        g.SetTextMatrix(r, col::TdsAppl, gl.tdsAppl);
+        g.SetTextMatrix(r, col::GLCode, gl.code);
         if (!(Doc_Code_Number(a.docCode) == 21 && !a.docCode.isEmpty())) {
             Ent_Referances::Populate(g, r, a.docDate, a.docYear, a.headerPartyName,
                                      a.headerPartyType == QLatin1String("E") ? a.employeeCode : QString(), a.company,

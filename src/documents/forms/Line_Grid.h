@@ -159,7 +159,7 @@ public:
     void Set_Total_Box(QLineEdit* box) { hooks_.total_box = box; }
 
 private:
-    void Write_Gl_Columns(int row, const QStringList& gl);
+    void Write_Gl_Columns(int row, const Gl_List_Entry& gl);
     bool Ask_Details(int row, const Line_Args& a);
     void Validate_Gl(int row, bool& cancel, const Line_Args& a);
     void Validate_Party(int row, bool& cancel);

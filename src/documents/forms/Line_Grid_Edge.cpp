@@ -62,7 +62,7 @@ void Line_Grid::Inverse() {
 
 bool Line_Grid::Apply_Gl_Code(int row, const QString& code, const Line_Args& a) {
     if (code.isEmpty()) return false;
-    QStringList gl;
+    Gl_List_Entry gl;
     {
         const auto [sql, values] = Gl_Query(&code, a, Is_DrCr_Layout());
         orv::db::Recordset rs;

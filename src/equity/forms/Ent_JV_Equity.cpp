@@ -14,8 +14,6 @@
 #include "banking/core/Voucher_Lines.h"
 #include "banking/forms/Reversal_Request.h"
 #include "documents/core/Jv_Doc.h"
-#include "documents/core/Jv_Who.h"
-#include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
 #include "equity/core/Equity_Bill.h"
@@ -37,10 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
@@ -50,12 +45,29 @@ using orv::ui::grid::Leading_Number;
 
 namespace {
 
-QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+
+Journal_Kind Equity_Kind() {
+    Journal_Kind k;
+    k.docCode = 19;
+    // One mode enters a new journal and reverses a posted one; a report's
+    // drill-down may open one for viewing only.
+    k.actions = {.reversible = true, .reversesWhenEntered = true};
+    k.opensToEnter = true;
+    k.saysMissing = false;
+    k.keepsFormWhenMissing = true;
+    k.reversalCaption = QStringLiteral("Select Period for Reversed Journal Voucher");
+    k.reversedNamesWho = true;
+    k.saveQuestion = QStringLiteral("Are you sure?");
+    k.savePosts = true;
+    // No print of an equity journal is defined: the button does nothing.
+    k.prints = false;
+    return k;
+}
 
 } // namespace
 
-Ent_JV_Equity::Ent_JV_Equity() {
+Ent_JV_Equity::Ent_JV_Equity() : Journal_Form(Equity_Kind()) {
     setWindowTitle(QStringLiteral("Journal Voucher - Equity"));
     Build();
 }
@@ -64,79 +76,43 @@ Ent_JV_Equity::~Ent_JV_Equity() = default;
 
 void Ent_JV_Equity::Build() {
     auto* outer = new QVBoxLayout(this);
-    auto* headings = new QHBoxLayout;
-    headings->addWidget(Named(new QLabel(QStringLiteral("Equity"), this), "Label4"));
-    headings->addWidget(Named(new QLabel(QStringLiteral("Journal Voucher"), this), "Label15"));
-    headings->addStretch();
-    outer->addLayout(headings);
+    Add_Headings(*outer, "Label4", QStringLiteral("Equity"), "Label15", QStringLiteral("Journal Voucher"));
 
-    fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows rows(fraHead, true);
+    // The header frame, disabled while a saved journal is shown.
+    Frame1 = Named(new QGroupBox(this), "fraHead");
+    Form_Rows rows(Frame1, true);
     const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
                                        {.max = 5, .readOnly = true}, "txtCompanyDesc");
     txtCompanyCode = company.box;
     txtCompanyDesc = company.desc;
     const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
-    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    ctlPeriod = Named(new UserControl1(Frame1), "ctlPeriod");
     rows.Add(ctlPeriod, QStringLiteral("Period"));
     Txt_Period = rows.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
     dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
     txtVoucherNo = rows.Text("txtVoucherNo", QStringLiteral("JV No"), {.max = 10});
-    txtParticulars = rows.Text("txtParticulars", QStringLiteral("Particulars"), {.max = 500});
-    outer->addWidget(fraHead);
+    // The header's particulars: the journal's narration box.
+    Txt_Sec = rows.Text("txtParticulars", QStringLiteral("Particulars"), {.max = 500});
+    outer->addWidget(Frame1);
 
-    Form_Rows status(this);
-    txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
-    outer->addLayout(status.Layout());
-
-    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
-    outer->addWidget(VSFTran, 1);
-
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Total  :"), this));
-    Txt_Dr = Named(new QLineEdit(this), "Txt_Dr");
-    Txt_Dr->setReadOnly(true);
-    totals->addWidget(Txt_Dr);
-    Txt_Cr = Named(new QLineEdit(this), "Txt_Cr");
-    Txt_Cr->setReadOnly(true);
-    totals->addWidget(Txt_Cr);
-    outer->addLayout(totals);
-    Label8 = Named(new QLabel(this), "Label8");
-    outer->addWidget(Label8);
+    Add_Lines_Area(*outer, QStringLiteral("Total  :"));
 
     Button_Strip strip(this, *outer);
-    cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [this] {
-        Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0, QString());
-    });
-    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); }, "Lbl_Reverse");
-    // No print of an equity journal is defined: the button does nothing.
-    strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [] {});
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
-    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
-    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    cmdReferences->setEnabled(false);
-    CmdReverse->setEnabled(false);
-
-    Lbl_User = Build_Who_Panel(*this, *outer).user;
+    Add_Buttons(strip, {Button::References, Button::Reverse, Button::Print, Button::Save, Button::Clear, Button::Close},
+                "Lbl_Reverse");
+    Add_Who_And_Reversal(*outer);
     sell_ = std::make_unique<Sell_Lot_Panel>(*this, *outer, [this](const Sell_Lot_Panel::Choice& c) { return Sell_Chosen(c); });
-    rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
-                              QStringLiteral("Select Period for Reversed Journal Voucher"), "Label17");
 
     On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
-    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
-        if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
-    });
-    On(Txt_Dr, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Label8->setText(Get_Amount_In_Words(Leading_Number(text)));
-    });
+    Wire_Header(false);
     Wire_Grid();
+    // Nothing to act on before a journal is entered or loaded.
+    Show_Nothing_To_Act_On();
 }
 
 void Ent_JV_Equity::Wire_Grid() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
@@ -184,20 +160,16 @@ void Ent_JV_Equity::Wire_Grid() {
         VSFTran->AutoSize(col::Particulars);
     });
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyDelete) Drop_Deleted_Lines();
+        if (keyCode == vbKeyDelete) Drop_Staged_Of_Deleted_Lines(*VSFTran, mToken);
         if (keyCode == vbKeyF4 && VSFTran->Col() == col::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
-            VSFTran->SetTextMatrix(VSFTran->Row(), col::Particulars, txtParticulars->text());
+            VSFTran->SetTextMatrix(VSFTran->Row(), col::Particulars, Txt_Sec->text());
         Show_Totals();
     });
 }
 
 void Ent_JV_Equity::Form_Load() {
-    Center_Form(*this);
     mToken = New_Allocation_Token(App_Conn());
-    dtpVoucherDate->Set_Value(orv::session::Business_Day());
-    Clear_Form();
-    Layout_Grid();
-    cmdReferences->setEnabled(false);
+    Journal_Form::Form_Load();
 }
 
 void Ent_JV_Equity::Form_Unload(bool&) {
@@ -215,7 +187,9 @@ void Ent_JV_Equity::Open_New() {
     Show();
 }
 
-void Ent_JV_Equity::Layout_Grid() {
+void Ent_JV_Equity::Populate(int trxId) { Populate_JV(trxId, Jv_Mode::Enter); }
+
+void Ent_JV_Equity::Layout_Grid(bool) {
     lines_->Init_Entry_Grid();
     lines_->Set_Date_Control(dtpVoucherDate);
     lines_->Set_Header_Party(QString(), QStringLiteral("S"));
@@ -227,37 +201,18 @@ void Ent_JV_Equity::Layout_Grid() {
     Show_Totals();
 }
 
-void Ent_JV_Equity::Clear_Form() {
-    const QString company = txtCompanyCode->text(), name = txtCompanyDesc->text(), type = txtTrxType->text();
-    Clear_Text_Boxes(*this);
-    txtCompanyCode->setText(company);
-    txtCompanyDesc->setText(name);
-    txtTrxType->setText(type);
-    rev_.Txt_Reason->clear();
-    fraHead->setEnabled(true);
-    ctlPeriod->setVisible(true);
+void Ent_JV_Equity::After_Reset() {
     Txt_Period->setVisible(false);
-    if (!company.isEmpty()) ctlPeriod->Init_Connection(company.toInt());
     loaded_ = false;
-    viewOnly_ = false;
-    txtStatus->setText(QStringLiteral("Not Posted"));
-    Lbl_User->setText(g_UserShortName);
-    mDocNo = mStartNo = mEndNo = 0;
-    mAutoGenerate = QStringLiteral("N");
-    if (!type.isEmpty()) Barrel_Refresh();
-    CmdReverse->setEnabled(false);
 }
 
-void Ent_JV_Equity::Clear_Click() {
-    Clear_Form();
-    Layout_Grid();
+void Ent_JV_Equity::After_Clear() {
+    // The lots chosen so far go with the lines; a choice in progress is
+    // abandoned.
     Drop_Staged(App_Conn(), mToken);
     sell_->Close();
-    rev_.Frame_Reverse->setVisible(false);
     VSFTran->setEnabled(true);
     sellLine_ = -1;
-    cmdReferences->setEnabled(false);
-    cmdSave->setEnabled(true);
 }
 
 void Ent_JV_Equity::Company_Click() {
@@ -281,7 +236,7 @@ void Ent_JV_Equity::Company_Click() {
         txtVoucherNo->clear();
         mDocNo = 0;
         mAutoGenerate = QStringLiteral("N");
-        Layout_Grid();
+        Layout_Grid(true);
         Drop_Staged(App_Conn(), mToken);
     }
 }
@@ -294,60 +249,15 @@ void Ent_JV_Equity::Trx_Type_Click() {
     if (pick.Chosen()) Barrel_Refresh();
 }
 
-void Ent_JV_Equity::Barrel_Refresh() {
-    Check_Doc_Barrel(txtVoucherNo, mStartNo, mEndNo, mDocNo, mAutoGenerate, ctlPeriod->year, txtCompanyCode->text(),
-                     txtTrxType->text());
-}
-
-void Ent_JV_Equity::Show_Totals() {
-    Txt_Dr->setText(lines_->TotalDrText());
-    Txt_Cr->setText(lines_->TotalCrText());
-}
-
-void Ent_JV_Equity::Populate(int trxId) { Load(trxId, false); }
-
-void Ent_JV_Equity::Open_Document(int trxId, bool viewOnly) { Load(trxId, viewOnly); }
-
-void Ent_JV_Equity::Load(qint32 trxId, bool viewOnly) {
-    Ensure_Loaded();
-    Show();
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "
-                           "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
-            {trxId});
-    if (rs.RecordCount() == 0) return;
-    // A load starts from a cleared form; its own number needs no barrel.
-    txtTrxType->clear();
-    Clear_Click();
-    viewOnly_ = viewOnly;
-    loaded_ = true;
-    mTrxId = trxId;
-    fraHead->setEnabled(false);
-    ctlPeriod->setVisible(false);
+void Ent_JV_Equity::Load_Fields(orv::db::Recordset&) {
+    // The period as its month; the header's particulars are the user's to
+    // type, never the first line's.
     Txt_Period->setVisible(true);
-    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
-    txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
-    ctlPeriod->year = rs["TM_YEAR"].Str();
-    ctlPeriod->Period = rs["TM_PERIOD"].Date();
-    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
-    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
-    txtVoucherNo->setText(Doc_No_Text(rs["TM_DOCNO"].Dbl()));
-    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
-    const QString flag = rs["TM_FINALISED_FLG"].Str();
-    txtStatus->setText(Doc_Status_Text(flag));
-    if (rs["TM_STATUS"].Str() == QLatin1String("R"))
-        txtStatus->setText(QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
-                           QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
-    // Saving a shown journal writes a new one.
-    cmdSave->setEnabled(flag == QLatin1String("N") && !viewOnly);
-    Lbl_User->setText(orv::jv::Who_Text(rs));
-    // A posted journal (its lines' status or its header's) offers its references.
-    const bool posted = lines_->Load_Doc_Into_Grid(rs);
-    if (posted || flag == QLatin1String("Y")) cmdReferences->setEnabled(true);
-    Show_Totals();
-    // Only a posted journal can be reversed.
-    CmdReverse->setEnabled(flag == QLatin1String("Y") && !viewOnly);
+    Txt_Sec->clear();
+    Set_Tag(Txt_Sec, QString());
 }
+
+void Ent_JV_Equity::After_Load() { loaded_ = true; }
 
 bool Ent_JV_Equity::Line_Cell_Locked(int row, int c) const {
     auto T = [&](int cc) { return VSFTran->TextMatrix(row, cc); };
@@ -369,7 +279,7 @@ void Ent_JV_Equity::Enter_Line_Cell() {
                           T(col::UpdateFlag) != QLatin1String("U") && T(col::InventoryFlag) == QLatin1String("Y") &&
                           T(col::PurchaseSell) == QLatin1String("Sell");
     if (!openSale || c != col::Shares || VSFTran->ValueMatrix(r, col::Shares) != 0 || T(col::EquityType).isEmpty() ||
-        T(col::PrLossFlag) == QLatin1String("Y") || loaded_ || viewOnly_)
+        T(col::PrLossFlag) == QLatin1String("Y") || loaded_ || mode_ == Jv_Mode::View)
         return;
     sellLine_ = r;
     // Headed by the equity type as the broker bill heads it.
@@ -415,54 +325,30 @@ bool Ent_JV_Equity::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
     return true;
 }
 
-void Ent_JV_Equity::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFTran, mToken); }
+bool Ent_JV_Equity::Prepare_Save(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {
+    // Saving a shown journal writes a new one.
+    h.amend = false;
+    h.trxId = 0;
+    Validate_Equity_Jv(h, lines, loaded_).Throw_If_Refused();
+    orv::jv::Check_Line_Amounts(lines).Throw_If_Refused();
+    return true;
+}
 
-void Ent_JV_Equity::Save_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
-    orv::jv::Jv_Header h = Journal_Header(19, false, 0, mAutoGenerate,
-                                          {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, txtParticulars});
-    const orv::jv::Ledger_Lines lines = lines_->Lines();
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
-        MsgBox(stray);
-        return;
-    }
-    if (const auto r = Validate_Equity_Jv(h, lines, loaded_); r.Refused()) {
-        MsgBox(r.text, r.buttons, r.title);
-        return;
-    }
-    if (const auto r = orv::jv::Check_Line_Amounts(lines); r.Refused()) {
-        MsgBox(r.text, r.buttons, r.title);
-        return;
-    }
-    double docNo = 0;
-    try {
-        Wait_Cursor wait;
-        docNo = Save_Equity_Jv(h, lines, mToken);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    mTrxId = h.trxId;
-    mDocNo = docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(Doc_No_Text(docNo));
-    txtStatus->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
+double Ent_JV_Equity::Write_Journal(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {
+    return Save_Equity_Jv(h, lines, mToken);
 }
 
 void Ent_JV_Equity::Reverse_Click() {
-    if (viewOnly_ || mTrxId == 0 || !loaded_) return;
-    Open_Lot_Reversal(rev_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    if (mode_ == Jv_Mode::View || mTrxId == 0 || !loaded_) return;
+    Open_Lot_Reversal(reverse_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_JV_Equity::Reverse_Ok_Click() {
-    if (viewOnly_ || mTrxId == 0) return;
+    if (mode_ == Jv_Mode::View || mTrxId == 0) return;
     // The broker bill's reversal of lots; the journal carries no kind.
     Reversal_Kind kind = Bill_Reversal_Kind();
     kind.jvTrx = 0;
     kind.narration = QStringLiteral("Reversal of JV Equity Voucher ");
     kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
-    if (Reverse_Lot_Document(rev_, mTrxId, kind)) txtStatus->setText(QStringLiteral("Reversed"));
+    if (Reverse_Lot_Document(reverse_, mTrxId, kind)) txtStatus->setText(QStringLiteral("Reversed"));
 }

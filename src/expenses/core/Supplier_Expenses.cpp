@@ -24,6 +24,15 @@ const QString kFrom = QStringLiteral(
     " FROM ZB_FIN_TRXMAIN t JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE "
     "JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1");
 
+// The supplier and GL code a row is of, as both listings select them.
+void Read_Party_Gl(const orv::db::Row_Values& r, Supl_Exp_Row& row) {
+    row.party = r["TM_PARTYCODE"].Str();
+    row.glCode = r["TM_GLCODE"].Str();
+    row.glDesc = r["GM_GLDESC"].Str();
+    row.name = r["SM_NAME"].Str();
+    row.hasName = !r["SM_NAME"].IsNull();
+}
+
 QString Order(const Supl_Exp_Query& q) {
     return q.byGl ? QStringLiteral(" ORDER BY t.TM_GLCODE, t.TM_PARTYCODE") : QStringLiteral(" ORDER BY t.TM_PARTYCODE, t.TM_GLCODE");
 }
@@ -35,17 +44,13 @@ std::vector<Supl_Exp_Row> Read_Supplier_Summary(orv::db::Connection& c, const Su
     const QString sql =
         QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, "
                        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-                       "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END)") +
+                       "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS NET_AMOUNT") +
         kFrom + f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME") + Order(q);
     std::vector<Supl_Exp_Row> out;
-    c.Stream(sql, f.values, [&](const QVariantList& r) {
+    c.Walk(sql, f.values, [&](const orv::db::Row_Values& r) {
         Supl_Exp_Row row;
-        row.party = r[0].toString();
-        row.glCode = r[1].toString();
-        row.glDesc = r[2].toString();
-        row.name = r[3].toString();
-        row.hasName = !r[3].isNull();
-        row.amount = orv::db::Field(QString(), r[4]).Paise();
+        Read_Party_Gl(r, row);
+        row.amount = r["NET_AMOUNT"].Paise();
         if (row.amount > 0) out.push_back(row);
     });
     return out;
@@ -59,20 +64,16 @@ void Read_Supplier_Lines(orv::db::Connection& c, const Supl_Exp_Query& q,
         QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, t.TM_TRXTYPE, t.TM_DOCNO, "
                        "t.TM_DOCDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG") +
         kFrom + f.text + Order(q) + QStringLiteral(", t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
-    c.Stream(sql, f.values, [&](const QVariantList& r) {
+    c.Walk(sql, f.values, [&](const orv::db::Row_Values& r) {
         Supl_Exp_Row row;
-        row.party = r[0].toString();
-        row.glCode = r[1].toString();
-        row.glDesc = r[2].toString();
-        row.name = r[3].toString();
-        row.hasName = !r[3].isNull();
-        row.trxType = r[4].toString();
-        row.docNo = r[5].isNull() ? QString() : QString::number(r[5].toDouble(), 'f', 0);
-        row.docDate = orv::db::Field(QString(), r[6]).Date();
-        row.hasParticulars = !r[7].isNull();
-        row.particulars = r[7].toString();
-        row.amount = orv::db::Field(QString(), r[8]).Paise();
-        row.drCr = r[9].toString();
+        Read_Party_Gl(r, row);
+        row.trxType = r["TM_TRXTYPE"].Str();
+        row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Dbl(), 'f', 0);
+        row.docDate = r["TM_DOCDATE"].Date();
+        row.hasParticulars = !r["TM_PARTICULARS"].IsNull();
+        row.particulars = r["TM_PARTICULARS"].Str();
+        row.amount = r["TM_AMOUNT_CONVERTED"].Paise();
+        row.drCr = r["TM_DRCR_FLG"].Str();
         onRow(row);
     });
 }

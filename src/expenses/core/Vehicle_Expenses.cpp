@@ -22,29 +22,30 @@ std::vector<Vehicle_Exp_Row> Read_Vehicle_Expenses(orv::db::Connection& c, const
         "JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1");
     QString sql;
     if (q.summary)
-        sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, NULL, NULL, NULL, NULL, "
-                             "SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)), t.TM_DRCR_FLG") +
+        sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, NULL AS TM_TRXTYPE, "
+                             "NULL AS TM_DOCNO, NULL AS TM_DOCDATE, NULL AS TM_PARTICULARS, "
+                             "SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)) AS AMOUNT_TOTAL, t.TM_DRCR_FLG") +
               from + f.text +
               QStringLiteral(" GROUP BY d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, t.TM_DRCR_FLG "
                              "ORDER BY d.VM_ASSET_CODE, t.TM_GLCODE, t.TM_DRCR_FLG DESC");
     else
         sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, t.TM_TRXTYPE, t.TM_DOCNO, "
-                             "t.TM_DOCDATE, t.TM_PARTICULARS, COALESCE(t.TM_AMOUNT_CONVERTED, 0), t.TM_DRCR_FLG") +
+                             "t.TM_DOCDATE, t.TM_PARTICULARS, COALESCE(t.TM_AMOUNT_CONVERTED, 0) AS AMOUNT_TOTAL, t.TM_DRCR_FLG") +
               from + f.text +
               QStringLiteral(" ORDER BY d.VM_ASSET_CODE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_GLCODE, t.TM_TRXID, t.TM_SRNO");
     std::vector<Vehicle_Exp_Row> out;
-    c.Stream(sql, f.values, [&](const QVariantList& r) {
+    c.Walk(sql, f.values, [&](const orv::db::Row_Values& r) {
         Vehicle_Exp_Row row;
-        row.vehicle = r[0].toString();
-        row.vehicleDesc = r[1].toString();
-        row.glCode = r[2].toString();
-        row.glDesc = r[3].toString();
-        row.trxType = r[4].toString();
-        row.docNo = r[5].isNull() ? QString() : QString::number(r[5].toDouble(), 'f', 0);
-        row.docDate = orv::db::Field(QString(), r[6]).Date();
-        row.particulars = r[7].toString();
-        row.amount = orv::db::Field(QString(), r[8]).Paise();
-        row.drCr = r[9].toString();
+        row.vehicle = r["VM_ASSET_CODE"].Str();
+        row.vehicleDesc = r["VH_DESC"].Str();
+        row.glCode = r["TM_GLCODE"].Str();
+        row.glDesc = r["GM_GLDESC"].Str();
+        row.trxType = r["TM_TRXTYPE"].Str();
+        row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Dbl(), 'f', 0);
+        row.docDate = r["TM_DOCDATE"].Date();
+        row.particulars = r["TM_PARTICULARS"].Str();
+        row.amount = r["AMOUNT_TOTAL"].Paise();
+        row.drCr = r["TM_DRCR_FLG"].Str();
         out.push_back(row);
     });
     return out;

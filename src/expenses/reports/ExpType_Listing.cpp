@@ -2,6 +2,7 @@
 
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/shell/Report_Text.h"
 
 #include <algorithm>
@@ -107,8 +108,8 @@ std::vector<Exp_Type_Row> Read_Exp_Type_Listing(orv::db::Connection& c, const QS
     }
     sql += QStringLiteral(" ORDER BY E.EP_GROUP");
     std::vector<Exp_Type_Row> rows;
-    c.Stream(sql, values, [&](const QVariantList& r) {
-        rows.push_back({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString()});
+    c.Walk(sql, values, [&](const orv::db::Row_Values& r) {
+        rows.push_back({r["EP_GROUP"].Str(), r["SM_DESC"].Str(), r["EP_EXPCODE"].Str(), r["EP_DESC"].Str()});
     });
     std::stable_sort(rows.begin(), rows.end(), [](const Exp_Type_Row& a, const Exp_Type_Row& b) {
         if (a.group != b.group) return a.group < b.group;
