@@ -15,10 +15,12 @@ namespace {
 // in every later run of the year. SQLite keeps an ordinary table's rows in
 // the order they were first written, a run at a time, so one GL code's runs
 // lay in as many pages as it had runs, each rewritten and logged at the
-// commit. Keyed by company and GL code first, a table without a rowid keeps
-// those rows side by side. Every row and column stays as it was; the key's
-// columns are the same, in another order, and the run's order (company,
-// period, run, GL code) stays an index for the readers of a period.
+// commit. Keyed by GL code first, a table without a rowid keeps those rows
+// side by side. Every row and column stays as it was; the key's columns are
+// the same, in another order, and the run's order (company, period, run, GL
+// code) stays an index for the readers of a period. The GL code leads the
+// company so that a reader of one company's period, which names no GL code,
+// is planned on that index rather than on a walk of the company's rows.
 // PostgreSQL updates a row in place in its own page and keeps its layout.
 void Key_Balances_By_Gl(orv::db::Connection& c) {
     if (c.isPostgres()) return;
@@ -36,12 +38,12 @@ void Key_Balances_By_Gl(orv::db::Connection& c) {
         throw orv::db::DbError(1, QStringLiteral("ZB_FIN_GLBALANCES is not laid out as expected: ") + sql);
     QString keyed = sql;
     keyed.replace(head, QStringLiteral("CREATE TABLE ZB_FIN_GLBALANCES_BY_GL ("));
-    keyed.replace(key, QStringLiteral("PRIMARY KEY (GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO)"));
+    keyed.replace(key, QStringLiteral("PRIMARY KEY (GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO)"));
     keyed += QStringLiteral(" WITHOUT ROWID");
 
     Ddl(c, keyed);
     c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_BY_GL SELECT * FROM ZB_FIN_GLBALANCES "
-                          "ORDER BY GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO"));
+                          "ORDER BY GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO"));
     Ddl(c, QStringLiteral("DROP TABLE ZB_FIN_GLBALANCES"));
     // A rename in the legacy way renames the table alone: no view or
     // trigger reads this one, and the schema's others are not parsed anew
@@ -61,7 +63,7 @@ void Key_Balances_By_Gl(orv::db::Connection& c) {
         "WHEN NEW.GB_ID IS NULL BEGIN "
         " UPDATE orv_sequences SET seq_value = seq_value + 1 WHERE seq_name = 'seq_glbal_id';"
         " UPDATE ZB_FIN_GLBALANCES SET GB_ID = (SELECT seq_value FROM orv_sequences WHERE seq_name = 'seq_glbal_id')"
-        "  WHERE GB_CHG_COMPANY = NEW.GB_CHG_COMPANY AND GB_GLCODE = NEW.GB_GLCODE AND GB_PERIOD = NEW.GB_PERIOD"
+        "  WHERE GB_GLCODE = NEW.GB_GLCODE AND GB_CHG_COMPANY = NEW.GB_CHG_COMPANY AND GB_PERIOD = NEW.GB_PERIOD"
         "  AND GB_SUPL_NO = NEW.GB_SUPL_NO;"
         "END"));
 }

@@ -109,7 +109,12 @@ TEST(Balance_Layout, AnOlderBooksBalanceRowsComeThroughTheGlOrderUnchanged) {
             // one GL code's runs lie side by side: the table is its key
             rs.Open(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'ZB_FIN_GLBALANCES'"));
             EXPECT_TRUE(rs["sql"].Str().contains(QStringLiteral("WITHOUT ROWID")));
-            EXPECT_TRUE(rs["sql"].Str().contains(QStringLiteral("PRIMARY KEY (GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO)")));
+            EXPECT_TRUE(rs["sql"].Str().contains(QStringLiteral("PRIMARY KEY (GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO)")));
+            // and a reader of one period of a company still goes by the run
+            rs.Open(QStringLiteral("EXPLAIN QUERY PLAN SELECT GB_GLCODE, GB_OP_BAL_DR, GB_PERIOD_DR FROM ZB_FIN_GLBALANCES "
+                                   "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? ORDER BY GB_GLCODE"),
+                    {1, QDate(2024, 5, 1), QStringLiteral("00")});
+            EXPECT_TRUE(rs["detail"].Str().contains(QStringLiteral("ZB_FIN_GLBALANCES_RUN"))) << rs["detail"].Str().toStdString();
         }
     }
     orv::test::DropDatabase(options);
