@@ -66,6 +66,7 @@ void Key_Balances_By_Gl(orv::db::Connection& c) {
         "  WHERE GB_GLCODE = NEW.GB_GLCODE AND GB_CHG_COMPANY = NEW.GB_CHG_COMPANY AND GB_PERIOD = NEW.GB_PERIOD"
         "  AND GB_SUPL_NO = NEW.GB_SUPL_NO;"
         "END"));
+    Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_GLBALANCES"));
 }
 
 } // namespace

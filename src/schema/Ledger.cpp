@@ -285,6 +285,7 @@ void AddLedgerMigrations(std::vector<Migration>& out) {
     // the index.
     out.push_back({11004, "link index of the lines with a link only", [](orv::db::Connection& c) {
         Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_LINK"), QStringLiteral("TM_LINK_TRXID, TM_LINK_SRNO"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_LINK"));
     }});
 }
 

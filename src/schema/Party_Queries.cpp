@@ -24,6 +24,7 @@ void AddPartyQueryMigrations(std::vector<Migration>& out) {
     // journal lines) writes no page of the index.
     out.push_back({44002, "party index of the lines with a party only", [](orv::db::Connection& c) {
         Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_PARTY_DATE"), QStringLiteral("TM_PARTYTYPE, TM_PARTYCODE, TM_DOCDATE"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_PARTY_DATE"));
     }});
 }
 

@@ -84,6 +84,8 @@ TEST(Balance_Layout, AnOlderBooksBalanceRowsComeThroughTheGlOrderUnchanged) {
         const QStringList rows = BalanceRows(c);
         const QStringList columns = BalanceColumns(c);
         ASSERT_EQ(rows.size(), n + 1);
+        // a book whose planner has statistics keeps them for the rebuilt table
+        if (!c.isPostgres()) c.ExecuteDdl(QStringLiteral("ANALYZE"));
 
         EXPECT_EQ(orv::schema::Upgrade(c), 1);
         EXPECT_EQ(BalanceRows(c), rows);
@@ -115,6 +117,9 @@ TEST(Balance_Layout, AnOlderBooksBalanceRowsComeThroughTheGlOrderUnchanged) {
                                    "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? ORDER BY GB_GLCODE"),
                     {1, QDate(2024, 5, 1), QStringLiteral("00")});
             EXPECT_TRUE(rs["detail"].Str().contains(QStringLiteral("ZB_FIN_GLBALANCES_RUN"))) << rs["detail"].Str().toStdString();
+            rs.Open(QStringLiteral("SELECT stat FROM sqlite_stat1 WHERE tbl = 'ZB_FIN_GLBALANCES' AND idx = 'ZB_FIN_GLBALANCES_RUN'"));
+            ASSERT_EQ(rs.RecordCount(), 1);
+            EXPECT_TRUE(rs["stat"].Str().startsWith(QStringLiteral("%1 ").arg(n + 1))) << rs["stat"].Str().toStdString();
         }
     }
     orv::test::DropDatabase(options);
