@@ -43,7 +43,7 @@ void Key_Balances_By_Gl(orv::db::Connection& c) {
 
     Ddl(c, keyed);
     c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_BY_GL SELECT * FROM ZB_FIN_GLBALANCES "
-                          "ORDER BY GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO"));
+                             "ORDER BY GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO"));
     Ddl(c, QStringLiteral("DROP TABLE ZB_FIN_GLBALANCES"));
     // A rename in the legacy way renames the table alone: no view or
     // trigger reads this one, and the schema's others are not parsed anew
