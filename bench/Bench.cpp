@@ -52,6 +52,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -145,6 +147,18 @@ int PostInBulk(int docs, int perCommit, QRandomGenerator& rnd, const Gls& gls, l
         }
     }
     return refused;
+}
+
+// SQLite: the pages this connection has written into the log so far (each
+// page a commit changes is written once at that commit); -1 on PostgreSQL.
+long long PagesWritten(Connection& c) {
+    if (c.isPostgres()) return -1;
+    const QVariant h = c.database().driver()->handle();
+    if (qstrcmp(h.typeName(), "sqlite3*") != 0) return -1;
+    sqlite3* db = *static_cast<sqlite3* const*>(h.constData());
+    int current = 0, highest = 0;
+    if (!db || sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) != SQLITE_OK) return -1;
+    return current;
 }
 
 // The reference: one-row durable commits on the same database for about
@@ -343,6 +357,7 @@ int main(int argc, char** argv) {
             QElapsedTimer total;
             total.start();
             const double cpuBefore = CpuMs();
+            const long long pagesBefore = PagesWritten(c);
             if (mode == QLatin1String("bulk")) {
                 refused = PostInBulk(docs, perCommit, rnd, gls, &rssAtTenth, &rssAtHalf);
             } else if (mode == QLatin1String("clients")) {
@@ -373,6 +388,9 @@ int main(int argc, char** argv) {
             const double seconds = total.nsecsElapsed() / 1e9;
             // this process's own CPU (the clients' processes are not counted)
             const double cpuMsPerDoc = (CpuMs() - cpuBefore) / std::max(1, docs - refused);
+            const long long pagesAfter = PagesWritten(c);
+            const double pagesPerDoc =
+                pagesBefore < 0 || pagesAfter < 0 ? -1 : double(pagesAfter - pagesBefore) / std::max(1, docs - refused);
             const long rssEnd = CurrentRssKb();
             const double referenceAfter = ReferenceRate(c);
             const double reference = (referenceBefore + referenceAfter) / 2;
@@ -422,10 +440,10 @@ int main(int argc, char** argv) {
                         "checker %.0f ms\n",
                         docs - refused, seconds, refused, rate, 100.0 * rate / reference, reference, tbRows, tbBalances,
                         tbLines, lineRows, checkMs);
-            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f cpu_ms_per_doc=%.3f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
+            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f cpu_ms_per_doc=%.3f pages_per_doc=%.2f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
                         "refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld "
                         "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
-                        docs, qPrintable(backend), qPrintable(modeText), rate, cpuMsPerDoc, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
+                        docs, qPrintable(backend), qPrintable(modeText), rate, cpuMsPerDoc, pagesPerDoc, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
                         tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0,
                         qPrintable(durability));
             std::fflush(stdout);

@@ -2,7 +2,74 @@
 // their day rows.
 #include "schema/Schema.h"
 
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+#include <QRegularExpression>
+
 namespace orv::schema {
+
+namespace {
+
+// A posting changes the balance row of each of its GL codes in its run and
+// in every later run of the year. SQLite keeps an ordinary table's rows in
+// the order they were first written, a run at a time, so one GL code's runs
+// lay in as many pages as it had runs, each rewritten and logged at the
+// commit. Keyed by GL code first, a table without a rowid keeps those rows
+// side by side. Every row and column stays as it was; the key's columns are
+// the same, in another order, and the run's order (company, period, run, GL
+// code) stays an index for the readers of a period. The GL code leads the
+// company so that a reader of one company's period, which names no GL code,
+// is planned on that index rather than on a walk of the company's rows.
+// PostgreSQL updates a row in place in its own page and keeps its layout.
+void Key_Balances_By_Gl(orv::db::Connection& c) {
+    if (c.isPostgres()) return;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'ZB_FIN_GLBALANCES'"));
+    if (rs.RecordCount() == 0) throw orv::db::DbError(1, QStringLiteral("ZB_FIN_GLBALANCES is missing"));
+    const QString sql = rs["sql"].Str();
+    if (sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) return;
+    const QRegularExpression head(QStringLiteral("^CREATE TABLE\\s+\"?ZB_FIN_GLBALANCES\"?\\s*\\("),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression key(
+        QStringLiteral("PRIMARY KEY\\s*\\(\\s*GB_CHG_COMPANY\\s*,\\s*GB_PERIOD\\s*,\\s*GB_SUPL_NO\\s*,\\s*GB_GLCODE\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!head.match(sql).hasMatch() || !key.match(sql).hasMatch())
+        throw orv::db::DbError(1, QStringLiteral("ZB_FIN_GLBALANCES is not laid out as expected: ") + sql);
+    QString keyed = sql;
+    keyed.replace(head, QStringLiteral("CREATE TABLE ZB_FIN_GLBALANCES_BY_GL ("));
+    keyed.replace(key, QStringLiteral("PRIMARY KEY (GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO)"));
+    keyed += QStringLiteral(" WITHOUT ROWID");
+
+    Ddl(c, keyed);
+    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_BY_GL SELECT * FROM ZB_FIN_GLBALANCES "
+                             "ORDER BY GB_GLCODE, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO"));
+    Ddl(c, QStringLiteral("DROP TABLE ZB_FIN_GLBALANCES"));
+    // A rename in the legacy way renames the table alone: no view or
+    // trigger reads this one, and the schema's others are not parsed anew
+    // while the old name is gone.
+    c.ExecuteDdl(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    try {
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_FIN_GLBALANCES_BY_GL RENAME TO ZB_FIN_GLBALANCES"));
+    } catch (...) {
+        c.ExecuteDdl(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        throw;
+    }
+    c.ExecuteDdl(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    Ddl(c, QStringLiteral("CREATE UNIQUE INDEX ZB_FIN_GLBALANCES_ID ON ZB_FIN_GLBALANCES (GB_ID)"));
+    Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_GLBALANCES_RUN ON ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE)"));
+    Ddl(c, QStringLiteral(
+        "CREATE TRIGGER ZB_FIN_GLBALANCES_NEW_ID AFTER INSERT ON ZB_FIN_GLBALANCES "
+        "WHEN NEW.GB_ID IS NULL BEGIN "
+        " UPDATE orv_sequences SET seq_value = seq_value + 1 WHERE seq_name = 'seq_glbal_id';"
+        " UPDATE ZB_FIN_GLBALANCES SET GB_ID = (SELECT seq_value FROM orv_sequences WHERE seq_name = 'seq_glbal_id')"
+        "  WHERE GB_GLCODE = NEW.GB_GLCODE AND GB_CHG_COMPANY = NEW.GB_CHG_COMPANY AND GB_PERIOD = NEW.GB_PERIOD"
+        "  AND GB_SUPL_NO = NEW.GB_SUPL_NO;"
+        "END"));
+    Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_GLBALANCES"));
+}
+
+} // namespace
 
 void AddCalendarMigrations(std::vector<Migration>& out) {
     out.push_back({4001, "financial calendar, period runs, GL balances and their day rows", [](orv::db::Connection& c) {
@@ -102,6 +169,10 @@ void AddCalendarMigrations(std::vector<Migration>& out) {
                    .arg(c.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QStringLiteral(" WITHOUT ROWID")));
         // Day rows are reached through their balance row (GD_ID = GB_ID), whose
         // key holds the company, GL code, period and run.
+    }});
+
+    out.push_back({4003, "GL balances kept in GL code order on SQLite", [](orv::db::Connection& c) {
+        Key_Balances_By_Gl(c);
     }});
 
     out.push_back({4002, "closed years' income and expenses by team, location and activity", [](orv::db::Connection& c) {

@@ -280,6 +280,13 @@ void AddLedgerMigrations(std::vector<Migration>& out) {
     out.push_back({11003, "cheque index of the lines with a bank code only", [](orv::db::Connection& c) {
         Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_CHEQUE"), QStringLiteral("TM_BANK_CODE, TM_CHEQUE_NO"));
     }});
+    // Only a party's line carries a link (to its bill, or to itself on the
+    // bill): the journal lines that make most of the ledger write no page of
+    // the index.
+    out.push_back({11004, "link index of the lines with a link only", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_LINK"), QStringLiteral("TM_LINK_TRXID, TM_LINK_SRNO"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_LINK"));
+    }});
 }
 
 } // namespace orv::schema

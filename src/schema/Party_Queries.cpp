@@ -20,6 +20,12 @@ void AddPartyQueryMigrations(std::vector<Migration>& out) {
                                 "FROM ZB_DEPOSITORS JOIN ZB_RELATED_PARTY ON RP_CODE = DE_RELATED_PARTY"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_TRXMAIN_PARTY_DATE ON ZB_FIN_TRXMAIN (TM_PARTYTYPE, TM_PARTYCODE, TM_DOCDATE)"));
     }});
+    // Every read by party names its type; a line without a party (most
+    // journal lines) writes no page of the index.
+    out.push_back({44002, "party index of the lines with a party only", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_PARTY_DATE"), QStringLiteral("TM_PARTYTYPE, TM_PARTYCODE, TM_DOCDATE"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_PARTY_DATE"));
+    }});
 }
 
 } // namespace orv::schema

@@ -164,6 +164,11 @@ void Index_Lines_Having(Connection& c, const QString& name, const QString& colum
     c.ExecuteDdl(QStringLiteral("CREATE INDEX %1 ON ZB_FIN_TRXMAIN (%2) WHERE %3 IS NOT NULL").arg(name, columns, leading));
 }
 
+void Refresh_Sqlite_Statistics(Connection& c, const QString& tableOrIndex) {
+    if (c.isPostgres() || !TableExists(c, QStringLiteral("sqlite_stat1"))) return;
+    c.ExecuteDdl(QStringLiteral("ANALYZE %1").arg(tableOrIndex));
+}
+
 void CreateSequence(Connection& c, const QString& name, qint64 start, qint64 max) {
     if (c.isPostgres()) {
         c.ExecuteDdl(QStringLiteral("CREATE SEQUENCE %1 START WITH %2 MAXVALUE %3 NO CYCLE")

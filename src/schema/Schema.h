@@ -48,6 +48,12 @@ void Declare_Sqlite_Text_Width(orv::db::Connection& c, const QString& table, con
 // read through it names the column by a comparison, which implies the
 // condition on both databases.
 void Index_Lines_Having(orv::db::Connection& c, const QString& name, const QString& columns);
+// Gives a table or index that a migration rebuilt its planner statistics
+// again, on a SQLite database that has them (one that was analysed): a
+// rebuilt one has none, and the planner then guesses, and may take it where
+// it took another before. Nothing on a database never analysed, nor on
+// PostgreSQL, which analyses a changed table by itself.
+void Refresh_Sqlite_Statistics(orv::db::Connection& c, const QString& tableOrIndex);
 void CreateSequence(orv::db::Connection& c, const QString& name, qint64 start = 1,
                     qint64 max = 999999999999999LL);
 void CreateOrReplaceView(orv::db::Connection& c, const QString& name, const QString& select);
