@@ -3,7 +3,7 @@
 # the form gallery runs under a virtual display).
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev libgl-dev
   libsodium-dev libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev
   postgresql cups-client unzip xauth xvfb)
 missing=()

@@ -3,6 +3,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
 
@@ -13,22 +14,14 @@
 
 #include <deque>
 #include <QSqlRecord>
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace orv::db {
-
-namespace {
-std::atomic<int> g_connectionCounter{0};
-Connection* g_shared = nullptr;
-
-constexpr long kIntegrityViolation = ErrIntegrity;
-
-bool IsIdentifier(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(s).hasMatch();
-}
 
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", as QDate's and QDateTime's
 // toString write them, without a locale: a long listing reads one or two on
@@ -57,6 +50,27 @@ QString Iso_Text(const QDate& d, const QTime* t) {
     b[16] = u':';
     two(17, t->second());
     return QString(reinterpret_cast<const QChar*>(b), 19);
+}
+
+namespace {
+std::atomic<int> g_connectionCounter{0};
+Connection* g_shared = nullptr;
+
+constexpr long kIntegrityViolation = ErrIntegrity;
+
+// A statement that may change what a table is: CREATE, ALTER or DROP.
+bool Is_Definition(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    const QStringView head = QStringView(sql).mid(i, 6);
+    return head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive);
+}
+
+bool IsIdentifier(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
 }
 
 // PostgreSQL folds unquoted names to lower case; the program (and the pick
@@ -301,6 +315,7 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
     if (params.isEmpty()) {
         // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
         // every kind of statement, LOCK and CREATE DATABASE among them).
+        if (Is_Definition(sql)) columnTypes_.clear();
         QSqlQuery q(db_);
         if (!q.exec(sql)) fail(q.lastError(), sql);
         return q.numRowsAffected();
@@ -325,6 +340,8 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
 }
 
 void Connection::ExecuteDdl(const QString& sql) {
+    settleWalks();  // before the driver's statements go (each drops what is unread)
+    columnTypes_.clear();
     cache_->clear();
     if (sqlite_) sqlite_->clear();
     Forget_Text_Widths(*this);
@@ -345,6 +362,7 @@ void Connection::Stream(const QString& sql, const QVariantList& params,
 void Connection::Walk(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow) {
     if (sqlite_ && walkSqlite(sql, params, onRow)) return;
+    if (isPostgres() && walkPostgres(sql, params, onRow)) return;
     // One Row_Values for the walk, so that the names its reads resolve are
     // resolved once.
     static const QVariantList none;
@@ -521,6 +539,84 @@ struct Connection::Open_Walk {
     int columns;
     std::deque<QVariantList> rest;  // read ahead when another statement began
     bool settled;
+    Pg_Walk* pg = nullptr;  // a walk on libpq's own result instead
+};
+
+// A walk's results as libpq hands them over (one a row) and, once another
+// statement began on the connection, the rest of its rows read ahead and
+// kept as their texts.
+struct Connection::Pg_Walk {
+    PGconn* pg;
+    bool done = false;  // nothing more comes from the server
+    int columns = 0;    // known from the first row on
+    // the statement's failure, reported when the walk comes to it
+    bool failed = false;
+    QString code, text;
+    std::vector<pg::Cell> kept;  // `columns` cells a row
+    size_t next = 0;             // the first kept cell not handed over
+
+    explicit Pg_Walk(PGconn* connection) : pg(connection) {}
+    void Fail(const PGresult* r) {
+        if (failed) return;  // the first failure is the statement's
+        failed = true;
+        code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        // as the driver words it
+        text = (QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral("(%1)").arg(code)).trimmed();
+    }
+    // Reads every result still to come.
+    void Settle() {
+        while (!done) {
+            PGresult* r = PQgetResult(pg);
+            if (!r) {
+                done = true;
+                break;
+            }
+            switch (PQresultStatus(r)) {
+            case PGRES_SINGLE_TUPLE:
+            case PGRES_TUPLES_OK:
+                if (!failed) Keep(r);
+                break;
+            case PGRES_COMMAND_OK:
+            case PGRES_EMPTY_QUERY:
+                break;
+            default:
+                Fail(r);
+                break;
+            }
+            PQclear(r);
+        }
+    }
+
+private:
+    void Keep(const PGresult* r) {
+        const int rows = PQntuples(r);
+        for (int row = 0; row < rows; ++row)
+            for (int i = 0; i < columns; ++i) {
+                if (PQgetisnull(r, row, i)) {
+                    kept.push_back({nullptr, -1});
+                    continue;
+                }
+                const int size = PQgetlength(r, row, i);
+                char* copy = Room(static_cast<size_t>(size) + 1);
+                std::memcpy(copy, PQgetvalue(r, row, i), static_cast<size_t>(size) + 1);
+                kept.push_back({copy, size});
+            }
+    }
+    char* Room(size_t bytes) {
+        if (bytes > left_) {
+            const size_t size = std::max<size_t>(bytes, 1 << 20);
+            blocks_.push_back(std::make_unique<char[]>(size));
+            at_ = blocks_.back().get();
+            left_ = size;
+        }
+        char* p = at_;
+        at_ += bytes;
+        left_ -= bytes;
+        return p;
+    }
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* at_ = nullptr;
+    size_t left_ = 0;
 };
 
 void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
@@ -624,6 +720,11 @@ void Connection::settleWalks() {
     if (!isPostgres()) return;  // SQLite keeps every open statement's place
     for (Open_Walk* w : openWalks_) {
         if (w->settled) continue;
+        if (w->pg) {
+            w->pg->Settle();
+            w->settled = true;
+            continue;
+        }
         while (w->q->next()) {
             QVariantList r;
             r.resize(w->columns);
@@ -632,6 +733,149 @@ void Connection::settleWalks() {
         }
         w->settled = true;
     }
+}
+
+PGconn* Connection::pgConnection() const {
+    // (the driver declares it as PGconn*; Qt names the type as libpq's
+    // header spells the struct)
+    const QVariant handle = db_.driver() ? db_.driver()->handle() : QVariant();
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// The statement goes to the server on libpq's own handle, the values bound
+// in text as the driver binds them, and its rows come back one at a time
+// (libpq's single-row mode), read where they lie. False, nothing run, when
+// the handle is not libpq's or a value is of a kind the driver formats its
+// own way: then the caller walks through the driver.
+bool Connection::walkPostgres(const QString& sql, const QVariantList& params,
+                              const std::function<void(const Row_Values& row)>& onRow) {
+    PGconn* pg = pgConnection();
+    if (!pg) return false;
+    settleWalks();
+    // (an INSERT ... RETURNING is checked as Execute checks one)
+    QVariantList rounded;
+    const bool round = !params.isEmpty() && Check_Text_Widths(*this, sql, params, &rounded);
+    pg::Texts values;
+    if (!pg::Bind_Texts(round ? rounded : params, &values)) return false;
+    // whatever an earlier statement left unread (the driver drops it too
+    // before it sends one)
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    int sent = 0;
+    if (params.isEmpty()) {
+        sent = PQsendQuery(pg, sql.toUtf8().constData());
+    } else {
+        auto text = pgTexts_.constFind(sql);
+        if (text == pgTexts_.constEnd()) {
+            if (pgTexts_.size() >= 400) pgTexts_.clear();
+            text = pgTexts_.insert(sql, pg::Numbered(sql));
+        }
+        sent = PQsendQueryParams(pg, text->constData(), static_cast<int>(values.values.size()), nullptr, values.values.data(),
+                                 nullptr, nullptr, 0);
+    }
+    if (!sent) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+    PQsetSingleRowMode(pg);
+
+    Pg_Walk results(pg);
+    Open_Walk walk{nullptr, 0, {}, false, &results};
+    // Whatever the handler throws, the rest of the result is read and
+    // dropped, so that the connection is free for the next statement; outside
+    // a transaction the server is first asked to stop sending it (inside
+    // one, the cancel would void the caller's transaction).
+    struct Track {
+        Connection& c;
+        Open_Walk& walk;
+        Track(Connection& owner, Open_Walk& w) : c(owner), walk(w) { c.openWalks_.push_back(&walk); }
+        ~Track() {
+            c.openWalks_.pop_back();
+            if (walk.settled || walk.pg->done) return;
+            if (!c.inTransaction_) {
+                if (PGcancel* cancel = PQgetCancel(walk.pg->pg)) {
+                    char error[256];
+                    PQcancel(cancel, error, sizeof error);
+                    PQfreeCancel(cancel);
+                }
+            }
+            while (PGresult* r = PQgetResult(walk.pg->pg)) PQclear(r);
+            walk.pg->done = true;
+        }
+    } track{*this, walk};
+    struct Held {
+        PGresult* r = nullptr;
+        ~Held() { PQclear(r); }
+        void Take(PGresult* next) {
+            PQclear(r);
+            r = next;
+        }
+    } held;
+
+    QStringList names;
+    std::vector<unsigned char> kinds;
+    std::vector<unsigned int> types;
+    std::vector<pg::Cell> cells;
+    Row_Values row(&names);  // its columns from the first row on
+    for (;;) {
+        if (walk.settled) {
+            // the rest, read ahead when another statement began
+            const size_t n = static_cast<size_t>(results.columns);
+            for (; n && results.next + n <= results.kept.size(); results.next += n) {
+                row.pg_ = reinterpret_cast<const Row_Values::Pg_Row*>(&results.kept[results.next]);
+                onRow(row);
+            }
+            break;
+        }
+        held.Take(PQgetResult(pg));
+        PGresult* r = held.r;
+        if (!r) {
+            results.done = true;
+            break;
+        }
+        switch (PQresultStatus(r)) {
+        case PGRES_SINGLE_TUPLE:
+        case PGRES_TUPLES_OK: {
+            const int count = PQntuples(r);
+            if (count == 0 || results.failed) break;
+            if (!row.kinds_) {
+                const int n = PQnfields(r);
+                auto it = cache_->columns.constFind(sql);
+                if (it == cache_->columns.constEnd() || it->size() != n) {
+                    QStringList restored;
+                    for (int i = 0; i < n; ++i) restored << RestoreCase(sql, QString::fromUtf8(PQfname(r, i)));
+                    it = cache_->columns.insert(sql, restored);
+                }
+                names = *it;
+                kinds.resize(static_cast<size_t>(n));
+                types.resize(static_cast<size_t>(n));
+                cells.resize(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    types[static_cast<size_t>(i)] = PQftype(r, i);
+                    kinds[static_cast<size_t>(i)] = static_cast<unsigned char>(pg::Kind_Of(types[static_cast<size_t>(i)]));
+                }
+                row.kinds_ = kinds.data();
+                row.types_ = types.data();
+                row.count_ = n;
+                results.columns = n;
+            }
+            row.pg_ = reinterpret_cast<const Row_Values::Pg_Row*>(cells.data());
+            for (int i = 0; i < count; ++i) {
+                pg::Read_Cells(r, i, cells.data());
+                onRow(row);
+            }
+            break;
+        }
+        case PGRES_COMMAND_OK:
+        case PGRES_EMPTY_QUERY:
+            break;
+        default:
+            // the rest is read before the failure is reported, leaving the
+            // connection free
+            results.Fail(r);
+            break;
+        }
+    }
+    if (results.failed) failWith(results.code, results.text);
+    return true;
 }
 
 void Connection::BeginTrans() {
@@ -667,6 +911,7 @@ void Connection::CommitTrans() {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
         inTransaction_ = false;
+        columnTypes_.clear();
         throw;
     }
     inTransaction_ = false;
@@ -675,6 +920,7 @@ void Connection::CommitTrans() {
 void Connection::RollbackTrans() {
     if (!inTransaction_) return;  // error paths may roll back before anything began
     inTransaction_ = false;
+    columnTypes_.clear();  // a definition the transaction ran is undone
     txFailed_ = false;
     savepointFailState_.clear();
     static const QString kRollback = QStringLiteral("ROLLBACK");
@@ -697,6 +943,7 @@ void Connection::ReleaseSavepoint(const QString& name) {
 void Connection::RollbackToSavepoint(const QString& name) {
     if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
     const bool failedBefore = savepointFailState_.value(name, false);
+    columnTypes_.clear();
     txFailed_ = false;  // the statement below must be allowed to run
     execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
     txFailed_ = failedBefore;
@@ -787,6 +1034,23 @@ void Connection::LockTableForWrite(const QString& table) {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!name.match(table).hasMatch()) throw DbError(ErrGeneric, QStringLiteral("Not a table name: %1").arg(table));
     if (isPostgres()) Execute(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table));
+}
+
+QHash<QString, QString> Connection::Column_Types(const QString& table) {
+    auto it = columnTypes_.constFind(table);
+    if (it != columnTypes_.constEnd()) return *it;
+    QHash<QString, QString> types;
+    if (isPostgres()) {
+        QStringList names;
+        std::vector<QVariantList> rows;
+        Query(QStringLiteral("SELECT upper(a.attname), format_type(a.atttypid, -1) FROM pg_attribute a "
+                             "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped"),
+              {table}, &names, &rows);
+        for (const QVariantList& t : rows) types.insert(t.value(0).toString(), t.value(1).toString());
+    }
+    if (columnTypes_.size() >= 400) columnTypes_.clear();
+    columnTypes_.insert(table, types);
+    return types;
 }
 
 QString Connection::ExpandDdl(const QString& ddl) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3_stmt;
+typedef struct pg_conn PGconn;
 
 namespace orv::db {
 
@@ -106,8 +107,11 @@ public:
 
     // Walks a query's rows as Stream does, each handed over as a
     // Row_Values whose typed reads (Str, Paise, Date, ...) come straight from
-    // the driver where it allows (SQLite), with no QVariant per cell; the
-    // values are the ones Stream hands over. Same rules as Stream.
+    // the driver's own statement (SQLite) or result (PostgreSQL, rows as the
+    // server sends them), with no QVariant per cell; the values are the ones
+    // Stream hands over. Same rules as Stream. On PostgreSQL a handler that
+    // throws leaves the rest of the result read and dropped (cancelled
+    // outside a transaction), the caller's transaction as it was.
     void Walk(const QString& sql, const QVariantList& params,
               const std::function<void(const Row_Values& row)>& onRow);
 
@@ -121,6 +125,12 @@ public:
     void LockTableForWrite(const QString& table);
     // Expands the portable type names of a definition for this backend.
     QString ExpandDdl(const QString& ddl) const;
+
+    // PostgreSQL: each column of a table with its type without its width
+    // ("numeric", "character varying"), by its name in upper case; empty for
+    // a table that is not there. Kept per table until a definition runs or
+    // a transaction is rolled back on this connection.
+    QHash<QString, QString> Column_Types(const QString& table);
 
     QSqlDatabase& database() { return db_; }
 
@@ -138,12 +148,18 @@ private:
     void bindSqlite(sqlite3_stmt* st, const QVariantList& params);
     bool walkSqlite(const QString& sql, const QVariantList& params,
                     const std::function<void(const Row_Values& row)>& onRow);
+    PGconn* pgConnection() const;
+    bool walkPostgres(const QString& sql, const QVariantList& params,
+                      const std::function<void(const Row_Values& row)>& onRow);
+    QHash<QString, QByteArray> pgTexts_;  // statement texts as libpq takes them
+    QHash<QString, QHash<QString, QString>> columnTypes_;
     void execRaw(const QString& sql);
     // PostgreSQL hands a forward-only query's rows over one at a time and
     // drops the unread rest when another statement starts on the connection:
     // before any statement starts, the walks still open read their remaining
     // rows into memory and go on from there.
     struct Open_Walk;
+    struct Pg_Walk;
     std::vector<Open_Walk*> openWalks_;
     void settleWalks();
 

@@ -132,6 +132,8 @@ qint64 ParsePaise(const QString& text, bool* ok) {
     return good ? p : 0;
 }
 
+bool ParsePaise(const char* text, qint64* out) { return DecimalToPaise(text, out); }
+
 double FromPaise(qint64 paise) { return static_cast<double>(paise) / 100.0; }
 
 QString PlainPaiseText(qint64 paise) {

@@ -34,6 +34,10 @@ QVariant DbAmount(qint64 paise);
 // Reads an amount as the database hands it back as text ("7.125" rounds
 // half away from zero to 713); not a number gives 0 and *ok false.
 qint64 ParsePaise(const QString& text, bool* ok);
+// The same for a plain decimal text ("-1500.505") as the server writes a
+// NUMERIC: false, *out untouched, for anything else or a figure too wide
+// for 64 bits.
+bool ParsePaise(const char* text, qint64* out);
 double FromPaise(qint64 paise);
 // Two decimals, no grouping: 1234.5 -> "1234.50".
 QString PaiseText(qint64 paise);

@@ -2,7 +2,9 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Pg_Result.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <sqlite3.h>
@@ -169,6 +171,7 @@ bool Recordset::Find(const QString& field, const QVariant& value) {
 
 namespace {
 sqlite3_stmt* Statement(void* row) { return reinterpret_cast<sqlite3_stmt*>(row); }
+const pg::Cell* Cells(const void* row) { return static_cast<const pg::Cell*>(row); }
 
 // "yyyy-MM-dd" at the start of a text, as QDate::fromString reads it;
 // anything else is left to it.
@@ -217,6 +220,7 @@ int Row_Values::Column(const QString& name) const {
 QVariant Row_Values::Value(int index) const {
     Check(index);
     if (row_) return row_->at(index);
+    if (pg_) return pg::Value(Cells(pg_)[index], types_[index]);
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
     case SQLITE_INTEGER:
@@ -238,13 +242,15 @@ QVariant Row_Values::Value(int index) const {
     }
 }
 
-// The cell as the accessors below read it, from either source: the
-// statement's column (SQLite) or the row's QVariant.
+// The cell as the accessors below read it, from any source: the statement's
+// column (SQLite), the result's text (PostgreSQL) or the row's QVariant.
 struct Row_Values::Raw {
-    enum Kind { Null, Integer, Real, Text, Other } kind = Null;
+    // Decimal, Day and Stamp: a PostgreSQL numeric, date or time-stamp as
+    // its text in `utf8`
+    enum Kind { Null, Integer, Real, Text, Decimal, Day, Stamp, Other } kind = Null;
     qint64 integer = 0;
     double real = 0;
-    const unsigned char* utf8 = nullptr;  // a SQLite text, `size` bytes
+    const unsigned char* utf8 = nullptr;  // a SQLite or PostgreSQL text, `size` bytes
     const QString* text = nullptr;        // a QVariant's text
     int size = 0;
 };
@@ -279,6 +285,41 @@ Row_Values::Raw Row_Values::Read(int index) const {
         }
         return c;
     }
+    if (pg_) {
+        const pg::Cell& cell = Cells(pg_)[index];
+        if (cell.size < 0) return c;
+        const char* text = cell.text;
+        c.size = cell.size;
+        c.utf8 = reinterpret_cast<const unsigned char*>(text);
+        switch (static_cast<pg::Kind>(kinds_[index])) {
+        case pg::Kind::Text:
+            c.kind = c.size == 0 ? Raw::Null : Raw::Text;
+            break;
+        case pg::Kind::Whole: {
+            const auto [end, ec] = std::from_chars(text, text + c.size, c.integer);
+            c.kind = ec == std::errc() && end == text + c.size ? Raw::Integer : Raw::Other;
+            break;
+        }
+        case pg::Kind::Real: {
+            const auto [end, ec] = std::from_chars(text, text + c.size, c.real);
+            c.kind = ec == std::errc() && end == text + c.size ? Raw::Real : Raw::Other;
+            break;
+        }
+        case pg::Kind::Decimal:
+            c.kind = Raw::Decimal;
+            break;
+        case pg::Kind::Day:
+            c.kind = Raw::Day;
+            break;
+        case pg::Kind::Stamp:
+            c.kind = Raw::Stamp;
+            break;
+        default:
+            c.kind = Raw::Other;
+            break;
+        }
+        return c;
+    }
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
     case SQLITE_INTEGER:
@@ -308,6 +349,20 @@ bool Row_Values::IsNull(int index) const {
     return c.kind == Raw::Other ? Slow(index).IsNull() : c.kind == Raw::Null;
 }
 
+namespace {
+// A PostgreSQL day ("2026-03-31") or time-stamp ("2026-03-31 17:30:05") as
+// the connection writes the driver's date or date-time: the day alone for a
+// midnight. False for any other shape (a fraction of a second, a year
+// before 1000).
+bool Iso_Stamp_Str(const unsigned char* t, int n, QString* out) {
+    if ((n != 10 && n != 19) || t[0] < '1' || t[0] > '9') return false;
+    const char* text = reinterpret_cast<const char*>(t);
+    if (n == 19 && qstrncmp(text + 10, " 00:00:00", 9) == 0) n = 10;
+    *out = QString::fromLatin1(text, n);
+    return true;
+}
+} // namespace
+
 QString Row_Values::Str(int index) const {
     const Raw c = Read(index);
     switch (c.kind) {
@@ -317,6 +372,17 @@ QString Row_Values::Str(int index) const {
         return QString::number(c.integer);
     case Raw::Text:
         return c.text ? *c.text : QString::fromUtf8(reinterpret_cast<const char*>(c.utf8), c.size);
+    case Raw::Decimal: {
+        QString s;
+        if (pg::Decimal_Str(reinterpret_cast<const char*>(c.utf8), c.size, &s)) return s;
+        return Slow(index).Str();
+    }
+    case Raw::Day:
+    case Raw::Stamp: {
+        QString s;
+        if (Iso_Stamp_Str(c.utf8, c.size, &s)) return s;
+        return Slow(index).Str();
+    }
     default:
         return Slow(index).Str();
     }
@@ -345,6 +411,12 @@ qint64 Row_Values::Paise(int index) const {
         return money::ToPaise(static_cast<double>(c.integer));
     case Raw::Real:
         return money::ToPaise(c.real);
+    case Raw::Decimal: {
+        // exactly from the numeric's text, never through a double
+        qint64 paise = 0;
+        if (money::ParsePaise(reinterpret_cast<const char*>(c.utf8), &paise)) return paise;
+        return Slow(index).Paise();
+    }
     default:
         return Slow(index).Paise();
     }
@@ -356,6 +428,13 @@ QDate Row_Values::Date(int index) const {
     switch (c.kind) {
     case Raw::Null:
         return d;
+    case Raw::Day:
+    case Raw::Stamp:
+        // the server's day, or its time-stamp to the second or a fraction
+        // of one; an era or an infinity as the driver reads it
+        if (!(c.kind == Raw::Day ? c.size == 10 : c.size == 19 || (c.size > 20 && c.utf8[19] == '.')))
+            return Slow(index).Date();
+        [[fallthrough]];
     case Raw::Text:
         if (c.text ? Iso_Date(c.text->utf16(), c.text->size(), &d) : Iso_Date(c.utf8, c.size, &d)) return d;
         return Slow(index).Date();

@@ -130,9 +130,9 @@ private:
 
 // One row of a walk over a result; valid only inside the call that hands it
 // over. The typed reads give what the Field of the same value would (NULL: an
-// empty text, 0 or an invalid date), and on SQLite read the driver's column
-// without a QVariant in between: for listings of hundreds of thousands of
-// rows.
+// empty text, 0 or an invalid date), and read the driver's own column (SQLite)
+// or result (PostgreSQL) without a QVariant in between: for listings of
+// hundreds of thousands of rows.
 //
 // A cell is read by its column's name (or its SELECT alias), as a
 // Recordset's is, no regard to case:
@@ -185,7 +185,9 @@ public:
 private:
     friend class Connection;
     struct Sqlite_Row {};  // the statement of a walk, standing on its row
+    struct Pg_Row {};      // the cells (pg::Cell) of a PostgreSQL row
     Row_Values(Sqlite_Row* statement, int count) : sqlite_(statement), count_(count) {}
+    Row_Values(const QStringList* names) : names_(names) {}
     void Check(int index) const;
     int Named(const char* name) const {
         return known_.Find(name, [this](const QString& n) { return Column(n); });
@@ -197,6 +199,9 @@ private:
     const QVariantList* row_ = nullptr;
     const QStringList* names_ = nullptr;
     Sqlite_Row* sqlite_ = nullptr;
+    const Pg_Row* pg_ = nullptr;
+    const unsigned char* kinds_ = nullptr;  // how each column reads (pg::Kind)
+    const unsigned int* types_ = nullptr;   // each column's type (its oid)
     int count_ = 0;
     Known_Names known_;
 };

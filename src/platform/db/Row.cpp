@@ -249,13 +249,7 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
 
     // Each column's type without its width (the widths are checked below,
     // as a one-row insert checks them): the arrays are cast to it.
-    QStringList names;
-    std::vector<QVariantList> types;
-    c.Query(QStringLiteral("SELECT upper(a.attname), format_type(a.atttypid, -1) FROM pg_attribute a "
-                           "WHERE a.attrelid = to_regclass(?) AND a.attnum > 0 AND NOT a.attisdropped"),
-            {first.table_}, &names, &types);
-    QHash<QString, QString> typeOf;
-    for (const QVariantList& t : types) typeOf.insert(t.value(0).toString(), t.value(1).toString());
+    const QHash<QString, QString> typeOf = c.Column_Types(first.table_);
     QStringList cellTypes;
     for (const Cell& cell : first.cells_) {
         const QString type = typeOf.value(cell.column.toUpper());

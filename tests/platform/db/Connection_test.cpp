@@ -3,6 +3,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
 #include "schema/Schema.h"
@@ -275,24 +276,43 @@ TEST_F(DbLayer, TwoProcessesUpdatingOneRowUnderTheLockingReadLoseNoUpdate) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT counter FROM orv_test_counter WHERE id = ?"), {1}).toInt(), 180);
 }
 
-// A walk's typed reads skip the QVariant on SQLite: each must give what the
-// recordset's field of the same cell gives, for every kind of value.
+// A walk's typed reads skip the QVariant (SQLite's statement, PostgreSQL's
+// own result): each must give what the recordset's field of the same cell
+// gives, for every kind of column the schema uses and every kind of value a
+// query hands back, with dates, times, texts and figures bound.
 TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_cells (id INTEGER PRIMARY KEY, txt VARCHAR(100), amt NUMERIC(18,2), "
+                                     "rate NUMERIC(18,4), wide NUMERIC(24,6), qty NUMERIC(10), d DATE, ts TIMESTAMP, "
+                                     "f DOUBLE PRECISION)"));
+    const QDateTime noon(QDate(2026, 3, 31), QTime(12, 0, 1));
     const QVariantList rows[] = {
-        {1, QStringLiteral("Ordinary"), QStringLiteral("1500.00"), QDate(2026, 3, 1), QDateTime(QDate(2026, 3, 31), QTime(17, 30, 5))},
-        {2, QString(), QStringLiteral("-0.05"), QDate(), QDateTime(QDate(2026, 4, 1), QTime(0, 0))},
-        {3, QStringLiteral("Rupee \u20b9 and \"quotes\" 'x'"), QStringLiteral("12345678.90"), QDate(1999, 12, 31), QDateTime()},
-        {4, QStringLiteral("2026-02-30 not a date"), QVariant(), QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(9, 0))},
+        {1, QStringLiteral("Ordinary"), QStringLiteral("1500.00"), QStringLiteral("12.3456"), QStringLiteral("123456.123456"), 42,
+         QDate(2026, 3, 1), QDateTime(QDate(2026, 3, 31), QTime(17, 30, 5)), 2.5},
+        {2, QString(), QStringLiteral("-0.05"), QVariant(), QVariant(), QVariant(), QDate(), QDateTime(QDate(2026, 4, 1), QTime(0, 0)),
+         QVariant()},
+        {3, QStringLiteral("Rupee \u20b9, \"quotes\" 'x' back\\slash tab\t? mark"), QStringLiteral("9999999999999.99"),
+         QStringLiteral("-99999999999.9999"), QStringLiteral("0.000001"), -9999999999LL, QDate(1999, 12, 31), QDateTime(), -0.125},
+        {4, QStringLiteral("2026-02-30 not a date"), QStringLiteral("-9999999999999.99"), QStringLiteral("0.0050"),
+         QStringLiteral("-0.001"), 0, QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(9, 0)), 1e-7},
+        {5, QStringLiteral(" padded "), QStringLiteral("0.00"), QStringLiteral("100.0000"), QStringLiteral("999999999.999999"), 7,
+         QDate(2026, 12, 31), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), 0.1},
+        {6, QStringLiteral("1234"), QStringLiteral("-1.01"), QStringLiteral("-0.0001"), QStringLiteral("5.5"), 10,
+         QDate(2000, 1, 1), noon, -3.0},
     };
     for (const QVariantList& r : rows)
-        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt, d, ts) VALUES (?, ?, ?, ?, ?)"), r);
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_cells (id, txt, amt, rate, wide, qty, d, ts, f) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       r);
     const QString sql = QStringLiteral(
-        "SELECT id, txt, amt, d, ts, amt * 2, id * 1.5, CAST(NULL AS VARCHAR(5)) FROM orv_test_t "
-        "WHERE id >= ? AND (txt IS NULL OR txt <> ?) AND (d IS NULL OR d <= ?) ORDER BY id");
-    const QVariantList params{1, QStringLiteral("Nothing"), QDate(2030, 1, 1)};
+        "SELECT id, txt, amt, rate, wide, qty, d, ts, f, amt / 2, id * 1.5, CAST(NULL AS VARCHAR(5)), 'what?' AS Q, ? AS LABEL, "
+        "COUNT(*) OVER (), SUM(amt) OVER (), id > 2 AS LATER, CAST(id AS NUMERIC(10)) / 3, CAST(ts AS DATE), CAST(ts AS TIME), "
+        "CAST(ts AS TIMESTAMPTZ) "
+        "FROM orv_test_cells WHERE id >= ? AND (txt IS NULL OR txt <> ?) AND (d IS NULL OR d <= ?) AND (amt > ? OR amt IS NULL) "
+        "AND (ts IS NULL OR ts <> ?) ORDER BY id");
+    const QVariantList params{QStringLiteral("\u20b9 label"), 1, QStringLiteral("Nothing"), QDate(2030, 1, 1), -10000000000000.0,
+                              QDateTime(QDate(2026, 3, 31), QTime(12, 0, 2))};
     Recordset rs(conn());
     rs.Open(sql, params);
-    ASSERT_EQ(rs.RecordCount(), 4);
+    ASSERT_EQ(rs.RecordCount(), 6);
     int row = 0;
     orv::db::For_Each_Row(conn(), sql, params, [&](const orv::db::Row_Values& w) {
         ASSERT_LT(row, rs.RecordCount());
@@ -300,7 +320,8 @@ TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
         ASSERT_EQ(w.Count(), rs.FieldCount());
         for (int i = 0; i < w.Count(); ++i) {
             const orv::db::Field f = rs[i];
-            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(row).arg(i).toStdString());
+            SCOPED_TRACE(QStringLiteral("row %1, column %2 (%3)").arg(row).arg(i).arg(f.Value.toString()).toStdString());
+            EXPECT_EQ(w.ColumnName(i), rs.FieldName(i));
             EXPECT_EQ(w.Value(i).typeId(), f.Value.typeId());
             EXPECT_EQ(w.Value(i), f.Value);
             EXPECT_EQ(w[i].Value(), f.Value);
@@ -310,10 +331,31 @@ TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
             EXPECT_EQ(w.Lng(i), f.Lng());
             EXPECT_EQ(w.Paise(i), f.Paise());
             EXPECT_EQ(w.Date(i), f.Date());
+            EXPECT_EQ(w[i].DateTime(), f.DateTime());
         }
         ++row;
     });
-    EXPECT_EQ(row, 4);
+    EXPECT_EQ(row, 6);
+    // The cells as stored, for the ones the comparison alone would let
+    // both reads get wrong alike.
+    std::vector<qint64> amounts;
+    QStringList stamps, labels;
+    orv::db::For_Each_Row(conn(), sql, params, [&](const orv::db::Row_Values& w) {
+        amounts.push_back(w["AMT"].Paise());
+        stamps << w["TS"].Str();
+        labels << w["LABEL"].Str() + w["Q"].Str();
+    });
+    using orv::money::kMaxPaise;
+    EXPECT_EQ(amounts, (std::vector<qint64>{150000, -5, kMaxPaise, -kMaxPaise, 0, -101}));
+    EXPECT_EQ(stamps, (QStringList{"2026-03-31 17:30:05", "2026-04-01", "", "2024-02-29 09:00:00", "2026-12-31 23:59:59",
+                                   "2026-03-31 12:00:01"}));
+    EXPECT_EQ(labels.front(), QStringLiteral("\u20b9 labelwhat?"));
+    if (conn().isPostgres()) {
+        // Paise from the numeric's own text: a figure wider than a double
+        // keeps to the paisa.
+        orv::db::For_Each_Row(conn(), QStringLiteral("SELECT CAST(? AS NUMERIC(24,6)) AS WIDE"), {QStringLiteral("12345678901234.5678")},
+                              [](const orv::db::Row_Values& w) { EXPECT_EQ(w["WIDE"].Paise(), 1234567890123457LL); });
+    }
 }
 
 // A walk's cells read by their column's name or alias (no regard to case)
@@ -458,6 +500,55 @@ TEST_F(DbLayer, AWalkSurvivesAThrowingHandlerAndErrors) {
     EXPECT_EQ(count, 3);
 }
 
+// A handler that gives up halfway through a long walk inside a transaction
+// leaves the transaction as it was (its writes kept, more to come, its
+// commit good) and the connection free; a statement that fails after its
+// first rows are out is reported as the error it is, not as the end of the
+// rows.
+TEST_F(DbLayer, AWalkGivenUpHalfwayLeavesItsTransactionUsable) {
+    std::vector<orv::db::Row> rows;
+    for (int id = 1; id <= 5000; ++id) {
+        orv::db::Row r(QStringLiteral("orv_test_t"));
+        r.Set(QStringLiteral("id"), id).Set(QStringLiteral("txt"), QStringLiteral("t%1").arg(id));
+        rows.push_back(std::move(r));
+    }
+    orv::db::Row::Insert_Bulk(conn(), rows);
+    const QString sql = QStringLiteral("SELECT id, txt FROM orv_test_t WHERE id >= ? ORDER BY id");
+    auto stopAt = [&](int n) {
+        int seen = 0;
+        EXPECT_THROW(orv::db::For_Each_Row(conn(), sql, {1},
+                                           [&](const orv::db::Row_Values&) {
+                                               if (++seen == n) throw std::runtime_error("stop");
+                                           }),
+                     std::runtime_error);
+    };
+    conn().BeginTrans();
+    conn().Execute(QStringLiteral("UPDATE orv_test_t SET txt = ? WHERE id = ?"), {QStringLiteral("inside"), 1});
+    stopAt(3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT txt FROM orv_test_t WHERE id = ?"), {1}).toString(), QStringLiteral("inside"));
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {9001, QStringLiteral("after")});
+    stopAt(4000);
+    EXPECT_NO_THROW(conn().CommitTrans());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE txt IN (?, ?)"), {QStringLiteral("inside"), QStringLiteral("after")}).toInt(), 2);
+    stopAt(2);  // outside a transaction too
+    int all = 0;
+    orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values&) { ++all; });
+    EXPECT_EQ(all, 5001);
+    if (conn().isPostgres()) {
+        // (SQLite divides by zero into NULL)
+        int seen = 0;
+        try {
+            orv::db::For_Each_Row(conn(), QStringLiteral("SELECT id, 10 / (id - ?) FROM orv_test_t ORDER BY id"), {4000},
+                                  [&](const orv::db::Row_Values&) { ++seen; });
+            ADD_FAILURE() << "no error after " << seen << " rows";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Source, QStringLiteral("postgres:22012"));
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("division by zero"))) << e.Description.toStdString();
+        }
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 5001);
+    }
+}
+
 // A handler may read and write on the walk's own connection, with the same
 // statement text too, and the walk still sees every row.
 TEST_F(DbLayer, AWalkKeepsItsRowsWhenItsHandlerRunsOtherStatements) {
@@ -472,6 +563,9 @@ TEST_F(DbLayer, AWalkKeepsItsRowsWhenItsHandlerRunsOtherStatements) {
         EXPECT_EQ(other.RecordCount(), 5 - r.Lng(0));
         conn().Execute(QStringLiteral("UPDATE orv_test_t SET txt = ? WHERE id = ?"), {QStringLiteral("w%1").arg(r.Lng(0)), r.Lng(0)});
         conn().Stream(QStringLiteral("SELECT id FROM orv_test_t ORDER BY id"), {}, [](const QVariantList&) {});
+        int inner = 0;
+        orv::db::For_Each_Row(conn(), sql, {r.Lng(0)}, [&](const orv::db::Row_Values&) { ++inner; });
+        EXPECT_EQ(inner, 5 - r.Lng(0));
     });
     EXPECT_EQ(seen, (QStringList{"t1", "t2", "t3", "t4"}));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT txt FROM orv_test_t WHERE id = 4")).toString(), QStringLiteral("w4"));

@@ -179,6 +179,39 @@ TEST_F(RowTest, BulkInsertWritesEveryRowAsAOneRowInsertWould) {
     EXPECT_EQ(Row::Insert_Bulk(conn(), {}), 0);
 }
 
+// A bulk insert casts its values to the columns' types, kept per table: a
+// table defined anew in the same session (a migration) is written by its new
+// types, whether the definition ran as one or as a plain statement.
+TEST_F(RowTest, BulkInsertFollowsATableDefinedAnew) {
+    auto rows = [](const QVariant& code) {
+        std::vector<Row> out;
+        for (int id = 1; id <= 3; ++id) {
+            Row r(QStringLiteral("orv_test_redefined"));
+            r.Set(QStringLiteral("id"), id).Set(QStringLiteral("code"), code);
+            out.push_back(std::move(r));
+        }
+        return out;
+    };
+    auto codes = [this]() {
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT code FROM orv_test_redefined ORDER BY id"));
+        QStringList out;
+        for (; !rs.Eof(); rs.MoveNext()) out << rs[0].Str();
+        return out;
+    };
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_redefined (id INTEGER PRIMARY KEY, code VARCHAR(10))"));
+    EXPECT_EQ(Row::Insert_Bulk(conn(), rows(QStringLiteral("A-1"))), 3);
+    EXPECT_EQ(codes(), (QStringList{"A-1", "A-1", "A-1"}));
+    conn().ExecuteDdl(QStringLiteral("DROP TABLE orv_test_redefined"));
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_redefined (id INTEGER PRIMARY KEY, code INTEGER)"));
+    EXPECT_EQ(Row::Insert_Bulk(conn(), rows(42)), 3);
+    EXPECT_EQ(codes(), (QStringList{"42", "42", "42"}));
+    conn().Execute(QStringLiteral("DROP TABLE orv_test_redefined"));
+    conn().Execute(QStringLiteral("CREATE TABLE orv_test_redefined (id INTEGER PRIMARY KEY, code DATE)"));
+    EXPECT_EQ(Row::Insert_Bulk(conn(), rows(QDate(2026, 4, 1))), 3);
+    EXPECT_EQ(codes(), (QStringList{"2026-04-01", "2026-04-01", "2026-04-01"}));
+}
+
 TEST_F(RowTest, UpdateChangesExactlyOneRowOrThrows) {
     for (int id : {1, 2, 3})
         conn().Execute(QStringLiteral("INSERT INTO orv_test_row (id, txt, kind) VALUES (?, ?, 'K')"),
