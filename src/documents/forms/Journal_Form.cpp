@@ -37,8 +37,6 @@ using namespace orv::jv;
 
 namespace {
 
-QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
-
 QLineEdit* Total_Box(QWidget* parent, const char* name) {
     auto* b = Named(new QLineEdit(parent), name);
     b->setReadOnly(true);
@@ -315,7 +313,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     Show_Document_Header(rs, {txtCompanyCode, txtCompanyDesc, ctlPeriod, Txt_Period, txtTrxType, txtVoucherNo,
                               dtpVoucherDate, Txt_Sec});
     ctlPeriod->supl_no = rs["TM_SUPL_NO"].Str();
-    mDocNo = rs["TM_DOCNO"].Dbl();
+    mDocNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
     Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
     Load_Fields(rs);
     lines_->Load_Doc_Into_Grid(rs);
@@ -339,14 +337,14 @@ void Journal_Form::Save_Click() {
     Jv_Header h = Journal_Header(kind_.docCode, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     if (!Prepare_Save(h, lines)) return;
-    const std::optional<double> saved = Save_Journal(h, lines);
+    const std::optional<orv::doc::Doc_No> saved = Save_Journal(h, lines);
     if (!saved) return;
     mTrxId = h.trxId;
     mDocNo = *saved;
     lines_->Mark_Rows_Saved();
     After_Save();
     MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(Doc_No_Text(mDocNo));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(mDocNo));
     txtStatus->setText(QStringLiteral("Not Posted"));
     Show_Stage(Doc_Stage::Saved);
 }

@@ -2,6 +2,7 @@
 #include "documents/core/Jv_Doc.h"
 #include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -174,7 +175,7 @@ protected:
     Jv_Mode mode_ = Jv_Mode::View;
     bool modeGiven_ = false;   // an opener passed the mode before the form loaded
     qint32 mTrxId = 0;
-    double mDocNo = 0, mStartNo = 0, mEndNo = 0;
+    orv::doc::Doc_No mDocNo = 0, mStartNo = 0, mEndNo = 0;
     QString mAutoGenerate = QStringLiteral("N");
     orv::jv::Doc_Stage stage_ = orv::jv::Doc_Stage::Cleared;
 
