@@ -113,13 +113,13 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
 
     // The lines paid: only those still approved and unpaid, each at its own
     // amount (a lowered figure reaches the ledger line alone).
-    return save.Finish([&](double docNo) {
+    return save.Finish([&](orv::doc::Doc_No docNo) {
         for (const Conv_Paid_Claim& p : d.claims) {
             const long marked = c.Execute(
                 QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_TRXMAIN_ID = ?, CD_TRXTYPE = ?, CD_DOCNO = ?, "
                                "CD_CONFIRMED_BY = ?, CD_CONFIRMED_DATE = ?, CD_STATUS = 'F', CD_PAID_AMOUNT = CD_AMOUNT "
                                "WHERE CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
-                {trxId, d.trxType, docNo, user, now, p.ccId});
+                {trxId, d.trxType, orv::doc::Doc_No_Value(docNo), user, now, p.ccId});
             if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
         }
     });
