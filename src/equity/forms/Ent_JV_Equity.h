@@ -63,7 +63,7 @@ private:
     bool viewOnly_ = false;
     qint32 mTrxId = 0;
     qint64 mToken = 0;       // the lots this form has staged
-    double mDocNo = 0, mStartNo = 0, mEndNo = 0;
+    orv::doc::Doc_No mDocNo = 0, mStartNo = 0, mEndNo = 0;
     QString mAutoGenerate = QStringLiteral("N");
     int sellLine_ = -1;
 
