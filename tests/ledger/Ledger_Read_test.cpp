@@ -5,7 +5,7 @@
 // must then add up to the posted lines and to the stored chain of runs.
 #include "ledger/Ledger_Fixture.h"
 #include "books/Sample_Book.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "ledger/reports/Ledger_Report_Text.h"
 #include "ledger/reports/GL_Report.h"
 #include "ledger/reports/TB_Report.h"

@@ -1,4 +1,4 @@
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
