@@ -55,6 +55,13 @@ Gl_Balance Balance_Of(const orv::db::Recordset& rs) {
 
 } // namespace
 
+Gl_Selection Stored_Gl(const QString& glCode) {
+    Gl_Selection one;
+    one.from = one.to = glCode;
+    one.dummies = one.unlisted = true;
+    return one;
+}
+
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,
                                     const Gl_Selection& gls) {
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
@@ -187,12 +194,7 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
 
 qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay) {
     if (glCode.isEmpty()) return 0;
-    // The balance rows as they stand: a dummy GL code, or one missing from
-    // the GL master, has its balance too.
-    Gl_Selection one;
-    one.from = one.to = glCode;
-    one.dummies = one.unlisted = true;
-    const auto all = Balances_On(c, company, day, one, throughDay);
+    const auto all = Balances_On(c, company, day, Stored_Gl(glCode), throughDay);
     const auto it = all.find(glCode);
     return it == all.end() ? 0 : it->second;
 }

@@ -51,6 +51,10 @@ struct Gl_Selection {
     bool unlisted = false;
 };
 
+// One GL code's balance rows as they stand: a dummy GL code, or one missing
+// from the GL master, has its balance too.
+Gl_Selection Stored_Gl(const QString& glCode);
+
 // A GL code's balance over a run range.
 struct Gl_Balance {
     QString glCode, glDesc;

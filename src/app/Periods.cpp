@@ -54,25 +54,18 @@ QDate Get_Period_Of_Date(int company, const QDate& date) {
 
 namespace {
 
-// The one GL code's balance rows as they stand: a dummy GL code, or one
-// missing from the GL master, has its balance too.
-orv::ledger::Gl_Selection One_Gl(const QString& glCode) {
-    orv::ledger::Gl_Selection one;
-    one.from = one.to = glCode;
-    one.dummies = one.unlisted = true;
-    return one;
-}
+namespace ledger = orv::ledger;
 
 // These helpers keep to one run number through the year: the year's opening
 // in that run plus that run's movements of each earlier period, where the
-// books' own balance (orv::ledger::Balances_On) takes the stored opening,
+// books' own balance (ledger::Balances_On) takes the stored opening,
 // which holds every run before. A supplementary run of another number is
 // thus left out; the minimum-balance check reads run "00" so.
 qint64 OpeningPaise(int company, const QString& glCode, const QDate& period, const QString& suplNo) {
     const QDate first = Get_Year_Start_Period(period);
-    const orv::ledger::Run_Range runs{{first, suplNo}, {period, suplNo}, true};
+    const ledger::Run_Range runs{{first, suplNo}, {period, suplNo}, true};
     qint64 total = 0;
-    for (const orv::ledger::Run_Balance& b : orv::ledger::Run_Balances(orv::db::Shared(), company, runs, One_Gl(glCode))) {
+    for (const ledger::Run_Balance& b : ledger::Run_Balances(orv::db::Shared(), company, runs, ledger::Stored_Gl(glCode))) {
         if (b.period == first) total += b.Opening();
         if (b.period != period) total += b.dr - b.cr;
     }
@@ -84,8 +77,8 @@ qint64 BalanceAt(int company, const QString& glCode, const QDate& date, const QS
     if (!period.isValid()) return 0;
     qint64 total = OpeningPaise(company, glCode, period, suplNo);
     // The run's day movements; its stored opening is not this helper's.
-    for (const orv::ledger::Gl_Balance& b :
-         orv::ledger::Run_Balances_On(orv::db::Shared(), company, {period, suplNo}, date, One_Gl(glCode), includeDay))
+    for (const ledger::Gl_Balance& b :
+         ledger::Run_Balances_On(orv::db::Shared(), company, {period, suplNo}, date, ledger::Stored_Gl(glCode), includeDay))
         total += b.dr - b.cr;
     return total;
 }

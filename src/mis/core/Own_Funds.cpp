@@ -55,10 +55,8 @@ std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int
         if (gl.isEmpty()) continue;  // names no balance
         auto it = balances.find(gl);
         if (it == balances.end()) {
-            orv::ledger::Gl_Selection one;
-            one.from = one.to = gl;
-            one.dummies = one.unlisted = true;
-            const std::map<QString, qint64> read = orv::ledger::Balances_On(c, company, asOn, one, true, true);
+            const std::map<QString, qint64> read =
+                orv::ledger::Balances_On(c, company, asOn, orv::ledger::Stored_Gl(gl), true, true);
             const auto found = read.find(gl);
             it = balances.emplace(gl, found == read.end() ? std::nullopt : std::optional<qint64>(found->second)).first;
         }
