@@ -83,16 +83,6 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumbe
     return true;
 }
 
-bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumber, double& nextNumber,
-                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType) {
-    Doc_No start = 0, end = 0, next = 0;
-    if (!Check_Doc_Barrel(docNoBox, start, end, next, autoGenerate, year, company, trxType)) return false;
-    startNumber = static_cast<double>(start);
-    endNumber = static_cast<double>(end);
-    nextNumber = static_cast<double>(next);
-    return true;
-}
-
 QString Doc_No_Draw_Sql() {
     // One statement: the update locks the barrel row until the transaction
     // ends and hands back the first of the numbers it gave.

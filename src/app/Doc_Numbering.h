@@ -34,9 +34,6 @@ class QLineEdit;
 bool Check_Doc_Barrel(QLineEdit* docNoBox, orv::doc::Doc_No& startNumber, orv::doc::Doc_No& endNumber,
                       orv::doc::Doc_No& nextNumber,
                       QString& autoGenerate, const QString& year, const QString& company, const QString& trxType);
-// The same for the forms that still hold the barrel's figures as doubles.
-bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumber, double& nextNumber,
-                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType);
 
 // The barrel's next number, which it then no longer offers (row locked).
 // Fails with -2147221504 "Document Barrel not defined" when there is no barrel.

@@ -1,5 +1,6 @@
 #include "app/Periods.h"
 
+#include "app/Ledger_Read.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
@@ -53,19 +54,20 @@ QDate Get_Period_Of_Date(int company, const QDate& date) {
 
 namespace {
 
+namespace ledger = orv::ledger;
+
+// These helpers keep to one run number through the year: the year's opening
+// in that run plus that run's movements of each earlier period, where the
+// books' own balance (ledger::Balances_On) takes the stored opening,
+// which holds every run before. A supplementary run of another number is
+// thus left out; the minimum-balance check reads run "00" so.
 qint64 OpeningPaise(int company, const QString& glCode, const QDate& period, const QString& suplNo) {
     const QDate first = Get_Year_Start_Period(period);
-    Recordset rs(orv::db::Shared());
-    rs.Open(QStringLiteral(
-                "SELECT GB_PERIOD, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, "
-                "COALESCE(GB_PERIOD_DR, 0) - COALESCE(GB_PERIOD_CR, 0) AS MV FROM ZB_FIN_GLBALANCES "
-                "WHERE GB_GLCODE = ? AND GB_CHG_COMPANY = ? AND GB_SUPL_NO = ? AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
-            {glCode, company, suplNo, first, period});
+    const ledger::Run_Range runs{{first, suplNo}, {period, suplNo}, true};
     qint64 total = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate p = rs["GB_PERIOD"].Date();
-        if (p == first) total += rs["OP"].Paise();
-        if (p != period) total += rs["MV"].Paise();
+    for (const ledger::Run_Balance& b : ledger::Run_Balances(orv::db::Shared(), company, runs, ledger::Stored_Gl(glCode))) {
+        if (b.period == first) total += b.Opening();
+        if (b.period != period) total += b.dr - b.cr;
     }
     return total;
 }
@@ -74,15 +76,10 @@ qint64 BalanceAt(int company, const QString& glCode, const QDate& date, const QS
     const QDate period = Get_Period_Of_Date(company, date);
     if (!period.isValid()) return 0;
     qint64 total = OpeningPaise(company, glCode, period, suplNo);
-    Recordset rs(orv::db::Shared());
-    // The day rows hang from their balance row: found through its key.
-    const QString sql = QStringLiteral(
-        "SELECT SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) AS NET FROM ZB_FIN_GLBALANCES b "
-        "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID AND d.GD_GLCODE = b.GB_GLCODE "
-        "AND d.GD_CHG_COMPANY = b.GB_CHG_COMPANY AND d.GD_SUPL_NO = b.GB_SUPL_NO AND d.GD_PERIOD = b.GB_PERIOD "
-        "WHERE b.GB_GLCODE = ? AND b.GB_CHG_COMPANY = ? AND b.GB_SUPL_NO = ? AND b.GB_PERIOD = ? AND d.GD_DAY %1 ?");
-    rs.Open(sql.arg(includeDay ? QStringLiteral("<=") : QStringLiteral("<")), {glCode, company, suplNo, period, date});
-    if (rs.RecordCount() > 0) total += rs["NET"].Paise();
+    // The run's day movements; its stored opening is not this helper's.
+    for (const ledger::Gl_Balance& b :
+         ledger::Run_Balances_On(orv::db::Shared(), company, {period, suplNo}, date, ledger::Stored_Gl(glCode), includeDay))
+        total += b.dr - b.cr;
     return total;
 }
 

@@ -148,7 +148,7 @@ orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector
         n.partyType = l.partyType;
         n.partyCode = l.partyCode;
         n.amount = l.paise;
-        n.side = orv::doc::Side_Letter(l.side);
+        n.side = l.side;
         n.ownBill = l.ownBill;
         n.linkTrxId = l.linkTrxId;
         n.linkSrNo = l.linkSrNo;

@@ -565,7 +565,7 @@ std::vector<Line> LinesOf(const New_Document& doc) {
         l.partyType = nl.partyType;
         l.partyCode = nl.partyCode;
         l.amount = nl.amount;
-        l.side = nl.side;
+        l.side = orv::doc::Side_Letter(nl.side);
         if (nl.ownBill) {
             l.linkTrxId = doc.trxId;
             l.linkSrNo = nl.srNo;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -64,7 +65,7 @@ struct New_Line {
     QString glCode;
     QString partyType, partyCode;
     qint64 amount = 0;  // paise
-    QString side;       // "D" or "C"
+    orv::doc::Side side = orv::doc::Side::None;  // stored as "D" or "C"
     bool ownBill = false;
     qint64 linkTrxId = 0;  // otherwise the bill it settles (0: no link)
     int linkSrNo = 0;

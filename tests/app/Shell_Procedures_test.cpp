@@ -201,7 +201,7 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
     Barrel("MAN", "N", 50);
     Barrel("ODD", "y", 7);
     QLineEdit box;
-    double start = -1, end = -1, next = -1;
+    orv::doc::Doc_No start = -1, end = -1, next = -1;
     QString flag;
     EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "AUT"));
     EXPECT_FALSE(box.isEnabled());

@@ -24,7 +24,7 @@ Ledger_Lines Typed(const Jv_Lines& rows) {
 }
 Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& rows) { return orv::jv::Validate_Jv(h, Typed(rows)); }
 Jv_Refusal Check_Line_Amounts(const Jv_Lines& rows) { return orv::jv::Check_Line_Amounts(Typed(rows)); }
-double Save_Jv(Jv_Header& h, const Jv_Lines& rows) { return orv::jv::Save_Jv(h, Typed(rows)); }
+orv::doc::Doc_No Save_Jv(Jv_Header& h, const Jv_Lines& rows) { return orv::jv::Save_Jv(h, Typed(rows)); }
 
 class JvDoc : public orv::test::LedgerTest {
 protected:
@@ -168,7 +168,9 @@ TEST_F(JvDoc, ATypedNumberInUseLeavesTheBarrelAsItWas) {
     h.typedNo = "7";
     EXPECT_EQ(Save_Jv(h, lines), 7);
     EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 8);
-    for (const char* typed : {"7", "x7"}) {
+    // in use, no number, or no whole number a document can carry: refused
+    // before the barrel moves
+    for (const char* typed : {"7", "x7", "12.5", "1e20"}) {
         Jv_Header again = New_Header();
         again.autoGenerate = "N";
         again.typedNo = QString::fromLatin1(typed);

@@ -3,7 +3,7 @@
 // keeps them, the checker stays clean and warns of what does not agree.
 #include "ledger/Ledger_Fixture.h"
 #include "ledger/core/Gl_Openings.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 

@@ -5,7 +5,7 @@
 // must then add up to the posted lines and to the stored chain of runs.
 #include "ledger/Ledger_Fixture.h"
 #include "books/Sample_Book.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "ledger/reports/Ledger_Report_Text.h"
 #include "ledger/reports/GL_Report.h"
 #include "ledger/reports/TB_Report.h"
@@ -152,6 +152,19 @@ TEST_F(LedgerRead, TheBalanceAtADayIsTheOpeningsAndTheLinesUpToItInEveryRun) {
         }
     }
     EXPECT_TRUE(Balances_On(conn(), 1, QDate(2026, 1, 1), {}).empty());  // no period holds the day
+
+    // Asked for, the memo journals of the day's period count from their day
+    // on (September's is dated the 5th); an opening holds none of them.
+    for (const auto& [day, memo] : {std::pair{QDate(2024, 9, 4), qint64{0}}, std::pair{QDate(2024, 9, 5), sepMemo},
+                                    std::pair{QDate(2024, 10, 1), qint64{0}}}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        std::map<QString, qint64> withMemo = Balances_On(conn(), 1, day, {}, true, true);
+        std::map<QString, qint64> without = Balances_On(conn(), 1, day, {}, true);
+        EXPECT_EQ(withMemo["5000"] - without["5000"], memo);
+        EXPECT_EQ(withMemo["1000"] - without["1000"], -memo);
+        withMemo.erase("5000"), withMemo.erase("1000"), without.erase("5000"), without.erase("1000");
+        EXPECT_EQ(withMemo, without);
+    }
 
     // The GL codes with a balance: a balance row of the periods closing away
     // from zero.

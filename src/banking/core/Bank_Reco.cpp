@@ -2,7 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"

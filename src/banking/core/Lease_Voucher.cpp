@@ -208,10 +208,10 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
     }
 
     // The paid schedule rows keep the voucher's number.
-    return save.Finish([&](double docNo) {
+    return save.Finish([&](orv::doc::Doc_No docNo) {
         if (!d.instalments.empty())
             orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
-                .Set(QStringLiteral("LS_DOCNO"), docNo)
+                .Set(QStringLiteral("LS_DOCNO"), orv::doc::Doc_No_Value(docNo))
                 .Update_Any(c, QStringLiteral("LS_TRXID = ?"), {trxId});
     });
 }

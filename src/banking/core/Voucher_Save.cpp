@@ -74,21 +74,21 @@ void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Lin
         .Insert(c);
 }
 
-double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
-                       const QString& trxType, bool autoNumber, double typedDocNo) {
+orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
+                                 const QString& trxType, bool autoNumber, orv::doc::Doc_No typedDocNo) {
     try {
         Post_Doc_In_Save(trxId);
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
     }
     // The number last: its barrel stays locked only from here to the commit.
-    double docNo = typedDocNo;
+    orv::doc::Doc_No docNo = typedDocNo;
     if (autoNumber) {
         docNo = Get_Next_Doc_No(year, company, trxType);
     } else if (!Claim_Typed_Doc_No(docNo, year, company, trxType)) {
         throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
     }
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set("TM_DOCNO", docNo).Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set("TM_DOCNO", orv::doc::Doc_No_Value(docNo)).Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
     return docNo;
 }
 
@@ -283,7 +283,7 @@ int Bank_Doc_Save::Insert_Lines(const std::vector<Line>& lines, const std::funct
     return last;
 }
 
-Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(double)>& numbered) {
+Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(orv::doc::Doc_No)>& numbered) {
     Saved_Voucher saved;
     saved.trxId = trxId_;
     saved.docNo = Post_And_Number(c_, trxId_, head_.year, QString::number(head_.company), head_.trxType,
@@ -295,11 +295,13 @@ Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(double)>& numbered)
 
 bool Carries_Cheque(const Bank_Doc_Head& head, bool payment) { return !(payment && head.batchCheque); }
 
-double Typed_Doc_No(bool autoNumber, const QString& text) {
+orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
+    if (autoNumber) return 0;
     double typed = 0;
-    if (!autoNumber && !orv::ui::grid::Parse_Number(text, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
-    return typed;
+    const bool number = orv::ui::grid::Parse_Number(text, &typed);
+    const std::optional<orv::doc::Doc_No> whole = number ? orv::doc::Whole_Doc_No(typed) : std::nullopt;
+    if (!whole) throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
+    return *whole;
 }
 
 } // namespace orv::vouchers

@@ -1,5 +1,6 @@
 #pragma once
 #include "banking/core/Voucher_Doc.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/db/Refusal.h"
 
 #include <QDate>
@@ -48,7 +49,7 @@ void Check_Doc_Figures(const Voucher_Doc& doc);
 
 struct Saved_Voucher {
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
 };
 
 // Checks the figures, then in one transaction: id, row 0, lines with their
@@ -104,12 +105,12 @@ public:
     // Posts the document (a refusal becomes Posting_Refusal), takes its
     // number (Post_And_Number), runs `numbered` with it (rows elsewhere that
     // keep the number), and commits.
-    Saved_Voucher Finish(const std::function<void(double docNo)>& numbered = {});
+    Saved_Voucher Finish(const std::function<void(orv::doc::Doc_No docNo)>& numbered = {});
 
 private:
     const Bank_Doc_Head& head_;
     orv::db::Connection& c_;
-    double typed_ = 0;
+    orv::doc::Doc_No typed_ = 0;
     std::unique_ptr<orv::db::Transaction> trx_;
     qint32 trxId_ = 0;
     QDateTime now_;
@@ -121,8 +122,8 @@ private:
 bool Carries_Cheque(const Bank_Doc_Head& head, bool payment);
 
 // A manual barrel's typed number, read before the save begins: a text that
-// is no number fails the save (DbError 13); 0 for an automatic barrel.
-double Typed_Doc_No(bool autoNumber, const QString& text);
+// is no whole number fails the save (DbError 13); 0 for an automatic barrel.
+orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text);
 // A number box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text);
 QVariant Null_If_Empty(const QString& text);
@@ -140,7 +141,7 @@ void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, cons
 // Posting_Refusal), then takes its number (the barrel's next, or the typed
 // one when no document has it: DbError -2147221503 otherwise) and writes it
 // on the rows. The caller commits.
-double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
-                       const QString& trxType, bool autoNumber, double typedDocNo);
+orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
+                                 const QString& trxType, bool autoNumber, orv::doc::Doc_No typedDocNo);
 
 } // namespace orv::vouchers

@@ -33,7 +33,7 @@ public:
 
     // Members other programs and the tests read.
     qint32 Trx_Id = 0;          // the voucher saved last; Print prints it
-    double& Doc_No = head_.barrelNext;
+    orv::doc::Doc_No& Doc_No = head_.barrelNext;
     QString& Bank_GL_Code = head_.bankGl;
     double& Min_Balance = head_.minBalance;
     QString& Barrel_Auto_Flag = head_.autoNumber;

@@ -46,7 +46,7 @@ public:
     qint32 mTrxId = 0;
     QString& mBankGLCode = head_.bankGl;
     double& mMinBalance = head_.minBalance;
-    double& mBarrelNext = head_.barrelNext;
+    orv::doc::Doc_No& mBarrelNext = head_.barrelNext;
     QString& mAutoNumber = head_.autoNumber;
     QString mPartyType, mTdsYN, mSTaxYN, mEmpTeam, mEmpLocation;
 

@@ -423,7 +423,7 @@ bool Confirm_Save_And_Post() {
 
 void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLineEdit* status, QPushButton* save) {
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    voucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
+    voucherNo->setText(orv::doc::Doc_No_Text(saved.docNo));
     if (status) status->setText(QStringLiteral("Posted"));
     save->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 // header and their save: the header's rules (Bank_Head), the account and
 // type pick lists, the team and location rule of the lines, and how a
 // save's refusal is shown.
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Lov_Picker.h"
 
 #include <QDate>
@@ -101,7 +102,7 @@ struct Bank_Head {
     // What the chosen account and the number barrel give.
     QString bankGl;
     double minBalance = 0;
-    double barrelStart = 0, barrelEnd = 0, barrelNext = 0;
+    orv::doc::Doc_No barrelStart = 0, barrelEnd = 0, barrelNext = 0;
     QString autoNumber = QStringLiteral("N");
 
     // The period left: the number follows its year. The type's button: the

@@ -521,8 +521,8 @@ void Ent_BT::Doc_No_Left() {
         }
         return;
     }
-    MsgBox(QStringLiteral("Voucher number should be between ") + QString::number(barrelStart_, 'f', 0) +
-           QStringLiteral(" and ") + QString::number(barrelEnd_, 'f', 0));
+    MsgBox(QStringLiteral("Voucher number should be between ") + orv::doc::Doc_No_Text(barrelStart_) +
+           QStringLiteral(" and ") + orv::doc::Doc_No_Text(barrelEnd_));
 }
 
 // ---------------------------------------------------------------- buttons
@@ -588,8 +588,8 @@ void Ent_BT::Check_Transfer_Header() {
     if (autoGenerate_ == QLatin1String("N")) {
         const double no = Leading_Number(txtDocNo->text());
         if (no < barrelStart_ || no > barrelEnd_)
-            throw fail(QStringLiteral("Document No should be between ") + QString::number(barrelStart_, 'f', 0) +
-                           QStringLiteral(" and ") + QString::number(barrelEnd_, 'f', 0) + QStringLiteral("."),
+            throw fail(QStringLiteral("Document No should be between ") + orv::doc::Doc_No_Text(barrelStart_) +
+                           QStringLiteral(" and ") + orv::doc::Doc_No_Text(barrelEnd_) + QStringLiteral("."),
                        vbInformation);
     }
     const QDate d = DTP_DocDt->Value();
@@ -651,7 +651,7 @@ void Ent_BT::Declare_Save() {
     save_.failurePrefix.clear();
     save_.saved = [this] {
         i_trx_id = saved_.trxId;
-        txtDocNo->setText(QString::number(static_cast<qint64>(saved_.docNo)));
+        txtDocNo->setText(orv::doc::Doc_No_Text(saved_.docNo));
     };
     save_.disableAfterSave = true;
     save_.message = QStringLiteral("Document Saved & Posted");

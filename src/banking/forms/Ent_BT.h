@@ -84,7 +84,7 @@ private:
 
     QString fromBankGl_;        // the transaction type's net GL code
     double minBalance_ = 0;
-    double barrelStart_ = 0, barrelEnd_ = 0, barrelNext_ = 0;
+    orv::doc::Doc_No barrelStart_ = 0, barrelEnd_ = 0, barrelNext_ = 0;
     QString autoGenerate_;
     std::unique_ptr<orv::entry::Line_Grid> lines_;
     orv::ui::Save_Flow save_;

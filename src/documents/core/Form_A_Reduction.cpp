@@ -136,7 +136,7 @@ Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in) {
         if (Journal_Booked(in.dealTrxId, in.clientNo)) return refuse(QString::fromLatin1(kAlreadyBooked));
     }
 
-    const double typed = in.autoGenerate == QLatin1String("Y") ? 0 : orv::money::FromPaise(Box_Paise(in.typedNo));
+    const orv::doc::Doc_No typed = orv::reduction::Typed_Doc_No(in.autoGenerate == QLatin1String("Y"), in.typedNo);
     out.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     for (size_t i = 0; i < built.size(); ++i) {

@@ -75,7 +75,7 @@ std::pair<QString, int> Validate_Entry(const Save_Input& in);
 
 struct Save_Outcome {
     qint32 trxId = 0;
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
 };
 // Writes and posts the journal inside the caller's transaction on the
 // session's connection, after reading the deal again under a lock

@@ -37,8 +37,8 @@ qint64 Half_Even_Div(__int128 a, __int128 b) {
     return static_cast<qint64>(neg ? -q : q);
 }
 
-QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QString& year, int company,
-                         const QString& trxType, const QString& source, double* docNo) {
+QString Post_Then_Number(qint32 trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
+                         const QString& trxType, const QString& source, orv::doc::Doc_No* docNo) {
     try {
         Post_Doc_In_Save(trxId);
     } catch (const orv::db::DbError& e) {
@@ -54,9 +54,16 @@ QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QStr
             throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"), source);
     }
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-        .Set("TM_DOCNO", *docNo)
+        .Set("TM_DOCNO", orv::doc::Doc_No_Value(*docNo))
         .Update_Any(App_Conn(), QStringLiteral("TM_TRXID = ?"), {trxId});
     return {};
+}
+
+orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
+    if (autoNumber) return 0;
+    const qint64 paise = Leading(text);
+    if (paise % 100 != 0) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
+    return paise / 100;
 }
 
 Rate_Set Rate_Set_On(const QDate& date) {
@@ -176,8 +183,7 @@ void Save_Reduction(orv::db::Connection& c, Reduction_Doc& d, Reduction_Outcome&
             return refuse(QStringLiteral("Amount tobe reduced must be less than the balance amount"), vbOKOnly);
     }
 
-    double typed = 0;
-    if (d.autoGenerate != QLatin1String("Y")) typed = orv::money::FromPaise(Leading(d.typedNo));
+    const orv::doc::Doc_No typed = Typed_Doc_No(d.autoGenerate == QLatin1String("Y"), d.typedNo);
     out.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     const QString particulars = (QStringLiteral("Income reduction for ") + d.accrualText + QStringLiteral("\r\nClient : ") +

@@ -172,8 +172,6 @@ void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& 
 }
 
 
-QString Doc_No_Text(double docNo) { return QString::number(docNo, 'f', 0); }
-
 } // namespace
 
 Jv_Totals Line_Totals(const Ledger_Lines& lines) {
@@ -224,24 +222,25 @@ Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped) 
 }
 
 
-double Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
+orv::doc::Doc_No Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
     const bool accrual = h.docCode == 25;
     if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     auto& c = App_Conn();
     orv::db::Transaction trx(c);
     if (h.check) h.check(c);
-    double docNo = 0;
+    orv::doc::Doc_No docNo = 0;
     QString year = h.year, company = h.company, trxType = h.trxType, suplNo = h.suplNo;
     QVariant period = h.period, docDate = h.docDate;
     QVariant jvTrx = h.jvTrx != 0 ? QVariant(h.jvTrx) : QVariant();
     if (!h.amend) {
         // A typed number is read before anything is drawn: junk fails the
         // save before the barrel moves.
-        double typed = 0;
+        orv::doc::Doc_No typed = 0;
         if (h.autoGenerate != QLatin1String("Y")) {
             bool ok = false;
-            typed = h.typedNo.trimmed().toDouble(&ok);
-            if (!ok) throw DbError(13, QStringLiteral("Type mismatch"));
+            const std::optional<orv::doc::Doc_No> whole = orv::doc::Whole_Doc_No(h.typedNo.trimmed().toDouble(&ok));
+            if (!ok || !whole) throw DbError(13, QStringLiteral("Type mismatch"));
+            typed = *whole;
         }
         h.trxId = Get_Next_Trx_Id();
         if (h.autoGenerate == QLatin1String("Y")) {
@@ -269,7 +268,7 @@ double Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
                               QStringLiteral("The document has been posted or cancelled meanwhile. Cannot save"));
         }
         rs.MoveFirst();
-        docNo = rs["TM_DOCNO"].Dbl();
+        docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
         year = rs["TM_YEAR"].Str();
         company = rs["TM_SRC_COMPANY"].Str();
         trxType = rs["TM_TRXTYPE"].Str();
@@ -291,7 +290,7 @@ double Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
         const int sr = l.srNo;
         if (!l.saved) {
             r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", sr}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
-                   {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
+                   {"TM_TRXTYPE", trxType}, {"TM_DOCNO", orv::doc::Doc_No_Value(docNo)}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
                    {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", company}, {"TM_ENTERED_BY", g_UserShortName},
                    {"TM_ENTRYDATE", now}});
             if (jvTrx.isValid() && !jvTrx.isNull()) r.Set(QStringLiteral("TM_JVTRX"), jvTrx);
@@ -370,18 +369,18 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
             return {QStringLiteral("Only a posted voucher can be reversed."), vbInformation, {}};
         }
     }
-    const double docNo = Get_Next_Doc_No(run.year, company, revType);
+    const orv::doc::Doc_No docNo = Get_Next_Doc_No(run.year, company, revType);
     const QDateTime now = c.ServerNow();
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         const QString appl = rows["GM_PARTY_APPL"].Str();
         const bool party = !appl.isEmpty() && appl != QLatin1String("N");
         const int sr = rows["TM_SRNO"].Int();
         const QString particulars = (run.narration + rows["TM_TRXTYPE"].Str() +
-                                     QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"].Dbl()) + QStringLiteral("\r\n") +
+                                     QLatin1Char(' ') + orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rows["TM_DOCNO"])) + QStringLiteral("\r\n") +
                                      reasonTyped)
                                         .trimmed();
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        r.Set({{"TM_TRXID", revId}, {"TM_SRNO", sr}, {"TM_YEAR", run.year}, {"TM_TRXTYPE", revType}, {"TM_DOCNO", docNo},
+        r.Set({{"TM_TRXID", revId}, {"TM_SRNO", sr}, {"TM_YEAR", run.year}, {"TM_TRXTYPE", revType}, {"TM_DOCNO", orv::doc::Doc_No_Value(docNo)},
                {"TM_PERIOD", run.period}, {"TM_SUPL_NO", run.suplNo}, {"TM_DOCDATE", run.docDate}});
         // What the reversal repeats of the journal's line as it stands.
         for (const char* column : {"TM_SRC_COMPANY", "TM_CHARGE_COMPANY", "TM_CHARGE_LOC", "TM_CHARGE_TEAM", "TM_GLCODE",

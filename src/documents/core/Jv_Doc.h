@@ -93,7 +93,7 @@ Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped =
 // saved lines and inserts the new ones with the document's stored header.
 // Throws orv::db::DbError (rolled back) on any failure. Returns the
 // document's number; header.trxId is the document's id.
-double Save_Jv(Jv_Header& header, const Ledger_Lines& lines);
+orv::doc::Doc_No Save_Jv(Jv_Header& header, const Ledger_Lines& lines);
 
 // The used-number error of a typed number.
 enum : long { ErrDocNoUsed = -2147221503 };

@@ -342,7 +342,7 @@ void Ent_JV_Income_Reduction::Load_Accrual_Lines() {
             auto str = [&](const char* col) { return rs[QLatin1String(col)].Str(); };
             g.SetCell(Grid_Cell::Checked, r, dc::Tick, Checked);
             g.SetTextMatrix(r, dc::Trx, str("TM_TRXTYPE"));
-            g.SetTextMatrix(r, dc::DocNo, QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0));
+            g.SetTextMatrix(r, dc::DocNo, orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs["TM_DOCNO"])));
             g.SetTextMatrix(r, dc::DocDate, QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
             g.SetTextMatrix(r, dc::Particulars, str("TM_PARTICULARS"));
             g.SetTextMatrix(r, dc::Amount, orv::money::PlainPaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));

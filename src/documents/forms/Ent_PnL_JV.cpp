@@ -1,6 +1,6 @@
 #include "documents/forms/Ent_PnL_JV.h"
 
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/kit/Form_Utilities.h"
@@ -11,7 +11,7 @@
 #include "app/Text_Reports.h"
 #include "app/Trx_Rows.h"
 #include "documents/forms/Doc_Actions.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

@@ -38,8 +38,6 @@ using namespace orv::jv;
 
 namespace {
 
-QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
-
 QLineEdit* Total_Box(QWidget* parent, const char* name) {
     auto* b = Named(new QLineEdit(parent), name);
     b->setReadOnly(true);
@@ -326,7 +324,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     Show_Document_Header(rs, {txtCompanyCode, txtCompanyDesc, ctlPeriod, Txt_Period, txtTrxType, txtVoucherNo,
                               dtpVoucherDate, Txt_Sec});
     ctlPeriod->supl_no = rs["TM_SUPL_NO"].Str();
-    mDocNo = rs["TM_DOCNO"].Dbl();
+    mDocNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
     Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
     Load_Fields(rs);
     lines_->Load_Doc_Into_Grid(rs);
@@ -351,7 +349,7 @@ void Journal_Form::Save_Click() {
     Jv_Header h = Journal_Header(kind_.docCode, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     if (!Prepare_Save(h, lines)) return;
-    const std::optional<double> saved =
+    const std::optional<orv::doc::Doc_No> saved =
         Save_Journal(h, lines, [this](Jv_Header& header, const Ledger_Lines& l) { return Write_Journal(header, l); });
     if (!saved) return;
     mTrxId = h.trxId;
@@ -361,12 +359,12 @@ void Journal_Form::Save_Click() {
     After_Save();
     MsgBox(kind_.savePosts ? QStringLiteral("Record Saved & Posted. ") : QStringLiteral("Record Saved. "), vbInformation,
            QStringLiteral("Message"));
-    txtVoucherNo->setText(Doc_No_Text(mDocNo));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(mDocNo));
     txtStatus->setText(kind_.savePosts ? QStringLiteral("Posted") : QStringLiteral("Not Posted"));
     Show_Stage(kind_.savePosts ? Doc_Stage::Posted : Doc_Stage::Saved);
 }
 
-double Journal_Form::Write_Journal(Jv_Header& h, const Ledger_Lines& lines) { return Save_Jv(h, lines); }
+orv::doc::Doc_No Journal_Form::Write_Journal(Jv_Header& h, const Ledger_Lines& lines) { return Save_Jv(h, lines); }
 
 void Journal_Form::Post_Click() {
     if (!Confirm_And_Post(mTrxId)) return;

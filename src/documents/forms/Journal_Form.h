@@ -2,6 +2,7 @@
 #include "documents/core/Jv_Doc.h"
 #include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -166,7 +167,7 @@ protected:
     virtual void Inverse_Lines_Made() {}
     virtual void After_Inverse() {}
     // Writes the journal in one transaction; returns its number, h.trxId its id.
-    virtual double Write_Journal(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines);
+    virtual orv::doc::Doc_No Write_Journal(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines);
     // The lines handed over by another program (their rows).
     virtual void Handed_Over(const std::vector<int>&) {}
 
@@ -194,7 +195,7 @@ protected:
     Jv_Mode mode_ = Jv_Mode::View;
     bool modeGiven_ = false;   // an opener passed the mode before the form loaded
     qint32 mTrxId = 0;
-    double mDocNo = 0, mStartNo = 0, mEndNo = 0;
+    orv::doc::Doc_No mDocNo = 0, mStartNo = 0, mEndNo = 0;
     QString mAutoGenerate = QStringLiteral("N");
     orv::jv::Doc_Stage stage_ = orv::jv::Doc_Stage::Cleared;
 

@@ -150,7 +150,7 @@ void Show_Document_Header(orv::db::Recordset& rs, const Document_Header_Boxes& b
     b.period->setVisible(false);
     b.periodText->setText(Month_Text(rs["TM_PERIOD"].Date()));
     b.trxType->setText(rs["TM_TRXTYPE"].Str());
-    b.number->setText(QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0));
+    b.number->setText(orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs["TM_DOCNO"])));
     b.date->Set_Value(rs["TM_DOCDATE"].Date());
     b.narration->setText(rs["TM_PARTICULARS"].Str());
 }
@@ -185,7 +185,7 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak) {
     flow.failureTitle = QStringLiteral("Error");
 }
 
-std::optional<double> Save_Journal(Jv_Header& h, const Ledger_Lines& lines, const Journal_Writer& write) {
+std::optional<orv::doc::Doc_No> Save_Journal(Jv_Header& h, const Ledger_Lines& lines, const Journal_Writer& write) {
     try {
         Wait_Cursor wait;
         return write(h, lines);
@@ -208,7 +208,7 @@ void Close_Built_Save(orv::ui::Save_Flow& flow, Built_Journal& journal, const QS
     flow.message = message;
     flow.messageTitle = QStringLiteral("Message");
     flow.reload = [j, numberBox, shown = std::move(shown)] {
-        numberBox->setText(QString::number(j->docNo, 'f', 0));
+        numberBox->setText(orv::doc::Doc_No_Text(j->docNo));
         shown();
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/forms/Reversal_Panel.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -109,8 +110,8 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStr
 // Saves the journal by `write` (one transaction); a failure, rolled back, is
 // shown as "Error Occured while saving" with its number and description. The
 // document's number, or nothing after a failure.
-using Journal_Writer = std::function<double(orv::jv::Jv_Header&, const std::vector<orv::entry::Ledger_Line>&)>;
-std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::entry::Ledger_Line>& lines,
+using Journal_Writer = std::function<orv::doc::Doc_No(orv::jv::Jv_Header&, const std::vector<orv::entry::Ledger_Line>&)>;
+std::optional<orv::doc::Doc_No> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::entry::Ledger_Line>& lines,
                                    const Journal_Writer& write);
 
 // A journal a form builds from what the user chose and saves, posted, at
@@ -118,11 +119,11 @@ std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector
 // barrel its number comes from, and what the save wrote until its commit.
 struct Built_Journal {
     qint32 trxId = 0;          // the journal saved here: Print prints it
-    double docNo = 0;          // its number; before a save the barrel's next one
+    orv::doc::Doc_No docNo = 0;  // its number; before a save the barrel's next one
     QString autoGenerate = QStringLiteral("N");
-    double barrelStart = 0, barrelEnd = 0;
+    orv::doc::Doc_No barrelStart = 0, barrelEnd = 0;
     qint32 writtenTrxId = 0;   // the journal just written, until its commit
-    double writtenDocNo = 0;
+    orv::doc::Doc_No writtenDocNo = 0;
 };
 
 // The end of such a form's save: the failure worded as the document forms

@@ -156,15 +156,15 @@ public:
         const Party_Lists parties;
         if (bar) bar->Set_Value(130);
         QString prevType, prevPart;
-        double prevDocNo = 0;
+        orv::doc::Doc_No prevDocNo = 0;
         qint64 prevTrx = -1;
         bool prevCancelled = false;
         for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
             const QString type = rs["TM_TRXTYPE"].Str();
-            const double docNo = rs["TM_DOCNO"].Dbl();
+            const orv::doc::Doc_No docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
             const qint64 trx = rs["TM_TRXID"].Lng();
             const bool cancelled = rs["TM_FINALISED_FLG"].Str() == QLatin1String("C");
-            const QString docText = QString::number(docNo, 'f', 0);
+            const QString docText = orv::doc::Doc_No_Text(docNo);
             const QString dateText = QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd/MM/yyyy"));
             if (i > 0 && trx != prevTrx && !prevCancelled) Total_Block();
             if (type != prevType) {

@@ -80,7 +80,7 @@ Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Ledger_Lines& lines, boo
     return {};
 }
 
-double Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
+orv::doc::Doc_No Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
     h.docCode = 19;
     h.amend = false;
     h.jvTrx = 0;

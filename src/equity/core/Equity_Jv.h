@@ -22,7 +22,7 @@ orv::jv::Jv_Refusal Validate_Equity_Jv(const orv::jv::Jv_Header& h, const orv::j
 // lines no longer sales are dropped), the staging emptied, and the journal
 // posted. Throws Bill_Refusal, Posting_Refusal or orv::db::DbError, all
 // rolled back. Returns the number; h.trxId is the journal's id.
-double Save_Equity_Jv(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines, qint64 token);
+orv::doc::Doc_No Save_Equity_Jv(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines, qint64 token);
 
 // Whether a line buys or sells shares on an inventory GL code.
 bool Is_Equity_Purchase(const orv::entry::Ledger_Line& l);

@@ -54,8 +54,6 @@ using orv::ui::grid::Leading_Number;
 
 namespace {
 
-
-QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 QString Two(double v) { return QString::number(v, 'f', 2); }
 QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
 
@@ -820,7 +818,7 @@ void Ent_EPV::Save_Click() {
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(Doc_No_Text(saved.docNo));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(saved.docNo));
     cmdSave->setEnabled(false);
     txtStatus->setText(QStringLiteral("Posted"));
 }
@@ -894,7 +892,7 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
                               ? QString()
                               : Get_Demat_Acc_No(App_Conn(), rs["TM_DEMAT_ACC_ID"].Str(), company));
     mNetGLCode = rs["TM_GLCODE"].Str();
-    txtVoucherNo->setText(Doc_No_Text(rs["TM_DOCNO"].Dbl()));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs["TM_DOCNO"])));
     dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
     Set_Tag(TxtSupplier, rs["TM_PARTYCODE"].Str());
     TxtSupplier->setText(rs["BROKER_NAME"].Str());

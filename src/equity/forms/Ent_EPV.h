@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/forms/Sell_Lot_Panel.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -86,7 +87,7 @@ private:
     bool loaded_ = false;  // the form's tag "U"
     qint32 mTrxId = 0;
     qint64 mToken = 0;     // the staged allocations of this form
-    double mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
+    orv::doc::Doc_No mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
     QString mAutoNumber = QStringLiteral("N");
     QString mNetGLCode, mPnlGLCode, mPnlMethod;
     int sellLine_ = -1;      // the bill line the lot panel allocates

@@ -334,7 +334,7 @@ bool Ent_JV_Equity::Prepare_Save(orv::jv::Jv_Header& h, const orv::jv::Ledger_Li
     return true;
 }
 
-double Ent_JV_Equity::Write_Journal(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {
+orv::doc::Doc_No Ent_JV_Equity::Write_Journal(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {
     return Save_Equity_Jv(h, lines, mToken);
 }
 

@@ -48,9 +48,9 @@ public:
     qint32 mTrxId = 0;
     QString& mBankGL = head_.bankGl;
     double& mMinBalance = head_.minBalance;
-    double& mDocNo = head_.barrelNext;
-    double& mBarrelStart = head_.barrelStart;
-    double& mBarrelEnd = head_.barrelEnd;
+    orv::doc::Doc_No& mDocNo = head_.barrelNext;
+    orv::doc::Doc_No& mBarrelStart = head_.barrelStart;
+    orv::doc::Doc_No& mBarrelEnd = head_.barrelEnd;
     QString& mBarrelAuto = head_.autoNumber;
 
     QGroupBox* fraHead = nullptr;

@@ -113,10 +113,10 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
 
     // The lines paid: only those still approved and unpaid, each at its own
     // amount (a lowered figure reaches the ledger line alone).
-    return save.Finish([&](double docNo) {
+    return save.Finish([&](orv::doc::Doc_No docNo) {
         for (const Conv_Paid_Claim& p : d.claims) {
             const long marked = orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
-                                    .Set({{"CD_TRXMAIN_ID", trxId}, {"CD_TRXTYPE", d.trxType}, {"CD_DOCNO", docNo},
+                                    .Set({{"CD_TRXMAIN_ID", trxId}, {"CD_TRXTYPE", d.trxType}, {"CD_DOCNO", orv::doc::Doc_No_Value(docNo)},
                                           {"CD_CONFIRMED_BY", user}, {"CD_CONFIRMED_DATE", now}, {"CD_STATUS", "F"}})
                                     .Set_Sql(QStringLiteral("CD_PAID_AMOUNT"), QStringLiteral("CD_AMOUNT"))
                                     .Update_Any(c, QStringLiteral("CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),

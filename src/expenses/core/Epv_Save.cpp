@@ -308,9 +308,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     Check_Epv_Figures(d);
     const bool isNew = d.trxId == 0;
     if (isNew && !d.inwardNo && d.inwardRequired) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
-    double typed = 0;
-    if (isNew && !d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+    const orv::doc::Doc_No typed = isNew ? orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo) : 0;
 
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
@@ -326,7 +324,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     } else {
         saved.trxId = d.trxId;
         h = Lock_Stored(c, d.trxId);
-        saved.docNo = h.docNo.toDouble();
+        saved.docNo = h.docNo.toLongLong();
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TM_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO > 0"), {d.trxId});
         for (; !rs.Eof(); rs.MoveNext()) storedLines.insert(rs["TM_SRNO"].Int());
@@ -356,7 +354,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     if (isNew) {
         saved.docNo = Take_Doc_No(d.autoNumber, typed, h.year, h.company, h.trxType);
         h.docNo = saved.docNo;
-        Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_DOCNO"), saved.docNo)
+        Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_DOCNO"), orv::doc::Doc_No_Value(saved.docNo))
             .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
         if (d.inwardNo)
             Book_Inward_Bill(c, *d.inwardNo, saved.trxId, h.company, d.partyType, d.partyCode,

@@ -39,9 +39,7 @@ QString Claim_Particulars(int expenseType, const Listed_Claim& c) {
 Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
     using orv::ui::vbInformation;
     if (v.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), vbInformation);
-    double typed = 0;
-    if (!v.autoNumber && !orv::ui::grid::Parse_Number(v.typedDocNo, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(v.typedDocNo));
+    const orv::doc::Doc_No typed = orv::vouchers::Typed_Doc_No(v.autoNumber, v.typedDocNo);
     const Expense_Type& type = Expense_Type_At(v.expenseType);
     const QString expenseGl = QString::fromLatin1(type.glCode);
 

@@ -40,7 +40,7 @@ public:
     QString mConvGLCode;
     QString& mBankGLCode = head_.bankGl;
     QString& mAutoGenerate = head_.autoNumber;
-    double& mDocNo = head_.barrelNext;
+    orv::doc::Doc_No& mDocNo = head_.barrelNext;
 
     QGroupBox* Frame_Para = nullptr;
     QLineEdit *Txt_Company = nullptr, *Txt_Team = nullptr, *Txt_Loc = nullptr;

@@ -58,8 +58,6 @@ namespace {
 const std::pair<const char*, const char*> kPartyTypes[] = {
     {"Supplier", "S"}, {"Employee", "E"}, {"Client", "C"}, {"Issuer", "I"}, {"Depositor", "D"}, {"Other Parties", "O"}};
 
-QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
-
 // A GST state's name; empty for a code the state table does not hold.
 QString State_Name(const QString& code) {
     if (code.isEmpty()) return QString();
@@ -724,7 +722,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     Clear_Click(true);
     loaded_ = true;
     mTrxId = trxId;
-    mNextDocNo = rs["TM_DOCNO"].Dbl();
+    mNextDocNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
     mglcode = rs["TM_GLCODE"].Str();
     txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
     txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
@@ -737,7 +735,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     Txt_inward->setText(rs["TM_INWARD_NO"].IsNull() ? QString() : QString::number(rs["TM_INWARD_NO"].Lng()));
     Txt_GLCode->setText(mglcode);
     Txt_GLDesc->setText(rs["GM_GLDESC"].Str());
-    txtVoucherNo->setText(Doc_No_Text(mNextDocNo));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(mNextDocNo));
     dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
     const QString type = rs["TM_PARTYTYPE"].Str();
     for (int i = 0; i < cmb_Party->count(); ++i)
@@ -915,7 +913,7 @@ void Ent_EPV_General::Save_Click() {
     dirty_ = false;
     mTrxId = saved.trxId;
     mNextDocNo = saved.docNo;
-    txtVoucherNo->setText(Doc_No_Text(saved.docNo));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(saved.docNo));
     // The bill is booked: another one is picked only on a new document.
     Cmd_Inward->setEnabled(false);
     MsgBox(loaded_ ? QStringLiteral("Record Updated. ") : QStringLiteral("Record Saved. "), vbInformation,

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/forms/Reversal_Panel.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -129,7 +130,7 @@ private:
     bool loaded_ = false;  // the form's tag "U"
     bool dirty_ = false;   // lines edited since the load or the save
     qint32 mTrxId = 0;
-    double mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
+    orv::doc::Doc_No mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
     QString mAutoNumber = QStringLiteral("N");
     QString mTdsFlag, mServiceTaxFlag;
     bool gstTotals_ = false;  // the GST grid's last row is its totals row

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/forms/Reversal_Panel.h"
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -47,7 +48,7 @@ private:
 
     qint32 mTrxId = 0;
     QString mCashGLCode;
-    double mBarrelStart = 0, mBarrelEnd = 0, mDocNo = 0;
+    orv::doc::Doc_No mBarrelStart = 0, mBarrelEnd = 0, mDocNo = 0;
     QString mAutoNumber = QStringLiteral("N");
 
     QGroupBox* Frame_BV = nullptr;

@@ -1,5 +1,5 @@
 #include "ledger/core/Daily_Balances.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 
 #include "platform/db/Recordset.h"
 

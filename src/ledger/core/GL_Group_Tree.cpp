@@ -1,7 +1,7 @@
 #include "ledger/core/GL_Group_Tree.h"
 
 #include "app/Text_Reports.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"

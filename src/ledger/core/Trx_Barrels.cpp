@@ -2,13 +2,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/ui/Grid_Format.h"
 
 namespace {
-
-bool Same_Number(double a, double b) { return orv::money::Equal(a, b); }
 
 void Insert_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
     orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
@@ -24,7 +22,13 @@ void Insert_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
 
 } // namespace
 
-bool Barrel_Used(double start, double next) { return !Same_Number(start, next); }
+bool Barrel_Used(orv::doc::Doc_No start, orv::doc::Doc_No next) { return start != next; }
+
+std::optional<orv::doc::Doc_No> Barrel_Number(const QString& text) {
+    double typed = 0;
+    if (!orv::ui::grid::Parse_Number(text, &typed)) return std::nullopt;
+    return orv::doc::Whole_Doc_No(typed);
+}
 
 void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
     if (!b.stored) {
@@ -39,10 +43,9 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
         Insert_Barrel(c, b);
         return;
     }
-    const double currentNext = rs["TB_NEXT_NUMBER"].Dbl();
+    const orv::doc::Doc_No currentNext = orv::doc::Doc_No_Of(rs["TB_NEXT_NUMBER"]);
     const bool onlyEnd = Barrel_Used(b.loadedStart, b.loadedNext) ||
-                         (b.autoGenerate == b.loadedAutoGenerate && Same_Number(b.start, b.loadedStart) &&
-                          Same_Number(b.next, b.loadedNext));
+                         (b.autoGenerate == b.loadedAutoGenerate && b.start == b.loadedStart && b.next == b.loadedNext);
     const QString key = QStringLiteral("TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?");
     const QVariantList keyValues{b.year, b.company, b.trxType};
     orv::db::Row row(QStringLiteral("ZB_TRX_BARREL"));
@@ -50,7 +53,7 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
         row.Set(QStringLiteral("TB_END_NUMBER"), b.end).Update_Any(c, key, keyValues);
         return;
     }
-    if (!Same_Number(currentNext, b.loadedNext))
+    if (currentNext != b.loadedNext)
         throw orv::db::DbError(orv::db::ErrGeneric,
                                QStringLiteral("Documents of transaction type %1 have been numbered from the barrel "
                                               "of %2 since it was read. Load it again.")

@@ -1,5 +1,9 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace orv::db { class Connection; }
 
@@ -22,18 +26,23 @@ struct Barrel_Edit {
     int company = 0;
     QString trxType;
     QString autoGenerate;  // "Y", "N" or empty (never set)
-    double start = 0;
-    double end = 0;
-    double next = 0;
+    orv::doc::Doc_No start = 0;
+    orv::doc::Doc_No end = 0;
+    orv::doc::Doc_No next = 0;
     // A barrel read from the table: the values it had then.
     bool stored = false;
     QString loadedAutoGenerate;
-    double loadedStart = 0;
-    double loadedNext = 0;
+    orv::doc::Doc_No loadedStart = 0;
+    orv::doc::Doc_No loadedNext = 0;
 };
 
 // True once documents have been numbered from the barrel.
-bool Barrel_Used(double start, double next);
+bool Barrel_Used(orv::doc::Doc_No start, orv::doc::Doc_No next);
+
+// A barrel's start, end or next number as an editor's cell or box holds it:
+// the whole text (blanks aside, separators allowed) one whole number;
+// nothing otherwise.
+std::optional<orv::doc::Doc_No> Barrel_Number(const QString& text);
 
 // Inserts a new barrel, or updates a stored one under its row lock by the
 // rules above; runs in the caller's transaction. A stored barrel that

@@ -39,11 +39,16 @@ bool Is_Number_Col(int col) { return col == C_Start || col == C_End || col == C_
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
 
-bool Number_Of(const QString& text, double* value) { return grid::Parse_Number(text, value); }
+// A barrel's numbers are whole: a text that is none is refused as no number.
+bool Number_Of(const QString& text, orv::doc::Doc_No* value) {
+    const std::optional<orv::doc::Doc_No> n = Barrel_Number(text);
+    if (n) *value = *n;
+    return n.has_value();
+}
 
 // The barrel a row held when it was read (or last saved), kept with the row.
-QVariant Loaded_Values(const QString& autoGen, double start, double next) {
-    return QVariantList{autoGen, start, next};
+QVariant Loaded_Values(const QString& autoGen, orv::doc::Doc_No start, orv::doc::Doc_No next) {
+    return QVariantList{autoGen, QVariant::fromValue(start), QVariant::fromValue(next)};
 }
 
 } // namespace
@@ -184,7 +189,7 @@ void Mst_TrxType_Barrel::Load_Barrels() {
                 g.SetTextMatrix(row, c, c >= C_Start && !rs[c].IsNull() ? grid::Number_Text(rs[c].Dbl()) : rs[c].Str());
             const bool stored = !rs[C_Start].IsNull();
             g.SetTextMatrix(row, C_Stored, stored ? QStringLiteral("U") : QString());
-            g.SetRowData(row, Loaded_Values(rs[C_Auto].Str(), rs[C_Start].Dbl(), rs[C_Next].Dbl()));
+            g.SetRowData(row, Loaded_Values(rs[C_Auto].Str(), orv::doc::Doc_No_Of(rs[C_Start]), orv::doc::Doc_No_Of(rs[C_Next])));
             g.SetTextMatrix(row, C_Changeable, QStringLiteral("Y"));
             if (grid::Leading_Number(rs[C_Next].Str()) != grid::Leading_Number(rs[C_Start].Str())) {
                 g.SetTextMatrix(row, C_Changeable, QStringLiteral("N"));
@@ -228,9 +233,9 @@ void Mst_TrxType_Barrel::Grid_ValidateEdit(int row, int col, bool& cancel) {
         MsgBox(QString::fromLatin1(message), vbCritical);
         cancel = true;
     };
-    double value = 0;
+    orv::doc::Doc_No value = 0;
     if (!Number_Of(text, &value)) return refuse("Enter Numeric Value");
-    double start = 0, end = 0;
+    orv::doc::Doc_No start = 0, end = 0;
     const bool hasStart = Number_Of(Cell(g, row, C_Start), &start);
     const bool hasEnd = Number_Of(Cell(g, row, C_End), &end);
     if (col == C_Start && hasEnd && value > end) return refuse("Enter Start No Less than End No");
@@ -265,7 +270,7 @@ void Mst_TrxType_Barrel::Grid_KeyDown(int& keyCode) {
 void Mst_TrxType_Barrel::Cmd_Copy_Click() {
     const std::pair<QLineEdit*, const char*> boxes[] = {
         {Txt_StartNumber, "Start"}, {Txt_EndNumber, "End"}, {Txt_NextNumber, "Next"}};
-    double values[3] = {0, 0, 0};
+    orv::doc::Doc_No values[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         if (!Number_Of(boxes[i].first->text(), &values[i]) || values[i] == 0) {
             MsgBox(QStringLiteral("Enter a proper ") + QString::fromLatin1(boxes[i].second) + QStringLiteral(" number"),
@@ -278,9 +283,9 @@ void Mst_TrxType_Barrel::Cmd_Copy_Click() {
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!Changeable(r)) continue;
         g.SetTextMatrix(r, C_Auto, Opt_No->isChecked() ? QStringLiteral("N") : QStringLiteral("Y"));
-        g.SetTextMatrix(r, C_Start, grid::Number_Text(values[0]));
-        g.SetTextMatrix(r, C_End, grid::Number_Text(values[1]));
-        g.SetTextMatrix(r, C_Next, grid::Number_Text(values[2]));
+        g.SetTextMatrix(r, C_Start, orv::doc::Doc_No_Text(values[0]));
+        g.SetTextMatrix(r, C_End, orv::doc::Doc_No_Text(values[1]));
+        g.SetTextMatrix(r, C_Next, orv::doc::Doc_No_Text(values[2]));
     }
 }
 
@@ -290,7 +295,7 @@ void Mst_TrxType_Barrel::Check_Barrels() {
     if (Txt_Year->text().isEmpty()) refuse("Enter Year");
     VSFlexGrid& g = *Vsf;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        double start = 0, end = 0, next = 0;
+        orv::doc::Doc_No start = 0, end = 0, next = 0;
         if (Cell(g, r, C_Start).isEmpty()) {
             if (Stored(r)) refuse("Enter Start number.");
             continue;
@@ -345,8 +350,8 @@ void Mst_TrxType_Barrel::Write(orv::db::Connection& c) {
         const QVariantList loaded = g.RowData(r).toList();
         if (loaded.size() == 3) {
             b.loadedAutoGenerate = loaded[0].toString();
-            b.loadedStart = loaded[1].toDouble();
-            b.loadedNext = loaded[2].toDouble();
+            b.loadedStart = loaded[1].toLongLong();
+            b.loadedNext = loaded[2].toLongLong();
         }
         Write_Barrel(c, b);
         written_.emplace_back(r, b);

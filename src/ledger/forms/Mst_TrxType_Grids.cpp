@@ -110,7 +110,8 @@ void Mst_TrxType::Fill_Grids() {
         for (int c = B_Start; c <= B_Next; ++c)
             b.SetTextMatrix(row, c, rs[c].IsNull() ? QString() : grid::Number_Text(rs[c].Dbl()));
         b.SetTextMatrix(row, B_Mark, QStringLiteral("U"));
-        b.SetRowData(row, QVariantList{rs["TB_AUTOGENERATE"].Str(), rs[B_Start].Dbl(), rs[B_Next].Dbl()});
+        b.SetRowData(row, QVariantList{rs["TB_AUTOGENERATE"].Str(), QVariant::fromValue(orv::doc::Doc_No_Of(rs[B_Start])),
+                                       QVariant::fromValue(orv::doc::Doc_No_Of(rs[B_Next]))});
     }
     if (row >= b.Rows()) b.SetRows(row + 1);
     b.SetEditable(2);
@@ -138,7 +139,7 @@ void Mst_TrxType::Fill_Grids() {
 bool Mst_TrxType::Barrel_Row_Used(int row) const {
     const QVariantList loaded = Vsf2->RowData(row).toList();
     return Vsf2->TextMatrix(row, B_Mark) == QLatin1String("U") && loaded.size() == 3 &&
-           Barrel_Used(loaded[1].toDouble(), loaded[2].toDouble());
+           Barrel_Used(loaded[1].toLongLong(), loaded[2].toLongLong());
 }
 
 void Mst_TrxType::Barrel_BeforeEdit(int row, int col, bool& cancel) {
@@ -195,7 +196,7 @@ void Mst_TrxType::Validate_Barrel_Rows() {
         const std::pair<int, const char*> checks[] = {
             {B_Start, "Enter Start number."}, {B_End, "Enter End number."}, {B_Next, "Enter Next number."}};
         for (const auto& [col, message] : checks) {
-            if (grid::Parse_Number(Cell(b, r, col))) continue;
+            if (Barrel_Number(Cell(b, r, col))) continue;
             b.Select(r, col);
             throw orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(&b);
         }
@@ -213,15 +214,15 @@ void Mst_TrxType::Write_Barrel_Rows(bool insertAll) {
         // A year typed without visiting its flag cell takes the flag that
         // cell would have shown: the entry forms number only from a Y or N.
         if (e.autoGenerate.isEmpty()) e.autoGenerate = QStringLiteral("N");
-        grid::Parse_Number(Cell(b, r, B_Start), &e.start);
-        grid::Parse_Number(Cell(b, r, B_End), &e.end);
-        grid::Parse_Number(Cell(b, r, B_Next), &e.next);
+        e.start = Barrel_Number(Cell(b, r, B_Start)).value_or(0);
+        e.end = Barrel_Number(Cell(b, r, B_End)).value_or(0);
+        e.next = Barrel_Number(Cell(b, r, B_Next)).value_or(0);
         const QVariantList loaded = b.RowData(r).toList();
         e.stored = !insertAll && b.TextMatrix(r, B_Mark) == QLatin1String("U") && loaded.size() == 3;
         if (e.stored) {
             e.loadedAutoGenerate = loaded[0].toString();
-            e.loadedStart = loaded[1].toDouble();
-            e.loadedNext = loaded[2].toDouble();
+            e.loadedStart = loaded[1].toLongLong();
+            e.loadedNext = loaded[2].toLongLong();
         }
         Write_Barrel(App_Conn(), e);
     }

@@ -5,7 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Report_Dialog.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "ledger/forms/GL_Group_Pick.h"
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/reports/Document_Opener.h"

@@ -9,7 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "ledger/reports/Document_Opener.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"

@@ -1,6 +1,6 @@
 #include "ledger/reports/GL_Group_TB.h"
 
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

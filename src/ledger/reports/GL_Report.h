@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "ledger/reports/Group_Statement.h"
 
 #include "app/Text_Reports.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "ledger/reports/Ledger_Report_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

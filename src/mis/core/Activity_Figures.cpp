@@ -1,6 +1,6 @@
 #include "mis/core/Activity_Figures.h"
 
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 

@@ -1,7 +1,10 @@
 #include "mis/core/Own_Funds.h"
 
+#include "app/Ledger_Read.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
+
+#include <map>
 
 namespace orv::mis {
 
@@ -32,31 +35,33 @@ QDate Company_Year_Start(orv::db::Connection& c, int company, const QDate& asOn)
     return rs.Eof() || rs["YEAR_START"].IsNull() ? asOn : rs["YEAR_START"].Date();
 }
 
-std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int company, const QDate& period,
-                                                     const QDate& asOn) {
+std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int company, const QDate& asOn) {
     // One row per bank name and GL code however many accounts share them,
-    // so that a shared balance or line counts once.
-    const QString accounts = QStringLiteral(
-        "(SELECT DISTINCT BM_BANKNAME, BA_GLCODE_BNK, BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS"
-        " JOIN ZB_FIN_BANKMST ON BM_BANKID = BA_BANKID"
-        " WHERE BA_COMPANY = ? AND BA_ACCOUNT_TYPE IN ('OD', 'CC', 'SL') AND BA_ACTIVE_FLG = 'Y') A");
-    std::vector<Bank_Outstanding> out;
+    // so that a shared balance counts once.
+    std::vector<std::pair<QString, QString>> accounts;
     orv::db::For_Each_Row(
         c,
-        QStringLiteral("SELECT BANKNAME, GLCODE, SUM(AMT) AS AMOUNT FROM ("
-                       " SELECT A.BM_BANKNAME AS BANKNAME, A.BA_GLCODE_BNK AS GLCODE,"
-                       " COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS AMT FROM ") +
-            accounts +
-            QStringLiteral(" JOIN ZB_FIN_GLBALANCES ON GB_GLCODE = A.BA_GLCODE_BNK AND GB_CHG_COMPANY = A.BA_COMPANY"
-                           " AND GB_PERIOD = ? AND GB_SUPL_NO = '00'"
-                           " UNION ALL SELECT A.BM_BANKNAME, A.BA_GLCODE_BNK, ") +
-            kNetSql + QStringLiteral(" FROM ") + accounts +
-            QStringLiteral(" JOIN ZB_FIN_TRXMAIN ON TM_GLCODE = A.BA_GLCODE_BNK AND TM_CHARGE_COMPANY = A.BA_COMPANY"
-                           " AND TM_PERIOD = ? AND TM_DOCDATE < ? AND TM_FINALISED_FLG = 'Y'"
-                           " GROUP BY A.BM_BANKNAME, A.BA_GLCODE_BNK) X GROUP BY BANKNAME, GLCODE ORDER BY BANKNAME, GLCODE"),
-        {company, period, company, period, asOn.addDays(1)}, [&](const orv::db::Row_Values& r) {
-            out.push_back({r["BANKNAME"].Str(), r["GLCODE"].Str(), r["AMOUNT"].Paise()});
-        });
+        QStringLiteral("SELECT DISTINCT BM_BANKNAME, BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS"
+                       " JOIN ZB_FIN_BANKMST ON BM_BANKID = BA_BANKID"
+                       " WHERE BA_COMPANY = ? AND BA_ACCOUNT_TYPE IN ('OD', 'CC', 'SL') AND BA_ACTIVE_FLG = 'Y'"
+                       " AND BA_GLCODE_BNK IS NOT NULL ORDER BY BM_BANKNAME, BA_GLCODE_BNK"),
+        {company}, [&](const orv::db::Row_Values& r) { accounts.emplace_back(r["BM_BANKNAME"].Str(), r["BA_GLCODE_BNK"].Str()); });
+    // Each GL's balance through the day, as the books hold it: every posted
+    // line on the account counts, memo journals of the day's period too. A GL
+    // with neither a balance row nor a movement in the period has no row.
+    std::map<QString, std::optional<qint64>> balances;
+    std::vector<Bank_Outstanding> out;
+    for (const auto& [bank, gl] : accounts) {
+        if (gl.isEmpty()) continue;  // names no balance
+        auto it = balances.find(gl);
+        if (it == balances.end()) {
+            const std::map<QString, qint64> read =
+                orv::ledger::Balances_On(c, company, asOn, orv::ledger::Stored_Gl(gl), true, true);
+            const auto found = read.find(gl);
+            it = balances.emplace(gl, found == read.end() ? std::nullopt : std::optional<qint64>(found->second)).first;
+        }
+        if (it->second) out.push_back({bank, gl, *it->second});
+    }
     return out;
 }
 

@@ -45,10 +45,10 @@ struct Bank_Outstanding {
     QString bankName, glCode;
     qint64 amount = 0;
 };
-// Overdraft, cash-credit and short-term-loan accounts: the period's opening
-// and the period's posted lines up to the date, by bank name and GL code.
-std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int company, const QDate& period,
-                                                     const QDate& asOn);
+// Overdraft, cash-credit and short-term-loan accounts: each GL's balance
+// through the date (the opening of the date's period and its movements up to
+// the date, memo journals included), by bank name and GL code.
+std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int company, const QDate& asOn);
 // Posted lines on the loan GL codes up to the date, of every year.
 qint64 Get_Director_Loans(orv::db::Connection& c, int company, const QDate& asOn, const QStringList& glCodes);
 // Posted lines of one GL code and expense type from the year start to the

@@ -184,7 +184,7 @@ void Rep_Own_Fund::Cmd_View_Click() {
     const Own_Fund_Sections& sections = Default_Own_Fund_Sections();
     try {
         const Wait_Cursor wait;
-        const auto banks = Query_Bank_Outstanding(c, company, *period, asOn);
+        const auto banks = Query_Bank_Outstanding(c, company, asOn);
         Init_Own_Fund_Grid();
         lastCompanyName_ = txt_Company->text().trimmed();
         lastAsOn_ = asOn;

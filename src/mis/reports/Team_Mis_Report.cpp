@@ -1,6 +1,6 @@
 #include "mis/reports/Team_Mis_Report.h"
 
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/VSFlexGrid.h"

@@ -2,6 +2,8 @@
 
 #include "platform/db/Recordset.h"
 
+#include <cmath>
+
 namespace orv::doc {
 
 QVariant Doc_No_Value(Doc_No no) { return QVariant(static_cast<qlonglong>(no)); }
@@ -9,6 +11,13 @@ QVariant Doc_No_Value(Doc_No no) { return QVariant(static_cast<qlonglong>(no)); 
 Doc_No Doc_No_Of(const orv::db::Field& field) { return field.Lng(); }
 
 QString Doc_No_Text(Doc_No no) { return QString::number(no); }
+
+std::optional<Doc_No> Whole_Doc_No(double typed) {
+    // Past 2^53 a double no longer tells neighbouring whole numbers apart.
+    constexpr double exact = 9007199254740992.0;
+    if (!(typed >= -exact && typed <= exact) || typed != std::trunc(typed)) return std::nullopt;
+    return static_cast<Doc_No>(typed);
+}
 
 std::optional<Company_Id> Company_Of(const QString& text) {
     bool ok = false;

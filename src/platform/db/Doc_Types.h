@@ -27,6 +27,9 @@ Doc_No Doc_No_Of(const orv::db::Field& field);
 // Its text as stored in a text column and shown: decimal digits, no
 // grouping, no exponent (1000000 -> "1000000").
 QString Doc_No_Text(Doc_No no);
+// A number read from a typed text as a document number: nothing unless it is
+// whole and a double holds it exactly (12.5 and 1e300 name no document).
+std::optional<Doc_No> Whole_Doc_No(double typed);
 
 // A company's id (TM_SRC_COMPANY, TM_CHARGE_COMPANY, TB_COMPANY: INTEGER).
 using Company_Id = int;

@@ -1,7 +1,7 @@
 #include "tax/core/Tds_Listing.h"
 
 #include "app/Name_Lookups.h"
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"

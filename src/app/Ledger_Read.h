@@ -51,6 +51,10 @@ struct Gl_Selection {
     bool unlisted = false;
 };
 
+// One GL code's balance rows as they stand: a dummy GL code, or one missing
+// from the GL master, has its balance too.
+Gl_Selection Stored_Gl(const QString& glCode);
+
 // A GL code's balance over a run range.
 struct Gl_Balance {
     QString glCode, glDesc;
@@ -91,11 +95,11 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
                                                           const QDate& toPeriod, const Gl_Selection& gls, bool withMemo);
 
 // The balance rows of one run at a day: each with its opening as stored and
-// its day movements up to and including the day (memo journals in memoDr
-// and memoCr), a row without such movements with its opening alone. By GL
-// code; rangeMemo is not filled.
+// its day movements up to and including the day, or before it when
+// `throughDay` is false (memo journals in memoDr and memoCr), a row without
+// such movements with its opening alone. By GL code; rangeMemo is not filled.
 std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, const Run_Key& run, const QDate& day,
-                                        const Gl_Selection& gls);
+                                        const Gl_Selection& gls, bool throughDay = true);
 
 // One stored balance row: a GL code in one run.
 struct Run_Balance {
@@ -121,10 +125,12 @@ std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, co
 // opening of the first run of the period holding the day (of the company's
 // runs), plus the day
 // movements of every run of that period dated up to the day, or before it
-// when `throughDay` is false; memo journals left out. A GL code without a
-// balance row is missing (zero); nothing for a day outside every period.
+// when `throughDay` is false; memo journals left out, or with `withMemo`
+// those of the day's period up to the day counted too (an opening never
+// holds one). A GL code without a balance row is missing (zero); nothing for
+// a day outside every period.
 std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const QDate& day, const Gl_Selection& gls,
-                                      bool throughDay = true);
+                                      bool throughDay = true, bool withMemo = false);
 // One GL code's balance at the day, as above.
 qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay = true);
 

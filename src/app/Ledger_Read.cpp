@@ -1,4 +1,4 @@
-#include "ledger/core/Ledger_Read.h"
+#include "app/Ledger_Read.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -55,6 +55,13 @@ Gl_Balance Balance_Of(const orv::db::Recordset& rs) {
 
 } // namespace
 
+Gl_Selection Stored_Gl(const QString& glCode) {
+    Gl_Selection one;
+    one.from = one.to = glCode;
+    one.dummies = one.unlisted = true;
+    return one;
+}
+
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,
                                     const Gl_Selection& gls) {
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
@@ -108,7 +115,7 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
 }
 
 std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, const Run_Key& run, const QDate& day,
-                                        const Gl_Selection& gls) {
+                                        const Gl_Selection& gls, bool throughDay) {
     const orv::db::Sql_Filter f = Balance_Rows(company, {run, run}, gls);
     // The day rows join inside the ON clause, so a GL without movement up to
     // the day keeps its opening row.
@@ -121,7 +128,7 @@ std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, con
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.text +
                 QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, GB_OP_BAL_DR, GB_OP_BAL_CR"
                                " ORDER BY GB_GLCODE"),
-            QVariantList{day.addDays(1)} + f.values);  // days up to the day
+            QVariantList{throughDay ? day.addDays(1) : day} + f.values);  // days up to the day, or before it
     std::vector<Gl_Balance> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back(Balance_Of(rs));
     return out;
@@ -158,7 +165,7 @@ std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, co
 }
 
 std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const QDate& day, const Gl_Selection& gls,
-                                      bool throughDay) {
+                                      bool throughDay, bool withMemo) {
     std::map<QString, qint64> out;
     // The period holding the day, of the company's runs; a period's opening
     // is its first run's: a later run opens with the closing of the run
@@ -176,8 +183,9 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
     const orv::db::Sql_Filter upTo = throughDay ? orv::db::On_Or_Before(QStringLiteral("GD_DAY"), day)
                                                 : orv::db::Before_Day(QStringLiteral("GD_DAY"), day);
     orv::db::Recordset mv(c);
-    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) AS MOVEMENT FROM ZB_FIN_GLBALANCES "
-                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
+    const QString memo = withMemo ? QStringLiteral(" + COALESCE(GD_MEMO_DR, 0) - COALESCE(GD_MEMO_CR, 0)") : QString();
+    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)%1) AS MOVEMENT FROM ZB_FIN_GLBALANCES "
+                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID").arg(memo) + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
             rows.values + upTo.values);
     for (; !mv.Eof(); mv.MoveNext()) out[mv["GB_GLCODE"].Str()] += mv["MOVEMENT"].Paise();
@@ -186,12 +194,7 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
 
 qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay) {
     if (glCode.isEmpty()) return 0;
-    // The balance rows as they stand: a dummy GL code, or one missing from
-    // the GL master, has its balance too.
-    Gl_Selection one;
-    one.from = one.to = glCode;
-    one.dummies = one.unlisted = true;
-    const auto all = Balances_On(c, company, day, one, throughDay);
+    const auto all = Balances_On(c, company, day, Stored_Gl(glCode), throughDay);
     const auto it = all.find(glCode);
     return it == all.end() ? 0 : it->second;
 }
