@@ -590,7 +590,7 @@ void BV_Lease::cmdSave_Click() {
         return;
     }
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&] { saved = Save_Lease_Voucher(Collect_Doc()); })) return;
+    Run_Voucher_Save([&] { saved = Save_Lease_Voucher(Collect_Doc()); });
     // Known only once the voucher is committed: Print prints what exists.
     Trx_Id = saved.trxId;
     Doc_No = saved.docNo;

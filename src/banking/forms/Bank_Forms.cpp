@@ -926,7 +926,7 @@ void Cash_Bank_Form::cmdSave_Click() {
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); })) return;
+    Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); });
     mBarrelNext = saved.docNo;
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }

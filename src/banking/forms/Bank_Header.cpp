@@ -428,16 +428,14 @@ void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLi
     save->setEnabled(false);
 }
 
-bool Run_Voucher_Save(const std::function<void()>& save) {
+void Run_Voucher_Save(const std::function<void()>& save) {
     try {
         Wait_Cursor wait;
         save();
-        return true;
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
+        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description),
+                               vbCritical, QStringLiteral("Error"));
     }
-    return false;
 }
 
 } // namespace orv::vouchers

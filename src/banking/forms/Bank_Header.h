@@ -215,9 +215,9 @@ bool Confirm_Save_And_Post();
 struct Saved_Voucher;
 void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLineEdit* status, QPushButton* save);
 
-// Runs a save; a database error is shown, once the save has rolled back, as
-// "Error Occured while saving" and false returned. A rule's refusal or the
-// posting's goes on to the handler's guard.
-bool Run_Voucher_Save(const std::function<void()>& save);
+// Runs a save; a database error goes on to the handler's guard, once the save
+// has rolled back, worded "Error Occured while saving" with its number. A
+// rule's refusal or the posting's goes on as it stands.
+void Run_Voucher_Save(const std::function<void()>& save);
 
 } // namespace orv::vouchers

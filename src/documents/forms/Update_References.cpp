@@ -811,9 +811,8 @@ void Update_References::cmdSave_Click() {
         orv::refs::Save_Reference_Lines(App_Conn(), lines, g_UserShortName);
     } catch (const orv::db::DbError& e) {
         // A line another user amended since View is said as it stands.
-        MsgBox(e.Number == orv::refs::Changed_Since_View ? e.Description : QStringLiteral("Error : ") + e.Description,
-               vbCritical);
-        return;
+        throw orv::db::Refusal(e.Number == orv::refs::Changed_Since_View ? e.Description : QStringLiteral("Error : ") + e.Description,
+                               vbCritical);
     }
     // What the grid shows is now what is stored.
     for (const auto& l : lines)

@@ -458,7 +458,7 @@ void Equity_Bank_Form::cmdSave_Click() {
     if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
     if (!Check_Before_Save()) return;
     Saved_Equity_Bank saved;
-    if (!orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); })) return;
+    orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); });
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);

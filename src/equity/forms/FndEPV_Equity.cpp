@@ -8,6 +8,7 @@
 #include "documents/forms/Jv_Criteria.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -142,8 +143,7 @@ void FndEPV_Equity::Find_Click() {
     try {
         rs.Open(sql, f.values);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);
     }
     const bool found = Fill_Finder_Grid(*Vsf1, rs, [](orv::db::Recordset& row) {
         const QString flag = row["TM_FINALISED_FLG"].Str();

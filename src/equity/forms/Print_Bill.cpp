@@ -74,8 +74,7 @@ void Print_Bill::cmd_Create_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
     mPrintFile = path;
     MsgBox(QStringLiteral("Print File created"));

@@ -581,7 +581,7 @@ void Mst_GL::Populate_GL() {
         loaded_ = true;
     } catch (const std::exception& e) {
         loadingCode_ = false;
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+        throw orv::db::Refusal(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
     }
 }
 
@@ -845,8 +845,7 @@ void Mst_GL::cmd_Print_Click() {
         PG->Print_To_File(widths, true, 0);
         Print_File(PG->Output_File());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error :") + Error_Description(e), vbCritical);
     }
     MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
 }

@@ -300,8 +300,7 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
             c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = NULL WHERE GM_GLCODE = ?"), {code});
         trx.Commit();
     } catch (const std::exception& e) {
-        MsgBox(orv::gl::Error_With_Number(e), vbCritical);
-        return;
+        throw orv::db::Refusal(orv::gl::Error_With_Number(e), vbCritical);
     }
     tv->Remove(node);
     Load_Ungrouped_GLs();
