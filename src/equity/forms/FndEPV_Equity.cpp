@@ -126,7 +126,7 @@ void FndEPV_Equity::Show_Filters(bool filters) {
 void FndEPV_Equity::Find_Click() {
     orv::db::Sql_Filter f;
     criteria_->Add_Line_Conditions(f);
-    if (!criteria_->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"))) return;
+    criteria_->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"));
     Wait_Cursor wait;
     if (!Tag(TxtSupplier).isEmpty()) f.And_Equal(QStringLiteral("TM_PARTYCODE"), Tag(TxtSupplier));
     if (Opt_NotPosted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("N"));
