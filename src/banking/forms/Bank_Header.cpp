@@ -126,13 +126,11 @@ Lov_Picker Pick_Cashline_Destination(int bankCode) {
     return Get_Lov_Object();
 }
 
-bool Check_Team_Location(VSFlexGrid& g) {
+void Check_Team_Location(VSFlexGrid& g) {
     const Line_Gap gap = Team_Location_Gap(Read_Lines(g));
-    if (gap.line < 0) return true;
-    MsgBox(gap.message, vbInformation);
-    Try_Set_Focus(&g);
+    if (gap.line < 0) return;
     g.SetCol(gap.column);
-    return false;
+    throw orv::db::Refusal(gap.message, vbInformation).Focus(&g);
 }
 
 void Particulars_Take_Enter(VSFlexGrid& grid) {

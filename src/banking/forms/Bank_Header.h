@@ -54,9 +54,9 @@ QString Pick_Pay_To(const QString& supplierCode, const QString& supplierName);
 // The cash-line destinations of the account: "Select Destination".
 orv::ui::Lov_Picker Pick_Cashline_Destination(int bankCode);
 
-// Expense and asset lines need a team and a location: false after "Select /
-// Enter Team" (or Location) with the grid's column on the empty cell.
-bool Check_Team_Location(orv::ui::VSFlexGrid& grid);
+// Expense and asset lines need a team and a location: refuses with "Select /
+// Enter Team" (or Location), the grid's column on the empty cell.
+void Check_Team_Location(orv::ui::VSFlexGrid& grid);
 
 // Enter pressed while a line's particulars are edited starts a new line of
 // text (Ctrl+Enter) instead of ending the edit.
