@@ -39,7 +39,7 @@ Print_Bill::Print_Bill() {
         try {
             Open_In_Write(mPrintFile);
         } catch (const std::exception& e) {
-            MsgBox(Error_Description(e), vbCritical);
+            throw orv::db::Refusal(Error_Description(e), vbCritical);
         }
     });
     strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_File(mPrintFile); });
