@@ -197,16 +197,6 @@ void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double
                            orv::ui::vbCritical);
 }
 
-bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
-    try {
-        Refuse_Below_Minimum_Balance(company, bankGlCode, voucherAmount, minimumBalance);
-        return false;
-    } catch (const orv::db::Refusal& r) {
-        MsgBox(r.text, r.style);  // the callers of the true/false check show nothing themselves
-        return true;
-    }
-}
-
 orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix) {
     if (prefix != QLatin1String("TM") && prefix != QLatin1String("GM") && prefix != QLatin1String("GB")) return {};
     // Only an administrator and a user cleared for salaries see them; any

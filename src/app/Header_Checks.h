@@ -52,12 +52,10 @@ bool Is_Cheque_Number(const QString& text);
 // (orv::db::Refusal). An empty box is left to the form's own rule.
 void Refuse_Invalid_Cheque_No(QLineEdit* chequeBox);
 
-// True, after "Condition of minimum balance of Rs. <minimum> is violated,
-// Cannot Proceed", when paying the amount would take the bank GL's balance
-// (on the business day, regular run) below the minimum. Compared in whole
-// paise.
-bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
-// The same rule for a save's checks: throws orv::db::Refusal with those words.
+// Refuses (orv::db::Refusal, "Condition of minimum balance of Rs. <minimum>
+// is violated,Cannot Proceed") when paying the amount would take the bank
+// GL's balance (on the business day, regular run) below the minimum.
+// Compared in whole paise.
 void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
 
 // The condition that keeps the salary GL codes out of a query for a user

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
@@ -201,39 +202,28 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
                 trx.Commit();
                 return h.trxId;
             } catch (const Number_Taken&) {
-                // The guard has rolled back before the message is shown.
-                orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
-                return 0;
+                // Rolled back before the handler's guard shows it.
+                throw orv::db::Refusal(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
             } catch (const orv::db::DbError& e) {
                 if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
-                orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
-                return 0;
+                throw;
             }
         }
     }
-    try {
-        orv::db::Transaction trx(c);
-        const QString company = QString::number(h.srcCompany);
-        if (h.autoNumber) {
-            qint32 id = 0;
-            Get_Next_Trx_Id_And_Doc_No(h.year, company, h.trxType, &id, &h.docNo);
-            h.trxId = id;
-        } else {
-            h.trxId = Get_Next_Trx_Id();
-            if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) {
-                trx.Rollback();
-                orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
-                return 0;
-            }
-        }
-        Insert_Trx_Lines(h, lines);
-        trx.Commit();
-        return h.trxId;
-    } catch (const orv::db::DbError& e) {
-        // The guard has rolled back before the message is shown.
-        orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
-        return 0;
+    orv::db::Transaction trx(c);
+    const QString company = QString::number(h.srcCompany);
+    if (h.autoNumber) {
+        qint32 id = 0;
+        Get_Next_Trx_Id_And_Doc_No(h.year, company, h.trxType, &id, &h.docNo);
+        h.trxId = id;
+    } else {
+        h.trxId = Get_Next_Trx_Id();
+        if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType))
+            throw orv::db::Refusal(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
     }
+    Insert_Trx_Lines(h, lines);
+    trx.Commit();
+    return h.trxId;
 }
 
 qint32 Save_Document_In_Save(Trx_Header& h, const std::vector<Trx_Line>& lines) {

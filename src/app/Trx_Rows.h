@@ -49,9 +49,10 @@ struct Trx_Line {
 void Insert_Trx_Lines(const Trx_Header& header, const std::vector<Trx_Line>& lines);
 
 // The whole save of a new document in one transaction: id, number, rows and,
-// when post is set, the posting. Returns the document's id, or 0 when
-// anything refused it (the message has been shown and nothing is left
-// behind). header.trxId and header.docNo are filled in. Saved and posted at
+// when post is set, the posting. Returns the document's id; a typed number
+// already used is refused (orv::db::Refusal) and any other failure thrown,
+// after the rollback, with nothing left behind. header.trxId and
+// header.docNo are filled in. Saved and posted at
 // once, the document is posted from the lines in hand and its rows are
 // written already posted (nothing is read back), without a savepoint, and
 // its number is drawn last.

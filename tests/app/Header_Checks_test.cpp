@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Test_Hooks.h"
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
@@ -106,7 +107,8 @@ TEST_F(HeaderChecks, MinimumBalanceIsCheckedInWholePaiseOnTodaysBalance) {
                           Case{0, 10000.5, true, "10000.5"}, Case{12000, 0, true, "0"}}) {
         SCOPED_TRACE(c.amount);
         Reset_Ui_Test_State();
-        EXPECT_EQ(Check_Minimum_Balance(1, "1000", c.amount, c.minimum), c.violated);
+        // Shown by the handler's guard, as a save's check is.
+        EXPECT_EQ(!Guard([&] { Refuse_Below_Minimum_Balance(1, "1000", c.amount, c.minimum); }), c.violated);
         if (c.violated) {
             ASSERT_EQ(Shown_Messages().size(), 1u);
             EXPECT_EQ(Shown_Messages()[0].prompt,

@@ -115,7 +115,7 @@ TEST_F(AssetMasters, OpeningAssetRefusals) {
                    " VALUES (5, 5, 1, 'ADD', 'N')");
     Opening_Asset added = Opening(5);
     added.id = 5;
-    EXPECT_THROW(Save_Opening_Asset(conn(), added, QStringLiteral("ACCT")), orv::db::DbError);
+    EXPECT_THROW(Save_Opening_Asset(conn(), added, QStringLiteral("ACCT")), Opening_Asset_Refused);
     EXPECT_EQ(Opening_Delete_Refusal(conn(), 5), "Asset 5 was not entered as an opening asset");
 }
 
@@ -136,7 +136,7 @@ TEST_F(AssetMasters, OpeningAssetDeletedOnlyWhenNothingRefersToIt) {
     for (const auto& k : cases) {
         conn().Execute(k.setUp);
         EXPECT_EQ(Opening_Delete_Refusal(conn(), 1), k.message);
-        EXPECT_THROW(Delete_Opening_Asset(conn(), 1), orv::db::DbError);
+        EXPECT_THROW(Delete_Opening_Asset(conn(), 1), Opening_Asset_Refused);
         conn().Execute(k.undo);
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_DEPRE_HISTORY"), 1);

@@ -6,6 +6,7 @@
 #include "assets/core/Asset_Register.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "server/Asset_Depreciation.h"
 
 namespace orv::assets {
@@ -131,8 +132,8 @@ TEST_F(Capitalisation, ALineCapitalisedMeanwhileByAnotherClientIsRefused) {
     try {
         Capitalise_Lines(conn(), lines, QStringLiteral("ACCT"));
         FAIL() << "the line was capitalised twice";
-    } catch (const orv::db::DbError& e) {
-        EXPECT_TRUE(e.Description.contains("Line 2")) << e.Description.toStdString();
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_TRUE(r.text.contains("Line 2")) << r.text.toStdString();
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER"), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP"), 2);
@@ -141,7 +142,7 @@ TEST_F(Capitalisation, ALineCapitalisedMeanwhileByAnotherClientIsRefused) {
 TEST_F(Capitalisation, AnUnpostedOrReversedVoucherLineIsRefused) {
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?", {trx_});
     std::vector<Cap_Line> lines{Line(1)};
-    EXPECT_THROW(Capitalise_Lines(conn(), lines, QStringLiteral("ACCT")), orv::db::DbError);
+    EXPECT_THROW(Capitalise_Lines(conn(), lines, QStringLiteral("ACCT")), orv::db::Refusal);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP"), 3);
 }
 

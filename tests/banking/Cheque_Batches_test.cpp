@@ -236,7 +236,7 @@ TEST_F(ChequeBatches, ApprovalStaysWhileABatchHoldsTheLine) {
               "YAPP");
     Build(conn(), {Line(102)});
     EXPECT_EQ(Refusal([&] { Save_Approvals(conn(), {{101, 0, false}, {102, 0, false}}, "APP"); }),
-              "Doc No 102 is in cheque batch 1: its approval cannot be withdrawn");
+              "Error : Doc No 102 is in cheque batch 1: its approval cannot be withdrawn");
     // the whole save is undone, the first line's withdrawal too
     EXPECT_EQ(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_CHEQUE_APPROVED_YN = 'Y'"), "2");
     EXPECT_EQ(Refusal([&] { Save_Approvals(conn(), {{101, 0, false}}, "APP"); }), "");

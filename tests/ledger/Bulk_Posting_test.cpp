@@ -1,5 +1,6 @@
 #include "app/Posting.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/ui/Guard.h"
 
 using orv::test::LedgerTest;
 
@@ -75,7 +76,7 @@ TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
     for (auto& d : again) {
         for (auto& l : d.lines)
             if (l.linkTrxId == earlier) l.linkTrxId = bill;
-        Save_Document(d.header, d.lines, true);
+        orv::ui::Guard([&] { Save_Document(d.header, d.lines, true); });  // a refused one is shown and left out
     }
     EXPECT_EQ(Balances(), bulk);
 }

@@ -8,6 +8,7 @@
 #include "server/Books_Check.h"
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
+#include "platform/ui/Guard.h"
 
 #include <QStringList>
 
@@ -77,17 +78,22 @@ protected:
         h.docDate = QDateTime(day, QTime(10, 30));
         return h;
     }
-    // Saves and posts; 0 when refused.
+    // Saves and posts; 0 when refused, the refusal shown as a handler's guard shows it.
     qint32 Post(const QDate& day, const std::vector<Trx_Line>& lines, const QString& type = QStringLiteral("JV"),
                 const QString& supl = QStringLiteral("00")) {
         Trx_Header h = Header(day, type, supl);
-        return Save_Document(h, lines, true);
+        return Guarded_Save(h, lines, true);
     }
     // Saves without posting.
     qint32 Save(const QDate& day, const std::vector<Trx_Line>& lines, const QString& type = QStringLiteral("JV"),
                 const QString& supl = QStringLiteral("00")) {
         Trx_Header h = Header(day, type, supl);
-        return Save_Document(h, lines, false);
+        return Guarded_Save(h, lines, false);
+    }
+    static qint32 Guarded_Save(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
+        qint32 id = 0;
+        orv::ui::Guard([&] { id = Save_Document(h, lines, post); });
+        return id;
     }
 
     QVariant Scalar(const QString& sql, const QVariantList& params = {}) {

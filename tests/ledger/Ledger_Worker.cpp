@@ -19,6 +19,7 @@
 #include "platform/db/Recordset.h"
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
+#include "platform/ui/Guard.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
                 lines.push_back(orv::test::Line_Of(heads + 1, QStringLiteral("1000"), QStringLiteral("C"), orv::money::FromPaise(total)));
             }
             orv::ui::Reset_Message_Test_State();
-            const qint32 id = Save_Document(h, lines, true);
+            qint32 id = 0;
+            orv::ui::Guard([&] { id = Save_Document(h, lines, true); });
             if (id) std::printf("ok %d %lld\n", id, static_cast<long long>(h.docNo));
             else std::printf("refused %s\n", qPrintable(orv::ui::Shown_Message_Texts().value(0)));
             std::fflush(stdout);

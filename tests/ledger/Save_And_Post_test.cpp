@@ -2,6 +2,7 @@
 // hand and its number is drawn last, so a number that cannot be had must
 // still take back everything the posting did.
 #include "ledger/Ledger_Fixture.h"
+#include "platform/ui/Guard.h"
 
 using orv::test::LedgerTest;
 
@@ -43,7 +44,8 @@ TEST_F(SaveAndPost, TheNumberIsDrawnLastAndAFailedNumberUndoesThePosting) {
         Trx_Header h = Header(QDate(2024, 4, 6), k.type);
         h.autoNumber = k.autoNumber;
         h.docNo = 45;
-        EXPECT_EQ(Save_Document(h, lines, true), 0);
+        // Refused or failed, it is shown by the handler's guard once rolled back.
+        EXPECT_FALSE(orv::ui::Guard([&] { Save_Document(h, lines, true); }));
         EXPECT_EQ(Messages(), QStringList{k.message});
         EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN"), rows);
         EXPECT_EQ(Balance(QDate(2024, 4, 1), "4000").cr, income);

@@ -107,7 +107,7 @@ TEST_F(Salary, BadFilesAreRefusedNamingTheRowAndWriteNothing) {
         const auto bad = Check_Salary_Rows(rows);
         ASSERT_TRUE(bad);
         EXPECT_TRUE(bad->startsWith(k.error)) << bad->toStdString();
-        EXPECT_THROW(Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows), orv::db::DbError);
+        EXPECT_THROW(Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows), orv::db::Refusal);
         EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY")), QStringLiteral("0"));
     }
     std::optional<QString> error;

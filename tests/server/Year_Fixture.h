@@ -7,6 +7,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "server/Year_Balances.h"
+#include "platform/ui/Guard.h"
 
 #include <map>
 
@@ -66,7 +67,9 @@ protected:
                    const QString& supl = QStringLiteral("00"), const QString& type = QStringLiteral("JV")) {
         Trx_Header h = Header(day, type, supl);
         h.year = day >= QDate(2025, 4, 1) ? QStringLiteral("2026") : QStringLiteral("2025");
-        return Save_Document(h, lines, post);
+        qint32 id = 0;
+        orv::ui::Guard([&] { id = Save_Document(h, lines, post); });  // 0 and the refusal shown, as a handler's guard shows it
+        return id;
     }
 
     QString Status(const QDate& period, const QString& supl = QStringLiteral("00")) {

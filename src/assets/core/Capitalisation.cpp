@@ -5,8 +5,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"  // the icons a refusal carries
 
 #include <limits>
 
@@ -26,7 +28,8 @@ QVariant Num_Or_Null(const QString& text) {
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-[[noreturn]] void Refuse(const QString& text) { throw DbError(-20001, text, QStringLiteral("Capitalise Asset")); }
+// Refused inside the save: worded as the capitalisation's failures are.
+[[noreturn]] void Refuse(const QString& text) { throw orv::db::Refusal(QStringLiteral("Error : ") + text, orv::ui::vbCritical); }
 
 bool Gl_Exists(orv::db::Connection& c, const QString& code) {
     Recordset rs(c);

@@ -2,7 +2,6 @@
 
 #include "assets/core/Asset_Register.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -14,13 +13,12 @@ namespace orv::assets {
 
 namespace {
 
-using orv::db::DbError;
 using orv::db::Recordset;
 using orv::db::Row;
 
 const QString kOpeningYear = QStringLiteral("2001");
 
-[[noreturn]] void Refuse(const QString& text) { throw DbError(-20001, text, QStringLiteral("Opening Assets")); }
+[[noreturn]] void Refuse(const QString& text) { throw Opening_Asset_Refused(text); }
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 

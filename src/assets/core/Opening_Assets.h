@@ -2,6 +2,8 @@
 // Assets a company held before the system's first asset year: one register
 // row marked "OPB" with its opening depreciation (year "2001") in
 // ZB_FA_DEPRE_HISTORY.
+#include "platform/db/Refusal.h"
+
 #include <QDate>
 #include <QString>
 
@@ -28,6 +30,13 @@ struct Opening_Asset {
     bool costBasis = true;
     QString additionAcc, depreAcc, accDepreAcc;
     QString trxType, docNo;
+};
+
+// A write refused inside its transaction (the asset changed meanwhile, or a
+// check the form had passed): the form words it as its save's or delete's
+// failure.
+struct Opening_Asset_Refused : orv::db::Refusal {
+    explicit Opening_Asset_Refused(const QString& text) : orv::db::Refusal(text) {}
 };
 
 // The refusals beyond the form's own checks: a negative quantity or cost,

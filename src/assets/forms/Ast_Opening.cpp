@@ -463,6 +463,13 @@ orv::assets::Opening_Asset Ast_Opening::Asset_Shown() {
     return a;
 }
 
+namespace {
+// A refusal inside the write, worded as the flow words its failures.
+orv::db::Refusal Worded_Failure(const Save_Flow& flow, const orv::db::Refusal& r) {
+    return orv::db::Refusal(flow.failurePrefix + r.text, flow.failureStyle, flow.failureTitle);
+}
+} // namespace
+
 void Ast_Opening::Declare_Save() {
     save_.check = [this] {
         Validate_Opening_Asset();
@@ -470,7 +477,11 @@ void Ast_Opening::Declare_Save() {
     };
     save_.write = [this](orv::db::Connection& c) {
         orv::assets::Opening_Asset a = saving_;
-        orv::assets::Write_Opening_Asset(c, a, g_UserShortName);
+        try {
+            orv::assets::Write_Opening_Asset(c, a, g_UserShortName);
+        } catch (const orv::assets::Opening_Asset_Refused& r) {
+            throw Worded_Failure(save_, r);
+        }
         saving_ = a;
     };
     save_.failurePrefix = QStringLiteral("Error Occured while saving \nError: ");
@@ -493,7 +504,13 @@ void Ast_Opening::Declare_Save() {
         if (!refusal.isEmpty()) throw orv::db::Refusal(refusal);
     };
     delete_.question = QStringLiteral("DELETE! Are You Sure?");
-    delete_.write = [this](orv::db::Connection& c) { orv::assets::Write_Opening_Delete(c, Tag(txtAssetCode).toInt()); };
+    delete_.write = [this](orv::db::Connection& c) {
+        try {
+            orv::assets::Write_Opening_Delete(c, Tag(txtAssetCode).toInt());
+        } catch (const orv::assets::Opening_Asset_Refused& r) {
+            throw Worded_Failure(delete_, r);
+        }
+    };
     delete_.failurePrefix = QStringLiteral("Error Occured while deleting \nError: ");
     delete_.failureStyle = vbCritical;
     delete_.failureTitle = QStringLiteral("Error");

@@ -233,8 +233,7 @@ void Mst_Leased_Assets::Cmd_Convert_Click() {
     try {
         orv::assets::Record_Lease_In_Books(App_Conn(), r);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : \n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : \n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
     }
     MsgBox(QStringLiteral("Leased Asset Recorded In The Books. "), vbInformation, QStringLiteral("Message"));
     Cmd_Create_Asset->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -19,20 +20,6 @@
 using namespace orv::ui;
 
 namespace {
-
-// The leading number of a text, 0 when it has none.
-double Leading_Number(const QString& text) {
-    const QString t = text.trimmed();
-    int end = 0;
-    bool dot = false;
-    while (end < t.size() && (t[end].isDigit() || (end == 0 && t[end] == u'-') || (!dot && t[end] == u'.'))) {
-        if (t[end] == u'.') dot = true;
-        ++end;
-    }
-    bool ok = false;
-    const double v = t.left(end).toDouble(&ok);
-    return ok ? v : 0;
-}
 
 // The schedule grid's columns; the headings follow the keys.
 namespace sch { enum : int { Date, Balance, Interest, Principal, Instalment, Tax4, Tax5, Total, Count }; }
@@ -113,11 +100,11 @@ void frmLeaseSch::cmd_View_Click() {
     if (!Validate_Schedule_Entries()) return;
     orv::assets::Interest_Schedule_Input in;
     in.principalPaise = orv::money::LeadingPaise(txtPrincipal->text()).value_or(0);
-    in.ratePercent = Leading_Number(txtInterest->text());
+    in.ratePercent = orv::ui::grid::Leading_Plain_Number(txtInterest->text());
     in.firstPaise = orv::money::LeadingPaise(txtFirstIns->text()).value_or(0);
     in.regularPaise = orv::money::LeadingPaise(txtRegIns->text()).value_or(0);
     in.start = dtpStart->Value();
-    in.dueDay = static_cast<int>(std::nearbyint(Leading_Number(txtDueDay->text())));
+    in.dueDay = static_cast<int>(std::nearbyint(orv::ui::grid::Leading_Plain_Number(txtDueDay->text())));
     const auto schedule = orv::assets::Make_Interest_Schedule(in);
     Set_Schedule_Grid();
     auto& g = *pg;

@@ -1,7 +1,6 @@
 #include "banking/core/Cheque_Batches.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -10,7 +9,6 @@
 namespace orv::banking {
 
 using orv::db::Connection;
-using orv::db::DbError;
 using orv::db::Recordset;
 using orv::db::Row;
 
@@ -274,12 +272,13 @@ void Save_Approvals(Connection& c, const std::vector<Approval>& rows, const QStr
         Recordset doc(c);
         doc.Open(QStringLiteral("SELECT TM_DOCNO, TM_CHQ_BATCH_NO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = ?"),
                  {a.trxId, a.srNo});
+        // Worded as the approval form words its failures.
         const QString refusal = doc.Eof() || doc["TM_CHQ_BATCH_NO"].IsNull()
                                     ? QString()
-                                    : QStringLiteral("Doc No %1 is in cheque batch %2: its approval cannot be withdrawn")
+                                    : QStringLiteral("Error : Doc No %1 is in cheque batch %2: its approval cannot be withdrawn")
                                           .arg(doc["TM_DOCNO"].Str(), doc["TM_CHQ_BATCH_NO"].Str());
         doc.Close();
-        if (!refusal.isEmpty()) throw DbError(-20001, refusal);
+        if (!refusal.isEmpty()) throw orv::db::Refusal(refusal);
         r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ? AND TM_CHQ_BATCH_NO IS NULL"), {a.trxId, a.srNo},
                  Batch_Changed_Text);
     }

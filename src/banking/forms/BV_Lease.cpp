@@ -13,6 +13,7 @@
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -508,10 +509,9 @@ void BV_Lease::Lay_Out_Lines() {
 qint64 BV_Lease::Net_Paise() const { return Lease_Net_Paise(Collect_Doc()); }
 
 bool BV_Lease::Validate_Lease_Voucher() {
-    auto refuse = [](const char* message, QWidget* focus = nullptr, const QString& title = QString()) {
-        MsgBox(QString::fromLatin1(message), vbInformation, title);
-        if (focus) Try_Set_Focus(focus);
-        return false;
+    // Throws; written as a value so that a check reads "return refuse(...)".
+    auto refuse = [](const char* message, QWidget* focus = nullptr, const QString& title = QString()) -> bool {
+        throw orv::db::Refusal(QString::fromLatin1(message), vbInformation, title).Focus(focus);
     };
     if (Net_Paise() < 0) return refuse("Net Amount can not be debit", nullptr, QStringLiteral("Warning"));
     head_.Refuse_Date_Outside_Period(dtpVoucherDate->Value());
@@ -523,10 +523,10 @@ bool BV_Lease::Validate_Lease_Voucher() {
     head_.Refuse_Cheque_For_Save();
     if (Min_Balance > 0) {
         const qint64 net = Net_Paise();
-        if (Check_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance))
-            return false;
+        Refuse_Below_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance);
     }
-    return Check_Team_Location(*VSFTran);
+    Check_Team_Location(*VSFTran);
+    return true;
 }
 
 Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
@@ -590,7 +590,7 @@ void BV_Lease::cmdSave_Click() {
         return;
     }
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&] { saved = Save_Lease_Voucher(Collect_Doc()); })) return;
+    Run_Voucher_Save([&] { saved = Save_Lease_Voucher(Collect_Doc()); });
     // Known only once the voucher is committed: Print prints what exists.
     Trx_Id = saved.trxId;
     Doc_No = saved.docNo;

@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -756,9 +757,9 @@ void Cash_Bank_Form::Employee_Substitution(int row) {
 
 bool Cash_Bank_Form::Validate_Voucher() {
     const bool bank = !kind_.cash;
-    auto refuse = [](const char* message, int style = vbInformation, const QString& title = QString()) {
-        MsgBox(QString::fromLatin1(message), style, title);
-        return false;
+    // Throws; written as a value so that a check reads "return refuse(...)".
+    auto refuse = [](const char* message, int style = vbInformation, const QString& title = QString()) -> bool {
+        throw orv::db::Refusal(QString::fromLatin1(message), style, title);
     };
     // The net's side, from the lines in paise.
     const qint64 net = Lines_Signed_Paise(Read_Lines(*VSFTran)) + Adjusted_Signed_Paise();
@@ -782,18 +783,14 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (Read_Lines(*VSFTran).empty()) return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
     }
     head_.Refuse_Cheque_For_Save();
-    if (bank && kind_.receipt && txtDDNo->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Pay Slip No"), vbInformation);
-        Try_Set_Focus(txtDDNo);
-        return false;
-    }
+    if (bank && kind_.receipt && txtDDNo->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Enter Pay Slip No"), vbInformation).Focus(txtDDNo);
     if (Fr_Breakup && Fr_Breakup->isVisible()) {
         const std::optional<Breakup> b = Read_Breakup();
         if (!b || b->Sum() != (net < 0 ? -net : net)) return refuse("Settlment Amt+Brokerage+Other Amt <> Net Amt");
     }
-    if (bank && kind_.Payment() && mMinBalance > 0 &&
-        Check_Minimum_Balance(Company(), mBankGLCode, orv::money::FromPaise(net < 0 ? -net : net), mMinBalance))
-        return false;
+    if (bank && kind_.Payment() && mMinBalance > 0)
+        Refuse_Below_Minimum_Balance(Company(), mBankGLCode, orv::money::FromPaise(net < 0 ? -net : net), mMinBalance);
     int ticked = 0;
     if (kind_.party && kind_.Payment()) {
         QString payTo;
@@ -808,7 +805,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (!payTo.isEmpty()) Txt_PayTo->setText(payTo);
         if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
     }
-    if (!Check_Team_Location(*VSFTran)) return false;
+    Check_Team_Location(*VSFTran);
     int tdsLines = 0, staxLines = 0;
     QString lastTdsGl;
     for (const Line& l : Read_Lines(*VSFTran)) {
@@ -926,7 +923,7 @@ void Cash_Bank_Form::cmdSave_Click() {
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); })) return;
+    Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); });
     mBarrelNext = saved.docNo;
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }

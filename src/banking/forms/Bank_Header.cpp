@@ -126,13 +126,11 @@ Lov_Picker Pick_Cashline_Destination(int bankCode) {
     return Get_Lov_Object();
 }
 
-bool Check_Team_Location(VSFlexGrid& g) {
+void Check_Team_Location(VSFlexGrid& g) {
     const Line_Gap gap = Team_Location_Gap(Read_Lines(g));
-    if (gap.line < 0) return true;
-    MsgBox(gap.message, vbInformation);
-    Try_Set_Focus(&g);
+    if (gap.line < 0) return;
     g.SetCol(gap.column);
-    return false;
+    throw orv::db::Refusal(gap.message, vbInformation).Focus(&g);
 }
 
 void Particulars_Take_Enter(VSFlexGrid& grid) {
@@ -428,16 +426,14 @@ void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLi
     save->setEnabled(false);
 }
 
-bool Run_Voucher_Save(const std::function<void()>& save) {
+void Run_Voucher_Save(const std::function<void()>& save) {
     try {
         Wait_Cursor wait;
         save();
-        return true;
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
+        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description),
+                               vbCritical, QStringLiteral("Error"));
     }
-    return false;
 }
 
 } // namespace orv::vouchers

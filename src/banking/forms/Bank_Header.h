@@ -55,9 +55,9 @@ QString Pick_Pay_To(const QString& supplierCode, const QString& supplierName);
 // The cash-line destinations of the account: "Select Destination".
 orv::ui::Lov_Picker Pick_Cashline_Destination(int bankCode);
 
-// Expense and asset lines need a team and a location: false after "Select /
-// Enter Team" (or Location) with the grid's column on the empty cell.
-bool Check_Team_Location(orv::ui::VSFlexGrid& grid);
+// Expense and asset lines need a team and a location: refuses with "Select /
+// Enter Team" (or Location), the grid's column on the empty cell.
+void Check_Team_Location(orv::ui::VSFlexGrid& grid);
 
 // Enter pressed while a line's particulars are edited starts a new line of
 // text (Ctrl+Enter) instead of ending the edit.
@@ -216,9 +216,9 @@ bool Confirm_Save_And_Post();
 struct Saved_Voucher;
 void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLineEdit* status, QPushButton* save);
 
-// Runs a save; a database error is shown, once the save has rolled back, as
-// "Error Occured while saving" and false returned. A rule's refusal or the
-// posting's goes on to the handler's guard.
-bool Run_Voucher_Save(const std::function<void()>& save);
+// Runs a save; a database error goes on to the handler's guard, once the save
+// has rolled back, worded "Error Occured while saving" with its number. A
+// rule's refusal or the posting's goes on as it stands.
+void Run_Voucher_Save(const std::function<void()>& save);
 
 } // namespace orv::vouchers

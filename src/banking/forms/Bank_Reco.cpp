@@ -320,7 +320,7 @@ void Bank_Reco::Show_Reco() {
     } catch (const orv::db::DbError& e) {
         filling_ = false;
         vsf1->SetRedraw(true);
-        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
     }
 }
 
@@ -489,12 +489,9 @@ void Bank_Reco::Cmd_Run_Click() {
     try {
         orv::banking::Write_Reco_Statement({orv::shell::Report_Path(reportPath_), shownBank_, txt_bankname->text(), shownGl_,
                                             shownCompany_, shownDate_, bookPaise_, clearedPaise_});
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
     } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()));
-        return;
+        // The statement's failure is shown without the "Error : " before it.
+        throw orv::db::Refusal(Error_Description(e));
     }
     cmd_Display->setEnabled(true);
     cmd_print->setEnabled(true);

@@ -3,8 +3,10 @@
 #include "app/App_Conn.h"
 #include "app/Text_Reports.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 
@@ -31,12 +33,8 @@ bool Write_Book_File(const QString& path, const std::function<bool(orv::shell::R
         orv::shell::Report_File f(path);
         done = write(f);
         f.Close();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("ERROR : ") + e.Description, vbOKOnly);
-        return false;
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), vbOKOnly);
-        return false;
+        throw orv::db::Refusal(QStringLiteral("ERROR : ") + Error_Description(e), vbOKOnly);
     }
     if (!done) {
         MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);

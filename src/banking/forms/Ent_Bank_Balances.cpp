@@ -236,11 +236,9 @@ void Ent_Bank_Balances::Print() {
         Open_In_Write(PG->Output_File());
         Print_File(PG->Output_File());
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error :") + e.Description, vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error :") + e.Description, vbCritical);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
     MsgBox(QStringLiteral("Report Printed"), vbInformation);
 }

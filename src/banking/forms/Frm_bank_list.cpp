@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "banking/forms/Mst_Bank.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -160,8 +161,7 @@ void Frm_bank_list::cmd_print_Click() {
         Write_Bank_List(*pg);
         Print_File(pg->Output_File());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error :") + Error_Description(e), vbCritical);
     }
     MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
 }

@@ -10,6 +10,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -407,8 +408,7 @@ void Mst_Bank::cmd_Print_Click() {
         Write_Bank_List(pg);
         Open_In_Write(pg.Output_File());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error :") + Error_Description(e), vbCritical);
     }
     MsgBox(QStringLiteral("Report Printed"));
 }

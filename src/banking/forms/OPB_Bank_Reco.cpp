@@ -185,7 +185,7 @@ void OPB_Bank_Reco::Load_Saved_Items() {
             vsf1->SetTextMatrix(r, cFlag, QStringLiteral("U"));
         }
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
     }
 }
 

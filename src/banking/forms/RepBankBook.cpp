@@ -68,6 +68,7 @@ void Book_Form::Run() {
     p.bankName = txt_BnkName->text();
     p.range = orv::banking::Period_Range(p.sel.company, p.sel.fromMonth, p.sel.toMonth);
     p.runAt = Get_Server_Date();
+    Run_Finished(false);  // until the new file stands
     const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
         if (!Chk_Summ->isChecked() && !orv::banking::Write_Bank_Book_Detail(f, p)) return false;
         orv::banking::Write_Bank_Book_Summary(f, p);

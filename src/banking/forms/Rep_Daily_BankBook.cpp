@@ -81,6 +81,7 @@ void Rep_Daily_BankBook::Run() {
     p.companyName = Txt_Comp->text();
     p.bankName = txt_BnkName->text();
     p.runAt = Get_Server_Date();
+    Run_Finished(false);  // until the new file stands
     const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
         if (listing_) return orv::banking::Write_Bank_Listing(f, p);
         if (chk_Summary->isChecked()) {

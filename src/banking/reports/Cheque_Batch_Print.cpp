@@ -5,10 +5,10 @@
 #include "app/Text_Reports.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/reports/Voucher_Text.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Message_Box.h"
@@ -280,7 +280,7 @@ bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId) {
                                     QStringLiteral("BH_BATCH_NO = ? AND BH_BANK_CODE = ? AND BH_CONFIRM_YN = 'Y' "
                                                    "AND BH_PRINT_YN = 'N'"),
                                     {batchNo, bankCode}) != 1)
-                    throw orv::db::DbError(-20001, QStringLiteral("Batch has been changed by another user"));
+                    throw orv::db::Refusal(QStringLiteral("Batch has been changed by another user"), vbCritical);
                 trx.Commit();
             }
             Print_File(f.Path());

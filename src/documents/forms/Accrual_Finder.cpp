@@ -115,7 +115,7 @@ void Accrual_Finder_Form::Find_Click() {
     criteria_->Add_Line_Conditions(lines);
     if (!txt_EnterBy->text().isEmpty())
         lines.And(QStringLiteral("UPPER(TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
-    if (!criteria_->Add_Date_Condition(lines, QStringLiteral("TM_DOCDATE"))) return;
+    criteria_->Add_Date_Condition(lines, QStringLiteral("TM_DOCDATE"));
     Add_Choice(lines, shown);
     QVariantList values = lines.values;
     values += shown.values;

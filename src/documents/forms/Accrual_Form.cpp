@@ -23,6 +23,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -235,7 +236,7 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
     On(Cmd_Create_JV, &QPushButton::clicked, this, [this] { Create_JV_Click(); });
     On(dtpVoucherDate, &DTPicker::Change, this, [this] { Voucher_Date_Change(); });
     On(DTP, &DTPicker::Change, this, [this] { Calc_Date_Change(); });
-    On_Validate(txt_Income_accr, [this](bool& cancel) { cancel = !Income_Lost_Focus(); });
+    On_Validate(txt_Income_accr, [this](bool& cancel) { Income_Lost_Focus(cancel); });
     On_Validate(txt_DN_No, [this](bool&) { Build_DN_Ref(); });
     Wire_Header();
 }
@@ -353,8 +354,7 @@ void Accrual_Entry_Form::Company_Click() {
 
 void Accrual_Entry_Form::Location_Click() {
     if (gst_ && txtTrxType->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select transaction type"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select transaction type"));
     }
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description, SM_SHORT_DESC FROM ZB_SUNDRYMST "
@@ -367,8 +367,7 @@ void Accrual_Entry_Form::Location_Click() {
         return;
     }
     if (pick.Get_Column_3().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("GST state is not attached to Location, cannot proceed"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("GST state is not attached to Location, cannot proceed"));
     }
     txt_Location->setText(pick.Get_Column_1());
     Lbl_HomeState->setText(pick.Get_Column_3());
@@ -379,12 +378,10 @@ void Accrual_Entry_Form::Location_Click() {
 
 void Accrual_Entry_Form::Client_Click() {
     if (txtTrxType->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select transaction type"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select transaction type"));
     }
     if (txt_Location->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Location"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Location"));
     }
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT CM_CLIENT_NO AS Code, CM_NAME AS Client, CM_GST_STATE, CM_GSTIN, "
@@ -430,9 +427,8 @@ void Accrual_Entry_Form::Trx_Type_Click() {
     if (pick.Chosen() && gst_) {
         const auto rate = Rate_Milli(pick.Get_Column_4());
         if (pick.Get_Column_4().trimmed().isEmpty() || !rate) {
-            MsgBox(QStringLiteral("GST % is not attached to transaction type"));
             txtTrxType->clear();
-            return;
+            throw orv::db::Refusal(QStringLiteral("GST % is not attached to transaction type"));
         }
         Txt_GST_Perc->setText(Rate_Text(*rate));
         Set_Tag(Txt_GST_Perc, Rate_Text(*rate));
@@ -473,28 +469,26 @@ void Accrual_Entry_Form::Calc_Date_Change() {
     Calc_Accrual_Tax();
 }
 
-bool Accrual_Entry_Form::Income_Lost_Focus() {
+void Accrual_Entry_Form::Income_Lost_Focus(bool& cancel) {
     if (!gst_) {
         Calc_Accrual_Tax();
-        return true;
+        return;
     }
     const char* refusal = txtTrxType->text().isEmpty()      ? "Select transaction type"
                           : txt_Location->text().isEmpty()  ? "Select Location"
                           : txtClientDesc->text().isEmpty() ? "Select client"
                                                             : nullptr;
     if (refusal) {
-        MsgBox(QString::fromLatin1(refusal));
         txt_Income_accr->clear();
-        return true;
+        throw orv::db::Refusal(QString::fromLatin1(refusal));
     }
     // An income that is no amount is typed again before anything else.
     if (!txt_Income_accr->text().trimmed().isEmpty() && !Income_Paise(txt_Income_accr->text())) {
-        MsgBox(QString::fromLatin1(kInvalidIncome));
         txt_Income_accr->clear();
-        return false;
+        cancel = true;
+        throw orv::db::Refusal(QString::fromLatin1(kInvalidIncome));
     }
     Calc_Accrual_Tax();
-    return true;
 }
 
 // ---------------------------------------------------------------- the tax and the lines
@@ -550,8 +544,7 @@ void Accrual_Entry_Form::Create_JV_Click() {
         txt_Income_accr->text().trimmed().isEmpty())
         return;
     if (!Income_Paise(txt_Income_accr->text())) {
-        MsgBox(QString::fromLatin1(kInvalidIncome));
-        return;
+        throw orv::db::Refusal(QString::fromLatin1(kInvalidIncome));
     }
     // The lines are built from the tax of the header as it stands now.
     if (!Calc_Accrual_Tax() || Txt_Inc_Amt->text().isEmpty()) return;
@@ -575,8 +568,7 @@ void Accrual_Entry_Form::Create_JV_Click() {
     else
         for (const char* c : staxGls) gl << type[QLatin1String(c)].Str().trimmed();
     if (gl.contains(QString())) {
-        MsgBox(QString::fromLatin1(kNoGlCodes));
-        return;
+        throw orv::db::Refusal(QString::fromLatin1(kNoGlCodes));
     }
     const QString D = QStringLiteral("D"), C = QStringLiteral("C");
     const QString inc = Txt_Inc_Amt->text();
@@ -801,9 +793,8 @@ void Accrual_Entry_Form::After_Save() { inverseOf_ = 0; }
 
 bool Accrual_Entry_Form::Before_Inverse() {
     if (!Inverse_Saved(mTrxId)) return true;
-    MsgBox(QStringLiteral("The inverse of this accrual is already saved"), vbInformation);
     Show_Stage(Doc_Stage::Loaded_Inverted);
-    return false;
+    throw orv::db::Refusal(QStringLiteral("The inverse of this accrual is already saved"), vbInformation);
 }
 
 void Accrual_Entry_Form::Inverse_Lines_Made() {

@@ -78,7 +78,7 @@ private:
     void Voucher_Date_Change();
     void Calc_Date_Change();
     // False keeps the focus in the box (an income that is no amount).
-    bool Income_Lost_Focus();
+    void Income_Lost_Focus(bool& cancel);
     // Works out the tax into the boxes; false when it stopped (a message was
     // shown, or nothing could be worked out).
     bool Calc_Accrual_Tax();

@@ -316,7 +316,7 @@ void Ent_PnL_JV::cmd_print_Click() {
         MsgBox(QStringLiteral("Report Printed"), vbInformation);
     } catch (const std::exception& e) {
         // The print's failure, worded as the print words it.
-        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
 }
 
@@ -425,8 +425,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         trx.Commit();
     } catch (const orv::db::DbError& e) {
         // A failure of the year-end routines is shown as they word it.
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);
     }
     MsgBox(QStringLiteral("JV ") + trxType + QStringLiteral("/") + QString::number(static_cast<qint64>(h.docNo)) +
                QStringLiteral(" Created & Posted"),

@@ -231,8 +231,7 @@ void Fnd_Doc::CmdFind_Click() {
         rs.Open(sql, f.values);
     } catch (const orv::db::DbError& e) {
         // The finder says the database's description alone.
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);
     }
     if (rs.RecordCount() == 0)
         throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);

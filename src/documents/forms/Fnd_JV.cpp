@@ -160,7 +160,7 @@ void Jv_Finder_Form::Find_Click() {
     doc.And(QStringLiteral("y.TRX_DOCCODE = ?"), {QString::number(docCode_)});
     if (!txt_EnterBy->text().isEmpty())
         doc.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
-    if (!criteria->Add_Date_Condition(doc, QStringLiteral("t.TM_DOCDATE"))) return;
+    criteria->Add_Date_Condition(doc, QStringLiteral("t.TM_DOCDATE"));
     // Salary journals stay out of sight of users not cleared for them.
     const orv::db::Sql_Filter hidden = orv::jv::Hidden_Salary_Journals(QStringLiteral("t"));
     doc.text += hidden.text;

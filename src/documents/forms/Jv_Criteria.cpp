@@ -6,6 +6,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -81,17 +82,13 @@ void Jv_Criteria::Add_Line_Conditions(orv::db::Sql_Filter& f) const {
     if (!Tag(txtCompanyCode).isEmpty()) f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompanyCode).toInt()});
 }
 
-bool Jv_Criteria::Add_Date_Condition(orv::db::Sql_Filter& f, const QString& column) const {
+void Jv_Criteria::Add_Date_Condition(orv::db::Sql_Filter& f, const QString& column) const {
     const bool hasFrom = DTP_FromDt->Has_Value(), hasTo = DTP_ToDt->Has_Value();
-    if (hasFrom != hasTo) {
-        MsgBox(QStringLiteral("Specify From & To  dates"));
-        return false;
-    }
+    if (hasFrom != hasTo) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     // The whole to-day counts, whatever the time of the document.
     if (hasFrom)
         f.And(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"),
               {DTP_FromDt->Value(), DTP_ToDt->Value().addDays(1)});
-    return true;
 }
 
 QString Finder_Stamp(const QDateTime& when, bool twoBlanks) {

@@ -22,7 +22,7 @@ public:
     void Add_Line_Conditions(orv::db::Sql_Filter& f) const;
     // Adds the date condition on `column`; false after "Specify From & To
     // dates" when only one date is given.
-    bool Add_Date_Condition(orv::db::Sql_Filter& f, const QString& column) const;
+    void Add_Date_Condition(orv::db::Sql_Filter& f, const QString& column) const;  // throws orv::db::Refusal
 
     QLineEdit* txtCompanyCode = nullptr;
     QLineEdit* txtTrxtype = nullptr;

@@ -366,14 +366,12 @@ void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
     // Nothing to settle with a zero or negative amount: the journal would
     // carry an empty or a reopening line.
     if (typed <= 0) {
-        MsgBox(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation);
         cancel = true;
-        return;
+        throw Refusal(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation);
     }
     if (Cell_Paise(g, row, C_Balance) < typed) {
-        MsgBox(QStringLiteral("Adjusted Amount Should Be Less Than The Balance Amount"), vbExclamation);
         cancel = true;
-        return;
+        throw Refusal(QStringLiteral("Adjusted Amount Should Be Less Than The Balance Amount"), vbExclamation);
     }
     side.adjusted += typed - Cell_Paise(g, row, C_Adjusted);
     Show_Total(side);
@@ -515,10 +513,9 @@ void Link_Docs::Cmd_Link_Click() {
         // A type or barrel not defined is said first, then the save's own
         // failure, with the database's number.
         if (!notice.isEmpty()) MsgBox(notice);
-        MsgBox(QStringLiteral("Error Occured while saving\n") + QString::number(e.Number) + QStringLiteral(" ") +
-                   e.Description,
-               vbCritical, QStringLiteral("Error"));
-        return;
+        throw Refusal(QStringLiteral("Error Occured while saving\n") + QString::number(e.Number) + QStringLiteral(" ") +
+                          e.Description,
+                      vbCritical, QStringLiteral("Error"));
     }
     if (posted) {
         MsgBox(QStringLiteral("Link JV Created. "), vbInformation, QStringLiteral("Message"));

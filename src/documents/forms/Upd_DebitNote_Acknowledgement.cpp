@@ -244,8 +244,7 @@ void Upd_DebitNote_Acknowledgement::Save_Click() {
         refusal = Save_Follow_Ups(changes);
     } catch (const orv::db::DbError& e) {
         // Said with the database's number, as the follow-ups' save words it.
-        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-        return;
+        throw orv::db::Refusal(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
     }
     if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbCritical);
     // What is stored now is what the next save compares with.

@@ -88,7 +88,7 @@ void Update_JV_Partycode::Form_Load() {
 void Update_JV_Partycode::Find_Click() {
     orv::db::Sql_Filter f;
     criteria->Add_Line_Conditions(f);
-    if (!criteria->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"))) return;
+    criteria->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"));
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
     QVariantList values = f.values;
     values += salary.values;

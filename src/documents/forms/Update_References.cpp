@@ -744,18 +744,18 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
         if (!Is_Strict_Number(text)) refuse(QStringLiteral("Invalid Number"), vbInformation);
         return;
     case rc::DealNo:
-        if (!Validate_Deal(row, text)) cancel = true;
+        Validate_Deal(row, text, cancel);
         return;
     default: return;
     }
 }
 
-bool Update_References::Validate_Deal(int row, const QString& text) {
+void Update_References::Validate_Deal(int row, const QString& text, bool& cancel) {
     VSFlexGrid& g = *VSF_References;
     const QString segment = g.TextMatrix(row, rc::Activity);
     if (segment.isEmpty()) {
-        MsgBox(QStringLiteral("Select Form type"), vbCritical);
-        return false;
+        cancel = true;
+        throw orv::db::Refusal(QStringLiteral("Select Form type"), vbCritical);
     }
     QString sql;
     if (segment == QLatin1String("A") || segment == QLatin1String("B"))
@@ -766,8 +766,10 @@ bool Update_References::Validate_Deal(int row, const QString& text) {
         sql = QStringLiteral("SELECT D.DL_TRXID, D.DL_STATUS, D.DL_COMPANY FROM qv_dealslip D, QV_ISSUE_SERIES S, "
                              "QV_ISSUERMST I WHERE D.DL_ISSUE_SERIES_ID = S.IS_ISSUE_SERIES_ID AND S.IS_ID = I.IM_ID "
                              "AND D.DL_DEAL_SLIP_NO = ?");
-    else
-        return false;
+    else {
+        cancel = true;
+        return;
+    }
     Recordset rs(App_Conn());
     rs.Open(sql, {text});
     QString message;
@@ -776,11 +778,10 @@ bool Update_References::Validate_Deal(int row, const QString& text) {
     else if (rs["DL_STATUS"].Str() == QLatin1String("P")) message = QStringLiteral("Deal not confirmed");
     else if (rs["DL_COMPANY"].Lng() != viewed_.company) message = QStringLiteral("Company different");
     if (!message.isEmpty()) {
-        MsgBox(message, vbCritical);
-        return false;
+        cancel = true;
+        throw orv::db::Refusal(message, vbCritical);
     }
     g.SetTextMatrix(row, rc::DealId, rs["DL_TRXID"].Str());
-    return true;
 }
 
 // ---- Save
@@ -811,9 +812,8 @@ void Update_References::cmdSave_Click() {
         orv::refs::Save_Reference_Lines(App_Conn(), lines, g_UserShortName);
     } catch (const orv::db::DbError& e) {
         // A line another user amended since View is said as it stands.
-        MsgBox(e.Number == orv::refs::Changed_Since_View ? e.Description : QStringLiteral("Error : ") + e.Description,
-               vbCritical);
-        return;
+        throw orv::db::Refusal(e.Number == orv::refs::Changed_Since_View ? e.Description : QStringLiteral("Error : ") + e.Description,
+                               vbCritical);
     }
     // What the grid shows is now what is stored.
     for (const auto& l : lines)

@@ -61,7 +61,7 @@ private:
     void Before_Row_Change(int oldRow, int newRow, bool& cancel);
     void Leave_Reference_Cell();
     bool Pick_Cell(int col);
-    bool Validate_Deal(int row, const QString& text);
+    void Validate_Deal(int row, const QString& text, bool& cancel);  // throws orv::db::Refusal
     void Dates_Changed(orv::ui::DTPicker* box);
 
     QStringList Row_Cells(int row) const;

@@ -25,6 +25,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -111,17 +112,15 @@ bool Confirm_Save() {
                   vbYesNo) == vbYes;
 }
 
-// Runs a save or a posting and shows a database error the way a save
-// reports one, after its rollback: false when one came. A refusal goes on to
-// the handler's guard.
-bool Report_Save_Error(const std::function<void()>& work) {
+// Runs a save or a posting; a database error goes on to the handler's guard
+// worded the way a save reports one, after its rollback. A refusal goes on
+// as it stands.
+void Run_Bill_Save(const std::function<void()>& work) {
     try {
         work();
-        return true;
     } catch (const orv::db::DbError& e) {
-        Show_Save_Error(e);
+        throw orv::db::Refusal(Save_Error_Text(e), vbCritical, QStringLiteral("Error"));
     }
-    return false;
 }
 
 } // namespace
@@ -712,70 +711,64 @@ bool Ent_EPV::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
 
 // ---------------------------------------------------------------- save
 
-bool Ent_EPV::Validate_Bill() {
-    auto refuse = [](const QString& text, int style = vbInformation, const QString& title = QString()) {
-        MsgBox(text, style, title);
-        return false;
+void Ent_EPV::Validate_Bill() {
+    const auto refuse = [](const QString& text, int style = vbInformation, const QString& title = QString()) {
+        throw orv::db::Refusal(text, style, title);
     };
-    if (txtNetDrCr->text().isEmpty()) return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    if (txtNetDrCr->text().isEmpty()) refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
     if (!loaded_ && (!ctlPeriod->st_date.isValid() || dtpVoucherDate->Value() < ctlPeriod->st_date ||
                      dtpVoucherDate->Value() > ctlPeriod->End_date))
-        return refuse(QStringLiteral("Document date not valid for selected Period."));
+        refuse(QStringLiteral("Document date not valid for selected Period."));
     if (txtCompanyCode->text().isEmpty()) {
         Try_Set_Focus(cmdCompany);
-        return refuse(QStringLiteral("Select Company"));
+        refuse(QStringLiteral("Select Company"));
     }
-    if (txtTrxType->text().isEmpty()) return refuse(QStringLiteral("Select Transaction Type"));
-    if (Tag(txtEquityGroup).isEmpty()) return refuse(QStringLiteral("Select Equity Group"));
-    if (Tag(txtEquityType).isEmpty()) return refuse(QStringLiteral("Select Equity Type"));
+    if (txtTrxType->text().isEmpty()) refuse(QStringLiteral("Select Transaction Type"));
+    if (Tag(txtEquityGroup).isEmpty()) refuse(QStringLiteral("Select Equity Group"));
+    if (Tag(txtEquityType).isEmpty()) refuse(QStringLiteral("Select Equity Type"));
     if (Tag(TxtSupplier).isEmpty()) {
         Try_Set_Focus(findChild<QWidget*>(QStringLiteral("CmdSupplier")));
-        return refuse(QStringLiteral("Select Supplier"));
+        refuse(QStringLiteral("Select Supplier"));
     }
-    if (Txt_PayTo->text().trimmed().isEmpty()) return refuse(QStringLiteral("Enter PayTO"));
+    if (Txt_PayTo->text().trimmed().isEmpty()) refuse(QStringLiteral("Enter PayTO"));
     if (Tag(TxtStockExchange).isEmpty()) {
         Try_Set_Focus(findChild<QWidget*>(QStringLiteral("CmdStockExchange")));
-        return refuse(QStringLiteral("Select Stock Exchange"));
+        refuse(QStringLiteral("Select Stock Exchange"));
     }
     auto& g = *VSFEquity;
     if (g.Rows() <= g.FixedRows() || g.TextMatrix(g.FixedRows(), col::GLCode).isEmpty())
-        return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
-    if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty()) return refuse(QStringLiteral("Select Borrowing transaction"), 0);
+        refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty()) refuse(QStringLiteral("Select Borrowing transaction"), 0);
     for (int r = g.FixedRows(); r <= lines_->Last_Line_Row(); ++r) {
         auto T = [&](int cc) { return g.TextMatrix(r, cc).trimmed(); };
         if (T(col::InventoryFlag) != QLatin1String("Y")) continue;
         if (TxtVallanNo->text().trimmed().isEmpty()) {
             Try_Set_Focus(TxtVallanNo);
-            return refuse(QStringLiteral("Enter Vallan No."));
+            refuse(QStringLiteral("Enter Vallan No."));
         }
         if (TxtBillNo->text().trimmed().isEmpty()) {
             Try_Set_Focus(TxtBillNo);
-            return refuse(QStringLiteral("Enter Bill No."));
+            refuse(QStringLiteral("Enter Bill No."));
         }
-        if (T(col::ContractDate).isEmpty()) return refuse(QStringLiteral("Enter Contract Date"));
-        if (T(col::PurchaseSell).isEmpty()) return refuse(QStringLiteral("Select Purchase / Sell"));
-        if (T(col::Equity).isEmpty()) return refuse(QStringLiteral("Select Equity"));
-        if (T(col::Shares).isEmpty()) return refuse(QStringLiteral("Enter No. of Shares"));
-        if (T(col::Rate).isEmpty()) return refuse(QStringLiteral("Enter Rate"));
-        if (T(col::Amount).isEmpty()) return refuse(QStringLiteral("Enter Amount"));
+        if (T(col::ContractDate).isEmpty()) refuse(QStringLiteral("Enter Contract Date"));
+        if (T(col::PurchaseSell).isEmpty()) refuse(QStringLiteral("Select Purchase / Sell"));
+        if (T(col::Equity).isEmpty()) refuse(QStringLiteral("Select Equity"));
+        if (T(col::Shares).isEmpty()) refuse(QStringLiteral("Enter No. of Shares"));
+        if (T(col::Rate).isEmpty()) refuse(QStringLiteral("Enter Rate"));
+        if (T(col::Amount).isEmpty()) refuse(QStringLiteral("Enter Amount"));
     }
-    return true;
 }
 
 void Ent_EPV::Save_Click() {
     if (mode_ == Mode::View || !cmdSave->isEnabled()) return;
-    if (!Validate_Bill()) return;
+    Validate_Bill();
     if (loaded_) {
         Post_Loaded_Bill();
         return;
     }
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
-        MsgBox(stray);
-        return;
-    }
+    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) throw orv::db::Refusal(stray);
     if (dtpBillDate->Value().daysTo(Get_Server_Date().date()) > 30 && Txt_Story->toPlainText().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Bill is more than 30 days old, enter story"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Bill is more than 30 days old, enter story"));
     }
     if (!Confirm_Save()) return;
     if (txtParticulars->text().isEmpty())
@@ -809,11 +802,10 @@ void Ent_EPV::Save_Click() {
     b.token = mToken;
     b.lines = Bill_Lines_Of(*VSFEquity);
     Saved_Bill saved;
-    if (!Report_Save_Error([&] {
-            Wait_Cursor wait;
-            saved = Save_Bill(b);
-        }))
-        return;
+    Run_Bill_Save([&] {
+        Wait_Cursor wait;
+        saved = Save_Bill(b);
+    });
     mTrxId = saved.trxId;
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
@@ -828,7 +820,7 @@ void Ent_EPV::Post_Loaded_Bill() {
     // it is never written a second time.
     if (!Confirm_Save()) return;
     bool posted = false;
-    if (!Report_Save_Error([&] { posted = Post_Stored_Bill(mTrxId); })) return;
+    Run_Bill_Save([&] { posted = Post_Stored_Bill(mTrxId); });
     if (!posted) {
         MsgBox(QStringLiteral("Document already posted"), vbInformation);
         cmdSave->setEnabled(false);

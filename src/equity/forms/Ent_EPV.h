@@ -71,7 +71,7 @@ private:
     void Enter_Line_Cell();
     bool Line_Cell_Locked(int row, int col) const;
     void Calc_Click();
-    bool Validate_Bill();
+    void Validate_Bill();  // throws orv::db::Refusal
     void Save_Click();
     void Post_Loaded_Bill();
     void Reverse_Click();

@@ -560,11 +560,9 @@ void Enter_Borrowing_Transactions::Print_Report(bool profitAndLoss) {
         else
             orv::equity::Write_Borrow_Transactions(file, d, lines, now);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description, vbCritical);
-        return;
+        throw orv::db::Refusal(e.Description, vbCritical);
     } catch (const std::exception& e) {
-        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical);
-        return;
+        throw orv::db::Refusal(QString::fromLocal8Bit(e.what()), vbCritical);
     }
     if (profitAndLoss) {
         View_Print::show_dialog(file);

@@ -542,8 +542,7 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
         Wait_Cursor wait;
         orv::equity::Carry_Forward(App_Conn(), r);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error: ") + Error_Description(e));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error: ") + Error_Description(e));
     }
     MsgBox(QStringLiteral("Equity Valuation updated"));
     Cmd_updValue->setEnabled(false);

@@ -382,11 +382,10 @@ void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
 // ---------------------------------------------------------------- save
 
 bool Equity_Bank_Form::Check_Before_Save() {
+    // Throws; written as a value so that a check reads "return refuse(...)".
     auto refuse = [](const QString& message, int style = vbInformation, const QString& title = QString(),
-                     QWidget* focus = nullptr) {
-        MsgBox(message, style, title);
-        if (focus) Try_Set_Focus(focus);
-        return false;
+                     QWidget* focus = nullptr) -> bool {
+        throw orv::db::Refusal(message, style, title).Focus(focus);
     };
     const QString side = txtNetDrCr->text();
     if (!receipt_ && side == QLatin1String("D"))
@@ -411,10 +410,9 @@ bool Equity_Bank_Form::Check_Before_Save() {
         return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
     if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty())
         return refuse(QStringLiteral("Select Borrowing transaction"), 0);
-    if (!receipt_ && mMinBalance > 0 &&
-        Check_Minimum_Balance(Company(), mBankGL, Leading_Number(txtNetAmount->text()), mMinBalance))
-        return false;
-    if (!orv::vouchers::Check_Team_Location(*VSFTran)) return false;
+    if (!receipt_ && mMinBalance > 0)
+        Refuse_Below_Minimum_Balance(Company(), mBankGL, Leading_Number(txtNetAmount->text()), mMinBalance);
+    orv::vouchers::Check_Team_Location(*VSFTran);
     // A line typed below an empty GL code would be dropped without a word.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) return refuse(gap);
     return true;
@@ -458,7 +456,7 @@ void Equity_Bank_Form::cmdSave_Click() {
     if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
     if (!Check_Before_Save()) return;
     Saved_Equity_Bank saved;
-    if (!orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); })) return;
+    orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); });
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);

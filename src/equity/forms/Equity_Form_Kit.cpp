@@ -26,8 +26,6 @@ QString Save_Error_Text(const std::exception& e) {
     return QStringLiteral("Error Occured while saving\n%1 %2").arg(number).arg(Error_Description(e));
 }
 
-void Show_Save_Error(const std::exception& e) { MsgBox(Save_Error_Text(e), vbCritical, QStringLiteral("Error")); }
-
 void Word_Save_Error(Save_Flow& save) {
     save.failureText = Save_Error_Text;
     save.failureStyle = vbCritical;

@@ -23,9 +23,6 @@ namespace orv::equity {
 // "Error Occured while saving", a line break, the error's number, a blank
 // and its description.
 QString Save_Error_Text(const std::exception& e);
-// Shows it (critical icon, title "Error"); call it once the transaction has
-// rolled back.
-void Show_Save_Error(const std::exception& e);
 // A save flow's failure worded so.
 void Word_Save_Error(orv::ui::Save_Flow& save);
 

@@ -8,6 +8,7 @@
 #include "documents/forms/Jv_Criteria.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -125,7 +126,7 @@ void FndEPV_Equity::Show_Filters(bool filters) {
 void FndEPV_Equity::Find_Click() {
     orv::db::Sql_Filter f;
     criteria_->Add_Line_Conditions(f);
-    if (!criteria_->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"))) return;
+    criteria_->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"));
     Wait_Cursor wait;
     if (!Tag(TxtSupplier).isEmpty()) f.And_Equal(QStringLiteral("TM_PARTYCODE"), Tag(TxtSupplier));
     if (Opt_NotPosted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("N"));
@@ -142,8 +143,7 @@ void FndEPV_Equity::Find_Click() {
     try {
         rs.Open(sql, f.values);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);
     }
     const bool found = Fill_Finder_Grid(*Vsf1, rs, [](orv::db::Recordset& row) {
         const QString flag = row["TM_FINALISED_FLG"].Str();

@@ -457,7 +457,7 @@ void Mst_Equity::Cmd_Print_Click() {
         PG->Print_To_File(widths, true);
         Print_File(PG->Output_File());
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
 }
 

@@ -108,7 +108,8 @@ void Mst_Equity_Index::Form_Load() {
     Center_Form(*this);
     save_.View_Only(g_ViewOnly == -1);
     Init_Index_Grid();
-    Load_Index();
+    // The form opens whether or not the index could be read.
+    Guard([this] { Load_Index(); }, vbOKOnly, this);
 }
 
 void Mst_Equity_Index::Init_Index_Grid() {
@@ -138,7 +139,7 @@ void Mst_Equity_Index::Load_Index() {
             g.SetTextMatrix(static_cast<int>(i) + 1, C_Index, grid::Number_Text(years[i].index));
         }
     } catch (const std::exception& e) {
-        MsgBox(Error_Text(e), vbCritical, QStringLiteral("Cost Inflation Index"));
+        throw orv::db::Refusal(Error_Text(e), vbCritical, QStringLiteral("Cost Inflation Index"));
     }
 }
 

@@ -39,7 +39,7 @@ Print_Bill::Print_Bill() {
         try {
             Open_In_Write(mPrintFile);
         } catch (const std::exception& e) {
-            MsgBox(Error_Description(e), vbCritical);
+            throw orv::db::Refusal(Error_Description(e), vbCritical);
         }
     });
     strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_File(mPrintFile); });
@@ -74,8 +74,7 @@ void Print_Bill::cmd_Create_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
     mPrintFile = path;
     MsgBox(QStringLiteral("Print File created"));

@@ -257,8 +257,7 @@ void Rep_Cashline_Transactions::Save() {
     try {
         orv::equity::Save_Cashline_Stamps(App_Conn(), stamps, g_UserShortName);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);
     }
     for (const auto& [trx, shown] : now) listed_[trx] = shown;
     MsgBox(QStringLiteral("Records Updated"), vbInformation);

@@ -259,8 +259,7 @@ void Rep_Certificate_Bank_Charges::Update_Charges() {
     try {
         orv::equity::Save_Certificate_Charges(App_Conn(), Tag(txt_Bank).toInt(), rows);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description, vbOKOnly);
-        return;
+        throw orv::db::Refusal(e.Description, vbOKOnly);
     }
     edited_ = false;
     MsgBox(QStringLiteral("Saved."), vbOKOnly);

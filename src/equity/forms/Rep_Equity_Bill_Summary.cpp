@@ -108,8 +108,7 @@ void Rep_Equity_Bill_Summary::View() {
         rows_ = orv::equity::Equity_Bill_Summary(App_Conn(), Tag(Txt_Comp).toInt(), txt_BillNo->text(),
                                                  DTP_From->Value(), DTP_To->Value());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral(" ERROR : ") + Error_Description(e));
-        return;
+        throw orv::db::Refusal(QStringLiteral(" ERROR : ") + Error_Description(e));
     }
     if (rows_.empty()) {
         MsgBox(QStringLiteral(" No Record Found."));

@@ -423,7 +423,7 @@ void Conv_BV::Create_Click() {
                             g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
     orv::vouchers::Saved_Voucher saved;
-    if (!orv::vouchers::Run_Voucher_Save([&] { saved = orv::expenses::Save_Conv_Voucher(d); })) return;
+    orv::vouchers::Run_Voucher_Save([&] { saved = orv::expenses::Save_Conv_Voucher(d); });
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, nullptr, Cmd_Create_BV);
@@ -523,8 +523,7 @@ void Conv_BV::Run_Statement() {
     try {
         any = orv::expenses::Write_Conv_Statement(App_Conn(), mTrxId, Opt_Summary->isChecked(), mReportFile);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("ERROR : ") + QString::fromLocal8Bit(e.what()));
-        return;
+        throw orv::db::Refusal(QStringLiteral("ERROR : ") + QString::fromLocal8Bit(e.what()));
     }
     if (!any) {
         MsgBox(QStringLiteral("There Are No Records Matching This Query Criteria."), vbInformation);

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 
 using namespace orv::ui;
 
@@ -201,8 +202,7 @@ void Rep_Emp_Expenses::cmd_Run_Click() {
     } catch (const std::exception& e) {
         Pbar->setValue(1);
         Pbar->hide();
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
     }
     if (lines == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);

@@ -242,7 +242,7 @@ void Mst_GL_CashFlowCode::Assign() {
         n.Set_Checked(true);
         VSF->RemoveItem(row);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error: ") + Error_Description(e), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error: ") + Error_Description(e), vbCritical);
     }
 }
 

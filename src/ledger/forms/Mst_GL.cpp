@@ -320,7 +320,8 @@ void Mst_GL::Build_Fbt_Frame() {
     });
     On(grid, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Fbt_AfterEdit(row, col); });
     On(Cmd_FBT_Valuation_OK, &QPushButton::clicked, this, [this] {
-        if (Check_FBT_Valuation()) Frm_FBT_Valuation->hide();
+        Check_FBT_Valuation();
+        Frm_FBT_Valuation->hide();
     });
 }
 
@@ -581,7 +582,7 @@ void Mst_GL::Populate_GL() {
         loaded_ = true;
     } catch (const std::exception& e) {
         loadingCode_ = false;
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+        throw orv::db::Refusal(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
     }
 }
 
@@ -681,15 +682,11 @@ void Mst_GL::Populate_FBT_Valuation() {
     }
 }
 
-bool Mst_GL::Check_FBT_Valuation() {
+void Mst_GL::Check_FBT_Valuation() {
     auto* g = vsf_fbt_valuation;
-    for (int r = 1; r < g->Rows(); ++r) {
-        if (!g->TextMatrix(r, fbt::FromYear).isEmpty() && g->TextMatrix(r, fbt::Percent).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Please Enter Valuation%"), vbCritical);
-            return false;
-        }
-    }
-    return true;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, fbt::FromYear).isEmpty() && g->TextMatrix(r, fbt::Percent).trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Please Enter Valuation%"), vbCritical);
 }
 
 void Mst_GL::Save_FBT_Valuation() {
@@ -845,8 +842,7 @@ void Mst_GL::cmd_Print_Click() {
         PG->Print_To_File(widths, true, 0);
         Print_File(PG->Output_File());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error :") + Error_Description(e), vbCritical);
     }
     MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
 }

@@ -62,7 +62,7 @@ private:
     void Init_FBT_Grid();
     void Reset_FBT_Grid();
     void Populate_FBT_Valuation();
-    bool Check_FBT_Valuation();
+    void Check_FBT_Valuation();  // throws orv::db::Refusal
     void Save_FBT_Valuation();
     void Fbt_EnterCell();
     void Fbt_AfterEdit(int row, int col);

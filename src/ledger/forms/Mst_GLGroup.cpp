@@ -292,8 +292,7 @@ void Mst_GLGroup::Cmd_Ok_Click() {
                     .Insert(c);
         trx.Commit();
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
     MsgBox(QStringLiteral("Access given to users"), vbInformation);
 }

@@ -247,22 +247,20 @@ void Mst_GLGrouping::Node_Click(const QString& key) {
     tv->Set_Selected_Item(n);
 }
 
-bool Mst_GLGrouping::Add_Tree_Node(const QString& label, const QString& glCode) {
+void Mst_GLGrouping::Add_Tree_Node(const QString& label, const QString& glCode) {
     Tree_Node parent = tv->Node(currentKey_);
     QStringList children;
     for (Tree_Node c = parent.Child(); c; c = c.Next()) children << c.Key();
     const QString level = orv::glgroups::Next_Child_Level(parent.Key(), children);
-    if (level.isEmpty()) {
-        MsgBox(QStringLiteral("You can not add this Node. Maximum Nodes allowed are 999"), vbExclamation, QStringLiteral("Warning"));
-        return false;
-    }
+    if (level.isEmpty())
+        throw orv::db::Refusal(QStringLiteral("You can not add this Node. Maximum Nodes allowed are 999"), vbExclamation,
+                               QStringLiteral("Warning"));
     const bool leaf = !glCode.isEmpty();
     const QString text = leaf ? QStringLiteral("[") + glCode + QStringLiteral("] ") + label : label;
     Tree_Node n = tv->Add(parent, TreeView::tvwChild, level, text, leaf ? 3 : 1, leaf ? 3 : 2);
     n.Set_Tag(glCode);
     parent.Set_Expanded(true);
     tv->Set_Selected_Item(parent);
-    return true;
 }
 
 void Mst_GLGrouping::Add_Group_Node() {
@@ -292,7 +290,8 @@ void Mst_GLGrouping::Add_GL_Leaf() {
     }
     const int r = Lv->Row();
     if (Lv->Rows() <= 1 || r < 1 || r >= Lv->Rows()) return;
-    if (Add_Tree_Node(Lv->TextMatrix(r, lst::Desc), Lv->TextMatrix(r, lst::Code))) Lv->RemoveItem(r);
+    Add_Tree_Node(Lv->TextMatrix(r, lst::Desc), Lv->TextMatrix(r, lst::Code));
+    Lv->RemoveItem(r);
 }
 
 void Mst_GLGrouping::Delete_Tree_Node() {

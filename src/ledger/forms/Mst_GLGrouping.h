@@ -38,7 +38,7 @@ private:
     void Cmd_GLGroup_Click();
     void Fill_GL_List();
     void Load_Grouping_Tree(long groupId);
-    bool Add_Tree_Node(const QString& label, const QString& glCode);
+    void Add_Tree_Node(const QString& label, const QString& glCode);  // throws orv::db::Refusal
     void Add_Group_Node();
     void Add_GL_Leaf();
     void Delete_Tree_Node();

@@ -303,8 +303,7 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
                 .Update_Any(c, QStringLiteral("GM_GLCODE = ?"), {code});
         trx.Commit();
     } catch (const std::exception& e) {
-        MsgBox(orv::gl::Error_With_Number(e), vbCritical);
-        return;
+        throw orv::db::Refusal(orv::gl::Error_With_Number(e), vbCritical);
     }
     tv->Remove(node);
     Load_Ungrouped_GLs();

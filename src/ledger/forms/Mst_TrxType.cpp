@@ -325,7 +325,7 @@ void Mst_TrxType::Load_Trx_Type() {
         Show_Frames(true);
     } catch (const std::exception& e) {
         loaded_ = false;
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e));
+        throw orv::db::Refusal(QStringLiteral("Error : ") + Error_Description(e));
     }
 }
 

@@ -197,7 +197,7 @@ void Mst_TrxType_Barrel::Load_Barrels() {
             }
         }
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
 }
 

@@ -170,6 +170,6 @@ void Post_Glbalances::Cmd_Run_Click() {
         }
         MsgBox(QStringLiteral("GL Balances Updated"), vbInformation);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description, vbOKOnly);
+        throw orv::db::Refusal(e.Description, vbOKOnly);
     }
 }

@@ -141,8 +141,7 @@ void Rep_Cash_Flow::Cmd_View_Click() {
         Populate(Tag(Txt_Company).toInt(), Tag(txt_glgroup).toInt(), Dtp_From->Value(), Dtp_To->Value());
     } catch (const std::exception& e) {
         Init_Cash_Flow_Grid();
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
     }
     Fra_para->hide();
     Fra_Report->show();

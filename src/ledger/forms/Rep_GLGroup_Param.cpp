@@ -174,28 +174,22 @@ void Rep_GLGroup_Param::Column_Click(int k) {
     for (int j = k + 1; j < 4; ++j) chkCol[j]->setChecked(false);
 }
 
-bool Rep_GLGroup_Param::Validate_Params() {
-    if (txt_glgroup->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Group."), vbCritical);
-        return false;
-    }
+void Rep_GLGroup_Param::Validate_Params() {
+    if (txt_glgroup->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Group."), vbCritical);
     // A run is 0 to 99, kept zero-padded as the balances hold it.
     for (int k = 0; k < 4; ++k) {
         if (k > 0 && !chkCol[k]->isChecked()) continue;
         const std::optional<QString> run = orv::ledger::Run_Number(txt_SuplNo[k]->text());
-        if (!run) {
-            MsgBox(k == 0 ? QStringLiteral("Enter Supplementary No.")
-                          : QStringLiteral("Enter Supplementary No. of Column %1").arg(k + 1),
-                   vbCritical);
-            return false;
-        }
+        if (!run)
+            throw orv::db::Refusal(k == 0 ? QStringLiteral("Enter Supplementary No.")
+                                          : QStringLiteral("Enter Supplementary No. of Column %1").arg(k + 1),
+                                   vbCritical);
         txt_SuplNo[k]->setText(*run);
     }
-    return true;
 }
 
 void Rep_GLGroup_Param::cmd_Run_Click() {
-    if (!Validate_Params()) return;
+    Validate_Params();
     try {
         Run_Group_Statement();
     } catch (const std::exception& e) {

@@ -51,7 +51,7 @@ public:
     QPushButton* cmdCheckGL = nullptr;
     orv::ui::PrintGrid* pg = nullptr;
 
-    bool Validate_Params();
+    void Validate_Params();  // throws orv::db::Refusal
     void Run_Group_Statement();
     // The node collection of a column (1 to 4) the last run built; empty when
     // the column was not in it.

@@ -178,7 +178,7 @@ void Sys_Para::Check_Typed_GL(const Gl_Row& row, bool& cancel) {
         row.code->setText(rs[QStringLiteral("GM_GLCODE")].Str());
         row.desc->setText(rs[QStringLiteral("GM_GLDESC")].Str());
     } catch (const std::exception& e) {
-        MsgBox(Cannot_Proceed(e), vbCritical);
+        throw orv::db::Refusal(Cannot_Proceed(e), vbCritical);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
@@ -333,7 +334,7 @@ void Print_Level(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& source, 
         Print_File(pg.Output_File());
         MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
 }
 
@@ -343,7 +344,7 @@ void Export_Level(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& source,
         if (layout.level == QLatin1String("G")) pg.SetExport_Folder(g_AppDataPath);
         pg.Export_To_Excel();
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
 }
 

@@ -318,7 +318,8 @@ void Mst_Supl::Form_Load() {
         chk_active->setChecked(false);
         chk_active->setEnabled(false);
         Set_Code_Locked(false);
-        Get_New_Supplier_Code();
+        // The form opens whether or not a code could be proposed.
+        Guard([this] { Get_New_Supplier_Code(); }, vbOKOnly, this);
     }
     Cmd_Approve->setEnabled(false);
 }
@@ -351,7 +352,7 @@ void Mst_Supl::Get_New_Supplier_Code() {
     try {
         txt_sup_code->setText(orv::parties::Propose_Supplier_Code(App_Conn()));
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error in generating code : \n") + Error_Description(e));
+        throw orv::db::Refusal(QStringLiteral("Error in generating code : \n") + Error_Description(e));
     }
 }
 

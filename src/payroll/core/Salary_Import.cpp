@@ -2,7 +2,6 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/File_Numbers.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -111,7 +110,7 @@ bool Salary_Posted(orv::db::Connection& c, int company, const QDate& month) {
 
 void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
                         const std::vector<Salary_File_Row>& rows) {
-    if (const auto bad = Check_Salary_Rows(rows)) throw orv::db::DbError(orv::db::ErrGeneric, *bad, QStringLiteral("Import"));
+    if (const auto bad = Check_Salary_Rows(rows)) throw orv::db::Refusal(*bad, orv::ui::vbCritical);
     orv::db::Transaction trx(c);
     // Each company and month the file holds is replaced whole, the chosen
     // ones and any other: the same file imported twice leaves the same rows.

@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
@@ -24,20 +25,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace orv::ui;
 
 namespace {
 enum Col { cTrxId, cSrNo, cTrxType, cDocNo, cDocDate, cParty, cGl, cGlDesc, cAmount, cDrCr, cStory, cSpare, cCount };
 
-// A typed document number is read as its leading digits: "00123" finds 123,
-// "12A" finds 12, and text that starts with no digit finds 0.
-qlonglong Leading_Number(const QString& text) {
-    const auto m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(text);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
-}
 
 // A failure worded with its number, as this form words them; the guard shows it.
 [[noreturn]] void Rethrow_Worded(const std::exception& e) { throw orv::db::Refusal(orv::gl::Error_With_Number(e), vbCritical); }
@@ -176,7 +172,13 @@ void upd_Story::cmdView_Click() {
     f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(txtComp).trimmed().toLongLong()});
     f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {dtpFrom->Value(), dtpTo->Value().addDays(1)});
     f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    if (!txtDocNo->text().trimmed().isEmpty()) f.And(QStringLiteral("T.TM_DOCNO = ?"), {Leading_Number(txtDocNo->text())});
+    if (!txtDocNo->text().trimmed().isEmpty()) {
+        // The typed text's leading number: "00123" finds 123, "12A" 12, and a
+        // text that starts with no number 0; one with a fraction finds none.
+        const double docNo = orv::ui::grid::Leading_Plain_Number(txtDocNo->text());
+        if (docNo == std::trunc(docNo)) f.And(QStringLiteral("T.TM_DOCNO = ?"), {static_cast<qlonglong>(docNo)});
+        else f.And(QStringLiteral("1 = 0"));
+    }
     f.And_Equal(QStringLiteral("T.TM_GLCODE"), Tag(txtGl).trimmed());
     f.And_Equal(QStringLiteral("T.TM_TRXTYPE"), Tag(txtTrxTyp).trimmed());
     Fill_Story_Grid(QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTYCODE, "
