@@ -534,18 +534,38 @@ QString Check_Import_Lines(const std::vector<Import_Line>& lines) {
     return {};
 }
 
+namespace {
+
+// What the posting of a bill reads of its import rows, with the flags of
+// their GL codes: from the table (FROM ZB_EQUITY_TRX_IMPORT i) or from the
+// rows an insert hands back (FROM i).
+const QString kBillColumns = QStringLiteral(
+    "SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
+    " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
+    " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
+    " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE AS LINE_GL_FOUND, n.GM_GLCODE AS NET_GL_FOUND,"
+    " i.ET_DOCDATE");
+const QString kBillJoins = QStringLiteral(
+    " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
+
+qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
+                      Import_Masters* masters, qint32 givenTrxId);
+
+} // namespace
+
 qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
-                        Import_Masters* masters) {
+                        Import_Masters* masters, qint32 trxId) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
-                           " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
-                           " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
-                           " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE AS LINE_GL_FOUND, n.GM_GLCODE AS NET_GL_FOUND,"
-                           " i.ET_DOCDATE"
-                           " FROM ZB_EQUITY_TRX_IMPORT i LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE"
-                           " LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE"
-                           " WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
+    rs.Open(kBillColumns + QStringLiteral(" FROM ZB_EQUITY_TRX_IMPORT i") + kBillJoins +
+                QStringLiteral(" WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
             {batchId, billSeq});
+    return Post_Bill_Rows(c, rs, setlNo, docNo, masters, trxId);
+}
+
+namespace {
+
+qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
+                      Import_Masters* masters, qint32 givenTrxId) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
     const int company = rs["ET_COMPANY"].Int();
     const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
@@ -574,13 +594,16 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
         Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
     }
     if (trxType.isEmpty()) throw Import_Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"));
-    // The barrel's number and the bill's id in one go: the barrel row stays
-    // locked from here to the bill's commit, and the rows carry their number
-    // as they are written.
-    qint32 trxId = 0;
+    // The barrel's number (with the bill's id when it has none yet): the
+    // barrel row stays locked from here to the bill's commit, and the rows
+    // carry their number as they are written.
+    qint32 trxId = givenTrxId;
     orv::doc::Doc_No no = 0;
     try {
-        Get_Next_Trx_Id_And_Doc_No(year, QString::number(company), trxType, &trxId, &no);
+        if (trxId)
+            no = Get_Next_Doc_No(year, QString::number(company), trxType);
+        else
+            Get_Next_Trx_Id_And_Doc_No(year, QString::number(company), trxType, &trxId, &no);
     } catch (const DbError& e) {
         if (e.Number != ErrNoDocBarrel) throw;
         throw Import_Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"));
@@ -765,28 +788,36 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     return trxId;
 }
 
+} // namespace
+
 namespace {
 
 // The first of a bill's lines (its place among them) that an earlier batch
 // imported: same exchange, company, vallan, bill number, equity, kind and
 // part (squared off or delivered); -1 when none was.
+// On PostgreSQL the first statement also draws the bill's id (`newId`),
+// which is otherwise left 0.
 int Line_Imported_Before(Connection& c, const std::vector<const Import_Line*>& lines, const QString& stkExch,
-                         qint32 batchId) {
-    static QHash<size_t, QString> texts;  // one text for each number of lines
+                         qint32 batchId, qint32* newId) {
+    const bool drawId = c.isPostgres();
+    static QHash<size_t, QString> texts;  // one text for each number of lines (and the id drawn or not)
     for (size_t start = 0; start < lines.size(); start += kRowsPerStatement) {
         const size_t n = std::min(kRowsPerStatement, lines.size() - start);
-        auto it = texts.find(n);
+        const bool draw = drawId && start == 0;
+        const size_t key = n * 2 + (draw ? 1 : 0);
+        auto it = texts.find(key);
         if (it == texts.end()) {
             QStringList values;
             for (size_t i = 0; i < n; ++i)
                 values << QStringLiteral("SELECT CAST(? AS INTEGER) AS N, CAST(? AS BIGINT) AS CO, CAST(? AS TEXT) AS VAL,"
                                          " CAST(? AS TEXT) AS BILL, CAST(? AS BIGINT) AS EQ, CAST(? AS TEXT) AS KIND,"
                                          " CAST(? AS TEXT) AS SQ");
-            it = texts.insert(n, QStringLiteral("SELECT MIN(v.N) AS N FROM (%1) v WHERE EXISTS (SELECT 1 FROM ZB_EQUITY_TRX_IMPORT i"
+            it = texts.insert(key, QStringLiteral("SELECT MIN(v.N) AS N%2 FROM (%1) v WHERE EXISTS (SELECT 1 FROM ZB_EQUITY_TRX_IMPORT i"
                                                 " WHERE i.ET_STKEXCH = ? AND i.ET_COMPANY = v.CO AND i.ET_VALLANNO = v.VAL"
                                                 " AND i.ET_BILLNO = v.BILL AND i.ET_EQUITY_ID = v.EQ AND i.ET_EQUITY_TRX = v.KIND"
                                                 " AND i.ET_SQUARED_YN = v.SQ AND i.ET_IMPORT_TRXID <> ?)")
-                                     .arg(values.join(QStringLiteral(" UNION ALL "))));
+                                       .arg(values.join(QStringLiteral(" UNION ALL ")),
+                                            draw ? QStringLiteral(", nextval('seq_trxmain_trxid') AS NEW_ID") : QString()));
         }
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
@@ -797,6 +828,7 @@ int Line_Imported_Before(Connection& c, const std::vector<const Import_Line*>& l
         params << stkExch << batchId;
         Recordset rs(c);
         rs.Open(*it, params);
+        if (draw && rs.RecordCount()) *newId = Checked_Trx_Id(rs["NEW_ID"].Lng());
         if (rs.RecordCount() && !rs["N"].IsNull()) return rs["N"].Int();
     }
     return -1;
@@ -832,9 +864,11 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
             // The bill's lines are checked against earlier batches in one
             // statement and written in another.
-            const int at = Line_Imported_Before(c, billLines, stkExch, batchId);
+            qint32 trxId = 0;
+            const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)
                 throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(billLines[at]->srNo));
+            if (!trxId) trxId = Get_Next_Trx_Id();
             std::vector<orv::db::Row> rows;
             for (const Import_Line* l : billLines) {
                 const QString kind = l->kind.left(1);
@@ -852,14 +886,22 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                           {"ET_AMOUNT", orv::money::DbAmount(l->amountPaise)}, {"ET_BROKER", l->broker},
                           {"ET_PARTYTYPE", QStringLiteral("S")}, {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},
                           {"ET_NET_GLCODE", l->netGl}, {"ET_TEAM", l->team}, {"ET_LOC", l->loc},
-                          {"ET_STKEXCH", stkExch},
+                          {"ET_STKEXCH", stkExch}, {"ET_TRXID_MAIN", trxId},
                           {"ET_IMPORTED_BY", g_UserShortName.trimmed()}}));
             }
-            Insert_Rows(c, rows);
-            o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters);
-            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
-                .Set(QStringLiteral("ET_TRXID_MAIN"), o.trxId)
-                .Update_Any(c, QStringLiteral("ET_IMPORT_TRXID = ? AND ET_TRXID = ?"), {batchId, seq});
+            if (c.isPostgres() && rows.size() <= kRowsPerStatement) {
+                // Written and handed back by one statement, as the posting
+                // would read them.
+                const orv::db::Row::Statement insert = orv::db::Row::Insert_Statement(rows);
+                Recordset written(c);
+                written.Open(QStringLiteral("WITH i AS (%1 RETURNING *) ").arg(insert.sql) + kBillColumns +
+                                 QStringLiteral(" FROM i") + kBillJoins + QStringLiteral(" ORDER BY i.ET_SRNO"),
+                             insert.values);
+                o.trxId = Post_Bill_Rows(c, written, setlNo, &o.docNo, &masters, trxId);
+            } else {
+                Insert_Rows(c, rows);
+                o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters, trxId);
+            }
             trx.Commit();
             o.saved = true;
             break;

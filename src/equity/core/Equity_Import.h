@@ -132,8 +132,10 @@ struct Import_Masters {
 // the number and the posting (the rows written already posted). Throws
 // Import_Refusal with the message; a deadlock between clients is thrown as
 // its DbError, for the caller to run the bill again. With `masters` the
-// masters are read once for all the bills that share it.
+// masters are read once for all the bills that share it; a `trxId` drawn
+// beforehand (its import rows carry it) is the bill's id, otherwise one is
+// drawn.
 qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
-                        Import_Masters* masters = nullptr);
+                        Import_Masters* masters = nullptr, qint32 trxId = 0);
 
 } // namespace orv::equity
