@@ -355,13 +355,19 @@ namespace {
 // Not part of the suite (the machine is shared); run it by hand:
 //
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Timing*'
-class DISABLED_Equity_Import_Timing : public Equity_Import {};
+class DISABLED_Equity_Import_Timing : public Equity_Import {
+protected:
+    // Scrips 1000 on, as Buys_And_Sales trades them.
+    void Define_Scrips(int count) {
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
+                                      "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                      "SELECT i, 'X' FROM n"),
+                       {999 + count});
+    }
+};
 
 TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
-    auto& c = conn();
-    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
-                             "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
-                             "SELECT i, 'X' FROM n"));
+    Define_Scrips(500);
     const QByteArray file = Buys_And_Sales(500, 10);
     QElapsedTimer t;
     t.start();
@@ -381,5 +387,31 @@ TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), "500");
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     EXPECT_LT(loadMs + saveMs, 10000);
+}
+
+// The same number of lines as one trade a scrip (5,000 scrips): 15,000 bills,
+// each saved and posted in a transaction of its own. Printed only: the aim
+// for 10,000 lines is not met by so many bills (a transaction each).
+//   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Bills_Timing*'
+class DISABLED_Equity_Import_Bills_Timing : public DISABLED_Equity_Import_Timing {};
+
+TEST_F(DISABLED_Equity_Import_Bills_Timing, FifteenThousandBillsOfOneTradeSaved) {
+    Define_Scrips(5000);
+    const QByteArray file = Buys_And_Sales(5000, 1);
+    QElapsedTimer t;
+    t.start();
+    Load_Result r = Load(file);
+    const qint64 loadMs = t.elapsed();
+    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(r.lines.size(), 15000u);
+    Complete(r.lines);
+    t.restart();
+    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    const qint64 saveMs = t.elapsed();
+    std::printf("load %lld ms, save %lld ms (%.2f ms a bill), in all %lld ms\n", static_cast<long long>(loadMs),
+                static_cast<long long>(saveMs), saveMs / 15000.0, static_cast<long long>(loadMs + saveMs));
+    ASSERT_EQ(outcomes.size(), 15000u);
+    for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 } // namespace
