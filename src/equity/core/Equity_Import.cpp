@@ -281,7 +281,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 for (int p = 0; p < Trade_Fields; ++p) row.Set(fieldNames.at(p), Field_Value(p, f.value(p)));
                 rows.push_back(std::move(row));
             }
-            Insert_Rows(c, rows);
+            orv::db::Row::Insert_All(c, rows);
         }
         trx.Commit();
     }
