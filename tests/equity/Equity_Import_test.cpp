@@ -357,35 +357,40 @@ namespace {
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Timing*'
 class DISABLED_Equity_Import_Timing : public Equity_Import {
 protected:
-    // Scrips 1000 on, as Buys_And_Sales trades them.
-    void Define_Scrips(int count) {
+    // A file of `scrips` scrips in `trades` trades a side loaded (its scrips
+    // in the equity master), its lines completed and checked, and its
+    // `bills` bills saved, each posted and none refused; the books clean.
+    void Load_And_Save(int scrips, int trades, size_t bills, qint64* loadMs, qint64* saveMs) {
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
                                       "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                                       "SELECT i, 'X' FROM n"),
-                       {999 + count});
+                       {999 + scrips});
+        const QByteArray file = Buys_And_Sales(scrips, trades);
+        QElapsedTimer t;
+        t.start();
+        Load_Result r = Load(file);
+        *loadMs = t.elapsed();
+        ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(r.lines.size(), bills);
+        Complete(r.lines);
+        t.restart();
+        ASSERT_EQ(Check_Import_Lines(r.lines), QString());
+        const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+        *saveMs = t.elapsed();
+        std::printf("load %lld ms, save %lld ms (%.2f ms a bill), in all %lld ms\n", static_cast<long long>(*loadMs),
+                    static_cast<long long>(*saveMs), static_cast<double>(*saveMs) / bills,
+                    static_cast<long long>(*loadMs + *saveMs));
+        ASSERT_EQ(outcomes.size(), bills);
+        for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), QString::number(scrips));
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
 };
 
 TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
-    Define_Scrips(500);
-    const QByteArray file = Buys_And_Sales(500, 10);
-    QElapsedTimer t;
-    t.start();
-    Load_Result r = Load(file);
-    const qint64 loadMs = t.elapsed();
-    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(r.lines.size(), 1500u);
-    Complete(r.lines);
-    t.restart();
-    ASSERT_EQ(Check_Import_Lines(r.lines), QString());
-    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
-    const qint64 saveMs = t.elapsed();
-    std::printf("load %lld ms, save %lld ms, in all %lld ms\n", static_cast<long long>(loadMs),
-                static_cast<long long>(saveMs), static_cast<long long>(loadMs + saveMs));
-    ASSERT_EQ(outcomes.size(), 1500u);
-    for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
-    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), "500");
-    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    qint64 loadMs = 0, saveMs = 0;
+    Load_And_Save(500, 10, 1500, &loadMs, &saveMs);
+    if (HasFatalFailure()) return;
     EXPECT_LT(loadMs + saveMs, 10000);
 }
 
@@ -396,22 +401,7 @@ TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
 class DISABLED_Equity_Import_Bills_Timing : public DISABLED_Equity_Import_Timing {};
 
 TEST_F(DISABLED_Equity_Import_Bills_Timing, FifteenThousandBillsOfOneTradeSaved) {
-    Define_Scrips(5000);
-    const QByteArray file = Buys_And_Sales(5000, 1);
-    QElapsedTimer t;
-    t.start();
-    Load_Result r = Load(file);
-    const qint64 loadMs = t.elapsed();
-    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(r.lines.size(), 15000u);
-    Complete(r.lines);
-    t.restart();
-    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
-    const qint64 saveMs = t.elapsed();
-    std::printf("load %lld ms, save %lld ms (%.2f ms a bill), in all %lld ms\n", static_cast<long long>(loadMs),
-                static_cast<long long>(saveMs), saveMs / 15000.0, static_cast<long long>(loadMs + saveMs));
-    ASSERT_EQ(outcomes.size(), 15000u);
-    for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
-    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    qint64 loadMs = 0, saveMs = 0;
+    Load_And_Save(5000, 1, 15000, &loadMs, &saveMs);
 }
 } // namespace
