@@ -184,6 +184,44 @@ TEST_F(Equity_Import, ThePartOfATradeLeftOutIsImportedLater) {
     for (const auto& o : second) EXPECT_EQ(o.saved, o.billSeq == 2) << o.billSeq;
 }
 
+// A bill of many lines (the charges of forty contract notes) is checked
+// against earlier batches and written whole: a line imported before, far down
+// the bill, refuses it by its own number; otherwise every row is posted with
+// the bill's number, the lines on party GL codes open as bills.
+TEST_F(Equity_Import, ABillOfManyLinesIsCheckedAndPostedWhole) {
+    QByteArray file = kHeading;
+    for (int i = 0; i < 40; ++i) file += Trade(QString::number(11 + i), 20, 501, 999813, "Turnover", "0", "1.25");
+    Load_Result earlier = Load(kHeading + Trade("45", 20, 501, 999813, "Turnover", "0", "1.25"));
+    Complete(earlier.lines);
+    ASSERT_TRUE(Save_Import_Bills(earlier.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12)).at(0).saved);
+
+    Load_Result r = Load(file);
+    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+    Complete(r.lines);
+    ASSERT_EQ(r.lines.size(), 40u);
+    ASSERT_EQ(r.lines[34].billNo, QStringLiteral("45"));
+    auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].saved);
+    EXPECT_EQ(outcomes[0].message, QStringLiteral("Bill 1 line %1 was imported before").arg(r.lines[34].srNo));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT"), "1");
+
+    r.lines[34].ticked = false;
+    outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    ASSERT_TRUE(outcomes.at(0).saved) << outcomes[0].message.toStdString();
+    const QVariantList id{outcomes[0].trxId};
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT WHERE ET_TRXID_MAIN = ?", id), "39");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y' AND TM_GLBAL_POSTED = 'Y'"
+                  " AND TM_FINALISED_DATE IS NOT NULL AND TM_DOCNO = ?", {outcomes[0].trxId, outcomes[0].docNo}),
+              "40");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ?"
+                  " AND (CASE WHEN g.GM_PARTY_APPL <> 'N' THEN 1 ELSE 0 END) = (CASE WHEN t.TM_BALAMT = t.TM_AMOUNT_CONVERTED"
+                  " AND t.TM_BALDRCR_FLG = t.TM_DRCR_FLG THEN 1 ELSE 0 END)", id),
+              "40");
+    EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", id).toDouble(), 48.75);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
     // 50 of equity 8 sold with nothing bought; equity 7 bought.
     Load_Result r = Load(kHeading + Trade("31", 12, 501, 7, "ACME", "10", "2500") +
@@ -317,31 +355,53 @@ namespace {
 // Not part of the suite (the machine is shared); run it by hand:
 //
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Timing*'
-class DISABLED_Equity_Import_Timing : public Equity_Import {};
+class DISABLED_Equity_Import_Timing : public Equity_Import {
+protected:
+    // A file of `scrips` scrips in `trades` trades a side loaded (its scrips
+    // in the equity master), its lines completed and checked, and its
+    // `bills` bills saved, each posted and none refused; the books clean.
+    void Load_And_Save(int scrips, int trades, size_t bills, qint64* loadMs, qint64* saveMs) {
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
+                                      "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                      "SELECT i, 'X' FROM n"),
+                       {999 + scrips});
+        const QByteArray file = Buys_And_Sales(scrips, trades);
+        QElapsedTimer t;
+        t.start();
+        Load_Result r = Load(file);
+        *loadMs = t.elapsed();
+        ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(r.lines.size(), bills);
+        Complete(r.lines);
+        t.restart();
+        ASSERT_EQ(Check_Import_Lines(r.lines), QString());
+        const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+        *saveMs = t.elapsed();
+        std::printf("load %lld ms, save %lld ms (%.2f ms a bill), in all %lld ms\n", static_cast<long long>(*loadMs),
+                    static_cast<long long>(*saveMs), static_cast<double>(*saveMs) / bills,
+                    static_cast<long long>(*loadMs + *saveMs));
+        ASSERT_EQ(outcomes.size(), bills);
+        for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), QString::number(scrips));
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    }
+};
 
 TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
-    auto& c = conn();
-    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) "
-                             "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
-                             "SELECT i, 'X' FROM n"));
-    const QByteArray file = Buys_And_Sales(500, 10);
-    QElapsedTimer t;
-    t.start();
-    Load_Result r = Load(file);
-    const qint64 loadMs = t.elapsed();
-    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
-    ASSERT_EQ(r.lines.size(), 1500u);
-    Complete(r.lines);
-    t.restart();
-    ASSERT_EQ(Check_Import_Lines(r.lines), QString());
-    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
-    const qint64 saveMs = t.elapsed();
-    std::printf("load %lld ms, save %lld ms, in all %lld ms\n", static_cast<long long>(loadMs),
-                static_cast<long long>(saveMs), static_cast<long long>(loadMs + saveMs));
-    ASSERT_EQ(outcomes.size(), 1500u);
-    for (const auto& o : outcomes) ASSERT_TRUE(o.saved) << o.message.toStdString();
-    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'"), "500");
-    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    qint64 loadMs = 0, saveMs = 0;
+    Load_And_Save(500, 10, 1500, &loadMs, &saveMs);
+    if (HasFatalFailure()) return;
     EXPECT_LT(loadMs + saveMs, 10000);
+}
+
+// The same number of lines as one trade a scrip (5,000 scrips): 15,000 bills,
+// each saved and posted in a transaction of its own. Printed only: the aim
+// for 10,000 lines is not met by so many bills (a transaction each).
+//   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Equity_Import_Bills_Timing*'
+class DISABLED_Equity_Import_Bills_Timing : public DISABLED_Equity_Import_Timing {};
+
+TEST_F(DISABLED_Equity_Import_Bills_Timing, FifteenThousandBillsOfOneTradeSaved) {
+    qint64 loadMs = 0, saveMs = 0;
+    Load_And_Save(5000, 1, 15000, &loadMs, &saveMs);
 }
 } // namespace

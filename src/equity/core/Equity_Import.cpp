@@ -13,8 +13,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "server/Posting.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -94,6 +96,15 @@ const Charge kCharges[] = {{"900021", "3200", "STax - "}, {"999813", "3099", "TC
                            {"999824", "3094", "STT - "},  {"999827", "3097", "SD - "},  {"999828", "", ""}};
 
 QString Num_Text(double v) { return QString::number(v, 'g', 15); }
+
+// Rows of one table and columns written a few dozen to a statement (a
+// statement's bound values are limited on SQLite).
+constexpr size_t kRowsPerStatement = 32;
+void Insert_Rows(Connection& c, const std::vector<orv::db::Row>& rows) {
+    for (size_t start = 0; start < rows.size(); start += kRowsPerStatement)
+        orv::db::Row::Insert_All(c, std::vector<orv::db::Row>(rows.begin() + start,
+                                                              rows.begin() + std::min(rows.size(), start + kRowsPerStatement)));
+}
 
 } // namespace
 
@@ -523,17 +534,38 @@ QString Check_Import_Lines(const std::vector<Import_Line>& lines) {
     return {};
 }
 
-qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo) {
+namespace {
+
+// What the posting of a bill reads of its import rows, with the flags of
+// their GL codes: from the table (FROM ZB_EQUITY_TRX_IMPORT i) or from the
+// rows an insert hands back (FROM i).
+const QString kBillColumns = QStringLiteral(
+    "SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
+    " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
+    " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
+    " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE AS LINE_GL_FOUND, n.GM_GLCODE AS NET_GL_FOUND,"
+    " i.ET_DOCDATE");
+const QString kBillJoins = QStringLiteral(
+    " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
+
+qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
+                      Import_Masters* masters, qint32 givenTrxId);
+
+} // namespace
+
+qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
+                        Import_Masters* masters, qint32 trxId) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
-                           " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
-                           " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
-                           " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE AS LINE_GL_FOUND, n.GM_GLCODE AS NET_GL_FOUND,"
-                           " i.ET_DOCDATE"
-                           " FROM ZB_EQUITY_TRX_IMPORT i LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE"
-                           " LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE"
-                           " WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
+    rs.Open(kBillColumns + QStringLiteral(" FROM ZB_EQUITY_TRX_IMPORT i") + kBillJoins +
+                QStringLiteral(" WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
             {batchId, billSeq});
+    return Post_Bill_Rows(c, rs, setlNo, docNo, masters, trxId);
+}
+
+namespace {
+
+qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
+                      Import_Masters* masters, qint32 givenTrxId) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
     const int company = rs["ET_COMPANY"].Int();
     const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
@@ -550,19 +582,85 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     const QString year = period["GS_YEAR"].Str();
 
     QString trxType, typeNet;
-    Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
+    if (masters) {
+        auto known = masters->billTypes.find(company);
+        if (known == masters->billTypes.end()) {
+            Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
+            masters->billTypes[company] = {trxType, typeNet};
+        } else {
+            std::tie(trxType, typeNet) = known->second;
+        }
+    } else {
+        Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
+    }
     if (trxType.isEmpty()) throw Import_Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"));
-    Recordset barrel(c);
-    barrel.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ?"
-                               " AND TB_COMPANY = ?") +
-                    c.ForUpdate(),
-                {year, trxType, company});
-    if (barrel.RecordCount() == 0) throw Import_Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"));
-
-    const qint32 trxId = Get_Next_Trx_Id();
-    const QDateTime now = c.ServerNow();
-    const QString payTo = Get_Party_Name(QStringLiteral("S"), broker).trimmed();
+    // The barrel's number (with the bill's id when it has none yet): the
+    // barrel row stays locked from here to the bill's commit, and the rows
+    // carry their number as they are written.
+    qint32 trxId = givenTrxId;
+    orv::doc::Doc_No no = 0;
+    try {
+        if (trxId)
+            no = Get_Next_Doc_No(year, QString::number(company), trxType);
+        else
+            Get_Next_Trx_Id_And_Doc_No(year, QString::number(company), trxType, &trxId, &no);
+    } catch (const DbError& e) {
+        if (e.Number != ErrNoDocBarrel) throw;
+        throw Import_Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"));
+    }
+    QString payTo;
+    if (masters && masters->payTo.count(broker)) {
+        payTo = masters->payTo[broker];
+    } else {
+        payTo = Get_Party_Name(QStringLiteral("S"), broker).trimmed();
+        if (masters) masters->payTo[broker] = payTo;
+    }
     const QString setl = setlNo.trimmed();
+    // The entry and posting stamps are the server's clock, read by the
+    // statement itself (bound only while tests pin the clock).
+    const QString nowSql = c.ClockSql();
+    const QVariantList nowValues = c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{};
+    // Every row of the bill carries the same columns, so that one statement
+    // writes them all; row 0 leaves the trade's own columns empty.
+    auto ledgerRow = [&](int srNo, const QString& gl, qint64 paise, const QString& drCr, const QString& particulars) {
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        r.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
+               {"TM_TRXTYPE", trxType}, {"TM_DOCNO", orv::doc::Doc_No_Value(no)}, {"TM_PERIOD", per},
+               {"TM_SUPL_NO", QStringLiteral("00")}, {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))},
+               {"TM_CHARGE_COMPANY", company}, {"TM_CHARGE_LOC", QVariant()}, {"TM_CHARGE_TEAM", QVariant()},
+               {"TM_GLCODE", gl}, {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker},
+               {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)}, {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(paise)},
+               {"TM_DRCR_FLG", drCr}, {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo},
+               {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
+        r.Set_Sql(QStringLiteral("TM_ENTRYDATE"), nowSql, nowValues);
+        r.Set({{"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", QVariant()}, {"TM_VALLANNO", QVariant()},
+               {"TM_EQUITY_TRX", QVariant()}, {"TM_QTY", QVariant()}, {"TM_RATE", QVariant()}, {"TM_BILLNO", QVariant()},
+               {"TM_BILLDATE", QVariant()}, {"TM_EQCONTRACT_DATE", QVariant()}, {"TM_EQYEAR", QVariant()},
+               {"TM_EQUITYTYPE", QVariant()}, {"TM_EQUITY_ID", QVariant()}, {"TM_EQUITYGRP", QVariant()},
+               {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}});
+        return r;
+    };
+    std::vector<orv::db::Row> rows;
+    orv::server::New_Document doc;
+    doc.trxId = trxId;
+    doc.year = year;
+    doc.srcCompany = company;
+    doc.trxType = trxType;
+    doc.period = per;
+    doc.suplNo = QStringLiteral("00");
+    doc.day = contract;
+    auto addLine = [&](int srNo, const QString& gl, qint64 paise, const QString& drCr) {
+        orv::server::New_Line n;
+        n.srNo = srNo;
+        n.chargeCompany = company;
+        n.glCode = gl;
+        n.partyType = QStringLiteral("S");
+        n.partyCode = broker;
+        n.amount = paise;
+        n.side = drCr;
+        n.ownBill = true;  // every line is linked to itself
+        doc.lines.push_back(n);
+    };
     qint64 net = 0;  // debits positive
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
@@ -580,22 +678,15 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
         const QDate lineContract = rs["ET_EQCONTRACT_DATE"].Date();
         const double qty = rs["ET_QTY"].Dbl(), rate = rs["ET_RATE"].Dbl();
         const qint64 equityId = rs["ET_EQUITY_ID"].Lng();
-        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
-                  {"TM_TRXTYPE", trxType}, {"TM_PERIOD", per}, {"TM_SUPL_NO", QStringLiteral("00")},
-                  {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company},
-                  {"TM_CHARGE_LOC", rs["ET_LOC"].Str()}, {"TM_CHARGE_TEAM", rs["ET_TEAM"].Str()}, {"TM_GLCODE", rs["ET_GLCODE"].Str()},
-                  {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker},
-                  {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)}, {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(paise)},
-                  {"TM_DRCR_FLG", drCr},
-                  {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs["ET_BILLNO"].Str(), rs["ET_VALLANNO"].Str(), setl).trimmed()},
-                  {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
-                  {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", rs["ET_STKEXCH"].Str()},
-                  {"TM_VALLANNO", rs["ET_VALLANNO"].Str()}, {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate},
-                  {"TM_BILLNO", rs["ET_BILLNO"].Str()}, {"TM_BILLDATE", rs["ET_BILLDATE"].Date()}, {"TM_EQCONTRACT_DATE", lineContract},
-                  {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"TM_EQUITY_ID", equityId},
-                  {"TM_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
-            .Insert(c);
+        rows.push_back(ledgerRow(srNo, rs["ET_GLCODE"].Str(), paise, drCr,
+                                 QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs["ET_BILLNO"].Str(), rs["ET_VALLANNO"].Str(), setl).trimmed()));
+        rows.back().Set({{"TM_CHARGE_LOC", rs["ET_LOC"].Str()}, {"TM_CHARGE_TEAM", rs["ET_TEAM"].Str()},
+                         {"TM_STKEXCH", rs["ET_STKEXCH"].Str()}, {"TM_VALLANNO", rs["ET_VALLANNO"].Str()},
+                         {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate}, {"TM_BILLNO", rs["ET_BILLNO"].Str()},
+                         {"TM_BILLDATE", rs["ET_BILLDATE"].Date()}, {"TM_EQCONTRACT_DATE", lineContract}, {"TM_EQYEAR", year},
+                         {"TM_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"TM_EQUITY_ID", equityId},
+                         {"TM_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
+        addLine(srNo, rs["ET_GLCODE"].Str(), paise, drCr);
         if (parts.empty()) parts.push_back({rs["ET_VALLANNO"].Str(), rs["ET_BILLNO"].Str(), rs["ET_STKEXCH"].Str(), rs["ET_EQUITYTYPE"].Str(), rs["ET_EQUITYGRP"].Str(), rs["ET_BILLDATE"].Date()});
         if (rs["GM_MAINTAIN_INV"].Str() != QLatin1String("Y") || side.isEmpty()) continue;
         if (side == QLatin1String("P")) {
@@ -659,32 +750,91 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     }
     if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
     // Row 0: the broker's side on the pay/rec GL code, balancing the lines.
-    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-        .Set({{"TM_TRXID", trxId}, {"TM_SRNO", 0}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
-              {"TM_TRXTYPE", trxType}, {"TM_PERIOD", per}, {"TM_SUPL_NO", QStringLiteral("00")},
-              {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company}, {"TM_GLCODE", netGl},
-              {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker}, {"TM_AMOUNT_ENTERED", netAmount},
-              {"TM_AMOUNT_CONVERTED", netAmount}, {"TM_DRCR_FLG", net > 0 ? QStringLiteral("C") : QStringLiteral("D")},
-              {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(parts[0].bill, parts[0].vallan, setl).trimmed()},
-              {"TM_BILLNO", parts[0].bill}, {"TM_BILLDATE", parts[0].billDate}, {"TM_VALLANNO", parts[0].vallan},
-              {"TM_STKEXCH", parts[0].stkExch}, {"TM_EQUITYTYPE", parts[0].type}, {"TM_EQUITYGRP", parts[0].group},
-              {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", 0}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
-              {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_PAYTO", payTo},
-              {"TM_DEAL_TYPE", QStringLiteral("Q")}})
-        .Insert(c);
+    const qint64 netPaise = net < 0 ? -net : net;
+    const QString netSide = net > 0 ? QStringLiteral("C") : QStringLiteral("D");
+    rows.push_back(ledgerRow(0, netGl, netPaise, netSide,
+                             QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(parts[0].bill, parts[0].vallan, setl).trimmed()));
+    rows.back().Set({{"TM_BILLNO", parts[0].bill}, {"TM_BILLDATE", parts[0].billDate}, {"TM_VALLANNO", parts[0].vallan},
+                     {"TM_STKEXCH", parts[0].stkExch}, {"TM_EQUITYTYPE", parts[0].type}, {"TM_EQUITYGRP", parts[0].group}});
+    addLine(0, netGl, netPaise, netSide);
+    // Posted from the lines in hand: the rows are written already posted and
+    // nothing is read back. A database failure while they are written is a
+    // failure of the save; one of the posting is the bill's refusal.
+    struct Rows_Failed { DbError error; };
+    const QString postedBy = g_UserShortName.left(10);
     try {
-        Post_Doc_In_Save(trxId);
+        orv::server::Post_New_Document(c, doc, [&](const std::set<int>& bills) {
+            for (auto& r : rows) {
+                const bool bill = bills.count(r.Value(QStringLiteral("TM_SRNO")).toInt()) > 0;
+                r.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", postedBy}});
+                r.Set_Sql(QStringLiteral("TM_FINALISED_DATE"), nowSql, nowValues);
+                r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")},
+                       {"TM_BALAMT", bill ? r.Value(QStringLiteral("TM_AMOUNT_CONVERTED")) : QVariant()},
+                       {"TM_BALDRCR_FLG", bill ? r.Value(QStringLiteral("TM_DRCR_FLG")) : QVariant()}});
+            }
+            try {
+                Insert_Rows(c, rows);
+            } catch (const DbError& e) {
+                throw Rows_Failed{e};
+            }
+        });
+    } catch (const Rows_Failed& f) {
+        throw f.error;
     } catch (const DbError& e) {
+        if (orv::server::Is_Transient_Failure(e)) throw;
         throw Import_Refusal(e.Description);
     }
-    const orv::doc::Doc_No no = Get_Next_Doc_No(year, QString::number(company), trxType);
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-        .Set(QStringLiteral("TM_DOCNO"), no)
-        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
     if (docNo) *docNo = no;
     return trxId;
 }
+
+} // namespace
+
+namespace {
+
+// The first of a bill's lines (its place among them) that an earlier batch
+// imported: same exchange, company, vallan, bill number, equity, kind and
+// part (squared off or delivered); -1 when none was.
+// On PostgreSQL the first statement also draws the bill's id (`newId`),
+// which is otherwise left 0.
+int Line_Imported_Before(Connection& c, const std::vector<const Import_Line*>& lines, const QString& stkExch,
+                         qint32 batchId, qint32* newId) {
+    const bool drawId = c.isPostgres();
+    static QHash<size_t, QString> texts;  // one text for each number of lines (and the id drawn or not)
+    for (size_t start = 0; start < lines.size(); start += kRowsPerStatement) {
+        const size_t n = std::min(kRowsPerStatement, lines.size() - start);
+        const bool draw = drawId && start == 0;
+        const size_t key = n * 2 + (draw ? 1 : 0);
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            QStringList values;
+            for (size_t i = 0; i < n; ++i)
+                values << QStringLiteral("SELECT CAST(? AS INTEGER) AS N, CAST(? AS BIGINT) AS CO, CAST(? AS TEXT) AS VAL,"
+                                         " CAST(? AS TEXT) AS BILL, CAST(? AS BIGINT) AS EQ, CAST(? AS TEXT) AS KIND,"
+                                         " CAST(? AS TEXT) AS SQ");
+            it = texts.insert(key, QStringLiteral("SELECT MIN(v.N) AS N%2 FROM (%1) v WHERE EXISTS (SELECT 1 FROM ZB_EQUITY_TRX_IMPORT i"
+                                                " WHERE i.ET_STKEXCH = ? AND i.ET_COMPANY = v.CO AND i.ET_VALLANNO = v.VAL"
+                                                " AND i.ET_BILLNO = v.BILL AND i.ET_EQUITY_ID = v.EQ AND i.ET_EQUITY_TRX = v.KIND"
+                                                " AND i.ET_SQUARED_YN = v.SQ AND i.ET_IMPORT_TRXID <> ?)")
+                                       .arg(values.join(QStringLiteral(" UNION ALL ")),
+                                            draw ? QStringLiteral(", nextval('seq_trxmain_trxid') AS NEW_ID") : QString()));
+        }
+        QVariantList params;
+        for (size_t i = start; i < start + n; ++i) {
+            const Import_Line& l = *lines[i];
+            params << static_cast<int>(i) << l.company << l.vallanNo << l.billNo << l.equityId.toLongLong()
+                   << l.kind.left(1) << (l.speculation ? QStringLiteral("Y") : QStringLiteral("N"));
+        }
+        params << stkExch << batchId;
+        Recordset rs(c);
+        rs.Open(*it, params);
+        if (draw && rs.RecordCount()) *newId = Checked_Trx_Id(rs["NEW_ID"].Lng());
+        if (rs.RecordCount() && !rs["N"].IsNull()) return rs["N"].Int();
+    }
+    return -1;
+}
+
+} // namespace
 
 std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& lines, const QString& stkExch,
                                             const QString& setlNo, const QDate& trxDate, qint32* batchIdOut,
@@ -701,25 +851,29 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
     }
     std::vector<Bill_Outcome> out;
     int done = 0;
+    Import_Masters masters;
     for (const auto& [seq, billLines] : bills) {
         Bill_Outcome o;
         o.billSeq = seq;
-        try {
+        // A deadlock between clients is no fault of the bill: it runs again.
+        for (int attempt = 1;; ++attempt) try {
+            o.trxId = 0;
+            o.docNo = 0;
             orv::db::Transaction trx(c);
             // Two saves of one file never both pass the duplicate check.
             c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
+            // The bill's lines are checked against earlier batches in one
+            // statement and written in another.
+            qint32 trxId = 0;
+            const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
+            if (at >= 0)
+                throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(billLines[at]->srNo));
+            if (!trxId) trxId = Get_Next_Trx_Id();
+            std::vector<orv::db::Row> rows;
             for (const Import_Line* l : billLines) {
                 const QString kind = l->kind.left(1);
                 const QString squared = l->speculation ? QStringLiteral("Y") : QStringLiteral("N");
-                Recordset dup(c);
-                dup.Open(QStringLiteral("SELECT ET_IMPORT_TRXID FROM ZB_EQUITY_TRX_IMPORT WHERE ET_STKEXCH = ?"
-                                        " AND ET_COMPANY = ? AND ET_VALLANNO = ? AND ET_BILLNO = ? AND ET_EQUITY_ID = ?"
-                                        " AND ET_EQUITY_TRX = ? AND ET_SQUARED_YN = ? AND ET_IMPORT_TRXID <> ?"),
-                         {stkExch, l->company, l->vallanNo, l->billNo, l->equityId.toLongLong(), kind, squared,
-                          batchId});
-                if (dup.RecordCount())
-                    throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(l->srNo));
-                orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
+                rows.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
                     .Set({{"ET_SETLNO", setlNo}, {"ET_SID", static_cast<qint64>(g_SessionId)}})
                     .Set_Sql(QStringLiteral("ET_IMPORT_DATE"), c.ClockSql(),
                              c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{})
@@ -732,20 +886,32 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                           {"ET_AMOUNT", orv::money::DbAmount(l->amountPaise)}, {"ET_BROKER", l->broker},
                           {"ET_PARTYTYPE", QStringLiteral("S")}, {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},
                           {"ET_NET_GLCODE", l->netGl}, {"ET_TEAM", l->team}, {"ET_LOC", l->loc},
-                          {"ET_STKEXCH", stkExch},
-                          {"ET_IMPORTED_BY", g_UserShortName.trimmed()}})
-                    .Insert(c);
+                          {"ET_STKEXCH", stkExch}, {"ET_TRXID_MAIN", trxId},
+                          {"ET_IMPORTED_BY", g_UserShortName.trimmed()}}));
             }
-            o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo);
-            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
-                .Set(QStringLiteral("ET_TRXID_MAIN"), o.trxId)
-                .Update_Any(c, QStringLiteral("ET_IMPORT_TRXID = ? AND ET_TRXID = ?"), {batchId, seq});
+            if (c.isPostgres() && rows.size() <= kRowsPerStatement) {
+                // Written and handed back by one statement, as the posting
+                // would read them.
+                const orv::db::Row::Statement insert = orv::db::Row::Insert_Statement(rows);
+                Recordset written(c);
+                written.Open(QStringLiteral("WITH i AS (%1 RETURNING *) ").arg(insert.sql) + kBillColumns +
+                                 QStringLiteral(" FROM i") + kBillJoins + QStringLiteral(" ORDER BY i.ET_SRNO"),
+                             insert.values);
+                o.trxId = Post_Bill_Rows(c, written, setlNo, &o.docNo, &masters, trxId);
+            } else {
+                Insert_Rows(c, rows);
+                o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters, trxId);
+            }
             trx.Commit();
             o.saved = true;
+            break;
         } catch (const Import_Refusal& e) {
             o.message = e.message;
+            break;
         } catch (const DbError& e) {
+            if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
             o.message = QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description);
+            break;
         }
         out.push_back(o);
         if (progress) progress(++done, static_cast<int>(bills.size()));

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -118,10 +119,23 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                                             const QString& setlNo, const QDate& trxDate, qint32* batchId = nullptr,
                                             const std::function<void(int, int)>& progress = {});
 
+// What the bills of one save read of the masters, once per save: each
+// company's bill type and net GL code, each broker's name.
+struct Import_Masters {
+    std::map<int, std::pair<QString, QString>> billTypes;
+    std::map<QString, QString> payTo;
+};
+
 // Posts one saved bill of a batch inside the caller's transaction: the
 // ledger lines, the broker's row 0 balancing them, a lot for each purchase
 // on a GL code that keeps lots, the sales taken from the oldest lots first,
-// the number and the posting. Throws Import_Refusal with the message.
-qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo);
+// the number and the posting (the rows written already posted). Throws
+// Import_Refusal with the message; a deadlock between clients is thrown as
+// its DbError, for the caller to run the bill again. With `masters` the
+// masters are read once for all the bills that share it; a `trxId` drawn
+// beforehand (its import rows carry it) is the bill's id, otherwise one is
+// drawn.
+qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
+                        Import_Masters* masters = nullptr, qint32 trxId = 0);
 
 } // namespace orv::equity

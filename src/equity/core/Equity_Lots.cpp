@@ -24,6 +24,24 @@ QVariant Rate_Value(const std::optional<double>& rate) { return rate ? QVariant(
 // Quantities are kept to four decimals: compare them so.
 qint64 Qty_Units(double qty) { return std::llround(qty * 10000.0); }
 
+// Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
+// drawn from the sequence first, on PostgreSQL by the insert itself (one
+// round trip), and handed back.
+void Insert_Lot_Row(Connection& c, orv::db::Row& row, qint64& id, std::initializer_list<const char*> idColumns) {
+    if (id != 0 || !c.isPostgres()) {
+        if (id == 0) id = Next_Lot_Id(c);
+        for (const char* column : idColumns) row.Set(QLatin1String(column), id);
+        row.Insert(c);
+        return;
+    }
+    for (const char* column : idColumns) row.Set_Sql(QLatin1String(column), QStringLiteral("(SELECT ID FROM n)"));
+    const orv::db::Row::Statement insert = orv::db::Row::Insert_Statement({row});
+    Recordset rs(c);
+    rs.Open(QStringLiteral("WITH n AS (SELECT nextval('seq_equity_trx_trxid') AS ID) %1 RETURNING ET_TRXID").arg(insert.sql),
+            insert.values);
+    id = rs["ET_TRXID"].Lng();
+}
+
 } // namespace
 
 qint64 Next_Lot_Id(Connection& c) { return c.NextVal(QStringLiteral("SEQ_Equity_Trx_Trxid")); }
@@ -45,11 +63,10 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
 }
 
 void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
-    if (lot.trxId == 0) lot.trxId = Next_Lot_Id(c);
     const double amount = orv::money::FromPaise(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
-    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-        .Set({{"ET_TRXID", lot.trxId},
+    orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
+    row.Set({{"ET_TRXID", lot.trxId},
               {"ET_LINK_TRXID", lot.trxId},
               {"ET_TRXID_MAIN", lot.trxIdMain ? QVariant(lot.trxIdMain) : QVariant()},
               {"ET_SRNO_MAIN", lot.srNoMain >= 0 ? QVariant(lot.srNoMain) : QVariant()},
@@ -74,8 +91,8 @@ void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
               {"ET_BALAMT", amount},
               {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
               {"ET_EQYEAR", year},
-              {"ET_EQUITY_TRX", QStringLiteral("P")}})
-        .Insert(c);
+              {"ET_EQUITY_TRX", QStringLiteral("P")}});
+    Insert_Lot_Row(c, row, lot.trxId, {"ET_TRXID", "ET_LINK_TRXID"});
 }
 
 namespace {
@@ -122,9 +139,8 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
     // A sale draws only on lots bought by its own contract date.
     if (sale.contractDate.isValid() && lot["ET_EQCONTRACT_DATE"].Date().isValid() && lot["ET_EQCONTRACT_DATE"].Date() > sale.contractDate)
         Refuse(QStringLiteral("Lot %1 was bought after the sale's contract date").arg(sale.lotId));
-    if (sale.trxId == 0) sale.trxId = Next_Lot_Id(c);
-    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-        .Set({{"ET_TRXID", sale.trxId},
+    orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
+    row.Set({{"ET_TRXID", sale.trxId},
               {"ET_LINK_TRXID", sale.lotId},
               {"ET_TRXID_MAIN", sale.trxIdMain ? QVariant(sale.trxIdMain) : QVariant()},
               {"ET_SRNO_MAIN", sale.srNoMain >= 0 ? QVariant(sale.srNoMain) : QVariant()},
@@ -144,8 +160,8 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
               {"ET_AMOUNT", orv::money::FromPaise(sale.amountPaise)},
               {"ET_COST", orv::money::FromPaise(sale.costPaise)},
               {"ET_EQYEAR", Equity_Year(sale.contractDate)},
-              {"ET_EQUITY_TRX", QStringLiteral("S")}})
-        .Insert(c);
+              {"ET_EQUITY_TRX", QStringLiteral("S")}});
+    Insert_Lot_Row(c, row, sale.trxId, {"ET_TRXID"});
     // The open cost is worked out in paise from the locked row and written
     // as its decimal: a double subtracted in the statement would store
     // 166.6699999999999 on SQLite.
