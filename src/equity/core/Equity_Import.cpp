@@ -657,7 +657,7 @@ qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::
         n.partyType = QStringLiteral("S");
         n.partyCode = broker;
         n.amount = paise;
-        n.side = drCr;
+        n.side = orv::doc::Side_Of(drCr);
         n.ownBill = true;  // every line is linked to itself
         doc.lines.push_back(n);
     };
