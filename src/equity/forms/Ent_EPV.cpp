@@ -333,7 +333,29 @@ void Ent_EPV::Build() {
 }
 
 void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
-    sell_ = std::make_unique<Sell_Lot_Panel>(*this, outer, [this](const Sell_Lot_Panel::Choice& c) { return Sell_Chosen(c); });
+    Sell_Lot_Panel::Sale_Line sale;
+    sale.fill = [this](int, Sale_Allocation& s) {
+        s.group = Tag(txtEquityGroup);
+        s.type = Tag(txtEquityType);
+        s.broker = Tag(TxtSupplier);
+        s.stkExch = Tag(TxtStockExchange);
+        s.vallanNo = TxtVallanNo->text();
+        s.billNo = TxtBillNo->text();
+        s.docDate = dtpVoucherDate->Value();
+        s.billDate = dtpBillDate->Value();
+    };
+    sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
+        // Under the weighted average the line carries the proceeds, else the
+        // cost of its lots.
+        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
+        VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
+        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
+    };
+    sale.totals = [this] {
+        lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
+        Show_Totals();
+    };
+    sell_ = std::make_unique<Sell_Lot_Panel>(*this, outer, *VSFEquity, std::move(sale));
     Frame_Eqt_Sell = sell_->Frame_Eqt_Sell;
     Txt_Sell_Amt = sell_->Txt_Sell_Amt;
     Txt_Sell_Rate = sell_->Txt_Sell_Rate;
@@ -421,9 +443,8 @@ void Ent_EPV::Clear_Click() {
     Layout_Grid();
     VSFEquity->SetTag(Tag(txtEquityGroup));
     Drop_Staged(App_Conn(), mToken);
-    Frame_Eqt_Sell->setVisible(false);
+    sell_->Close();
     rev_.Frame_Reverse->setVisible(false);
-    VSFEquity->setEnabled(true);
     cmdReferences->setEnabled(false);
     cmdSave->setEnabled(false);
     CmdCalc->setEnabled(mode_ == Mode::Enter);
@@ -667,46 +688,9 @@ void Ent_EPV::Calc_Click() {
 // ---------------------------------------------------------------- the lot panel
 
 void Ent_EPV::Open_Sell_Panel(int line) {
-    auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
-    sellLine_ = line;
-    sell_->Open(*lines_, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
-                orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
-                static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo)), Tag(txtEquityGroup), mToken,
-                QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") + Tag(txtEquityType) +
-                    QStringLiteral(" )"));
-    VSFEquity->setEnabled(false);
-}
-
-bool Ent_EPV::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
-    const int line = sellLine_;
-    if (!choice.lots.empty() && line >= VSFEquity->FixedRows()) {
-        auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
-        Sale_Allocation s;
-        s.token = mToken;
-        s.srNo = static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo));
-        s.company = txtCompanyCode->text().toInt();
-        s.group = Tag(txtEquityGroup);
-        s.type = Tag(txtEquityType);
-        s.broker = Tag(TxtSupplier);
-        s.stkExch = Tag(TxtStockExchange);
-        s.vallanNo = TxtVallanNo->text();
-        s.billNo = TxtBillNo->text();
-        s.docDate = dtpVoucherDate->Value();
-        s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
-        s.billDate = dtpBillDate->Value();
-        s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        Stage_Chosen_Sale(s, choice);
-        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
-        VSFEquity->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
-        VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
-        VSFEquity->SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
-        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
-    }
-    VSFEquity->setEnabled(true);
-    lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
-    Show_Totals();
-    sellLine_ = -1;
-    return true;
+    sell_->Open_Line(*lines_, line, txtCompanyCode->text().toInt(), Tag(txtEquityGroup), mToken,
+                     QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") +
+                         Tag(txtEquityType) + QStringLiteral(" )"));
 }
 
 // ---------------------------------------------------------------- save
