@@ -606,8 +606,7 @@ bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
     auto T = [&](int cc) { return VSFEquity->TextMatrix(row, cc); };
     if (T(col::UpdateFlag) == QLatin1String("U")) return true;
     if (T(col::PrLossFlag) == QLatin1String("Y")) return c != col::GLCode;
-    const bool sale = T(col::InventoryFlag) == QLatin1String("Y") && T(col::PurchaseSell) == QLatin1String("Sell");
-    if (!sale) return false;
+    if (!Is_Sale_Line(*VSFEquity, row)) return false;
     // A sale's shares, rate and amounts come from its allocation; once
     // allocated the line stands as it is.
     if (VSFEquity->ValueMatrix(row, col::Shares) != 0) return true;
@@ -617,14 +616,8 @@ bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
 void Ent_EPV::Enter_Line_Cell() {
     const int r = VSFEquity->Row(), c = VSFEquity->Col();
     if (r < VSFEquity->FixedRows() || r >= VSFEquity->Rows() || c < 0) return;
-    auto T = [&](int cc) { return VSFEquity->TextMatrix(r, cc); };
     if (Line_Cell_Locked(r, c)) VSFEquity->SetEditable(0);
-    const bool openSale = !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
-                          T(col::UpdateFlag) != QLatin1String("U") && T(col::InventoryFlag) == QLatin1String("Y") &&
-                          T(col::PurchaseSell) == QLatin1String("Sell");
-    if (openSale && c == col::Shares && VSFEquity->ValueMatrix(r, col::Shares) == 0 &&
-        T(col::PrLossFlag) != QLatin1String("Y") && mode_ == Mode::Enter && !loaded_)
-        Open_Sell_Panel(r);
+    if (c == col::Shares && Lots_To_Choose(*VSFEquity, r) && mode_ == Mode::Enter && !loaded_) Open_Sell_Panel(r);
 }
 
 void Ent_EPV::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFEquity, mToken); }
@@ -638,10 +631,7 @@ void Ent_EPV::Calc_Click() {
     // type's profit-and-loss GL code: else the bill would not balance its
     // lots or would lose its P&L line.
     for (int r = g.FixedRows(); r < first; ++r) {
-        auto T = [&](int cc) { return g.TextMatrix(r, cc); };
-        if (T(col::UpdateFlag) == QLatin1String("U") || T(col::InventoryFlag) != QLatin1String("Y") ||
-            T(col::PurchaseSell) != QLatin1String("Sell"))
-            continue;
+        if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const int srNo = static_cast<int>(g.ValueMatrix(r, col::SrNo));
         if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(g.ValueMatrix(r, col::Shares))) {
             MsgBox(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
@@ -657,9 +647,7 @@ void Ent_EPV::Calc_Click() {
     int next = first;
     for (int r = g.FixedRows(); r < first; ++r) {
         auto T = [&](int cc) { return g.TextMatrix(r, cc); };
-        if (T(col::UpdateFlag) == QLatin1String("U") || T(col::InventoryFlag) != QLatin1String("Y") ||
-            T(col::PurchaseSell) != QLatin1String("Sell"))
-            continue;
+        if (T(col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
         if (diff == 0) continue;
         if (next >= g.Rows()) g.SetRows(next + 1);

@@ -280,8 +280,7 @@ void Ent_JV_Equity::After_Load() { loaded_ = true; }
 bool Ent_JV_Equity::Line_Cell_Locked(int row, int c) const {
     auto T = [&](int cc) { return VSFTran->TextMatrix(row, cc); };
     if (T(col::UpdateFlag) == QLatin1String("U")) return false;
-    const bool sale = T(col::InventoryFlag) == QLatin1String("Y") && T(col::PurchaseSell) == QLatin1String("Sell");
-    if (!sale || T(col::ContractDate).isEmpty() || T(col::Equity).isEmpty()) return false;
+    if (!Is_Sale_Line(*VSFTran, row) || T(col::ContractDate).isEmpty() || T(col::Equity).isEmpty()) return false;
     // A sale's shares and cost come from its lots: once chosen the line
     // stands as it is.
     if (VSFTran->ValueMatrix(row, col::Shares) != 0) return true;
@@ -293,11 +292,8 @@ void Ent_JV_Equity::Enter_Line_Cell() {
     if (r < VSFTran->FixedRows() || r >= VSFTran->Rows() || c < 0) return;
     auto T = [&](int cc) { return VSFTran->TextMatrix(r, cc); };
     if (Line_Cell_Locked(r, c)) VSFTran->SetEditable(0);
-    const bool openSale = !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
-                          T(col::UpdateFlag) != QLatin1String("U") && T(col::InventoryFlag) == QLatin1String("Y") &&
-                          T(col::PurchaseSell) == QLatin1String("Sell");
-    if (!openSale || c != col::Shares || VSFTran->ValueMatrix(r, col::Shares) != 0 || T(col::EquityType).isEmpty() ||
-        T(col::PrLossFlag) == QLatin1String("Y") || loaded_ || mode_ == Jv_Mode::View)
+    if (c != col::Shares || !Lots_To_Choose(*VSFTran, r) || T(col::EquityType).isEmpty() || loaded_ ||
+        mode_ == Jv_Mode::View)
         return;
     // Headed by the equity type as the broker bill heads it.
     orv::db::Recordset type(App_Conn());

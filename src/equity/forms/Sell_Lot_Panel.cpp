@@ -290,6 +290,20 @@ void Sell_Lot_Panel::Ok_Click() {
     Close();
 }
 
+bool Is_Sale_Line(const VSFlexGrid& grid, int row) {
+    namespace col = orv::entry::col;
+    return grid.TextMatrix(row, col::InventoryFlag) == QLatin1String("Y") &&
+           grid.TextMatrix(row, col::PurchaseSell) == QLatin1String("Sell");
+}
+
+bool Lots_To_Choose(const VSFlexGrid& grid, int row) {
+    namespace col = orv::entry::col;
+    auto T = [&](int cc) { return grid.TextMatrix(row, cc); };
+    return Is_Sale_Line(grid, row) && !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
+           T(col::UpdateFlag) != QLatin1String("U") && T(col::PrLossFlag) != QLatin1String("Y") &&
+           grid.ValueMatrix(row, col::Shares) == 0;
+}
+
 void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {
     sale.rate = choice.rate;
     sale.proceedsPaise = choice.proceedsPaise;

@@ -88,6 +88,12 @@ private:
     double sellRate_ = 0;    // the rate box as last left
 };
 
+// A line that sells from the lots: an inventory line marked Sell.
+bool Is_Sale_Line(const orv::ui::VSFlexGrid& grid, int row);
+// A sale line whose lots are still to be chosen: not saved, not a profit
+// and loss line, its contract date and equity given and no shares yet.
+bool Lots_To_Choose(const orv::ui::VSFlexGrid& grid, int row);
+
 // Stages the sale of a line as the panel chose it (rate, proceeds, lots),
 // all lots or none; a refusal goes on to the panel's guard, the panel open.
 void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice);
