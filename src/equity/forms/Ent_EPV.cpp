@@ -333,7 +333,29 @@ void Ent_EPV::Build() {
 }
 
 void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
-    sell_ = std::make_unique<Sell_Lot_Panel>(*this, outer, [this](const Sell_Lot_Panel::Choice& c) { return Sell_Chosen(c); });
+    Sell_Lot_Panel::Sale_Line sale;
+    sale.fill = [this](int, Sale_Allocation& s) {
+        s.group = Tag(txtEquityGroup);
+        s.type = Tag(txtEquityType);
+        s.broker = Tag(TxtSupplier);
+        s.stkExch = Tag(TxtStockExchange);
+        s.vallanNo = TxtVallanNo->text();
+        s.billNo = TxtBillNo->text();
+        s.docDate = dtpVoucherDate->Value();
+        s.billDate = dtpBillDate->Value();
+    };
+    sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
+        // Under the weighted average the line carries the proceeds, else the
+        // cost of its lots.
+        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
+        VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
+        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
+    };
+    sale.totals = [this] {
+        lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
+        Show_Totals();
+    };
+    sell_ = std::make_unique<Sell_Lot_Panel>(*this, outer, *VSFEquity, std::move(sale));
     Frame_Eqt_Sell = sell_->Frame_Eqt_Sell;
     Txt_Sell_Amt = sell_->Txt_Sell_Amt;
     Txt_Sell_Rate = sell_->Txt_Sell_Rate;
@@ -421,9 +443,8 @@ void Ent_EPV::Clear_Click() {
     Layout_Grid();
     VSFEquity->SetTag(Tag(txtEquityGroup));
     Drop_Staged(App_Conn(), mToken);
-    Frame_Eqt_Sell->setVisible(false);
+    sell_->Close();
     rev_.Frame_Reverse->setVisible(false);
-    VSFEquity->setEnabled(true);
     cmdReferences->setEnabled(false);
     cmdSave->setEnabled(false);
     CmdCalc->setEnabled(mode_ == Mode::Enter);
@@ -585,8 +606,7 @@ bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
     auto T = [&](int cc) { return VSFEquity->TextMatrix(row, cc); };
     if (T(col::UpdateFlag) == QLatin1String("U")) return true;
     if (T(col::PrLossFlag) == QLatin1String("Y")) return c != col::GLCode;
-    const bool sale = T(col::InventoryFlag) == QLatin1String("Y") && T(col::PurchaseSell) == QLatin1String("Sell");
-    if (!sale) return false;
+    if (!Is_Sale_Line(*VSFEquity, row)) return false;
     // A sale's shares, rate and amounts come from its allocation; once
     // allocated the line stands as it is.
     if (VSFEquity->ValueMatrix(row, col::Shares) != 0) return true;
@@ -596,14 +616,8 @@ bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
 void Ent_EPV::Enter_Line_Cell() {
     const int r = VSFEquity->Row(), c = VSFEquity->Col();
     if (r < VSFEquity->FixedRows() || r >= VSFEquity->Rows() || c < 0) return;
-    auto T = [&](int cc) { return VSFEquity->TextMatrix(r, cc); };
     if (Line_Cell_Locked(r, c)) VSFEquity->SetEditable(0);
-    const bool openSale = !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
-                          T(col::UpdateFlag) != QLatin1String("U") && T(col::InventoryFlag) == QLatin1String("Y") &&
-                          T(col::PurchaseSell) == QLatin1String("Sell");
-    if (openSale && c == col::Shares && VSFEquity->ValueMatrix(r, col::Shares) == 0 &&
-        T(col::PrLossFlag) != QLatin1String("Y") && mode_ == Mode::Enter && !loaded_)
-        Open_Sell_Panel(r);
+    if (c == col::Shares && Lots_To_Choose(*VSFEquity, r) && mode_ == Mode::Enter && !loaded_) Open_Sell_Panel(r);
 }
 
 void Ent_EPV::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFEquity, mToken); }
@@ -617,10 +631,7 @@ void Ent_EPV::Calc_Click() {
     // type's profit-and-loss GL code: else the bill would not balance its
     // lots or would lose its P&L line.
     for (int r = g.FixedRows(); r < first; ++r) {
-        auto T = [&](int cc) { return g.TextMatrix(r, cc); };
-        if (T(col::UpdateFlag) == QLatin1String("U") || T(col::InventoryFlag) != QLatin1String("Y") ||
-            T(col::PurchaseSell) != QLatin1String("Sell"))
-            continue;
+        if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const int srNo = static_cast<int>(g.ValueMatrix(r, col::SrNo));
         if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(g.ValueMatrix(r, col::Shares))) {
             MsgBox(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
@@ -636,9 +647,7 @@ void Ent_EPV::Calc_Click() {
     int next = first;
     for (int r = g.FixedRows(); r < first; ++r) {
         auto T = [&](int cc) { return g.TextMatrix(r, cc); };
-        if (T(col::UpdateFlag) == QLatin1String("U") || T(col::InventoryFlag) != QLatin1String("Y") ||
-            T(col::PurchaseSell) != QLatin1String("Sell"))
-            continue;
+        if (T(col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
         if (diff == 0) continue;
         if (next >= g.Rows()) g.SetRows(next + 1);
@@ -667,46 +676,9 @@ void Ent_EPV::Calc_Click() {
 // ---------------------------------------------------------------- the lot panel
 
 void Ent_EPV::Open_Sell_Panel(int line) {
-    auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
-    sellLine_ = line;
-    sell_->Open(*lines_, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
-                orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
-                static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo)), Tag(txtEquityGroup), mToken,
-                QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") + Tag(txtEquityType) +
-                    QStringLiteral(" )"));
-    VSFEquity->setEnabled(false);
-}
-
-bool Ent_EPV::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
-    const int line = sellLine_;
-    if (!choice.lots.empty() && line >= VSFEquity->FixedRows()) {
-        auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
-        Sale_Allocation s;
-        s.token = mToken;
-        s.srNo = static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo));
-        s.company = txtCompanyCode->text().toInt();
-        s.group = Tag(txtEquityGroup);
-        s.type = Tag(txtEquityType);
-        s.broker = Tag(TxtSupplier);
-        s.stkExch = Tag(TxtStockExchange);
-        s.vallanNo = TxtVallanNo->text();
-        s.billNo = TxtBillNo->text();
-        s.docDate = dtpVoucherDate->Value();
-        s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
-        s.billDate = dtpBillDate->Value();
-        s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        Stage_Chosen_Sale(s, choice);
-        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
-        VSFEquity->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
-        VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
-        VSFEquity->SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
-        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
-    }
-    VSFEquity->setEnabled(true);
-    lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
-    Show_Totals();
-    sellLine_ = -1;
-    return true;
+    sell_->Open_Line(*lines_, line, txtCompanyCode->text().toInt(), Tag(txtEquityGroup), mToken,
+                     QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") +
+                         Tag(txtEquityType) + QStringLiteral(" )"));
 }
 
 // ---------------------------------------------------------------- save

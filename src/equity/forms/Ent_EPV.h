@@ -80,7 +80,6 @@ private:
 
     // the lot panel
     void Open_Sell_Panel(int line);
-    bool Sell_Chosen(const orv::equity::Sell_Lot_Panel::Choice& choice);
 
     Mode mode_ = Mode::View;
     bool modeGiven_ = false;
@@ -90,7 +89,6 @@ private:
     orv::doc::Doc_No mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
     QString mAutoNumber = QStringLiteral("N");
     QString mNetGLCode, mPnlGLCode, mPnlMethod;
-    int sellLine_ = -1;      // the bill line the lot panel allocates
 
     QGroupBox* fraHead = nullptr;
     QLineEdit* txtCompanyCode = nullptr;

@@ -41,7 +41,6 @@
 using namespace orv::ui;
 using namespace orv::equity;
 namespace col = orv::entry::col;
-using orv::ui::grid::Leading_Number;
 
 namespace {
 
@@ -102,7 +101,28 @@ void Ent_JV_Equity::Build() {
     Add_Buttons(strip, {Button::References, Button::Reverse, Button::Print, Button::Save, Button::Clear, Button::Close},
                 "Lbl_Reverse");
     Add_Who_And_Reversal(*outer);
-    sell_ = std::make_unique<Sell_Lot_Panel>(*this, *outer, [this](const Sell_Lot_Panel::Choice& c) { return Sell_Chosen(c); });
+    Sell_Lot_Panel::Sale_Line sale;
+    // The journal carries a sale's group, type, party and exchange on its line.
+    sale.fill = [this](int line, Sale_Allocation& s) {
+        auto T = [&](int cc) { return VSFTran->TextMatrix(line, cc); };
+        s.group = T(col::EquityGroup);
+        s.type = T(col::EquityType);
+        s.broker = T(col::Party);
+        s.stkExch = T(col::StkExch);
+        s.vallanNo = T(col::VallanNo).trimmed();
+        s.docDate = dtpVoucherDate->Value();
+    };
+    sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
+        VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate, 'f', 2));
+        // A sale credits the inventory with the cost of its lots.
+        VSFTran->SetTextMatrix(line, col::AmountDr, QString());
+        VSFTran->SetTextMatrix(line, col::AmountCr, Paise_Text(choice.costPaise));
+    };
+    sale.totals = [this] {
+        lines_->Calc_DrCr_Totals();
+        Show_Totals();
+    };
+    sell_ = std::make_unique<Sell_Lot_Panel>(*this, *outer, *VSFTran, std::move(sale));
 
     On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
@@ -211,8 +231,6 @@ void Ent_JV_Equity::After_Clear() {
     // abandoned.
     Drop_Staged(App_Conn(), mToken);
     sell_->Close();
-    VSFTran->setEnabled(true);
-    sellLine_ = -1;
 }
 
 void Ent_JV_Equity::Company_Click() {
@@ -262,8 +280,7 @@ void Ent_JV_Equity::After_Load() { loaded_ = true; }
 bool Ent_JV_Equity::Line_Cell_Locked(int row, int c) const {
     auto T = [&](int cc) { return VSFTran->TextMatrix(row, cc); };
     if (T(col::UpdateFlag) == QLatin1String("U")) return false;
-    const bool sale = T(col::InventoryFlag) == QLatin1String("Y") && T(col::PurchaseSell) == QLatin1String("Sell");
-    if (!sale || T(col::ContractDate).isEmpty() || T(col::Equity).isEmpty()) return false;
+    if (!Is_Sale_Line(*VSFTran, row) || T(col::ContractDate).isEmpty() || T(col::Equity).isEmpty()) return false;
     // A sale's shares and cost come from its lots: once chosen the line
     // stands as it is.
     if (VSFTran->ValueMatrix(row, col::Shares) != 0) return true;
@@ -275,54 +292,16 @@ void Ent_JV_Equity::Enter_Line_Cell() {
     if (r < VSFTran->FixedRows() || r >= VSFTran->Rows() || c < 0) return;
     auto T = [&](int cc) { return VSFTran->TextMatrix(r, cc); };
     if (Line_Cell_Locked(r, c)) VSFTran->SetEditable(0);
-    const bool openSale = !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
-                          T(col::UpdateFlag) != QLatin1String("U") && T(col::InventoryFlag) == QLatin1String("Y") &&
-                          T(col::PurchaseSell) == QLatin1String("Sell");
-    if (!openSale || c != col::Shares || VSFTran->ValueMatrix(r, col::Shares) != 0 || T(col::EquityType).isEmpty() ||
-        T(col::PrLossFlag) == QLatin1String("Y") || loaded_ || mode_ == Jv_Mode::View)
+    if (c != col::Shares || !Lots_To_Choose(*VSFTran, r) || T(col::EquityType).isEmpty() || loaded_ ||
+        mode_ == Jv_Mode::View)
         return;
-    sellLine_ = r;
     // Headed by the equity type as the broker bill heads it.
     orv::db::Recordset type(App_Conn());
     type.Open(QStringLiteral("SELECT EQ_DESC FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {T(col::EquityType)});
     const QString desc = type.RecordCount() > 0 ? type["EQ_DESC"].Str() : QString();
-    sell_->Open(*lines_, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
-                orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
-                static_cast<int>(VSFTran->ValueMatrix(r, col::SrNo)), T(col::EquityGroup), mToken,
-                QStringLiteral("Sell Details For : ") + desc + QStringLiteral(" ( ") + T(col::EquityType) +
-                    QStringLiteral(" )"));
-    VSFTran->setEnabled(false);
-}
-
-bool Ent_JV_Equity::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
-    const int line = sellLine_;
-    if (!choice.lots.empty() && line >= VSFTran->FixedRows()) {
-        auto T = [&](int cc) { return VSFTran->TextMatrix(line, cc); };
-        Sale_Allocation s;
-        s.token = mToken;
-        s.srNo = static_cast<int>(VSFTran->ValueMatrix(line, col::SrNo));
-        s.company = txtCompanyCode->text().toInt();
-        s.group = T(col::EquityGroup);
-        s.type = T(col::EquityType);
-        s.broker = T(col::Party);
-        s.stkExch = T(col::StkExch);
-        s.vallanNo = T(col::VallanNo).trimmed();
-        s.docDate = dtpVoucherDate->Value();
-        s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
-        s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        Stage_Chosen_Sale(s, choice);
-        VSFTran->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
-        VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate, 'f', 2));
-        VSFTran->SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
-        // A sale credits the inventory with the cost of its lots.
-        VSFTran->SetTextMatrix(line, col::AmountDr, QString());
-        VSFTran->SetTextMatrix(line, col::AmountCr, Paise_Text(choice.costPaise));
-    }
-    VSFTran->setEnabled(true);
-    lines_->Calc_DrCr_Totals();
-    Show_Totals();
-    sellLine_ = -1;
-    return true;
+    sell_->Open_Line(*lines_, r, txtCompanyCode->text().toInt(), T(col::EquityGroup), mToken,
+                     QStringLiteral("Sell Details For : ") + desc + QStringLiteral(" ( ") + T(col::EquityType) +
+                         QStringLiteral(" )"));
 }
 
 bool Ent_JV_Equity::Prepare_Save(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {

@@ -49,11 +49,9 @@ private:
     void Trx_Type_Click();
     bool Line_Cell_Locked(int row, int col) const;
     void Enter_Line_Cell();
-    bool Sell_Chosen(const orv::equity::Sell_Lot_Panel::Choice& choice);
 
     bool loaded_ = false;    // a saved journal is shown (the form's Tag "U")
     qint64 mToken = 0;       // the lots this form has staged
-    int sellLine_ = -1;
 
     std::unique_ptr<orv::equity::Sell_Lot_Panel> sell_;
 };

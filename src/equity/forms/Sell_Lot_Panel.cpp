@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Posting.h"
 #include "app/kit/Form_Utilities.h"
+#include "banking/core/Voucher_Lines.h"
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/DbError.h"
@@ -45,8 +46,8 @@ QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(
 qint64 Share_Units(double qty) { return std::llround(qty * 1000); }
 QString Share_Text(double qty) { return orv::ui::grid::Number_Text(Share_Units(qty) / 1000.0); }
 
-Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, std::function<bool(const Choice&)> ok)
-    : ok_(std::move(ok)) {
+Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)
+    : grid_(grid), sale_(std::move(line)) {
     Frame_Eqt_Sell = Named(new QGroupBox(&form), "Frame_Eqt_Sell");
     auto* box = new QVBoxLayout(Frame_Eqt_Sell);
     lbl_head = Named(new QLabel(Frame_Eqt_Sell), "lbl_head");
@@ -138,10 +139,45 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     Try_Set_Focus(&p);
 }
 
+void Sell_Lot_Panel::Open_Line(orv::entry::Line_Grid& lines, int line, int company, const QString& group,
+                               qint64 token, const QString& head) {
+    namespace col = orv::entry::col;
+    line_ = line;
+    company_ = company;
+    token_ = token;
+    Open(lines, company, static_cast<qint64>(Leading_Number(grid_.TextMatrix(line, col::Equity))),
+         orv::vouchers::Cell_Date_Or_Null(grid_.TextMatrix(line, col::ContractDate)).toDate(),
+         static_cast<int>(grid_.ValueMatrix(line, col::SrNo)), group, token, head);
+    grid_.setEnabled(false);
+}
+
 void Sell_Lot_Panel::Close() {
     Frame_Eqt_Sell->setVisible(false);
     Txt_Sell_Amt->clear();
     Txt_Sell_Rate->clear();
+    grid_.setEnabled(true);
+    line_ = -1;
+}
+
+void Sell_Lot_Panel::Chosen(const Choice& choice) {
+    namespace col = orv::entry::col;
+    const int line = line_;
+    if (!choice.lots.empty() && line >= grid_.FixedRows()) {
+        Sale_Allocation s;
+        s.token = token_;
+        s.srNo = static_cast<int>(grid_.ValueMatrix(line, col::SrNo));
+        s.company = company_;
+        s.contractDate = orv::vouchers::Cell_Date_Or_Null(grid_.TextMatrix(line, col::ContractDate)).toDate();
+        s.equityId = static_cast<qint64>(Leading_Number(grid_.TextMatrix(line, col::Equity)));
+        sale_.fill(line, s);
+        Stage_Chosen_Sale(s, choice);
+        grid_.SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
+        grid_.SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
+        sale_.write(line, choice);
+    }
+    grid_.setEnabled(true);
+    sale_.totals();
+    line_ = -1;
 }
 
 void Sell_Lot_Panel::After_Edit(int row, int c) {
@@ -250,8 +286,22 @@ void Sell_Lot_Panel::Ok_Click() {
         choice.units += Share_Units(l.qty);
         choice.costPaise += l.costPaise;
     }
-    if (!ok_(choice)) return;
+    Chosen(choice);
     Close();
+}
+
+bool Is_Sale_Line(const VSFlexGrid& grid, int row) {
+    namespace col = orv::entry::col;
+    return grid.TextMatrix(row, col::InventoryFlag) == QLatin1String("Y") &&
+           grid.TextMatrix(row, col::PurchaseSell) == QLatin1String("Sell");
+}
+
+bool Lots_To_Choose(const VSFlexGrid& grid, int row) {
+    namespace col = orv::entry::col;
+    auto T = [&](int cc) { return grid.TextMatrix(row, cc); };
+    return Is_Sale_Line(grid, row) && !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
+           T(col::UpdateFlag) != QLatin1String("U") && T(col::PrLossFlag) != QLatin1String("Y") &&
+           grid.ValueMatrix(row, col::Shares) == 0;
 }
 
 void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {

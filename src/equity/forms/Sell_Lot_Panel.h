@@ -25,7 +25,7 @@ QString Share_Text(double qty);
 // The sell-lot panel of the equity forms (Frame_Eqt_Sell): the open lots of
 // a sale line's equity, each ticked whole or in part (Sold Qty.), a Total
 // row kept last, the sell amount and rate (each typed one gives the other)
-// and OK, which checks them and hands the choice to the form.
+// and OK, which checks them, stages the sale and fills the line.
 class Sell_Lot_Panel {
 public:
     struct Choice {
@@ -36,15 +36,27 @@ public:
         qint64 units = 0;            // shares taken, in thousandths
         qint64 costPaise = 0;        // their cost
     };
-    // `ok` gets the choice once OK's checks pass; it returns false to keep
-    // the panel open (a refusal it has shown).
-    Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, std::function<bool(const Choice&)> ok);
+    // What differs between the forms that sell from lots. The panel itself
+    // stages the sale's line, company, form token, contract date and equity
+    // and writes the line's shares and sell amount; the form adds the rest.
+    struct Sale_Line {
+        // the form's parts of the sale: group, type, party, exchange, bill
+        std::function<void(int line, Sale_Allocation& sale)> fill;
+        // the form's own cells of the line once staged: rate, amounts
+        std::function<void(int line, const Choice& choice)> write;
+        // the form's totals, once the grid is given back
+        std::function<void()> totals;
+    };
+    // `grid` holds the form's lines (the equity line columns).
+    Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, orv::ui::VSFlexGrid& grid, Sale_Line line);
 
-    // Lists the lots open up to the contract date, net of the form's staged
-    // choices (token), and shows the panel headed `head`.
-    void Open(orv::entry::Line_Grid& lines, int company, qint64 equityId, const QDate& contractDate, int srNo,
-              const QString& group, qint64 token, const QString& head);
-    // Hides the panel and empties its boxes.
+    // Lists the lots open up to line `line`'s contract date, net of the
+    // form's staged choices (token), shows the panel headed `head` and holds
+    // the grid until OK.
+    void Open_Line(orv::entry::Line_Grid& lines, int line, int company, const QString& group, qint64 token,
+                   const QString& head);
+    // Hides the panel, empties its boxes and gives the grid back; a choice in
+    // progress is abandoned.
     void Close();
     bool Is_Open() const;
 
@@ -55,6 +67,8 @@ public:
     QLineEdit* Txt_Sell_Rate = nullptr;
 
 private:
+    void Open(orv::entry::Line_Grid& lines, int company, qint64 equityId, const QDate& contractDate, int srNo,
+              const QString& group, qint64 token, const QString& head);
     int Total_Row() const;
     void After_Edit(int row, int col);
     void Totals();
@@ -63,11 +77,22 @@ private:
     void Amount_Left();
     void Rate_Left();
     void Ok_Click();
+    void Chosen(const Choice& choice);
 
-    std::function<bool(const Choice&)> ok_;
+    orv::ui::VSFlexGrid& grid_;
+    Sale_Line sale_;
+    int line_ = -1;        // the grid line being allocated
+    int company_ = 0;
+    qint64 token_ = 0;
     qint64 sellAmount_ = 0;  // paise, the proceeds box as last left
     double sellRate_ = 0;    // the rate box as last left
 };
+
+// A line that sells from the lots: an inventory line marked Sell.
+bool Is_Sale_Line(const orv::ui::VSFlexGrid& grid, int row);
+// A sale line whose lots are still to be chosen: not saved, not a profit
+// and loss line, its contract date and equity given and no shares yet.
+bool Lots_To_Choose(const orv::ui::VSFlexGrid& grid, int row);
 
 // Stages the sale of a line as the panel chose it (rate, proceeds, lots),
 // all lots or none; a refusal goes on to the panel's guard, the panel open.
