@@ -5,10 +5,11 @@
 
 #include "app/Posting.h"
 #include "expenses/core/Epv_Reversal.h"
-#include "expenses/forms/Voucher_Save_Failure.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "banking/forms/Reversal_Request.h"
 #include "ledger/Ledger_Fixture.h"
-#include "platform/ui/Test_Hooks.h"
+#include "platform/ui/Message_Box.h"
 
 namespace orv::expenses {
 namespace {
@@ -418,14 +419,13 @@ TEST_F(Epv_Save, CapitalisedAssetLineBlocksTheReversal) {
 // meanwhile) is shown once rolled back, in the voucher's own words, critical
 // and titled "Error"; a refusal goes on to the guard as it stands.
 TEST_F(Epv_Save, FormsFlowWordsAFailureAfterItsRollback) {
-    orv::ui::Ui_Test_Scope ui;
     Save_Epv(Voucher());
     Bill(4, 1, "SUP1");
     const auto run = [this](Epv_Doc d, bool* inTransaction) {
         orv::ui::Save_Flow flow;
         flow.write = [&](orv::db::Connection& c) { Write_Epv(c, d); };
         flow.failed = [&] { *inTransaction = conn().InTransaction(); };
-        Word_Voucher_Save_Failure(flow, QStringLiteral("\r\n"));
+        Word_Save_Failure(flow, QStringLiteral("\r\n"));
         return flow.Run();
     };
     Epv_Doc typed = Voucher();

@@ -21,7 +21,8 @@
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Epv_Save.h"
 #include "expenses/core/Epv_Who.h"
-#include "expenses/forms/Voucher_Save_Failure.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/session/Business_Day.h"
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
@@ -904,7 +905,7 @@ void Ent_EPV_General::Save_Click() {
     Saved_Voucher saved;
     Save_Flow flow;
     flow.write = [&](orv::db::Connection& c) { saved = Write_Epv(c, d); };
-    Word_Voucher_Save_Failure(flow, QStringLiteral("\r\n"));
+    Word_Save_Failure(flow, QStringLiteral("\r\n"));
     if (!flow.Run()) return;
     // Only after the commit: a failed save leaves the lines as they were.
     lines_->Mark_Rows_Saved();

@@ -6,7 +6,8 @@
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "expenses/core/Epv_Save.h"
-#include "expenses/forms/Voucher_Save_Failure.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -336,7 +337,7 @@ void Ent_EPV_General::Save_Gst_Click() {
         orv::expenses::Write_Posted_Gst_Items(c, mTrxId, std::move(items),
                                               rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
     };
-    orv::expenses::Word_Voucher_Save_Failure(flow, QStringLiteral("\n"));
+    Word_Save_Failure(flow, QStringLiteral("\n"));
     flow.message = QStringLiteral("GST details saved");
     flow.messageStyle = vbOKOnly;
     flow.Run();

@@ -11,7 +11,8 @@
 #include "documents/forms/Line_Grid.h"
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Expense_Claims.h"
-#include "expenses/forms/Voucher_Save_Failure.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -361,7 +362,7 @@ void Post_Expenses::Create_Click() {
     Paid_Claims paid;
     Save_Flow flow;
     flow.write = [&](orv::db::Connection& c) { paid = Write_Expense_Claims(c, v); };
-    Word_Voucher_Save_Failure(flow, QStringLiteral("\r\n"));
+    Word_Save_Failure(flow, QStringLiteral("\r\n"));
     if (!flow.Run()) return;
     mTrxId = paid.trxId;
     mDocNo = paid.docNo;
