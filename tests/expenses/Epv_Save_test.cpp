@@ -5,8 +5,11 @@
 
 #include "app/Posting.h"
 #include "expenses/core/Epv_Reversal.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "banking/forms/Reversal_Request.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/ui/Message_Box.h"
 
 namespace orv::expenses {
 namespace {
@@ -410,6 +413,39 @@ TEST_F(Epv_Save, CapitalisedAssetLineBlocksTheReversal) {
     EXPECT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Refused);
     EXPECT_EQ(Messages().last(), "Asset is capitalised, cannot reverse voucher.");
     EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId);
+}
+
+// The form saves through its flow: a database failure (a typed number taken
+// meanwhile) is shown once rolled back, in the voucher's own words, critical
+// and titled "Error"; a refusal goes on to the guard as it stands.
+TEST_F(Epv_Save, FormsFlowWordsAFailureAfterItsRollback) {
+    Save_Epv(Voucher());
+    Bill(4, 1, "SUP1");
+    const auto run = [this](Epv_Doc d, bool* inTransaction) {
+        orv::ui::Save_Flow flow;
+        flow.write = [&](orv::db::Connection& c) { Write_Epv(c, d); };
+        flow.failed = [&] { *inTransaction = conn().InTransaction(); };
+        Word_Save_Failure(flow, QStringLiteral("\r\n"));
+        return flow.Run();
+    };
+    Epv_Doc typed = Voucher();
+    typed.inwardNo = 4;
+    typed.autoNumber = false;
+    typed.typedDocNo = QStringLiteral("125");
+    bool inTransaction = true;
+    EXPECT_FALSE(run(typed, &inTransaction));
+    EXPECT_FALSE(inTransaction);
+    ASSERT_FALSE(orv::ui::Shown_Messages().empty());
+    const orv::ui::Message_Record& shown = orv::ui::Shown_Messages().back();
+    EXPECT_EQ(shown.prompt, QStringLiteral("Error Occured while saving\r\n-2147221503 The Given Voucher No. already used, Enter other"));
+    EXPECT_EQ(shown.icon, orv::ui::vbCritical);
+    EXPECT_EQ(shown.title, QStringLiteral("Error"));
+    EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN").toInt(), 1);
+    EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 4").isNull());
+
+    const size_t before = orv::ui::Shown_Messages().size();
+    EXPECT_THROW(run(Voucher(), &inTransaction), Voucher_Refusal);  // the bill booked already
+    EXPECT_EQ(orv::ui::Shown_Messages().size(), before);
 }
 
 } // namespace

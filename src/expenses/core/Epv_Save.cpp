@@ -304,14 +304,12 @@ void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, con
     }
 }
 
-Saved_Voucher Save_Epv(const Epv_Doc& d) {
+Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
     Check_Epv_Figures(d);
     const bool isNew = d.trxId == 0;
     if (isNew && !d.inwardNo && d.inwardRequired) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
     const orv::doc::Doc_No typed = isNew ? orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo) : 0;
 
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
     const QDateTime now = c.ServerNow();
     Saved_Voucher saved;
     Header h;
@@ -364,13 +362,18 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     if (d.withGst)
         Replace_Items(c, saved.trxId, d.docCode, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
 
+    return saved;
+}
+
+Saved_Voucher Save_Epv(const Epv_Doc& d) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const Saved_Voucher saved = Write_Epv(c, d);
     trx.Commit();
     return saved;
 }
 
-void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
+void Write_Posted_Gst_Items(orv::db::Connection& c, qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_DOCNO, "
                            "TM_DOCDATE, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTY_GSTIN, TM_BILLNO, TM_BILLDATE, "
@@ -396,6 +399,12 @@ void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, 
     h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
     Replace_Items(c, trxId, docCode, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
                   rs["TM_BILLDATE"].Value.toDate(), std::move(items));
+}
+
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    Write_Posted_Gst_Items(c, trxId, std::move(items), docCode);
     trx.Commit();
 }
 

@@ -79,12 +79,16 @@ void Check_Epv_Figures(const Epv_Doc& doc);
 // replaced whole. Throws Voucher_Refusal, Posting_Refusal or DbError, with
 // everything rolled back.
 Saved_Voucher Save_Epv(const Epv_Doc& doc);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& doc);
 
 // The GST items alone of a posted voucher (the GST frame's own Save), in one
 // transaction: row 0 read again under a lock; a voucher that is not posted,
 // or is reversed, is refused (Voucher_Refusal) and keeps its items. The
 // items repeat the stored row 0's header and party.
 void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode = kEpvDocCode);
+void Write_Posted_Gst_Items(orv::db::Connection& c, qint32 trxId, std::vector<orv::tax::Gst_Item> items,
+                            int docCode = kEpvDocCode);
 
 // The supply types a supplier allows, read from its master row: refuses
 // (Voucher_Refusal) a supplier marked for reverse charge, "G" or "C" for a

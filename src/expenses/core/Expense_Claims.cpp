@@ -36,15 +36,13 @@ QString Claim_Particulars(int expenseType, const Listed_Claim& c) {
         .trimmed();
 }
 
-Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
+Paid_Claims Write_Expense_Claims(orv::db::Connection& c, const Claim_Voucher& v) {
     using orv::ui::vbInformation;
     if (v.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), vbInformation);
     const orv::doc::Doc_No typed = orv::vouchers::Typed_Doc_No(v.autoNumber, v.typedDocNo);
     const Expense_Type& type = Expense_Type_At(v.expenseType);
     const QString expenseGl = QString::fromLatin1(type.glCode);
 
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
     const QDateTime now = c.ServerNow();
     const QDateTime docDate(v.docDate, QTime(0, 0));
     Paid_Claims paid;
@@ -102,6 +100,13 @@ Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
             throw Voucher_Refusal(QStringLiteral("Claim %1 is no longer approved").arg(claim.id), vbInformation);
     }
     Post_Doc_In_Save(paid.trxId);
+    return paid;
+}
+
+Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const Paid_Claims paid = Write_Expense_Claims(c, v);
     trx.Commit();
     return paid;
 }

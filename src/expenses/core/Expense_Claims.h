@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace orv::db { class Connection; }
+
 // Employees' approved expense claims (ZB_FIN_EXPENSES_TEMP, status "A")
 // paid by one cash voucher (document code 12, TM_JVTRX 25) saved and posted
 // in one transaction: a cash line (row 0) credited with the total and one
@@ -58,6 +60,8 @@ QString Claim_Particulars(int expenseType, const Listed_Claim& claim);
 // commit. A posting refusal or any error is thrown as orv::db::DbError with
 // everything rolled back.
 Paid_Claims Pay_Expense_Claims(const Claim_Voucher& voucher);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Paid_Claims Write_Expense_Claims(orv::db::Connection& c, const Claim_Voucher& voucher);
 
 // The kind of reversal of such a voucher for Reverse_Bank_Document (the bank
 // and cash documents' routine, which also sets its claims "C"): the cash

@@ -21,6 +21,8 @@
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Epv_Save.h"
 #include "expenses/core/Epv_Who.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/session/Business_Day.h"
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
@@ -901,13 +903,10 @@ void Ent_EPV_General::Save_Click() {
         d.location.clear();
     }
     Saved_Voucher saved;
-    try {
-        Wait_Cursor wait;
-        saved = Save_Epv(d);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-    }
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) { saved = Write_Epv(c, d); };
+    Word_Save_Failure(flow, QStringLiteral("\r\n"));
+    if (!flow.Run()) return;
     // Only after the commit: a failed save leaves the lines as they were.
     lines_->Mark_Rows_Saved();
     dirty_ = false;

@@ -6,6 +6,8 @@
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "expenses/core/Epv_Save.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -330,12 +332,13 @@ void Ent_EPV_General::Save_Gst_Click() {
     if (mTrxId == 0 || !Cmd_Save_GST->isVisible()) return;
     std::vector<Gst_Item> items;
     Read_Gst_Items(items);
-    try {
-        orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items),
-                                             rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-    }
-    MsgBox(QStringLiteral("GST details saved"), vbOKOnly);
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) {
+        orv::expenses::Write_Posted_Gst_Items(c, mTrxId, std::move(items),
+                                              rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
+    };
+    Word_Save_Failure(flow, QStringLiteral("\n"));
+    flow.message = QStringLiteral("GST details saved");
+    flow.messageStyle = vbOKOnly;
+    flow.Run();
 }

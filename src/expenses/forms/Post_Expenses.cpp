@@ -11,6 +11,8 @@
 #include "documents/forms/Line_Grid.h"
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Expense_Claims.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -358,13 +360,10 @@ void Post_Expenses::Create_Click() {
         v.claims.push_back(c);
     }
     Paid_Claims paid;
-    try {
-        Wait_Cursor wait;
-        paid = Pay_Expense_Claims(v);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-    }
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) { paid = Write_Expense_Claims(c, v); };
+    Word_Save_Failure(flow, QStringLiteral("\r\n"));
+    if (!flow.Run()) return;
     mTrxId = paid.trxId;
     mDocNo = paid.docNo;
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
