@@ -116,13 +116,25 @@ namespace {
 std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values) {
     const Book_Names names(s);
     std::vector<Book_Line> out;
+    // The lines come by type (or by day and type): the previous line's type
+    // is most often this one's, and is looked up again only when it changes.
+    int lastCompany = 0;
+    QString lastType;
+    const Type_Info* lastInfo = nullptr;
+    bool looked = false;
     // A year's book runs to hundreds of thousands of lines: walk them rather
     // than hold the result twice, reading each cell as the type it is.
     orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
         Book_Line l;
         l.trxType = rs["TM_TRXTYPE"].Str();
         l.srcCompany = rs["TM_SRC_COMPANY"].Int();
-        const Type_Info* type = names.Type(l.srcCompany, l.trxType);
+        if (!looked || l.srcCompany != lastCompany || l.trxType != lastType) {
+            lastInfo = names.Type(l.srcCompany, l.trxType);
+            lastCompany = l.srcCompany;
+            lastType = l.trxType;
+            looked = true;
+        }
+        const Type_Info* type = lastInfo;
         if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;

@@ -83,11 +83,37 @@ QString Group_Total(int lead, qint64 dr, qint64 cr) {
            Right(PaiseText(cr), 12) + g_PrnBoldOff;
 }
 
-QString Party_Name(const QString& type, const QString& code) {
-    const QString name = Printable_Text(Get_Party_Name(type, code)).trimmed();
-    return name.isEmpty() ? Blanks(42) : Left(name.left(40).trimmed(), 40) + Blanks(2);
-}
+// A party's name as the books print it (40 columns and two blanks), read
+// once a run: a book names the same few parties on thousands of lines.
+class Party_Names {
+public:
+    QString Field(const QString& type, const QString& code) {
+        const QString key = type + QLatin1Char('|') + code;
+        auto it = names_.constFind(key);
+        if (it == names_.constEnd()) {
+            const QString name = Printable_Text(Get_Party_Name(type, code)).trimmed();
+            it = names_.insert(key, name.isEmpty() ? Blanks(42) : Left(name.left(40).trimmed(), 40) + Blanks(2));
+        }
+        return *it;
+    }
 
+private:
+    QHash<QString, QString> names_;
+};
+
+
+// The narration's lines as the books print them, trimmed: one that fits the
+// width is its own line.
+QStringList Narration_Lines(const QString& particulars, int width) {
+    const QString t = Printable(particulars);
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == QLatin1Char(' ')) ++a;
+    while (b > a && t[b - 1] == QLatin1Char(' ')) --b;
+    if (b - a <= width) return {t.mid(a, b - a).trimmed()};
+    QStringList lines = Wrap_Text(t, width);
+    for (QString& line : lines) line = line.trimmed();
+    return lines;
+}
 
 // The cash book's page check: the break comes first, the block's lines are
 // counted either way.
@@ -112,13 +138,10 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
     const qint64 opening = Book_Opening(p.sel.company, p.sel.bankGl, p.sel.fromMonth);
     f.Print_Line(Balance_Line(QStringLiteral("Opening Balance as on "), p.range.start, opening, 120));
     f.Print_Line();
-    QHash<QString, QString> names;
+    Party_Names names;
     auto partyName = [&](const QString& type, const QString& code) {
         if (type != QLatin1String("C") && type != QLatin1String("S") && type != QLatin1String("I")) return Blanks(42);
-        const QString key = type + QLatin1Char('|') + code;
-        auto it = names.constFind(key);
-        if (it == names.constEnd()) it = names.insert(key, Printable_Text(Get_Party_Name(type, code)).trimmed());
-        return it->isEmpty() ? Blanks(42) : Left(it->left(40).trimmed(), 40) + Blanks(2);
+        return names.Field(type, code);
     };
     int row = 0;
     QString prevType;
@@ -157,7 +180,7 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
         } else {
             if (own && l.drCr == QLatin1String("D")) accDr += l.amount;
             if (own && l.drCr == QLatin1String("C")) accCr += l.amount;
-            const QStringList narration = Wrap_Text(Printable_Text(l.particulars), 40);
+            const QStringList narration = Narration_Lines(l.particulars, 40);
             QString line;
             if (l.trxId != prevTrx) {
                 line = Blanks(5) + Left(l.docNo.trimmed(), 6) + Blanks(2) + Left(Dmy(l.docDate), 10) + Blanks(2);
@@ -165,7 +188,7 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
                     line += Printable_Text(l.partyCode) + Blanks(10 - static_cast<int>(l.partyCode.trimmed().size())) +
                             partyName(l.partyType, l.partyCode);
                 else
-                    line += Blanks(10) + Left(narration.value(0).trimmed(), 40) + Blanks(2);
+                    line += Blanks(10) + Left(narration.value(0), 40) + Blanks(2);
             } else {
                 line = Blanks(25) + Left(l.glCode.trimmed(), 8) + Blanks(2) +
                        Left(Printable_Text(l.glDesc).left(40).trimmed(), 40) + Blanks(2);
@@ -184,7 +207,7 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
             if (l.trxId == prevTrx) {
                 for (int i = 0; i < narration.size(); ++i) {
                     if (i > 0) ++pg.lines;
-                    f.Print_Line(Blanks(35) + narration[i].trimmed());
+                    f.Print_Line(Blanks(35) + narration[i]);
                 }
             }
         }
@@ -234,6 +257,8 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
                  QStringLiteral("Opening Balance as on ") + Dmy(p.range.start) + QStringLiteral(" : ") +
                  Balance_Text(opening) + g_PrnBoldOff);
     f.Print_Line();
+    Party_Names names;
+    QString line;  // the line being built, its room kept from line to line
     int row = 0;
     QString prevType;
     qint64 prevDocNo = 0;
@@ -260,44 +285,73 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
             f.Print_Line(Blanks(5) + QStringLiteral("***"));
         }
         Check(pg, p, 66, 2);
-        const QString docHead = Blanks(5) + Left(l.docNo.trimmed(), 6) + Blanks(2) + Left(Dmy(l.docDate), 10) + Blanks(2);
+        auto docHead = [&] {
+            line.clear();
+            Add_Blanks(line, 5);
+            Add_Left(line, l.docNo.trimmed(), 6);
+            Add_Blanks(line, 2);
+            Add_Left(line, Dmy(l.docDate), 10);
+            Add_Blanks(line, 2);
+        };
         if (l.status == QLatin1String("C")) {
             if (docNo != prevDocNo) {
                 Check(pg, p, 67, 1);
-                f.Print_Line(docHead + QStringLiteral("*** CANCELLED ***"));
+                docHead();
+                line += QLatin1String("*** CANCELLED ***");
+                f.Print_Line(line);
             }
         } else {
             if (l.drCr == QLatin1String("C")) sumCr += l.amount;
             else if (l.drCr == QLatin1String("D")) sumDr += l.amount;
-            const QStringList narration = Wrap_Text(Printable_Text(l.particulars), 40);
+            const QStringList narration = Narration_Lines(l.particulars, 40);
             if (l.trxId != prevTrx) {
                 Check(pg, p, 67, 1);
-                const QString cheque = Printable_Text(l.chequeNo).trimmed();
-                QString line = docHead + cheque + Blanks(10 - static_cast<int>(l.chequeNo.left(10).size())) + Blanks(2) +
-                               Left(Dmy(l.chequeDate), 10) + Blanks(2);
+                docHead();
+                line += Printable(l.chequeNo).trimmed();
+                Add_Blanks(line, 10 - static_cast<int>(l.chequeNo.left(10).size()));
+                Add_Blanks(line, 2);
+                Add_Left(line, Dmy(l.chequeDate), 10);
+                Add_Blanks(line, 2);
                 if (!l.partyCode.isEmpty()) {
-                    line += Printable_Text(l.partyCode) + Blanks(10 - static_cast<int>(l.partyCode.trimmed().size())) +
-                            Party_Name(l.partyType, l.partyCode);
+                    line += Printable(l.partyCode);
+                    Add_Blanks(line, 10 - static_cast<int>(l.partyCode.trimmed().size()));
+                    line += names.Field(l.partyType, l.partyCode);
                 } else {
-                    line += Blanks(10) + Left(narration.value(0).trimmed(), 40) + Blanks(2);
+                    Add_Blanks(line, 10);
+                    Add_Left(line, narration.value(0), 40);
+                    Add_Blanks(line, 2);
                 }
                 f.Print_Line(line);
             }
             Check(pg, p, 67, 1);
-            QString gl = Blanks(49) + Left(l.glCode.trimmed(), 8) + Blanks(2) +
-                         Left(Printable_Text(l.glDesc).left(40).trimmed(), 40) + Blanks(2) + Left(l.team.trimmed(), 4) +
-                         Blanks(2) + Left(l.loc.trimmed(), 2) + Blanks(2);
+            line.clear();
+            Add_Blanks(line, 49);
+            Add_Left(line, l.glCode.trimmed(), 8);
+            Add_Blanks(line, 2);
+            Add_Left(line, Printable(l.glDesc).left(40).trimmed(), 40);
+            Add_Blanks(line, 2);
+            Add_Left(line, l.team.trimmed(), 4);
+            Add_Blanks(line, 2);
+            Add_Left(line, l.loc.trimmed(), 2);
+            Add_Blanks(line, 2);
             if (l.drCr == QLatin1String("D")) {
-                gl += Right(PaiseText(l.amount), 12) + Blanks(16);
+                Add_Right(line, PaiseText(l.amount), 12);
+                Add_Blanks(line, 16);
                 groupDr += l.amount;
             } else if (l.drCr == QLatin1String("C")) {
-                gl += Blanks(14) + Right(PaiseText(l.amount), 12) + Blanks(2);
+                Add_Blanks(line, 14);
+                Add_Right(line, PaiseText(l.amount), 12);
+                Add_Blanks(line, 2);
                 groupCr += l.amount;
             }
-            f.Print_Line(gl + (l.reversed ? QStringLiteral("Reversed") : QString()));
+            if (l.reversed) line += QLatin1String("Reversed");
+            f.Print_Line(line);
             for (int i = 0; i < narration.size(); ++i) {
                 if (i > 0) Check(pg, p, 67, 1);
-                f.Print_Line(Blanks(59) + narration[i].trimmed());
+                line.clear();
+                Add_Blanks(line, 59);
+                line += narration[i];
+                f.Print_Line(line);
             }
         }
         prevDocNo = docNo;

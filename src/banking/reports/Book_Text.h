@@ -16,6 +16,27 @@ inline QString Blanks(int n) { return QString(n > 0 ? n : 0, QLatin1Char(' ')); 
 // A value longer than the width is written whole.
 inline QString Left(const QString& s, int w) { return s.size() >= w ? s : s + Blanks(w - static_cast<int>(s.size())); }
 inline QString Right(const QString& s, int w) { return s.size() >= w ? s : Blanks(w - static_cast<int>(s.size())) + s; }
+// Appends to a line being built: blanks (none for n <= 0), or a field left
+// or right in a width (a longer value whole). The books build each line in
+// one text rather than from a chain of pieces.
+inline void Add_Blanks(QString& line, int n) {
+    if (n > 0) line.resize(line.size() + n, QLatin1Char(' '));
+}
+inline void Add_Left(QString& line, const QString& s, int w) {
+    line += s;
+    Add_Blanks(line, w - static_cast<int>(s.size()));
+}
+inline void Add_Right(QString& line, const QString& s, int w) {
+    Add_Blanks(line, w - static_cast<int>(s.size()));
+    line += s;
+}
+// Printable_Text, sharing the text when it has nothing to replace: the books
+// pass several cells of every line through it.
+inline QString Printable(const QString& s) {
+    for (const QChar ch : s)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return orv::shell::Printable_Text(s);
+    return s;
+}
 // Half of n blanks, halves to the even number: what centres a text.
 inline QString Half(int n) { return Blanks(static_cast<int>(std::lrint(n / 2.0))); }
 inline QString English(const QDate& d, const char* format) {

@@ -28,6 +28,16 @@ QString Dmy(const QDate& d) { return Day_Text(d, '-'); }
 QString Long_Date(const QDate& d) { return English(d, "dd-MMM-yyyy"); }
 QString Balance(qint64 paise) { return paise < 0 ? PaiseText(-paise) + QStringLiteral(" Cr") : PaiseText(paise); }
 
+// Wrap_Text of a printable text (no line breaks): one that fits the width
+// is its own line, blank-padded to it.
+QStringList Wrapped(const QString& text, int width) {
+    qsizetype a = 0, b = text.size();
+    while (a < b && text[a] == QLatin1Char(' ')) ++a;
+    while (b > a && text[b - 1] == QLatin1Char(' ')) --b;
+    if (b - a > width) return Wrap_Text(text, width);
+    return {text.mid(a, b - a).leftJustified(width, QLatin1Char(' '))};
+}
+
 struct Pages {
     Report_File& f;
     const Daily_Book_Print& p;
@@ -147,12 +157,13 @@ bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p, std::vector<Boo
             At(f, 11, l.docNo);
         }
         if (!cash) {
-            At(f, 18, Printable_Text(l.chequeNo));
+            At(f, 18, Printable(l.chequeNo));
             if (l.chequeDate.isValid()) At(f, 29, Dmy(l.chequeDate));
         }
         const bool own = l.glCode == p.sel.bankGl;
-        const QString glLine = l.glCode + QLatin1Char(' ') + Printable_Text(l.glDesc);
-        QString text = Printable_Text(l.particulars);
+        // The other side's lines name their GL code; the account's own do not.
+        const QString glLine = own ? QString() : l.glCode + QLatin1Char(' ') + Printable(l.glDesc);
+        QString text = Printable(l.particulars);
         if (text.trimmed().isEmpty() && !l.partyCode.isEmpty()) text = partyName(l.partyType, l.partyCode);
         const bool cancelled = l.status == QLatin1String("C");
         auto fields = [&] {
@@ -172,7 +183,7 @@ bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p, std::vector<Boo
             At(f, 124, status);
         };
         if (!text.trimmed().isEmpty()) {
-            const QStringList parts = Wrap_Text(own ? text : glLine + QLatin1Char('\n') + text, wrap);
+            const QStringList parts = own ? Wrapped(text, wrap) : Wrap_Text(glLine + QLatin1Char('\n') + text, wrap);
             for (int i = 0; i < parts.size(); ++i) {
                 pg.Check(1);
                 At(f, descColumn, parts[i]);
