@@ -223,10 +223,16 @@ Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped) 
 
 
 orv::doc::Doc_No Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
-    const bool accrual = h.docCode == 25;
-    if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     auto& c = App_Conn();
     orv::db::Transaction trx(c);
+    const orv::doc::Doc_No docNo = Write_Jv(c, h, lines);
+    trx.Commit();
+    return docNo;
+}
+
+orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lines& lines) {
+    const bool accrual = h.docCode == 25;
+    if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     if (h.check) h.check(c);
     orv::doc::Doc_No docNo = 0;
     QString year = h.year, company = h.company, trxType = h.trxType, suplNo = h.suplNo;
@@ -317,7 +323,6 @@ orv::doc::Doc_No Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
         }
     }
     if (h.afterLines) h.afterLines(c, h.trxId);
-    trx.Commit();
     return docNo;
 }
 

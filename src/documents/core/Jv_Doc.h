@@ -94,6 +94,8 @@ Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped =
 // Throws orv::db::DbError (rolled back) on any failure. Returns the
 // document's number; header.trxId is the document's id.
 orv::doc::Doc_No Save_Jv(Jv_Header& header, const Ledger_Lines& lines);
+// The same inside the caller's transaction on `c` (a form's save flow).
+orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& header, const Ledger_Lines& lines);
 
 // The used-number error of a typed number.
 enum : long { ErrDocNoUsed = -2147221503 };

@@ -9,6 +9,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "app/kit/UserControl1.h"
 #include "documents/core/Jv_Doc.h"
 #include "documents/core/Jv_Who.h"
@@ -349,22 +350,30 @@ void Journal_Form::Save_Click() {
     Jv_Header h = Journal_Header(kind_.docCode, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     if (!Prepare_Save(h, lines)) return;
-    const std::optional<orv::doc::Doc_No> saved =
-        Save_Journal(h, lines, [this](Jv_Header& header, const Ledger_Lines& l) { return Write_Journal(header, l); });
-    if (!saved) return;
-    mTrxId = h.trxId;
-    mDocNo = *saved;
-    // A journal posted with its save is never amended here: its rows stay new.
-    if (!kind_.savePosts) lines_->Mark_Rows_Saved();
-    After_Save();
-    MsgBox(kind_.savePosts ? QStringLiteral("Record Saved & Posted. ") : QStringLiteral("Record Saved. "), vbInformation,
-           QStringLiteral("Message"));
-    txtVoucherNo->setText(orv::doc::Doc_No_Text(mDocNo));
-    txtStatus->setText(kind_.savePosts ? QStringLiteral("Posted") : QStringLiteral("Not Posted"));
-    Show_Stage(kind_.savePosts ? Doc_Stage::Posted : Doc_Stage::Saved);
+    orv::doc::Doc_No docNo = 0;
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) { docNo = Write_Journal(c, h, lines); };
+    Word_Save_Failure(flow);
+    flow.saved = [&] {
+        mTrxId = h.trxId;
+        mDocNo = docNo;
+        // A journal posted with its save is never amended here: its rows stay new.
+        if (!kind_.savePosts) lines_->Mark_Rows_Saved();
+        After_Save();
+    };
+    flow.message = kind_.savePosts ? QStringLiteral("Record Saved & Posted. ") : QStringLiteral("Record Saved. ");
+    flow.messageTitle = QStringLiteral("Message");
+    flow.reload = [&] {
+        txtVoucherNo->setText(orv::doc::Doc_No_Text(mDocNo));
+        txtStatus->setText(kind_.savePosts ? QStringLiteral("Posted") : QStringLiteral("Not Posted"));
+        Show_Stage(kind_.savePosts ? Doc_Stage::Posted : Doc_Stage::Saved);
+    };
+    flow.Run();
 }
 
-orv::doc::Doc_No Journal_Form::Write_Journal(Jv_Header& h, const Ledger_Lines& lines) { return Save_Jv(h, lines); }
+orv::doc::Doc_No Journal_Form::Write_Journal(orv::db::Connection& c, Jv_Header& h, const Ledger_Lines& lines) {
+    return Write_Jv(c, h, lines);
+}
 
 void Journal_Form::Post_Click() {
     if (!Confirm_And_Post(mTrxId)) return;

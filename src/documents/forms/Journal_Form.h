@@ -166,8 +166,10 @@ protected:
     virtual bool Before_Inverse() { return true; }
     virtual void Inverse_Lines_Made() {}
     virtual void After_Inverse() {}
-    // Writes the journal in one transaction; returns its number, h.trxId its id.
-    virtual orv::doc::Doc_No Write_Journal(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines);
+    // Writes the journal inside the save's transaction on `c`; returns its
+    // number, h.trxId its id.
+    virtual orv::doc::Doc_No Write_Journal(orv::db::Connection& c, orv::jv::Jv_Header& header,
+                                           const orv::jv::Ledger_Lines& lines);
     // The lines handed over by another program (their rows).
     virtual void Handed_Over(const std::vector<int>&) {}
 

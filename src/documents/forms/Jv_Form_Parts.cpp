@@ -185,18 +185,6 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak) {
     flow.failureTitle = QStringLiteral("Error");
 }
 
-std::optional<orv::doc::Doc_No> Save_Journal(Jv_Header& h, const Ledger_Lines& lines, const Journal_Writer& write) {
-    try {
-        Wait_Cursor wait;
-        return write(h, lines);
-    } catch (const orv::db::DbError& e) {
-        // Rolled back before the box is shown, worded as the save's failure.
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return std::nullopt;
-    }
-}
-
 void Close_Built_Save(orv::ui::Save_Flow& flow, Built_Journal& journal, const QString& message, QLineEdit* numberBox,
                       std::function<void()> shown) {
     Word_Save_Failure(flow);

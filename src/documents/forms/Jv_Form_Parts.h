@@ -107,13 +107,6 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const Q
 // in a box titled "Error".
 void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStringLiteral("\r\n"));
 
-// Saves the journal by `write` (one transaction); a failure, rolled back, is
-// shown as "Error Occured while saving" with its number and description. The
-// document's number, or nothing after a failure.
-using Journal_Writer = std::function<orv::doc::Doc_No(orv::jv::Jv_Header&, const std::vector<orv::entry::Ledger_Line>&)>;
-std::optional<orv::doc::Doc_No> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::entry::Ledger_Line>& lines,
-                                   const Journal_Writer& write);
-
 // A journal a form builds from what the user chose and saves, posted, at
 // once (the income reductions): its id and number once committed, the
 // barrel its number comes from, and what the save wrote until its commit.

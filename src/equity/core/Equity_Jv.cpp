@@ -80,7 +80,7 @@ Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Ledger_Lines& lines, boo
     return {};
 }
 
-orv::doc::Doc_No Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
+orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
     h.docCode = 19;
     h.amend = false;
     h.jvTrx = 0;
@@ -146,7 +146,7 @@ orv::doc::Doc_No Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 
             throw Posting_Refusal(e.Description);
         }
     };
-    return orv::jv::Save_Jv(h, lines);
+    return orv::jv::Write_Jv(c, h, lines);
 }
 
 } // namespace orv::equity

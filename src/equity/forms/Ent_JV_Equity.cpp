@@ -313,8 +313,9 @@ bool Ent_JV_Equity::Prepare_Save(orv::jv::Jv_Header& h, const orv::jv::Ledger_Li
     return true;
 }
 
-orv::doc::Doc_No Ent_JV_Equity::Write_Journal(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {
-    return Save_Equity_Jv(h, lines, mToken);
+orv::doc::Doc_No Ent_JV_Equity::Write_Journal(orv::db::Connection& c, orv::jv::Jv_Header& h,
+                                              const orv::jv::Ledger_Lines& lines) {
+    return Write_Equity_Jv(c, h, lines, mToken);
 }
 
 void Ent_JV_Equity::Reverse_Click() {

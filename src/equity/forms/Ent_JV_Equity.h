@@ -38,7 +38,8 @@ protected:
     void Load_Fields(orv::db::Recordset& rs) override;
     void After_Load() override;
     bool Prepare_Save(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines) override;
-    orv::doc::Doc_No Write_Journal(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines) override;
+    orv::doc::Doc_No Write_Journal(orv::db::Connection& c, orv::jv::Jv_Header& header,
+                                   const orv::jv::Ledger_Lines& lines) override;
     void Reverse_Click() override;
     void Reverse_Ok_Click() override;
 
