@@ -7,7 +7,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
 
 #include <QHash>
 #include <QPair>
@@ -300,8 +299,7 @@ bool Line_Changed(const Amended_Line& line) {
     return false;
 }
 
-int Save_Reference_Lines(orv::db::Connection& c, const std::vector<Amended_Line>& lines, const QString& user) {
-    orv::db::Transaction trx(c);
+int Write_Reference_Lines(orv::db::Connection& c, const std::vector<Amended_Line>& lines, const QString& user) {
     const QDateTime now = c.ServerNow();
     int written = 0;
     for (const Amended_Line& l : lines) {
@@ -350,7 +348,6 @@ int Save_Reference_Lines(orv::db::Connection& c, const std::vector<Amended_Line>
         }
         ++written;
     }
-    trx.Commit();
     return written;
 }
 

@@ -94,12 +94,13 @@ struct Amended_Line {
 // True when a stored cell of the line differs from what View loaded.
 bool Line_Changed(const Amended_Line& line);
 
-// Writes the changed lines in one transaction: each is read again under a
+// Writes the changed lines inside the caller's transaction on `c`: each is read again under a
 // lock and stops the save when it changed since View ("Line JV/12 changed
 // since View; press View again"); only the changed columns are written,
 // stamped with the user and the server's clock; the vehicle row of a line
 // with an asset code is inserted or updated when a vehicle cell changed.
-// Returns how many lines were written. Throws DbError (nothing written).
-int Save_Reference_Lines(orv::db::Connection& c, const std::vector<Amended_Line>& lines, const QString& user);
+// Returns how many lines were written. Throws DbError, for the caller to
+// roll back whole.
+int Write_Reference_Lines(orv::db::Connection& c, const std::vector<Amended_Line>& lines, const QString& user);
 
 } // namespace orv::refs

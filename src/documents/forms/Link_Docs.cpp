@@ -7,6 +7,8 @@
 #include "app/Doc_Numbering.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Posting.h"
@@ -18,7 +20,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -458,12 +459,9 @@ void Link_Docs::Cmd_Link_Click() {
     for (const Item& it : items)
         if (it.paise <= 0) throw Refusal(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbInformation);
 
-    auto& c = App_Conn();
     QString notice;  // shown after the rollback, before the error report
-    bool posted = false;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) {
         Trx_Header h;
         h.trxId = Get_Next_Trx_Id();
         h.year = ctlPeriod->year;
@@ -507,18 +505,15 @@ void Link_Docs::Cmd_Link_Click() {
         // A refusal is shown by the handler's guard once the journal has
         // rolled back whole: no other user's save waits on the message.
         Post_Doc_Refusing(h.trxId);
-        trx.Commit();
-        posted = true;
-    } catch (const orv::db::DbError& e) {
-        // A type or barrel not defined is said first, then the save's own
-        // failure, with the database's number.
+    };
+    // A type or barrel not defined is said first, then the save's own
+    // failure, with the database's number.
+    flow.failed = [&] {
         if (!notice.isEmpty()) MsgBox(notice);
-        throw Refusal(QStringLiteral("Error Occured while saving\n") + QString::number(e.Number) + QStringLiteral(" ") +
-                          e.Description,
-                      vbCritical, QStringLiteral("Error"));
-    }
-    if (posted) {
-        MsgBox(QStringLiteral("Link JV Created. "), vbInformation, QStringLiteral("Message"));
-        Show_Stage(Doc_Stage::Saved);
-    }
+    };
+    Word_Save_Failure(flow, QStringLiteral("\n"));
+    flow.message = QStringLiteral("Link JV Created. ");
+    flow.messageTitle = QStringLiteral("Message");
+    flow.reload = [this] { Show_Stage(Doc_Stage::Saved); };
+    flow.Run();
 }

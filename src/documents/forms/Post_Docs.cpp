@@ -4,6 +4,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
@@ -15,7 +16,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -274,9 +274,8 @@ void Post_Docs::Cmd_OK_Click() {
     }
     const QDate period =
         QDate::fromString(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
+    Save_Flow flow;
+    flow.write = [this, &period](orv::db::Connection& c) {
         const QDateTime now = c.ServerNow();
         for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, C_TrxId).isEmpty(); ++r) {
             if (!Ticked(*VSF, r)) continue;
@@ -291,11 +290,11 @@ void Post_Docs::Cmd_OK_Click() {
                                            .arg(VSF->TextMatrix(r, C_TrxType), VSF->TextMatrix(r, C_DocNo)),
                                        vbCritical, QStringLiteral("Error"));
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        // Said as an error, in the box the posting's errors use.
-        throw orv::db::Refusal(QStringLiteral("Error : ") + e.Description, vbCritical, QStringLiteral("Error"));
-    }
+    };
+    // Said as an error, in the box the posting's errors use.
+    flow.failureStyle = vbCritical;
+    flow.failureTitle = QStringLiteral("Error");
+    if (!flow.Run()) return;
     // Hidden before the listing runs again: a listing left empty by the move
     // ends in its refusal.
     Frame_Period->setVisible(false);

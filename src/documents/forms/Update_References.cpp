@@ -4,6 +4,7 @@
 #include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Name_Lookups.h"
 #include "app/Periods.h"
 #include "app/Session_State.h"
@@ -807,16 +808,20 @@ void Update_References::cmdSave_Click() {
         if (orv::refs::Line_Changed(l)) lines.push_back(std::move(l));
     }
     if (lines.empty()) throw orv::db::Refusal(QStringLiteral("Nothing To Save"), vbInformation);
-    try {
-        Wait_Cursor wait;
-        orv::refs::Save_Reference_Lines(App_Conn(), lines, g_UserShortName);
-    } catch (const orv::db::DbError& e) {
-        // A line another user amended since View is said as it stands.
-        throw orv::db::Refusal(e.Number == orv::refs::Changed_Since_View ? e.Description : QStringLiteral("Error : ") + e.Description,
-                               vbCritical);
-    }
+    Save_Flow flow;
+    flow.write = [&lines](orv::db::Connection& c) { orv::refs::Write_Reference_Lines(c, lines, g_UserShortName); };
+    // A line another user amended since View is said as it stands.
+    flow.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        return db && db->Number == orv::refs::Changed_Since_View ? db->Description
+                                                                  : QStringLiteral("Error : ") + Error_Description(e);
+    };
+    flow.failureStyle = vbCritical;
     // What the grid shows is now what is stored.
-    for (const auto& l : lines)
-        loaded_.insert(qMakePair(l.now[rc::TrxId].toLongLong(), l.now[rc::SrNo].toLongLong()), l.now);
-    MsgBox(QStringLiteral("References Updated"), vbInformation);
+    flow.saved = [this, &lines] {
+        for (const auto& l : lines)
+            loaded_.insert(qMakePair(l.now[rc::TrxId].toLongLong(), l.now[rc::SrNo].toLongLong()), l.now);
+    };
+    flow.message = QStringLiteral("References Updated");
+    flow.Run();
 }
