@@ -1,12 +1,10 @@
 #include "documents/core/Debit_Notes.h"
 
-#include "app/App_Conn.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
 
 #include <QLocale>
 
@@ -60,10 +58,8 @@ void Add_Unchanged(orv::db::Sql_Filter& f, const QString& column, const QVariant
 
 } // namespace
 
-QString Save_Follow_Ups(const std::vector<Follow_Up_Change>& changes) {
+QString Write_Follow_Ups(orv::db::Connection& c, const std::vector<Follow_Up_Change>& changes) {
     if (changes.empty()) return {};
-    auto& c = App_Conn();
-    orv::db::Transaction trx(c);
     const QDateTime now = c.ServerNow();
     for (const Follow_Up_Change& ch : changes) {
         orv::db::Sql_Filter where;
@@ -84,7 +80,6 @@ QString Save_Follow_Ups(const std::vector<Follow_Up_Change>& changes) {
         if (r.Update_Any(c, QStringLiteral("1 = 1") + where.text, where.values) == 0)
             return QStringLiteral("The debit note of %1 was changed by another user. View again").arg(ch.docText);
     }
-    trx.Commit();
     return {};
 }
 

@@ -47,10 +47,11 @@ struct Follow_Up_Change {
     Follow_Up now;       // as the list holds it
 };
 
-// Writes the changed rows in one transaction, each on every line of its
-// journal and only where the journal still holds what was loaded; stamps the
-// updated-by columns. Returns the refusal (the whole save rolled back) when
-// another user changed a journal since, else empty.
-QString Save_Follow_Ups(const std::vector<Follow_Up_Change>& changes);
+// Writes the changed rows inside the caller's transaction on `c`, each on
+// every line of its journal and only where the journal still holds what was
+// loaded; stamps the updated-by columns. Returns the refusal (for the caller
+// to roll the whole save back) when another user changed a journal since,
+// else empty.
+QString Write_Follow_Ups(orv::db::Connection& c, const std::vector<Follow_Up_Change>& changes);
 
 } // namespace orv::debit_notes

@@ -5,6 +5,7 @@
 #include "app/Doc_Numbering.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
@@ -351,9 +352,8 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
                       vbInformation);
 
     Trx_Header h;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection&) {
         // The year's lock keeps the calendar's open and close out until the
         // journal commits; the journal is made once per year.
         orv::ledger::Lock_Year(c, company, year);
@@ -422,11 +422,13 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         orv::periods::Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Close_Period"),
                                    {orv::periods::Company_Param(companyTag), orv::periods::Date_Param(last),
                                     orv::periods::Text_Param(highest, 2), orv::periods::Text_Param(year, 4)});
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        // A failure of the year-end routines is shown as they word it.
-        throw orv::db::Refusal(e.Description);
-    }
+    };
+    // A failure of the year-end routines is shown as they word it.
+    flow.failureText = [](const std::exception& e) {
+        return dynamic_cast<const orv::db::DbError*>(&e) ? Error_Description(e)
+                                                          : QStringLiteral("Error : ") + Error_Description(e);
+    };
+    if (!flow.Run()) return;
     MsgBox(QStringLiteral("JV ") + trxType + QStringLiteral("/") + QString::number(static_cast<qint64>(h.docNo)) +
                QStringLiteral(" Created & Posted"),
            vbInformation);

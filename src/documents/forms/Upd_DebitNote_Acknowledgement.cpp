@@ -7,6 +7,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -239,17 +240,23 @@ void Upd_DebitNote_Acknowledgement::Save_Click() {
             throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
         changes.push_back(ch);
     }
-    QString refusal;
-    try {
-        refusal = Save_Follow_Ups(changes);
-    } catch (const orv::db::DbError& e) {
-        // Said with the database's number, as the follow-ups' save words it.
-        throw orv::db::Refusal(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-    }
-    if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbCritical);
+    Save_Flow flow;
+    flow.write = [&changes](orv::db::Connection& c) {
+        if (const QString refusal = Write_Follow_Ups(c, changes); !refusal.isEmpty())
+            throw orv::db::Refusal(refusal, vbCritical);
+    };
+    // Said with the database's number, as the follow-ups' save words it.
+    flow.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        return db ? QStringLiteral("%1 %2").arg(db->Number).arg(db->Description)
+                  : QStringLiteral("Error : ") + Error_Description(e);
+    };
     // What is stored now is what the next save compares with.
-    for (int r = 1; r - 1 < static_cast<int>(loaded_.size()); ++r) loaded_[r - 1].values = Row_Follow_Up(r);
-    MsgBox(QStringLiteral("Records updated"), vbInformation);
+    flow.saved = [this] {
+        for (int r = 1; r - 1 < static_cast<int>(loaded_.size()); ++r) loaded_[r - 1].values = Row_Follow_Up(r);
+    };
+    flow.message = QStringLiteral("Records updated");
+    flow.Run();
 }
 
 void Upd_DebitNote_Acknowledgement::Print_Click() {
