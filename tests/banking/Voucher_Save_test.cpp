@@ -4,6 +4,7 @@
 #include "banking/core/Voucher_Save.h"
 
 #include "app/Trx_Rows.h"
+#include "banking/forms/Bank_Header.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -172,6 +173,43 @@ TEST_F(Voucher_Save, BatchChequePaymentStoresNoChequeOfItsOwn) {
 
 // Another user posts a payment of the whole bill and holds it uncommitted;
 // this save waits for the bill, then finds nothing left to settle.
+// The forms save through the flow: a database failure (a typed number
+// already used) is shown once rolled back, "Error Occured while saving" with
+// its number, critical and titled "Error"; a rule's refusal goes on to the
+// guard, nothing shown here.
+TEST_F(Voucher_Save, FormsSaveWordsAFailureAfterItsRollback) {
+    const Saved_Voucher first = Save_Voucher(Payment(QStringLiteral("100")));
+    Voucher_Doc typed = Payment(QStringLiteral("200"));
+    typed.autoNumber = false;
+    typed.typedDocNo = orv::doc::Doc_No_Text(first.docNo);
+    qint32 taken = 0;
+    bool inTransaction = true;
+    const auto run = [&](const Voucher_Doc& d) {
+        return Run_Voucher_Save([&](orv::db::Connection& c) {
+            Write_Voucher(c, d, &taken);
+            inTransaction = c.InTransaction();
+        });
+    };
+    const size_t before = orv::ui::Shown_Messages().size();
+    EXPECT_FALSE(run(typed));
+    EXPECT_TRUE(inTransaction);
+    EXPECT_NE(taken, 0);
+    EXPECT_FALSE(conn().InTransaction());
+    ASSERT_EQ(orv::ui::Shown_Messages().size(), before + 1);
+    const orv::ui::Message_Record& shown = orv::ui::Shown_Messages().back();
+    EXPECT_EQ(shown.prompt, QStringLiteral("Error Occured while saving\r\n-2147221503 The Given Voucher No. already used, Enter other"));
+    EXPECT_EQ(shown.icon, orv::ui::vbCritical);
+    EXPECT_EQ(shown.title, QStringLiteral("Error"));
+    EXPECT_EQ(Bill_Balance(), 50000) << "the failed payment settled nothing";
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {taken});
+    EXPECT_EQ(rs[0].Int(), 0);
+
+    EXPECT_THROW(run(Payment(QStringLiteral("600"))), Voucher_Refusal);  // more than the bill's balance
+    EXPECT_EQ(orv::ui::Shown_Messages().size(), before + 1);
+    EXPECT_EQ(Bill_Balance(), 50000);
+}
+
 TEST_F(Voucher_Save, TwoUsersSettlingOneBillCannotBothSucceed) {
     std::atomic<bool> posted{false}, committed{false};
     QString otherError;

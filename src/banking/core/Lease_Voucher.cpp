@@ -115,9 +115,12 @@ void Check_Lease_Figures(const Lease_Voucher_Doc& doc) {
 }
 
 Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
+    return Write_Alone([&](orv::db::Connection& c) { return Write_Lease_Voucher(c, d); });
+}
+
+Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Doc& d) {
     Check_Lease_Figures(d);
-    Bank_Doc_Save save(d);
-    auto& c = save.Conn();
+    Bank_Doc_Save save(c, d);
     const qint32 trxId = save.Trx_Id();
     const QDateTime now = save.Now();
     // A batch-cheque bank's payment gets its cheque in the batch: the

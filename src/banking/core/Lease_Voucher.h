@@ -86,5 +86,7 @@ void Check_Lease_Figures(const Lease_Voucher_Doc& doc);
 // commit. Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
 // everything rolled back.
 Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& doc);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Doc& doc);
 
 } // namespace orv::vouchers

@@ -124,10 +124,13 @@ void Check_Doc_Figures(const Voucher_Doc& doc) {
 }
 
 Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
+    return Write_Alone([&](orv::db::Connection& c) { return Write_Voucher(c, d, trxIdTaken); });
+}
+
+Saved_Voucher Write_Voucher(orv::db::Connection& c, const Voucher_Doc& d, qint32* trxIdTaken) {
     Check_Doc_Figures(d);
     const Voucher_Kind& k = d.kind;
-    Bank_Doc_Save save(d, trxIdTaken);
-    auto& c = save.Conn();
+    Bank_Doc_Save save(c, d, trxIdTaken);
     const qint32 trxId = save.Trx_Id();
 
     // The bills settled, read again under a lock in key order (the order
@@ -245,15 +248,12 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     return save.Finish();
 }
 
-Bank_Doc_Save::Bank_Doc_Save(const Bank_Doc_Head& head, qint32* trxIdTaken)
-    : head_(head), c_(orv::db::Shared()), typed_(Typed_Doc_No(head.autoNumber, head.typedDocNo)) {
-    trx_ = std::make_unique<orv::db::Transaction>(c_);
+Bank_Doc_Save::Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, qint32* trxIdTaken)
+    : head_(head), c_(c), typed_(Typed_Doc_No(head.autoNumber, head.typedDocNo)) {
     trxId_ = Get_Next_Trx_Id();
     if (trxIdTaken) *trxIdTaken = trxId_;
     now_ = c_.ServerNow();
 }
-
-Bank_Doc_Save::~Bank_Doc_Save() = default;
 
 void Bank_Doc_Save::Head_Columns(orv::db::Row& r, int srNo) const {
     const Bank_Doc_Head& d = head_;
@@ -289,7 +289,6 @@ Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(orv::doc::Doc_No)>&
     saved.docNo = Post_And_Number(c_, trxId_, head_.year, QString::number(head_.company), head_.trxType,
                                   head_.autoNumber, typed_);
     if (numbered) numbered(saved.docNo);
-    trx_->Commit();
     return saved;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "banking/core/Voucher_Doc.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Transaction.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -58,6 +60,20 @@ struct Saved_Voucher {
 // Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
 // everything rolled back. trxIdTaken gets the id as soon as it is drawn.
 Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Saved_Voucher Write_Voucher(orv::db::Connection& c, const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
+
+// A bank document's write on the shared connection in a transaction of its
+// own, committed once `write` returns (the saves that run outside a form's
+// save flow).
+template <class Write>
+auto Write_Alone(Write&& write) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    auto saved = write(c);
+    trx.Commit();
+    return saved;
+}
 
 // ---- Shared by the bank documents' saves (the cash and bank vouchers, the
 // lease-rent voucher, the equity bank documents, the conveyance payment)
@@ -73,18 +89,17 @@ struct Staging_Of {
 };
 void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l);
 
-// The bank-side save of one document, in one transaction: made, it has read
-// a manual barrel's typed number (a text that is no number fails the save,
-// DbError 13, before anything begins), begun the transaction, drawn the
-// id (given to trxIdTaken at once) and read the server's clock. The
-// caller writes the rows (Head_Columns on each), then Finish posts, numbers
-// and commits. Destroyed before Finish, it rolls everything back.
+// The bank-side save of one document, inside the caller's transaction on
+// `c`: made, it has read a manual barrel's typed number (a text that is no
+// number fails the save, DbError 13, before anything is written), drawn the
+// id (given to trxIdTaken at once) and read the server's clock. The caller
+// writes the rows (Head_Columns on each), then Finish posts and numbers; the
+// caller's transaction commits or rolls back the whole.
 class Bank_Doc_Save {
 public:
-    Bank_Doc_Save(const Bank_Doc_Head& head, qint32* trxIdTaken = nullptr);
+    Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, qint32* trxIdTaken = nullptr);
     Bank_Doc_Save(const Bank_Doc_Save&) = delete;
     Bank_Doc_Save& operator=(const Bank_Doc_Save&) = delete;
-    ~Bank_Doc_Save();
 
     orv::db::Connection& Conn() const { return c_; }
     qint32 Trx_Id() const { return trxId_; }
@@ -103,15 +118,14 @@ public:
                      Staging_Of staging, int none);
 
     // Posts the document (a refusal becomes Posting_Refusal), takes its
-    // number (Post_And_Number), runs `numbered` with it (rows elsewhere that
-    // keep the number), and commits.
+    // number (Post_And_Number) and runs `numbered` with it (rows elsewhere
+    // that keep the number).
     Saved_Voucher Finish(const std::function<void(orv::doc::Doc_No docNo)>& numbered = {});
 
 private:
     const Bank_Doc_Head& head_;
     orv::db::Connection& c_;
     orv::doc::Doc_No typed_ = 0;
-    std::unique_ptr<orv::db::Transaction> trx_;
     qint32 trxId_ = 0;
     QDateTime now_;
 };

@@ -589,8 +589,9 @@ void BV_Lease::cmdSave_Click() {
         MsgBox(gap, vbInformation);
         return;
     }
+    const Lease_Voucher_Doc doc = Collect_Doc();
     Saved_Voucher saved;
-    Run_Voucher_Save([&] { saved = Save_Lease_Voucher(Collect_Doc()); });
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Lease_Voucher(c, doc); })) return;
     // Known only once the voucher is committed: Print prints what exists.
     Trx_Id = saved.trxId;
     Doc_No = saved.docNo;

@@ -922,8 +922,9 @@ void Cash_Bank_Form::cmdSave_Click() {
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
+    const Voucher_Doc doc = Collect_Doc();
     Saved_Voucher saved;
-    Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); });
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Voucher(c, doc, &mTrxId); })) return;
     mBarrelNext = saved.docNo;
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }

@@ -8,7 +8,9 @@
 #include "app/kit/UserControl1.h"
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "banking/core/Voucher_Save.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -426,14 +428,11 @@ void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLi
     save->setEnabled(false);
 }
 
-void Run_Voucher_Save(const std::function<void()>& save) {
-    try {
-        Wait_Cursor wait;
-        save();
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description),
-                               vbCritical, QStringLiteral("Error"));
-    }
+bool Run_Voucher_Save(const std::function<void(orv::db::Connection&)>& write) {
+    orv::ui::Save_Flow flow;
+    flow.write = write;
+    Word_Save_Failure(flow, QStringLiteral("\r\n"));
+    return flow.Run();
 }
 
 } // namespace orv::vouchers

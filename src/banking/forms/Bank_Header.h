@@ -22,6 +22,7 @@ class UserControl1;
 class QPushButton;
 namespace orv::ui { class DTPicker; class Form_Rows; class VSFlexGrid; }
 namespace orv::entry { struct Line_Args; }
+namespace orv::db { class Connection; }
 
 namespace orv::vouchers {
 
@@ -216,9 +217,10 @@ bool Confirm_Save_And_Post();
 struct Saved_Voucher;
 void Show_Saved_And_Posted(const Saved_Voucher& saved, QLineEdit* voucherNo, QLineEdit* status, QPushButton* save);
 
-// Runs a save; a database error goes on to the handler's guard, once the save
-// has rolled back, worded "Error Occured while saving" with its number. A
-// rule's refusal or the posting's goes on as it stands.
-void Run_Voucher_Save(const std::function<void()>& save);
+// Runs a bank document's write in one transaction (the save flow); true once
+// committed. A failure, rolled back, is shown as "Error Occured while saving"
+// with its number and description; a rule's refusal or the posting's goes on
+// to the handler's guard as it stands.
+bool Run_Voucher_Save(const std::function<void(orv::db::Connection&)>& write);
 
 } // namespace orv::vouchers

@@ -52,6 +52,10 @@ void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc) {
 }
 
 Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
+    return orv::vouchers::Write_Alone([&](orv::db::Connection& c) { return Write_Equity_Bank(c, d); });
+}
+
+Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Doc& d) {
     using orv::vouchers::Num_Or_Null;
     Check_Equity_Bank_Figures(d);
 
@@ -63,8 +67,7 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
     // later: no number and no date now, or the batch build passes it over.
     const bool batch = !d.receipt && Is_Batch_Cheque_Bank(d.bankCode);
 
-    orv::vouchers::Bank_Doc_Save save(d);
-    auto& c = save.Conn();
+    orv::vouchers::Bank_Doc_Save save(c, d);
     const qint32 trxId = save.Trx_Id();
     QString bankGl;
     {

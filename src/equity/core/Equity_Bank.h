@@ -47,6 +47,8 @@ using Saved_Equity_Bank = orv::vouchers::Saved_Voucher;
 // commit. Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
 // everything rolled back.
 Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& doc);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Doc& doc);
 
 // The lot test of the reversal: a purchase lot stored under the document
 // that something was taken from (or whose row is not a clean purchase or

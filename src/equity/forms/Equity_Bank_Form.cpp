@@ -455,8 +455,9 @@ Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
 void Equity_Bank_Form::cmdSave_Click() {
     if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
     if (!Check_Before_Save()) return;
+    const Equity_Bank_Doc doc = Collect_Doc();
     Saved_Equity_Bank saved;
-    orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); });
+    if (!orv::vouchers::Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Equity_Bank(c, doc); })) return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);

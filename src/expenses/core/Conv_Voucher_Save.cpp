@@ -65,9 +65,12 @@ Locked_Claim Lock_Claim(orv::db::Connection& c, const Conv_Paid_Claim& paid) {
 } // namespace
 
 Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
+    return orv::vouchers::Write_Alone([&](orv::db::Connection& c) { return Write_Conv_Voucher(c, d, trxIdTaken); });
+}
+
+Saved_Voucher Write_Conv_Voucher(orv::db::Connection& c, const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
     if (d.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
-    orv::vouchers::Bank_Doc_Save save(d, trxIdTaken);
-    auto& c = save.Conn();
+    orv::vouchers::Bank_Doc_Save save(c, d, trxIdTaken);
     const qint32 trxId = save.Trx_Id();
 
     // Claims locked in key order, the order every payer takes them in.

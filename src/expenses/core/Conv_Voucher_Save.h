@@ -45,5 +45,8 @@ QString Conv_Line_Particulars(const QString& empName, const QDate& from, const Q
 // Posting_Refusal or orv::db::DbError with everything rolled back;
 // trxIdTaken gets the id as soon as it is drawn.
 orv::vouchers::Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
+// The same inside the caller's transaction on `c` (a form's save flow).
+orv::vouchers::Saved_Voucher Write_Conv_Voucher(orv::db::Connection& c, const Conv_Voucher_Doc& doc,
+                                                qint32* trxIdTaken = nullptr);
 
 } // namespace orv::expenses

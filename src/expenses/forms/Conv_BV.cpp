@@ -423,7 +423,9 @@ void Conv_BV::Create_Click() {
                             g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
     orv::vouchers::Saved_Voucher saved;
-    orv::vouchers::Run_Voucher_Save([&] { saved = orv::expenses::Save_Conv_Voucher(d); });
+    if (!orv::vouchers::Run_Voucher_Save(
+            [&](orv::db::Connection& c) { saved = orv::expenses::Write_Conv_Voucher(c, d); }))
+        return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, nullptr, Cmd_Create_BV);
