@@ -71,8 +71,7 @@ std::vector<Cert_Charges_Row> Query_Certificate_Charges(orv::db::Connection& c, 
     return out;
 }
 
-void Save_Certificate_Charges(orv::db::Connection& c, int bankCode, const std::vector<Cert_Charges_Update>& rows) {
-    orv::db::Transaction trx(c);
+void Write_Certificate_Charges(orv::db::Connection& c, int bankCode, const std::vector<Cert_Charges_Update>& rows) {
     for (const Cert_Charges_Update& u : rows) {
         orv::db::Row r(QStringLiteral("ZB_CERT_CONTROL_BANKS"));
         bool any = false;
@@ -85,6 +84,11 @@ void Save_Certificate_Charges(orv::db::Connection& c, int bankCode, const std::v
         r.Update(c, QStringLiteral("CB_TRXID = ? AND CB_BANK_CODE = ?"), {u.trxId, bankCode},
                  QStringLiteral("Certificate record %1 is no longer at the bank account").arg(u.trxId));
     }
+}
+
+void Save_Certificate_Charges(orv::db::Connection& c, int bankCode, const std::vector<Cert_Charges_Update>& rows) {
+    orv::db::Transaction trx(c);
+    Write_Certificate_Charges(c, bankCode, rows);
     trx.Commit();
 }
 

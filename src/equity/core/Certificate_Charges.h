@@ -51,5 +51,7 @@ struct Cert_Charges_Update {
     std::array<std::optional<qint64>, kCertKinds> charges{};
 };
 void Save_Certificate_Charges(orv::db::Connection& c, int bankCode, const std::vector<Cert_Charges_Update>& rows);
+// The same inside the caller's transaction on `c` (a form's save flow).
+void Write_Certificate_Charges(orv::db::Connection& c, int bankCode, const std::vector<Cert_Charges_Update>& rows);
 
 } // namespace orv::equity

@@ -165,8 +165,7 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
         throw Bill_Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
 }
 
-Saved_Bill Save_Bill(const Bill_Doc& b) {
-    auto& c = orv::db::Shared();
+Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     Check_Bill(c, b);
     Saved_Bill saved;
     const QString company = QString::number(b.company);
@@ -178,7 +177,6 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
                                     : b.particulars.trimmed();
     const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
 
-    orv::db::Transaction trx(c);
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     const QDateTime docDate(b.docDate, QTime(0, 0));
@@ -274,13 +272,18 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
         .Set(QStringLiteral("TM_DOCNO"), saved.docNo)
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
+    return saved;
+}
+
+Saved_Bill Save_Bill(const Bill_Doc& b) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const Saved_Bill saved = Write_Bill(c, b);
     trx.Commit();
     return saved;
 }
 
-bool Post_Stored_Bill(qint32 trxId) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
+bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint32 trxId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
                 c.ForUpdate(),
@@ -291,6 +294,13 @@ bool Post_Stored_Bill(qint32 trxId) {
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
     }
+    return true;
+}
+
+bool Post_Stored_Bill(qint32 trxId) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    if (!Write_Stored_Bill_Posting(c, trxId)) return false;
     trx.Commit();
     return true;
 }

@@ -131,11 +131,14 @@ struct Saved_Bill {
 // number. Throws Bill_Refusal, Posting_Refusal or orv::db::DbError with
 // everything rolled back.
 Saved_Bill Save_Bill(const Bill_Doc& bill);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& bill);
 
 // Posts a stored bill that is not posted yet (an imported one), its status
 // read again under a lock; false when it was posted meanwhile (nothing
 // done). Throws Posting_Refusal with everything rolled back.
 bool Post_Stored_Bill(qint32 trxId);
+bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint32 trxId);
 
 } // namespace orv::equity
 

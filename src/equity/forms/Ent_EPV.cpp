@@ -9,6 +9,7 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "app/kit/UserControl1.h"
 #include "banking/core/Voucher_Lines.h"
 #include "documents/core/Jv_Who.h"
@@ -112,15 +113,13 @@ bool Confirm_Save() {
                   vbYesNo) == vbYes;
 }
 
-// Runs a save or a posting; a database error goes on to the handler's guard
-// worded the way a save reports one, after its rollback. A refusal goes on
-// as it stands.
-void Run_Bill_Save(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(Save_Error_Text(e), vbCritical, QStringLiteral("Error"));
-    }
+// Runs a save or a posting in one transaction; a failure is worded the way a
+// save reports one, after its rollback; a refusal goes on as it stands.
+bool Run_Bill_Save(const std::function<void(orv::db::Connection&)>& write) {
+    Save_Flow flow;
+    flow.write = write;
+    Word_Save_Error(flow);
+    return flow.Run();
 }
 
 } // namespace
@@ -774,10 +773,7 @@ void Ent_EPV::Save_Click() {
     b.token = mToken;
     b.lines = Bill_Lines_Of(*VSFEquity);
     Saved_Bill saved;
-    Run_Bill_Save([&] {
-        Wait_Cursor wait;
-        saved = Save_Bill(b);
-    });
+    if (!Run_Bill_Save([&](orv::db::Connection& c) { saved = Write_Bill(c, b); })) return;
     mTrxId = saved.trxId;
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
@@ -792,7 +788,7 @@ void Ent_EPV::Post_Loaded_Bill() {
     // it is never written a second time.
     if (!Confirm_Save()) return;
     bool posted = false;
-    Run_Bill_Save([&] { posted = Post_Stored_Bill(mTrxId); });
+    if (!Run_Bill_Save([&](orv::db::Connection& c) { posted = Write_Stored_Bill_Posting(c, mTrxId); })) return;
     if (!posted) {
         MsgBox(QStringLiteral("Document already posted"), vbInformation);
         cmdSave->setEnabled(false);

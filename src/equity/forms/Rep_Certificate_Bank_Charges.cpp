@@ -1,6 +1,7 @@
 #include "equity/forms/Rep_Certificate_Bank_Charges.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
@@ -256,13 +257,16 @@ void Rep_Certificate_Bank_Charges::Update_Charges() {
         rows.push_back(u);
     }
     if (rows.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbCritical);
-    try {
-        orv::equity::Save_Certificate_Charges(App_Conn(), Tag(txt_Bank).toInt(), rows);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(e.Description, vbOKOnly);
-    }
-    edited_ = false;
-    MsgBox(QStringLiteral("Saved."), vbOKOnly);
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) { orv::equity::Write_Certificate_Charges(c, Tag(txt_Bank).toInt(), rows); };
+    // A database failure in its own words alone.
+    flow.failureText = [](const std::exception& e) {
+        return (dynamic_cast<const orv::db::DbError*>(&e) ? QString() : QStringLiteral("Error : ")) + Error_Description(e);
+    };
+    flow.saved = [this] { edited_ = false; };
+    flow.message = QStringLiteral("Saved.");
+    flow.messageStyle = vbOKOnly;
+    flow.Run();
 }
 
 // The list without its totals row (the copy leaves it out), then the totals.

@@ -122,12 +122,16 @@ void Update_Inward_Bill(orv::db::Connection& c, const Inward_Bill& b) {
         throw Voucher_Refusal(QStringLiteral("Expense Voucher is already made,cannot UPDATE/DELETE"), orv::ui::vbCritical);
 }
 
-void Delete_Inward_Bill(qint64 inwardNo) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
+void Delete_Inward_Bill(orv::db::Connection& c, qint64 inwardNo) {
     Lock_Free(c, inwardNo);
     if (c.Execute(QStringLiteral("DELETE FROM ZB_INWARD_BILLS WHERE ") + kFree, {inwardNo}) != 1)
         throw Voucher_Refusal(QStringLiteral("Expense Voucher is already made,cannot UPDATE/DELETE"), orv::ui::vbCritical);
+}
+
+void Delete_Inward_Bill(qint64 inwardNo) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    Delete_Inward_Bill(c, inwardNo);
     trx.Commit();
 }
 

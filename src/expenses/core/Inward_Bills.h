@@ -64,6 +64,8 @@ void Update_Inward_Bill(orv::db::Connection& c, const Inward_Bill& bill);
 
 // Deletes a registered bill on the same terms as a correction.
 void Delete_Inward_Bill(qint64 inwardNo);
+// The same inside the caller's transaction.
+void Delete_Inward_Bill(orv::db::Connection& c, qint64 inwardNo);
 
 // The message of a booking that finds its bill taken, rejected or of
 // another company or party.

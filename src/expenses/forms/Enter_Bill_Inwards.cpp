@@ -329,11 +329,10 @@ void Enter_Bill_Inwards::Delete_Click() {
     if (MsgBox(QStringLiteral("Are you sure you want to delete Inward ") + txt_inward_no->text(),
                vbYesNo + vbDefaultButton2 + vbInformation) != vbYes)
         return;
-    try {
-        Delete_Inward_Bill(no);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(Register_Failure(e));   // worded as the register words its errors
-    }
+    Save_Flow flow;
+    flow.write = [no](orv::db::Connection& c) { Delete_Inward_Bill(c, no); };
+    flow.failureText = Register_Failure;   // worded as the register words its errors
+    if (!flow.Run()) return;
     MsgBox(QStringLiteral("record Deleted"), vbInformation);
     Reset_Inward_Form();
     cmd_delete->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Mod_Common_Db.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
@@ -150,9 +151,9 @@ void Post_Glbalances::Cmd_Run_Click() {
     if (companyTag.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     const QDate period = DTP_Period->Value();
     const QString supl = txtSuplNo->text();
-    // This form reports a failure by the database's words alone.
-    try {
-        orv::db::Recordset rs(App_Conn());
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) {
+        orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                                "AND GC_PERIOD = ?"),
                 {companyTag.toInt(), period});
@@ -160,16 +161,14 @@ void Post_Glbalances::Cmd_Run_Click() {
         if (rs["GC_YEAR_STATUS"].Str() == QLatin1String("C"))
             throw orv::db::Refusal(QStringLiteral("Year already closed"), vbOKOnly);
         const QString year = rs["GC_YEAR"].Str();
-        {
-            Wait_Cursor wait;
-            Call_Routine(QStringLiteral("Post_GL"), {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2)});
-            orv::db::Transaction trx(App_Conn());
-            Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Tranfer_Balances_Period"),
-                         {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2), Text_Param(year, 4)});
-            trx.Commit();
-        }
-        MsgBox(QStringLiteral("GL Balances Updated"), vbInformation);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(e.Description, vbOKOnly);
-    }
+        Call_Routine(QStringLiteral("Post_GL"), {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2)});
+        Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Tranfer_Balances_Period"),
+                     {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2), Text_Param(year, 4)});
+    };
+    // This form reports a database failure by the database's words alone.
+    flow.failureText = [](const std::exception& e) {
+        return (dynamic_cast<const orv::db::DbError*>(&e) ? QString() : QStringLiteral("Error : ")) + Error_Description(e);
+    };
+    flow.message = QStringLiteral("GL Balances Updated");
+    flow.Run();
 }

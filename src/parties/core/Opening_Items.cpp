@@ -89,8 +89,7 @@ long Staged_Item_Count(orv::db::Connection& c, int company, const QString& glCod
     return rs["STAGED"].Lng();
 }
 
-long Transfer_Opening_Items(orv::db::Connection& c, int company, const QString& glCode) {
-    orv::db::Transaction trx(c);
+long Write_Opening_Transfer(orv::db::Connection& c, int company, const QString& glCode) {
     long moved = 0;
     if (c.isPostgres()) {
         // one statement: what is deleted is what is copied
@@ -106,6 +105,12 @@ long Transfer_Opening_Items(orv::db::Connection& c, int company, const QString& 
                           {glCode, company});
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN_TEMP WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ?"), {glCode, company});
     }
+    return moved;
+}
+
+long Transfer_Opening_Items(orv::db::Connection& c, int company, const QString& glCode) {
+    orv::db::Transaction trx(c);
+    const long moved = Write_Opening_Transfer(c, company, glCode);
     trx.Commit();
     return moved;
 }

@@ -51,5 +51,7 @@ long Staged_Item_Count(orv::db::Connection& c, int company, const QString& glCod
 // stands and deletes it from staging, in one transaction; the rows deleted
 // are exactly the rows copied. Returns how many moved.
 long Transfer_Opening_Items(orv::db::Connection& c, int company, const QString& glCode);
+// The same inside the caller's transaction on `c` (a form's save flow).
+long Write_Opening_Transfer(orv::db::Connection& c, int company, const QString& glCode);
 
 } // namespace orv::parties

@@ -402,15 +402,14 @@ void OPB_Party_Form::Transfer() {
                    QStringLiteral(" ?\r\nOnce transfered, cannot be changed."),
                vbYesNo + vbQuestion) != vbYes)
         return;
-    long moved = 0;
-    try {
-        if (orv::parties::Staged_Item_Count(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text()) == 0)
+    Save_Flow flow;
+    flow.write = [this](orv::db::Connection& c) {
+        if (orv::parties::Staged_Item_Count(c, Tag(Txt_Comp).toInt(), Txt_GL->text()) == 0)
             throw orv::db::Refusal(QStringLiteral("No records for transfer"), vbOKOnly);
-        moved = orv::parties::Transfer_Opening_Items(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text());
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error : ") + e.Description, vbCritical);
-    }
-    Q_UNUSED(moved);
+        orv::parties::Write_Opening_Transfer(c, Tag(Txt_Comp).toInt(), Txt_GL->text());
+    };
+    flow.failureStyle = vbCritical;
+    if (!flow.Run()) return;
     // the moved items are the ledger's now: the grid shows what is still staged
     if (!Tag(Txt_Client).isEmpty() && !txtTrxType->text().isEmpty()) Populate();
     else Empty_Grid();

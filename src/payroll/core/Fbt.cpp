@@ -179,7 +179,7 @@ std::optional<Fbt_Saved> Load_Fbt_Valuation(orv::db::Connection& c, int company,
     return Fbt_Saved{get("FV_NET_EXP"), get("FV_VALUATION"), get("FV_TAX_AMOUNT")};
 }
 
-Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s) {
+Fbt_Figures Write_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s) {
     qint64 dr = 0, cr = 0;
     for (const auto& [line, ticked] : s.lines)
         if (ticked) {
@@ -187,7 +187,6 @@ Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save&
             cr += line.credit;
         }
     const Fbt_Figures f = Fbt_Value(dr, cr, s.percent);
-    orv::db::Transaction trx(c);
     orv::db::Recordset q(c);
     q.Open(QStringLiteral("SELECT FC_FREEZE_YN FROM ZB_FIN_FBT_CALENDAR WHERE FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ?") +
                c.ForUpdate(),
@@ -206,6 +205,12 @@ Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save&
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set(QStringLiteral("TM_FBT_LINK"), ticked ? QStringLiteral("Y") : QStringLiteral("N"))
             .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {line.trxId, line.srNo});
+    return f;
+}
+
+Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s) {
+    orv::db::Transaction trx(c);
+    const Fbt_Figures f = Write_Fbt_Valuation(c, s);
     trx.Commit();
     return f;
 }

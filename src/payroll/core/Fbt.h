@@ -88,5 +88,7 @@ struct Fbt_Valuation_Save {
 // lines) and marks every listed line, in one transaction; refuses a quarter
 // that is frozen ("Quarter already frozen").
 Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s);
+// The same inside the caller's transaction on `c` (a form's save flow).
+Fbt_Figures Write_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s);
 
 } // namespace orv::payroll

@@ -108,10 +108,9 @@ bool Salary_Posted(orv::db::Connection& c, int company, const QDate& month) {
     return rs["POSTED_LINES"].Int() > 0;
 }
 
-void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
-                        const std::vector<Salary_File_Row>& rows) {
+void Write_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
+                       const std::vector<Salary_File_Row>& rows) {
     if (const auto bad = Check_Salary_Rows(rows)) throw orv::db::Refusal(*bad, orv::ui::vbCritical);
-    orv::db::Transaction trx(c);
     // Each company and month the file holds is replaced whole, the chosen
     // ones and any other: the same file imported twice leaves the same rows.
     // A month whose salary journal stands in the ledger keeps its rows.
@@ -137,6 +136,13 @@ void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month,
                  {"PS_COMPANY_EPS", Db_Amount(r[kEps])}, {"PS_COMPANY_PF", Db_Amount(r[kPf])}});
         row.Insert(c);
     }
+}
+
+void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
+                        const std::vector<Salary_File_Row>& rows) {
+    if (const auto bad = Check_Salary_Rows(rows)) throw orv::db::Refusal(*bad, orv::ui::vbCritical);
+    orv::db::Transaction trx(c);
+    Write_Salary_Rows(c, company, month, year, rows);
     trx.Commit();
 }
 
@@ -170,9 +176,8 @@ QStringList Salary_Codes_Without_Gl(orv::db::Connection& c, int company, const Q
     return codes;
 }
 
-void Finalize_Salary(orv::db::Connection& c, int company, const QDate& month, const QDate& monthEnd,
-                     const QString& year, const QString& user) {
-    orv::db::Transaction trx(c);
+void Write_Salary_Finalisation(orv::db::Connection& c, int company, const QDate& month, const QDate& monthEnd,
+                               const QString& year, const QString& user) {
     for (const char* routine : {"Create_Salary_JV", "Create_PF_JV"}) {
         orv::db::Command cmd(c);
         cmd.CommandText = QLatin1String(routine);
@@ -189,6 +194,12 @@ void Finalize_Salary(orv::db::Connection& c, int company, const QDate& month, co
     trf.Append(QString(), orv::db::ParamDir::In, QMetaType::QDate, month);
     trf.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, user, 10);
     trf.ExecuteProc();
+}
+
+void Finalize_Salary(orv::db::Connection& c, int company, const QDate& month, const QDate& monthEnd,
+                     const QString& year, const QString& user) {
+    orv::db::Transaction trx(c);
+    Write_Salary_Finalisation(c, company, month, monthEnd, year, user);
     trx.Commit();
 }
 

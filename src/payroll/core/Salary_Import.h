@@ -32,6 +32,9 @@ bool Salary_Posted(orv::db::Connection& c, int company, const QDate& month);
 // salary is already posted is refused (Refusal) naming its first row.
 void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
                         const std::vector<Salary_File_Row>& rows);
+// The same inside the caller's transaction on `c` (a form's save flow).
+void Write_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
+                       const std::vector<Salary_File_Row>& rows);
 
 // The codes of the month's rows that no type defines, and those whose type
 // has no GL code, in the order read.
@@ -41,6 +44,8 @@ QStringList Salary_Codes_Without_Gl(orv::db::Connection& c, int company, const Q
 // Builds, transfers and posts the month's salary journal in one transaction.
 void Finalize_Salary(orv::db::Connection& c, int company, const QDate& month, const QDate& monthEnd,
                      const QString& year, const QString& user);
+void Write_Salary_Finalisation(orv::db::Connection& c, int company, const QDate& month, const QDate& monthEnd,
+                               const QString& year, const QString& user);
 
 // The payroll month as the file and the pickers write it.
 QString Salary_Month_Text(const QDate& month);

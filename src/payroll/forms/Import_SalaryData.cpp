@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "payroll/core/Salary_Import.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -122,12 +123,14 @@ void Import_SalaryData::Import() {
         throw Refusal(QStringLiteral("Selected Period does not match with file to be imported "), vbCritical);
     if (const auto bad = orv::payroll::Check_Salary_Rows(rows)) throw Refusal(*bad, vbCritical);
     const QString year = get_year(company, month);
-    try {
-        Wait_Cursor wait;
-        orv::payroll::Import_Salary_Rows(c, company, month, year, rows);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-    }
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& conn) { orv::payroll::Write_Salary_Rows(conn, company, month, year, rows); };
+    // A database error by its number and words alone.
+    flow.failureText = [](const std::exception& e) {
+        if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e)) return QStringLiteral("%1 %2").arg(db->Number).arg(db->Description);
+        return QStringLiteral("Error : ") + Error_Description(e);
+    };
+    if (!flow.Run()) return;
     Set_Steps(true, true, false);
     MsgBox(QStringLiteral("Import completed"));
 }
@@ -152,12 +155,16 @@ void Import_SalaryData::Finalize() {
     if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Please Select Company"));
     get_year(company, month);
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
-    try {
-        orv::payroll::Finalize_Salary(App_Conn(), company, month, QDate::fromString(Tag(txt_year), Qt::ISODate),
-                                      txt_year->text(), g_UserShortName);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error:") + e.Description);
-    }
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) {
+        orv::payroll::Write_Salary_Finalisation(c, company, month, QDate::fromString(Tag(txt_year), Qt::ISODate),
+                                                txt_year->text(), g_UserShortName);
+    };
+    flow.failureText = [](const std::exception& e) {
+        return (dynamic_cast<const orv::db::DbError*>(&e) ? QStringLiteral("Error:") : QStringLiteral("Error : ")) +
+               Error_Description(e);
+    };
+    if (!flow.Run()) return;
     MsgBox(QStringLiteral("Salary JV Posted"));
     MsgBox(QStringLiteral("Salary Finalised"));
     Set_Steps(false, false, false);

@@ -1,6 +1,7 @@
 #include "payroll/forms/Rep_FBT_Valuation.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
@@ -258,12 +259,15 @@ void Rep_FBT_Valuation::Save() {
     s.percent = percent_;
     s.user = g_UserShortName;
     for (int r = 1; r <= Last_Line_Row(); ++r) s.lines.push_back({lines_[r - 1], Ticked(r)});
-    try {
-        orv::payroll::Save_Fbt_Valuation(App_Conn(), s);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);
-    }
-    MsgBox(QStringLiteral(" Record Saved."));
+    Save_Flow flow;
+    flow.write = [&s](orv::db::Connection& c) { orv::payroll::Write_Fbt_Valuation(c, s); };
+    flow.failureText = [](const std::exception& e) {
+        return (dynamic_cast<const orv::db::DbError*>(&e) ? QStringLiteral(" ERROR  : ") : QStringLiteral("Error : ")) +
+               Error_Description(e);
+    };
+    flow.message = QStringLiteral(" Record Saved.");
+    flow.messageStyle = vbOKOnly;
+    flow.Run();
 }
 
 void Rep_FBT_Valuation::Print() {
