@@ -19,11 +19,9 @@ namespace {
 constexpr int kJvLeaseCapitalise = 15;
 }
 
-Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r) {
+Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r, qint32 trxId) {
     Lease_Recorded out;
-    g_JvTrx = kJvLeaseCapitalise;
-    out.trxId = Get_Next_Trx_Id();
-    orv::db::Transaction trx(c);
+    out.trxId = trxId;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT LA_TRXMAIN_ID, LA_CHG_COMPANY, LA_CHG_LOCATION, LA_SUPPLIER_CODE, LA_DESCRIPTION, LA_ID, "
                            "LA_START_MONTH FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?") + c.ForUpdate(),
@@ -105,6 +103,18 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
         .Set("LA_TRXMAIN_ID", out.trxId)
         .Update(c, QStringLiteral("LA_ASSET_CODE = ? AND LA_TRXMAIN_ID IS NULL"), {r.leaseCode});
     Post_Doc_In_Save(out.trxId);
+    return out;
+}
+
+qint32 Lease_Journal_Trx_Id() {
+    g_JvTrx = kJvLeaseCapitalise;
+    return Get_Next_Trx_Id();
+}
+
+Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r) {
+    const qint32 trxId = Lease_Journal_Trx_Id();
+    orv::db::Transaction trx(c);
+    const Lease_Recorded out = Write_Lease_In_Books(c, r, trxId);
     trx.Commit();
     return out;
 }

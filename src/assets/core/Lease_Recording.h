@@ -44,5 +44,9 @@ struct Lease_Recorded {
 // writes both lines and the staged asset, marks the lease recorded and
 // posts. Refusals are Lease_Refusal, shown after the rollback.
 Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r);
+// The same inside the caller's transaction on `c` (a form's save flow), the
+// journal's transaction id drawn by Lease_Journal_Trx_Id.
+Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r, qint32 trxId);
+qint32 Lease_Journal_Trx_Id();
 
 } // namespace orv::assets

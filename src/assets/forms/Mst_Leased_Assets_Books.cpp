@@ -5,6 +5,7 @@
 #include "assets/forms/Mst_Leased_Assets.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
@@ -230,11 +231,18 @@ void Mst_Leased_Assets::Cmd_Convert_Click() {
     a.team = Tag(Txt_Team);
     a.employee = Tag(txtEmployee);
     a.inService = DTP_InService_Dt->Value();
-    try {
-        orv::assets::Record_Lease_In_Books(App_Conn(), r);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(QStringLiteral("Error : \n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
-    }
+    Save_Flow flow;
+    flow.write = [&r](orv::db::Connection& c) {
+        orv::assets::Write_Lease_In_Books(c, r, orv::assets::Lease_Journal_Trx_Id());
+    };
+    flow.failureText = [](const std::exception& e) {
+        if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e))
+            return QStringLiteral("Error : \n%1 %2").arg(db->Number).arg(db->Description);
+        return QStringLiteral("Error : ") + Error_Description(e);
+    };
+    flow.failureStyle = vbCritical;
+    flow.failureTitle = QStringLiteral("Error");
+    if (!flow.Run()) return;
     MsgBox(QStringLiteral("Leased Asset Recorded In The Books. "), vbInformation, QStringLiteral("Message"));
     Cmd_Create_Asset->setEnabled(false);
     Cmd_Convert->setEnabled(false);

@@ -61,8 +61,7 @@ qint64 Cashline_Charge_Paise(qint64 amountPaise, double ratePercent) {
     return static_cast<qint64>(std::llround(exact));
 }
 
-void Save_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Stamp>& stamps, const QString& user) {
-    orv::db::Transaction trx(c);
+void Write_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Stamp>& stamps, const QString& user) {
     for (const Cashline_Stamp& s : stamps) {
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         r.Set({{"TM_DESTINATION", s.destination}, {"TM_CHARGES", s.rate}, {"TM_UPDATED_BY", user}});
@@ -78,7 +77,6 @@ void Save_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Sta
                                    QStringLiteral("Receipt %1 is no longer a posted cash-line receipt").arg(s.trxId),
                                    QStringLiteral("Cashline"));
     }
-    trx.Commit();
 }
 
 QString Cashline_Charges_Gl(orv::db::Connection& c) {

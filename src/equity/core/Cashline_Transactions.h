@@ -45,9 +45,9 @@ struct Cashline_Stamp {
 };
 
 // Writes each receipt's destination and rate on all its rows, stamped with
-// the user and the server's clock, in one transaction. A receipt that is no
+// the user and the server's clock, inside the caller's transaction on `c`. A receipt that is no
 // longer a posted, unreversed cash-line receipt refuses the whole save.
-void Save_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Stamp>& stamps, const QString& user);
+void Write_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Stamp>& stamps, const QString& user);
 
 // The GL code of cash-line charges of the system parameters; empty when
 // there is none.

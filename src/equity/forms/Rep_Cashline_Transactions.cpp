@@ -1,6 +1,7 @@
 #include "equity/forms/Rep_Cashline_Transactions.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/Session_State.h"
@@ -254,13 +255,17 @@ void Rep_Cashline_Transactions::Save() {
         stamps.push_back({trx, shown.first, shown.second.trimmed().isEmpty() ? 0.0 : shown.second.toDouble()});
     }
     if (stamps.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbInformation);
-    try {
-        orv::equity::Save_Cashline_Stamps(App_Conn(), stamps, g_UserShortName);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(e.Description);
-    }
-    for (const auto& [trx, shown] : now) listed_[trx] = shown;
-    MsgBox(QStringLiteral("Records Updated"), vbInformation);
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection& c) { orv::equity::Write_Cashline_Stamps(c, stamps, g_UserShortName); };
+    // A database failure in its own words alone.
+    flow.failureText = [](const std::exception& e) {
+        return (dynamic_cast<const orv::db::DbError*>(&e) ? QString() : QStringLiteral("Error : ")) + Error_Description(e);
+    };
+    flow.saved = [&] {
+        for (const auto& [trx, shown] : now) listed_[trx] = shown;
+    };
+    flow.message = QStringLiteral("Records Updated");
+    flow.Run();
 }
 
 void Rep_Cashline_Transactions::Print() {

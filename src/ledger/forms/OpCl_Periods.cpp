@@ -1,6 +1,7 @@
 #include "ledger/forms/OpCl_Periods.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Save_Flow.h"
 #include "ledger/core/Calendar_Rules.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
@@ -181,15 +182,14 @@ void OpCl_OpPeriod::Confirm() {
 
 bool OpCl_OpPeriod::Open_Run(int row) {
     const int before = row > 1 ? row - 1 : row;
-    try {
-        Wait_Cursor wait;
+    // A run that fails is told ("Error : " and why) and the next goes on.
+    Save_Flow flow;
+    flow.write = [&](orv::db::Connection&) {
         Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Open_Period"),
                      {Company_Param(Tag(txt_CompFrom)), Date_Param(Row_Period(row)), Text_Param(VSF->TextMatrix(row, cSupl), 2),
                       Date_Param(Row_Period(before)), Text_Param(VSF->TextMatrix(before, cSupl), 2)});
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbOKOnly);
-        return false;
-    }
+    };
+    if (!flow.Run()) return false;
     // The row reads as open now; picking the company again shows the truth.
     Acted_On(row);
     return true;

@@ -324,15 +324,25 @@ void Op_GLBal::Declare_Save() {
         const auto rows = Typed_Openings();
         savedRows_ = static_cast<int>(rows.size());
         if (rows.empty()) return;
-        try {
-            orv::ledger::Save_Gl_Openings(c, Tag(Txt_Comp).toInt(), period_, suplNo_, rows);
-        } catch (const orv::db::DbError& e) {
-            // A code stored twice meanwhile is told in the form's own words.
-            if (e.Number == orv::db::ErrIntegrity) throw orv::db::Refusal(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
-            throw;
-        }
+        orv::ledger::Save_Gl_Openings(c, Tag(Txt_Comp).toInt(), period_, suplNo_, rows);
     };
-    save_.failureStyle = vbCritical;
+    // A code stored twice meanwhile is told in the form's own words, plainly;
+    // any other failure as an error.
+    save_.failed = [this] {
+        bool duplicate = false;
+        try {
+            std::rethrow_exception(std::current_exception());
+        } catch (const orv::db::DbError& e) {
+            duplicate = e.Number == orv::db::ErrIntegrity;
+        } catch (...) {
+        }
+        save_.failureStyle = duplicate ? vbOKOnly : vbCritical;
+    };
+    save_.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        if (db && db->Number == orv::db::ErrIntegrity) return QStringLiteral("Duplicate Record, cannot proceed");
+        return QStringLiteral("Error : ") + Error_Description(e);
+    };
     save_.saved = [this] {
         for (int r = 1; r <= savedRows_; ++r) VSF->SetTextMatrix(r, cMark, QStringLiteral("U"));
     };
