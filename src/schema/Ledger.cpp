@@ -287,6 +287,18 @@ void AddLedgerMigrations(std::vector<Migration>& out) {
         Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_LINK"), QStringLiteral("TM_LINK_TRXID, TM_LINK_SRNO"));
         Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_LINK"));
     }});
+    // On SQLite every line wrote a leaf page of three indexes led by its GL
+    // code, each page copied into the log at every commit. The GL, source
+    // company and period index answers each look-up by GL code and period
+    // that the GL and period index did (the period read from the index's own
+    // entries, or the few companies skipped over where statistics are kept),
+    // so the latter goes; the reports timed on a year's book read as fast
+    // without it. PostgreSQL, whose posting is not held up by it, keeps it.
+    out.push_back({11005, "one index led by a line's GL code fewer on SQLite", [](orv::db::Connection& c) {
+        if (c.isPostgres()) return;
+        c.ExecuteDdl(QStringLiteral("DROP INDEX IF EXISTS ZB_FIN_TRXMAIN_GL"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_SRC_GL"));
+    }});
 }
 
 } // namespace orv::schema
