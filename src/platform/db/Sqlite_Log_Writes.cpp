@@ -43,9 +43,8 @@ struct File {
     sqlite3_file* system;         // the system layer's file, in the same allocation
     const char* name = nullptr;   // a database: the name SQLite opened it by (its key)
     File* log = nullptr;          // a database: its open log
-    File* database = nullptr;     // a log: its database's file (the log holds back only with one)
-    bool isLog = false;
-    std::unique_ptr<std::vector<char>> held;  // a log's bytes not yet written
+    File* database = nullptr;     // a log: its database's file (only such a log holds back)
+    std::unique_ptr<std::vector<char>> held;  // that log's bytes not yet written
     sqlite3_int64 heldAt = 0;                 // where they go
 };
 static_assert(std::is_standard_layout_v<File>, "SQLite sees a File as its first member");
@@ -76,15 +75,13 @@ int Write_Held(File* f) {
     return rc;
 }
 
-int Write_Held_Of(sqlite3_file* p) { return Of(p)->isLog ? Write_Held(Of(p)) : SQLITE_OK; }
-
 int Close(sqlite3_file* p) {
     File* f = Of(p);
     const int rc = Write_Held(f);
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        if (f->isLog && f->database) f->database->log = nullptr;
-        if (!f->isLog && f->name) {
+        if (f->database) f->database->log = nullptr;
+        if (f->name) {
             const auto it = g_databases.find(f->name);
             if (it != g_databases.end() && it->second == f) g_databases.erase(it);
             if (f->log) f->log->database = nullptr;
@@ -96,13 +93,13 @@ int Close(sqlite3_file* p) {
 }
 
 int Read(sqlite3_file* p, void* data, int n, sqlite3_int64 at) {
-    if (const int rc = Write_Held_Of(p)) return rc;
+    if (const int rc = Write_Held(Of(p))) return rc;
     return Methods(p)->xRead(System(p), data, n, at);
 }
 
 int Write(sqlite3_file* p, const void* data, int n, sqlite3_int64 at) {
     File* f = Of(p);
-    if (!f->isLog || !f->database) return Methods(p)->xWrite(f->system, data, n, at);
+    if (!f->database) return Methods(p)->xWrite(f->system, data, n, at);
     std::vector<char>& h = *f->held;
     const size_t count = static_cast<size_t>(n);
     if (!h.empty() && at == f->heldAt + static_cast<sqlite3_int64>(h.size()) && h.size() + count <= kMostHeld) {
@@ -119,17 +116,17 @@ int Write(sqlite3_file* p, const void* data, int n, sqlite3_int64 at) {
 }
 
 int Truncate(sqlite3_file* p, sqlite3_int64 size) {
-    if (const int rc = Write_Held_Of(p)) return rc;
+    if (const int rc = Write_Held(Of(p))) return rc;
     return Methods(p)->xTruncate(System(p), size);
 }
 
 int Sync(sqlite3_file* p, int flags) {
-    if (const int rc = Write_Held_Of(p)) return rc;
+    if (const int rc = Write_Held(Of(p))) return rc;
     return Methods(p)->xSync(System(p), flags);
 }
 
 int File_Size(sqlite3_file* p, sqlite3_int64* size) {
-    if (const int rc = Write_Held_Of(p)) return rc;
+    if (const int rc = Write_Held(Of(p))) return rc;
     return Methods(p)->xFileSize(System(p), size);
 }
 
@@ -138,7 +135,7 @@ int Unlock(sqlite3_file* p, int level) { return Methods(p)->xUnlock(System(p), l
 int Check_Reserved_Lock(sqlite3_file* p, int* out) { return Methods(p)->xCheckReservedLock(System(p), out); }
 
 int File_Control(sqlite3_file* p, int op, void* arg) {
-    if (const int rc = Write_Held_Of(p)) return rc;
+    if (const int rc = Write_Held(Of(p))) return rc;
     return Methods(p)->xFileControl(System(p), op, arg);
 }
 
@@ -167,7 +164,7 @@ void Shm_Barrier(sqlite3_file* p) {
 int Shm_Unmap(sqlite3_file* p, int deleteFlag) { return Methods(p)->xShmUnmap(System(p), deleteFlag); }
 
 int Fetch(sqlite3_file* p, sqlite3_int64 at, int n, void** out) {
-    if (const int rc = Write_Held_Of(p)) return rc;
+    if (const int rc = Write_Held(Of(p))) return rc;
     return Methods(p)->xFetch(System(p), at, n, out);
 }
 int Unfetch(sqlite3_file* p, sqlite3_int64 at, void* page) { return Methods(p)->xUnfetch(System(p), at, page); }
@@ -214,14 +211,13 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* p, int flags, int* outFla
         p->pMethods = nullptr;
         return rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
     }
-    f->isLog = (flags & SQLITE_OPEN_WAL) != 0;
     p->pMethods = &kMethods[std::clamp(f->system->pMethods->iVersion, 1, 3) - 1];
     if (!name) return SQLITE_OK;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (flags & SQLITE_OPEN_MAIN_DB) {
         f->name = name;
         g_databases[name] = f;
-    } else if (f->isLog) {
+    } else if (flags & SQLITE_OPEN_WAL) {
         const auto it = g_databases.find(sqlite3_filename_database(name));
         if (it != g_databases.end() && !it->second->log) {
             f->database = it->second;
