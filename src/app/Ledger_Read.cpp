@@ -17,6 +17,16 @@ QString Master_Join(const Gl_Selection& gls) {
                         : QStringLiteral(" JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE ");
 }
 
+// The GL codes' own conditions.
+void Add_Gl_Conditions(orv::db::Sql_Filter& f, const Gl_Selection& gls) {
+    // Written as a plain comparison (not COALESCE) so that the planner
+    // estimates the GL master's rows from its statistics: a guess of two
+    // rows makes it loop over the master for every balance row.
+    if (!gls.dummies) f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
+    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
+    f.And(gls.master);
+}
+
 orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_Selection& gls) {
     orv::db::Sql_Filter f;
     f.And(QStringLiteral("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
@@ -28,12 +38,7 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
                              "OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?))"),
               {range.first.period, range.first.suplNo, range.first.period, range.last.period, range.last.period,
                range.last.suplNo});
-    // Written as a plain comparison (not COALESCE) so that the planner
-    // estimates the GL master's rows from its statistics: a guess of two
-    // rows makes it loop over the master for every balance row.
-    if (!gls.dummies) f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
-    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
-    f.And(gls.master);
+    Add_Gl_Conditions(f, gls);
     return f;
 }
 
@@ -60,6 +65,20 @@ Gl_Selection Stored_Gl(const QString& glCode) {
     one.from = one.to = glCode;
     one.dummies = one.unlisted = true;
     return one;
+}
+
+std::vector<int> Balance_Companies(orv::db::Connection& c, const QDate& fromPeriod, const QDate& toPeriod,
+                                   const Gl_Selection& gls) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"), {fromPeriod, toPeriod});
+    Add_Gl_Conditions(f, gls);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GB_CHG_COMPANY FROM ZB_FIN_GLBALANCES") + Master_Join(gls) +
+                QStringLiteral("WHERE 1 = 1") + f.text + QStringLiteral(" ORDER BY GB_CHG_COMPANY"),
+            f.values);
+    std::vector<int> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["GB_CHG_COMPANY"].Int());
+    return out;
 }
 
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,

@@ -78,6 +78,11 @@ struct Gl_Balance {
     bool Empty() const { return !openingDr && !openingCr && !dr && !cr && !rangeMemoDr && !rangeMemoCr; }
 };
 
+// The companies, by id, that have balance rows of the selected GL codes in
+// the periods from `fromPeriod` to `toPeriod` (any run).
+std::vector<int> Balance_Companies(orv::db::Connection& c, const QDate& fromPeriod, const QDate& toPeriod,
+                                   const Gl_Selection& gls);
+
 // One row per GL code (by code) that has a balance row of the company in
 // the range, all-zero rows included.
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,

@@ -17,21 +17,44 @@ QString User_Id_Key(const QString& user_id) { return user_id.trimmed().toUpper()
 
 bool Same_User_Id(const QString& a, const QString& b) { return User_Id_Key(a) == User_Id_Key(b); }
 
+orv::db::Sql_Filter Login_Rows(const QString& typed_user) {
+    // The databases fold only ASCII letters (upper()), the program every
+    // letter (User_Id_Key): the pattern takes the typed id's ASCII letters
+    // folded, any other letter as anything, so that it finds every row the
+    // program's rule may match and no other user's; the rule itself then
+    // decides among those rows.
+    QString pattern;
+    for (const QChar ch : User_Id_Key(typed_user)) {
+        if (ch.unicode() >= 128) {
+            if (!pattern.endsWith(QLatin1Char('%'))) pattern += QLatin1Char('%');
+            continue;
+        }
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!')) pattern += QLatin1Char('!');
+        pattern += ch;
+    }
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("TRIM(UPPER(U.US_USERID)) LIKE ? ESCAPE '!'"), {pattern});
+    return f;
+}
+
 Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password) {
     Login_Check r;
     const QString id = typed_user.trimmed();
     r.user_id = id;
     if (id.isEmpty() || typed_password.trimmed().isEmpty()) return r;
     // Every active row of the id, this module's first, so that a user of
-    // several modules is typed by this one's row. Ids are matched in C++
-    // only: the database's upper() knows only ASCII letters. The salary-GL
-    // flag is the employee's own, as it stands now.
+    // several modules is typed by this one's row. Only the typed user's rows
+    // are read (no other user's password hash reaches the program); the id
+    // is then matched by the program's rule, which folds every letter. The
+    // salary-GL flag is the employee's own, as it stands now.
+    const orv::db::Sql_Filter rows = Login_Rows(id);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT U.US_MODULE_CODE, U.US_USERID, U.US_PASSWORD, U.US_USER_SHORTNAME, U.US_COMPANY, "
                            "U.US_USERTYPE, U.US_EMP_CODE, U.EM_PWDCHNG_DATE, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
                            "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE "
-                           "WHERE U.US_ACTIVE_FLG = 'Y' "
-                           "ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE"));
+                           "WHERE U.US_ACTIVE_FLG = 'Y'") +
+                rows.text + QStringLiteral(" ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE"),
+            rows.values);
     bool found = false;
     bool moduleRow = false;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/Sql_Filter.h"
 
 #include <QDate>
 #include <QString>
@@ -24,6 +25,10 @@ struct Login_Check {
     bool has_company = false;
     QString show_salary_gl;   // "Y" / "N"
 };
+
+// The condition (on APPL_USERS as U) that finds the rows of a typed user id
+// and of no other user: every row the id may match without regard to case.
+orv::db::Sql_Filter Login_Rows(const QString& typed_user);
 
 // Looks the typed user up among the active users of every module of the
 // suite (the salary-GL flag is the user's employee's, "N" without one) and verifies the password against the stored hash (without regard

@@ -83,6 +83,35 @@ TEST_F(LoginDb, AUserOfAnotherModuleIsAdmittedButTypedOnlyByThisModulesRow) {
     EXPECT_EQ(Check_Login(conn(), QStringLiteral("sib"), QStringLiteral("pw")).user_type, QStringLiteral("A"));
 }
 
+// The login reads the typed user's rows only: no other user's password
+// hash reaches the program, whatever the id holds (LIKE's own characters,
+// letters the databases do not fold, which read the ids that differ there
+// alone).
+TEST_F(LoginDb, OnlyTheTypedUsersRowsAreRead) {
+    const QDate changed(2026, 5, 1);
+    for (const auto& [module, id] : std::vector<std::pair<int, QString>>{
+             {3, "RAVI"}, {5, "ravi"}, {3, "RAVINDRA"}, {3, "R_VI"}, {3, "RXVI"}, {3, "R%VI"}, {3, "Élan"}, {3, "ELAN"}})
+        AddUser(module, id, QStringLiteral("pw"), QStringLiteral("U"), changed);
+    auto read = [&](const QString& typed) {
+        const orv::db::Sql_Filter f = Login_Rows(typed);
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT U.US_USERID FROM APPL_USERS U WHERE 1 = 1") + f.text +
+                    QStringLiteral(" ORDER BY U.US_MODULE_CODE, U.US_USERID"),
+                f.values);
+        QStringList ids;
+        for (; !rs.Eof(); rs.MoveNext()) ids << rs["US_USERID"].Str();
+        return ids.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(read(QStringLiteral(" ravi ")), QStringLiteral("RAVI,ravi"));
+    EXPECT_EQ(read(QStringLiteral("r_vi")), QStringLiteral("R_VI"));
+    EXPECT_EQ(read(QStringLiteral("r%vi")), QStringLiteral("R%VI"));
+    // A letter the databases do not fold stands for any one there.
+    EXPECT_TRUE(read(QStringLiteral("élan")).split(QLatin1Char(',')).contains(QStringLiteral("Élan")));
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("élan"), QStringLiteral("pw")).stored_user_id, QStringLiteral("Élan"));
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("r_vi"), QStringLiteral("pw")).stored_user_id, QStringLiteral("R_VI"));
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("nobody"), QStringLiteral("pw")).status, Login_Check::Invalid);
+}
+
 TEST(Login, CaptionCarriesVersionAndUser) {
     EXPECT_EQ(Main_Caption(QStringLiteral("Orvelle"), QStringLiteral("ABC")),
               QStringLiteral("Orvelle(Version : %1)   Login : ABC").arg(Version_Text()));

@@ -211,6 +211,13 @@ TEST_F(BankBooksTest, ListingKeepsTheAccountsOwnLinesDayByDay) {
     // (expense, income) are not listed.
     const QString opening = Line_With(text, "Opening Balance as on 10-05-2024 : ");
     EXPECT_EQ(opening.indexOf("1000.00") + 7, 110) << text.toStdString();
+    // The day, its underline and its opening are three lines.
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const qsizetype at = lines.indexOf(opening);
+    ASSERT_GE(at, 2);
+    EXPECT_TRUE(opening.startsWith(QString(39, QLatin1Char(' ')) + "Opening Balance")) << opening.toStdString();
+    EXPECT_EQ(lines[at - 1], "   " + g_PrnBoldOn + QString(14, QLatin1Char('-')) + g_PrnBoldOff);
+    EXPECT_EQ(lines[at - 2], "   " + g_PrnBoldOn + "10-05-2024" + g_PrnBoldOff);
     EXPECT_TRUE(Line_With(text, "Rent for May").contains("300.00"));
     EXPECT_TRUE(Line_With(text, "5100").isEmpty());
     EXPECT_TRUE(Line_With(text, "99.00").endsWith("Cancelled"));

@@ -249,6 +249,8 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
          "Line 2, field 7: \"20240230\" is not a date"},
         {"equity id 7.5", kHeading + good + With(good, 9, "7.5"), "123", "Line 3, field 10: \"7.5\" is not a whole number"},
         {"bill number 11.6", kHeading + With(good, 3, "11.6"), "123", "Line 2, field 4: \"11.6\" is not a whole number"},
+        {"kind 4294967307, beyond 32 bits", kHeading + With(good, 7, "4294967307"), "123",
+         "Line 2, field 8: \"4294967307\" is beyond the 2147483647 the field may hold"},
         {"client code 501.0", kHeading + With(good, 8, "501.0"), "123", "Line 2, field 9: \"501.0\" is not a whole number"},
         {"amount of three decimals", kHeading + good + With(good, 13, "12.345"), "123",
          "Line 3, field 14: \"12.345\" is not an amount in rupees and paise"},

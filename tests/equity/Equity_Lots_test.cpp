@@ -194,7 +194,7 @@ TEST_F(OpeningLotRules, ClosingPricesAreRefusedNamingTheLine) {
         if (QByteArray(c.refusal).isEmpty()) {
             EXPECT_TRUE(prices.refusal.isEmpty()) << prices.refusal.toStdString();
             ASSERT_EQ(prices.rates.size(), 2u);
-            EXPECT_EQ(prices.rates[0].rate, 12.5);
+            EXPECT_EQ(prices.rates[0].rate, QStringLiteral("12.5"));
         } else {
             EXPECT_TRUE(prices.refusal.startsWith(QString::fromLatin1(c.refusal))) << prices.refusal.toStdString();
             EXPECT_TRUE(prices.refusal.endsWith(QStringLiteral("(line 3)")) || prices.refusal.endsWith("(line 2)"));

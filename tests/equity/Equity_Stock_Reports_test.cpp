@@ -36,7 +36,7 @@ protected:
         Lot(1, 9, "02", QDate(2024, 5, 1), 3, 10);   // a group the statements of groups leave out
         // company 2: ACME investment
         Lot(2, 7, "01", QDate(2024, 12, 1), 40, 11);
-        Save_Market_Rates(conn(), AsOn, {{7, 12}});
+        Save_Market_Rates(conn(), AsOn, {{7, QStringLiteral("12")}});
     }
 
     qint64 Lot(int company, qint64 equity, const char* group, const QDate& date, double qty, double rate,

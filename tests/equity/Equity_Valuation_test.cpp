@@ -40,7 +40,7 @@ protected:
         Sale(lotB_, 8, "01", QDate(2025, 4, 5), 10, 250, 200);
         // bought after the period: not on the sheet
         Lot(7, "01", QDate(2025, 4, 10), 10, 5);
-        Save_Market_Rates(conn(), To, {{7, 9}});
+        Save_Market_Rates(conn(), To, {{7, QStringLiteral("9")}});
     }
 
     qint64 Lot(qint64 equity, const char* group, const QDate& date, double qty, double rate, const QDate& orgDate = {},

@@ -99,6 +99,11 @@ TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
         // figure wider than the rate's column, no fractional code.
         {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n500020\tBETA\tB\tQ\t1\t2\t1\t12345678901234567\n",
          "Close price of Equity ID 500020 is wider than 14 digits, cannot import (line 3)", nullptr},
+        // Within the column's digits before and after the point, but more
+        // digits than SQLite keeps of a figure: refused alike on both.
+        {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n500020\tBETA\tB\tQ\t1\t2\t1\t12345678901234.5678\n",
+         "Close price of Equity ID 500020 has more than the 15 significant digits EM_RATE keeps, cannot import (line 3)",
+         nullptr},
         {"500010\tACME\tA\tQ\t1\t2\t1\t1e9\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
         {"500010\tACME\tA\tQ\t1\t2\t1\tnan\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
         {"500010\tACME\tA\tQ\t1\t2\t1\tinf\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
@@ -116,14 +121,18 @@ TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
 }
 
 // A price of more decimals than the rate keeps is rounded to four, half
-// away from zero, alike on both databases.
+// away from zero, alike on both databases; a wide one keeps every digit.
 TEST_F(ClosingPriceImport, APriceOfFiveDecimalsIsKeptToFourOnBothDatabases) {
     const QDate day(2019, 4, 1);
-    auto& form = Form_For(day, "500010\tACME\tA\tQ\t1\t2\t1\t12.34567\n500020\tBETA\tB\tQ\t1\t2\t1\t0.00005\n");
+    auto& form = Form_For(day, "500010\tACME\tA\tQ\t1\t2\t1\t12.34567\n500020\tBETA\tB\tQ\t1\t2\t1\t0.00005\n"
+                               "500030\tGAMMA\tB\tQ\t1\t2\t1\t12345678901.23456\n");
     Click(&form, QStringLiteral("Cmd_Import"));
     Click(&form, QStringLiteral("Cmd_Save"));
     EXPECT_EQ(Shown_Message_Texts().join(QLatin1Char('|')), QStringLiteral("Data imported and saved successfully"));
-    EXPECT_EQ(Rates(day), QStringLiteral("500010=12.3457 500020=0.0001"));
+    EXPECT_EQ(Rates(day), QStringLiteral("500010=12.3457 500020=0.0001 500030=12345678901.2346"));
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_MARKET_RATES WHERE EM_RATE = 12345678901.2346"));
+    EXPECT_EQ(rs[0].Int(), 1);
 }
 
 TEST_F(ClosingPriceImport, AnExchangeFileOfFiveThousandLinesIsShownAndSavedWithinTheAim) {

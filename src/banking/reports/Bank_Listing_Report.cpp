@@ -105,6 +105,8 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
     auto openDay = [&](const QDate& day) {
         At(f, 4, g_PrnBoldOn + Dmy(day) + g_PrnBoldOff);
         At(f, 4, g_PrnBoldOn + QString(14, QLatin1Char('-')) + g_PrnBoldOff);
+        // The underline is a line of its own: the page count takes three.
+        f.Print_Line();
         At(f, 40, QStringLiteral("Opening Balance as on ") + Dmy(day) + QStringLiteral(" : "));
         balanceAt(opening);
         f.Print_Line();

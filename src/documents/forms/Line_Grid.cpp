@@ -699,8 +699,17 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         break;
     case col::Amount:
     case col::AmountDr:
+    case col::AmountCr:
+        // An amount is a figure of at most two decimals, or nothing: junk
+        // ("5x0", "1e9", "12.345") is refused here, never left in the cell
+        // for the totals to read its leading digits.
+        if (!text.trimmed().isEmpty() && !orv::money::ParsePaise(text)) {
+            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+            cancel = true;
+            break;
+        }
         // With no shares there is no rate to derive; the amount stands.
-        if (g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase") && g.ValueMatrix(row, col::Shares) != 0)
+        if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase") && g.ValueMatrix(row, col::Shares) != 0)
             g.SetTextMatrix(row, col::Rate, Number_Text(Leading_Plain_Number(text) / g.ValueMatrix(row, col::Shares)));
         break;
     default: break;

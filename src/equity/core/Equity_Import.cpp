@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -161,6 +162,12 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
                           : p == Qty ? QStringLiteral("\"%1\" is not a quantity of three decimals at most").arg(f[p])
                                      : QStringLiteral("\"%1\" is not a whole number").arg(f[p]));
             if (v->startsWith(QLatin1Char('-'))) refuse(p, QStringLiteral("%1 is negative").arg(f[p]));
+            // The kind is read as a whole number of 32 bits: a wider one
+            // would be cut into another kind (4294967307 into a sale).
+            if (p == SubTp && v->toLongLong() > std::numeric_limits<qint32>::max())
+                refuse(p, QStringLiteral("\"%1\" is beyond the %2 the field may hold")
+                              .arg(f[p])
+                              .arg(std::numeric_limits<qint32>::max()));
         }
         // A figure that is staged but not read is stored as 0 when it is no
         // number; one wider than its column is refused like the others.
@@ -217,7 +224,7 @@ namespace {
 struct Staged {
     qint64 billNo = 0;
     QDate contract, billDate;
-    int subTp = 0;
+    qint64 subTp = 0;
     qint64 client = 0;
     int company = 0;  // 0 none
     QString valNo, name;
@@ -312,7 +319,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
             s.billNo = rs["TRCURNO"].Lng();
             s.contract = rs["TRCURDT"].Date();
             s.billDate = rs["TRCHLDT"].Date();
-            s.subTp = rs["TRSUBTP"].Int();
+            s.subTp = rs["TRSUBTP"].Lng();
             s.client = rs["TRPRDCOD"].Lng();
             s.company = rs["CM_COMPANY"].IsNull() ? 0 : rs["CM_COMPANY"].Int();
             s.valNo = rs["TRVALNO"].Str();

@@ -48,7 +48,7 @@ QString Holding_Term(const QDate& purchase, const QDate& asOn) {
 std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Selection& s) {
     QHash<qint64, double> rates;
     if (s.asOn.isValid())
-        for (const Market_Rate& r : Market_Rates_On(c, s.asOn)) rates.insert(r.equityId, Rate4(r.rate));
+        for (const Market_Rate& r : Market_Rates_On(c, s.asOn)) rates.insert(r.equityId, Rate4(r.Value()));
 
     orv::db::Sql_Filter cat;
     if (!s.categories.isEmpty()) {

@@ -22,7 +22,7 @@ std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
                 QStringLiteral(" ORDER BY EM_EQUITY_ID"),
             day.values);
     std::vector<Market_Rate> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EM_EQUITY_ID"].Lng(), rs["EM_RATE"].Dbl()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EM_EQUITY_ID"].Lng(), rs["EM_RATE"].Str()});
     return out;
 }
 
@@ -52,12 +52,60 @@ void Replace_Market_Rates(Connection& c, const QDate& asOn, const std::vector<Ma
     }
 }
 
-std::optional<double> Parse_Rate(const QString& text) {
-    // At most the fourteen digits before the point a rate's column keeps;
-    // the column rounds it to four decimals.
-    const auto d = orv::file_numbers::Decimal(text, Rate_Whole_Digits, 1000);
-    if (!d) return std::nullopt;
-    return d->toDouble();
+namespace {
+
+// A plain decimal text ("12.34567") rounded half away from zero to the
+// rate's scale, digit by digit.
+QString Round_To_Rate_Scale(const QString& decimal) {
+    const qsizetype point = decimal.indexOf(QLatin1Char('.'));
+    if (point < 0 || decimal.size() - point - 1 <= Rate_Scale) return decimal;
+    const bool up = decimal[point + 1 + Rate_Scale] >= QLatin1Char('5');
+    QString digits = decimal.left(point) + decimal.mid(point + 1, Rate_Scale);
+    if (up) {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits[i] == QLatin1Char('9'); --i) digits[i] = QLatin1Char('0');
+        if (i < 0) digits.prepend(QLatin1Char('1'));
+        else digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    return digits.left(digits.size() - Rate_Scale) + QLatin1Char('.') + digits.right(Rate_Scale);
+}
+
+// The digits of a decimal that count: leading and trailing zeros aside.
+int Significant_Digits(const QString& decimal) {
+    QString digits = decimal;
+    digits.remove(QLatin1Char('.'));
+    qsizetype from = 0, to = digits.size();
+    while (from < to && digits[from] == QLatin1Char('0')) ++from;
+    if (decimal.contains(QLatin1Char('.')))
+        while (to > from && digits[to - 1] == QLatin1Char('0')) --to;
+    return static_cast<int>(to - from);
+}
+
+// The decimal text of a rate, rounded to the column's scale, or nothing for
+// what is no plain decimal of 0 or more; with whether the column keeps its
+// digits before the point, and all its digits exactly on both databases.
+struct Read_Rate_Text {
+    std::optional<QString> text;
+    bool wholeFits = false, digitsFit = false;
+    bool Fits() const { return text && wholeFits && digitsFit; }
+};
+Read_Rate_Text Read_Rate(const QString& text) {
+    Read_Rate_Text r;
+    const auto d = orv::file_numbers::Decimal(text, 1000, 1000);
+    if (!d) return r;
+    r.text = Round_To_Rate_Scale(*d);
+    const qsizetype point = r.text->indexOf(QLatin1Char('.'));
+    r.wholeFits = Significant_Digits(point < 0 ? *r.text : r.text->left(point)) <= Rate_Whole_Digits;
+    r.digitsFit = Significant_Digits(*r.text) <= Rate_Significant_Digits;
+    return r;
+}
+
+} // namespace
+
+std::optional<QString> Parse_Rate(const QString& text) {
+    const Read_Rate_Text r = Read_Rate(text);
+    if (!r.Fits()) return std::nullopt;
+    return r.text;
 }
 
 Closing_Price_File Read_Closing_Price_File(const QString& path) {
@@ -100,14 +148,21 @@ Closing_Prices Check_Closing_Prices(const Closing_Price_File& file) {
             break;
         }
         const QString closeText = fields.value(Price_Close_Field);
-        const auto close = Parse_Rate(closeText);
-        if (!close && orv::file_numbers::Decimal(closeText, 1000, 1000)) {
-            out.refusal = QStringLiteral("Close price of Equity ID %1 is wider than %2 digits, cannot import (line %3)")
-                              .arg(code)
-                              .arg(Rate_Whole_Digits)
-                              .arg(line);
+        const Read_Rate_Text read = Read_Rate(closeText);
+        if (read.text && !read.Fits()) {
+            out.refusal = !read.wholeFits
+                              ? QStringLiteral("Close price of Equity ID %1 is wider than %2 digits, cannot import (line %3)")
+                                    .arg(code)
+                                    .arg(Rate_Whole_Digits)
+                                    .arg(line)
+                              : QStringLiteral("Close price of Equity ID %1 has more than the %2 significant digits "
+                                               "EM_RATE keeps, cannot import (line %3)")
+                                    .arg(code)
+                                    .arg(Rate_Significant_Digits)
+                                    .arg(line);
             break;
         }
+        const std::optional<QString> close = read.Fits() ? read.text : std::nullopt;
         if (!close) {
             out.refusal = closeText.trimmed().isEmpty()
                               ? QStringLiteral("Close price of Equity ID %1 is blank, cannot import (line %2)").arg(code, line)

@@ -11,9 +11,12 @@ namespace orv::db { class Connection; }
 
 namespace orv::equity {
 
+// A rate travels as its exact decimal text ("12.5", "12345678901.2345"),
+// never through a double, from the box or the file to the column.
 struct Market_Rate {
     qint64 equityId = 0;
-    double rate = 0;
+    QString rate;
+    double Value() const { return rate.toDouble(); }
 };
 
 // The rates stored for a date, in equity id order.
@@ -29,10 +32,16 @@ void Save_Market_Rates(orv::db::Connection& c, const QDate& asOn, const std::vec
 void Replace_Market_Rates(orv::db::Connection& c, const QDate& asOn, const std::vector<Market_Rate>& rates);
 
 // A rate as a user types it or a file gives it: a plain decimal of 0 or
-// more ("12", "12.5", ".75"); nothing for anything else.
-// The digits before the point a rate may have (EM_RATE is NUMERIC(18,4)).
+// more ("12", "12.5", ".75"), given back as the decimal text to bind,
+// rounded half away from zero to the column's four decimals; nothing for
+// anything else, or for a figure the column cannot keep exactly on both
+// databases: more than its fourteen digits before the point, or more than
+// fifteen significant digits in all (all SQLite keeps of a NUMERIC).
+// EM_RATE is NUMERIC(18,4).
 inline constexpr int Rate_Whole_Digits = 14;
-std::optional<double> Parse_Rate(const QString& text);
+inline constexpr int Rate_Scale = 4;
+inline constexpr int Rate_Significant_Digits = 15;
+std::optional<QString> Parse_Rate(const QString& text);
 
 // An exchange's closing-price file: tab-separated, a heading line first,
 // one record per further line (lines end in CR LF or LF; the last line's

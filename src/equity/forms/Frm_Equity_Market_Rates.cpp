@@ -145,7 +145,7 @@ void Frm_Equity_Market_Rates::Cmd_View_Click() {
         const int row = static_cast<int>(i) + 1;
         g.SetTextMatrix(row, C_Id, QString::number(rates[i].equityId));
         g.SetTextMatrix(row, C_Name, Get_Equity_Name(static_cast<int>(rates[i].equityId)));
-        g.SetTextMatrix(row, C_Rate, grid::Number_Text(rates[i].rate));
+        g.SetTextMatrix(row, C_Rate, grid::Number_Text(rates[i].Value()));
         g.SetTextMatrix(row, C_Upd, QStringLiteral("U"));
     }
 }

@@ -165,7 +165,7 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
                                " GROUP BY EM_ID, EM_SHORTNAME, p.ET_COMPANY ORDER BY EM_ID, p.ET_COMPANY"),
             values);
     QHash<qint64, double> rates;
-    for (const Market_Rate& r : Market_Rates_On(c, asOn)) rates.insert(r.equityId, r.rate);
+    for (const Market_Rate& r : Market_Rates_On(c, asOn)) rates.insert(r.equityId, r.Value());
     std::vector<Valued_Stock> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Valued_Stock v;

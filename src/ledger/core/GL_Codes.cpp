@@ -1,5 +1,6 @@
 #include "ledger/core/GL_Codes.h"
 
+#include "app/Ledger_Read.h"
 #include "app/Name_Lookups.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Connection.h"
@@ -46,27 +47,20 @@ std::vector<Company_Balance> NonZero_Balances(orv::db::Connection& c, const QStr
     const QDate first = rs["MIN_GC_PERIOD"].Date();
     const QDate last = rs["MAX_GC_PERIOD"].Date();
 
+    // Each company's balance through the read side of the books: the
+    // opening of its first run of the year's first period (every later run
+    // carries the closing of the run before it, so adding them up would
+    // count twice), plus every movement of the year, of actual figures only.
+    const orv::ledger::Gl_Selection gl = orv::ledger::Stored_Gl(glCode);
     std::map<int, qint64> balance;
-    // A period's opening is that of its first run: every later run carries
-    // the closing of the run before it, so adding them up would count twice.
-    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_SUPL_NO, GB_OP_BAL_DR, GB_OP_BAL_CR FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_GLCODE = ? AND GB_PERIOD = ?"),
-            {glCode, first});
-    std::map<int, std::pair<int, qint64>> opening;  // company -> (run, opening)
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int company = rs["GB_CHG_COMPANY"].Int();
-        const int run = rs["GB_SUPL_NO"].Str().trimmed().toInt();
-        const qint64 op = rs["GB_OP_BAL_DR"].Paise() - rs["GB_OP_BAL_CR"].Paise();
-        auto it = opening.find(company);
-        if (it == opening.end() || run < it->second.first) opening[company] = {run, op};
+    for (const int company : orv::ledger::Balance_Companies(c, first, last, gl)) {
+        const auto openings =
+            orv::ledger::Period_Openings(c, company, {{first, QStringLiteral("00")}, {first, QStringLiteral("99")}}, gl);
+        const QString firstRun = openings.empty() ? QStringLiteral("00") : openings.front().suplNo;
+        for (const orv::ledger::Gl_Balance& b :
+             orv::ledger::Gl_Balances(c, company, {{first, firstRun}, {last, QStringLiteral("99")}}, gl))
+            balance[company] += b.Closing(false);
     }
-    for (const auto& [company, o] : opening) balance[company] += o.second;
-    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, SUM(GB_PERIOD_DR) AS SUM_GB_PERIOD_DR, SUM(GB_PERIOD_CR) AS "
-                           "SUM_GB_PERIOD_CR FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_GLCODE = ? AND GB_PERIOD >= ? AND GB_PERIOD <= ? GROUP BY GB_CHG_COMPANY"),
-            {glCode, first, last});
-    for (; !rs.Eof(); rs.MoveNext())
-        balance[rs["GB_CHG_COMPANY"].Int()] += rs["SUM_GB_PERIOD_DR"].Paise() - rs["SUM_GB_PERIOD_CR"].Paise();
     for (const auto& [company, paise] : balance)
         if (paise != 0) out.push_back({company, paise});
     return out;

@@ -27,7 +27,8 @@ struct Company_Balance {
 };
 // The latest year is the calendar year of the latest period of any balance
 // row; a company's balance is the opening of its first run of the year's
-// first period plus every movement of the year (memo movements left out).
+// first period plus every movement of the year (memo movements left out),
+// of actual figures only (read through the read side of the books).
 // Only the companies with a balance other than zero, by company id; none
 // when there are no balances or no calendar for them.
 std::vector<Company_Balance> NonZero_Balances(orv::db::Connection& c, const QString& glCode);

@@ -219,9 +219,12 @@ void Ent_GST_Details::Grid_AfterEdit(int row, int col) {
     switch (col) {
     case C_Code:
         // A typed code is no service of the master: the row starts again
-        // from its picked service.
-        for (int c : {C_Code, C_Desc, C_CgstRate, C_SgstRate, C_IgstRate, C_CessRate}) g.SetTextMatrix(row, c, QString());
-        Recalculate_Row(row);
+        // from its picked service, its rates and amounts emptied (not worked
+        // out again as nothing), so that the totals count nothing the save
+        // leaves out.
+        for (int c : {C_Code, C_Desc, C_Qty, C_Rate, C_Total, C_Discount, C_Taxable, C_CgstRate, C_CgstAmt, C_SgstRate,
+                      C_SgstAmt, C_IgstRate, C_IgstAmt, C_CessRate, C_CessAmt, C_Net})
+            g.SetTextMatrix(row, c, QString());
         Keep_Entry_Row(row);
         break;
     case C_Qty:

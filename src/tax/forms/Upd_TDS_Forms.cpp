@@ -445,14 +445,12 @@ void Upd_TDS_Forms::Declare_Save() {
             const std::optional<qint64> amount = Cert_Amount(vsfg->TextMatrix(r, kCAmount));
             if (!date || !amount)
                 throw orv::db::Refusal(!date ? QStringLiteral("Invalid Date") : QStringLiteral("Invalid Amount"), vbCritical);
-            // A row with no number, no date and no amount carries no
-            // certificate: it is not written, so what it stores stays.
-            if (formNo.isEmpty() && !date->isValid() && *amount == 0) continue;
-            // Otherwise the row is written as the grid shows it (an empty
-            // amount is 0, a date stands only beside a number), unless that
-            // is what it already stores.
+            // A row is written as the grid shows it (an empty amount is 0, a
+            // date stands only beside a number) when that differs from what
+            // it stored at View: an emptied certificate is cleared, and a row
+            // that stored nothing and holds only a date writes nothing.
             const QDate stored = formNo.isEmpty() ? QDate() : *date;
-            if (formNo == x.formNo && stored == x.formDate && x.formAmount && *amount == *x.formAmount) continue;
+            if (formNo == x.formNo && stored == x.formDate && *amount == x.formAmount.value_or(0)) continue;
             updates_.push_back({x.trxId, x.srNo, x.taxCode, x.formNo, x.formNoNull, formNo, stored, *amount});
             updatedRows_.push_back(i);
         }
