@@ -1133,7 +1133,10 @@ QSize VSFlexGrid::sizeHint() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2;
     for (int c = 0; c < Cols(); ++c)
         if (!ColHidden(c)) width += colWidthPx(c);
-    constexpr int kWidest = 760;
+    // Up to the screen's width, less room for the window's frame and the
+    // form's margins: a window with room to spare shows its columns.
+    const QScreen* s = screen();
+    const int kWidest = s ? std::max(760, s->availableGeometry().width() - 120) : 760;
     hint.setWidth(std::clamp(width, hint.width(), std::max(kWidest, hint.width())));
     return hint;
 }

@@ -568,5 +568,32 @@ TEST(GridTab, AnEditableGridTabsThroughItsCellsThenLeaves) {
     }
 }
 
+// A column set narrower than what it shows widens to its widest heading or
+// value once the grid paints, a value written later too; a wider column
+// keeps its width.
+TEST(GridFit, AColumnWidensToItsWidestHeadingOrValue) {
+    VSFlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(3);
+    grid.SetTextMatrix(0, 0, QStringLiteral("Chq Clear Date"));
+    grid.SetTextMatrix(0, 1, QStringLiteral("Date"));
+    grid.SetTextMatrix(0, 2, QStringLiteral("Wide"));
+    for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 300);
+    grid.SetColWidth(2, 3000);
+    grid.SetColDataType(1, 7);
+    grid.SetColFormat(1, QStringLiteral("dd-MMM-yyyy"));
+    grid.resize(900, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QFontMetrics fm(grid.font());
+    auto fits = [&](int c, const QString& text) { return grid.ColWidth(c) / 15 >= fm.horizontalAdvance(text); };
+    EXPECT_TRUE(fits(0, QStringLiteral("Chq Clear Date")));
+
+    grid.SetTextMatrix(1, 1, QStringLiteral("2025-04-30"));
+    grid.viewport()->repaint();
+    EXPECT_TRUE(fits(1, grid.Display_Text(1, 1))) << grid.Display_Text(1, 1).toStdString();
+    EXPECT_EQ(grid.ColWidth(2), 3000);
+}
+
 } // namespace
 
