@@ -56,6 +56,9 @@ TEST_F(GeneralLedger, PeriodwiseTakesEachPeriodsFirstRunOpeningAndEveryRunsLines
     auto& f = Open_Report(true);
     Queue_Lov_Choice(1, QStringLiteral("1000"));
     Click(&f, QStringLiteral("Cmd_GLCode_From"));
+    // The list shows each code with its description.
+    ASSERT_FALSE(orv::ui::Shown_Lists().empty());
+    EXPECT_EQ(orv::ui::Shown_Lists().back().columns, 2);
     Click(&f, QStringLiteral("cmd_Run"));
     EXPECT_EQ(Messages().back(), QStringLiteral("Report Created."));
     const QStringList r = Report("GL.txt");

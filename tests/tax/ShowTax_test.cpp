@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace orv::ui;
@@ -141,6 +142,23 @@ TEST_F(TaxLineDialog, ATypedAmountOfTypeSSetsTheRateOverATaxableAmountOnly) {
     });
     EXPECT_TRUE(t.OkClk);
     EXPECT_EQ(t.Tax_Amt, 75.0);
+    EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TaxLineDialog, AWindowOpenedWithItsCodeAndRateShowsTheirTaxAtOnce) {
+    // A supplier's own TDS code: the caller fills the code and the rate,
+    // the window opens on the line's taxable value; Ok with nothing retyped.
+    auto& t = Instance<ShowTax>();
+    t.Prepare();
+    t.txtTaxCode->setText(QStringLiteral("T2"));
+    t.txtPerc->setText(QStringLiteral("2"));
+    t.cmdTaxCode->setEnabled(false);
+    auto& shown = Open(QStringLiteral("D"), 50000, QStringLiteral("2201"), QDate(2020, 5, 1), [](QDialog& d) {
+        EXPECT_EQ(Box(d, "txtTaxAmt"), QStringLiteral("1000.00"));
+        Click(&d, QStringLiteral("cmdOk"));
+    });
+    ASSERT_TRUE(shown.OkClk);
+    EXPECT_EQ(shown.Tax_Amt, 1000.0);
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 

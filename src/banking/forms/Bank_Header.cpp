@@ -80,10 +80,23 @@ Bank_Account Read_Bank_Account(int company, int bankCode, bool cash) {
 
 Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved, const QString& title) {
     QString sql = QString::fromLatin1(kBankAccountSql);
-    if (leaveOutReserved) sql += QStringLiteral(" AND A.BA_BANKCODE NOT IN (1, 19, 29)");
+    const QVariantList values{company, QString::fromLatin1(cash ? "C" : "B")};
+    if (leaveOutReserved) {
+        sql += QStringLiteral(" AND A.BA_BANKCODE NOT IN (1, 19, 29)");
+        // The exchange settlement accounts are booked elsewhere; a company
+        // that has no other account is told so rather than shown an empty
+        // list.
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM (") + sql + QStringLiteral(") T"), values);
+        if (rs["N"].Lng() == 0) {
+            MsgBox(QStringLiteral("No bank account of this company other than the settlement accounts 1, 19 and 29"),
+                   vbInformation);
+            return {};
+        }
+    }
     sql += QStringLiteral(" ORDER BY A.BA_BANKCODE");
     Lov_Picker lov;
-    lov.Show_List(sql, {company, QString::fromLatin1(cash ? "C" : "B")}, App_Conn(), 3,
+    lov.Show_List(sql, values, App_Conn(), 3,
                   !title.isEmpty() ? title : QString::fromLatin1(cash ? "Select Cash" : "Select Bank"), 500, 500);
     const auto pick = Get_Lov_Object();
     Bank_Account a;

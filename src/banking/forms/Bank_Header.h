@@ -37,8 +37,9 @@ struct Bank_Account {
     double minBalance = 0;
 };
 // The list "Select Bank" ("Select Cash"): the company's accounts of that
-// kind, less the reserved account codes 1, 19 and 29 when asked; a title
-// given names the list instead.
+// kind, less the reserved account codes 1, 19 and 29 (the exchange
+// settlement accounts) when asked; a title given names the list instead.
+// When those are all the company has, a message says so and no list shows.
 Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved, const QString& title = QString());
 // The same row of one account of the company, read without a list; not
 // chosen when the company has no such account of that kind.

@@ -109,7 +109,7 @@ void Rep_GL::GL_Pick(bool from) {
               QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
                              "WHERE COALESCE(GM_DUMMY_FLG, 'N') = 'N'") +
                   f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-              f.values, QStringLiteral("Select GL Code"), 1, 1);
+              f.values, QStringLiteral("Select GL Code"), 1, 1, 2);
     if (from) txt_glcode_to->setText(txt_glcode_from->text());
 }
 

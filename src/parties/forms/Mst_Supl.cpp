@@ -164,6 +164,8 @@ Mst_Supl::Mst_Supl() {
     Txt_GstStateName = gstState.desc;
     Cmd_GstStatecode = gstState.button;
     Txt_GSTIN = gs.Text("Txt_GSTIN", QStringLiteral("GSTIN"), {.max = 40});
+    // A GSTIN's fifteen characters show whole.
+    Txt_GSTIN->setMinimumWidth(Txt_GSTIN->fontMetrics().horizontalAdvance(QStringLiteral("27WWWWW0000W1ZW")) + 16);
     Chk_Comp = gs.Check("Chk_Comp", QStringLiteral("Composition"));
     Chk_ForceRCM = gs.Check("Chk_ForceRCM", QStringLiteral("Force RCM"));
     tl->addWidget(gst);

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <vector>
 
 namespace orv::ui {
 
@@ -83,9 +84,32 @@ void Grid_Top_Header::paintEvent(QPaintEvent*) {
     if (first < 0) first = 0;
     if (last < 0) last = n - 1;
     auto textAt = [&](int r, int visual) { return m.Text(r, m.From_Model_Col(logicalIndex(visual))); };
+    // The shown heading rows, in order: a column that merges its cells shows
+    // one heading for a run of rows that say the same (a "SrNo" over "SrNo"
+    // is one cell two rows high).
+    std::vector<int> shownRows;
+    for (int r = 0; r < m.FixedRows() && r < m.Rows(); ++r)
+        if (!m.Row(r).Hidden()) shownRows.push_back(r);
+    // Whether the heading of row r at visual column v stands alone in its
+    // row (not spread over equal neighbours).
+    auto alone = [&](int r, int v) {
+        if (grid_->mergeCells_ == 0 || !m.Row(r).merge || textAt(r, v).isEmpty()) return true;
+        for (int d : {-1, 1})
+            for (int s = v + d; s >= 0 && s < n; s += d) {
+                if (isSectionHidden(logicalIndex(s))) continue;
+                if (textAt(r, s) == textAt(r, v)) return false;
+                break;
+            }
+        return true;
+    };
+    auto mergesDown = [&](int v, int a, int b) {
+        const int col = m.From_Model_Col(logicalIndex(v));
+        return grid_->mergeCells_ != 0 && m.Column(col).merge && !m.Text(a, col).isEmpty() &&
+               m.Text(a, col) == m.Text(b, col) && alone(a, v) && alone(b, v);
+    };
     int y = 0;
-    for (int r = 0; r < m.FixedRows() && r < m.Rows(); ++r) {
-        if (m.Row(r).Hidden()) continue;
+    for (size_t i = 0; i < shownRows.size(); ++i) {
+        const int r = shownRows[i];
         const int h = grid_->rowHeightPx(r);
         const bool merge = grid_->mergeCells_ != 0 && m.Row(r).merge;
         for (int v = first; v <= last; ++v) {
@@ -112,9 +136,20 @@ void Grid_Top_Header::paintEvent(QPaintEvent*) {
                 x = sectionViewportPosition(logicalIndex(start));
                 right = sectionViewportPosition(logicalIndex(end)) + sectionSize(logicalIndex(end));
                 col = m.From_Model_Col(logicalIndex(start));
+                const bool single = start == end;
                 v = end;
+                if (!single) {
+                    grid_->paintCell(p, QRect(x, y, right - x, h), r, col);
+                    continue;
+                }
             }
-            grid_->paintCell(p, QRect(x, y, right - x, h), r, col);
+            // A single cell: the one above drew it when they merge; else it
+            // reaches down over the rows below that say the same.
+            if (i > 0 && mergesDown(v, shownRows[i - 1], r)) continue;
+            int height = h;
+            for (size_t k = i + 1; k < shownRows.size() && mergesDown(v, shownRows[k - 1], shownRows[k]); ++k)
+                height += grid_->rowHeightPx(shownRows[k]);
+            grid_->paintCell(p, QRect(x, y, right - x, height), r, col);
         }
         y += h;
     }

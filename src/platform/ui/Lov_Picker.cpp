@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <deque>
@@ -156,12 +157,57 @@ private:
     std::optional<int> chosen_;
 };
 
+// Words for the parts of raw column names that are not plain English words.
+struct Heading_Word {
+    const char* part;
+    const char* words;
+};
+constexpr Heading_Word kHeadingWords[] = {
+    {"CODE", "Code"},          {"DESC", "Description"},     {"NAME", "Name"},
+    {"GLCODE", "GL Code"},     {"GLDESC", "Description"},   {"SHORTNAME", "Short Name"},
+    {"TAXCODE", "Tax Code"},   {"TAXDESC", "Description"},  {"TAXTYPE", "Tax Type"},
+    {"BANKCODE", "Bank Code"}, {"ACCOUNTNO", "Account No"}, {"NO", "No"},
+    {"ID", "Id"},              {"YN", "Y/N"},               {"DT", "Date"},
+    {"GL", "GL"},              {"TDS", "TDS"},              {"GST", "GST"},
+    {"GSTIN", "GSTIN"},        {"PAN", "PAN"},              {"SAC", "SAC"},
+    {"HSN", "HSN"},            {"DP", "DP"},                {"TRX", "Trx"},
+    {"TRXTYPE", "Trx Type"},   {"DOCCODE", "Doc Code"},     {"EMP", "Employee"},
+    {"PERC", "%"},             {"AMT", "Amount"},           {"QTY", "Qty"},
+};
+
+QString Heading_Part(const QString& part) {
+    for (const auto& w : kHeadingWords)
+        if (part.compare(QLatin1String(w.part), Qt::CaseInsensitive) == 0) return QString::fromLatin1(w.words);
+    return part.left(1).toUpper() + part.mid(1).toLower();
+}
+
 void Place(QDialog& dlg, int left, int top) {
     dlg.adjustSize();
     dlg.setGeometry(Pick_List_Geometry(dlg.size(), left, top));
 }
 
 } // namespace
+
+QString Pick_List_Heading(const QString& name) {
+    // A raw column name is one word of letters and digits in one case,
+    // its parts joined by underscores ("SM_DESC", "sm_desc", "SAC_CODE");
+    // an alias ("Code", "Supplier_Code", "GLCode") is the query's own
+    // heading and stands.
+    static const QRegularExpression raw(QStringLiteral("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$"));
+    if (!raw.match(name).hasMatch() || (name != name.toUpper() && name != name.toLower())) return name;
+    QStringList parts = name.split(QLatin1Char('_'));
+    // The table's two- or three-letter prefix ("SM", "GM", "XM") says
+    // nothing to the user; a name that is all prefix-like parts keeps them.
+    if (parts.size() > 1 && parts.front().size() <= 3) {
+        bool known = false;
+        for (const auto& w : kHeadingWords)
+            if (parts.front().compare(QLatin1String(w.part), Qt::CaseInsensitive) == 0) known = true;
+        if (!known) parts.removeFirst();
+    }
+    QStringList words;
+    for (const QString& p : parts) words << Heading_Part(p);
+    return words.join(QLatin1Char(' '));
+}
 
 QRect Pick_List_Geometry(const QSize& size, int left, int top) {
     QWidget* main = Main_Window();
@@ -215,11 +261,13 @@ void Lov_Picker::Show_List(const QString& sql, const QVariantList& values, orv::
         rows.push_back(texts);
     }
     const int shown = std::clamp(columns, 1, std::max(1, static_cast<int>(headings.size())));
+    QStringList captions;
+    for (const QString& h : headings) captions << Pick_List_Heading(h);
 
     std::optional<int> chosenRow;
     if (g_testMode) {
         Modal_Scope scope;
-        Lov_Record rec{sql, values, columns, title, left, top, headings, rows, {}, false};
+        Lov_Record rec{sql, values, columns, title, left, top, headings, captions, rows, {}, false};
         if (!g_choices.empty()) {
             const Lov_Choice choice = g_choices.front();
             g_choices.pop_front();
@@ -240,7 +288,7 @@ void Lov_Picker::Show_List(const QString& sql, const QVariantList& values, orv::
         if (chosenRow) rec.chosen = rows[static_cast<size_t>(*chosenRow)];
         g_record.push_back(std::move(rec));
     } else {
-        Lov_Dialog dlg(headings, rows, shown, title);
+        Lov_Dialog dlg(captions, rows, shown, title);
         Place(dlg, left, top);
         if (Exec_Modal(dlg) == QDialog::Accepted) chosenRow = dlg.Chosen_Row();
     }

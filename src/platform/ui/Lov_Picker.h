@@ -8,7 +8,8 @@ namespace orv::db { class Connection; }
 
 // The pick list: a modal list over a query, from which the user chooses one
 // row. The query's first columns are shown (`columns` of them) under the
-// query's column names as headings; typing in the search box narrows the
+// query's column names as headings (an alias as written; a raw column name
+// such as SM_DESC in words, Pick_List_Heading); typing in the search box narrows the
 // rows; Enter or a double-click chooses the current row, Escape (or closing
 // the window) chooses nothing. The chosen row's columns come back as
 // Get_Column_1 .. Get_Column_12; an empty first column means nothing was
@@ -55,6 +56,12 @@ private:
     QStringList chosen_;
 };
 
+// The heading a pick list shows for a column the query names `name`: an
+// alias stands as written ("Code", "Supplier_Code"); a raw column name is
+// put in words without its table's prefix ("SM_DESC" "Description",
+// "GM_GLCODE" "GL Code", "SAC_CODE" "SAC Code", "CP_SHORTNAME" "Short Name").
+QString Pick_List_Heading(const QString& name);
+
 // ---- test mode -------------------------------------------------------------
 
 struct Lov_Record {
@@ -65,6 +72,7 @@ struct Lov_Record {
     int left = 0;
     int top = 0;
     QStringList headings;           // every column name of the query
+    QStringList captions;           // the headings as the list shows them
     std::vector<QStringList> rows;  // what the list offered, as texts
     QStringList chosen;             // the chosen row (empty: nothing)
     bool scripted = false;          // a choice was queued for this list

@@ -13,9 +13,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -42,23 +44,40 @@ qint8 flagFrom(const QVariant& v) {
     return v.toBool() ? 1 : 0;
 }
 
-// A heading is never cut by its column where a person sees it: the widths a
-// form sets were made for another font. Each time the grid is shown, a
-// column narrower than its heading widens to show it whole. A heading
-// spread over several columns (the same text repeated, merged) is left to
-// the columns it spans.
+// A heading or a value is never cut by its column where a person sees it:
+// the widths a form sets were made for another font. Each time the grid is
+// shown, and each time a form turns its redraw back on after writing a block
+// of cells, a column narrower than its heading or its widest value widens to
+// show it whole, up to half the screen (a value of a grid that wraps its
+// text is left to wrap). A heading spread over several columns (the same
+// text repeated, merged) is left to the columns it spans.
+class Heading_Fitter;
+// The fitter of each grid, for the grid's writes to mark their grid's
+// columns to be fitted again before its next paint.
+QHash<const orv::ui::VSFlexGrid*, Heading_Fitter*> g_fitters;
+
 class Heading_Fitter : public QObject {
 public:
-    using QObject::QObject;
+    explicit Heading_Fitter(orv::ui::VSFlexGrid* grid) : QObject(grid), grid_(grid) { g_fitters.insert(grid, this); }
+    ~Heading_Fitter() override { g_fitters.remove(grid_); }
+    // Written since the last fit: the next paint of the cells fits first.
+    bool dirty = true;
+
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && !e->spontaneous()) Fit(*static_cast<orv::ui::VSFlexGrid*>(watched));
+        if (watched == grid_ && e->type() == QEvent::Show && !e->spontaneous()) Run();
+        else if (watched != grid_ && e->type() == QEvent::Paint && dirty && grid_->Redraw()) Run();
         return false;
     }
+    void Run() {
+        Fit(*grid_);
+        dirty = false;
+    }
 
-private:
     static void Fit(orv::ui::VSFlexGrid& g) {
         const QFontMetrics fm(g.font());
         constexpr int kMarginPx = 10;  // the cell's padding on both sides
+        const QScreen* screen = g.screen();
+        const int widestPx = screen ? std::max(200, screen->availableGeometry().width() / 2) : 683;
         for (int c = 0; c < g.Cols(); ++c) {
             if (g.ColHidden(c)) continue;
             int widest = 0;
@@ -70,8 +89,23 @@ private:
                 for (const QString& line : text.split(QLatin1Char('\n')))
                     widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
             }
+            if (!g.WordWrap()) {
+                // The values of the first rows: enough to see what a column
+                // holds without measuring every row of a long listing.
+                constexpr int kRowsMeasured = 2000;
+                int seen = 0;
+                for (int r = g.FixedRows(); r < g.Rows() && seen < kRowsMeasured; ++r) {
+                    if (g.RowHidden(r)) continue;
+                    ++seen;
+                    const QString text = g.Display_Text(r, c);
+                    if (text.isEmpty()) continue;
+                    for (const QString& line : text.split(QLatin1Char('\n')))
+                        widest = std::max(widest, fm.horizontalAdvance(line));
+                }
+            }
             if (widest == 0) continue;
-            const int need = grid::Pixels_To_Twips(widest + kMarginPx, g.logicalDpiX() > 0 ? g.logicalDpiX() : 96);
+            const int need = grid::Pixels_To_Twips(std::min(widest + kMarginPx, widestPx),
+                                                   g.logicalDpiX() > 0 ? g.logicalDpiX() : 96);
             if (g.ColWidth(c) < need) g.SetColWidth(c, need);
         }
         // A merged heading: the columns it spans share what it lacks.
@@ -100,6 +134,9 @@ private:
             }
         }
     }
+
+private:
+    orv::ui::VSFlexGrid* grid_;
 };
 
 } // namespace
@@ -107,7 +144,11 @@ private:
 // =================================================================== set-up
 
 VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent), model_(new Grid_Model(this)) {
-    installEventFilter(new Heading_Fitter(this));
+    {
+        auto* fitter = new Heading_Fitter(this);
+        installEventFilter(fitter);
+        viewport()->installEventFilter(fitter);
+    }
     top_ = new Grid_Top_Header(this);
     left_ = new Grid_Left_Header(this);
     setHorizontalHeader(top_);
@@ -968,9 +1009,13 @@ void VSFlexGrid::SetFontBold(bool bold) {
 }
 
 void VSFlexGrid::SetRedraw(bool redraw) {
+    const bool back = redraw && !redraw_;
     redraw_ = redraw;
     setUpdatesEnabled(redraw);
-    if (redraw) touch();
+    if (!redraw) return;
+    if (back && isVisible())
+        if (Heading_Fitter* f = g_fitters.value(this)) f->Run();
+    touch();
 }
 
 void VSFlexGrid::Refresh() {
@@ -982,6 +1027,7 @@ void VSFlexGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void VSFlexGrid::touch() {
     if (mergeCells_ != 0) mergesDirty_ = true;
+    if (Heading_Fitter* f = g_fitters.value(this)) f->dirty = true;
     depthsDirty_ = true;
     // Held off while a block of cells is written: one repaint when redraw
     // comes back on, not one asked for by every cell.
@@ -1087,7 +1133,10 @@ QSize VSFlexGrid::sizeHint() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2;
     for (int c = 0; c < Cols(); ++c)
         if (!ColHidden(c)) width += colWidthPx(c);
-    constexpr int kWidest = 760;
+    // Up to the screen's width, less room for the window's frame and the
+    // form's margins: a window with room to spare shows its columns.
+    const QScreen* s = screen();
+    const int kWidest = s ? std::max(760, s->availableGeometry().width() - 120) : 760;
     hint.setWidth(std::clamp(width, hint.width(), std::max(kWidest, hint.width())));
     return hint;
 }

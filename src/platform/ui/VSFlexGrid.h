@@ -225,7 +225,10 @@ public:
     // ---- Behaviour and look
     int Editable() const { return editable_; }   // 0 no, 1 keyboard, 2 keyboard and mouse
     void SetEditable(int editable) { editable_ = editable; }
-    int TabBehavior() const { return tabBehavior_; }  // 0 to the next control, 1 cell to cell
+    // 0 Tab goes to the next control, 1 cell to cell (the grid is left after
+    // its last cell, Shift+Tab before its first). Until a form sets it, an
+    // editable grid moves cell to cell and a read-only one to the next control.
+    int TabBehavior() const { return tabBehavior_ >= 0 ? tabBehavior_ : editable_ != 0 ? 1 : 0; }
     void SetTabBehavior(int behavior) { tabBehavior_ = behavior; }
     int AllowUserResizing() const { return allowUserResizing_; }  // 0 none, 1 columns, 2 rows, 3 both
     void SetAllowUserResizing(int value);
@@ -435,6 +438,7 @@ private:
     void handleGridKey(QKeyEvent* e);
     void defaultKeyAction(int qtKey, Qt::KeyboardModifiers mods, int ch);
     void navigate(int qtKey, Qt::KeyboardModifiers mods);
+    void tabKey(bool back);  // Tab or Shift+Tab on the grid, by TabBehavior
     void autoSearch(QChar ch);
     void cellMousePress(int row, int col, QMouseEvent* e, const QPoint& gridPos);
     void cellMouseRelease(QMouseEvent* e, const QPoint& gridPos);
@@ -488,7 +492,7 @@ private:
     int mouseRow_ = -1, mouseCol_ = -1;
 
     int editable_ = 0;
-    int tabBehavior_ = 0;
+    int tabBehavior_ = -1;  // not set: by Editable
     int allowUserResizing_ = 0;
     bool allowBigSelection_ = true;
     int selectionMode_ = 0;

@@ -564,9 +564,7 @@ void VSFlexGrid::defaultKeyAction(int qtKey, Qt::KeyboardModifiers mods, int ch)
         navigate(qtKey, mods);
         return;
     case Qt::Key_Tab: case Qt::Key_Backtab: {
-        const bool back = qtKey == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        if (tabBehavior_ == 1) navigate(back ? Qt::Key_Backtab : Qt::Key_Tab, {});
-        else focusNextPrevChild(!back);
+        tabKey(qtKey == Qt::Key_Backtab || (mods & Qt::ShiftModifier));
         return;
     }
     case Qt::Key_F2:
@@ -591,6 +589,32 @@ void VSFlexGrid::defaultKeyAction(int qtKey, Qt::KeyboardModifiers mods, int ch)
     } else if (autoSearch_) {
         autoSearch(QChar(static_cast<char16_t>(ch)));
     }
+}
+
+void VSFlexGrid::tabKey(bool back) {
+    // Cell to cell, in reading order over the shown cells; past the last
+    // cell (before the first) the focus goes on to the next (previous)
+    // control, as it does at once for a grid that tabs between controls.
+    bool inside = false;
+    if (TabBehavior() == 1) {
+        const int fr = model_->FixedRows(), fc = model_->FixedCols();
+        auto shown = [&](int r, int c) { return !model_->Row(r).Hidden() && !model_->Column(c).hidden; };
+        if (row_ < fr || col_ < fc) {
+            inside = Rows() > fr && Cols() > fc;
+        } else {
+            const int dir = back ? -1 : 1;
+            for (int r = row_, c = col_ + dir; !inside && r >= fr && r < Rows(); c += dir) {
+                if (c < fc || c >= Cols()) {
+                    r += dir;
+                    c = back ? Cols() : fc - 1;
+                    continue;
+                }
+                inside = shown(r, c);
+            }
+        }
+    }
+    if (inside) navigate(back ? Qt::Key_Backtab : Qt::Key_Tab, {});
+    else focusNextPrevChild(!back);
 }
 
 void VSFlexGrid::navigate(int qtKey, Qt::KeyboardModifiers mods) {
@@ -749,10 +773,7 @@ bool VSFlexGrid::handleEditorKey(QKeyEvent* e) {
         case Qt::Key_Backtab: {
             const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
             const int redirects = redirects_;
-            if (commitEdit() && redirects_ == redirects) {
-                if (tabBehavior_ == 1) navigate(back ? Qt::Key_Backtab : Qt::Key_Tab, {});
-                else focusNextPrevChild(!back);
-            }
+            if (commitEdit() && redirects_ == redirects) tabKey(back);
             break;
         }
         case Qt::Key_Up:

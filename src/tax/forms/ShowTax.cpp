@@ -109,6 +109,9 @@ void ShowTax::Prepare() {
 
 void ShowTax::Show_Dialog() {
     Prepare();
+    // A window that opens with its tax code and rate already given (a
+    // supplier's own TDS code) shows the tax they make on the taxable value.
+    if (txtTaxAmt->text().trimmed().isEmpty() && !txtTaxCode->text().trimmed().isEmpty()) Compute_Amount();
     if (cmdTaxCode->isEnabled()) cmdTaxCode->setFocus();
     else txtTaxableAmt->setFocus();
     Show_Modal();

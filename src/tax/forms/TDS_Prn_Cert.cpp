@@ -50,8 +50,14 @@ Tds_Cert_Print_Form::Tds_Cert_Print_Form(bool reprint) : reprint_(reprint) {
     Button_Strip strip(this, *outer);
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print Certificate"), [this] {
         Check_Print_Selection();
-        // Nothing goes to the printer after "no records" or an error.
-        if (Print_Certificates()) Print_File(g_AppDataPath + QStringLiteral("\\TDS.txt"));
+        // Nothing goes to the printer after "no records" or an error; the
+        // certificates count as printed only once the printer took them,
+        // so a failed print leaves them to be printed again.
+        const auto written = Print_Certificates();
+        if (written.empty() || !Print_File(g_AppDataPath + QStringLiteral("\\TDS.txt")) || reprint_) return;
+        orv::db::Transaction trx(App_Conn());
+        orv::tax::Mark_Certs_Printed(App_Conn(), written);
+        trx.Commit();
     });
     if (!reprint)
         Cmd_Listing = strip.Add("Cmd_Listing", "VIEW", QStringLiteral("List Certificate"), [this] { Cmd_Listing_Click(); });
@@ -101,7 +107,7 @@ orv::tax::Tds_Row_Filter Print_Filter(QLineEdit* company, QLineEdit* year, QLine
 
 } // namespace
 
-bool Tds_Cert_Print_Form::Print_Certificates() {
+std::vector<orv::tax::Tax_Row_Key> Tds_Cert_Print_Form::Print_Certificates() {
     const QString path = g_AppDataPath + QStringLiteral("\\TDS.txt");
     std::vector<orv::tax::Tds_Payee_Row> rows;
     std::vector<orv::tax::Tax_Row_Key> written;
@@ -116,11 +122,6 @@ bool Tds_Cert_Print_Form::Print_Certificates() {
         if (rows.size() > static_cast<size_t>(withoutPayee.size())) {
             const auto p = orv::tax::Read_Cert_Particulars(App_Conn(), f.company, f.gl);
             written = orv::tax::Write_Form16A(path, p, orv::tax::Cert_Period_Text(DTP_From->Value(), DTP_To->Value()), rows);
-            if (!reprint_) {
-                orv::db::Transaction trx(App_Conn());
-                orv::tax::Mark_Certs_Printed(App_Conn(), written);
-                trx.Commit();
-            }
         }
     }
     if (written.empty()) MsgBox(QStringLiteral("There are no records matching your query criteria."), vbInformation);
@@ -129,7 +130,7 @@ bool Tds_Cert_Print_Form::Print_Certificates() {
                    QStringLiteral(" tax row(s) have no payee details and were not printed: ") +
                    withoutPayee.join(QStringLiteral(", ")),
                vbExclamation);
-    return !written.empty();
+    return written;
 }
 
 void Tds_Cert_Print_Form::Cmd_Listing_Click() {

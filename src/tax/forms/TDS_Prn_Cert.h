@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "tax/core/Tds_Cert_Rows.h"
+
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -18,8 +21,9 @@ protected:
     void Form_Load() override;
 
     void Check_Print_Selection();  // throws the refusal
-    // Writes the certificates; false when nothing was written.
-    bool Print_Certificates();
+    // Writes the certificates into TDS.txt; the rows written (none when
+    // nothing was).
+    std::vector<orv::tax::Tax_Row_Key> Print_Certificates();
     void Cmd_Listing_Click();
 
     const bool reprint_;

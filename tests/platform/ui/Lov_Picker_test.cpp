@@ -136,10 +136,35 @@ TEST_F(PickList, TheListWindowChoosesWithEnterOrDoubleClickAndNothingWithEscape)
         Lov_Picker lov;
         lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 500, 500);
         EXPECT_EQ(lov.Get_Column_1(), c.code);
-        EXPECT_EQ(headings.mid(0, 2), (QStringList{QStringLiteral("Code"), QStringLiteral("Description")}));
+        // The aliases as written; the raw column name in words.
+        EXPECT_EQ(headings, (QStringList{QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Short Name")}));
         EXPECT_TRUE(thirdHidden);
     }
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(PickList, ARawColumnNameIsHeadedInWordsAndAnAliasStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SM_DESC", "Description"},   {"SM_CODE", "Code"},           {"GM_GLCODE", "GL Code"},
+        {"GM_GLDESC", "Description"}, {"SAC_CODE", "SAC Code"},      {"SM_NAME", "Name"},
+        {"sm_desc", "Description"},   {"XM_TAXCODE", "Tax Code"},    {"XM_RATE", "Rate"},
+        {"BA_ACCOUNT_NAME", "Account Name"}, {"EM_ID", "Id"},
+        // the query's own headings
+        {"Code", "Code"}, {"GLCode", "GLCode"}, {"Supplier_Code", "Supplier_Code"}, {"Equity_Name", "Equity_Name"},
+    };
+    for (const auto& [name, heading] : cases)
+        EXPECT_EQ(Pick_List_Heading(QString::fromLatin1(name)), QString::fromLatin1(heading)) << name;
+
+    // A list of lookup codes as the line grid asks for them: the record keeps
+    // the query's names and the headings shown.
+    Queue_Lov_Nothing();
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? ORDER BY SM_DESC"), {24},
+                  conn(), 1, QStringLiteral("Select Equity Group"), 500, 500);
+    const Lov_Record& r = Shown_Lists().back();
+    EXPECT_EQ(r.headings, (QStringList{QStringLiteral("SM_DESC"), QStringLiteral("SM_CODE")}));
+    EXPECT_EQ(r.captions, (QStringList{QStringLiteral("Description"), QStringLiteral("Code")}));
+}
+
 } // namespace
+

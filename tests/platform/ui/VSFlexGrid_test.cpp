@@ -519,4 +519,81 @@ TEST_F(GridEditing, OutlineButtonsAndTheCurrentCellRectangle) {
     EXPECT_TRUE(driver->Log().contains("AfterCollapse(1,2)"));
 }
 
+// Tab walks an editable grid cell by cell, over its shown cells, and goes on
+// to the next control only after the last one (Shift+Tab before the first);
+// a read-only grid, and one set to tab between controls, is left at once.
+TEST(GridTab, AnEditableGridTabsThroughItsCellsThenLeaves) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* grid = new VSFlexGrid(&window);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->SetCols(4);
+    grid->SetRows(3);
+    grid->SetColHidden(2, true);
+    grid->SetEditable(2);  // TabBehavior never set: cell to cell
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Grid_Driver driver(*grid);
+    driver.Go_To(1, 0);
+    grid->setFocus();
+    auto at = [&] { return QStringLiteral("%1,%2").arg(grid->Row()).arg(grid->Col()); };
+    QStringList walk{at()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk << (grid->hasFocus() ? at() : QStringLiteral("left"));
+    }
+    EXPECT_EQ(walk, (QStringList{"1,0", "1,1", "1,3", "2,0", "2,1", "2,3"}));
+    driver.Type(QStringLiteral("x"));  // Tab out of the last cell's editor commits, then leaves
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("x"));
+    EXPECT_TRUE(after->hasFocus());
+
+    grid->setFocus();
+    driver.Go_To(1, 0);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+
+    for (const int behaviour : {0, -1}) {
+        if (behaviour == 0) grid->SetTabBehavior(0);
+        else grid->SetEditable(0), grid->SetTabBehavior(-1);
+        grid->setFocus();
+        driver.Go_To(1, 0);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus()) << behaviour;
+    }
+}
+
+// A column set narrower than what it shows widens to its widest heading or
+// value once the grid paints, a value written later too; a wider column
+// keeps its width.
+TEST(GridFit, AColumnWidensToItsWidestHeadingOrValue) {
+    VSFlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(3);
+    grid.SetTextMatrix(0, 0, QStringLiteral("Chq Clear Date"));
+    grid.SetTextMatrix(0, 1, QStringLiteral("Date"));
+    grid.SetTextMatrix(0, 2, QStringLiteral("Wide"));
+    for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 300);
+    grid.SetColWidth(2, 3000);
+    grid.SetColDataType(1, 7);
+    grid.SetColFormat(1, QStringLiteral("dd-MMM-yyyy"));
+    grid.resize(900, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QFontMetrics fm(grid.font());
+    auto fits = [&](int c, const QString& text) { return grid.ColWidth(c) / 15 >= fm.horizontalAdvance(text); };
+    EXPECT_TRUE(fits(0, QStringLiteral("Chq Clear Date")));
+
+    grid.SetTextMatrix(1, 1, QStringLiteral("2025-04-30"));
+    grid.viewport()->repaint();
+    EXPECT_TRUE(fits(1, grid.Display_Text(1, 1))) << grid.Display_Text(1, 1).toStdString();
+    EXPECT_EQ(grid.ColWidth(2), 3000);
+}
+
 } // namespace
+
