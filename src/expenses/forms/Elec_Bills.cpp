@@ -41,9 +41,17 @@ enum : int { Charge, Amount, Count };
 }
 constexpr int Total_Row = Elec_Charge_Count + 1;
 QString Paise_Text(qint64 p) { return orv::money::PaiseText(p); }
+const Held_Bill_Look Look{
+    .inwardColumns = QStringLiteral(", IB_BILL_PERIOD_FROM, IB_BILL_PERIOD_TO"),
+    .payToColumn = QStringLiteral("SP_PAYTO"),
+    .plainInwardAmount = false,
+    .reverseHeading = QStringLiteral("Select Period for Reversed Bank Voucher"),
+    .reversePeriodCaption = QStringLiteral("Period"),
+    .reasonBeforeDate = true,
+};
 } // namespace
 
-Elec_Bills::Elec_Bills() {
+Elec_Bills::Elec_Bills() : Held_Bill_Form(Look) {
     setWindowTitle(QStringLiteral("Electricity Bills"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
@@ -83,50 +91,20 @@ Elec_Bills::Elec_Bills() {
     }
     outer->addLayout(labels);
 
-    // The confirmation frame: period and date of the journal.
-    Frame_EPV = Named(new QFrame(this), "Frame_EPV");
-    {
-        Form_Rows f(Frame_EPV, true);
-        EPV_Period = Named(new UserControl1(Frame_EPV), "EPV_Period");
-        f.Add(EPV_Period, QStringLiteral("Period"));
-        DTP_EPV = f.Date("DTP_EPV", QStringLiteral("Doc. Date"));
-        auto* l = new QVBoxLayout(Frame_EPV);
-        l->addLayout(f.Layout());
-        Button_Strip s(Frame_EPV, *l);
-        s.Add("cmd_EPV_ok", "OK", QStringLiteral("Ok"), [this] { cmd_EPV_ok_Click(); });
-        s.Add("cmd_EPV_close", "CLOSE", QStringLiteral("Close"), [this] { Frame_EPV->hide(); });
-    }
-    outer->addWidget(Frame_EPV);
-    // The reversal frame.
-    Frame_Reverse = Named(new QFrame(this), "Frame_Reverse");
-    {
-        auto* l = new QVBoxLayout(Frame_Reverse);
-        l->addWidget(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), Frame_Reverse));
-        Form_Rows f(Frame_Reverse, true);
-        rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-        f.Add(rev_period, QStringLiteral("Period"));
-        rev_suplno = f.Text("rev_suplno", QString(), {.readOnly = true});
-        Txt_Reason = f.Text("Txt_Reason", QStringLiteral("Reason"), {.max = 200});
-        DTP_RevDate = f.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-        l->addLayout(f.Layout());
-        Button_Strip s(Frame_Reverse, *l);
-        s.Add("cmd_reverse_ok", "OK", QStringLiteral("Ok"), [this] { cmd_reverse_ok_Click(); });
-        s.Add("cmd_rev_close", "CLOSE", QStringLiteral("Close"), [this] { Frame_Reverse->hide(); });
-    }
-    outer->addWidget(Frame_Reverse);
+    Add_Frames(*outer);
 
     Button_Strip strip(this, *outer);
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
     Declare_Save();
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
-    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
+    Cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
     Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel Bill"), [this] { Cmd_Cancel_Click(); });
     cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { cmd_Print_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Meter_No, &QPushButton::clicked, this, [this] { Cmd_Meter_No_Click(); });
     On(Cmd_Inward, &QPushButton::clicked, this, [this] { Cmd_Inward_Click(); });
-    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Pick_Pay_To(); });
     On_Validate(Txt_Bill_No, [this](bool&) {
         const QString now = Txt_Bill_No->text().trimmed();
         if (!Txt_Bill_No->isReadOnly() && now != billNoOnEntry_ && !now.isEmpty() && !Tag(Txt_Meter_No).isEmpty())
@@ -204,27 +182,14 @@ void Elec_Bills::Show_Total() {
 
 void Elec_Bills::Clear_Form() {
     Clear_Text_Boxes(*this);
-    saved_ = false;
+    Clear_Bill();
     billId_ = 0;
     journalId_ = 0;
     meterCompany_ = 0;
     gridEdited_ = false;
     billNoOnEntry_.clear();
     Layout_Grid();
-    const QDate today = orv::session::Business_Day();
-    for (DTPicker* d : {DTP_Bill, DTP_From, DTP_To, DTP_Due_Date}) d->Set_Value(today);
-    cmd_Confirm->setEnabled(false);
-    Cmd_Cancel->setEnabled(false);
-    Cmd_Save->setEnabled(true);
-    Frame_EPV->hide();
-    Frame_Reverse->hide();
     Cmd_Meter_No->setEnabled(true);
-    Cmd_Inward->setEnabled(true);
-    Txt_Bill_No->setReadOnly(false);
-    Txt_Pay_DRCR->setText(QStringLiteral("C"));
-    Lbl_User_Ent->setText(QStringLiteral("User"));
-    Lbl_User_Con->setText(QStringLiteral("User"));
-    Lbl_Status->clear();
 }
 
 void Elec_Bills::Cmd_Meter_No_Click() {
@@ -257,37 +222,9 @@ void Elec_Bills::Cmd_Meter_No_Click() {
 
 void Elec_Bills::Cmd_Inward_Click() {
     if (Txt_Meter_No->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Meter No"), vbCritical);
-    Lov_Picker pick;
-    pick.Show_List(QStringLiteral("SELECT IB_INWARD_NO AS InwardNo, IB_INWARD_DATE AS InwardDate, IB_BILL_NO AS BillNo, "
-                                  "IB_BILL_DATE AS BillDate, IB_BILL_AMOUNT AS BillAmt, IB_BILL_PERIOD_FROM, "
-                                  "IB_BILL_PERIOD_TO FROM ZB_INWARD_BILLS WHERE IB_COMPANY = ? AND IB_TRXMAIN_ID IS NULL "
-                                  "AND IB_REJECT_YN = 'N' AND IB_PARTY_TYPE = 'S' AND IB_PARTY_CODE = ? "
-                                  "ORDER BY IB_INWARD_NO"),
-                   {meterCompany_, Tag(Txt_Authority)}, App_Conn(), 4, QStringLiteral("Select Inward"), 500, 500);
-    if (!pick.Chosen()) {
-        Txt_inward->clear();
-        Txt_Bill_No->clear();
-        return;
-    }
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT * FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = ?"), {pick.Get_Column_1().toLongLong()});
-    if (rs.RecordCount() == 0) return;
-    Txt_inward->setText(rs["IB_INWARD_NO"].Str());
-    Txt_Bill_No->setText(rs["IB_BILL_NO"].Str());
-    const auto date = [](DTPicker* d, const QDate& v) { if (v.isValid()) d->Set_Value(v); };
-    date(DTP_Bill, rs["IB_BILL_DATE"].Date());
-    date(DTP_From, rs["IB_BILL_PERIOD_FROM"].Date());
-    date(DTP_To, rs["IB_BILL_PERIOD_TO"].Date());
-    Txt_Bill_Amt->setText(Paise_Text(rs["IB_BILL_AMOUNT"].Paise()));
+    if (!Pick_Inward(meterCompany_, rs)) return;
     Bill_No_Check();
-}
-
-void Elec_Bills::Cmd_PayTo_Click() {
-    if (Tag(Txt_Authority).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Authority"), vbCritical);
-    Lov_Picker pick;
-    pick.Show_List(QStringLiteral("SELECT SP_PAYTO FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {Tag(Txt_Authority)},
-                   App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
-    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : Txt_Authority->text());
 }
 
 void Elec_Bills::Bill_No_Check() {
@@ -334,7 +271,7 @@ void Elec_Bills::Populate(int billId) {
     Txt_inward->setText(rs["EH_INWARD_NO"].Str());
     const QString status = rs["EH_STATUS"].Str();
     Lbl_Status->setText(orv::expenses::Held_Bill_Status_Text(status));
-    cmd_Confirm->setEnabled(status == QLatin1String("H"));
+    Cmd_Confirm->setEnabled(status == QLatin1String("H"));
     Cmd_Cancel->setEnabled(status == QLatin1String("H") || status == QLatin1String("F"));
     Lbl_User_Ent->setText(rs["EH_ENTERED_BY"].Str());
     Lbl_User_Con->setText(rs["EH_CONFIRMED_BY"].Str());
@@ -350,7 +287,7 @@ void Elec_Bills::Populate(int billId) {
 }
 
 void Elec_Bills::Declare_Save() {
-    save_.button = Cmd_Save;
+    Declare_Bill_Save(QStringLiteral("Electricity Bills Information Saved"));
     save_.check = [this] {
         const struct { bool failed; const char* message; QWidget* focus; } checks[] = {
             {Txt_Meter_No->text().trimmed().isEmpty(), "Select Meter_No", Cmd_Meter_No},
@@ -369,19 +306,7 @@ void Elec_Bills::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) { savedId_ = orv::expenses::Save_Elec_Bill(c, Bill_On_Form()); };
     save_.saved = [this] {
         billId_ = savedId_;
-        if (!saved_) {
-            Lbl_Status->setText(QStringLiteral("Hold"));
-            Lbl_User_Ent->setText(g_UserShortName);
-        }
-        saved_ = true;
-        Cmd_Meter_No->setEnabled(false);
-        Txt_Bill_No->setReadOnly(true);
-    };
-    save_.message = QStringLiteral("Electricity Bills Information Saved");
-    save_.reload = [this] {
-        Cmd_Save->setEnabled(false);
-        cmd_Confirm->setEnabled(true);
-        Cmd_Cancel->setEnabled(true);
+        Show_Saved(Cmd_Meter_No);
     };
 }
 
@@ -422,21 +347,10 @@ void Elec_Bills::Cmd_Save_Click() {
     }
 }
 
-void Elec_Bills::cmd_Confirm_Click() {
-    EPV_Period->Init_Connection(meterCompany_);
-    EPV_Period->Set_Text(QLocale::c().toString(DTP_To->Value(), QStringLiteral("MMM-yyyy")));
-    DTP_EPV->Set_Value(DTP_To->Value());
-    Frame_EPV->show();
-}
+void Elec_Bills::cmd_Confirm_Click() { Open_Confirmation(meterCompany_); }
 
 void Elec_Bills::cmd_EPV_ok_Click() {
-    g_JvTrx = 18;
-    const QDate d = DTP_EPV->Value();
-    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date)
-        throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-    if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
-    orv::expenses::Bill_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
-                                EPV_Period->End_date, d};
+    const orv::expenses::Bill_Run run = Confirmation_Run();
     try {
         Wait_Cursor wait;
         journalId_ = orv::expenses::Confirm_Elec_Bill(billId_, run);
@@ -446,10 +360,7 @@ void Elec_Bills::cmd_EPV_ok_Click() {
         throw;
     }
     MsgBox(QStringLiteral("Journal Voucher Created "), vbInformation, QStringLiteral("Message"));
-    cmd_Confirm->setEnabled(false);
-    Cmd_Save->setEnabled(false);
-    Lbl_Status->setText(QStringLiteral("Confirm"));
-    Lbl_User_Con->setText(g_UserShortName);
+    Show_Confirmed();
     Frame_EPV->hide();
 }
 
@@ -464,32 +375,19 @@ void Elec_Bills::Cmd_Cancel_Click() {
             throw;
         }
     } else if (status == QLatin1String("Confirm") && !orv::expenses::Bill_Journal_Settled(App_Conn(), journalId_)) {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT TM_DOCDATE, TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
-                {journalId_});
-        if (rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("Bill not confirmed"), vbOKOnly);
-        } else {
-            rev_period->Init_Connection(meterCompany_);
-            rev_period->Set_Text(QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")));
-            rev_suplno->setText(rev_period->supl_no);
-            DTP_RevDate->Set_Value(rs["TM_DOCDATE"].Date());
-            Frame_Reverse->show();
-        }
+        if (!Open_Reversal(journalId_, meterCompany_, false)) MsgBox(QStringLiteral("Bill not confirmed"), vbOKOnly);
     }
     Cmd_Cancel->setEnabled(false);
-    cmd_Confirm->setEnabled(false);
+    Cmd_Confirm->setEnabled(false);
 }
 
 void Elec_Bills::cmd_reverse_ok_Click() {
-    g_JvTrx = 11;
     if (Txt_Reason->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter reason for reversal"), vbOKOnly);
     const QDate d = DTP_RevDate->Value();
     if (!d.isValid() || d < rev_period->st_date || d > rev_period->End_date)
         throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     Frame_Reverse->hide();
-    orv::expenses::Bill_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
-                                rev_period->End_date, d};
+    const orv::expenses::Bill_Run run = Reversal_Run();
     Wait_Cursor wait;
     const orv::expenses::Bill_Reversal r = orv::expenses::Reverse_Elec_Bill(billId_, Txt_Reason->text(), run);
     if (!r.message.isEmpty()) MsgBox(r.message, r.reversed ? vbOKOnly : vbInformation);

@@ -59,9 +59,17 @@ void Clear_Box(QLineEdit* b) {
     b->clear();
     Set_Tag(b, QString());
 }
+const Held_Bill_Look Look{
+    .inwardColumns = QString(),
+    .payToColumn = QStringLiteral("SP_PAYTO AS PayTo"),
+    .plainInwardAmount = true,
+    .reverseHeading = QStringLiteral("Select Period for Reversed Tele. Bill"),
+    .reversePeriodCaption = QString(),
+    .reasonBeforeDate = false,
+};
 } // namespace
 
-Tel_Bills::Tel_Bills() {
+Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
     setWindowTitle(QStringLiteral("Telephone Bills"));
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -175,42 +183,12 @@ Tel_Bills::Tel_Bills() {
     Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cmd_Cancel_Click(); });
     right->addWidget(bar);
 
-    // The confirmation frame: period and date of the journal.
-    Frame_EPV = Named(new QFrame(this), "Frame_EPV");
-    {
-        Form_Rows f(Frame_EPV);
-        EPV_Period = Named(new UserControl1(Frame_EPV), "EPV_Period");
-        f.Add(EPV_Period, QStringLiteral("Period"));
-        DTP_EPV = f.Date("DTP_EPV", QStringLiteral("Doc. Date"));
-        auto* l = new QVBoxLayout(Frame_EPV);
-        l->addLayout(f.Layout());
-        Button_Strip s(Frame_EPV, *l);
-        cmd_EPV_ok = s.Add("cmd_EPV_ok", "OK", QStringLiteral("Ok"), [this] { cmd_EPV_ok_Click(); });
-        s.Add("cmd_EPV_close", "CLOSE", QStringLiteral("Close"), [this] { Frame_EPV->hide(); });
-    }
-    right->addWidget(Frame_EPV);
-    // The reversal frame of a confirmed bill.
-    Frame_Reverse = Named(new QFrame(this), "Frame_Reverse");
-    {
-        auto* l = new QVBoxLayout(Frame_Reverse);
-        l->addWidget(new QLabel(QStringLiteral("Select Period for Reversed Tele. Bill"), Frame_Reverse));
-        Form_Rows f(Frame_Reverse);
-        rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-        f.Add(rev_period);
-        rev_suplno = f.Text("rev_suplno", QString(), {.readOnly = true});
-        DTP_RevDate = f.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-        Txt_Reason = f.Text("Txt_Reason", QStringLiteral("Reason"), {.max = 200});
-        l->addLayout(f.Layout());
-        Button_Strip s(Frame_Reverse, *l);
-        s.Add("cmd_reverse_ok", "OK", QStringLiteral("Ok"), [this] { cmd_reverse_ok_Click(); });
-        s.Add("cmd_rev_close", "CLOSE", QStringLiteral("Close"), [this] { Frame_Reverse->hide(); });
-    }
-    right->addWidget(Frame_Reverse);
+    Add_Frames(*right);
     right->addStretch(1);
 
     On(Cmd_Tel_No, &QPushButton::clicked, this, [this] { Cmd_Tel_No_Click(); });
     On(Cmd_Inward, &QPushButton::clicked, this, [this] { Cmd_Inward_Click(); });
-    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Pick_Pay_To(); });
     On(cmd_location, &QPushButton::clicked, this, [this] { cmd_location_Click(); });
     On(Cmd_PartyState, &QPushButton::clicked, this, [this] { Cmd_PartyState_Click(); });
     On_Validate(Txt_Bill_No, [this](bool&) {
@@ -422,7 +400,7 @@ void Tel_Bills::Calc_Calls(bool metered) {
 void Tel_Bills::Reset_Form() {
     Clear_Text_Boxes(*this);
     for (QLineEdit* b : findChildren<QLineEdit*>()) Set_Tag(b, QString());
-    saved_ = false;
+    Clear_Bill();
     viewOnly_ = false;
     dirty_ = false;
     billNoOnEntry_.clear();
@@ -434,24 +412,10 @@ void Tel_Bills::Reset_Form() {
                        &mSecCessGLCode})
         s->clear();
     Init_Bill_Grids();
-    const QDate today = orv::session::Business_Day();
-    for (DTPicker* d : {DTP_Bill, DTP_From, DTP_To, DTP_Due_Date}) d->Set_Value(today);
-    Cmd_Confirm->setEnabled(false);
-    Cmd_Cancel->setEnabled(false);
-    Cmd_Save->setEnabled(true);
     Cmd_Clear->setEnabled(true);
-    cmd_EPV_ok->setEnabled(true);
-    Frame_EPV->hide();
-    Frame_Reverse->hide();
     Cmd_Tel_No->setEnabled(true);
-    Cmd_Inward->setEnabled(true);
-    Txt_Bill_No->setReadOnly(false);
     for (QLineEdit* b : {Txt_Rec_DRCR, Txt_Exp_DRCR, Txt_Dep_DrCr, txt_stax_drcr, txt_educess_drcr, txt_seccess_drcr})
         b->setText(QStringLiteral("D"));
-    Txt_Pay_DRCR->setText(QStringLiteral("C"));
-    Lbl_User_Ent->setText(QStringLiteral("User"));
-    Lbl_User_Con->setText(QStringLiteral("User"));
-    Lbl_Status->clear();
     Lbl_EPV->clear();
     Lbl_HomeState->setText(QStringLiteral("Home State"));
     lbl_GSTN->clear();
@@ -573,28 +537,9 @@ void Tel_Bills::Default_Charges() {
 
 void Tel_Bills::Cmd_Inward_Click() {
     if (Txt_Tel_No->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Telephone No"), vbCritical);
-    Lov_Picker pick;
-    pick.Show_List(QStringLiteral("SELECT IB_INWARD_NO AS InwardNo, IB_INWARD_DATE AS InwardDate, IB_BILL_NO AS BillNo, "
-                                  "IB_BILL_DATE AS BillDate, IB_BILL_AMOUNT AS BillAmt FROM ZB_INWARD_BILLS "
-                                  "WHERE IB_COMPANY = ? AND IB_TRXMAIN_ID IS NULL AND IB_REJECT_YN = 'N' "
-                                  "AND IB_PARTY_TYPE = 'S' AND IB_PARTY_CODE = ? ORDER BY IB_INWARD_NO"),
-                   {mCompany, Tag(Txt_Authority)}, App_Conn(), 4, QStringLiteral("Select Inward"), 500, 500);
-    if (!pick.Chosen()) {
-        Txt_inward->clear();
-        Txt_Bill_No->clear();
-        return;
-    }
     orv::db::Recordset ib(App_Conn());
-    ib.Open(QStringLiteral("SELECT * FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = ?"), {pick.Get_Column_1().toLongLong()});
-    if (ib.RecordCount() == 0) return;
-    Txt_inward->setText(ib["IB_INWARD_NO"].Str());
-    Txt_Bill_No->setText(ib["IB_BILL_NO"].Str());
+    if (!Pick_Inward(mCompany, ib)) return;
     billNoOnEntry_ = Txt_Bill_No->text().trimmed();
-    const auto date = [](DTPicker* d, const QDate& v) { if (v.isValid()) d->Set_Value(v); };
-    date(DTP_Bill, ib["IB_BILL_DATE"].Date());
-    date(DTP_From, ib["IB_BILL_PERIOD_FROM"].Date());
-    date(DTP_To, ib["IB_BILL_PERIOD_TO"].Date());
-    Txt_Bill_Amt->setText(Plain(ib["IB_BILL_AMOUNT"].Paise()));
     Check_Duplicate_Bill();
     const QString home = ib["IB_HOME_STATE"].Str();
     Set_Tag(Lbl_HomeState, home);
@@ -620,14 +565,6 @@ void Tel_Bills::Cmd_Inward_Click() {
         Set_Tag(lbl_GSTN, s["SM_GSTIN"].Str());
         lbl_GSTN->setText(QStringLiteral("GSTN : ") + s["SM_GSTIN"].Str());
     }
-}
-
-void Tel_Bills::Cmd_PayTo_Click() {
-    if (Tag(Txt_Authority).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Authority"), vbCritical);
-    Lov_Picker pick;
-    pick.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
-                   {Tag(Txt_Authority)}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
-    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : Txt_Authority->text());
 }
 
 void Tel_Bills::cmd_location_Click() {
@@ -765,7 +702,7 @@ void Tel_Bills::Read_Bill(Tel_Bill& b) {
 }
 
 void Tel_Bills::Declare_Save() {
-    save_.button = Cmd_Save;
+    Declare_Bill_Save(QStringLiteral("Telephone Bills Information Saved"));
     save_.check = [this] {
         Validate_Bill();
         bill_ = Tel_Bill{};
@@ -774,24 +711,12 @@ void Tel_Bills::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) { savedId_ = Save_Tel_Bill(c, bill_); };
     save_.saved = [this] {
         Set_Tag(Txt_Bill_No, QString::number(savedId_));
-        if (!saved_) {
-            Lbl_Status->setText(QStringLiteral("Hold"));
-            Lbl_User_Ent->setText(g_UserShortName);
-        }
         // Saved: the telephone and the bill number stay.
-        saved_ = true;
-        Cmd_Tel_No->setEnabled(false);
-        Txt_Bill_No->setReadOnly(true);
+        Show_Saved(Cmd_Tel_No);
         Txt_Exp_Amt->setText(orv::money::PaiseText(Tel_Expense_Total(bill_)));
         Txt_Rec_Amt->setText(orv::money::PaiseText(Tel_Recovery_Total(bill_)));
         Txt_Bill_Amt->setText(Plain(bill_.billPaise));
         dirty_ = false;
-    };
-    save_.message = QStringLiteral("Telephone Bills Information Saved");
-    save_.reload = [this] {
-        Cmd_Save->setEnabled(false);
-        Cmd_Confirm->setEnabled(true);
-        Cmd_Cancel->setEnabled(true);
     };
 }
 
@@ -808,22 +733,10 @@ void Tel_Bills::Cmd_Save_Click() {
     }
 }
 
-void Tel_Bills::Cmd_Confirm_Click() {
-    EPV_Period->Init_Connection(mCompany);
-    EPV_Period->Set_Text(QLocale::c().toString(DTP_To->Value(), QStringLiteral("MMM-yyyy")));
-    DTP_EPV->Set_Value(DTP_To->Value());
-    Frame_EPV->show();
-    Frame_EPV->raise();
-}
+void Tel_Bills::Cmd_Confirm_Click() { Open_Confirmation(mCompany); }
 
 void Tel_Bills::cmd_EPV_ok_Click() {
-    g_JvTrx = 17;
-    const QDate d = DTP_EPV->Value();
-    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date)
-        throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-    if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
-    const Bill_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
-                       EPV_Period->End_date, d};
+    const Bill_Run run = Confirmation_Run();
     const qint64 billId = Tag(Txt_Bill_No).toLongLong();
     qint32 trx = 0;
     try {
@@ -839,13 +752,10 @@ void Tel_Bills::cmd_EPV_ok_Click() {
     j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trx});
     const QString doc = j.RecordCount() ? j["TM_TRXTYPE"].Str() + QStringLiteral("/") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl()))
                                         : QString();
-    Lbl_User_Con->setText(g_UserShortName);
+    Show_Confirmed();
     MsgBox(QStringLiteral("Journal Voucher ") + doc + QStringLiteral(" Created "), vbInformation, QStringLiteral("Message"));
-    Cmd_Confirm->setEnabled(false);
-    Cmd_Save->setEnabled(false);
     cmd_EPV_ok->setEnabled(false);
     Cmd_Inward->setEnabled(false);
-    Lbl_Status->setText(QStringLiteral("Confirm"));
     if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())));
 }
 
@@ -865,20 +775,7 @@ void Tel_Bills::Cmd_Cancel_Click() {
             Frame_Reverse->hide();
             MsgBox(QStringLiteral("Payment is already made, cannot Cancel"));
         } else {
-            rev_period->Init_Connection(mCompany);
-            orv::db::Recordset rs(App_Conn());
-            rs.Open(QStringLiteral("SELECT TM_DOCDATE, TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
-                    {mTrxIdMain});
-            if (rs.RecordCount()) {
-                const QString month = QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy"));
-                rev_period->Set_Text(month);
-                rev_suplno->setText(rev_period->supl_no);
-                DTP_RevDate->Set_Value(rs["TM_DOCDATE"].Date());
-                if (rev_period->Text() != month)
-                    throw orv::db::Refusal(QStringLiteral("Period ") + month + QStringLiteral(" not open"), vbInformation);
-                Frame_Reverse->show();
-                Frame_Reverse->raise();
-            }
+            Open_Reversal(mTrxIdMain, mCompany, true);
         }
     }
     Cmd_Cancel->setEnabled(false);
@@ -886,9 +783,7 @@ void Tel_Bills::Cmd_Cancel_Click() {
 }
 
 void Tel_Bills::cmd_reverse_ok_Click() {
-    g_JvTrx = 11;
-    const Bill_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
-                       rev_period->End_date, DTP_RevDate->Value()};
+    const Bill_Run run = Reversal_Run();
     // The journals' reversal checks; an earlier period than the bill's is accepted.
     orv::jv::Check_Reversal_Entries(Txt_Reason->text(), QDate(), Bill_Reversal_Run(run)).Throw_If_Refused();
     Frame_Reverse->hide();

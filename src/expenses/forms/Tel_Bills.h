@@ -1,16 +1,13 @@
 #pragma once
-#include "app/kit/Save_Flow.h"
 #include "expenses/core/Tel_Bills.h"
-#include "platform/ui/Form.h"
+#include "expenses/forms/Held_Bill_Form.h"
 
 #include <QString>
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::ui { class VSFlexGrid; }
 namespace orv::expenses { struct Tel_Bill; }
 
 // "Telephone Bills": one bill of a telephone, taken over from the inward
@@ -18,7 +15,7 @@ namespace orv::expenses { struct Tel_Bill; }
 // on hold, confirmed into a posted journal, cancelled on hold or reversed
 // once confirmed, and printed. Opened by the bill finder and by the
 // telephone reports.
-class Tel_Bills : public orv::ui::Form {
+class Tel_Bills : public Held_Bill_Form {
     Q_OBJECT
 public:
     Tel_Bills();
@@ -47,7 +44,6 @@ private:
     void Previous_Bill();
     void Default_Charges();
     void Cmd_Inward_Click();
-    void Cmd_PayTo_Click();
     void cmd_location_Click();
     void Cmd_PartyState_Click();
     void Check_Duplicate_Bill();
@@ -56,9 +52,9 @@ private:
     void Declare_Save();
     void Cmd_Save_Click();
     void Cmd_Confirm_Click();
-    void cmd_EPV_ok_Click();
+    void cmd_EPV_ok_Click() override;
     void Cmd_Cancel_Click();
-    void cmd_reverse_ok_Click();
+    void cmd_reverse_ok_Click() override;
     void Cmd_Print_Click();
     void Charge_Key(int& key);
     void Recovery_Key(int& key);
@@ -70,29 +66,19 @@ private:
     int mCompany = 0;
     QString mTeam, mLocation;
     QString mCrGLCode, mExpGLCode, mRecoveryGLCode, mDepositGLCode, mSTaxGLCode, mEduCessGLCode, mSecCessGLCode;
-    bool saved_ = false;           // the form's "U" tag
     bool viewOnly_ = false;        // fixed by the loading entry
-    orv::ui::Save_Flow save_;
     orv::expenses::Tel_Bill bill_;  // what the confirmed save writes
     qint64 savedId_ = 0;
     bool dirty_ = false;           // typed into since it was cleared, loaded or saved
     QString billNoOnEntry_;
 
-    QLineEdit *Txt_Tel_No, *Txt_Emp_Name, *Txt_Company, *Txt_Authority, *Txt_PayTo, *Txt_Limit, *Txt_Free_Calls;
-    QLineEdit *Txt_inward, *Txt_Bill_No, *Txt_Prev_Reading, *Txt_Curr_Reading, *Txt_Metered_Calls, *Txt_Charged_Calls;
+    QLineEdit *Txt_Tel_No, *Txt_Emp_Name, *Txt_Company, *Txt_Limit, *Txt_Free_Calls;
+    QLineEdit *Txt_Prev_Reading, *Txt_Curr_Reading, *Txt_Metered_Calls, *Txt_Charged_Calls;
     QLineEdit *txt_location, *txt_Partystate, *Txt_CGST_PERC, *Txt_SGST_PERC, *Txt_IGST_PERC;
-    QLineEdit *Txt_Dep_Amt, *Txt_Rec_Amt, *Txt_Exp_Amt, *txt_stax_amt, *txt_educess_amt, *txt_seccess_amt, *Txt_Bill_Amt;
-    QLineEdit *Txt_Dep_DrCr, *Txt_Rec_DRCR, *Txt_Exp_DRCR, *txt_stax_drcr, *txt_educess_drcr, *txt_seccess_drcr, *Txt_Pay_DRCR;
-    QLabel *lbl_GSTN, *Lbl_HomeState, *Lbl_User_Ent, *Lbl_User_Con, *Lbl_Status, *Lbl_EPV;
-    QPushButton *Cmd_Tel_No, *Cmd_Inward, *Cmd_PayTo, *cmd_location, *Cmd_PartyState;
-    QPushButton *Cmd_Close, *Cmd_Save, *Cmd_Print, *Cmd_Clear, *Cmd_Confirm, *Cmd_Cancel, *cmd_EPV_ok;
-    orv::ui::DTPicker *DTP_Bill, *DTP_From, *DTP_To, *DTP_Due_Date;
+    QLineEdit *Txt_Dep_Amt, *Txt_Rec_Amt, *Txt_Exp_Amt, *txt_stax_amt, *txt_educess_amt, *txt_seccess_amt;
+    QLineEdit *Txt_Dep_DrCr, *Txt_Rec_DRCR, *Txt_Exp_DRCR, *txt_stax_drcr, *txt_educess_drcr, *txt_seccess_drcr;
+    QLabel *lbl_GSTN, *Lbl_HomeState, *Lbl_EPV;
+    QPushButton *Cmd_Tel_No, *cmd_location, *Cmd_PartyState;
+    QPushButton *Cmd_Close, *Cmd_Print, *Cmd_Clear;
     orv::ui::VSFlexGrid *VSF_Bill_Dtl, *VSF_Recovery;
-    QFrame* Frame_EPV;
-    UserControl1* EPV_Period;
-    orv::ui::DTPicker* DTP_EPV;
-    QFrame* Frame_Reverse;
-    UserControl1* rev_period;
-    QLineEdit *rev_suplno, *Txt_Reason;
-    orv::ui::DTPicker* DTP_RevDate;
 };
