@@ -41,17 +41,9 @@ const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching Thi
 
 } // namespace
 
-Qry_GLGroup::Qry_GLGroup() {
-    setWindowTitle(QStringLiteral("Trial Balance (GLGroup)"));
-    auto* outer = new QVBoxLayout(this);
-
-    frame_main = Named(new QFrame(this), "frame_main");
-    auto* mainBox = new QVBoxLayout(frame_main);
-    auto* fields = Named(new QFrame(frame_main), "frame");
-    Form_Rows rows(fields, true);
-    const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
-    txt_company = company.box;
-    cmd_company = company.button;
+Qry_GLGroup::Qry_GLGroup() : Qry_TB(QStringLiteral("Trial Balance (GLGroup)"), Kind_Tag{}) {
+    Form_Rows& rows = Selection_Rows();
+    QWidget* fields = Selection_Frame();
     const Pick_Row group = rows.Pick("txt_glGroup", "Cmd_GLGroup", QStringLiteral("GL Group"), {.readOnly = true});
     txt_glGroup = group.box;
     Cmd_GLGroup = group.button;
@@ -75,17 +67,9 @@ Qry_GLGroup::Qry_GLGroup() {
         h->addStretch();
         rows.Add(line, QStringLiteral("Upto Period"));
     }
-    chk_memjv = rows.Check("chk_memjv", QStringLiteral("Include Memorandum JV"));
-    mainBox->addWidget(fields);
-    Button_Strip strip(frame_main, *mainBox);
-    cmd_view = strip.Add("cmd_view", "VIEW", QStringLiteral("View"), [this] { cmd_view_Click(); });
-    cmd_close = strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    outer->addWidget(frame_main);
-
-    Build_Levels(*outer, {"cmd_GL", "cmd_Export_gl"});
+    Finish_Selection("cmd_view", "cmd_close", {"cmd_GL", "cmd_Export_gl"});
     for (QLabel* l : {Lbl_GL, lbl_team, Lbl_DetGl}) l->setText(QStringLiteral(" GL Code :"));
 
-    On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLGroup, &QPushButton::clicked, this, [this] { Group_Pick(); });
     On(Opt_Period, &QRadioButton::clicked, this, [this] { fr_opt->setVisible(true); });
 }
@@ -110,7 +94,7 @@ void Qry_GLGroup::Group_Pick() {
 
 // ---- Trial balance
 
-void Qry_GLGroup::cmd_view_Click() {
+void Qry_GLGroup::cmd_View_Click() {
     Show_GL_Level([this] { return Load_Group_Trial_Balance(); }, [this] {
         return QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("  GLGroup : ") + txt_glGroup->text() +
                QStringLiteral("   For Period : ") + Month_Text(dtp_prd->Value()) +

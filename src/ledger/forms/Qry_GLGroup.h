@@ -1,6 +1,6 @@
 #pragma once
 #include "ledger/reports/GL_Group_TB.h"
-#include "ledger/forms/TB_Drill_Form.h"
+#include "ledger/forms/Qry_TB.h"
 
 #include <QDate>
 #include <QString>
@@ -15,8 +15,8 @@ namespace orv::ui { class DTPicker; }
 // opening, period and closing balances for a company's run, drilled down to
 // a GL code's periods, teams or locations, a period's teams or locations,
 // the posted lines behind a figure and the document of a line. Every level
-// prints and exports its grid.
-class Qry_GLGroup : public TB_Drill_Form {
+// prints and exports its grid. A kind of the trial balance query.
+class Qry_GLGroup : public Qry_TB {
     Q_OBJECT
 public:
     Qry_GLGroup();
@@ -27,8 +27,6 @@ public:
     QRadioButton* Opt_Gr_Active = nullptr;
     QRadioButton* opt_gr_Inactive = nullptr;
     QRadioButton* opt_gr_all = nullptr;
-    QPushButton* cmd_view = nullptr;
-    QPushButton* cmd_close = nullptr;
 
     bool Load_Group_Trial_Balance();
     bool Load_GL_Breakdown();
@@ -46,10 +44,10 @@ protected:
     bool Lines_From_Team() const override;
 
 private:
-    void Company_Pick();
+    void Company_Pick() override;
     void Group_Pick();
 
-    void cmd_view_Click();
+    void cmd_View_Click() override;
     void Show_Lines();
     orv::ledger::Breakdown_Scope Scope();
 

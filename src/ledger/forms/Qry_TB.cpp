@@ -46,18 +46,39 @@ const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching Thi
 
 } // namespace
 
-Qry_TB::Qry_TB() {
-    setWindowTitle(QStringLiteral("Trial Balance"));
-    auto* outer = new QVBoxLayout(this);
+Qry_TB::Qry_TB(const QString& title, Kind_Tag) {
+    setWindowTitle(title);
+    outer_ = new QVBoxLayout(this);
 
     // Selection
     frame_main = Named(new QFrame(this), "frame_main");
-    auto* mainBox = new QVBoxLayout(frame_main);
-    auto* fields = Named(new QFrame(frame_main), "frame");
-    Form_Rows rows(fields, true);
-    const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
+    mainBox_ = new QVBoxLayout(frame_main);
+    fields_ = Named(new QFrame(frame_main), "frame");
+    rows_ = std::make_unique<Form_Rows>(fields_, true);
+    const Pick_Row company = rows_->Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
     txt_company = company.box;
     cmd_company = company.button;
+    On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
+}
+
+Qry_TB::~Qry_TB() = default;
+
+void Qry_TB::Finish_Selection(const char* view, const char* close, const Level_Names& names,
+                              const std::function<void(QVBoxLayout&)>& prdExtras,
+                              const std::function<void(QVBoxLayout&)>& detExtras) {
+    chk_memjv = rows_->Check("chk_memjv", QStringLiteral("Include Memorandum JV"));
+    mainBox_->addWidget(fields_);
+    Button_Strip strip(frame_main, *mainBox_);
+    cmd_View = strip.Add(view, "VIEW", QStringLiteral("View"), [this] { cmd_View_Click(); });
+    Cmd_Close = strip.Add(close, "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    outer_->addWidget(frame_main);
+    Build_Levels(*outer_, names, prdExtras, detExtras);
+    rows_.reset();
+}
+
+Qry_TB::Qry_TB() : Qry_TB(QStringLiteral("Trial Balance"), Kind_Tag{}) {
+    Form_Rows& rows = Selection_Rows();
+    QWidget* fields = Selection_Frame();
     dtp_prd = rows.Date("dtp_prd", QStringLiteral("Upto Period"));
     dtp_prd->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     Txt_Supl = rows.Text("Txt_Supl", QStringLiteral("Supl No"), {.max = 2, .width = 40});
@@ -72,15 +93,8 @@ Qry_TB::Qry_TB() {
     Chk_Liab = accTypes_.liabilities;
     Chk_Inc = accTypes_.income;
     Chk_Exp = accTypes_.expenses;
-    chk_memjv = rows.Check("chk_memjv", QStringLiteral("Include Memorandum JV"));
-    mainBox->addWidget(fields);
-    Button_Strip strip(frame_main, *mainBox);
-    cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { cmd_View_Click(); });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    outer->addWidget(frame_main);
-
-    Build_Levels(
-        *outer, {"Cmd_GL", "Cmd_Export_GL"},
+    Finish_Selection(
+        "cmd_View", "Cmd_Close", {"Cmd_GL", "Cmd_Export_GL"},
         [this](QVBoxLayout& v) {
             std::vector<QRadioButton*> o;
             Fra_ShowDoc = Option_Frame(frame_prd, "Fra_ShowDoc",
@@ -97,7 +111,6 @@ Qry_TB::Qry_TB() {
             v.addWidget(txtNarration);
         });
 
-    On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLCode_From, &QPushButton::clicked, this, [this] { GL_Pick(true); });
     On(Cmd_GLCode_To, &QPushButton::clicked, this, [this] { GL_Pick(false); });
     On(Opt_Period, &QRadioButton::toggled, this, [this](bool) { fr_opt->setVisible(Opt_Period->isChecked()); });

@@ -3,6 +3,7 @@
 #include "ledger/forms/TB_Drill_Form.h"
 
 #include <QString>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -11,8 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
+class QVBoxLayout;
 namespace orv::ui {
 class DTPicker;
+class Form_Rows;
 class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
@@ -21,10 +24,14 @@ class VSFlexGrid;
 // GL code's periods, its teams or locations, the posted lines behind a
 // figure and the document of a line. Every level sits in a frame of its own
 // over the one beneath; each prints and exports its grid through PG.
+// A kind of it (the GL-group trial balance) selects its GL codes its own way
+// and loads its levels its own way; the selection frame round that and the
+// levels are this query's.
 class Qry_TB : public TB_Drill_Form {
     Q_OBJECT
 public:
     Qry_TB();
+    ~Qry_TB() override;
 
     // Selection (the company, period, run and memorandum choice the kit's)
     QLineEdit* txt_glcode_from = nullptr;
@@ -45,6 +52,19 @@ public:
     QTextEdit* txtNarration = nullptr;
 
 protected:
+    // A kind's query as far as the company: the kind adds its selection to
+    // Selection_Rows(), then Finish_Selection adds the memorandum choice, the
+    // View and Close buttons (named as given) and the levels.
+    struct Kind_Tag {};
+    Qry_TB(const QString& title, Kind_Tag);
+    orv::ui::Form_Rows& Selection_Rows() { return *rows_; }
+    QWidget* Selection_Frame() const { return fields_; }
+    void Finish_Selection(const char* view, const char* close, const Level_Names& names,
+                          const std::function<void(QVBoxLayout&)>& prdExtras = {},
+                          const std::function<void(QVBoxLayout&)>& detExtras = {});
+    virtual void Company_Pick();
+    virtual void cmd_View_Click();
+
     void Form_Load() override;
     void VSF_GL_DblClick() override;
     void VSF_Per_DblClick() override;
@@ -55,13 +75,15 @@ protected:
     bool Lines_From_Team() const override;
 
 private:
+    QVBoxLayout* outer_ = nullptr;
+    QVBoxLayout* mainBox_ = nullptr;
+    QWidget* fields_ = nullptr;
+    std::unique_ptr<orv::ui::Form_Rows> rows_;
 
-    void Company_Pick();
     void GL_Pick(bool from);
     QStringList Get_Acc_Type_List() const;
     Account_Type_Checks accTypes_;
 
-    void cmd_View_Click();
     bool Load_GL_Grid();
     QDate Get_Company_Year_Start(int company, const QDate& date);
 
