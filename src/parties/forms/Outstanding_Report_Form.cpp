@@ -27,47 +27,22 @@ using namespace orv::ui;
 using Filter = orv::parties::Outstanding_Report_Kind::Filter;
 
 Outstanding_Report_Form::Outstanding_Report_Form(const orv::parties::Outstanding_Report_Kind& kind) : kind_(kind) {
-    setWindowTitle(kind_.title);
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const auto head = orv::parties::Add_Company_And_Party(rows, this, kind_.otherPartiesCaption);
-    txtCompFrom = head.company;
-    cmdcompfrom = head.companyButton;
-    cmb_Party = head.types;
-    txtCustcode = head.party;
-    cmdCustcode = head.partyButton;
+    Add_Party_Rows(rows);
     if (kind_.filter == Filter::Gl_Codes) {
-        const Pick_Row gl = rows.Pick("txtGLFrom1", "cmdGLFrom", QStringLiteral("GL Code From"), {.readOnly = true});
-        txtGLFrom1 = gl.box;
-        cmdGLFrom = gl.button;
-        cmdGLFrom->setText(QStringLiteral("...."));
+        Add_Gl_Pick(rows, QStringLiteral("GL Code From"));
     } else {
         const Pick_Row sec = rows.Pick("Txt_Sec", "Cmd_Sec", QStringLiteral("Security"), {.readOnly = true});
         Txt_Sec = sec.box;
         Cmd_Sec = sec.button;
         Cmd_Sec->setText(QStringLiteral("...."));
     }
-    DTP_Period = rows.Date("DTP_Period", QStringLiteral(" Upto Period"));
-    DTP_Period->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
-    chkZeroBal = rows.Check("chkZeroBal", QStringLiteral("Include Zero Balances"));
+    Add_Period(rows, QStringLiteral(" Upto Period"));
+    Add_Zero_Balances(rows);
     outer->addLayout(rows.Layout());
-
-    if (kind_.filter == Filter::Gl_Codes) {
-        gls_ = new orv::parties::Gl_Selection(this, txtGLFrom1);
-        fra_to = gls_->fra_to;
-        VSFg = gls_->VSFg;
-        Chk_select = gls_->Chk_select;
-        cmd_ok = gls_->cmd_ok;
-        outer->addWidget(fra_to);
-    }
-
-    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
-    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
-                                                [this] { Unload(); });
-    cmd_Run = b.run;
-    cmd_View = b.view;
-    cmd_Print = b.print;
-    Cmd_Close = b.close;
+    if (kind_.filter == Filter::Gl_Codes) Add_Gl_Frame(*outer);
+    Add_Buttons(*outer);
 
     // A new party type clears the party (and the GL codes, offered anew).
     On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this] {
@@ -79,7 +54,6 @@ Outstanding_Report_Form::Outstanding_Report_Form(const orv::parties::Outstanding
     });
     On(cmdCustcode, &QPushButton::clicked, this,
        [this] { orv::parties::Pick_Party(txtCustcode, orv::parties::Party_Type_Letter(cmb_Party)); });
-    if (gls_) On(cmdGLFrom, &QPushButton::clicked, this, [this] { gls_->Show(); });
     if (Cmd_Sec)
         On(Cmd_Sec, &QPushButton::clicked, this, [this] {
             Pick_Into(Txt_Sec, QStringLiteral("SELECT SC_SECURITY_ID, SC_NAME FROM ZB_SECURITYMST ORDER BY SC_NAME"), {},
@@ -88,6 +62,52 @@ Outstanding_Report_Form::Outstanding_Report_Form(const orv::parties::Outstanding
 }
 
 Outstanding_Report_Form::~Outstanding_Report_Form() = default;
+
+void Outstanding_Report_Form::Add_Party_Rows(Form_Rows& rows) {
+    setWindowTitle(kind_.title);
+    const auto head = orv::parties::Add_Company_And_Party(rows, this, kind_.otherPartiesCaption);
+    txtCompFrom = head.company;
+    cmdcompfrom = head.companyButton;
+    cmb_Party = head.types;
+    txtCustcode = head.party;
+    cmdCustcode = head.partyButton;
+}
+
+void Outstanding_Report_Form::Add_Gl_Pick(Form_Rows& rows, const QString& caption) {
+    const Pick_Row gl = rows.Pick("txtGLFrom1", "cmdGLFrom", caption, {.readOnly = true});
+    txtGLFrom1 = gl.box;
+    cmdGLFrom = gl.button;
+    cmdGLFrom->setText(QStringLiteral("...."));
+}
+
+void Outstanding_Report_Form::Add_Period(Form_Rows& rows, const QString& caption) {
+    DTP_Period = rows.Date("DTP_Period", caption);
+    DTP_Period->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+}
+
+void Outstanding_Report_Form::Add_Zero_Balances(Form_Rows& rows) {
+    chkZeroBal = rows.Check("chkZeroBal", QStringLiteral("Include Zero Balances"));
+}
+
+void Outstanding_Report_Form::Add_Gl_Frame(QVBoxLayout& outer) {
+    gls_ = new orv::parties::Gl_Selection(this, txtGLFrom1);
+    fra_to = gls_->fra_to;
+    VSFg = gls_->VSFg;
+    Chk_select = gls_->Chk_select;
+    cmd_ok = gls_->cmd_ok;
+    outer.addWidget(fra_to);
+    On(cmdGLFrom, &QPushButton::clicked, this, [this] { gls_->Show(); });
+}
+
+void Outstanding_Report_Form::Add_Buttons(QVBoxLayout& outer) {
+    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
+    const Report_Buttons b = Add_Report_Buttons(this, outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
+                                                [this] { Unload(); });
+    cmd_Run = b.run;
+    cmd_View = b.view;
+    cmd_Print = b.print;
+    Cmd_Close = b.close;
+}
 
 void Outstanding_Report_Form::Init_Gl_Grid() {
     if (gls_) gls_->init_grid();

@@ -9,7 +9,8 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+class QVBoxLayout;
+namespace orv::ui { class DTPicker; class Form_Rows; class VSFlexGrid; }
 namespace orv::parties { class Gl_Selection; }
 
 namespace orv::parties {
@@ -33,7 +34,9 @@ struct Outstanding_Report_Kind {
 // The form of a bill-wise outstanding report written as AR.txt: the company,
 // the party type and party, the kind's filter, the period ("Upto Period",
 // the month shown) and "Include Zero Balances", with Run, View, Print and
-// Close. Run asks for a company (and, with the GL filter, a GL code).
+// Close. Run asks for a company (and, with the GL filter, a GL code). A kind
+// with more to ask (the party outstanding report) lays its form out from the
+// same parts and runs its own writers.
 class Outstanding_Report_Form : public orv::ui::Form {
     Q_OBJECT
 public:
@@ -65,14 +68,28 @@ public:
     QPushButton* Cmd_Sec = nullptr;
 
 protected:
+    // A kind that lays its rows out itself, from the parts below in their
+    // order, its own rows between them.
+    struct Own_Layout {};
+    Outstanding_Report_Form(const orv::parties::Outstanding_Report_Kind& kind, Own_Layout) : kind_(kind) {}
+    // The company, the party type and the party.
+    void Add_Party_Rows(orv::ui::Form_Rows& rows);
+    // The GL codes' pick (the selection frame comes with Add_Gl_Frame).
+    void Add_Gl_Pick(orv::ui::Form_Rows& rows, const QString& caption);
+    void Add_Period(orv::ui::Form_Rows& rows, const QString& caption);
+    void Add_Zero_Balances(orv::ui::Form_Rows& rows);
+    void Add_Gl_Frame(QVBoxLayout& outer);
+    void Add_Buttons(QVBoxLayout& outer);
+
+    // The report's month this month; the printer codes and the GL grid set up.
     void Form_Load() override;
     // Lays out the empty GL grid (a form with the GL filter).
     void Init_Gl_Grid();
+    virtual void cmd_Run_Click();
 
-private:
-    void cmd_Run_Click();
-
-    const orv::parties::Outstanding_Report_Kind kind_;
     orv::parties::Gl_Selection* gls_ = nullptr;
     QString mReportFile;
+
+private:
+    const orv::parties::Outstanding_Report_Kind kind_;
 };

@@ -42,18 +42,14 @@ void Month_Only(DTPicker* box) {
     });
 }
 
+const orv::parties::Outstanding_Report_Kind Kind{QStringLiteral("Party OutStanding Report"), QStringLiteral("Other Parties")};
+
 } // namespace
 
-Rep_PartyOS::Rep_PartyOS() {
-    setWindowTitle(QStringLiteral("Party OutStanding Report"));
+Rep_PartyOS::Rep_PartyOS() : Outstanding_Report_Form(Kind, Own_Layout{}) {
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const auto head = orv::parties::Add_Company_And_Party(rows, this, QStringLiteral("Other Parties"));
-    txtCompFrom = head.company;
-    cmdcompfrom = head.companyButton;
-    cmb_Party = head.types;
-    txtCustcode = head.party;
-    cmdCustcode = head.partyButton;
+    Add_Party_Rows(rows);
     Label5 = findChild<QLabel*>(QStringLiteral("Label5"));
 
     fraGroup = Named(new QFrame(this), "fraGroup");
@@ -65,19 +61,15 @@ Rep_PartyOS::Rep_PartyOS() {
     rows.Add(fraGroup);
     fraGroup->hide();
 
-    const Pick_Row gl = rows.Pick("txtGLFrom1", "cmdGLFrom", QStringLiteral("GL Code"), {.readOnly = true});
-    txtGLFrom1 = gl.box;
-    cmdGLFrom = gl.button;
-    cmdGLFrom->setText(QStringLiteral("...."));
-    DTP_Period = rows.Date("DTP_Period", QStringLiteral("Transactions upto"));
-    DTP_Period->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    Add_Gl_Pick(rows, QStringLiteral("GL Code"));
+    Add_Period(rows, QStringLiteral("Transactions upto"));
     DTP_OutStanding = rows.Date("DTP_OutStanding", QStringLiteral("Outstanding As on"));
     DTP_OutStanding->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     DTP_OutStanding->setToolTip(
         QStringLiteral("To tally Outstanding with Trial balance, Period of O/S and Balance as on must be the same"));
     Txt_days = rows.Text("Txt_days", QStringLiteral("Outstanding"), {.max = 5, .width = 60});
     rows.Layout()->addWidget(new QLabel(QStringLiteral("days"), this), rows.Row() - 1, 2);
-    chkZeroBal = rows.Check("chkZeroBal", QStringLiteral("Include Zero Balances"));
+    Add_Zero_Balances(rows);
     chk_FullPart = rows.Check("chk_FullPart", QStringLiteral("Print Full Narration"));
     chk_reverse = rows.Check("chk_reverse", QStringLiteral("Show Reversed Documents"));
     const auto reports = rows.Options(QStringLiteral("Report"), {{"opt_detail", QStringLiteral("Detail")},
@@ -87,28 +79,14 @@ Rep_PartyOS::Rep_PartyOS() {
     opt_summary = reports[1];
     opt_age = reports[2];
     outer->addLayout(rows.Layout());
-
-    gls_ = new orv::parties::Gl_Selection(this, txtGLFrom1);
-    fra_to = gls_->fra_to;
-    VSFg = gls_->VSFg;
-    Chk_select = gls_->Chk_select;
-    cmd_ok = gls_->cmd_ok;
-    outer->addWidget(fra_to);
-
-    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
-    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
-                                                [this] { Unload(); });
-    cmd_Run = b.run;
-    cmd_View = b.view;
-    cmd_Print = b.print;
-    Cmd_Close = b.close;
+    Add_Gl_Frame(*outer);
+    Add_Buttons(*outer);
 
     Month_Only(DTP_Period);
     Month_Only(DTP_OutStanding);
     On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this] { cmb_Party_Click(); });
     On(cmdCustcode, &QPushButton::clicked, this, [this] { cmdCustcode_Click(); });
     On(cmdGroup, &QPushButton::clicked, this, [this] { cmdGroup_Click(); });
-    On(cmdGLFrom, &QPushButton::clicked, this, [this] { gls_->Show(); });
     On_Validate(Txt_days, [this](bool&) {
         bool numeric = false;
         Txt_days->text().trimmed().toDouble(&numeric);
@@ -121,17 +99,12 @@ Rep_PartyOS::Rep_PartyOS() {
 
 Rep_PartyOS::~Rep_PartyOS() = default;
 
-void Rep_PartyOS::init_grid() { gls_->init_grid(); }
-
 void Rep_PartyOS::Form_Load() {
-    Center_Form(*this);
+    Outstanding_Report_Form::Form_Load();
     const QDate today = App_Conn().ServerNow().date();
-    DTP_Period->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_OutStanding->Set_Value(QDate(today.year(), today.month(), 1));
     chk_FullPart->setChecked(true);
     opt_detail->setChecked(true);
-    Init_Printer_Codes();
-    init_grid();
 }
 
 void Rep_PartyOS::cmb_Party_Click() {
