@@ -60,6 +60,7 @@ private:
     void GL_Pick(bool from);
     QStringList Get_Acc_Type_List() const;
     Account_Type_Checks accTypes_;
+    Gl_Code_Range glRange_;
 
     void cmd_View_Click();
     bool Load_GL_Grid();
