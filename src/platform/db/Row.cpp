@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
-#include "platform/db/Text_Widths.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -116,6 +116,13 @@ void Row::Append_Values(QVariantList& out) const {
     }
 }
 
+void Row::Append_Bound(QStringList& columns) const {
+    for (const Cell& cell : cells_) {
+        if (cell.Bound()) columns << cell.column;
+        else for (qsizetype k = 0; k < cell.values.size(); ++k) columns << QString();
+    }
+}
+
 bool Row::Same_Columns(const Row& other) const {
     if (other.table_ != table_ || other.cells_.size() != cells_.size()) return false;
     for (size_t i = 0; i < cells_.size(); ++i)
@@ -167,7 +174,10 @@ Row::Statement Row::Insert_Statement(const std::vector<Row>& rows) {
 
 long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
     const Statement s = Insert_Statement(rows);
-    return c.Execute(s.sql, s.values);
+    Bound_Columns bound{rows.front().table_, {}};
+    bound.columns.reserve(s.values.size());
+    for (const Row& r : rows) r.Append_Bound(bound.columns);
+    return c.Execute(s.sql, s.values, bound);
 }
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
@@ -275,6 +285,8 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
                         QLatin1Char(')');
     // The one-row insert whose checks every row passes.
     const QString oneRow = Insert_Statement({first}).sql;
+    Bound_Columns oneRowBound{first.table_, {}};
+    first.Append_Bound(oneRowBound.columns);
 
     // Every statement's arrays are made before the first one runs: a value
     // with no text of its own sends the rows the other way, none written.
@@ -292,7 +304,7 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
         for (size_t k = from; k < to; ++k) {
             values.clear();
             rows[k].Append_Values(values);
-            const QVariantList& checked = Check_Text_Widths(c, oneRow, values, &rounded) ? rounded : values;
+            const QVariantList& checked = Check_Column_Rules(c, oneRow, values, &rounded, &oneRowBound) ? rounded : values;
             for (int j = 0; j < bound; ++j) {
                 QString& t = texts[static_cast<size_t>(j)];
                 if (k > from) t += QLatin1Char(',');
@@ -307,9 +319,17 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
         }
         statements.push_back(std::move(arrayValues));
     }
+    // (the arrays bind to no column: their values were checked above)
+    const Bound_Columns arraysBound{first.table_, {}};
     long written = 0;
-    for (const QVariantList& arrays : statements) written += c.Execute(sql, arrays);
+    for (const QVariantList& arrays : statements) written += c.Execute(sql, arrays, arraysBound);
     return written;
+}
+
+Bound_Columns Row::Bound() const {
+    Bound_Columns b{table_, {}};
+    Append_Bound(b.columns);
+    return b;
 }
 
 QString Row::Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const {
@@ -325,7 +345,7 @@ QString Row::Update_Sql(const QString& where, QVariantList& values, const QVaria
 long Row::Update_Any(Connection& c, const QString& where, const QVariantList& whereValues) const {
     QVariantList values;
     const QString sql = Update_Sql(where, values, whereValues);
-    return c.Execute(sql, values);
+    return c.Execute(sql, values, Bound());
 }
 
 void Row::Update(Connection& c, const QString& where, const QVariantList& whereValues, const QString& notFound) const {
@@ -334,7 +354,7 @@ void Row::Update(Connection& c, const QString& where, const QVariantList& whereV
     // A condition that finds more than one row must change none of them.
     std::optional<Transaction> own;
     if (!c.InTransaction()) own.emplace(c);
-    const long n = c.Execute(sql, values);
+    const long n = c.Execute(sql, values, Bound());
     if (n == 0)
         throw DbError(ErrGeneric,
                       notFound.isEmpty() ? QStringLiteral("The row of %1 to update is not there (%2)").arg(table_, where) : notFound,
