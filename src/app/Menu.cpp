@@ -186,7 +186,7 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
         QWidget* under = main->childAt(at);
         if (!under || (under != frame && !frame->isAncestorOf(under))) return false;
     }
-    if (watched != Label1 && openedByClick_.isValid() && mouse) {
+    if (watched != Label1 && watched != VSF->viewport() && openedByClick_.isValid() && mouse) {
         // The second half of the double click that opened a program lands
         // on the menu's row or window: it must not take the focus back to
         // the menu and bring it to the front over the program. It is told by

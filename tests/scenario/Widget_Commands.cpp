@@ -140,15 +140,13 @@ void Set_Control(QWidget* w, const QString& value) {
     } else if (auto* d = qobject_cast<orv::ui::DTPicker*>(w);
                d && !value.isEmpty() && d->Editor()->isEnabled() && d->Display_Format().contains(QLatin1Char('d'))) {
         // A date box with a day: the date typed key by key, as it shows
-        // (a date given as YYYY-MM-DD), or as written, then left.
+        // (a date given as YYYY-MM-DD), or as written, then left (the
+        // form's Change may move it on: "expect date" tells).
         const QDate iso = QDate::fromString(value, Qt::ISODate);
         const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-        const QDate want = iso.isValid() ? iso : english.toDate(value, d->Display_Format());
         Focus(d->Editor());
         Type_Text(d->Editor(), iso.isValid() ? english.toString(iso, d->Display_Format()) : value);
         d->Editor()->clearFocus();
-        Require(!want.isValid() || d->Value() == want,
-                QStringLiteral("%1 holds %2 once \"%3\" is typed").arg(w->objectName(), d->Value().toString(Qt::ISODate), value));
     } else if (auto* period = qobject_cast<UserControl1*>(w)) {
         // The period picker: its month as the list shows it ("Apr-2019").
         Focus(period);
