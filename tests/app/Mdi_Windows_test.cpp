@@ -196,7 +196,9 @@ TEST_F(MdiWindows, AClosingPickListGivesTheFocusBackToTheFormThatOpenedIt) {
         EXPECT_EQ(main->Mdi->activeSubWindow(), bank);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_TRUE(bank->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
-        if (!c.fieldGoes) EXPECT_EQ(QApplication::focusWidget(), field);
+        if (!c.fieldGoes) {
+            EXPECT_EQ(QApplication::focusWidget(), field);
+        }
     }
     // A real pick list, chosen with Enter, the way the user meets it.
     field->show();
