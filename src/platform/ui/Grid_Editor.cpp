@@ -48,9 +48,10 @@ Grid_Mask_Editor::Grid_Mask_Editor(QWidget* parent) : QLineEdit(parent) { setFra
 
 void Grid_Mask_Editor::Set_Mask(const QString& mask) {
     places_ = grid::Mask_Places(mask);
-    static const QRegularExpression date(QStringLiteral("^00 (LLL|00) 0000$"));
+    // A date, or a month ("LLL-0000").
+    static const QRegularExpression date(QStringLiteral("^(00 )?(LLL|00) (0000|9999)$"));
     dateMask_ = date.match(places_).hasMatch();
-    monthAt_ = dateMask_ && places_.mid(3, 3) == QLatin1String("LLL") ? 3 : -1;
+    monthAt_ = dateMask_ ? static_cast<int>(places_.indexOf(QLatin1String("LLL"))) : -1;
     // The month's places hold a figure for as long as its number is typed.
     QString shown = mask;
     if (monthAt_ >= 0) {

@@ -34,7 +34,8 @@ private:
 // separators, and only when it fits that place (a digit into a digit's
 // place); one that does not fit is refused there, as a masked text box
 // refuses it, rather than landing in a later field.
-// A date's mask (day, month, year: "00/LLL/0000", "00-00-0000") takes a date
+// A date's mask (day, month, year: "00/LLL/0000", "00-00-0000"; a month's,
+// "LLL-0000") takes a date
 // typed as the date boxes take it: the month's letters take its number too
 // ("12" becomes "Dec"), and a separator typed after one figure of the day or
 // the month ends it ("1/" is "01/").

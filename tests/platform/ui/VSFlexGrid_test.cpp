@@ -452,6 +452,8 @@ TEST_F(GridEditing, ADateMaskTakesTheMonthByItsNumberAndPartsEndedBySeparators) 
         {"00/LLL/0000", "0909/2026", "09/Sep/2026"},
         {"00-LLL-0000", "05-04-2019", "05-Apr-2019"},
         {"00/00/0000", "1/4/2026", "01/04/2026"},
+        {"LLL-0000", "04-2026", "Apr-2026"},
+        {"LLL-9999", "12/2025", "Dec-2025"},
         // No month 13 nor 00: the figure is refused, the cell stays half typed.
         {"00/LLL/0000", "2813", "28/1__/____"},
         {"00/LLL/0000", "2800", "28/0__/____"},
