@@ -2,6 +2,7 @@
 #include "banking/forms/Bank_Header.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Document_Rights.h"
 #include "app/Doc_Numbering.h"
 #include "app/Header_Checks.h"
 #include "app/Mod_Common_Db.h"
@@ -691,8 +692,12 @@ orv::banking::Transfer_Doc Ent_BT::Collect_Transfer() const {
 
 // ---------------------------------------------------------------- view
 
-void Ent_BT::Open_Document(int trxId, bool) {
+void Ent_BT::Open_Document(int trxId, bool viewOnly) {
     Populate(trxId);
+    // Print and References only for a user granted the transfers.
+    const Document_Rights rights =
+        viewOnly ? Document_Rights::None() : Document_Rights_Of(QStringLiteral("frmFindBankTransfer"));
+    Withhold_Ungranted(rights, {.references = cmdReferences, .print = CmdPrint});
 }
 
 void Ent_BT::Populate(int trxId) {
