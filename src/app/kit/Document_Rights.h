@@ -33,6 +33,8 @@ struct Document_Rights {
     static Document_Rights All();
     static Document_Rights None() { return {}; }
     bool Any() const { return save || post || reverse || references || print; }
+    // What of these serves a look only: References and Print.
+    Document_Rights Looking_Only() const { return {.references = references, .print = print}; }
     bool operator==(const Document_Rights&) const = default;
 };
 

@@ -692,12 +692,12 @@ orv::banking::Transfer_Doc Ent_BT::Collect_Transfer() const {
 
 // ---------------------------------------------------------------- view
 
-void Ent_BT::Open_Document(int trxId, bool viewOnly) {
+void Ent_BT::Open_Document(int trxId, bool) {
     Populate(trxId);
-    // Print and References only for a user granted the transfers.
-    const Document_Rights rights =
-        viewOnly ? Document_Rights::None() : Document_Rights_Of(QStringLiteral("frmFindBankTransfer"));
-    Withhold_Ungranted(rights, {.references = cmdReferences, .print = CmdPrint});
+    // Print and References only for a user granted the transfers, however
+    // the transfer was opened.
+    Withhold_Ungranted(Document_Rights_Of(QStringLiteral("frmFindBankTransfer")),
+                       {.references = cmdReferences, .print = CmdPrint});
 }
 
 void Ent_BT::Populate(int trxId) {

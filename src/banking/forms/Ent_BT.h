@@ -30,7 +30,7 @@ public:
     // The document opener's entry: Populate. The transfer is shown
     // read-only whatever viewOnly says: a saved transfer is never changed
     // here; Print and References are offered only to a user granted the
-    // transfers' program, and never with viewOnly.
+    // transfers' program.
     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
     Q_INVOKABLE void load_graphics();
 

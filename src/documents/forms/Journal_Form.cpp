@@ -292,7 +292,7 @@ void Journal_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, f
 void Journal_Form::Open_Document(int trxId, bool viewOnly) {
     Jv_Mode mode = Document_Open_Mode(trxId, viewOnly);
     if (kind_.opensToEnter && mode != Jv_Mode::View) mode = Jv_Mode::Enter;
-    Load(trxId, mode, true, viewOnly ? Document_Rights::None() : Kind_Rights());
+    Load(trxId, mode, true, viewOnly ? Kind_Rights().Looking_Only() : Kind_Rights());
 }
 
 QString Journal_Form::Loaded_Status(orv::db::Recordset& rs) const {

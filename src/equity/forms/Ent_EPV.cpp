@@ -823,9 +823,10 @@ void Ent_EPV::Populate(int trxId) { Load(trxId, mode_, Document_Rights_Of(kBillF
 void Ent_EPV::Open_Bill(qint32 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(kBillFinder)); }
 
 void Ent_EPV::Open_Document(int trxId, bool viewOnly) {
-    const Document_Rights rights = viewOnly ? Document_Rights::None() : Document_Rights_Of(kBillFinder);
+    const Document_Rights held = Document_Rights_Of(kBillFinder);
+    const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     Mode mode = Mode::View;
-    if (rights.Any()) mode = rights.reverse ? Mode::Reverse : Mode::Enter;
+    if (!viewOnly && held.Any()) mode = held.reverse ? Mode::Reverse : Mode::Enter;
     Load(trxId, mode, rights);
 }
 

@@ -716,8 +716,9 @@ void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
     // What the voucher's status allows, and only what the user was granted:
     // entering, posting and cancelling, and reversing are programs of their own.
     Mode mode = Mode::View;
-    const Document_Rights rights = viewOnly ? Document_Rights::None() : Document_Rights_Of(Finder());
-    if (rights.Any()) {
+    const Document_Rights held = Document_Rights_Of(Finder());
+    const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
+    if (!viewOnly && held.Any()) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {trxId});
         const QString flag = rs.RecordCount() ? rs["TM_FINALISED_FLG"].Str() : QString();
