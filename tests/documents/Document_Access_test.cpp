@@ -10,6 +10,7 @@
 #include "equity/forms/Ent_JV_IAcc.h"
 #include "expenses/core/Epv_Save.h"
 #include "expenses/forms/Ent_EPV_General.h"
+#include "expenses/forms/Ent_RCM_Invoice.h"
 #include "ledger/Ledger_Fixture.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/ui/Form.h"
@@ -40,6 +41,8 @@ const Kind kKinds[] = {
     {"general journal", 14, "Journal Voucher", "JV-Post/Cancel", "JV-Reverse", "FndJV", "Vsf1", 5},
     {"interest accrual", 17, "JV-Interest Accrual", "JVIACCR-Post/Cancel", "JVIACCR-Reverse", "FndJV_IAcc", "Vsf1", 5},
     {"expense voucher", 20, "Expense Voucher", "EPV-Post/Cancel", "EPV-Reverse", "Fnd_EPV_General", "VSF_EPV", 6},
+    {"reverse-charge invoice", 27, "RCM Invoice", "RCM Invoice-Post/Cancel", "RCM Invoice-Reverse", "Fnd_RCM_Invoice",
+     "VSF_EPV", 6},
 };
 
 enum class Grant { Entry, Post, Reverse, All, Query_Only };
@@ -80,12 +83,15 @@ protected:
         c.SetServerNowOverride(QDateTime(QDate(2024, 7, 3), QTime(14, 5)));
         orv::test::Define_Trx_Type(c, 1, QStringLiteral("IAJ"), 17, QStringLiteral("2025"));
         orv::test::Define_Trx_Type(c, 1, QStringLiteral("EPV"), 20, QStringLiteral("2025"), 125);
+        orv::test::Define_Trx_Type(c, 1, QStringLiteral("RCM"), 27, QStringLiteral("2025"), 30);
         c.Execute("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES ('SUP1', 'Acme Supplies')");
-        for (int no : {1, 2})
+        c.Execute("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME, SM_FORCE_RCM_YN) VALUES ('LEX', 'Lex Advocates', 'Y')");
+        for (int no : {1, 2, 3, 4})
             c.Execute(QStringLiteral("INSERT INTO ZB_INWARD_BILLS (IB_INWARD_NO, IB_INWARD_DATE, IB_PARTY_TYPE, "
                                      "IB_PARTY_CODE, IB_BILL_NO, IB_BILL_DATE, IB_BILL_AMOUNT, IB_COMPANY, IB_REJECT_YN) "
-                                     "VALUES (?, ?, 'S', 'SUP1', ?, ?, 100, 1, 'N')"),
-                      {no, QDate(2024, 5, 2), QStringLiteral("B-%1").arg(no), QDate(2024, 5, 1)});
+                                     "VALUES (?, ?, 'S', ?, ?, ?, 100, 1, 'N')"),
+                      {no, QDate(2024, 5, 2), no <= 2 ? QStringLiteral("SUP1") : QStringLiteral("LEX"),
+                       QStringLiteral("B-%1").arg(no), QDate(2024, 5, 1)});
         orv::test::CreateUser(c, QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("U"));
         orv::test::LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
     }
@@ -93,22 +99,25 @@ protected:
     // An unposted and a posted document of the kind.
     std::pair<qint32, qint32> Documents(const Kind& k) {
         if (k.docCode == 20) return {Voucher(1, false), Voucher(2, true)};
+        if (k.docCode == 27) return {Voucher(3, false, true), Voucher(4, true, true)};
         const QString type = k.docCode == 17 ? QStringLiteral("IAJ") : QStringLiteral("JV");
         const std::vector<Trx_Line> lines = {L(0, "5000", "D", 100), L(1, "1000", "C", 100)};
         return {Save(QDate(2024, 5, 10), lines, type), Post(QDate(2024, 5, 11), lines, type)};
     }
-    qint32 Voucher(int inward, bool post) {
+    // An expense voucher of the supplier's bill; an invoice of a supplier
+    // under reverse charge.
+    qint32 Voucher(int inward, bool post, bool rcm = false) {
         orv::expenses::Epv_Doc d;
         d.company = 1;
         d.year = QStringLiteral("2025");
-        d.trxType = QStringLiteral("EPV");
+        d.trxType = rcm ? QStringLiteral("RCM") : QStringLiteral("EPV");
         d.period = QDate(2024, 5, 1);
         d.docDate = QDate(2024, 5, 10);
         d.glCode = QStringLiteral("2100");
         d.particulars = QStringLiteral("Office supplies");
         d.partyType = QStringLiteral("S");
-        d.partyCode = QStringLiteral("SUP1");
-        d.partyName = d.payTo = QStringLiteral("Acme Supplies");
+        d.partyCode = rcm ? QStringLiteral("LEX") : QStringLiteral("SUP1");
+        d.partyName = d.payTo = rcm ? QStringLiteral("Lex Advocates") : QStringLiteral("Acme Supplies");
         d.billNo = QStringLiteral("B-%1").arg(inward);
         d.billDate = QDate(2024, 5, 1);
         d.inwardNo = inward;
@@ -118,6 +127,22 @@ protected:
         d.lines = {orv::vouchers::Make_Line({{orv::entry::col::SrNo, "1"}, {orv::entry::col::GLCode, "5000"},
                                              {orv::entry::col::DrCr, "D"}, {orv::entry::col::Amount, "100.00"},
                                              {orv::entry::col::Team, "AI"}, {orv::entry::col::Location, "MUM"}})};
+        if (rcm) {
+            d.docCode = orv::expenses::kRcmDocCode;
+            d.checkSupplierSupply = false;
+            d.supplyType = QStringLiteral("U");
+            orv::tax::Gst_Item it;
+            it.srNo = 1;
+            it.supplyKind = QStringLiteral("S");
+            it.code = QStringLiteral("998212");
+            it.taxable = 100 * orv::tax::kGstAmountUnit;
+            it.cgstRate = it.sgstRate = 9;
+            it.cgstAmt = it.sgstAmt = 9 * orv::tax::kGstAmountUnit;
+            it.netAmt = 118 * orv::tax::kGstAmountUnit;
+            it.rcmType = QStringLiteral("I");
+            it.inwardType = QStringLiteral("M");
+            d.gstItems = {it};
+        }
         qint32 id = orv::expenses::Save_Epv(d).trxId;
         if (post) EXPECT_TRUE(Post_Doc(id));
         return id;
@@ -157,10 +182,11 @@ protected:
     static Form& Entry_Form(const Kind& k) {
         if (k.docCode == 17) return Instance<Ent_JV_IAcc>();
         if (k.docCode == 20) return Instance<Ent_EPV_General>();
+        if (k.docCode == 27) return Instance<Ent_RCM_Invoice>();
         return Instance<Ent_JV>();
     }
     static void Close_All(const Kind& k) {
-        for (const char* name : {k.finder, "Ent_JV", "Ent_JV_IAcc", "Ent_EPV_General"})
+        for (const char* name : {k.finder, "Ent_JV", "Ent_JV_IAcc", "Ent_EPV_General", "Ent_RCM_Invoice"})
             if (Form* f = Form_By_Name(QString::fromLatin1(name), false); f && f->Is_Loaded()) f->Unload();
     }
 
@@ -169,7 +195,7 @@ protected:
         Open_Program(program);
         Form* finder = Form_By_Name(QString::fromLatin1(k.finder), false);
         if (!finder || !finder->Is_Loaded()) return nullptr;
-        if (k.docCode == 20) {  // the vouchers of suppliers
+        if (k.docCode == 20 || k.docCode == 27) {  // the vouchers of suppliers
             Set_Value(finder, QStringLiteral("cmb_Party"), QStringLiteral("Employee"));
             Set_Value(finder, QStringLiteral("cmb_Party"), QStringLiteral("Supplier"));
         }
