@@ -506,7 +506,10 @@ void BV_Lease::Lay_Out_Lines() {
 
 // Debits less credits of everything the voucher pays, from the rows in
 // paise: the bank line credits it.
-qint64 BV_Lease::Net_Paise() const { return Lease_Net_Paise(Collect_Doc()); }
+qint64 BV_Lease::Net_Paise() const {
+    const Bank_Doc d = Collect_Doc();
+    return static_cast<const Lease_Rent&>(*d.panel).Net_Paise(d);
+}
 
 bool BV_Lease::Validate_Lease_Voucher() {
     // Throws; written as a value so that a check reads "return refuse(...)".
@@ -529,8 +532,9 @@ bool BV_Lease::Validate_Lease_Voucher() {
     return true;
 }
 
-Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
-    Lease_Voucher_Doc d;
+Bank_Doc BV_Lease::Collect_Doc() const {
+    Bank_Doc d;
+    d.kind = kLeaseRent;
     d.company = Company();
     d.year = ctlPeriod->year;
     d.trxType = txtTrxType->text();
@@ -546,12 +550,14 @@ Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
     d.chequeDate = dtpChequeDate->Value();
     d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
     d.ddNo = txtDDNo->text();
-    d.supplierCode = Tag(txtSupplier);
-    d.supplierName = txtSupplier->text();
+    d.partyType = QStringLiteral("S");
+    d.partyCode = Tag(txtSupplier);
+    d.partyName = txtSupplier->text();
     d.payTo = Txt_PayTo->text();
-    d.leaseFrom = DTP_From->Value();
-    d.leaseTo = DTP_To->Value();
-    d.payableGl = g_LeaseAssetPayableGL;
+    auto lease = std::make_shared<Lease_Rent>();
+    lease->leaseFrom = DTP_From->Value();
+    lease->leaseTo = DTP_To->Value();
+    lease->payableGl = g_LeaseAssetPayableGL;
     d.lines = Read_Lines(*VSFTran);
     const VSFlexGrid& g = *vsfDetails;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -576,8 +582,9 @@ Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
         p.leaseTax = Cell_Paise(g, r, dc::LeaseTax);
         p.setOff = Cell_Paise(g, r, dc::SetOff);
         p.otherCharges = Cell_Paise(g, r, dc::OtherCharges);
-        d.instalments.push_back(p);
+        lease->instalments.push_back(p);
     }
+    d.panel = std::move(lease);
     return d;
 }
 
@@ -589,9 +596,9 @@ void BV_Lease::cmdSave_Click() {
         MsgBox(gap, vbInformation);
         return;
     }
-    const Lease_Voucher_Doc doc = Collect_Doc();
+    const Bank_Doc doc = Collect_Doc();
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Lease_Voucher(c, doc); })) return;
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return;
     // Known only once the voucher is committed: Print prints what exists.
     Trx_Id = saved.trxId;
     Doc_No = saved.docNo;

@@ -97,7 +97,7 @@ private:
     void Show_Net();
     qint64 Net_Paise() const;
     bool Validate_Lease_Voucher();
-    Lease_Voucher_Doc Collect_Doc() const;
+    Bank_Doc Collect_Doc() const;
     void cmdSave_Click();
 
     bool settingUp_ = false;

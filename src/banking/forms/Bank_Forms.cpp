@@ -848,8 +848,8 @@ std::optional<Breakup> Cash_Bank_Form::Read_Breakup() const {
     return b;
 }
 
-Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
-    Voucher_Doc d;
+Bank_Doc Cash_Bank_Form::Collect_Doc() const {
+    Bank_Doc d;
     d.kind = kind_;
     d.company = Company();
     d.year = ctlPeriod->year;
@@ -922,9 +922,9 @@ void Cash_Bank_Form::cmdSave_Click() {
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
-    const Voucher_Doc doc = Collect_Doc();
+    const Bank_Doc doc = Collect_Doc();
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Voucher(c, doc, &mTrxId); })) return;
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc, &mTrxId); })) return;
     mBarrelNext = saved.docNo;
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }

@@ -138,7 +138,7 @@ private:
     // save
     bool Validate_Voucher();
     void cmdSave_Click();
-    Voucher_Doc Collect_Doc() const;
+    Bank_Doc Collect_Doc() const;
     std::optional<Breakup> Read_Breakup() const;
 
     const Voucher_Kind& kind_;

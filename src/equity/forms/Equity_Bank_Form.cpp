@@ -418,9 +418,9 @@ bool Equity_Bank_Form::Check_Before_Save() {
     return true;
 }
 
-Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
-    Equity_Bank_Doc d;
-    d.receipt = receipt_;
+orv::vouchers::Bank_Doc Equity_Bank_Form::Collect_Doc() const {
+    orv::vouchers::Bank_Doc d;
+    d.kind = receipt_ ? kBankReceiptEquity : kBankVoucherEquity;
     d.company = Company();
     d.year = ctlPeriod->year;
     d.trxType = txtTrxType->text();
@@ -434,15 +434,18 @@ Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
     d.chequeNo = txtChequeNo->text();
     d.chequeDate = dtpChequeDate->Value();
     d.ddNo = txtDDNo->text();
-    d.broker = Tag(TxtSupplier);
-    d.brokerName = TxtSupplier->text();
+    d.partyType = QStringLiteral("S");
+    d.partyCode = Tag(TxtSupplier);
+    d.partyName = TxtSupplier->text();
     if (Txt_PayTo) d.payTo = Txt_PayTo->text();
-    d.particulars = txtParticulars->text();
-    d.stkExch = Tag(TxtStockExchange);
-    d.vallanNo = TxtVallanNo->text();
-    d.billNo = TxtBillNo->text();
-    d.billDate = dtpBillDate->Value();
-    d.borrowId = Txt_BTrxid->text();
+    d.payee = txtParticulars->text();
+    auto deal = std::make_shared<Equity_Deal>();
+    deal->stkExch = Tag(TxtStockExchange);
+    deal->vallanNo = TxtVallanNo->text();
+    deal->billNo = TxtBillNo->text();
+    deal->billDate = dtpBillDate->Value();
+    deal->borrowId = Txt_BTrxid->text();
+    d.panel = std::move(deal);
     if (receipt_) {
         d.cashLine = chkCashLine->isChecked();
         d.destination = txtDestination->text();
@@ -455,9 +458,10 @@ Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
 void Equity_Bank_Form::cmdSave_Click() {
     if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
     if (!Check_Before_Save()) return;
-    const Equity_Bank_Doc doc = Collect_Doc();
-    Saved_Equity_Bank saved;
-    if (!orv::vouchers::Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Equity_Bank(c, doc); })) return;
+    const orv::vouchers::Bank_Doc doc = Collect_Doc();
+    orv::vouchers::Saved_Voucher saved;
+    if (!orv::vouchers::Run_Voucher_Save([&](orv::db::Connection& c) { saved = orv::vouchers::Write_Bank_Doc(c, doc); }))
+        return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);

@@ -115,7 +115,7 @@ private:
     void Show_Net();
     void Amount_From_Shares(int row, int col);
     bool Check_Before_Save();
-    Equity_Bank_Doc Collect_Doc() const;
+    orv::vouchers::Bank_Doc Collect_Doc() const;
     void cmdSave_Click();
     void CmdPrint_Click();
     void cmdReferences_Click();

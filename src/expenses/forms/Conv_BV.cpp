@@ -397,8 +397,8 @@ void Conv_BV::Create_Click() {
     // passed by when the box never lost the focus.
     if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, head_.Bank_Code())) return;
     g_JvTrx = orv::expenses::kConvJvTrx;
-    orv::expenses::Conv_Voucher_Doc d;
-    d.cash = Is_Cash();
+    orv::vouchers::Bank_Doc d;
+    d.kind = Is_Cash() ? orv::expenses::kConvCashVoucher : orv::expenses::kConvBankVoucher;
     d.company = Company();
     d.year = ctlPeriod->year;
     d.period = ctlPeriod->Period;
@@ -409,22 +409,23 @@ void Conv_BV::Create_Click() {
     d.typedDocNo = txtVoucherNo->text().trimmed();
     d.bankCode = head_.Bank_Code();
     d.bankGl = mBankGLCode;
-    d.convGl = mConvGLCode;
-    d.paidTo = txtParticulars->text();
-    if (!d.cash) {
+    d.payee = txtParticulars->text();
+    if (!d.kind.cash) {
         d.chequeNo = txtChequeNo->text();
         d.chequeType = orv::vouchers::Cheque_Type(optHigh);
         d.chequeDate = dtpChequeDate->Value();
     }
+    auto claims = std::make_shared<orv::expenses::Conv_Claims>();
+    claims->convGl = mConvGLCode;
     const VSFlexGrid& g = *VSF_Conv_BV;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() != 1) continue;
-        d.claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Cell_Paise(g, r, cAmount), Cell_Paise(g, r, cAdj),
-                            g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
+        claims->claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Cell_Paise(g, r, cAmount),
+                                  Cell_Paise(g, r, cAdj), g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
+    d.panel = std::move(claims);
     orv::vouchers::Saved_Voucher saved;
-    if (!orv::vouchers::Run_Voucher_Save(
-            [&](orv::db::Connection& c) { saved = orv::expenses::Write_Conv_Voucher(c, d); }))
+    if (!orv::vouchers::Run_Voucher_Save([&](orv::db::Connection& c) { saved = orv::vouchers::Write_Bank_Doc(c, d); }))
         return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
