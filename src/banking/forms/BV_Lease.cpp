@@ -60,7 +60,7 @@ QDate First_Of_Month(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 
 } // namespace
 
-BV_Lease::BV_Lease() {
+BV_Lease::BV_Lease() : Bank_Doc_Form(kLeaseRent) {
     setWindowTitle(QStringLiteral("Enter Bank Voucher"));
     auto* outer = new QVBoxLayout(this);
 
@@ -80,8 +80,8 @@ BV_Lease::BV_Lease() {
     Button_Strip strip(this, *outer);
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
 }
 
 void BV_Lease::Build_Header(QVBoxLayout& outer) {
@@ -182,13 +182,7 @@ void BV_Lease::Form_Load() {
 void BV_Lease::Form_Unload(bool&) { lines_->Set_Header_Party(); }
 
 void BV_Lease::Reset_Lease_Voucher() {
-    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
-        if (qobject_cast<DTPicker*>(box->parentWidget())) continue;
-        box->clear();
-        Set_Tag(box, QString());
-    }
+    Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType});
     const QDate today = Get_Server_Date().date();
     settingUp_ = true;
     DTP_From->Set_Value(First_Of_Month(today));
@@ -217,17 +211,7 @@ void BV_Lease::CmdClear_Click() {
     saved_ = false;
 }
 
-void BV_Lease::CmdPrint_Click() {
-    if (Trx_Id == 0) return;  // nothing saved yet
-    Print_Bank_Voucher(Trx_Id, 10);
-}
-
 // ---------------------------------------------------------------- header
-
-int BV_Lease::Company() const { return head_.Company(); }
-int BV_Lease::Bank_Code() const { return head_.Bank_Code(); }
-
-void BV_Lease::Read_Barrel() { head_.Read_Barrel(); }
 
 void BV_Lease::cmdCompany_Click() {
     const QString before = txtCompanyCode->text();
@@ -474,20 +458,12 @@ void BV_Lease::Apply_Instalment_Amount() {
 
 // ---------------------------------------------------------------- lines
 
-void BV_Lease::Show_Net() {
-    txtNetAmount->setText(lines_->NetText());
-    txtNetDrCr->setText(lines_->NetDrCr());
-}
-
 void BV_Lease::Wire_Lines() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
-    hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
     hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
+    Bank_Doc_Form::Wire_Lines(hooks);
     // A deleted line leaves the net, whichever line it was.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyDelete) Apply_Instalment_Amount();
@@ -588,22 +564,19 @@ Bank_Doc BV_Lease::Collect_Doc() const {
     return d;
 }
 
-void BV_Lease::cmdSave_Click() {
-    if (viewOnly_ || !Confirm_Save_And_Post()) return;
-    if (!Validate_Lease_Voucher()) return;
+bool BV_Lease::Prepare_Save() {
+    if (!Validate_Lease_Voucher()) return false;
     // A line below an empty GL code would be lost without a word: refused.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
         MsgBox(gap, vbInformation);
-        return;
+        return false;
     }
-    const Bank_Doc doc = Collect_Doc();
-    Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return;
-    // Known only once the voucher is committed: Print prints what exists.
-    Trx_Id = saved.trxId;
+    return true;
+}
+
+void BV_Lease::Saved(const Saved_Voucher& saved) {
     Doc_No = saved.docNo;
     saved_ = true;
-    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 } // namespace orv::vouchers

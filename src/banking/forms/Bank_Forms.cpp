@@ -78,7 +78,7 @@ QString Date_Text(const QDate& d, const QString& format) {
 
 } // namespace
 
-Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
+Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : Bank_Doc_Form(kind) {
     setWindowTitle(QString::fromLatin1(kind.caption));
     auto* outer = new QVBoxLayout(this);
 
@@ -112,8 +112,8 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
 
     Button_Strip strip(this, *outer);
     Cmd_story = strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] { Cmd_story_Click(); }, "Label2");
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); }, "Label43");
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); }, "Label48");
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); }, "Label43");
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); }, "Label48");
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); }, "Label47");
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); }, "Label46");
     if (kind.cash && kind.Misc() && kind.Payment()) {
@@ -296,14 +296,7 @@ void Cash_Bank_Form::Form_Unload(bool&) {
 bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Payment(); }
 
 void Cash_Bank_Form::Reset_Voucher_Form() {
-    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName,
-                                    txtAccount,     txtTrxType,     txt_RTGS};
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
-        if (qobject_cast<DTPicker*>(box->parentWidget())) continue;
-        box->clear();
-        Set_Tag(box, QString());
-    }
+    Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType, txt_RTGS});
     if (kind_.party) txtParticulars->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
     optHigh->setChecked(true);
     if (vsfDetails) vsfDetails->SetRows(1);
@@ -371,12 +364,6 @@ void Cash_Bank_Form::CmdClear_Click() {
     Lay_Out_Lines(kind_.receipt && kind_.Misc());
 }
 
-void Cash_Bank_Form::CmdPrint_Click() {
-    if (mTrxId == 0) return;  // nothing saved yet
-    if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.receipt ? 13 : 12);
-    else Print_Bank_Voucher(mTrxId, kind_.receipt ? 11 : 10);
-}
-
 void Cash_Bank_Form::Cmd_story_Click() {
     if (mTrxId != 0 && !(kind_.party && kind_.Payment())) {
         Instance<Frm_Story>().Show_Story(mTrxId);
@@ -395,11 +382,6 @@ void Cash_Bank_Form::Net_Amount_Changed() {
 }
 
 // ---------------------------------------------------------------- header
-
-int Cash_Bank_Form::Company() const { return head_.Company(); }
-int Cash_Bank_Form::Bank_Code() const { return head_.Bank_Code(); }
-
-void Cash_Bank_Form::Read_Barrel() { head_.Read_Barrel(); }
 
 void Cash_Bank_Form::cmdCompany_Click() {
     const QString before = txtCompanyCode->text();
@@ -703,13 +685,7 @@ void Cash_Bank_Form::Show_Adjusted() {
 
 // ---------------------------------------------------------------- lines
 
-void Cash_Bank_Form::Show_Net() {
-    txtNetAmount->setText(lines_->NetText());
-    txtNetDrCr->setText(lines_->NetDrCr());
-}
-
 void Cash_Bank_Form::Wire_Lines() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     // An employee party's team and location stand in for the defaults
     // before the line's own checks see the line.
     if (kind_.party) {
@@ -718,13 +694,11 @@ void Cash_Bank_Form::Wire_Lines() {
     }
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return Line_Arguments(); };
-    hooks.show_totals = [this] { Show_Net(); };
     if (kind_.party) {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
         hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
     }
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
+    Bank_Doc_Form::Wire_Lines(hooks);
 }
 
 orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
@@ -909,24 +883,21 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
     return d;
 }
 
-void Cash_Bank_Form::cmdSave_Click() {
-    if (viewOnly_ || !Confirm_Save_And_Post()) return;
-    if (!Validate_Voucher()) return;
+bool Cash_Bank_Form::Prepare_Save() {
+    if (!Validate_Voucher()) return false;
     // A line below an empty GL code would be lost without a word: refused.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
         MsgBox(gap, vbInformation);
-        return;
+        return false;
     }
     // A client's name follows each line's particulars, in the grid too.
     if (kind_.party && mPartyType == QLatin1String("C"))
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
-    const Bank_Doc doc = Collect_Doc();
-    Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc, &mTrxId); })) return;
-    mBarrelNext = saved.docNo;
-    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
+    return true;
 }
+
+void Cash_Bank_Form::Saved(const Saved_Voucher& saved) { mBarrelNext = saved.docNo; }
 
 } // namespace orv::vouchers

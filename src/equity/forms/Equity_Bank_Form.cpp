@@ -48,7 +48,8 @@ using namespace orv::ui;
 namespace col = orv::entry::col;
 using orv::ui::grid::Leading_Number;
 
-Equity_Bank_Form::Equity_Bank_Form(bool receipt) : receipt_(receipt) {
+Equity_Bank_Form::Equity_Bank_Form(bool receipt)
+    : Bank_Doc_Form(receipt ? kBankReceiptEquity : kBankVoucherEquity), receipt_(receipt) {
     setWindowTitle(receipt ? QStringLiteral("Bank Receipt - Equity") : QStringLiteral("Bank Voucher - Equity"));
     head_.payment = !receipt;
     head_.docCode = Doc_Code();
@@ -88,8 +89,8 @@ void Equity_Bank_Form::Build() {
     Button_Strip strip(this, *outer);
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
     cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
     CmdReverse = strip.Add("CmdReverse", "UNDO", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
 
@@ -238,11 +239,6 @@ void Equity_Bank_Form::CmdClear_Click() {
 
 // ---------------------------------------------------------------- header
 
-int Equity_Bank_Form::Company() const { return head_.Company(); }
-int Equity_Bank_Form::Bank_Code() const { return head_.Bank_Code(); }
-
-void Equity_Bank_Form::Read_Barrel() { head_.Read_Barrel(); }
-
 void Equity_Bank_Form::cmdCompany_Click() {
     const QString before = txtCompanyCode->text();
     Pick_Company(txtCompanyCode, txtCompanyDesc);
@@ -330,18 +326,15 @@ void Equity_Bank_Form::cmdDestination_Click() {
 // ---------------------------------------------------------------- lines
 
 void Equity_Bank_Form::Wire_Lines() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), TxtSupplier->text()); };
-    hooks.show_totals = [this] { Show_Net(); };
     // The contract date is checked against the equity year of the line's
     // own group.
     hooks.before_validate = [this](int row, int c) {
         if (c == col::ContractDate) VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
         return true;
     };
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
+    Bank_Doc_Form::Wire_Lines(hooks);
     orv::vouchers::Particulars_Take_Enter(*VSFTran);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });
 }
@@ -357,11 +350,6 @@ void Equity_Bank_Form::Lay_Out_Lines() {
     VSFTran->SetColHidden(col::Equity, false);
     VSFTran->SetColHidden(col::EquityGroup, false);
     Show_Net();
-}
-
-void Equity_Bank_Form::Show_Net() {
-    txtNetAmount->setText(lines_->NetText());
-    txtNetDrCr->setText(lines_->NetDrCr());
 }
 
 void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
@@ -381,7 +369,7 @@ void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
 
 // ---------------------------------------------------------------- save
 
-bool Equity_Bank_Form::Check_Before_Save() {
+bool Equity_Bank_Form::Prepare_Save() {
     // Throws; written as a value so that a check reads "return refuse(...)".
     auto refuse = [](const QString& message, int style = vbInformation, const QString& title = QString(),
                      QWidget* focus = nullptr) -> bool {
@@ -455,21 +443,7 @@ orv::vouchers::Bank_Doc Equity_Bank_Form::Collect_Doc() const {
     return d;
 }
 
-void Equity_Bank_Form::cmdSave_Click() {
-    if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
-    if (!Check_Before_Save()) return;
-    const orv::vouchers::Bank_Doc doc = Collect_Doc();
-    orv::vouchers::Saved_Voucher saved;
-    if (!orv::vouchers::Run_Voucher_Save([&](orv::db::Connection& c) { saved = orv::vouchers::Write_Bank_Doc(c, doc); }))
-        return;
-    mTrxId = saved.trxId;
-    mDocNo = saved.docNo;
-    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
-}
-
-void Equity_Bank_Form::CmdPrint_Click() {
-    if (mTrxId != 0) Print_Bank_Voucher(mTrxId, Doc_Code());
-}
+void Equity_Bank_Form::Saved(const orv::vouchers::Saved_Voucher& saved) { mDocNo = saved.docNo; }
 
 void Equity_Bank_Form::cmdReferences_Click() {
     const int r = VSFTran->Row();

@@ -1,0 +1,56 @@
+#include "banking/forms/Bank_Doc_Form.h"
+
+#include "app/kit/UserControl1.h"
+#include "banking/reports/Voucher_Prints.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+
+#include <QLineEdit>
+
+namespace orv::vouchers {
+
+Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) {}
+
+Bank_Doc_Form::~Bank_Doc_Form() = default;
+
+bool Bank_Doc_Form::Save_Click() {
+    if (viewOnly_ || !Confirm_Save_And_Post()) return false;
+    if (!Prepare_Save()) return false;
+    const Bank_Doc doc = Collect_Doc();
+    Saved_Voucher saved;
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
+    mTrxId = saved.trxId;
+    Saved(saved);
+    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, Save_Button());
+    return true;
+}
+
+void Bank_Doc_Form::Wire_Lines(orv::entry::Line_Form_Hooks& hooks) {
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    hooks.show_totals = [this] { Show_Net(); };
+    hooks.total_box = txtNetAmount;
+    lines_->Wire(hooks);
+}
+
+void Bank_Doc_Form::Show_Net() {
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+void Bank_Doc_Form::Clear_Boxes(const QList<QLineEdit*>& kept) {
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
+        if (qobject_cast<orv::ui::DTPicker*>(box->parentWidget())) continue;
+        box->clear();
+        orv::ui::Set_Tag(box, QString());
+    }
+}
+
+void Bank_Doc_Form::Print_Click() {
+    if (mTrxId == 0) return;  // nothing saved yet
+    if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.docCode);
+    else Print_Bank_Voucher(mTrxId, kind_.docCode);
+}
+
+} // namespace orv::vouchers
