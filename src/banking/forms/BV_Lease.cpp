@@ -170,10 +170,7 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
 // ---------------------------------------------------------------- opening
 
 void BV_Lease::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
-    Center_Form(*this);
-    Dates_Today(head_, &settingUp_);
-    Bank_GL_Code.clear();
+    Open_Window();
     Reset_Lease_Voucher();
     Init_Due_Grid();
     Lay_Out_Lines();
@@ -214,12 +211,9 @@ void BV_Lease::CmdClear_Click() {
 // ---------------------------------------------------------------- header
 
 void BV_Lease::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
-    ctlPeriod->Init_Connection(Company());
     // The account, its type and number, the lessor and his instalments
     // belong to the company they were chosen for.
-    if (head_.Company_Changed(before)) {
+    if (Choose_Company()) {
         Fra_Chq_Details->setEnabled(true);
         Clear_Lessor();
     }
@@ -509,23 +503,7 @@ bool BV_Lease::Validate_Lease_Voucher() {
 }
 
 Bank_Doc BV_Lease::Collect_Doc() const {
-    Bank_Doc d;
-    d.kind = kLeaseRent;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.trxType = txtTrxType->text();
-    d.suplNo = ctlPeriod->supl_no;
-    d.period = ctlPeriod->Period;
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = Barrel_Auto_Flag == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
-    d.bankCode = Bank_Code();
-    d.bankGl = Bank_GL_Code;
-    d.chequeType = Cheque_Type(optHigh);
-    d.chequeNo = txtChequeNo->text();
-    d.chequeDate = dtpChequeDate->Value();
-    d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
-    d.ddNo = txtDDNo->text();
+    Bank_Doc d = Head_Doc();
     d.partyType = QStringLiteral("S");
     d.partyCode = Tag(txtSupplier);
     d.partyName = txtSupplier->text();

@@ -1,6 +1,9 @@
 #include "banking/forms/Bank_Doc_Form.h"
 
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
 #include "app/kit/UserControl1.h"
+#include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/ui/Controls.h"
@@ -24,6 +27,43 @@ bool Bank_Doc_Form::Save_Click() {
     Saved(saved);
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, Save_Button());
     return true;
+}
+
+void Bank_Doc_Form::Open_Window() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    Dates_Today(head_, &settingUp_);
+    head_.bankGl.clear();
+}
+
+bool Bank_Doc_Form::Choose_Company() {
+    const QString before = txtCompanyCode->text();
+    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
+    ctlPeriod->Init_Connection(Company());
+    return head_.Company_Changed(before);
+}
+
+Bank_Doc Bank_Doc_Form::Head_Doc() const {
+    Bank_Doc d;
+    d.kind = kind_;
+    d.company = Company();
+    d.year = ctlPeriod->year;
+    d.trxType = txtTrxType->text();
+    d.suplNo = ctlPeriod->supl_no;
+    d.period = ctlPeriod->Period;
+    d.docDate = dtpVoucherDate->Value();
+    d.autoNumber = head_.autoNumber == QLatin1String("Y");
+    d.typedDocNo = txtVoucherNo->text();
+    d.bankCode = Bank_Code();
+    d.bankGl = head_.bankGl;
+    if (!kind_.cash) {
+        d.chequeType = Cheque_Type(optHigh);
+        d.chequeNo = txtChequeNo->text();
+        d.chequeDate = dtpChequeDate->Value();
+        d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
+        if (txtDDNo) d.ddNo = txtDDNo->text();
+    }
+    return d;
 }
 
 void Bank_Doc_Form::Wire_Lines(orv::entry::Line_Form_Hooks& hooks) {

@@ -70,6 +70,18 @@ protected:
     virtual QPushButton* Save_Button() const { return cmdSave; }
 
     // ---- what every kind shares
+    // The form's first load: the mode fixed for good (a form opened
+    // read-only never saves, whatever the global says later), the window
+    // placed, both dates today and no account yet.
+    void Open_Window();
+    // The list "Select Company": the period follows the company chosen; true
+    // when the company changed (what belonged to the one before is
+    // forgotten).
+    bool Choose_Company();
+    // The document's head as the header shows it: the kind, company, type,
+    // period and date, the number barrel's flag and the typed number, the
+    // account and, on a bank account, the cheque and the draft or slip.
+    Bank_Doc Head_Doc() const;
     int Company() const { return head_.Company(); }
     int Bank_Code() const { return head_.Bank_Code(); }
     void Read_Barrel() { head_.Read_Barrel(); }

@@ -274,12 +274,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
 // ---------------------------------------------------------------- opening
 
 void Cash_Bank_Form::Form_Load() {
-    // Fixed once: a form opened read-only never saves, whatever the global
-    // says later.
-    viewOnly_ = g_ViewOnly == -1;
-    Center_Form(*this);
-    Dates_Today(head_, &settingUp_);
-    mBankGLCode.clear();
+    Open_Window();
     Reset_Voucher_Form();
     if (kind_.party) {
         Init_Details_Grid();
@@ -384,12 +379,9 @@ void Cash_Bank_Form::Net_Amount_Changed() {
 // ---------------------------------------------------------------- header
 
 void Cash_Bank_Form::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
-    ctlPeriod->Init_Connection(Company());
     // The account, the transaction type and the number belong to the
     // company they were chosen for.
-    head_.Company_Changed(before);
+    Choose_Company();
 }
 
 void Cash_Bank_Form::cmdBank_Click() {
@@ -823,25 +815,7 @@ std::optional<Breakup> Cash_Bank_Form::Read_Breakup() const {
 }
 
 Bank_Doc Cash_Bank_Form::Collect_Doc() const {
-    Bank_Doc d;
-    d.kind = kind_;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.trxType = txtTrxType->text();
-    d.suplNo = ctlPeriod->supl_no;
-    d.period = ctlPeriod->Period;
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = mAutoNumber == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
-    d.bankCode = Bank_Code();
-    d.bankGl = mBankGLCode;
-    if (!kind_.cash) {
-        d.chequeType = Cheque_Type(optHigh);
-        d.chequeNo = txtChequeNo->text();
-        d.chequeDate = dtpChequeDate->Value();
-        d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
-        d.ddNo = txtDDNo->text();
-    }
+    Bank_Doc d = Head_Doc();
     if (kind_.party) {
         d.partyType = mPartyType;
         d.partyCode = txtClientCode->text();

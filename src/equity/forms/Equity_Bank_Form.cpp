@@ -407,21 +407,9 @@ bool Equity_Bank_Form::Prepare_Save() {
 }
 
 orv::vouchers::Bank_Doc Equity_Bank_Form::Collect_Doc() const {
-    orv::vouchers::Bank_Doc d;
-    d.kind = receipt_ ? kBankReceiptEquity : kBankVoucherEquity;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.trxType = txtTrxType->text();
-    d.suplNo = ctlPeriod->supl_no.isEmpty() ? QStringLiteral("00") : ctlPeriod->supl_no;
-    d.period = ctlPeriod->Period;
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = mBarrelAuto == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
-    d.bankCode = Bank_Code();
-    d.chequeType = orv::vouchers::Cheque_Type(optHigh);
-    d.chequeNo = txtChequeNo->text();
-    d.chequeDate = dtpChequeDate->Value();
-    d.ddNo = txtDDNo->text();
+    // The deal's save reads the account's GL and batch flag itself.
+    orv::vouchers::Bank_Doc d = Head_Doc();
+    if (d.suplNo.isEmpty()) d.suplNo = QStringLiteral("00");
     d.partyType = QStringLiteral("S");
     d.partyCode = Tag(TxtSupplier);
     d.partyName = TxtSupplier->text();

@@ -398,24 +398,11 @@ bool Conv_BV::Prepare_Save() {
 }
 
 orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
-    orv::vouchers::Bank_Doc d;
-    d.kind = Is_Cash() ? orv::expenses::kConvCashVoucher : orv::expenses::kConvBankVoucher;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.period = ctlPeriod->Period;
-    d.suplNo = ctlPeriod->supl_no;
-    d.trxType = txtTrxType->text();
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = mAutoGenerate == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text().trimmed();
-    d.bankCode = head_.Bank_Code();
-    d.bankGl = mBankGLCode;
+    // The conveyance payment writes its cheque now, whatever the account.
+    orv::vouchers::Bank_Doc d = Head_Doc();
+    d.typedDocNo = d.typedDocNo.trimmed();
+    d.batchCheque = false;
     d.payee = txtParticulars->text();
-    if (!d.kind.cash) {
-        d.chequeNo = txtChequeNo->text();
-        d.chequeType = orv::vouchers::Cheque_Type(optHigh);
-        d.chequeDate = dtpChequeDate->Value();
-    }
     auto claims = std::make_shared<orv::expenses::Conv_Claims>();
     claims->convGl = mConvGLCode;
     const VSFlexGrid& g = *VSF_Conv_BV;
