@@ -9,7 +9,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace orv::vouchers {
 
@@ -63,6 +65,11 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
         d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
         if (txtDDNo) d.ddNo = txtDDNo->text();
     }
+    if (chkCashLine) {
+        d.cashLine = chkCashLine->isChecked();
+        d.destination = txtDestination->text();
+        d.chargesPercent = Box_Leading_Number(txtCharges->text());
+    }
     return d;
 }
 
@@ -91,6 +98,15 @@ void Bank_Doc_Form::Print_Click() {
     if (mTrxId == 0) return;  // nothing saved yet
     if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.docCode);
     else Print_Bank_Voucher(mTrxId, kind_.docCode);
+}
+
+void Bank_Doc_Form::Cash_Line_Click() {
+    const bool on = chkCashLine->isChecked();
+    cmdDestination->setEnabled(on);
+    if (!on) {
+        txtDestination->clear();
+        txtCharges->clear();
+    }
 }
 
 } // namespace orv::vouchers

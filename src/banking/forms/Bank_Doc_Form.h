@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +49,10 @@ public:
     QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
     QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
     QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtStatus = nullptr;
+    // The cash line of a bank receipt (the kinds that take one make them).
+    QCheckBox* chkCashLine = nullptr;
+    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
+    QPushButton* cmdDestination = nullptr;
     orv::ui::VSFlexGrid* VSFTran = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton *CmdPrint = nullptr, *cmdSave = nullptr, *CmdClear = nullptr, *CmdClose = nullptr;
@@ -80,7 +85,8 @@ protected:
     bool Choose_Company();
     // The document's head as the header shows it: the kind, company, type,
     // period and date, the number barrel's flag and the typed number, the
-    // account and, on a bank account, the cheque and the draft or slip.
+    // account and, on a bank account, the cheque and the draft or slip, and
+    // the cash line when the kind takes one.
     Bank_Doc Head_Doc() const;
     int Company() const { return head_.Company(); }
     int Bank_Code() const { return head_.Bank_Code(); }
@@ -94,6 +100,9 @@ protected:
     void Clear_Boxes(const QList<QLineEdit*>& kept);
     // Print: the document saved last, as a cash or a bank voucher.
     void Print_Click();
+    // The cash line ticked or not: its destination is picked only while
+    // ticked, and an unticked one keeps no destination or charges.
+    void Cash_Line_Click();
 
     Voucher_Kind kind_;
     bool viewOnly_ = false;   // fixed when the form opens

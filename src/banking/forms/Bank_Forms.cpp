@@ -202,7 +202,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         txtDestination = dest.box;
         cmdDestination = dest.button;
         txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .readOnly = true});
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
         On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
         if (kind_.party) {
             auto* stax = new QWidget(fraClient);
@@ -312,7 +312,7 @@ void Cash_Bank_Form::Reset_Voucher_Form() {
     if (!txtTrxType->text().isEmpty()) Read_Barrel();
     if (chkCashLine) {
         chkCashLine->setChecked(false);
-        chkCashLine_Click();
+        Cash_Line_Click();
     }
 }
 
@@ -396,15 +396,6 @@ void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankG
     if (type.isEmpty()) return;
     txtTrxType->setText(type);
     Read_Barrel();
-}
-
-void Cash_Bank_Form::chkCashLine_Click() {
-    const bool on = chkCashLine->isChecked();
-    cmdDestination->setEnabled(on);
-    if (!on) {
-        txtDestination->clear();
-        txtCharges->clear();
-    }
 }
 
 void Cash_Bank_Form::cmdDestination_Click() {
@@ -825,11 +816,6 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
         d.payee = txtParticulars->text();
     }
     d.story = Txt_Story->text();
-    if (chkCashLine) {
-        d.cashLine = chkCashLine->isChecked();
-        d.destination = txtDestination->text();
-        d.chargesPercent = Box_Leading_Number(txtCharges->text());
-    }
     d.breakup = Read_Breakup();
     d.lines = Read_Lines(*VSFTran);
     if (vsfDetails) {

@@ -52,9 +52,6 @@ public:
     QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdClient = nullptr, *Cmd_PayTo = nullptr;
     QLineEdit* txtParticulars = nullptr;
-    QCheckBox* chkCashLine = nullptr;
-    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
-    QPushButton* cmdDestination = nullptr;
     QLineEdit *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
     orv::ui::VSFlexGrid* vsfDetails = nullptr;
     QLabel *Label15 = nullptr, *Label4 = nullptr, *Lbl_User = nullptr;
@@ -94,7 +91,6 @@ private:
     // header
     void cmdCompany_Click();
     void cmdBank_Click();
-    void chkCashLine_Click();
     void cmdDestination_Click();
 
     // party

@@ -116,7 +116,7 @@ void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
         cmdDestination = dest.button;
         txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = 70, .readOnly = true});
         rows.Add(new QLabel(QStringLiteral("%"), fraHead));
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
         On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
     }
     outer.addWidget(fraHead);
@@ -226,7 +226,7 @@ void Equity_Bank_Form::Reset_Header() {
     CmdReverse->setEnabled(false);
     if (chkCashLine) {
         chkCashLine->setChecked(false);
-        chkCashLine_Click();
+        Cash_Line_Click();
     }
     if (!receipt_) head_.Set_Cheque_Frame();
 }
@@ -306,15 +306,6 @@ void Equity_Bank_Form::Chk_Borrow_Click() {
     const bool on = Chk_Borrow->isChecked();
     Cmd_BTrxid->setEnabled(on);
     if (!on) Txt_BTrxid->clear();
-}
-
-void Equity_Bank_Form::chkCashLine_Click() {
-    const bool on = chkCashLine->isChecked();
-    cmdDestination->setEnabled(on);
-    if (!on) {
-        txtDestination->clear();
-        txtCharges->clear();
-    }
 }
 
 void Equity_Bank_Form::cmdDestination_Click() {
@@ -422,11 +413,6 @@ orv::vouchers::Bank_Doc Equity_Bank_Form::Collect_Doc() const {
     deal->billDate = dtpBillDate->Value();
     deal->borrowId = Txt_BTrxid->text();
     d.panel = std::move(deal);
-    if (receipt_) {
-        d.cashLine = chkCashLine->isChecked();
-        d.destination = txtDestination->text();
-        d.chargesPercent = Leading_Number(txtCharges->text());
-    }
     d.lines = orv::vouchers::Read_Lines(*VSFTran);
     return d;
 }

@@ -58,9 +58,6 @@ public:
     QLineEdit *TxtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *CmdSupplier = nullptr, *Cmd_PayTo = nullptr;
     QLineEdit* txtParticulars = nullptr;
-    QCheckBox* chkCashLine = nullptr;
-    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
-    QPushButton* cmdDestination = nullptr;
     QCheckBox* Chk_Borrow = nullptr;
     QLineEdit* Txt_BTrxid = nullptr;
     QPushButton* Cmd_BTrxid = nullptr;
@@ -93,7 +90,6 @@ private:
     void Cmd_PayTo_Click();
     void Cmd_BTrxid_Click();
     void Chk_Borrow_Click();
-    void chkCashLine_Click();
     void cmdDestination_Click();
 
     // lines and save
