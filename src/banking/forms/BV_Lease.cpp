@@ -176,8 +176,6 @@ void BV_Lease::Form_Load() {
     Lay_Out_Lines();
 }
 
-void BV_Lease::Form_Unload(bool&) { lines_->Set_Header_Party(); }
-
 void BV_Lease::Reset_Lease_Voucher() {
     Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType});
     const QDate today = Get_Server_Date().date();

@@ -48,7 +48,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Build_Header(QVBoxLayout& outer);

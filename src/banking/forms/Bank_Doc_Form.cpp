@@ -19,6 +19,10 @@ Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) {}
 
 Bank_Doc_Form::~Bank_Doc_Form() = default;
 
+void Bank_Doc_Form::Form_Unload(bool&) {
+    if (lines_) lines_->Set_Header_Party();
+}
+
 bool Bank_Doc_Form::Save_Click() {
     if (viewOnly_ || !Confirm_Save_And_Post()) return false;
     if (!Prepare_Save()) return false;

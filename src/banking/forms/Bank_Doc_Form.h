@@ -60,6 +60,8 @@ public:
 protected:
     explicit Bank_Doc_Form(const Voucher_Kind& kind);
     ~Bank_Doc_Form() override;
+    // Closing: the lines keep no header party.
+    void Form_Unload(bool& cancel) override;
 
     // ---- the one save
     // Save's handler: true once the document is committed and shown saved.

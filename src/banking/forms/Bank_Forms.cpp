@@ -284,10 +284,6 @@ void Cash_Bank_Form::Form_Load() {
     Lay_Out_Lines(false);
 }
 
-void Cash_Bank_Form::Form_Unload(bool&) {
-    if (Tells_Grid_Party()) lines_->Set_Header_Party();
-}
-
 bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Payment(); }
 
 void Cash_Bank_Form::Reset_Voucher_Form() {

@@ -74,7 +74,6 @@ protected:
     bool Prefill(const QString& program, int company, int bankCode, const QVariantList& lines);
 
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Build_Header(QVBoxLayout& outer);

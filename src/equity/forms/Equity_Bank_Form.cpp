@@ -195,10 +195,6 @@ void Equity_Bank_Form::Form_Load() {
     cmdReferences->setEnabled(false);
 }
 
-void Equity_Bank_Form::Form_Unload(bool&) {
-    if (lines_) lines_->Set_Header_Party();
-}
-
 void Equity_Bank_Form::Reset_Header() {
     const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
     QList<QPair<QString, QString>> keep;

@@ -69,7 +69,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Build();
