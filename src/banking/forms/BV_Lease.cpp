@@ -184,18 +184,13 @@ void BV_Lease::Reset_Lease_Voucher() {
     DTP_To->Set_Value(First_Of_Month(today));
     dtpChequeDate->Set_Value(today);
     settingUp_ = false;
-    optHigh->setChecked(true);
     vsfDetails->SetRows(1);
-    txtStatus->setText(QStringLiteral("Not Posted"));
     txtAmountAdjust->setText(QStringLiteral("0"));
     txtAmtDrCr->setText(QStringLiteral("D"));
     Label1->clear();
-    Doc_No = 0;
-    Barrel_Auto_Flag = QStringLiteral("N");
-    cmdSave->setEnabled(!viewOnly_);
     cmdSupplier->setEnabled(true);
     lines_->Set_Header_Party(QString(), QStringLiteral("S"));
-    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    Show_New_Document();
 }
 
 void BV_Lease::CmdClear_Click() {

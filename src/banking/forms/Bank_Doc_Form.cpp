@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace orv::vouchers {
 
@@ -102,6 +103,19 @@ void Bank_Doc_Form::Print_Click() {
     if (mTrxId == 0) return;  // nothing saved yet
     if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.docCode);
     else Print_Bank_Voucher(mTrxId, kind_.docCode);
+}
+
+void Bank_Doc_Form::Show_New_Document() {
+    optHigh->setChecked(true);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    head_.barrelNext = 0;
+    head_.autoNumber = QStringLiteral("N");
+    cmdSave->setEnabled(!viewOnly_);
+    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    if (chkCashLine) {
+        chkCashLine->setChecked(false);
+        Cash_Line_Click();
+    }
 }
 
 void Bank_Doc_Form::Cash_Line_Click() {

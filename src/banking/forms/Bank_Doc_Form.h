@@ -100,6 +100,10 @@ protected:
     // The boxes of the window emptied with their tags, but for the kept
     // ones, the period's and the dates'.
     void Clear_Boxes(const QList<QLineEdit*>& kept);
+    // A new document on the form, last in a reset: high-value cheques, "Not
+    // Posted", no number drawn, Save as the mode allows, the type's barrel
+    // read again and the cash line unticked.
+    void Show_New_Document();
     // Print: the document saved last, as a cash or a bank voucher.
     void Print_Click();
     // The cash line ticked or not: its destination is picked only while

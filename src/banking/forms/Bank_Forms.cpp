@@ -289,27 +289,18 @@ bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Paym
 void Cash_Bank_Form::Reset_Voucher_Form() {
     Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType, txt_RTGS});
     if (kind_.party) txtParticulars->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
-    optHigh->setChecked(true);
     if (vsfDetails) vsfDetails->SetRows(1);
-    txtStatus->setText(QStringLiteral("Not Posted"));
     if (Lbl_User) Lbl_User->setText(g_UserShortName);
     if (kind_.party) {
         txtAmountAdjust->setText(QStringLiteral("0"));
         txtAmtDrCr->setText(QStringLiteral("D"));
     }
-    mBarrelNext = 0;
-    mAutoNumber = QStringLiteral("N");
-    cmdSave->setEnabled(!viewOnly_);
     if (kind_.party) {
         cmdClient->setEnabled(true);
         cmdCompany->setEnabled(true);
     }
     if (Tells_Grid_Party()) lines_->Set_Header_Party();
-    if (!txtTrxType->text().isEmpty()) Read_Barrel();
-    if (chkCashLine) {
-        chkCashLine->setChecked(false);
-        Cash_Line_Click();
-    }
+    Show_New_Document();
 }
 
 // A voucher saved on the form, or anything typed that makes one.

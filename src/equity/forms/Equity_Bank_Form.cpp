@@ -209,21 +209,12 @@ void Equity_Bank_Form::Reset_Header() {
     ctlPeriod->setVisible(true);
     Txt_Period->setVisible(false);
     fraHead->setEnabled(true);
-    cmdSave->setEnabled(!viewOnly_);
     Chk_Borrow->setChecked(false);
     Chk_Borrow_Click();
-    optHigh->setChecked(true);
-    txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
     if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(Company());
-    mDocNo = 0;
-    mBarrelAuto = QStringLiteral("N");
-    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    Show_New_Document();
     CmdReverse->setEnabled(false);
-    if (chkCashLine) {
-        chkCashLine->setChecked(false);
-        Cash_Line_Click();
-    }
     if (!receipt_) head_.Set_Cheque_Frame();
 }
 
