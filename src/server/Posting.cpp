@@ -719,8 +719,12 @@ void Post_New_Document(Connection& c, New_Document& doc,
     std::set<int> bills;
     for (const auto& l : lines)
         if (l.partyGl && l.SelfLinked(trxId)) bills.insert(l.srNo);
+    // Alone, the rows go first (new rows, which no other poster waits for),
+    // so that the bills and balance rows locked next are held no longer
+    // than the rest of the document; whatever number the rows carry is the
+    // caller's to draw, last. A batch writes its rows at its end.
     bool written = false;
-    if (SettlesOwnBill(trxId, lines)) {
+    if (!batch || SettlesOwnBill(trxId, lines)) {
         writeRows(bills);
         written = true;
     }
@@ -733,7 +737,6 @@ void Post_New_Document(Connection& c, New_Document& doc,
         return;
     }
     AddToBalances(c, lines, runs, nullptr);
-    if (!written) writeRows(bills);
     if (orv::ledger::Has_Later_Year(years)) {
         std::map<Run_Key, Run_Sums> sums;
         SumLines(lines, runs, sums);
