@@ -13,7 +13,7 @@
 namespace orv::ledger {
 
 using orv::db::Connection;
-using orv::money::FromPaise;
+using orv::money::DbAmount;
 using orv::money::PaiseText;
 
 namespace {
@@ -85,8 +85,8 @@ struct Row_Change {
     qint64 openingLater = 0;
 };
 
-QVariant Dr(qint64 net) { return FromPaise(qMax<qint64>(net, 0)); }
-QVariant Cr(qint64 net) { return FromPaise(qMax<qint64>(-net, 0)); }
+QVariant Dr(qint64 net) { return DbAmount(qMax<qint64>(net, 0)); }
+QVariant Cr(qint64 net) { return DbAmount(qMax<qint64>(-net, 0)); }
 
 // PostgreSQL: everything in one statement. Each (GL, run) row of the run and
 // the later runs is inserted or, when it is there already (or another client
@@ -122,7 +122,7 @@ QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& chan
     QVariantList params{run.period, run.suplNo, run.company, run.year, run.period, run.period, run.suplNo.toInt()};
     for (size_t i = start; i < start + n; ++i) {
         const Row_Change& ch = changes[i];
-        params << ch.glCode << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr) << FromPaise(ch.memoCr)
+        params << ch.glCode << DbAmount(ch.dr) << DbAmount(ch.cr) << DbAmount(ch.memoDr) << DbAmount(ch.memoCr)
                << Dr(ch.openingHere) << Cr(ch.openingHere) << Dr(ch.openingLater) << Cr(ch.openingLater)
                << (ch.openingLater != 0 ? 1 : 0);
     }
@@ -154,7 +154,7 @@ QString DayConflict() {
 void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size_t start, size_t n) {
     for (size_t i = start; i < start + n; ++i) {
         const auto& d = days[i];
-        params << d.glCode << d.day << FromPaise(d.dr) << FromPaise(d.cr) << FromPaise(d.memoDr) << FromPaise(d.memoCr);
+        params << d.glCode << d.day << DbAmount(d.dr) << DbAmount(d.cr) << DbAmount(d.memoDr) << DbAmount(d.memoCr);
     }
 }
 
@@ -184,8 +184,8 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     for (size_t i = start; i < start + n; ++i) {
         const Row_Change& ch = changes[i];
         params << run.company << run.period << run.periodNo << run.suplNo << ch.glCode << Dr(ch.openingHere)
-               << Cr(ch.openingHere) << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr)
-               << FromPaise(ch.memoCr);
+               << Cr(ch.openingHere) << DbAmount(ch.dr) << DbAmount(ch.cr) << DbAmount(ch.memoDr)
+               << DbAmount(ch.memoCr);
         if (ch.openingLater != 0) carried.push_back(&ch);
     }
     c.Execute(upsert, params);
@@ -542,7 +542,7 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         for (size_t i = start; i < start + n; ++i) {
             const Row& r = rows[i];
             params << r.company << r.period << r.periodNo << r.suplNo << r.glCode << Dr(r.opening) << Cr(r.opening)
-                   << FromPaise(r.dr) << FromPaise(r.cr) << FromPaise(r.memoDr) << FromPaise(r.memoCr);
+                   << DbAmount(r.dr) << DbAmount(r.cr) << DbAmount(r.memoDr) << DbAmount(r.memoCr);
         }
         c.Execute(sql, params);
     }
@@ -556,6 +556,50 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ch.openingHere = netPaise;
     ch.openingLater = netPaise;
     ApplyChanges(c, from, {ch});
+}
+
+std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const QDate& period, const QString& suplNo,
+                                              const std::set<QString>& glCodes) {
+    // GL codes in groups of kChunk (the last padded with its last code), so
+    // that one text serves every group.
+    const QString& sql = Text(c, 6, kChunk, [&c] {
+        const QString limit = PaiseText(orv::money::kMaxBookPaise);
+        auto wide = [&limit](const QString& x) { return QStringLiteral("ABS(%1) > %2").arg(x, limit); };
+        const QString op = QStringLiteral("(COALESCE(b.GB_OP_BAL_DR, 0) - COALESCE(b.GB_OP_BAL_CR, 0))");
+        QStringList marks;
+        for (size_t i = 0; i < kChunk; ++i) marks << QStringLiteral("?");
+        const QString in = marks.join(QLatin1Char(','));
+        return QStringLiteral(
+                   "SELECT b.GB_GLCODE AS GL, b.GB_PERIOD AS PD, b.GB_SUPL_NO AS SU FROM ZB_FIN_GLBALANCES b "
+                   "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD >= %2 AND (%3) "
+                   "UNION ALL SELECT b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO FROM ZB_FIN_GLBALANCES b "
+                   "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID "
+                   "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND (%4) "
+                   "ORDER BY 2, 3, 1")
+            .arg(in, DateParam(c),
+                 QStringList{wide(QStringLiteral("COALESCE(b.GB_PERIOD_DR, 0)")), wide(QStringLiteral("COALESCE(b.GB_PERIOD_CR, 0)")),
+                             wide(QStringLiteral("COALESCE(b.GB_MEMO_PERIOD_DR, 0)")),
+                             wide(QStringLiteral("COALESCE(b.GB_MEMO_PERIOD_CR, 0)")), wide(op),
+                             wide(op + QStringLiteral(" + COALESCE(b.GB_PERIOD_DR, 0) - COALESCE(b.GB_PERIOD_CR, 0)"))}
+                     .join(QStringLiteral(" OR ")),
+                 QStringList{wide(QStringLiteral("COALESCE(d.GD_DR, 0)")), wide(QStringLiteral("COALESCE(d.GD_CR, 0)")),
+                             wide(QStringLiteral("COALESCE(d.GD_MEMO_DR, 0)")), wide(QStringLiteral("COALESCE(d.GD_MEMO_CR, 0)"))}
+                     .join(QStringLiteral(" OR ")));
+    });
+    const std::vector<QString> codes(glCodes.begin(), glCodes.end());
+    for (size_t start = 0; start < codes.size(); start += kChunk) {
+        QVariantList in;
+        for (size_t i = start; i < start + kChunk; ++i) in << codes[std::min(i, codes.size() - 1)];
+        QVariantList params{company};
+        params += in;
+        params << period << company;
+        params += in;
+        params << period << suplNo;
+        orv::db::Recordset rs(c);
+        rs.Open(sql, params);
+        if (rs.RecordCount() > 0) return Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+    }
+    return std::nullopt;
 }
 
 // The run before the given one in its year's chain; false for the first run.

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <set>
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -80,6 +82,19 @@ void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements
 // and every later run of the year: for what changes an opening without a
 // movement (carried balances, opening entries).
 void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glCode, qint64 netPaise);
+
+// A balance of the company's GL codes beyond what the books hold to the
+// paisa (orv::money::kMaxBookPaise): its movements, opening or closing in a
+// run from the period on (this year's and later years'), or a day's
+// movements in the run itself. The first such row, when there is one: for a
+// posting to refuse after adding its lines, naming the GL code and period.
+struct Wide_Balance {
+    QString glCode;
+    QDate period;
+    QString suplNo;
+};
+std::optional<Wide_Balance> Find_Wide_Balance(orv::db::Connection& c, int company, const QDate& period,
+                                              const QString& suplNo, const std::set<QString>& glCodes);
 
 // Gives a run that has just been added to a year (a supplementary run) its
 // place in the chain: a row for every GL whose closing in the run before is
