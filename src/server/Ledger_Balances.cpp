@@ -270,10 +270,32 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
     }
 }
 
+// The conditions of a balance row and of a day row (columns prefixed by
+// `p`) beyond the widest amount the books hold.
+QString Wide_Row(const QString& p) {
+    const QString limit = PaiseText(orv::money::kMaxBookPaise);
+    auto wide = [&](const QString& x) { return QStringLiteral("ABS(%1) > %2").arg(x, limit); };
+    auto col = [&](const char* name) { return QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)); };
+    const QString op = QStringLiteral("(%1 - %2)").arg(col("GB_OP_BAL_DR"), col("GB_OP_BAL_CR"));
+    return QStringList{wide(col("GB_PERIOD_DR")), wide(col("GB_PERIOD_CR")), wide(col("GB_MEMO_PERIOD_DR")),
+                       wide(col("GB_MEMO_PERIOD_CR")), wide(op),
+                       wide(QStringLiteral("%1 + %2 - %3").arg(op, col("GB_PERIOD_DR"), col("GB_PERIOD_CR")))}
+        .join(QStringLiteral(" OR "));
+}
+QString Wide_Day(const QString& p) {
+    const QString limit = PaiseText(orv::money::kMaxBookPaise);
+    QStringList out;
+    for (const char* name : {"GD_DR", "GD_CR", "GD_MEMO_DR", "GD_MEMO_CR"})
+        out << QStringLiteral("ABS(COALESCE(%1%2, 0)) > %3").arg(p, QLatin1String(name), limit);
+    return out.join(QStringLiteral(" OR "));
+}
+
 // PostgreSQL: the balance rows and the day rows in one statement, the day
-// rows joined to the balance rows the upsert hands back.
+// rows joined to the balance rows the upsert hands back. With a check, the
+// statement hands back those of its rows beyond the widest amount.
 void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> changes,
-                       const std::vector<Day_Movement>& allDays, Companion_Statement* companion) {
+                       const std::vector<Day_Movement>& allDays, Companion_Statement* companion, Written_Check* check) {
+    if (check) check->covered = true;
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     const std::vector<Day_Movement> days = SortedDays(allDays);
@@ -291,22 +313,42 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
             if (m > 0)
                 AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart),
                                                           days.begin() + static_cast<long>(dayEnd)));
+            if (check) check->covered = false;
         } else {
             const bool withCompanion = companion && !companion->sql.isEmpty();
             static QHash<QString, QString> texts;
-            const QString key = QStringLiteral("%1|%2|%3").arg(n).arg(m).arg(withCompanion ? companion->sql : QString());
+            const QString key = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(n)
+                                    .arg(m)
+                                    .arg(check ? 1 : 0)
+                                    .arg(withCompanion ? companion->sql : QString());
             auto it = texts.find(key);
-            if (it == texts.end())
+            if (it == texts.end()) {
+                const QString days =
+                    QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
+                                   "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                                   "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
+                                   "v.DR, v.CR, v.MDR, v.MCR FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
+                                   "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
+                        .arg(DayValues(c, m), DateParam(c)) +
+                    DayConflict();
+                const QString head = QStringLiteral("WITH %1b AS (%2 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, "
+                                                    "GB_SUPL_NO%3) ")
+                                         .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
+                                              UpsertAllSql(c, n),
+                                              check ? QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
+                                                          .arg(Wide_Row(QString()))
+                                                    : QString());
                 it = texts.insert(
-                    key, QStringLiteral("WITH %4b AS (%1 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO) "
-                                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
-                                        "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                                        "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
-                                        "v.DR, v.CR, v.MDR, v.MCR FROM (%2) v JOIN b ON b.GB_GLCODE = v.GL "
-                                        "AND b.GB_PERIOD = %3 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
-                                 .arg(UpsertAllSql(c, n), DayValues(c, m), DateParam(c),
-                                      withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString()) +
-                             DayConflict());
+                    key, check ? head.trimmed() +
+                                     QStringLiteral(", d AS (%1 RETURNING GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
+                                                    "CASE WHEN %2 THEN 1 ELSE 0 END AS WIDE) "
+                                                    "SELECT GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU FROM b "
+                                                    "WHERE WIDE = 1 UNION ALL SELECT GD_GLCODE, GD_PERIOD, GD_SUPL_NO "
+                                                    "FROM d WHERE WIDE = 1")
+                                         .arg(days, Wide_Day(QString()))
+                                : head + days);
+            }
             const QString& sql = *it;
             QVariantList params;
             if (withCompanion) {
@@ -316,12 +358,21 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
             params += UpsertAllParams(run, changes, start, n);
             DayParams(params, days, dayStart, m);
             params << run.period << run.suplNo;
-            c.Execute(sql, params);
+            if (!check) {
+                c.Execute(sql, params);
+            } else {
+                orv::db::Recordset rs(c);
+                rs.Open(sql, params);
+                if (rs.RecordCount() > 0 && !check->wide)
+                    check->wide = Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+            }
         }
         dayStart = dayEnd;
     }
-    if (dayStart < days.size())
+    if (dayStart < days.size()) {
         AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()));
+        if (check) check->covered = false;
+    }
 }
 
 // The text of an array bound as CAST(? AS type[]) on PostgreSQL, built one
@@ -386,7 +437,8 @@ const QString& DaysArraysSql() {
 } // namespace
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
-                       const std::vector<Day_Movement>& days, Companion_Statement* companion) {
+                       const std::vector<Day_Movement>& days, Companion_Statement* companion, Written_Check* check) {
+    if (check) *check = Written_Check{};
     // A GL whose day movements cancel out over the run still needs its
     // balance row: its day rows hang on it.
     QSet<QString> withDays;
@@ -405,7 +457,7 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
         changes.push_back(ch);
     }
     const bool postgres = c.isPostgres();
-    if (postgres && !changes.empty()) UpsertAllWithDays(c, run, changes, days, companion);
+    if (postgres && !changes.empty()) UpsertAllWithDays(c, run, changes, days, companion, check);
     if (companion && !companion->sql.isEmpty()) {  // not taken along: on its own
         c.Execute(companion->sql, companion->params);
         companion->sql.clear();
@@ -563,12 +615,8 @@ std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const 
     // GL codes in groups of kChunk (the last padded with its last code), so
     // that one text serves every group.
     const QString& sql = Text(c, 6, kChunk, [&c] {
-        const QString limit = PaiseText(orv::money::kMaxBookPaise);
-        auto wide = [&limit](const QString& x) { return QStringLiteral("ABS(%1) > %2").arg(x, limit); };
-        const QString op = QStringLiteral("(COALESCE(b.GB_OP_BAL_DR, 0) - COALESCE(b.GB_OP_BAL_CR, 0))");
         QStringList marks;
         for (size_t i = 0; i < kChunk; ++i) marks << QStringLiteral("?");
-        const QString in = marks.join(QLatin1Char(','));
         return QStringLiteral(
                    "SELECT b.GB_GLCODE AS GL, b.GB_PERIOD AS PD, b.GB_SUPL_NO AS SU FROM ZB_FIN_GLBALANCES b "
                    "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD >= %2 AND (%3) "
@@ -576,15 +624,7 @@ std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const 
                    "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID "
                    "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND (%4) "
                    "ORDER BY 2, 3, 1")
-            .arg(in, DateParam(c),
-                 QStringList{wide(QStringLiteral("COALESCE(b.GB_PERIOD_DR, 0)")), wide(QStringLiteral("COALESCE(b.GB_PERIOD_CR, 0)")),
-                             wide(QStringLiteral("COALESCE(b.GB_MEMO_PERIOD_DR, 0)")),
-                             wide(QStringLiteral("COALESCE(b.GB_MEMO_PERIOD_CR, 0)")), wide(op),
-                             wide(op + QStringLiteral(" + COALESCE(b.GB_PERIOD_DR, 0) - COALESCE(b.GB_PERIOD_CR, 0)"))}
-                     .join(QStringLiteral(" OR ")),
-                 QStringList{wide(QStringLiteral("COALESCE(d.GD_DR, 0)")), wide(QStringLiteral("COALESCE(d.GD_CR, 0)")),
-                             wide(QStringLiteral("COALESCE(d.GD_MEMO_DR, 0)")), wide(QStringLiteral("COALESCE(d.GD_MEMO_CR, 0)"))}
-                     .join(QStringLiteral(" OR ")));
+            .arg(marks.join(QLatin1Char(',')), DateParam(c), Wide_Row(QStringLiteral("b.")), Wide_Day(QStringLiteral("d.")));
     });
     const std::vector<QString> codes(glCodes.begin(), glCodes.end());
     for (size_t start = 0; start < codes.size(); start += kChunk) {

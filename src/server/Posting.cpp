@@ -428,11 +428,21 @@ std::set<std::pair<int, QDate>> CompanyPeriods(const std::vector<New_Document>& 
 // Once a posting's movements are in, no balance they reached may pass what
 // the books hold to the paisa: the first that does refuses the posting
 // (taking back all it wrote).
-void RefuseWideBalances(Connection& c, const std::map<Run_Key, Run_Sums>& byRun) {
+// What the statements that wrote the balances saw, by run: a run whose rows
+// were all seen there (and not carried into a later year) is not read again.
+using Run_Checks = std::map<Run_Key, orv::ledger::Written_Check>;
+
+void RefuseWideBalances(Connection& c, const std::map<Run_Key, Run_Sums>& byRun, const Run_Checks& seen = {}) {
     for (const auto& [key, sums] : byRun) {
-        std::set<QString> gls;
-        for (const auto& [gl, g] : sums.gls) gls.insert(gl);
-        const auto wide = orv::ledger::Find_Wide_Balance(c, sums.run.company, sums.run.period, sums.run.suplNo, gls);
+        std::optional<orv::ledger::Wide_Balance> wide;
+        const auto check = seen.find(key);
+        if (check != seen.end() && check->second.covered) {
+            wide = check->second.wide;
+        } else {
+            std::set<QString> gls;
+            for (const auto& [gl, g] : sums.gls) gls.insert(gl);
+            wide = orv::ledger::Find_Wide_Balance(c, sums.run.company, sums.run.period, sums.run.suplNo, gls);
+        }
         if (wide)
             Refuse(QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
                        .arg(wide->glCode, orv::ledger::Period_Text(wide->period), wide->suplNo)
@@ -443,15 +453,15 @@ void RefuseWideBalances(Connection& c, const std::map<Run_Key, Run_Sums>& byRun)
 
 std::map<Run_Key, Run_Sums> AddToBalances(Connection& c, const std::vector<Line>& lines,
                                           const std::map<int, orv::ledger::Run>& runs,
-                                          orv::ledger::Companion_Statement* companion) {
+                                          orv::ledger::Companion_Statement* companion, Run_Checks* checks) {
     std::map<Run_Key, Run_Sums> byRun;
     SumLines(lines, runs, byRun);
     for (const auto& [key, sums] : byRun) {
         std::vector<orv::ledger::Gl_Movement> gls;
         for (const auto& [code, g] : sums.gls) gls.push_back(g);
         std::vector<orv::ledger::Day_Movement> days;
-        for (const auto& [key, d] : sums.days) days.push_back(d);
-        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion);
+        for (const auto& [day, d] : sums.days) days.push_back(d);
+        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion, &(*checks)[key]);
     }
     if (companion && !companion->sql.isEmpty()) {  // a document that moves nothing
         c.Execute(companion->sql, companion->params);
@@ -503,9 +513,11 @@ void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* 
         batch->sums->years.insert(batch->sums->years.end(), years.begin(), years.end());
         return;
     }
-    const auto moved = AddToBalances(c, lines, runs, &mark);
+    Run_Checks checks;
+    const auto moved = AddToBalances(c, lines, runs, &mark, &checks);
     orv::ledger::Carry_Posting_Into_Later_Years(c, trxId, years);
-    RefuseWideBalances(c, moved);
+    if (orv::ledger::Has_Later_Year(years)) checks.clear();
+    RefuseWideBalances(c, moved, checks);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
@@ -784,10 +796,14 @@ void Post_New_Document(Connection& c, New_Document& doc,
         SumLines(lines, runs, batch->sums->runs);
         return;
     }
-    const auto moved = AddToBalances(c, lines, runs, nullptr);
+    Run_Checks checks;
+    const auto moved = AddToBalances(c, lines, runs, nullptr, &checks);
     if (!written) writeRows(bills);
-    if (orv::ledger::Has_Later_Year(years)) orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(moved));
-    RefuseWideBalances(c, moved);
+    if (orv::ledger::Has_Later_Year(years)) {
+        orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(moved));
+        checks.clear();
+    }
+    RefuseWideBalances(c, moved, checks);
 }
 
 void Register_Posting_Routines() {
