@@ -40,6 +40,32 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
     return *it;
 }
 
+QString Wide_Row(const QString& p);
+QString Wide_Day(const QString& p);
+
+// What a statement that writes balance (or day) rows hands back of them with
+// a check: each row's GL code, period, run and whether it passes the widest
+// amount the books hold.
+QString Returning_Wide(bool days) {
+    return days ? QStringLiteral(" RETURNING GD_GLCODE AS GL, GD_PERIOD AS PD, GD_SUPL_NO AS SU, "
+                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
+                      .arg(Wide_Day(QString()))
+                : QStringLiteral(" RETURNING GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU, "
+                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
+                      .arg(Wide_Row(QString()));
+}
+
+// Runs a statement that writes rows: with a check, a text of Returning_Wide
+// whose rows it reads. Returns the rows written.
+long Write(Connection& c, const QString& sql, const QVariantList& params, Written_Check* check) {
+    if (!check) return c.Execute(sql, params);
+    orv::db::Recordset rs(c);
+    rs.Open(sql, params);
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs["WIDE"].Int() == 1 && !check->wide) check->wide = Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+    return rs.RecordCount();
+}
+
 QString UnionOf(const QString& select, size_t count) {
     QStringList parts;
     for (size_t i = 0; i < count; ++i) parts << select;
@@ -161,8 +187,8 @@ void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size
 // n balance rows given in full (company, period, period number, run, GL,
 // opening Dr and Cr, movements Dr, Cr, memo Dr, memo Cr): inserted, or added
 // to the row that is there.
-const QString& RowsUpsertSql(Connection& c, size_t n) {
-    return Text(c, 2, n, [&] {
+const QString& RowsUpsertSql(Connection& c, size_t n, bool returning = false) {
+    return Text(c, returning ? 12 : 2, n, [&] {
         QStringList rows;
         for (size_t i = 0; i < n; ++i)
             rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
@@ -170,15 +196,17 @@ const QString& RowsUpsertSql(Connection& c, size_t n) {
                OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
                QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
                    .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                        AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+                        AddTo(kTable, "GB_MEMO_PERIOD_CR")) +
+               (returning ? Returning_Wide(false) : QString());
     });
 }
 
 // SQLite, where one client writes at a time: the run's own rows by an
 // upsert, the later runs by a plain update, and the rare missing later row
 // by an insert.
-void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
-    const QString& upsert = RowsUpsertSql(c, n);
+void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n,
+                     Written_Check* check) {
+    const QString& upsert = RowsUpsertSql(c, n, check != nullptr);
     QVariantList params;
     std::vector<const Row_Change*> carried;
     for (size_t i = start; i < start + n; ++i) {
@@ -188,18 +216,19 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
                << DbAmount(ch.memoCr);
         if (ch.openingLater != 0) carried.push_back(&ch);
     }
-    c.Execute(upsert, params);
+    Write(c, upsert, params, check);
     if (carried.empty() || run.laterRuns == 0) return;
 
     const size_t m = carried.size();
     const QString values = UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS ODR, %1 AS OCR").arg(kAmount), m);
-    const QString& update = Text(c, 3, m, [&] {
+    const QString& update = Text(c, check ? 13 : 3, m, [&] {
         return QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
                OpeningSet(kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
                QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
                               "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
                    .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
-                                         QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?")));
+                                         QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?"))) +
+               (check ? Returning_Wide(false) : QString());
     });
     QVariantList carry;
     for (const Row_Change* ch : carried) carry << ch->glCode << Dr(ch->openingLater) << Cr(ch->openingLater);
@@ -207,12 +236,12 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     updateParams << run.company << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
     // LaterRun's first test reads "period > ? AND period <= ?": the run's
     // period, then the year's last.
-    const long touched = c.Execute(update, updateParams);
+    const long touched = Write(c, update, updateParams, check);
     if (touched >= static_cast<long>(m) * run.laterRuns) return;
 
     // Some later run has no row for a GL yet, so its opening was 0: it
     // starts with the carried amount.
-    const QString& insert = Text(c, 4, m, [&] {
+    const QString& insert = Text(c, check ? 14 : 4, m, [&] {
         return kInsertColumns +
                QStringLiteral(
                    "SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, v.GL, v.ODR, v.OCR, 0, 0, 0, 0, 0, 0, 'A' "
@@ -220,20 +249,21 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
                    "AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLBALANCES b WHERE b.GB_CHG_COMPANY = s.GS_COMPANY "
                    "AND b.GB_PERIOD = s.GS_PERIOD AND b.GB_SUPL_NO = s.GS_SUPPL_NO AND b.GB_GLCODE = v.GL) "
                    "ORDER BY v.GL, s.GS_PERIOD, CAST(s.GS_SUPPL_NO AS INTEGER)")
-                   .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?")));
+                   .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?"))) +
+               (check ? Returning_Wide(false) : QString());
     });
     QVariantList insertParams = carry;
     insertParams << run.company << run.year << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
-    c.Execute(insert, insertParams);
+    Write(c, insert, insertParams, check);
 }
 
-void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes) {
+void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes, Written_Check* check = nullptr) {
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     for (size_t start = 0; start < changes.size(); start += kChunk) {
         const size_t n = std::min(kChunk, changes.size() - start);
         if (c.isPostgres()) UpsertAll(c, run, changes, start, n);
-        else UpsertThenCarry(c, run, changes, start, n);
+        else UpsertThenCarry(c, run, changes, start, n, check);
     }
 }
 
@@ -247,11 +277,11 @@ std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
     return sorted;
 }
 
-void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
+void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days, Written_Check* check = nullptr) {
     const std::vector<Day_Movement> sorted = SortedDays(days);
     for (size_t start = 0, n = 0; start < sorted.size(); start += n) {
         n = Rows_Next(sorted.size() - start);
-        const QString& sql = Text(c, 5, n, [&] {
+        const QString& sql = Text(c, check ? 15 : 5, n, [&] {
             // the values lead the join, so each balance row is found by its key
             return QStringLiteral(
                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
@@ -261,12 +291,12 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
                        "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
                        "ORDER BY b.GB_ID, v.GDAY")
                        .arg(DayValues(c, n), DateParam(c)) +
-                   DayConflict();
+                   DayConflict() + (check ? Returning_Wide(true) : QString());
         });
         QVariantList params;
         DayParams(params, sorted, start, n);
         params << run.company << run.period << run.suplNo;
-        c.Execute(sql, params);
+        Write(c, sql, params, check);
     }
 }
 
@@ -463,8 +493,10 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
         companion->sql.clear();
     }
     if (postgres || changes.empty()) return;
-    ApplyChanges(c, run, std::move(changes));
-    AddDays(c, run, days);
+    // SQLite: each statement hands back the rows it wrote when checked
+    if (check) check->covered = true;
+    ApplyChanges(c, run, std::move(changes), check);
+    AddDays(c, run, days, check);
 }
 
 void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch) {
