@@ -135,4 +135,32 @@ TEST_F(DocumentLimits, TheWidestAmountReadsBackToThePaisaAndOnePaisaMoreIsRefuse
     ExpectBooksClean();
 }
 
+TEST_F(DocumentLimits, JournalsThatWouldTakeABalancePastTheWidestAmountAreRefused) {
+    // Nine journals of the widest typed amount fit; the tenth would take
+    // both GL codes past what the books hold.
+    const qint64 journal = orv::money::kMaxPaise;
+    for (int i = 0; i < 9; ++i) ASSERT_GT(Post(QDate(2024, 4, 3), Pair("5100", "4000", journal)), 0) << i;
+    const QVariant rows = Rows();
+    orv::ui::Reset_Message_Test_State();
+    EXPECT_EQ(Post(QDate(2024, 4, 5), Pair("5100", "4000", journal)), 0);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().front().contains("The balance of GL code")) << Messages().front().toStdString();
+    EXPECT_TRUE(Messages().front().contains("for period Apr-2024 run 00")) << Messages().front().toStdString();
+    EXPECT_EQ(Rows(), rows);
+    const Readings r = Read("5100");
+    EXPECT_EQ(r.lines, 9 * journal);
+    // PostgreSQL keeps the sums exactly. SQLite keeps a NUMERIC as a double
+    // and adds doubles: above 2^46 rupees a double's steps are 1.5625 paise,
+    // so its balance row may be a paisa off the lines (a limit of SQLite's
+    // storage the README names).
+    if (conn().isPostgres()) {
+        EXPECT_EQ(r.row, 9 * journal);
+        EXPECT_EQ(r.on, 9 * journal);
+        EXPECT_EQ(r.trial, 9 * journal);
+        ExpectBooksClean();
+    } else {
+        EXPECT_LE(std::llabs(r.row - 9 * journal), 2);
+    }
+}
+
 } // namespace
