@@ -165,9 +165,31 @@ Row::Statement Row::Insert_Statement(const std::vector<Row>& rows) {
     return s;
 }
 
+namespace {
+// Rows of one many-row insert: as many as keep a statement within 10,000
+// bound values (both databases take more), at most 500.
+size_t Rows_Per_Insert(const std::vector<Row>& rows) {
+    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
+    return std::clamp<size_t>(10000 / perRow, 1, 500);
+}
+} // namespace
+
 long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
-    const Statement s = Insert_Statement(rows);
-    return c.Execute(s.sql, s.values);
+    // Any number of rows: in statements of a bounded size, their texts of
+    // few lengths.
+    const size_t step = rows.empty() ? 1 : Rows_Per_Insert(rows);
+    if (rows.size() <= step) {
+        const Statement s = Insert_Statement(rows);
+        return c.Execute(s.sql, s.values);
+    }
+    long written = 0;
+    for (size_t i = 0; i < rows.size(); i += step) {
+        const std::vector<Row> part(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                    rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), i + step)));
+        const Statement s = Insert_Statement(part);
+        written += c.Execute(s.sql, s.values);
+    }
+    return written;
 }
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
@@ -212,12 +234,6 @@ bool Append_Element(QString& out, const QVariant& v) {
     return true;
 }
 
-// Rows of one many-row insert on SQLite: as many as keep a statement within
-// 10,000 bound values, at most 500.
-size_t Rows_Per_Insert(const std::vector<Row>& rows) {
-    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
-    return std::clamp<size_t>(10000 / perRow, 1, 500);
-}
 } // namespace
 
 long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
