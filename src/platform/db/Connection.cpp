@@ -6,7 +6,6 @@
 #include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
-#include "platform/db/Sqlite_Log_Writes.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -206,7 +205,6 @@ QVariant ToBindValue(const QVariant& value) {
 Connection::Connection(const ConnectionOptions& options) : options_(options) {
     name_ = QStringLiteral("orv_conn_%1").arg(++g_connectionCounter);
     if (options_.backend == Backend::SQLite) {
-        Gather_Sqlite_Log_Writes();
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db_.setDatabaseName(options_.sqlitePath);
         db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));

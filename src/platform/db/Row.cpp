@@ -172,12 +172,32 @@ Row::Statement Row::Insert_Statement(const std::vector<Row>& rows) {
     return s;
 }
 
+namespace {
+// Rows of one many-row insert: as many as keep a statement within 10,000
+// bound values (both databases take more), at most 500.
+size_t Rows_Per_Insert(const std::vector<Row>& rows) {
+    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
+    return std::clamp<size_t>(10000 / perRow, 1, 500);
+}
+} // namespace
+
 long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
-    const Statement s = Insert_Statement(rows);
-    Bound_Columns bound{rows.front().table_, {}};
-    bound.columns.reserve(s.values.size());
-    for (const Row& r : rows) r.Append_Bound(bound.columns);
-    return c.Execute(s.sql, s.values, bound);
+    // Any number of rows: in statements of a bounded size, their texts of
+    // few lengths. Each statement hands the column check its own columns.
+    const size_t step = rows.empty() ? 1 : Rows_Per_Insert(rows);
+    auto write = [&c](const std::vector<Row>& part) {
+        const Statement s = Insert_Statement(part);
+        Bound_Columns bound{part.front().table_, {}};
+        bound.columns.reserve(s.values.size());
+        for (const Row& r : part) r.Append_Bound(bound.columns);
+        return c.Execute(s.sql, s.values, bound);
+    };
+    if (rows.size() <= step) return write(rows);
+    long written = 0;
+    for (size_t i = 0; i < rows.size(); i += step)
+        written += write(std::vector<Row>(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                          rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), i + step))));
+    return written;
 }
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
@@ -222,12 +242,6 @@ bool Append_Element(QString& out, const QVariant& v) {
     return true;
 }
 
-// Rows of one many-row insert on SQLite: as many as keep a statement within
-// 10,000 bound values, at most 500.
-size_t Rows_Per_Insert(const std::vector<Row>& rows) {
-    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
-    return std::clamp<size_t>(10000 / perRow, 1, 500);
-}
 } // namespace
 
 long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
