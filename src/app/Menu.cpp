@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QHBoxLayout>
@@ -131,9 +132,19 @@ void Menu::VSF_Click() {
     const QString program = VSF->TextMatrix(row, menu::Program);
     if (program.isEmpty()) return;
     lastProgram_ = program;
-    openedByClick_.start();
+    clickedAt_ = releasedAt_;
     if (QWidget* frame = Frame_Window(); frame && frame != this) frame->installEventFilter(this);
+    // The mouse reaches the main window's screen window first: a press is
+    // given the focus (and would bring the menu to the front) before any
+    // widget sees it.
+    if (QWidget* main = Main_Window(); main && main->windowHandle()) {
+        screenWindow_ = main->windowHandle();
+        screenWindow_->installEventFilter(this);
+    }
     Open_Program(lastProgram_);
+    // Counted from when the program is up: a slow load must not let the
+    // rest of the double click through.
+    openedByClick_.start();
 }
 
 void Menu::VSF_KeyPress(int& keyAscii) {
@@ -164,14 +175,34 @@ void Menu::Check1_Click() {
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != VSF->viewport() && watched != Label1 && openedByClick_.isValid() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
-         event->type() == QEvent::MouseButtonRelease)) {
-        // The second half of the double click that opened a program lands
-        // on the menu's window: it must not bring the menu back to the front.
-        if (openedByClick_.elapsed() <= QApplication::doubleClickInterval()) return true;
-        openedByClick_.invalidate();
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (watched == screenWindow_) {
+        // Only what lands on the menu's own window.
+        QWidget* main = Main_Window();
+        QWidget* frame = Frame_Window();
+        if (!mouse || !openedByClick_.isValid() || !main || !frame || frame == this) return false;
+        const QPoint at = main->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        QWidget* under = main->childAt(at);
+        if (!under || (under != frame && !frame->isAncestorOf(under))) return false;
     }
+    if (watched != Label1 && watched != VSF->viewport() && openedByClick_.isValid() && mouse) {
+        // The second half of the double click that opened a program lands
+        // on the menu's row or window: it must not take the focus back to
+        // the menu and bring it to the front over the program. It is told by
+        // when the mouse gave it (it may wait behind the program's load),
+        // else by when it comes.
+        const auto stamp = static_cast<QMouseEvent*>(event)->timestamp();
+        const quint64 interval = static_cast<quint64>(QApplication::doubleClickInterval());
+        const bool stamped = clickedAt_ != 0 && stamp >= clickedAt_;
+        if ((stamped && stamp - clickedAt_ <= interval) ||
+            (!stamped && openedByClick_.elapsed() <= QApplication::doubleClickInterval()))
+            return true;
+        openedByClick_.invalidate();
+        clickedAt_ = 0;
+    }
+    if (watched == VSF->viewport() && event->type() == QEvent::MouseButtonRelease)
+        releasedAt_ = static_cast<QMouseEvent*>(event)->timestamp();
     if (watched == VSF->viewport() && event->type() == QEvent::Resize) {
         // The one visible column spans the grid.
         const int px = std::max(100, VSF->viewport()->width() - 2);
@@ -193,6 +224,7 @@ void Menu::Form_Activate() {
         if (QWidget* frame = Frame_Window(); frame && frame != this) {
             sized_ = true;
             frame->resize(std::max(200, main->width() - 30), std::max(200, main->height() - 67));
+            frame->move(0, 0);  // the area's corner, not the middle a new form's window opens at
             Keep_Inside_Mdi_Area(frame);
         }
     }

@@ -3,6 +3,8 @@
 #include "platform/ui/Form.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWindow>
 
 class QCheckBox;
 class QLabel;
@@ -45,4 +47,8 @@ private:
     // When a click last opened a program: the rest of a double click must
     // not bring the menu back over it.
     QElapsedTimer openedByClick_;
+    quint64 releasedAt_ = 0;  // when the mouse button last came up on the rows
+    quint64 clickedAt_ = 0;   // ... on the click that opened the program
+    QPointer<QWindow> screenWindow_;  // the main window's, watched for the rest of that click
+
 };

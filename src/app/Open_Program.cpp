@@ -1,10 +1,13 @@
 #include "app/Open_Program.h"
 
 #include "app/Form_Registry.h"
+#include "app/Menu_Tree.h"
 #include "app/Program_End.h"
 #include "schema/Program_Table.h"
 #include "app/Session_State.h"
+#include "platform/db/Refusal.h"
 #include "platform/shell/Help_Window.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Form.h"
 
 #include <QVariant>
@@ -102,6 +105,13 @@ void Open_Program(const QString& program_name) {
         break;
     case Program_Action::Form: {
         const Program_Entry* e = Find_Entry(program_name);
+        // The grant as it stands now, not as the menu read it at login: a
+        // program taken from the user meanwhile no longer opens.
+        if (!User_Holds_Program(e->name)) {
+            orv::ui::Guard([&] { throw orv::db::Refusal(QStringLiteral("You have no access to ") + e->name, orv::ui::vbExclamation); });
+            Set_Menu_State(true, true);
+            return;
+        }
         // A form keeps the mode it opened in: open under another program's
         // mode, it is closed as its Close would close it and opened afresh.
         if (orv::ui::Form* open = orv::ui::Form_By_Name(e->form, false);

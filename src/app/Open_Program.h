@@ -10,6 +10,11 @@
 // (viewing a supplier after approving one does not open the viewer able to
 // approve). A name that matches nothing, or whose form the program does not
 // have, opens nothing and leaves the menu enabled.
+//
+// A form opens only for a user who holds the program now (an administrator
+// holds every one): the grants are read at each opening, so a grant taken
+// away while the user is logged in counts from the next one. Without it
+// "You have no access to " and the program's name is said and nothing opens.
 void Open_Program(const QString& program_name);
 
 // What Open_Program does with a name (for tests and the menu window).

@@ -170,6 +170,15 @@ void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, 
                     if (outcomes[i].message.isEmpty()) outcomes[i].message = QStringLiteral("Error : ") + e.Description;
                 }
                 break;
+            } catch (...) {
+                // Anything else (a refusal, an amount too wide for paise)
+                // leaves the walk, and the shared connection's transaction
+                // must not stay open behind it: every later save would fail.
+                try {
+                    c.RollbackTrans();
+                } catch (...) {
+                }
+                throw;
             }
         }
     }

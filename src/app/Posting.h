@@ -71,7 +71,8 @@ std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, i
 // of its own, so it writes what it writes at once), and finish(first, end) runs after
 // the transaction's balances are applied and before its commit. A
 // transaction in which a document fails is done again with a savepoint for
-// each document.
+// each document. Any other exception rolls the transaction back and leaves
+// the walk (the transactions committed before it stay).
 void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
                   const std::function<void(size_t, orv::server::Posting_Batch&, bool)>& post,
                   const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes);

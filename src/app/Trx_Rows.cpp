@@ -29,8 +29,9 @@ struct Posted_Marks {
 };
 
 // How the rows get their document number (Later: set afterwards, for rows of
-// an automatic barrel; a typed number is written as it is).
-enum class Number { Given, DrawnHere, Later };
+// an automatic barrel; a typed number is written as it is; Last: none yet,
+// whichever the kind, set by Number_Rows_Last).
+enum class Number { Given, DrawnHere, Later, Last };
 
 // One document's rows to write.
 struct Rows_Of {
@@ -80,7 +81,7 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
         if (draw)
             r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT DOC_NO FROM n)"));
         else
-            r.Set(QStringLiteral("TM_DOCNO"), number == Number::Later && h.autoNumber
+            r.Set(QStringLiteral("TM_DOCNO"), number == Number::Last || (number == Number::Later && h.autoNumber)
                                                   ? QVariant()
                                                   : orv::doc::Doc_No_Value(docs.size() == 1 ? docNo : h.docNo));
         r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
@@ -161,10 +162,41 @@ orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector
 // A typed number that another document has: the save stops, nothing kept.
 struct Number_Taken {};
 
+// On PostgreSQL a document saved and posted alone is written without its
+// number, which is drawn (or a typed one claimed) by Number_Rows_Last after
+// the posting, just before the commit: clients sharing a barrel then wait
+// for each other only through that one statement and the commit, not through
+// the rows' insert and the balances. On SQLite, where a save holds the whole
+// database from its start, the number goes in with the rows.
+bool Numbers_Last(orv::db::Connection& c) { return c.isPostgres(); }
+
+// Gives the rows of the document, written under Number::Last, their number:
+// one statement draws it from the barrel (locking the barrel row until the
+// commit) and sets it on the rows; a typed number is claimed under the same
+// lock first.
+void Number_Rows_Last(orv::db::Connection& c, Trx_Header& h) {
+    const QString company = QString::number(h.srcCompany);
+    if (!h.autoNumber) {
+        if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) throw Number_Taken{};
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
+                  {orv::doc::Doc_No_Value(h.docNo), h.trxId});
+        return;
+    }
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("WITH n AS (%1) UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = n.DOC_NO FROM n WHERE TM_TRXID = ? "
+                           "RETURNING TM_DOCNO")
+                .arg(Doc_No_Draw_Sql()),
+            Doc_No_Draw_Params(h.year, company, h.trxType, 1) + QVariantList{h.trxId});
+    if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
+        throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
+    h.docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+}
+
 // Posts a new document in the open transaction; write(bills) writes its
-// rows (once the typed number, if any, is claimed).
+// rows (once the typed number, if any, is claimed, unless claimTyped is
+// false: the caller claims it later).
 void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Posting_Batch* batch,
-              const std::function<void(const std::set<int>&)>& write) {
+              const std::function<void(const std::set<int>&)>& write, bool claimTyped = true) {
     auto& c = orv::db::Shared();
     orv::server::New_Document doc = New_Document_Of(h, lines);
     if (!c.isPostgres()) doc.trxId = Get_Next_Trx_Id();  // PostgreSQL draws it with the checks (or ahead for a batch)
@@ -172,11 +204,25 @@ void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Po
         c, doc,
         [&](const std::set<int>& bills) {
             h.trxId = Checked_Trx_Id(doc.trxId);
-            if (!h.autoNumber && !Claim_Typed_Doc_No(h.docNo, h.year, QString::number(h.srcCompany), h.trxType))
+            if (claimTyped && !h.autoNumber &&
+                !Claim_Typed_Doc_No(h.docNo, h.year, QString::number(h.srcCompany), h.trxType))
                 throw Number_Taken{};
             write(bills);
         },
         batch);
+}
+
+// Saves and posts one document in the open transaction, its number last.
+void Post_Alone(orv::db::Connection& c, Trx_Header& h, const std::vector<Trx_Line>& lines) {
+    const bool last = Numbers_Last(c);
+    Post_New(
+        h, lines, nullptr,
+        [&](const std::set<int>& bills) {
+            h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
+                                last ? Number::Last : h.autoNumber ? Number::DrawnHere : Number::Given);
+        },
+        !last);
+    if (last) Number_Rows_Last(c, h);
 }
 
 } // namespace
@@ -195,10 +241,7 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
         for (int attempt = 1;; ++attempt) {
             try {
                 orv::db::Transaction trx(c);
-                Post_New(h, lines, nullptr, [&](const std::set<int>& bills) {
-                    h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
-                                        h.autoNumber ? Number::DrawnHere : Number::Given);
-                });
+                Post_Alone(c, h, lines);
                 trx.Commit();
                 return h.trxId;
             } catch (const Number_Taken&) {
@@ -231,10 +274,7 @@ qint32 Save_Document_In_Save(Trx_Header& h, const std::vector<Trx_Line>& lines) 
         throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                                QStringLiteral("Trx_Rows"));
     try {
-        Post_New(h, lines, nullptr, [&](const std::set<int>& bills) {
-            h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
-                                h.autoNumber ? Number::DrawnHere : Number::Given);
-        });
+        Post_Alone(orv::db::Shared(), h, lines);
     } catch (const Number_Taken&) {
         throw orv::db::DbError(-20001, QStringLiteral("The Given Voucher No. already used, Enter other"),
                                QStringLiteral("Trx_Rows"));

@@ -13,7 +13,7 @@
 namespace orv::ledger {
 
 using orv::db::Connection;
-using orv::money::FromPaise;
+using orv::money::DbAmount;
 using orv::money::PaiseText;
 
 namespace {
@@ -38,6 +38,32 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
     auto it = texts.find(key);
     if (it == texts.end()) it = texts.insert(key, build());
     return *it;
+}
+
+QString Wide_Row(const QString& p);
+QString Wide_Day(const QString& p);
+
+// What a statement that writes balance (or day) rows hands back of them with
+// a check: each row's GL code, period, run and whether it passes the widest
+// amount the books hold.
+QString Returning_Wide(bool days) {
+    return days ? QStringLiteral(" RETURNING GD_GLCODE AS GL, GD_PERIOD AS PD, GD_SUPL_NO AS SU, "
+                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
+                      .arg(Wide_Day(QString()))
+                : QStringLiteral(" RETURNING GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU, "
+                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
+                      .arg(Wide_Row(QString()));
+}
+
+// Runs a statement that writes rows: with a check, a text of Returning_Wide
+// whose rows it reads. Returns the rows written.
+long Write(Connection& c, const QString& sql, const QVariantList& params, Written_Check* check) {
+    if (!check) return c.Execute(sql, params);
+    orv::db::Recordset rs(c);
+    rs.Open(sql, params);
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs["WIDE"].Int() == 1 && !check->wide) check->wide = Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+    return rs.RecordCount();
 }
 
 QString UnionOf(const QString& select, size_t count) {
@@ -85,8 +111,8 @@ struct Row_Change {
     qint64 openingLater = 0;
 };
 
-QVariant Dr(qint64 net) { return FromPaise(qMax<qint64>(net, 0)); }
-QVariant Cr(qint64 net) { return FromPaise(qMax<qint64>(-net, 0)); }
+QVariant Dr(qint64 net) { return DbAmount(qMax<qint64>(net, 0)); }
+QVariant Cr(qint64 net) { return DbAmount(qMax<qint64>(-net, 0)); }
 
 // PostgreSQL: everything in one statement. Each (GL, run) row of the run and
 // the later runs is inserted or, when it is there already (or another client
@@ -122,7 +148,7 @@ QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& chan
     QVariantList params{run.period, run.suplNo, run.company, run.year, run.period, run.period, run.suplNo.toInt()};
     for (size_t i = start; i < start + n; ++i) {
         const Row_Change& ch = changes[i];
-        params << ch.glCode << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr) << FromPaise(ch.memoCr)
+        params << ch.glCode << DbAmount(ch.dr) << DbAmount(ch.cr) << DbAmount(ch.memoDr) << DbAmount(ch.memoCr)
                << Dr(ch.openingHere) << Cr(ch.openingHere) << Dr(ch.openingLater) << Cr(ch.openingLater)
                << (ch.openingLater != 0 ? 1 : 0);
     }
@@ -154,15 +180,15 @@ QString DayConflict() {
 void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size_t start, size_t n) {
     for (size_t i = start; i < start + n; ++i) {
         const auto& d = days[i];
-        params << d.glCode << d.day << FromPaise(d.dr) << FromPaise(d.cr) << FromPaise(d.memoDr) << FromPaise(d.memoCr);
+        params << d.glCode << d.day << DbAmount(d.dr) << DbAmount(d.cr) << DbAmount(d.memoDr) << DbAmount(d.memoCr);
     }
 }
 
 // n balance rows given in full (company, period, period number, run, GL,
 // opening Dr and Cr, movements Dr, Cr, memo Dr, memo Cr): inserted, or added
 // to the row that is there.
-const QString& RowsUpsertSql(Connection& c, size_t n) {
-    return Text(c, 2, n, [&] {
+const QString& RowsUpsertSql(Connection& c, size_t n, bool returning = false) {
+    return Text(c, returning ? 12 : 2, n, [&] {
         QStringList rows;
         for (size_t i = 0; i < n; ++i)
             rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
@@ -170,36 +196,39 @@ const QString& RowsUpsertSql(Connection& c, size_t n) {
                OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
                QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
                    .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                        AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+                        AddTo(kTable, "GB_MEMO_PERIOD_CR")) +
+               (returning ? Returning_Wide(false) : QString());
     });
 }
 
 // SQLite, where one client writes at a time: the run's own rows by an
 // upsert, the later runs by a plain update, and the rare missing later row
 // by an insert.
-void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
-    const QString& upsert = RowsUpsertSql(c, n);
+void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n,
+                     Written_Check* check) {
+    const QString& upsert = RowsUpsertSql(c, n, check != nullptr);
     QVariantList params;
     std::vector<const Row_Change*> carried;
     for (size_t i = start; i < start + n; ++i) {
         const Row_Change& ch = changes[i];
         params << run.company << run.period << run.periodNo << run.suplNo << ch.glCode << Dr(ch.openingHere)
-               << Cr(ch.openingHere) << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr)
-               << FromPaise(ch.memoCr);
+               << Cr(ch.openingHere) << DbAmount(ch.dr) << DbAmount(ch.cr) << DbAmount(ch.memoDr)
+               << DbAmount(ch.memoCr);
         if (ch.openingLater != 0) carried.push_back(&ch);
     }
-    c.Execute(upsert, params);
+    Write(c, upsert, params, check);
     if (carried.empty() || run.laterRuns == 0) return;
 
     const size_t m = carried.size();
     const QString values = UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS ODR, %1 AS OCR").arg(kAmount), m);
-    const QString& update = Text(c, 3, m, [&] {
+    const QString& update = Text(c, check ? 13 : 3, m, [&] {
         return QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
                OpeningSet(kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
                QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
                               "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
                    .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
-                                         QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?")));
+                                         QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?"))) +
+               (check ? Returning_Wide(false) : QString());
     });
     QVariantList carry;
     for (const Row_Change* ch : carried) carry << ch->glCode << Dr(ch->openingLater) << Cr(ch->openingLater);
@@ -207,12 +236,12 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     updateParams << run.company << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
     // LaterRun's first test reads "period > ? AND period <= ?": the run's
     // period, then the year's last.
-    const long touched = c.Execute(update, updateParams);
+    const long touched = Write(c, update, updateParams, check);
     if (touched >= static_cast<long>(m) * run.laterRuns) return;
 
     // Some later run has no row for a GL yet, so its opening was 0: it
     // starts with the carried amount.
-    const QString& insert = Text(c, 4, m, [&] {
+    const QString& insert = Text(c, check ? 14 : 4, m, [&] {
         return kInsertColumns +
                QStringLiteral(
                    "SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, v.GL, v.ODR, v.OCR, 0, 0, 0, 0, 0, 0, 'A' "
@@ -220,20 +249,21 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
                    "AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLBALANCES b WHERE b.GB_CHG_COMPANY = s.GS_COMPANY "
                    "AND b.GB_PERIOD = s.GS_PERIOD AND b.GB_SUPL_NO = s.GS_SUPPL_NO AND b.GB_GLCODE = v.GL) "
                    "ORDER BY v.GL, s.GS_PERIOD, CAST(s.GS_SUPPL_NO AS INTEGER)")
-                   .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?")));
+                   .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?"))) +
+               (check ? Returning_Wide(false) : QString());
     });
     QVariantList insertParams = carry;
     insertParams << run.company << run.year << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
-    c.Execute(insert, insertParams);
+    Write(c, insert, insertParams, check);
 }
 
-void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes) {
+void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes, Written_Check* check = nullptr) {
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     for (size_t start = 0; start < changes.size(); start += kChunk) {
         const size_t n = std::min(kChunk, changes.size() - start);
         if (c.isPostgres()) UpsertAll(c, run, changes, start, n);
-        else UpsertThenCarry(c, run, changes, start, n);
+        else UpsertThenCarry(c, run, changes, start, n, check);
     }
 }
 
@@ -247,11 +277,11 @@ std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
     return sorted;
 }
 
-void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
+void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days, Written_Check* check = nullptr) {
     const std::vector<Day_Movement> sorted = SortedDays(days);
     for (size_t start = 0, n = 0; start < sorted.size(); start += n) {
         n = Rows_Next(sorted.size() - start);
-        const QString& sql = Text(c, 5, n, [&] {
+        const QString& sql = Text(c, check ? 15 : 5, n, [&] {
             // the values lead the join, so each balance row is found by its key
             return QStringLiteral(
                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
@@ -261,19 +291,41 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
                        "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
                        "ORDER BY b.GB_ID, v.GDAY")
                        .arg(DayValues(c, n), DateParam(c)) +
-                   DayConflict();
+                   DayConflict() + (check ? Returning_Wide(true) : QString());
         });
         QVariantList params;
         DayParams(params, sorted, start, n);
         params << run.company << run.period << run.suplNo;
-        c.Execute(sql, params);
+        Write(c, sql, params, check);
     }
 }
 
+// The conditions of a balance row and of a day row (columns prefixed by
+// `p`) beyond the widest amount the books hold.
+QString Wide_Row(const QString& p) {
+    const QString limit = PaiseText(orv::money::kMaxBookPaise);
+    auto wide = [&](const QString& x) { return QStringLiteral("ABS(%1) > %2").arg(x, limit); };
+    auto col = [&](const char* name) { return QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)); };
+    const QString op = QStringLiteral("(%1 - %2)").arg(col("GB_OP_BAL_DR"), col("GB_OP_BAL_CR"));
+    return QStringList{wide(col("GB_PERIOD_DR")), wide(col("GB_PERIOD_CR")), wide(col("GB_MEMO_PERIOD_DR")),
+                       wide(col("GB_MEMO_PERIOD_CR")), wide(op),
+                       wide(QStringLiteral("%1 + %2 - %3").arg(op, col("GB_PERIOD_DR"), col("GB_PERIOD_CR")))}
+        .join(QStringLiteral(" OR "));
+}
+QString Wide_Day(const QString& p) {
+    const QString limit = PaiseText(orv::money::kMaxBookPaise);
+    QStringList out;
+    for (const char* name : {"GD_DR", "GD_CR", "GD_MEMO_DR", "GD_MEMO_CR"})
+        out << QStringLiteral("ABS(COALESCE(%1%2, 0)) > %3").arg(p, QLatin1String(name), limit);
+    return out.join(QStringLiteral(" OR "));
+}
+
 // PostgreSQL: the balance rows and the day rows in one statement, the day
-// rows joined to the balance rows the upsert hands back.
+// rows joined to the balance rows the upsert hands back. With a check, the
+// statement hands back those of its rows beyond the widest amount.
 void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> changes,
-                       const std::vector<Day_Movement>& allDays, Companion_Statement* companion) {
+                       const std::vector<Day_Movement>& allDays, Companion_Statement* companion, Written_Check* check) {
+    if (check) check->covered = true;
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     const std::vector<Day_Movement> days = SortedDays(allDays);
@@ -291,22 +343,42 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
             if (m > 0)
                 AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart),
                                                           days.begin() + static_cast<long>(dayEnd)));
+            if (check) check->covered = false;
         } else {
             const bool withCompanion = companion && !companion->sql.isEmpty();
             static QHash<QString, QString> texts;
-            const QString key = QStringLiteral("%1|%2|%3").arg(n).arg(m).arg(withCompanion ? companion->sql : QString());
+            const QString key = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(n)
+                                    .arg(m)
+                                    .arg(check ? 1 : 0)
+                                    .arg(withCompanion ? companion->sql : QString());
             auto it = texts.find(key);
-            if (it == texts.end())
+            if (it == texts.end()) {
+                const QString days =
+                    QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
+                                   "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                                   "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
+                                   "v.DR, v.CR, v.MDR, v.MCR FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
+                                   "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
+                        .arg(DayValues(c, m), DateParam(c)) +
+                    DayConflict();
+                const QString head = QStringLiteral("WITH %1b AS (%2 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, "
+                                                    "GB_SUPL_NO%3) ")
+                                         .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
+                                              UpsertAllSql(c, n),
+                                              check ? QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
+                                                          .arg(Wide_Row(QString()))
+                                                    : QString());
                 it = texts.insert(
-                    key, QStringLiteral("WITH %4b AS (%1 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO) "
-                                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
-                                        "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                                        "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
-                                        "v.DR, v.CR, v.MDR, v.MCR FROM (%2) v JOIN b ON b.GB_GLCODE = v.GL "
-                                        "AND b.GB_PERIOD = %3 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
-                                 .arg(UpsertAllSql(c, n), DayValues(c, m), DateParam(c),
-                                      withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString()) +
-                             DayConflict());
+                    key, check ? head.trimmed() +
+                                     QStringLiteral(", d AS (%1 RETURNING GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
+                                                    "CASE WHEN %2 THEN 1 ELSE 0 END AS WIDE) "
+                                                    "SELECT GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU FROM b "
+                                                    "WHERE WIDE = 1 UNION ALL SELECT GD_GLCODE, GD_PERIOD, GD_SUPL_NO "
+                                                    "FROM d WHERE WIDE = 1")
+                                         .arg(days, Wide_Day(QString()))
+                                : head + days);
+            }
             const QString& sql = *it;
             QVariantList params;
             if (withCompanion) {
@@ -316,12 +388,21 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
             params += UpsertAllParams(run, changes, start, n);
             DayParams(params, days, dayStart, m);
             params << run.period << run.suplNo;
-            c.Execute(sql, params);
+            if (!check) {
+                c.Execute(sql, params);
+            } else {
+                orv::db::Recordset rs(c);
+                rs.Open(sql, params);
+                if (rs.RecordCount() > 0 && !check->wide)
+                    check->wide = Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+            }
         }
         dayStart = dayEnd;
     }
-    if (dayStart < days.size())
+    if (dayStart < days.size()) {
         AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()));
+        if (check) check->covered = false;
+    }
 }
 
 // The text of an array bound as CAST(? AS type[]) on PostgreSQL, built one
@@ -386,7 +467,8 @@ const QString& DaysArraysSql() {
 } // namespace
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
-                       const std::vector<Day_Movement>& days, Companion_Statement* companion) {
+                       const std::vector<Day_Movement>& days, Companion_Statement* companion, Written_Check* check) {
+    if (check) *check = Written_Check{};
     // A GL whose day movements cancel out over the run still needs its
     // balance row: its day rows hang on it.
     QSet<QString> withDays;
@@ -405,14 +487,16 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
         changes.push_back(ch);
     }
     const bool postgres = c.isPostgres();
-    if (postgres && !changes.empty()) UpsertAllWithDays(c, run, changes, days, companion);
+    if (postgres && !changes.empty()) UpsertAllWithDays(c, run, changes, days, companion, check);
     if (companion && !companion->sql.isEmpty()) {  // not taken along: on its own
         c.Execute(companion->sql, companion->params);
         companion->sql.clear();
     }
     if (postgres || changes.empty()) return;
-    ApplyChanges(c, run, std::move(changes));
-    AddDays(c, run, days);
+    // SQLite: each statement hands back the rows it wrote when checked
+    if (check) check->covered = true;
+    ApplyChanges(c, run, std::move(changes), check);
+    AddDays(c, run, days, check);
 }
 
 void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch) {
@@ -542,7 +626,7 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         for (size_t i = start; i < start + n; ++i) {
             const Row& r = rows[i];
             params << r.company << r.period << r.periodNo << r.suplNo << r.glCode << Dr(r.opening) << Cr(r.opening)
-                   << FromPaise(r.dr) << FromPaise(r.cr) << FromPaise(r.memoDr) << FromPaise(r.memoCr);
+                   << DbAmount(r.dr) << DbAmount(r.cr) << DbAmount(r.memoDr) << DbAmount(r.memoCr);
         }
         c.Execute(sql, params);
     }
@@ -556,6 +640,38 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ch.openingHere = netPaise;
     ch.openingLater = netPaise;
     ApplyChanges(c, from, {ch});
+}
+
+std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const QDate& period, const QString& suplNo,
+                                              const std::set<QString>& glCodes) {
+    // GL codes in groups of kChunk (the last padded with its last code), so
+    // that one text serves every group.
+    const QString& sql = Text(c, 6, kChunk, [&c] {
+        QStringList marks;
+        for (size_t i = 0; i < kChunk; ++i) marks << QStringLiteral("?");
+        return QStringLiteral(
+                   "SELECT b.GB_GLCODE AS GL, b.GB_PERIOD AS PD, b.GB_SUPL_NO AS SU FROM ZB_FIN_GLBALANCES b "
+                   "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD >= %2 AND (%3) "
+                   "UNION ALL SELECT b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO FROM ZB_FIN_GLBALANCES b "
+                   "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID "
+                   "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND (%4) "
+                   "ORDER BY 2, 3, 1")
+            .arg(marks.join(QLatin1Char(',')), DateParam(c), Wide_Row(QStringLiteral("b.")), Wide_Day(QStringLiteral("d.")));
+    });
+    const std::vector<QString> codes(glCodes.begin(), glCodes.end());
+    for (size_t start = 0; start < codes.size(); start += kChunk) {
+        QVariantList in;
+        for (size_t i = start; i < start + kChunk; ++i) in << codes[std::min(i, codes.size() - 1)];
+        QVariantList params{company};
+        params += in;
+        params << period << company;
+        params += in;
+        params << period << suplNo;
+        orv::db::Recordset rs(c);
+        rs.Open(sql, params);
+        if (rs.RecordCount() > 0) return Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+    }
+    return std::nullopt;
 }
 
 // The run before the given one in its year's chain; false for the first run.

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <set>
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -53,13 +55,29 @@ struct Companion_Statement {
     QVariantList params;
 };
 
+// A balance row beyond what the books hold to the paisa
+// (orv::money::kMaxBookPaise): its GL code, period and run.
+struct Wide_Balance {
+    QString glCode;
+    QDate period;
+    QString suplNo;
+};
+// What the statements that wrote a run's rows saw of them. On PostgreSQL
+// they hand back every row they wrote, so that a posting need not read the
+// rows again to know none passed the widest amount.
+struct Written_Check {
+    bool covered = false;              // every row written was seen
+    std::optional<Wide_Balance> wide;  // the first seen beyond the widest amount
+};
+
 // Adds the movements to the run's rows (creating them as needed), carries
 // each GL's net ordinary movement into the openings of every later run of
 // the year that has a status row, and adds the day movements to the day
 // rows. Rows are touched in GL, period, run order, so two clients never lock
 // them the other way round.
 void Add_Run_Movements(orv::db::Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
-                       const std::vector<Day_Movement>& days, Companion_Statement* companion = nullptr);
+                       const std::vector<Day_Movement>& days, Companion_Statement* companion = nullptr,
+                       Written_Check* check = nullptr);
 
 // The movements of one run, as a batch of documents gathered them.
 struct Run_Movements {
@@ -80,6 +98,14 @@ void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements
 // and every later run of the year: for what changes an opening without a
 // movement (carried balances, opening entries).
 void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glCode, qint64 netPaise);
+
+// A balance of the company's GL codes beyond what the books hold to the
+// paisa (orv::money::kMaxBookPaise): its movements, opening or closing in a
+// run from the period on (this year's and later years'), or a day's
+// movements in the run itself. The first such row, when there is one: for a
+// posting to refuse after adding its lines, naming the GL code and period.
+std::optional<Wide_Balance> Find_Wide_Balance(orv::db::Connection& c, int company, const QDate& period,
+                                              const QString& suplNo, const std::set<QString>& glCodes);
 
 // Gives a run that has just been added to a year (a supplementary run) its
 // place in the chain: a row for every GL whose closing in the run before is

@@ -42,6 +42,11 @@ constexpr int kMemoJournalDocCode = 21;
 
 [[noreturn]] void Refuse(const QString& text) { throw DbError(ErrPostingRefused, text, QStringLiteral("Pkg_Fin_Posting")); }
 
+// The widest amount the books hold, as the refusals name it.
+QString WidestText() {
+    return PaiseText(orv::money::kMaxBookPaise) + QStringLiteral(", the widest amount the books hold to the paisa");
+}
+
 struct Line {
     int srNo = 0;
     QString status;  // empty reads as "N"
@@ -194,6 +199,11 @@ void CheckLines(qint64 trxId, const std::vector<Line>& lines) {
 
     qint64 dr = 0, cr = 0;
     for (const auto& l : lines) {
+        if (!orv::money::FitsBooks(l.amount))
+            Refuse(QStringLiteral("Line %1 of document %2 on GL code %3 for period %4 is %5, beyond %6")
+                       .arg(l.srNo)
+                       .arg(trxId)
+                       .arg(l.glCode, orv::ledger::Period_Text(l.period), PaiseText(l.amount), WidestText()));
         if (l.chargeCompany.isNull() || l.chargeCompany.toString().isEmpty())
             Refuse(QStringLiteral("Line %1 of document %2 has no charge company").arg(l.srNo).arg(trxId));
         if (!l.glExists)
@@ -209,6 +219,12 @@ void CheckLines(qint64 trxId, const std::vector<Line>& lines) {
         if (l.dummy) continue;  // information only: outside the document's totals
         if (l.side == QLatin1String("D")) dr += l.amount;
         else if (l.side == QLatin1String("C")) cr += l.amount;
+        if (!orv::money::FitsBooks(dr) || !orv::money::FitsBooks(cr))
+            Refuse(QStringLiteral("The total of document %1 passes %2 at line %3 on GL code %4 for period %5")
+                       .arg(trxId)
+                       .arg(WidestText())
+                       .arg(l.srNo)
+                       .arg(l.glCode, orv::ledger::Period_Text(l.period)));
     }
     if (dr != cr)
         Refuse(QStringLiteral("Debits %1 and credits %2 of document %3 do not agree")
@@ -240,7 +256,7 @@ void RoundStoredAmounts(Connection& c, qint64 trxId, const std::vector<Line>& li
     for (const auto& l : lines)
         if (!l.wholePaise)
             c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                      {orv::money::FromPaise(l.amount), trxId, l.srNo});
+                      {orv::money::DbAmount(l.amount), trxId, l.srNo});
 }
 
 // Marks the rows posted. A line that is its own bill on a GL code that takes
@@ -330,7 +346,7 @@ void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
                        .arg(billName, PaiseText(after), PaiseText(amount)));
         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = ?, TM_BALDRCR_FLG = ? "
                                  "WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                  {orv::money::FromPaise(after), billSide, key.first, key.second});
+                  {orv::money::DbAmount(after), billSide, key.first, key.second});
     }
 }
 
@@ -409,21 +425,49 @@ std::set<std::pair<int, QDate>> CompanyPeriods(const std::vector<New_Document>& 
     return out;
 }
 
-void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs,
-                   orv::ledger::Companion_Statement* companion) {
+// Once a posting's movements are in, no balance they reached may pass what
+// the books hold to the paisa: the first that does refuses the posting
+// (taking back all it wrote).
+// What the statements that wrote the balances saw, by run: a run whose rows
+// were all seen there (and not carried into a later year) is not read again.
+using Run_Checks = std::map<Run_Key, orv::ledger::Written_Check>;
+
+void RefuseWideBalances(Connection& c, const std::map<Run_Key, Run_Sums>& byRun, const Run_Checks& seen = {}) {
+    for (const auto& [key, sums] : byRun) {
+        std::optional<orv::ledger::Wide_Balance> wide;
+        const auto check = seen.find(key);
+        if (check != seen.end() && check->second.covered) {
+            wide = check->second.wide;
+        } else {
+            std::set<QString> gls;
+            for (const auto& [gl, g] : sums.gls) gls.insert(gl);
+            wide = orv::ledger::Find_Wide_Balance(c, sums.run.company, sums.run.period, sums.run.suplNo, gls);
+        }
+        if (wide)
+            Refuse(QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
+                       .arg(wide->glCode, orv::ledger::Period_Text(wide->period), wide->suplNo)
+                       .arg(sums.run.company)
+                       .arg(WidestText()));
+    }
+}
+
+std::map<Run_Key, Run_Sums> AddToBalances(Connection& c, const std::vector<Line>& lines,
+                                          const std::map<int, orv::ledger::Run>& runs,
+                                          orv::ledger::Companion_Statement* companion, Run_Checks* checks) {
     std::map<Run_Key, Run_Sums> byRun;
     SumLines(lines, runs, byRun);
     for (const auto& [key, sums] : byRun) {
         std::vector<orv::ledger::Gl_Movement> gls;
         for (const auto& [code, g] : sums.gls) gls.push_back(g);
         std::vector<orv::ledger::Day_Movement> days;
-        for (const auto& [key, d] : sums.days) days.push_back(d);
-        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion);
+        for (const auto& [day, d] : sums.days) days.push_back(d);
+        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion, &(*checks)[key]);
     }
     if (companion && !companion->sql.isEmpty()) {  // a document that moves nothing
         c.Execute(companion->sql, companion->params);
         companion->sql.clear();
     }
+    return byRun;
 }
 
 qint64 TrxIdParam(const QString& routine, std::vector<orv::db::ProcParam>& params) {
@@ -469,8 +513,11 @@ void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* 
         batch->sums->years.insert(batch->sums->years.end(), years.begin(), years.end());
         return;
     }
-    AddToBalances(c, lines, runs, &mark);
+    Run_Checks checks;
+    const auto moved = AddToBalances(c, lines, runs, &mark, &checks);
     orv::ledger::Carry_Posting_Into_Later_Years(c, trxId, years);
+    if (orv::ledger::Has_Later_Year(years)) checks.clear();
+    RefuseWideBalances(c, moved, checks);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
@@ -481,67 +528,83 @@ void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
 }
 
 // A new document's lines with what their GL codes, transaction type and
-// runs say (the status rows under a shared lock), in one round trip; on
-// PostgreSQL the document's id is drawn by the same statement.
+// runs say (the status rows under a shared lock); on PostgreSQL the
+// document's id is drawn by the first statement. The lines go in groups of
+// kLinesPerCheck (the last group what is left): each statement stays within
+// SQLite's 500 terms of a compound SELECT and both databases' bound values
+// whatever the document's length, and its text is one of few.
 std::vector<Line> LinesOf(const New_Document& doc);
 
-std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
-    const bool pg = c.isPostgres();
-    const bool drawId = doc.trxId == 0 && pg;
-    const size_t n = doc.lines.size();
+constexpr size_t kLinesPerCheck = 200;
+
+const QString& CheckLinesSql(bool pg, bool drawId, size_t n) {
     static QHash<QString, QString> texts;
     const QString key = QStringLiteral("%1|%2|%3").arg(pg).arg(drawId).arg(n);
     auto it = texts.find(key);
-    if (it == texts.end()) {
-        QStringList values;
-        for (size_t i = 0; i < n; ++i)
-            values << QStringLiteral("SELECT CAST(? AS INTEGER) AS SR, CAST(? AS INTEGER) AS CHG, CAST(? AS VARCHAR(10)) AS GL");
-        const QString date = pg ? QStringLiteral("CAST(? AS DATE)") : QStringLiteral("?");
-        QString sql = QStringLiteral("SELECT v.SR, g.GM_GLCODE, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, x.TRX_DOCCODE, ");
-        if (pg) {
-            sql += QStringLiteral("r.*, q.SRC_RUN_STATUS%1 FROM (%2) v LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
-                                  "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
-                                  "LEFT JOIN LATERAL (SELECT %3 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = v.CHG "
-                                  "AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) r ON TRUE "
-                                  "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
-                                  "WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) q ON TRUE%5 "
-                                  "ORDER BY v.SR")
-                       .arg(drawId ? QStringLiteral(", i.NEW_ID") : QString(), values.join(QStringLiteral(" UNION ALL ")),
-                            orv::ledger::Run_Columns(QStringLiteral("s")), date,
-                            drawId ? QStringLiteral(" CROSS JOIN (SELECT nextval('seq_trxmain_trxid') AS NEW_ID) i")
-                                   : QString());
-        } else {
-            sql += orv::ledger::Run_Columns(QStringLiteral("s")) +
-                   QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM (%1) v "
-                                  "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
-                                  "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
-                                  "LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = v.CHG AND s.GS_PERIOD = ? "
-                                  "AND s.GS_SUPPL_NO = ? "
-                                  "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = ? AND q.GS_PERIOD = ? AND q.GS_SUPPL_NO = ? "
-                                  "ORDER BY v.SR")
-                       .arg(values.join(QStringLiteral(" UNION ALL ")));
-        }
-        it = texts.insert(key, sql);
+    if (it != texts.end()) return *it;
+    QStringList values;
+    for (size_t i = 0; i < n; ++i)
+        values << QStringLiteral("SELECT CAST(? AS INTEGER) AS SR, CAST(? AS INTEGER) AS CHG, CAST(? AS VARCHAR(10)) AS GL");
+    const QString date = pg ? QStringLiteral("CAST(? AS DATE)") : QStringLiteral("?");
+    QString sql = QStringLiteral("SELECT v.SR, g.GM_GLCODE, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, x.TRX_DOCCODE, ");
+    if (pg) {
+        sql += QStringLiteral("r.*, q.SRC_RUN_STATUS%1 FROM (%2) v LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
+                              "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
+                              "LEFT JOIN LATERAL (SELECT %3 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = v.CHG "
+                              "AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) r ON TRUE "
+                              "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
+                              "WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) q ON TRUE%5 "
+                              "ORDER BY v.SR")
+                   .arg(drawId ? QStringLiteral(", i.NEW_ID") : QString(), values.join(QStringLiteral(" UNION ALL ")),
+                        orv::ledger::Run_Columns(QStringLiteral("s")), date,
+                        drawId ? QStringLiteral(" CROSS JOIN (SELECT nextval('seq_trxmain_trxid') AS NEW_ID) i") : QString());
+    } else {
+        sql += orv::ledger::Run_Columns(QStringLiteral("s")) +
+               QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM (%1) v "
+                              "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
+                              "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
+                              "LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = v.CHG AND s.GS_PERIOD = ? "
+                              "AND s.GS_SUPPL_NO = ? "
+                              "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = ? AND q.GS_PERIOD = ? AND q.GS_SUPPL_NO = ? "
+                              "ORDER BY v.SR")
+                   .arg(values.join(QStringLiteral(" UNION ALL ")));
     }
-    QVariantList params;
-    for (const auto& l : doc.lines) params << l.srNo << (l.chargeCompany ? l.chargeCompany : doc.srcCompany) << l.glCode;
-    params << doc.srcCompany << doc.trxType << doc.period << doc.suplNo << doc.srcCompany << doc.period << doc.suplNo;
-    Recordset rs(c);
-    rs.Open(*it, params);
-    if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].Lng();
-    if (doc.trxId == 0) Refuse(QStringLiteral("A new document needs its id"));
+    return *texts.insert(key, sql);
+}
 
-    std::vector<Line> lines = LinesOf(doc);
-    // the rows come back in line order; lines sharing a number share a row
-    std::map<int, size_t> rowOf;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        rs.SetAbsolutePosition(r);
-        rowOf.emplace(rs["SR"].Int(), static_cast<size_t>(r));
-    }
-    for (auto& l : lines) {
-        rs.SetAbsolutePosition(static_cast<int>(rowOf.at(l.srNo)));
-        ReadMasterColumns(rs, true, l);
-        l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
+    const bool pg = c.isPostgres();
+    std::vector<Line> lines;
+    // lines sharing a number share what the first row of that number says
+    std::multimap<int, size_t> linesOf;
+    std::set<int> read;
+    for (size_t start = 0; start < doc.lines.size(); start += kLinesPerCheck) {
+        const size_t n = std::min(kLinesPerCheck, doc.lines.size() - start);
+        const bool drawId = doc.trxId == 0 && pg;
+        QVariantList params;
+        for (size_t i = start; i < start + n; ++i) {
+            const auto& l = doc.lines[i];
+            params << l.srNo << (l.chargeCompany ? l.chargeCompany : doc.srcCompany) << l.glCode;
+        }
+        params << doc.srcCompany << doc.trxType << doc.period << doc.suplNo << doc.srcCompany << doc.period << doc.suplNo;
+        Recordset rs(c);
+        rs.Open(CheckLinesSql(pg, drawId, n), params);
+        if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].Lng();
+        if (doc.trxId == 0) Refuse(QStringLiteral("A new document needs its id"));
+        if (lines.empty()) {
+            lines = LinesOf(doc);
+            for (size_t i = 0; i < lines.size(); ++i) linesOf.emplace(lines[i].srNo, i);
+        }
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int sr = rs["SR"].Int();
+            if (!read.insert(sr).second) continue;
+            const auto [from, to] = linesOf.equal_range(sr);
+            for (auto it = from; it != to; ++it) {
+                Line& l = lines[it->second];
+                ReadMasterColumns(rs, true, l);
+                l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+            }
+        }
     }
     return lines;
 }
@@ -628,6 +691,7 @@ void Posting_Batch::Apply(Connection& c) {
     orv::ledger::Add_Batch_Movements(c, runs);
     if (orv::ledger::Has_Later_Year(sums->years))
         orv::ledger::Carry_Net_Into_Later_Years(c, sums->years, NetByYear(sums->runs));
+    RefuseWideBalances(c, sums->runs);
     sums->runs.clear();
     sums->years.clear();
 }
@@ -719,8 +783,12 @@ void Post_New_Document(Connection& c, New_Document& doc,
     std::set<int> bills;
     for (const auto& l : lines)
         if (l.partyGl && l.SelfLinked(trxId)) bills.insert(l.srNo);
+    // Alone, the rows go first (new rows, which no other poster waits for),
+    // so that the bills and balance rows locked next are held no longer
+    // than the rest of the document; whatever number the rows carry is the
+    // caller's to draw, last. A batch writes its rows at its end.
     bool written = false;
-    if (SettlesOwnBill(trxId, lines)) {
+    if (!batch || SettlesOwnBill(trxId, lines)) {
         writeRows(bills);
         written = true;
     }
@@ -732,13 +800,13 @@ void Post_New_Document(Connection& c, New_Document& doc,
         SumLines(lines, runs, batch->sums->runs);
         return;
     }
-    AddToBalances(c, lines, runs, nullptr);
-    if (!written) writeRows(bills);
+    Run_Checks checks;
+    const auto moved = AddToBalances(c, lines, runs, nullptr, &checks);
     if (orv::ledger::Has_Later_Year(years)) {
-        std::map<Run_Key, Run_Sums> sums;
-        SumLines(lines, runs, sums);
-        orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(sums));
+        orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(moved));
+        checks.clear();
     }
+    RefuseWideBalances(c, moved, checks);
 }
 
 void Register_Posting_Routines() {

@@ -232,35 +232,52 @@ std::vector<Posting_Year> Lock_Years_Of(Connection& c, const std::set<std::pair<
         // the years read by the calendar's and the runs' indexes alone, put
         // in order here rather than through the temporary tables of a union
         // and a sort, at every posting.
-        static QHash<qsizetype, QString> texts;
-        const qsizetype n = qsizetype(companyPeriods.size());
-        auto text = texts.find(n);
-        if (text == texts.end()) {
-            QStringList parts;
-            for (qsizetype i = 0; i < n; ++i)
-                parts << QStringLiteral("SELECT d.GC_COMPANY AS CO, d.GC_YEAR AS YR, 0 AS LATER FROM ZB_FIN_CALENDER d WHERE d.GC_COMPANY = ? "
-                                        "AND d.GC_PERIOD = ? UNION ALL SELECT s.GS_COMPANY, s.GS_YEAR, 1 FROM ZB_FIN_CALENDER d "
-                                        "JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR > d.GC_YEAR "
-                                        "WHERE d.GC_COMPANY = ? AND d.GC_PERIOD = ?");
-            text = texts.insert(n, parts.join(QStringLiteral(" UNION ALL ")));
-        }
-        QVariantList params;
-        for (const auto& [company, period] : companyPeriods) params << company << period << company << period;
+        // In groups of kPerGroup pairs (two terms each), so that a statement
+        // stays within SQLite's 500 terms of a compound SELECT however many
+        // companies and periods a bulk posting writes.
+        constexpr size_t kPerGroup = 100;
+        static QHash<size_t, QString> texts;
+        const std::vector<std::pair<int, QDate>> pairs(companyPeriods.begin(), companyPeriods.end());
         std::set<std::tuple<int, QString, int>> years;
-        Recordset rs(c);
-        rs.Open(*text, params);
-        for (; !rs.Eof(); rs.MoveNext()) years.insert({rs["CO"].Int(), rs["YR"].Str(), rs["LATER"].Int()});
+        for (size_t start = 0; start < pairs.size(); start += kPerGroup) {
+            const size_t n = std::min(kPerGroup, pairs.size() - start);
+            auto text = texts.find(n);
+            if (text == texts.end()) {
+                QStringList parts;
+                for (size_t i = 0; i < n; ++i)
+                    parts << QStringLiteral("SELECT d.GC_COMPANY AS CO, d.GC_YEAR AS YR, 0 AS LATER FROM ZB_FIN_CALENDER d WHERE d.GC_COMPANY = ? "
+                                            "AND d.GC_PERIOD = ? UNION ALL SELECT s.GS_COMPANY, s.GS_YEAR, 1 FROM ZB_FIN_CALENDER d "
+                                            "JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR > d.GC_YEAR "
+                                            "WHERE d.GC_COMPANY = ? AND d.GC_PERIOD = ?");
+                text = texts.insert(n, parts.join(QStringLiteral(" UNION ALL ")));
+            }
+            QVariantList params;
+            for (size_t i = start; i < start + n; ++i)
+                params << pairs[i].first << pairs[i].second << pairs[i].first << pairs[i].second;
+            Recordset rs(c);
+            rs.Open(*text, params);
+            for (; !rs.Eof(); rs.MoveNext()) years.insert({rs["CO"].Int(), rs["YR"].Str(), rs["LATER"].Int()});
+        }
         std::vector<Posting_Year> out;
         for (const auto& [company, year, later] : years) out.push_back({company, year, later == 1});
         return out;
     }
-    QStringList rows;
-    QVariantList params;
+    // PostgreSQL: the pairs as two bound arrays, one text for any number
+    // of them, and every year locked by the one statement in its order.
+    QString companies = QStringLiteral("{"), periods = QStringLiteral("{");
     for (const auto& [company, period] : companyPeriods) {
-        rows << QStringLiteral("SELECT CAST(? AS INTEGER) AS CO, %1 AS PD").arg(DateParam(c));
-        params << company << period;
+        if (companies.size() > 1) {
+            companies += QLatin1Char(',');
+            periods += QLatin1Char(',');
+        }
+        companies += QString::number(company);
+        periods += period.toString(Qt::ISODate);
     }
-    return Lock_Posting_Years(c, QStringLiteral("(%1) t").arg(rows.join(QStringLiteral(" UNION "))), params);
+    companies += QLatin1Char('}');
+    periods += QLatin1Char('}');
+    return Lock_Posting_Years(
+        c, QStringLiteral("(SELECT DISTINCT u.CO, u.PD FROM unnest(CAST(? AS INTEGER[]), CAST(? AS DATE[])) AS u(CO, PD)) t"),
+        {companies, periods});
 }
 
 bool Has_Later_Year(const std::vector<Posting_Year>& years) {

@@ -8,17 +8,22 @@
 #include "app/Open_Program.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Placement.h"
+#include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -57,25 +62,55 @@ protected:
         const auto order = main->Mdi->subWindowList(QMdiArea::StackingOrder);
         return order.isEmpty() ? nullptr : order.last();
     }
-    // A click on the menu's row of that program, as the mouse gives it.
-    void Click_Menu_Row(const QString& program) {
+    // The menu's row of that program, in view: a point on its text (global).
+    QPoint Menu_Row_Point(const QString& program) {
         VSFlexGrid* g = The_Menu().VSF;
         const int row = g->FindRow(program, 1, 1);
-        ASSERT_GT(row, 0) << program.toStdString();
+        EXPECT_GT(row, 0) << program.toStdString();
         for (int r = row; r > 0; --r)
             if (g->RowOutlineLevel(r) < g->RowOutlineLevel(row) && g->IsCollapsed(r) != 0) g->SetIsCollapsed(r, 0);
         g->SetTopRow(row);
         Flush();
         const QRect cell = g->Cell_Rect(row, 0);
-        clicked_at = g->viewport()->mapToGlobal(cell.center());
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        return g->viewport()->mapToGlobal(QPoint(cell.left() + 30, cell.center().y()));
+    }
+    // The left button going down or up at a point, at a time (ms), as the
+    // window system hands it to the program (which makes two presses
+    // close together a double click).
+    void Mouse_At(const QPoint& global, QEvent::Type type, int stamp) {
+        QWindow* win = main->windowHandle();
+        const Qt::MouseButtons state = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(win, win->mapFromGlobal(QPointF(global)), QPointF(global), state, Qt::LeftButton, type,
+                            Qt::NoModifier, stamp);
         Flush();
+    }
+    // A click on the menu's row of that program, as the mouse gives it.
+    void Click_Menu_Row(const QString& program) {
+        clicked_at = Menu_Row_Point(program);
+        clicked_stamp = (QTest::lastMouseTimestamp += 10000);
+        Mouse_At(clicked_at, QEvent::MouseButtonPress, clicked_stamp);
+        Mouse_At(clicked_at, QEvent::MouseButtonRelease, clicked_stamp + 40);
+        clicked_stamp += 40;
     }
     static std::string Name(const QWidget* w) {
         return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()).toStdString();
     }
+    // Where a new window of that size stands: the middle of the area.
+    void Place_Centred(QWidget* w) {
+        const QRect room = main->Mdi->viewport()->rect();
+        w->move(room.left() + (room.width() - w->width()) / 2, room.top() + (room.height() - w->height()) / 2);
+        Flush();
+    }
+    // What the window system does once a dialog closes: the main window is
+    // the active one again.
+    void Reactivate() {
+        Flush();
+        if (QApplication::activeWindow() != main.get()) QApplication::setActiveWindow(main.get());
+        Flush();
+    }
     std::unique_ptr<Appl_MDI> main;
     QPoint clicked_at;
+    int clicked_stamp = 0;  // when the button came up on the menu's row
 };
 
 TEST_F(MdiWindows, AProgramChosenFromTheMenuComesToTheFrontWithTheFocus) {
@@ -91,11 +126,162 @@ TEST_F(MdiWindows, AProgramChosenFromTheMenuComesToTheFrontWithTheFocus) {
     // whatever is under the mouse there now.
     QWidget* under = main->childAt(main->mapFromGlobal(clicked_at));
     ASSERT_NE(under, nullptr);
-    QTest::mouseRelease(under, Qt::LeftButton, {}, under->mapFromGlobal(clicked_at));
-    QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFromGlobal(clicked_at));
-    Flush();
+    Mouse_At(clicked_at, QEvent::MouseButtonPress, clicked_stamp + 100);
+    Mouse_At(clicked_at, QEvent::MouseButtonRelease, clicked_stamp + 140);
     EXPECT_EQ(Front(), bank) << "after the double click, in front: " << Front()->objectName().toStdString() << ", under the mouse: "
                              << Name(under);
+}
+
+// A double click on a program, on a row the new window does not cover: the
+// second click lands on the menu and must not bring it back over the
+// program, also when it waited behind the program's load.
+TEST_F(MdiWindows, ADoubleClickOnTheMenuLeavesTheProgramInFront) {
+    for (bool slowLoad : {false, true}) {
+        SCOPED_TRACE(slowLoad ? "the second click waited behind the load" : "the second click came at once");
+        Click_Menu_Row(QStringLiteral("Define Banks"));
+        const QPoint at = clicked_at;
+        const int t = clicked_stamp - 40;
+        QWidget* bank = Frame_Of(QStringLiteral("Mst_Bank"));
+        ASSERT_NE(bank, nullptr);
+        ASSERT_FALSE(bank->geometry().contains(main->Mdi->viewport()->mapFromGlobal(at))) << "the row is covered";
+        if (slowLoad) QTest::qWait(QApplication::doubleClickInterval() + 100);
+        Mouse_At(at, QEvent::MouseButtonPress, t + 150);
+        Mouse_At(at, QEvent::MouseButtonRelease, t + 190);
+        EXPECT_EQ(Front(), bank) << "in front: " << Front()->objectName().toStdString();
+        EXPECT_EQ(main->Mdi->activeSubWindow(), bank);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(bank->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+        bank->close();
+        Flush();
+    }
+    // A click on the menu later is the user's: the menu comes to the front.
+    Click_Menu_Row(QStringLiteral("Define Banks"));
+    const int t = clicked_stamp - 40;
+    Mouse_At(The_Menu().VSF->viewport()->mapToGlobal(QPoint(5, 5)), QEvent::MouseButtonPress, t + 2000);
+    Mouse_At(The_Menu().VSF->viewport()->mapToGlobal(QPoint(5, 5)), QEvent::MouseButtonRelease, t + 2040);
+    EXPECT_EQ(main->Mdi->activeSubWindow(), The_Menu().Frame_Window());
+}
+
+TEST_F(MdiWindows, AClosingPickListGivesTheFocusBackToTheFormThatOpenedIt) {
+    Open_Program(QStringLiteral("Define Banks"));
+    Flush();
+    QWidget* bank = Frame_Of(QStringLiteral("Mst_Bank"));
+    ASSERT_NE(bank, nullptr);
+    Form* form = Form_By_Name(QStringLiteral("Mst_Bank"), false);
+    QWidget* field = form->Control(QStringLiteral("txtEmail"));
+    QWidget* other = form->Control(QStringLiteral("txtBankId"));
+    struct Case {
+        const char* what;
+        bool fieldGoes;  // the control that had the focus is gone when the list closes (a grid's cell editor)
+    };
+    for (const Case c : {Case{"the control stays", false}, Case{"the control went", true}}) {
+        SCOPED_TRACE(c.what);
+        field->show();
+        field->setFocus();
+        Flush();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QDialog list(main.get());
+        list.setObjectName(QStringLiteral("Lov_Picker"));
+        Queue_Modal_Handler([&](QDialog& d) {
+            // What the window system does when a window of the main window
+            // is next in line for the focus: the menu's window takes it.
+            if (c.fieldGoes) field->hide();
+            The_Menu().Frame_Window()->setFocus();
+            Flush();
+            return d.result();
+        });
+        Exec_Modal(list);
+        Reactivate();
+        EXPECT_EQ(Front(), bank) << Front()->objectName().toStdString();
+        EXPECT_EQ(main->Mdi->activeSubWindow(), bank);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(bank->isAncestorOf(QApplication::focusWidget())) << Name(QApplication::focusWidget());
+        if (!c.fieldGoes) {
+            EXPECT_EQ(QApplication::focusWidget(), field);
+        }
+    }
+    // A real pick list, chosen with Enter, the way the user meets it.
+    field->show();
+    other->setFocus();
+    Flush();
+    Set_Lov_Test_Mode(false);
+    Set_Modal_Test_Mode(false);
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+        if (QWidget* list = QApplication::activeModalWidget()) {
+            enter.stop();
+            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+        }
+    });
+    enter.start(20);
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT 'A' AS Code, 'Alpha' AS Name"), conn(), 2, QStringLiteral("Select"), 0, 0);
+    Set_Lov_Test_Mode(true);
+    Set_Modal_Test_Mode(true);
+    Reactivate();
+    EXPECT_EQ(lov.Get_Column(1), QStringLiteral("A"));
+    EXPECT_EQ(Front(), bank) << Front()->objectName().toStdString();
+    EXPECT_EQ(main->Mdi->activeSubWindow(), bank);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+TEST_F(MdiWindows, AWindowThatAPageGrewGetsItsOwnSizeBackWhenThePageCloses) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (1, 'Zenith', 'Fort')"));
+    Open_Program(QStringLiteral("Define Banks"));
+    Flush();
+    Form* bank = Form_By_Name(QStringLiteral("Mst_Bank"), false);
+    QWidget* frame = bank->Frame_Window();
+    Queue_Lov_Choice(3, QStringLiteral("1"));
+    Click(bank, QStringLiteral("cmdBankId"));
+    Flush();
+    const QSize own = frame->size();
+    Click(bank, QStringLiteral("Cmd_Acc"));
+    Flush();
+    ASSERT_NE(frame->size(), own) << "the accounts page is larger";
+    Click(bank, QStringLiteral("cmd_acc_close"));
+    Flush();
+    EXPECT_EQ(frame->size(), own);
+    EXPECT_TRUE(main->Mdi->viewport()->rect().contains(frame->geometry()));
+    // A size the user gave the window on the larger page stays.
+    Click(bank, QStringLiteral("Cmd_Acc"));
+    Flush();
+    const QSize given = frame->size() + QSize(20, 10);
+    frame->resize(given);
+    Click(bank, QStringLiteral("cmd_acc_close"));
+    Flush();
+    EXPECT_EQ(frame->size(), given);
+}
+
+TEST_F(MdiWindows, DialogsOpenCentredAndWhollyOnTheScreen) {
+    const QRect area(main->Mdi->viewport()->mapToGlobal(QPoint(0, 0)), main->Mdi->viewport()->size());
+    const QRect screen = main->screen()->availableGeometry();
+    struct Case {
+        const char* what;
+        bool mainShown;  // the login comes before the main window
+        QSize size;
+    };
+    for (const Case c : {Case{"a dialog of the main window", true, QSize(300, 200)},
+                         Case{"the login, before the main window", false, QSize(420, 260)},
+                         Case{"larger than the screen", true, QSize(3000, 2000)}}) {
+        SCOPED_TRACE(c.what);
+        if (!c.mainShown) main->hide();
+        QDialog d(c.mainShown ? main.get() : nullptr);
+        d.resize(c.size);
+        QRect at;
+        Queue_Modal_Handler([&](QDialog& shown) {
+            at = shown.geometry();
+            return int(QDialog::Accepted);
+        });
+        Exec_Modal(d);
+        if (!c.mainShown) main->show();
+        Flush();
+        EXPECT_TRUE(screen.contains(at)) << at.x() << ',' << at.y() << ' ' << at.width() << 'x' << at.height();
+        const QRect over = c.mainShown ? area : screen;
+        if (screen.contains(over) && c.size.width() < screen.width()) {
+            // Centred (the window's frame aside).
+            EXPECT_LE((at.center() - over.center()).manhattanLength(), 8) << at.x() << ',' << at.y();
+        }
+    }
 }
 
 TEST_F(MdiWindows, TheMenuKeepsTheSizeAndStateTheUserGaveIt) {
@@ -205,20 +391,49 @@ TEST_F(MdiWindows, APickListOpensJustUnderTheFieldItFillsAndWhollyOnTheScreen) {
     }
 }
 
-// Each form opens wholly inside the visible part of the MDI area.
+// Each form opens wholly inside the visible part of the MDI area, where the
+// eye is: centred, not in a corner.
 TEST_F(MdiWindows, FormsOpenWhollyInsideTheArea) {
-    for (const char* program : {"Define Calendar", "OpenYear", "OpenPeriod", "Bank Reco", "Define Banks", "TrxTypes",
-                                "Define GLCodes"}) {
+    const QRect room = main->Mdi->viewport()->rect();
+    for (const char* program : {"Define Calendar", "OpenYear", "OpenPeriod", "Opening Assets", "Bank Reco", "Define Banks",
+                                "TrxTypes", "Define GLCodes"}) {
         Open_Program(QString::fromLatin1(program));
         Flush();
         QWidget* front = main->Mdi->activeSubWindow();
         ASSERT_NE(front, nullptr) << program;
-        EXPECT_TRUE(main->Mdi->viewport()->rect().contains(front->geometry()))
-            << program << " at " << front->x() << ',' << front->y() << ' ' << front->width() << 'x' << front->height()
-            << " in " << main->Mdi->viewport()->width() << 'x' << main->Mdi->viewport()->height();
+        const QRect g = front->geometry();
+        EXPECT_TRUE(room.contains(g)) << program << " at " << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height()
+                                      << " in " << room.width() << 'x' << room.height();
+        // Centred (a form's own centring sits a little higher).
+        EXPECT_LE(std::abs(g.center().x() - room.center().x()), 2) << program;
+        EXPECT_LE(std::abs(g.center().y() - room.center().y()), 40) << program << " at " << g.y();
         front->close();
         Flush();
     }
+}
+
+TEST_F(MdiWindows, AWindowOpenedWhereAnotherStandsIsCascadedFromIt) {
+    const QRect room = main->Mdi->viewport()->rect();
+    std::vector<QMdiSubWindow*> subs;
+    for (int i = 0; i < 3; ++i) {
+        auto* w = new QWidget;
+        w->setMinimumSize(500, 300);
+        QMdiSubWindow* sub = main->Mdi->addSubWindow(w);
+        sub->resize(520, 340);
+        sub->show();
+        Centre_In_Mdi_Area(sub);
+        subs.push_back(sub);
+    }
+    Flush();
+    EXPECT_LE((subs[0]->geometry().center() - room.center()).manhattanLength(), 2);
+    for (size_t i = 1; i < subs.size(); ++i) {
+        EXPECT_GT(subs[i]->x(), subs[i - 1]->x());
+        EXPECT_GT(subs[i]->y(), subs[i - 1]->y());
+        EXPECT_TRUE(room.contains(subs[i]->geometry()));
+    }
+    // Moved once it is placed, it stays where the user puts it.
+    for (QMdiSubWindow* sub : subs) sub->close();
+    Flush();
 }
 
 } // namespace

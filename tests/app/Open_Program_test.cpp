@@ -52,6 +52,7 @@ class Dispatcher : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Session_State();
+        g_UserType = QStringLiteral("A");  // holds every program: no grants to read
         Set_Program_End_Recording(true);
         Register_All_Forms();  // first, so that the stand-ins take the real forms' names
         orv::ui::Register_Form_Class<Mst_Supl>();

@@ -228,6 +228,65 @@ TEST_F(ChequeBatches, OneNumberGivenAtOnceByTwoUsersStandsOnOnePayment) {
     }
 }
 
+// The account's row is what two users giving numbers on the account wait
+// on: where it is missing, nothing would keep the two apart, so each is
+// refused and no number is given twice.
+TEST_F(ChequeBatches, WithoutTheAccountsRowNoNumberIsGivenTwice) {
+    Payment(90);
+    const qint32 printed = Build(conn(), {Line(90)});
+    ASSERT_EQ(Refusal([&] { Confirm_Batch(conn(), printed, 10, QDate(2026, 4, 12), {{90, "990"}}, "CNF"); }), "");
+    conn().Execute("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_PRINT_YN = 'Y'");
+    enum Kind { Confirm, Reprint };
+    const struct { Kind first, second; } pairs[] = {{Confirm, Confirm}, {Reprint, Confirm}, {Confirm, Reprint}};
+    for (int run = 0; run < 3; ++run) {
+        const auto& k = pairs[run];
+        const QString number = QString::number(1000 + run);
+        SCOPED_TRACE(number.toStdString());
+        const qint64 a = 100 + 2 * run, b = a + 1;
+        Payment(a);
+        Payment(b);
+        const qint32 batchA = Build(conn(), {Line(a)});
+        const qint32 batchB = Build(conn(), {Line(b)});
+        conn().Execute("DELETE FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = 10");
+        auto give = [&](orv::db::Connection& c, Kind kind, qint32 batch, qint64 trx) -> QString {
+            try {
+                if (kind == Confirm)
+                    Confirm_Batch(c, batch, 10, QDate(2026, 4, 12), {{trx, number}}, "USR");
+                else
+                    Reprint_Cheque(c, printed, 10, 90, number, QDate(2026, 4, 12), "torn", "USR");
+            } catch (const orv::db::Refusal& r) {
+                return r.text;
+            } catch (const orv::db::DbError& e) {
+                return e.Description;
+            }
+            return QString();
+        };
+
+        QString firstRefusal, secondRefusal = QStringLiteral("(not run)");
+        {
+            orv::db::Transaction first(conn());
+            firstRefusal = give(conn(), k.first, batchA, a);
+            std::thread second([&] {
+                orv::db::Connection other(options);
+                orv::db::Transaction t(other);
+                secondRefusal = give(other, k.second, batchB, b);
+                if (secondRefusal.isEmpty()) t.Commit();
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            if (firstRefusal.isEmpty()) first.Commit();
+            else first.Rollback();
+            second.join();
+        }
+        EXPECT_EQ(firstRefusal, "Bank account 10 is not defined");
+        EXPECT_EQ(secondRefusal, "Bank account 10 is not defined");
+        EXPECT_LE(Scalar_Text("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_BANK_CODE = 10 AND TM_CHEQUE_NO = ?",
+                              {number}).toInt(),
+                  1);
+        EXPECT_LE(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_CHEQUE_NO = ?", {number}).toInt(), 1);
+        conn().Execute("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKCODE, BA_COMPANY, BA_BANK_CASH_FLG) VALUES (10, 1, 'B')");
+    }
+}
+
 TEST_F(ChequeBatches, ApprovalStaysWhileABatchHoldsTheLine) {
     Payment(101, "BV", nullptr);
     Payment(102);

@@ -28,8 +28,9 @@ protected:
                        "VALUES (11, '2024-05-01', '2024-05-05', 13, 800, 100, 50, 950)");
     }
 
-    Lease_Voucher_Doc Doc() const {
-        Lease_Voucher_Doc d;
+    Bank_Doc Doc() const {
+        Bank_Doc d;
+        d.kind = kLeaseRent;
         d.company = 1;
         d.year = "2025";
         d.trxType = "BP";
@@ -39,11 +40,13 @@ protected:
         d.bankGl = "1000";
         d.chequeNo = "000123";
         d.chequeDate = QDate(2024, 5, 10);
-        d.supplierCode = "SUP1";
-        d.supplierName = "Acme Supplies";
+        d.partyType = "S";
+        d.partyCode = "SUP1";
+        d.partyName = "Acme Supplies";
         d.payTo = "Acme Supplies";
-        d.leaseFrom = d.leaseTo = QDate(2024, 5, 1);
-        d.payableGl = "2600";
+        auto lease = std::make_shared<Lease_Rent>();
+        lease->leaseFrom = lease->leaseTo = QDate(2024, 5, 1);
+        lease->payableGl = "2600";
         d.lines = {Make_Line({{lc::SrNo, "1"}, {lc::GLCode, "5000"}, {lc::Particulars, "Bank charges"},
                               {lc::Location, "MUM"}, {lc::Amount, "25"}, {lc::DrCr, "D"}})};
         Lease_Payment p;
@@ -59,7 +62,8 @@ protected:
         p.principal = 80000;
         p.interest = 10000;
         p.serviceTax = 5000;
-        d.instalments = {p};
+        lease->instalments = {p};
+        d.panel = lease;
         return d;
     }
 
@@ -75,7 +79,7 @@ protected:
 };
 
 TEST_F(LeaseVoucherPrint, PrintsTheChargeAndBothInstalmentLines) {
-    const Saved_Voucher saved = Save_Lease_Voucher(Doc());
+    const Saved_Voucher saved = Save_Bank_Doc(Doc());
     ASSERT_NE(saved.trxId, 0);
     Print_Bank_Voucher(saved.trxId, 10);
     EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "File Printed.");

@@ -1,6 +1,8 @@
 #include "banking/Bank_Docs.h"
 #include "banking/forms/Fnd_BCRV.h"
 #include "banking/forms/frmViewBankTrans.h"
+#include "app/Form_Registry.h"
+#include "ledger/reports/Document_Opener.h"
 
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -215,6 +217,53 @@ TEST_F(VoucherFinder, ViewerReadsADocumentWithoutAPartyAndRefusesAClosedPeriod) 
     w.Show();
     EXPECT_EQ(Shown_Message_Texts().back(), "No Transaction Found");
     EXPECT_TRUE(w.txtVoucherNo->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherFinder, TheViewerOffersAClerkWhatTheVoucherKindsProgramGrants) {
+    Register_All_Forms();
+    const qint32 pay = Payment(Supplier_Bill());
+    ASSERT_GT(pay, 0);
+    orv::test::CreateUser(conn(), QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("U"));
+    orv::test::LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    const auto grant = [&](const QString& program) {
+        conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_USER_ID = 'CLERK'"));
+        conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                                      "SELECT 3, 'CLERK', MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = ?"),
+                       {program});
+    };
+    const auto offered = [](frmViewBankTrans& v) {
+        return QString::fromLatin1("%1%2%3")
+            .arg(v.cmd_reverse->isEnabled() ? "Reverse " : "", v.cmdReferences->isEnabled() ? "References " : "",
+                 v.CmdPrint->isEnabled() ? "Print" : "");
+    };
+    struct Case {
+        const char* program;
+        const char* drill;   // opened from a query: never reversed there
+        const char* finder;  // opened by the finder of the program, where the clerk may open it
+    };
+    const Case cases[] = {
+        {"Bank Voucher", "References Print", "Reverse References Print"},
+        {"Bank Receipt", "", nullptr},  // another kind's program
+        {"Qry-TB", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        grant(QString::fromLatin1(c.program));
+        ASSERT_TRUE(Open_Ledger_Document({10, pay, QStringLiteral("S"), QString()}));
+        EXPECT_EQ(offered(Instance<frmViewBankTrans>()), QString::fromLatin1(c.drill));
+        if (!c.finder) continue;
+        auto& f = Instance<Fnd_BCRV>();
+        f.ViewType = 0;
+        f.Show();
+        Click(&f, "Cmd_Find");
+        Click(&f, "Cmd_ShowDet");
+        EXPECT_EQ(offered(Instance<frmViewBankTrans>()), QString::fromLatin1(c.finder));
+        f.Unload();
+    }
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(Voucher_Figures, RefusedBeforeAnythingIsWritten) {
         {"a receipt that credits the bank", kCashReceipt, {}, {Bill(9, "C", "10")}, "Net Amount can not be Credit"},
     };
     for (const Case& c : cases) {
-        Voucher_Doc d;
+        Bank_Doc d;
         d.kind = c.kind;
         d.lines = c.lines;
         d.knockOffs = c.bills;
@@ -73,7 +73,7 @@ TEST(Voucher_Figures, RefusedBeforeAnythingIsWritten) {
 }
 
 TEST(Voucher_Figures, NetTakesKnockOffsOnTheSettlingSide) {
-    Voucher_Doc d;
+    Bank_Doc d;
     d.kind = kBankVoucher;
     d.lines = {L(1, "5000", "D", "100.50"), L(2, "4000", "C", "0.25")};
     d.knockOffs = {Bill(9, "C", "300"), Bill(10, "D", "200")};  // settled by a debit and by a credit
@@ -101,8 +101,8 @@ protected:
         ASSERT_GT(billId_, 0);
     }
 
-    Voucher_Doc Payment(const QString& amount) const {
-        Voucher_Doc d;
+    Bank_Doc Payment(const QString& amount) const {
+        Bank_Doc d;
         d.kind = kBankVoucher;
         d.company = 1;
         d.year = QStringLiteral("2025");
@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(Voucher_Save, KnockOffSettlesPartOfTheBillAndTheBankLineBalancesIt) {
-    const Saved_Voucher s = Save_Voucher(Payment(QStringLiteral("250")));
+    const Saved_Voucher s = Save_Bank_Doc(Payment(QStringLiteral("250")));
     EXPECT_EQ(s.docNo, 7);
     EXPECT_EQ(Bill_Balance(), 35000);
     orv::db::Recordset rs(conn());
@@ -153,9 +153,9 @@ TEST_F(Voucher_Save, KnockOffSettlesPartOfTheBillAndTheBankLineBalancesIt) {
 // stored, on the bank line nor in the knock-off's particulars, or the batch
 // would pass the payment over. A receipt of such an account keeps its number.
 TEST_F(Voucher_Save, BatchChequePaymentStoresNoChequeOfItsOwn) {
-    Voucher_Doc d = Payment(QStringLiteral("100"));
+    Bank_Doc d = Payment(QStringLiteral("100"));
     d.batchCheque = true;
-    const Saved_Voucher s = Save_Voucher(d);
+    const Saved_Voucher s = Save_Bank_Doc(d);
     orv::db::Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT TM_SRNO, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_PARTICULARS FROM ZB_FIN_TRXMAIN "
                            "WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
@@ -178,15 +178,15 @@ TEST_F(Voucher_Save, BatchChequePaymentStoresNoChequeOfItsOwn) {
 // its number, critical and titled "Error"; a rule's refusal goes on to the
 // guard, nothing shown here.
 TEST_F(Voucher_Save, FormsSaveWordsAFailureAfterItsRollback) {
-    const Saved_Voucher first = Save_Voucher(Payment(QStringLiteral("100")));
-    Voucher_Doc typed = Payment(QStringLiteral("200"));
+    const Saved_Voucher first = Save_Bank_Doc(Payment(QStringLiteral("100")));
+    Bank_Doc typed = Payment(QStringLiteral("200"));
     typed.autoNumber = false;
     typed.typedDocNo = orv::doc::Doc_No_Text(first.docNo);
     qint32 taken = 0;
     bool inTransaction = true;
-    const auto run = [&](const Voucher_Doc& d) {
+    const auto run = [&](const Bank_Doc& d) {
         return Run_Voucher_Save([&](orv::db::Connection& c) {
-            Write_Voucher(c, d, &taken);
+            Write_Bank_Doc(c, d, &taken);
             inTransaction = c.InTransaction();
         });
     };
@@ -247,7 +247,7 @@ TEST_F(Voucher_Save, TwoUsersSettlingOneBillCannotBothSucceed) {
     QElapsedTimer waited;
     waited.start();
     try {
-        Save_Voucher(Payment(QStringLiteral("600")));
+        Save_Bank_Doc(Payment(QStringLiteral("600")));
         ADD_FAILURE() << "both users settled the bill";
     } catch (const Voucher_Refusal& r) {
         EXPECT_EQ(r.Message, QStringLiteral("Amount can not be more than the Balance Amount"));

@@ -7,7 +7,10 @@
 
 using namespace orv::equity;
 using orv::test::BankDocsTest;
+using orv::vouchers::Bank_Doc;
 using orv::vouchers::Make_Line;
+using orv::vouchers::Save_Bank_Doc;
+using orv::vouchers::Saved_Voucher;
 using orv::vouchers::Voucher_Refusal;
 namespace lc = orv::entry::col;
 
@@ -25,9 +28,9 @@ protected:
 
     // A purchase of 100 at 12.3456 (a contract of 31 March) and a charge
     // line, paid; or a sale of 1000 less a charge of 10, received.
-    Equity_Bank_Doc Doc(bool receipt) {
-        Equity_Bank_Doc d;
-        d.receipt = receipt;
+    Bank_Doc Doc(bool receipt) {
+        Bank_Doc d;
+        d.kind = receipt ? kBankReceiptEquity : kBankVoucherEquity;
         d.company = 1;
         d.year = QStringLiteral("2025");
         d.trxType = receipt ? QStringLiteral("BR") : QStringLiteral("BP");
@@ -37,13 +40,16 @@ protected:
         d.chequeNo = QStringLiteral("000124");
         d.chequeDate = QDate(2024, 5, 11);
         d.ddNo = receipt ? QStringLiteral("PS-9") : QString();
-        d.broker = QStringLiteral("SUP1");
-        d.brokerName = QStringLiteral("Acme Supplies");
+        d.partyType = QStringLiteral("S");
+        d.partyCode = QStringLiteral("SUP1");
+        d.partyName = QStringLiteral("Acme Supplies");
         d.payTo = receipt ? QString() : QStringLiteral(" Acme Supplies ");
-        d.stkExch = QStringLiteral("NSE");
-        d.billNo = QStringLiteral(" B-1 ");
-        d.vallanNo = QStringLiteral("V1");
-        d.billDate = QDate(2024, 5, 9);
+        auto deal = std::make_shared<Equity_Deal>();
+        deal->stkExch = QStringLiteral("NSE");
+        deal->billNo = QStringLiteral(" B-1 ");
+        deal->vallanNo = QStringLiteral("V1");
+        deal->billDate = QDate(2024, 5, 9);
+        d.panel = deal;
         if (receipt) {
             d.lines = {Make_Line({{lc::SrNo, "1"}, {lc::GLCode, "2100"}, {lc::PurchaseSell, "Sell"}, {lc::Shares, "50"},
                                   {lc::Rate, "20"}, {lc::Amount, "1000"}, {lc::DrCr, "C"}, {lc::Particulars, "  sale  "},
@@ -77,7 +83,7 @@ protected:
 };
 
 TEST_F(EquityBank, PaymentWritesItsTradesOnTheLedgerLinesAndNoLot) {
-    const Saved_Equity_Bank s = Save_Equity_Bank(Doc(false));
+    const Saved_Voucher s = Save_Bank_Doc(Doc(false));
     EXPECT_EQ(s.docNo, 1);
     EXPECT_EQ(Text("SELECT TM_DRCR_FLG || TM_GLCODE || TM_PAYTO || '|' || TM_BILLNO || '|' || TM_CHEQUE_NO || "
                    "TM_ENTERED_BY || TM_DEAL_TYPE || TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
@@ -104,12 +110,12 @@ TEST_F(EquityBank, PaymentWritesItsTradesOnTheLedgerLinesAndNoLot) {
 }
 
 TEST_F(EquityBank, ReceiptCarriesItsCashLineOnEveryLedgerRowAndKeepsTheChequeDateOfABatchBank) {
-    Equity_Bank_Doc d = Doc(true);
+    Bank_Doc d = Doc(true);
     d.bankCode = 10;
     d.cashLine = true;
     d.destination = QStringLiteral(" Fort ");
     d.chargesPercent = 0.25;
-    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    const Saved_Voucher s = Save_Bank_Doc(d);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_CASHLINE_YN = 'Y' "
                    "AND TM_DESTINATION = 'Fort' AND TM_CHARGES = 0.25 AND TM_CHEQUE_DATE IS NOT NULL "
                    "AND TM_PAYSLIP_DDNO = 'PS-9' AND TM_PAYTO IS NULL",
@@ -127,9 +133,9 @@ TEST_F(EquityBank, ReceiptCarriesItsCashLineOnEveryLedgerRowAndKeepsTheChequeDat
 }
 
 TEST_F(EquityBank, ABatchChequePaymentStoresNoChequeSoTheBatchBuildTakesIt) {
-    Equity_Bank_Doc d = Doc(false);
+    Bank_Doc d = Doc(false);
     d.bankCode = 10;
-    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    const Saved_Voucher s = Save_Bank_Doc(d);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_CHEQUE_NO IS NULL "
                    "AND TM_CHEQUE_DATE IS NULL AND TM_BANK_CODE = 10",
                    {s.trxId}),
@@ -139,26 +145,26 @@ TEST_F(EquityBank, ABatchChequePaymentStoresNoChequeSoTheBatchBuildTakesIt) {
 TEST_F(EquityBank, RefusedSavesWriteNothing) {
     struct Case {
         const char* name;
-        std::function<void(Equity_Bank_Doc&)> spoil;
+        std::function<void(Bank_Doc&)> spoil;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"lines net to zero", [](Equity_Bank_Doc& d) { d.lines[1].side = orv::entry::Side::Cr; d.lines[1].amount = 123456;
+        {"lines net to zero", [](Bank_Doc& d) { d.lines[1].side = orv::entry::Side::Cr; d.lines[1].amount = 123456;
                                                      d.lines.resize(2); },
          "Net Amount can not be zero"},
-        {"payment nets to a debit of the bank", [](Equity_Bank_Doc& d) { d.lines[0].side = orv::entry::Side::Cr; },
+        {"payment nets to a debit of the bank", [](Bank_Doc& d) { d.lines[0].side = orv::entry::Side::Cr; },
          "Net Amount can not be debit"},
-        {"no lines", [](Equity_Bank_Doc& d) { d.lines.clear(); }, "Nothing to save"},
-        {"a line without amount", [](Equity_Bank_Doc& d) { d.lines[1].amount = 0; }, "Enter Amount"},
-        {"an account of another company", [](Equity_Bank_Doc& d) { d.company = 2; }, "Select Bank"},
-        {"a cash account", [](Equity_Bank_Doc& d) { d.bankCode = 8; }, "Select Bank"},
+        {"no lines", [](Bank_Doc& d) { d.lines.clear(); }, "Nothing to save"},
+        {"a line without amount", [](Bank_Doc& d) { d.lines[1].amount = 0; }, "Enter Amount"},
+        {"an account of another company", [](Bank_Doc& d) { d.company = 2; }, "Select Bank"},
+        {"a cash account", [](Bank_Doc& d) { d.bankCode = 8; }, "Select Bank"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        Equity_Bank_Doc d = Doc(false);
+        Bank_Doc d = Doc(false);
         k.spoil(d);
         try {
-            Save_Equity_Bank(d);
+            Save_Bank_Doc(d);
             ADD_FAILURE() << "saved";
         } catch (const Voucher_Refusal& r) {
             EXPECT_EQ(r.Message, k.message);
@@ -166,12 +172,12 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), 0);
         EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 1);
     }
-    Equity_Bank_Doc r = Doc(true);
+    Bank_Doc r = Doc(true);
     r.lines[0].side = orv::entry::Side::Dr;
     EXPECT_THROW(
         {
             try {
-                Save_Equity_Bank(r);
+                Save_Bank_Doc(r);
             } catch (const Voucher_Refusal& e) {
                 EXPECT_EQ(e.Message, "Net Amount can not be credit");
                 throw;
@@ -181,13 +187,13 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
 
     // A typed number already used: the error, and the first document alone.
     conn().Execute("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = 'N' WHERE TB_TRX_TYPE = 'BP'");
-    Equity_Bank_Doc typed = Doc(false);
+    Bank_Doc typed = Doc(false);
     typed.autoNumber = false;
     typed.typedDocNo = QStringLiteral("150");
-    EXPECT_EQ(Save_Equity_Bank(typed).docNo, 150);
+    EXPECT_EQ(Save_Bank_Doc(typed).docNo, 150);
     EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 151);
     try {
-        Save_Equity_Bank(typed);
+        Save_Bank_Doc(typed);
         ADD_FAILURE() << "saved twice";
     } catch (const orv::db::DbError& e) {
         EXPECT_EQ(e.Number, -2147221503);
@@ -197,11 +203,11 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
 }
 
 TEST_F(EquityBank, ReceiptReversalMirrorsEveryRowWithItsTradeAndNoCashLine) {
-    Equity_Bank_Doc d = Doc(true);
+    Bank_Doc d = Doc(true);
     d.cashLine = true;
     d.destination = QStringLiteral("Fort");
     d.chargesPercent = 0.25;
-    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    const Saved_Voucher s = Save_Bank_Doc(d);
     const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
     const qint32 j = res.journalTrxId;
@@ -229,9 +235,9 @@ TEST_F(EquityBank, ReceiptReversalMirrorsEveryRowWithItsTradeAndNoCashLine) {
 }
 
 TEST_F(EquityBank, LinesWithAGapInSrNoLinkToTheirOwnJournalLines) {
-    Equity_Bank_Doc d = Doc(false);
+    Bank_Doc d = Doc(false);
     d.lines[1].srNo = 3;
-    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    const Saved_Voucher s = Save_Bank_Doc(d);
     const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 3 AND TM_LINK_TRXID = ? "
@@ -260,7 +266,7 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        const Saved_Equity_Bank s = Save_Equity_Bank(Doc(false));
+        const Saved_Voucher s = Save_Bank_Doc(Doc(false));
         if (!k.lot.isEmpty())
             conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
                            "VALUES (?, ?, ?, ?, ?)",
@@ -274,7 +280,7 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
         conn().Execute("DELETE FROM ZB_EQUITY_TRX");
     }
     // sale rows never block, a whole purchase lot does not either
-    const Saved_Equity_Bank s = Save_Equity_Bank(Doc(false));
+    const Saved_Voucher s = Save_Bank_Doc(Doc(false));
     conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
                    "VALUES (9001, ?, 'S', 10, 0)",
                    {s.trxId});

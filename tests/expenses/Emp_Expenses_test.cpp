@@ -106,6 +106,34 @@ TEST_F(EmpExpensesTest, TheEmployeeOfALineAndAChosenEmployee) {
     EXPECT_EQ(ravi[0].empKey, QStringLiteral("E1"));
 }
 
+// The report's order: employee name, the employee's key, GL code, date,
+// entry; the lines put in the opposite order.
+TEST_F(EmpExpensesTest, LinesComeInTheReportsOrderWhateverTheirEntry) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_COMPANY) VALUES ('E0', 'Asha', 1)"));
+    const char* const kLines[][4] = {
+        // GL, employee (none when empty), date, tag
+        {"5200", "E2", "2024-05-10 10:00:00", "ravi phone"},
+        {"5100", "E2", "2024-05-11 10:00:00", "ravi travel 11"},
+        {"5100", "E2", "2024-05-10 10:00:00", "ravi travel 10 second"},
+        {"5100", "E2", "2024-05-10 10:00:00", "ravi travel 10 first"},
+        {"5100", "E9", "2024-05-10 10:00:00", "unknown employee"},
+        {"5100", "E1", "2024-05-10 10:00:00", "asha E1"},
+        {"5100", "E0", "2024-05-10 10:00:00", "asha E0"},
+    };
+    for (const auto& l : kLines) {
+        Put(QString::fromLatin1(l[0]), "D", 10);
+        conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_EMP_NO = ?, TM_DOCDATE = ?, TM_PARTICULARS = ? WHERE TM_TRXID = ?"),
+                       {*l[1] ? QVariant(QString::fromLatin1(l[1])) : QVariant(), QString::fromLatin1(l[2]),
+                        QString::fromLatin1(l[3]), trx_});
+    }
+    // entered last, but the earlier entry of the two on the same day
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_TRXID = 0 WHERE TM_PARTICULARS = 'ravi travel 10 first'"));
+    QStringList got;
+    for (const auto& l : Read(May())) got << l.particulars;
+    EXPECT_EQ(got, (QStringList{"asha E0", "asha E1", "unknown employee", "ravi travel 10 first",
+                                "ravi travel 10 second", "ravi travel 11", "ravi phone"}));
+}
+
 TEST_F(EmpExpensesTest, DetailsReport) {
     Put(QStringLiteral("5100"), "D", 100, QStringLiteral("TM_PARTYTYPE = 'E', TM_PARTYCODE = 'E1', TM_CHARGE_TEAM = 'T1', "
                                                          "TM_PARTICULARS = 'Taxi to the airport and back for the client meeting'"));

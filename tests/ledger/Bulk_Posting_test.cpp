@@ -1,6 +1,9 @@
 #include "app/Posting.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Guard.h"
+
+#include <stdexcept>
 
 using orv::test::LedgerTest;
 
@@ -79,6 +82,44 @@ TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
         orv::ui::Guard([&] { Save_Document(d.header, d.lines, true); });  // a refused one is shown and left out
     }
     EXPECT_EQ(Balances(), bulk);
+}
+
+// What a document's posting throws besides a database error (a refusal, an
+// amount too wide for paise, a failure of the program's own) ends the walk's
+// transaction as it leaves: the shared connection takes the next save.
+TEST_F(BulkPosting, AnyExceptionEndsTheWalksTransaction) {
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind);
+        std::vector<Bulk_Outcome> outcomes;
+        bool thrown = false;
+        try {
+            Walk_In_Bulk(
+                3, 10, [](size_t, size_t, orv::server::Posting_Batch&) {},
+                [&](size_t i, orv::server::Posting_Batch&, bool) {
+                    if (i != 1) return;
+                    if (kind == 0) throw orv::db::Refusal(QStringLiteral("The amount is too wide to be held to the paisa"));
+                    throw std::runtime_error("the program's own failure");
+                },
+                [](size_t, size_t) {}, outcomes);
+        } catch (const std::exception&) {
+            thrown = true;
+        }
+        EXPECT_TRUE(thrown);
+        EXPECT_FALSE(conn().InTransaction());
+    }
+    // a saved document whose stored amount is too wide to be read as paise
+    const qint32 wide = Save(QDate(2024, 6, 4), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
+    ASSERT_GT(wide, 0);
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_ENTERED = 9500000000000000, TM_AMOUNT_CONVERTED = 9500000000000000 "
+                   "WHERE TM_TRXID = ?",
+                   {wide});
+    try {
+        Post_Docs_In_Bulk({wide}, 10);
+    } catch (const orv::db::Refusal&) {
+    }
+    EXPECT_FALSE(conn().InTransaction());
+    const qint32 later = Post(QDate(2024, 6, 5), {L(1, "5000", "D", 20), L(2, "1000", "C", 20)});
+    EXPECT_GT(later, 0) << Messages().join(' ').toStdString();
 }
 
 TEST_F(BulkPosting, ATypedNumberIsClaimedOnceWithinACommit) {

@@ -289,6 +289,28 @@ TEST_F(TrialBalance, DoubleClickOnADocumentLineOpensItsJournal) {
     EXPECT_EQ(Instance<Ent_JV>().Trx_Id(), apr);
 }
 
+TEST_F(TrialBalance, AClerkGrantedOnlyTheJournalsEntryCannotReverseAPostedOneOpenedFromTheQuery) {
+    Register_Form_Class<Ent_JV>();
+    orv::test::CreateUser(conn(), QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("U"));
+    orv::test::LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                                  "SELECT 3, 'CLERK', MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME IN ('Qry-TB', "
+                                  "'Journal Voucher')"));
+    auto& f = Open_Query();
+    Click(&f, QStringLiteral("cmd_View"));
+    Grid_Driver(*f.VSF_GL).Double_Click(Find_Row(*f.VSF_GL, QStringLiteral("5000")), 0);
+    Grid_Driver(*f.VSF_Per).Double_Click(1, 0);
+    Grid_Driver(*f.VSF_Det).Double_Click(1, 0);
+    auto& jv = Instance<Ent_JV>();
+    ASSERT_EQ(jv.Trx_Id(), apr);
+    EXPECT_FALSE(jv.CmdReverse->isEnabled());
+    EXPECT_TRUE(jv.Control<QPushButton>(QStringLiteral("CmdPrint"))->isEnabled());
+    // Reverse does nothing for the clerk, whatever reaches it.
+    QMetaObject::invokeMethod(jv.CmdReverse, "clicked", Qt::DirectConnection, Q_ARG(bool, false));
+    EXPECT_TRUE(jv.Control<QWidget>(QStringLiteral("Frame_Reverse"))->isHidden());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_STATUS = 'R'").toInt(), 0);
+}
+
 TEST_F(TrialBalance, PrintWritesTheLevelWithItsTotalAndExportWritesAWorkbook) {
     QStringList started;
     orv::shell::Set_Process_Starter([&](const QString& program, const QStringList& args) {

@@ -8,7 +8,6 @@
 #include "platform/ui/Test_Hooks.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
@@ -137,6 +137,16 @@ void Set_Control(QWidget* w, const QString& value) {
         if (value.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
         else Type_Text(e, value);
         e->clearFocus();
+    } else if (auto* d = qobject_cast<orv::ui::DTPicker*>(w);
+               d && !value.isEmpty() && d->Editor()->isEnabled() && d->Display_Format().contains(QLatin1Char('d'))) {
+        // A date box with a day: the date typed key by key, as it shows
+        // (a date given as YYYY-MM-DD), or as written, then left (the
+        // form's Change may move it on: "expect date" tells).
+        const QDate iso = QDate::fromString(value, Qt::ISODate);
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        Focus(d->Editor());
+        Type_Text(d->Editor(), iso.isValid() ? english.toString(iso, d->Display_Format()) : value);
+        d->Editor()->clearFocus();
     } else if (auto* period = qobject_cast<UserControl1*>(w)) {
         // The period picker: its month as the list shows it ("Apr-2019").
         Focus(period);

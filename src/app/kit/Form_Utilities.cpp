@@ -7,6 +7,7 @@
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -44,13 +45,15 @@ void Center_Form(orv::ui::Form& form) {
     }
     QWidget* frame = form.Frame_Window();
     if (!frame) return;
+    if (form.Is_Mdi_Child() && frame->parentWidget()) {
+        orv::ui::Centre_In_Mdi_Area(frame, 33);  // 500 twips above the middle
+        return;
+    }
     QRect area;
-    if (form.Is_Mdi_Child() && frame->parentWidget()) area = frame->parentWidget()->rect();
-    else if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
     else return;
     const int left = area.left() + (area.width() - frame->width()) / 2;
-    int top = area.top() + (area.height() - frame->height()) / 2;
-    if (form.Is_Mdi_Child()) top -= 33;  // 500 twips
+    const int top = area.top() + (area.height() - frame->height()) / 2;
     frame->move(std::max(left, area.left()), std::max(top, area.top()));
 }
 

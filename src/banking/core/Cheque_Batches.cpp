@@ -34,10 +34,12 @@ const QString Not_Confirmed = QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N'
 
 // The account's row, locked: the confirmations and reprints of one account
 // wait here for one another, so the numbers one checks stay unused until
-// it commits (the lock on a batch's header covers that batch only).
+// it commits (the lock on a batch's header covers that batch only). An
+// account without its row has nothing to wait on, so it gives no numbers.
 void Lock_Cheque_Book(Connection& c, int bankCode) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT BA_BANKCODE FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?") + c.ForUpdate(), {bankCode});
+    if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("Bank account %1 is not defined").arg(bankCode), orv::ui::vbCritical);
 }
 
 // Releases one document from the batch: every line of it that carries the

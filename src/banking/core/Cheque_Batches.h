@@ -66,8 +66,10 @@ struct Confirm_Line {
 // batch) get their numbers and the cheque date, in the details and the
 // documents' lines on the account; the header the run and the confirmer.
 // Refuses "Invalid Cheque No." for a number already used on the account;
-// the account is locked first, so two confirmations (or a reprint) on one
-// account check their numbers one after the other.
+// the account's row is locked first, so two confirmations (or a reprint) on
+// one account check their numbers one after the other; an account without
+// its row in ZB_FIN_BANK_ACCOUNTS is refused ("Bank account N is not
+// defined"), as is a reprint on it.
 void Confirm_Batch(orv::db::Connection& c, qint32 batchNo, int bankCode, const QDate& chequeDate,
                    const std::vector<Confirm_Line>& lines, const QString& user);
 

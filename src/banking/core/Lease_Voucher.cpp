@@ -89,38 +89,33 @@ std::vector<Instalment_Line> Instalment_Lines(const Lease_Payment& p, const QStr
     return {{p.glCode, p.toPay - p.principal}, {payableGl, p.principal}};
 }
 
-qint64 Lease_Net_Paise(const Lease_Voucher_Doc& doc) {
+qint64 Lease_Rent::Net_Paise(const Bank_Doc& doc) const {
     qint64 net = Lines_Signed_Paise(doc.lines);
-    for (const Lease_Payment& p : doc.instalments) net += p.toPay;
+    for (const Lease_Payment& p : instalments) net += p.toPay;
     return net;
 }
 
-void Check_Lease_Figures(const Lease_Voucher_Doc& doc) {
+void Lease_Rent::Check(const Bank_Doc& doc) const {
     using namespace orv::ui;
     for (const Line& line : doc.lines) {
         const QString refusal = Check_Line(line);
         if (!refusal.isEmpty()) throw Voucher_Refusal(refusal, vbInformation);
     }
-    for (const Lease_Payment& p : doc.instalments) {
+    for (const Lease_Payment& p : instalments) {
         if (p.toPay < 0) throw Voucher_Refusal(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
         if (p.toPay > p.amountDue)
             throw Voucher_Refusal(QStringLiteral("Amount paid can not be more than Amount Due"), vbExclamation,
                                   QStringLiteral("Warning"));
-        if (p.Capitalised() && doc.payableGl.trimmed().isEmpty())
+        if (p.Capitalised() && payableGl.trimmed().isEmpty())
             throw Voucher_Refusal(QStringLiteral("Lease Asset Payable GL not defined"), vbCritical);
     }
-    const qint64 net = Lease_Net_Paise(doc);
+    const qint64 net = Net_Paise(doc);
     if (net == 0) throw Voucher_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
     if (net < 0) throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
 }
 
-Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
-    return Write_Alone([&](orv::db::Connection& c) { return Write_Lease_Voucher(c, d); });
-}
-
-Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Doc& d) {
-    Check_Lease_Figures(d);
-    Bank_Doc_Save save(c, d);
+void Lease_Rent::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
+    orv::db::Connection& c = save.Conn();
     const qint32 trxId = save.Trx_Id();
     const QDateTime now = save.Now();
     // A batch-cheque bank's payment gets its cheque in the batch: the
@@ -132,7 +127,7 @@ Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Do
 
     auto header = [&](orv::db::Row& r, int srNo) {
         save.Head_Columns(r, srNo);
-        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.supplierCode}, {"TM_CHEQUE_TYPE", d.chequeType},
+        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.partyCode}, {"TM_CHEQUE_TYPE", d.chequeType},
                {"TM_CHEQUE_NO", srNo == 0 ? chequeNo.trimmed() : chequeNo}, {"TM_CHEQUE_DATE", chequeDate},
                {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user},
                {"TM_PAYTO", d.payTo.trimmed()}});
@@ -140,12 +135,12 @@ Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Do
 
     // Row 0: the bank line, for the net of everything else.
     {
-        const qint64 net = Lease_Net_Paise(d);
+        const qint64 net = Net_Paise(d);
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, 0);
         r.Set({{"TM_GLCODE", d.bankGl}, {"TM_AMOUNT_ENTERED", orv::money::DbAmount(net)},
                {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(net)}, {"TM_DRCR_FLG", QStringLiteral("C")},
-               {"TM_PAYSLIP_DDNO", d.ddNo}, {"TM_IP_FROM", Date_Value(d.leaseFrom)}, {"TM_IP_TO", Date_Value(d.leaseTo)},
+               {"TM_PAYSLIP_DDNO", d.ddNo}, {"TM_IP_FROM", Date_Value(leaseFrom)}, {"TM_IP_TO", Date_Value(leaseTo)},
                {"TM_DEAL_TYPE", QVariant()}});
         r.Insert(c);
     }
@@ -156,20 +151,20 @@ Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Do
             header(r, srNo);
             r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
         },
-        {0, 0, d.company, d.year, d.supplierName.trimmed(), user, now}, 1);
+        {0, 0, d.company, d.year, d.partyName.trimmed(), user, now}, 1);
 
     // The instalments: their lines follow the other lines, and each marks
     // its schedule row with its first line. A row someone else paid since it
     // was listed refuses the whole voucher.
     ++lineNo;
-    for (const Lease_Payment& p : d.instalments) {
+    for (const Lease_Payment& p : instalments) {
         const QString code = QString::number(p.assetCode);
-        const QString particulars = (QStringLiteral("Lease Rent Paid To ") + d.supplierName.trimmed() +
+        const QString particulars = (QStringLiteral("Lease Rent Paid To ") + d.partyName.trimmed() +
                                      QStringLiteral("\r\n For (") + code + QStringLiteral(")") + p.description +
                                      QStringLiteral("\r\n For Period ") + p.monthText)
                                         .trimmed();
         bool first = true;
-        for (const Instalment_Line& il : Instalment_Lines(p, d.payableGl)) {
+        for (const Instalment_Line& il : Instalment_Lines(p, payableGl)) {
             // A debit of the month's rent, charged to the lease's location
             // alone (no team, deal, employee or references).
             Line rent;
@@ -210,13 +205,13 @@ Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Do
         }
     }
 
-    // The paid schedule rows keep the voucher's number.
-    return save.Finish([&](orv::doc::Doc_No docNo) {
-        if (!d.instalments.empty())
-            orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
-                .Set(QStringLiteral("LS_DOCNO"), orv::doc::Doc_No_Value(docNo))
-                .Update_Any(c, QStringLiteral("LS_TRXID = ?"), {trxId});
-    });
+}
+
+void Lease_Rent::Numbered(Bank_Doc_Save& save, const Bank_Doc&, orv::doc::Doc_No docNo) const {
+    if (!instalments.empty())
+        orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
+            .Set(QStringLiteral("LS_DOCNO"), orv::doc::Doc_No_Value(docNo))
+            .Update_Any(save.Conn(), QStringLiteral("LS_TRXID = ?"), {save.Trx_Id()});
 }
 
 } // namespace orv::vouchers

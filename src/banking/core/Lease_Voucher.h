@@ -53,14 +53,6 @@ struct Lease_Payment {
     bool Capitalised() const { return !fixedAssetId.isEmpty(); }
 };
 
-struct Lease_Voucher_Doc : Bank_Doc_Head {
-    QString supplierCode, supplierName, payTo;
-    QDate leaseFrom, leaseTo;  // the months listed
-    QString payableGl;         // the lease-asset payable GL of the system parameters
-    std::vector<Line> lines;   // the other lines, cells as text
-    std::vector<Lease_Payment> instalments;
-};
-
 // The one or two debit lines of an instalment: the lease's GL for what is
 // paid (less the principal when the lease is capitalised) and, for a
 // capitalised lease, the payable GL for the principal.
@@ -70,23 +62,28 @@ struct Instalment_Line {
 };
 std::vector<Instalment_Line> Instalment_Lines(const Lease_Payment& p, const QString& payableGl);
 
-// Debits less credits over the other lines and the instalment lines, in
-// paise; the bank line credits it.
-qint64 Lease_Net_Paise(const Lease_Voucher_Doc& doc);
+// The lease rent's part of its bank document (kLeaseRent): the lessor is
+// the document's party (a supplier) with its pay-to name, the other lines
+// (charges, taxes) its lines.
+struct Lease_Rent final : Bank_Panel {
+    QDate leaseFrom, leaseTo;  // the months listed
+    QString payableGl;         // the lease-asset payable GL of the system parameters
+    std::vector<Lease_Payment> instalments;
 
-// The figures a voucher must pass before anything is written: each other
-// line's amount and side, each instalment's amount to be paid (not below 0
-// nor above its amount due), the payable GL for a capitalised lease, and a
-// net that is a payment; throws Voucher_Refusal.
-void Check_Lease_Figures(const Lease_Voucher_Doc& doc);
-
-// Checks the figures, then in one transaction: id, bank line, other lines
-// with their companions, instalment lines each followed by the mark on its
-// schedule row (refused when someone paid it meanwhile), posting, number,
-// commit. Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
-// everything rolled back.
-Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& doc);
-// The same inside the caller's transaction on `c` (a form's save flow).
-Saved_Voucher Write_Lease_Voucher(orv::db::Connection& c, const Lease_Voucher_Doc& doc);
+    // Debits less credits over the other lines and the instalment lines, in
+    // paise; the bank line credits it.
+    qint64 Net_Paise(const Bank_Doc& doc) const;
+    // The figures a voucher must pass before anything is written: each
+    // other line's amount and side, each instalment's amount to be paid (not
+    // below 0 nor above its amount due), the payable GL for a capitalised
+    // lease, and a net that is a payment; throws Voucher_Refusal.
+    void Check(const Bank_Doc& doc) const override;
+    // The bank line, the other lines with their companions, the instalment
+    // lines each followed by the mark on its schedule row (refused when
+    // someone paid it meanwhile).
+    void Write(Bank_Doc_Save& save, const Bank_Doc& doc) const override;
+    // The paid schedule rows keep the voucher's number.
+    void Numbered(Bank_Doc_Save& save, const Bank_Doc& doc, orv::doc::Doc_No docNo) const override;
+};
 
 } // namespace orv::vouchers

@@ -13,6 +13,7 @@ const Voucher_Kind kCashVoucher{"frmCashVoucher", "Enter Cash Voucher", 12, fals
 const Voucher_Kind kCashReceipt{"frmCashReceipt", "Enter Cash Receipt", 13, true, true, true};
 const Voucher_Kind kCashVoucherMisc{"CVMisc", "Cash Voucher-Misc", 12, false, false, true};
 const Voucher_Kind kCashReceiptMisc{"CRMisc", "Cash Receipt-Misc", 13, true, false, true};
+const Voucher_Kind kLeaseRent{"BV_Lease", "Enter Bank Voucher", 10, false, true, false};
 
 double Box_Leading_Number(const QString& text) { return orv::ui::grid::Leading_Number(text); }
 

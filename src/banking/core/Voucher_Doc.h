@@ -1,8 +1,11 @@
 #pragma once
 #include "banking/core/Voucher_Lines.h"
 
+#include "platform/db/Doc_Types.h"
+
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +33,8 @@ struct Voucher_Kind {
 
 extern const Voucher_Kind kBankVoucher, kBankReceipt, kBankVoucherMisc, kBankReceiptMisc;
 extern const Voucher_Kind kCashVoucher, kCashReceipt, kCashVoucherMisc, kCashReceiptMisc;
+// The lease-rent voucher: a bank payment to the lessor.
+extern const Voucher_Kind kLeaseRent;
 
 // One ticked open bill: the bill's key and what the knock-off row copies of it.
 struct Knock_Off {
@@ -64,9 +69,31 @@ struct Bank_Doc_Head {
     bool batchCheque = false;           // a batch-cheque account: the batch gives a payment's cheque
 };
 
-struct Voucher_Doc : Bank_Doc_Head {
+class Bank_Doc_Save;
+struct Bank_Doc;
+
+// What a kind of bank document adds to the one save (Write_Bank_Doc): the
+// figures it checks before anything is written, its rows from the bank
+// line on (after what it reads again under a lock) and the rows elsewhere
+// that keep its number. The cash and bank vouchers' part (their open bills)
+// is the save's own; the lease rent's is banking's; a domain above banking
+// gives the part of a kind it registers (the equity deal, the conveyance
+// claims) with the data that part holds.
+struct Bank_Panel {
+    virtual ~Bank_Panel() = default;
+    // Throws Voucher_Refusal.
+    virtual void Check(const Bank_Doc& doc) const = 0;
+    // Inside the caller's transaction, the document's id drawn.
+    virtual void Write(Bank_Doc_Save& save, const Bank_Doc& doc) const = 0;
+    virtual void Numbered(Bank_Doc_Save&, const Bank_Doc&, orv::doc::Doc_No) const {}
+};
+
+// Every bank or cash document, as its one save takes it.
+struct Bank_Doc : Bank_Doc_Head {
     Voucher_Kind kind = {};
-    // party forms: the header party; misc forms: the payee or payer typed
+    // The header party (the party forms' party, the lessor, the broker) with
+    // its pay-to name, or the payee or payer typed (the misc forms' "Paid
+    // To", the equity documents' particulars, the conveyance's "Paid To").
     QString partyType, partyCode, partyName, payTo, payee;
     QString story;
     // bank receipts: the cash line; the charges are a percentage (0 when
@@ -79,6 +106,9 @@ struct Voucher_Doc : Bank_Doc_Head {
 
     std::vector<Line> lines;
     std::vector<Knock_Off> knockOffs;
+    // The kind's own part (the lease instalments, the equity deal, the
+    // conveyance claims); none for the cash and bank vouchers.
+    std::shared_ptr<const Bank_Panel> panel;
 };
 
 // The text rule of the bank and cash forms' number boxes, in one place: the

@@ -92,7 +92,7 @@ orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, qint32 trxId, const QSt
     return docNo;
 }
 
-qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
+qint64 Doc_Net_Paise(const Bank_Doc& doc) {
     qint64 net = Lines_Signed_Paise(doc.lines);
     for (const auto& k : doc.knockOffs) {
         const qint64 p = k.amount.value_or(0);
@@ -101,7 +101,7 @@ qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
     return net;
 }
 
-void Check_Doc_Figures(const Voucher_Doc& doc) {
+void Check_Doc_Figures(const Bank_Doc& doc) {
     using namespace orv::ui;
     if (doc.lines.empty() && doc.knockOffs.empty())
         throw Voucher_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
@@ -123,14 +123,17 @@ void Check_Doc_Figures(const Voucher_Doc& doc) {
         throw Voucher_Refusal(QStringLiteral("Net Amount can not be Credit"), vbInformation, QStringLiteral("Warning"));
 }
 
-Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
-    return Write_Alone([&](orv::db::Connection& c) { return Write_Voucher(c, d, trxIdTaken); });
-}
+namespace {
 
-Saved_Voucher Write_Voucher(orv::db::Connection& c, const Voucher_Doc& d, qint32* trxIdTaken) {
-    Check_Doc_Figures(d);
+// The cash and bank vouchers' part: the open bills their party's lines settle.
+struct Voucher_Panel final : Bank_Panel {
+    void Check(const Bank_Doc& d) const override { Check_Doc_Figures(d); }
+    void Write(Bank_Doc_Save& save, const Bank_Doc& d) const override;
+};
+
+void Voucher_Panel::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
+    orv::db::Connection& c = save.Conn();
     const Voucher_Kind& k = d.kind;
-    Bank_Doc_Save save(c, d, trxIdTaken);
     const qint32 trxId = save.Trx_Id();
 
     // The bills settled, read again under a lock in key order (the order
@@ -244,8 +247,25 @@ Saved_Voucher Write_Voucher(orv::db::Connection& c, const Voucher_Doc& d, qint32
         if (bank && k.receipt) r.Set(QStringLiteral("TM_REFNO1"), d.ddNo);
         r.Insert(c);
     }
+}
 
-    return save.Finish();
+} // namespace
+
+Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& d, qint32* trxIdTaken) {
+    static const Voucher_Panel vouchers;
+    const Bank_Panel& panel = d.panel ? *d.panel : vouchers;
+    panel.Check(d);
+    Bank_Doc_Save save(c, d, trxIdTaken);
+    panel.Write(save, d);
+    return save.Finish([&](orv::doc::Doc_No docNo) { panel.Numbered(save, d, docNo); });
+}
+
+Saved_Voucher Save_Bank_Doc(const Bank_Doc& d, qint32* trxIdTaken) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const Saved_Voucher saved = Write_Bank_Doc(c, d, trxIdTaken);
+    trx.Commit();
+    return saved;
 }
 
 Bank_Doc_Save::Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, qint32* trxIdTaken)

@@ -14,10 +14,10 @@
 #include <stdexcept>
 #include <vector>
 
-// Saving and posting one cash or bank payment or receipt: the cash or bank
+// Saving and posting one bank or cash document of any kind: the bank or cash
 // line (row 0), the lines with their tax, vehicle and asset-staging rows, and
-// one knock-off row for each open bill settled, written in one transaction
-// and posted inside it.
+// the rows of the kind's panel, written in one transaction and posted inside
+// it.
 namespace orv::db { class Connection; class Row; class Transaction; }
 
 namespace orv::vouchers {
@@ -40,40 +40,32 @@ struct Posting_Refusal : orv::db::Refusal {
     QString Description;
 };
 
-// The signed net of the document in paise, debits positive: the lines and
-// the knock-offs (each on the side opposite its bill). The cash or bank line
-// takes the other side of it.
-qint64 Doc_Net_Paise(const Voucher_Doc& doc);
+// The signed net of a cash or bank voucher in paise, debits positive: the
+// lines and the knock-offs (each on the side opposite its bill). The cash or
+// bank line takes the other side of it.
+qint64 Doc_Net_Paise(const Bank_Doc& doc);
 
-// The checks a document's figures must pass, in paise, before anything is
-// written; throws Voucher_Refusal.
-void Check_Doc_Figures(const Voucher_Doc& doc);
+// The checks a cash or bank voucher's figures must pass, in paise, before
+// anything is written; throws Voucher_Refusal.
+void Check_Doc_Figures(const Bank_Doc& doc);
 
 struct Saved_Voucher {
     qint32 trxId = 0;
     orv::doc::Doc_No docNo = 0;
 };
 
-// Checks the figures, then in one transaction: id, row 0, lines with their
-// companions, knock-offs (bills re-read under a lock), posting, the number
-// (last, so that its barrel stays locked only until the commit), commit.
-// Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
-// everything rolled back. trxIdTaken gets the id as soon as it is drawn.
-Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
-// The same inside the caller's transaction on `c` (a form's save flow).
-Saved_Voucher Write_Voucher(orv::db::Connection& c, const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
-
-// A bank document's write on the shared connection in a transaction of its
-// own, committed once `write` returns (the saves that run outside a form's
-// save flow).
-template <class Write>
-auto Write_Alone(Write&& write) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
-    auto saved = write(c);
-    trx.Commit();
-    return saved;
-}
+// The one save of every bank document, inside the caller's transaction on
+// `c` (a form's save flow): the kind's checks of the figures, then the id
+// (given to trxIdTaken as soon as it is drawn), the kind's rows (what it
+// reads again under a lock first), posting, the number (last, so that its
+// barrel stays locked only until the commit) and the rows that keep it.
+// Without a panel the document is a cash or bank voucher: row 0, the lines
+// with their companions, one knock-off for each open bill settled (bills
+// re-read under a lock). Throws Voucher_Refusal, Posting_Refusal or
+// orv::db::DbError; the caller's rollback leaves nothing.
+Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& doc, qint32* trxIdTaken = nullptr);
+// The same in a transaction of its own, committed (the saves outside a form).
+Saved_Voucher Save_Bank_Doc(const Bank_Doc& doc, qint32* trxIdTaken = nullptr);
 
 // ---- Shared by the bank documents' saves (the cash and bank vouchers, the
 // lease-rent voucher, the equity bank documents, the conveyance payment)

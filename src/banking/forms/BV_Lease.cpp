@@ -60,7 +60,7 @@ QDate First_Of_Month(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 
 } // namespace
 
-BV_Lease::BV_Lease() {
+BV_Lease::BV_Lease() : Bank_Doc_Form(kLeaseRent) {
     setWindowTitle(QStringLiteral("Enter Bank Voucher"));
     auto* outer = new QVBoxLayout(this);
 
@@ -80,8 +80,8 @@ BV_Lease::BV_Lease() {
     Button_Strip strip(this, *outer);
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
 }
 
 void BV_Lease::Build_Header(QVBoxLayout& outer) {
@@ -170,43 +170,27 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
 // ---------------------------------------------------------------- opening
 
 void BV_Lease::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
-    Center_Form(*this);
-    Dates_Today(head_, &settingUp_);
-    Bank_GL_Code.clear();
+    Open_Window();
     Reset_Lease_Voucher();
     Init_Due_Grid();
     Lay_Out_Lines();
 }
 
-void BV_Lease::Form_Unload(bool&) { lines_->Set_Header_Party(); }
-
 void BV_Lease::Reset_Lease_Voucher() {
-    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
-        if (qobject_cast<DTPicker*>(box->parentWidget())) continue;
-        box->clear();
-        Set_Tag(box, QString());
-    }
+    Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType});
     const QDate today = Get_Server_Date().date();
     settingUp_ = true;
     DTP_From->Set_Value(First_Of_Month(today));
     DTP_To->Set_Value(First_Of_Month(today));
     dtpChequeDate->Set_Value(today);
     settingUp_ = false;
-    optHigh->setChecked(true);
     vsfDetails->SetRows(1);
-    txtStatus->setText(QStringLiteral("Not Posted"));
     txtAmountAdjust->setText(QStringLiteral("0"));
     txtAmtDrCr->setText(QStringLiteral("D"));
     Label1->clear();
-    Doc_No = 0;
-    Barrel_Auto_Flag = QStringLiteral("N");
-    cmdSave->setEnabled(!viewOnly_);
     cmdSupplier->setEnabled(true);
     lines_->Set_Header_Party(QString(), QStringLiteral("S"));
-    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    Show_New_Document();
 }
 
 void BV_Lease::CmdClear_Click() {
@@ -217,25 +201,12 @@ void BV_Lease::CmdClear_Click() {
     saved_ = false;
 }
 
-void BV_Lease::CmdPrint_Click() {
-    if (Trx_Id == 0) return;  // nothing saved yet
-    Print_Bank_Voucher(Trx_Id, 10);
-}
-
 // ---------------------------------------------------------------- header
 
-int BV_Lease::Company() const { return head_.Company(); }
-int BV_Lease::Bank_Code() const { return head_.Bank_Code(); }
-
-void BV_Lease::Read_Barrel() { head_.Read_Barrel(); }
-
 void BV_Lease::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
-    ctlPeriod->Init_Connection(Company());
     // The account, its type and number, the lessor and his instalments
     // belong to the company they were chosen for.
-    if (head_.Company_Changed(before)) {
+    if (Choose_Company()) {
         Fra_Chq_Details->setEnabled(true);
         Clear_Lessor();
     }
@@ -474,20 +445,12 @@ void BV_Lease::Apply_Instalment_Amount() {
 
 // ---------------------------------------------------------------- lines
 
-void BV_Lease::Show_Net() {
-    txtNetAmount->setText(lines_->NetText());
-    txtNetDrCr->setText(lines_->NetDrCr());
-}
-
 void BV_Lease::Wire_Lines() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
-    hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
     hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
+    Bank_Doc_Form::Wire_Lines(hooks);
     // A deleted line leaves the net, whichever line it was.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyDelete) Apply_Instalment_Amount();
@@ -506,7 +469,10 @@ void BV_Lease::Lay_Out_Lines() {
 
 // Debits less credits of everything the voucher pays, from the rows in
 // paise: the bank line credits it.
-qint64 BV_Lease::Net_Paise() const { return Lease_Net_Paise(Collect_Doc()); }
+qint64 BV_Lease::Net_Paise() const {
+    const Bank_Doc d = Collect_Doc();
+    return static_cast<const Lease_Rent&>(*d.panel).Net_Paise(d);
+}
 
 bool BV_Lease::Validate_Lease_Voucher() {
     // Throws; written as a value so that a check reads "return refuse(...)".
@@ -529,29 +495,16 @@ bool BV_Lease::Validate_Lease_Voucher() {
     return true;
 }
 
-Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
-    Lease_Voucher_Doc d;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.trxType = txtTrxType->text();
-    d.suplNo = ctlPeriod->supl_no;
-    d.period = ctlPeriod->Period;
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = Barrel_Auto_Flag == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
-    d.bankCode = Bank_Code();
-    d.bankGl = Bank_GL_Code;
-    d.chequeType = Cheque_Type(optHigh);
-    d.chequeNo = txtChequeNo->text();
-    d.chequeDate = dtpChequeDate->Value();
-    d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
-    d.ddNo = txtDDNo->text();
-    d.supplierCode = Tag(txtSupplier);
-    d.supplierName = txtSupplier->text();
+Bank_Doc BV_Lease::Collect_Doc() const {
+    Bank_Doc d = Head_Doc();
+    d.partyType = QStringLiteral("S");
+    d.partyCode = Tag(txtSupplier);
+    d.partyName = txtSupplier->text();
     d.payTo = Txt_PayTo->text();
-    d.leaseFrom = DTP_From->Value();
-    d.leaseTo = DTP_To->Value();
-    d.payableGl = g_LeaseAssetPayableGL;
+    auto lease = std::make_shared<Lease_Rent>();
+    lease->leaseFrom = DTP_From->Value();
+    lease->leaseTo = DTP_To->Value();
+    lease->payableGl = g_LeaseAssetPayableGL;
     d.lines = Read_Lines(*VSFTran);
     const VSFlexGrid& g = *vsfDetails;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -576,27 +529,25 @@ Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
         p.leaseTax = Cell_Paise(g, r, dc::LeaseTax);
         p.setOff = Cell_Paise(g, r, dc::SetOff);
         p.otherCharges = Cell_Paise(g, r, dc::OtherCharges);
-        d.instalments.push_back(p);
+        lease->instalments.push_back(p);
     }
+    d.panel = std::move(lease);
     return d;
 }
 
-void BV_Lease::cmdSave_Click() {
-    if (viewOnly_ || !Confirm_Save_And_Post()) return;
-    if (!Validate_Lease_Voucher()) return;
+bool BV_Lease::Prepare_Save() {
+    if (!Validate_Lease_Voucher()) return false;
     // A line below an empty GL code would be lost without a word: refused.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
         MsgBox(gap, vbInformation);
-        return;
+        return false;
     }
-    const Lease_Voucher_Doc doc = Collect_Doc();
-    Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Lease_Voucher(c, doc); })) return;
-    // Known only once the voucher is committed: Print prints what exists.
-    Trx_Id = saved.trxId;
+    return true;
+}
+
+void BV_Lease::Saved(const Saved_Voucher& saved) {
     Doc_No = saved.docNo;
     saved_ = true;
-    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
 }
 
 } // namespace orv::vouchers

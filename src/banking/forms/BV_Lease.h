@@ -1,5 +1,6 @@
 #pragma once
 #include "banking/core/Lease_Voucher.h"
+#include "banking/forms/Bank_Doc_Form.h"
 #include "banking/forms/Bank_Header.h"
 
 #include "documents/forms/Line_Grid.h"
@@ -24,42 +25,29 @@ namespace orv::vouchers {
 // lines (charges, taxes) in the line grid VSFTran. Save checks, numbers,
 // writes, marks the instalments paid and posts in one transaction; the form
 // enters new vouchers only.
-class BV_Lease : public orv::ui::Form {
+class BV_Lease : public Bank_Doc_Form {
     Q_OBJECT
-    Bank_Head head_;  // the header's rules; first, for the members below that name its figures
 
 public:
     BV_Lease();
 
     // Members other programs and the tests read.
-    qint32 Trx_Id = 0;          // the voucher saved last; Print prints it
+    qint32& Trx_Id = mTrxId;    // the voucher saved last; Print prints it
     orv::doc::Doc_No& Doc_No = head_.barrelNext;
     QString& Bank_GL_Code = head_.bankGl;
     double& Min_Balance = head_.minBalance;
     QString& Barrel_Auto_Flag = head_.autoNumber;
 
-    QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,
-              *&txtVoucherNo = head_.voucherNo;
-    QLineEdit *&txtBankCode = head_.bankCode, *&txtBankName = head_.bankName, *&txtAccount = head_.account,
-              *Txt_Location = nullptr;
-    QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton,
-                *cmd_location = nullptr;
-    UserControl1*& ctlPeriod = head_.period;
-    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate, *DTP_From = nullptr, *DTP_To = nullptr;
+    QLineEdit* Txt_Location = nullptr;
+    QPushButton* cmd_location = nullptr;
+    orv::ui::DTPicker *DTP_From = nullptr, *DTP_To = nullptr;
     QLineEdit *txtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QWidget*& Fra_Chq_Details = head_.chequeFrame;
-    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
-    QRadioButton *optHigh = nullptr, *optOrdinary = nullptr;
-    QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr;
-    QLineEdit *txtStatus = nullptr, *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
-    orv::ui::VSFlexGrid *vsfDetails = nullptr, *VSFTran = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton *CmdClose = nullptr, *CmdClear = nullptr, *cmdSave = nullptr, *CmdPrint = nullptr;
+    QLineEdit *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
+    orv::ui::VSFlexGrid* vsfDetails = nullptr;
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Build_Header(QVBoxLayout& outer);
@@ -68,10 +56,6 @@ private:
 
     void Reset_Lease_Voucher();
     void CmdClear_Click();
-    void CmdPrint_Click();
-    void Read_Barrel();
-    int Company() const;
-    int Bank_Code() const;
 
     // header and lessor
     void cmdCompany_Click();
@@ -94,16 +78,13 @@ private:
     // lines and save
     void Wire_Lines();
     void Lay_Out_Lines();
-    void Show_Net();
     qint64 Net_Paise() const;
     bool Validate_Lease_Voucher();
-    Lease_Voucher_Doc Collect_Doc() const;
-    void cmdSave_Click();
+    bool Prepare_Save() override;
+    Bank_Doc Collect_Doc() const override;
+    void Saved(const Saved_Voucher& saved) override;
 
-    bool settingUp_ = false;
-    bool viewOnly_ = false;
     bool saved_ = false;  // a voucher was saved since the last Clear
-    std::unique_ptr<orv::entry::Line_Grid> lines_;
 };
 
 } // namespace orv::vouchers

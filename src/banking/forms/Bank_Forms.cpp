@@ -78,7 +78,7 @@ QString Date_Text(const QDate& d, const QString& format) {
 
 } // namespace
 
-Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
+Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : Bank_Doc_Form(kind) {
     setWindowTitle(QString::fromLatin1(kind.caption));
     auto* outer = new QVBoxLayout(this);
 
@@ -112,8 +112,8 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
 
     Button_Strip strip(this, *outer);
     Cmd_story = strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] { Cmd_story_Click(); }, "Label2");
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); }, "Label43");
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); }, "Label48");
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); }, "Label43");
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); }, "Label48");
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); }, "Label47");
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); }, "Label46");
     if (kind.cash && kind.Misc() && kind.Payment()) {
@@ -202,7 +202,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         txtDestination = dest.box;
         cmdDestination = dest.button;
         txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .readOnly = true});
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
         On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
         if (kind_.party) {
             auto* stax = new QWidget(fraClient);
@@ -274,12 +274,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
 // ---------------------------------------------------------------- opening
 
 void Cash_Bank_Form::Form_Load() {
-    // Fixed once: a form opened read-only never saves, whatever the global
-    // says later.
-    viewOnly_ = g_ViewOnly == -1;
-    Center_Form(*this);
-    Dates_Today(head_, &settingUp_);
-    mBankGLCode.clear();
+    Open_Window();
     Reset_Voucher_Form();
     if (kind_.party) {
         Init_Details_Grid();
@@ -289,43 +284,23 @@ void Cash_Bank_Form::Form_Load() {
     Lay_Out_Lines(false);
 }
 
-void Cash_Bank_Form::Form_Unload(bool&) {
-    if (Tells_Grid_Party()) lines_->Set_Header_Party();
-}
-
 bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Payment(); }
 
 void Cash_Bank_Form::Reset_Voucher_Form() {
-    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName,
-                                    txtAccount,     txtTrxType,     txt_RTGS};
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
-        if (qobject_cast<DTPicker*>(box->parentWidget())) continue;
-        box->clear();
-        Set_Tag(box, QString());
-    }
+    Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType, txt_RTGS});
     if (kind_.party) txtParticulars->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
-    optHigh->setChecked(true);
     if (vsfDetails) vsfDetails->SetRows(1);
-    txtStatus->setText(QStringLiteral("Not Posted"));
     if (Lbl_User) Lbl_User->setText(g_UserShortName);
     if (kind_.party) {
         txtAmountAdjust->setText(QStringLiteral("0"));
         txtAmtDrCr->setText(QStringLiteral("D"));
     }
-    mBarrelNext = 0;
-    mAutoNumber = QStringLiteral("N");
-    cmdSave->setEnabled(!viewOnly_);
     if (kind_.party) {
         cmdClient->setEnabled(true);
         cmdCompany->setEnabled(true);
     }
     if (Tells_Grid_Party()) lines_->Set_Header_Party();
-    if (!txtTrxType->text().isEmpty()) Read_Barrel();
-    if (chkCashLine) {
-        chkCashLine->setChecked(false);
-        chkCashLine_Click();
-    }
+    Show_New_Document();
 }
 
 // A voucher saved on the form, or anything typed that makes one.
@@ -371,12 +346,6 @@ void Cash_Bank_Form::CmdClear_Click() {
     Lay_Out_Lines(kind_.receipt && kind_.Misc());
 }
 
-void Cash_Bank_Form::CmdPrint_Click() {
-    if (mTrxId == 0) return;  // nothing saved yet
-    if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.receipt ? 13 : 12);
-    else Print_Bank_Voucher(mTrxId, kind_.receipt ? 11 : 10);
-}
-
 void Cash_Bank_Form::Cmd_story_Click() {
     if (mTrxId != 0 && !(kind_.party && kind_.Payment())) {
         Instance<Frm_Story>().Show_Story(mTrxId);
@@ -396,18 +365,10 @@ void Cash_Bank_Form::Net_Amount_Changed() {
 
 // ---------------------------------------------------------------- header
 
-int Cash_Bank_Form::Company() const { return head_.Company(); }
-int Cash_Bank_Form::Bank_Code() const { return head_.Bank_Code(); }
-
-void Cash_Bank_Form::Read_Barrel() { head_.Read_Barrel(); }
-
 void Cash_Bank_Form::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
-    ctlPeriod->Init_Connection(Company());
     // The account, the transaction type and the number belong to the
     // company they were chosen for.
-    head_.Company_Changed(before);
+    Choose_Company();
 }
 
 void Cash_Bank_Form::cmdBank_Click() {
@@ -422,15 +383,6 @@ void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankG
     if (type.isEmpty()) return;
     txtTrxType->setText(type);
     Read_Barrel();
-}
-
-void Cash_Bank_Form::chkCashLine_Click() {
-    const bool on = chkCashLine->isChecked();
-    cmdDestination->setEnabled(on);
-    if (!on) {
-        txtDestination->clear();
-        txtCharges->clear();
-    }
 }
 
 void Cash_Bank_Form::cmdDestination_Click() {
@@ -703,13 +655,7 @@ void Cash_Bank_Form::Show_Adjusted() {
 
 // ---------------------------------------------------------------- lines
 
-void Cash_Bank_Form::Show_Net() {
-    txtNetAmount->setText(lines_->NetText());
-    txtNetDrCr->setText(lines_->NetDrCr());
-}
-
 void Cash_Bank_Form::Wire_Lines() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     // An employee party's team and location stand in for the defaults
     // before the line's own checks see the line.
     if (kind_.party) {
@@ -718,13 +664,11 @@ void Cash_Bank_Form::Wire_Lines() {
     }
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return Line_Arguments(); };
-    hooks.show_totals = [this] { Show_Net(); };
     if (kind_.party) {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
         hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
     }
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
+    Bank_Doc_Form::Wire_Lines(hooks);
 }
 
 orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
@@ -848,26 +792,8 @@ std::optional<Breakup> Cash_Bank_Form::Read_Breakup() const {
     return b;
 }
 
-Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
-    Voucher_Doc d;
-    d.kind = kind_;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.trxType = txtTrxType->text();
-    d.suplNo = ctlPeriod->supl_no;
-    d.period = ctlPeriod->Period;
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = mAutoNumber == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
-    d.bankCode = Bank_Code();
-    d.bankGl = mBankGLCode;
-    if (!kind_.cash) {
-        d.chequeType = Cheque_Type(optHigh);
-        d.chequeNo = txtChequeNo->text();
-        d.chequeDate = dtpChequeDate->Value();
-        d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
-        d.ddNo = txtDDNo->text();
-    }
+Bank_Doc Cash_Bank_Form::Collect_Doc() const {
+    Bank_Doc d = Head_Doc();
     if (kind_.party) {
         d.partyType = mPartyType;
         d.partyCode = txtClientCode->text();
@@ -877,11 +803,6 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
         d.payee = txtParticulars->text();
     }
     d.story = Txt_Story->text();
-    if (chkCashLine) {
-        d.cashLine = chkCashLine->isChecked();
-        d.destination = txtDestination->text();
-        d.chargesPercent = Box_Leading_Number(txtCharges->text());
-    }
     d.breakup = Read_Breakup();
     d.lines = Read_Lines(*VSFTran);
     if (vsfDetails) {
@@ -909,24 +830,21 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
     return d;
 }
 
-void Cash_Bank_Form::cmdSave_Click() {
-    if (viewOnly_ || !Confirm_Save_And_Post()) return;
-    if (!Validate_Voucher()) return;
+bool Cash_Bank_Form::Prepare_Save() {
+    if (!Validate_Voucher()) return false;
     // A line below an empty GL code would be lost without a word: refused.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
         MsgBox(gap, vbInformation);
-        return;
+        return false;
     }
     // A client's name follows each line's particulars, in the grid too.
     if (kind_.party && mPartyType == QLatin1String("C"))
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
-    const Voucher_Doc doc = Collect_Doc();
-    Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Voucher(c, doc, &mTrxId); })) return;
-    mBarrelNext = saved.docNo;
-    Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
+    return true;
 }
+
+void Cash_Bank_Form::Saved(const Saved_Voucher& saved) { mBarrelNext = saved.docNo; }
 
 } // namespace orv::vouchers

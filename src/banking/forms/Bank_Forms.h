@@ -1,5 +1,6 @@
 #pragma once
 #include "banking/core/Voucher_Save.h"
+#include "banking/forms/Bank_Doc_Form.h"
 #include "banking/forms/Bank_Header.h"
 
 #include "documents/forms/Line_Grid.h"
@@ -28,14 +29,11 @@ namespace orv::vouchers {
 // or bank account), the party with its open bills or a typed payee, the
 // cheque, the lines, and Save, which checks, saves and posts at once. The
 // forms enter new documents only.
-class Cash_Bank_Form : public orv::ui::Form {
+class Cash_Bank_Form : public Bank_Doc_Form {
     Q_OBJECT
-    Bank_Head head_;  // the header's rules; first, for the members below that name its figures
 
 public:
     explicit Cash_Bank_Form(const Voucher_Kind& kind);
-
-    const Voucher_Kind& Kind() const { return kind_; }
 
     // The transaction type of the chosen account for a document code, and
     // its number barrel (a caller that fills the form sets the company,
@@ -43,33 +41,20 @@ public:
     void Select_Trxtype(const QString& docCode, const QString& bankGl);
 
     // Members other programs and the tests read.
-    qint32 mTrxId = 0;
     QString& mBankGLCode = head_.bankGl;
     double& mMinBalance = head_.minBalance;
     orv::doc::Doc_No& mBarrelNext = head_.barrelNext;
     QString& mAutoNumber = head_.autoNumber;
     QString mPartyType, mTdsYN, mSTaxYN, mEmpTeam, mEmpLocation;
 
-    QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,
-              *&txtVoucherNo = head_.voucherNo;
-    QLineEdit *&txtBankCode = head_.bankCode, *&txtBankName = head_.bankName, *&txtAccount = head_.account,
-              *&txt_RTGS = head_.rtgs;
-    QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton;
-    UserControl1*& ctlPeriod = head_.period;
-    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate;
+    QLineEdit*& txt_RTGS = head_.rtgs;
     QComboBox* cmb_Party = nullptr;
     QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr, *Txt_PayTo = nullptr;
     QPushButton *cmdClient = nullptr, *Cmd_PayTo = nullptr;
-    QWidget*& Fra_Chq_Details = head_.chequeFrame;
-    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
-    QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
-    QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
-    QCheckBox* chkCashLine = nullptr;
-    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
-    QPushButton* cmdDestination = nullptr;
-    QLineEdit *txtStatus = nullptr, *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
-    orv::ui::VSFlexGrid *vsfDetails = nullptr, *VSFTran = nullptr;
-    QLabel *Label1 = nullptr, *Label15 = nullptr, *Label4 = nullptr, *Lbl_User = nullptr;
+    QLineEdit* txtParticulars = nullptr;
+    QLineEdit *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
+    orv::ui::VSFlexGrid* vsfDetails = nullptr;
+    QLabel *Label15 = nullptr, *Label4 = nullptr, *Lbl_User = nullptr;
     QPushButton* Cmd_Calc_STax = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Txt_Story = nullptr;
@@ -77,8 +62,7 @@ public:
     QGroupBox* Fr_Breakup = nullptr;
     QLineEdit *Txt_SetAmt = nullptr, *Txt_Brkamt = nullptr, *Txt_OthAmt = nullptr, *Txt_Margin = nullptr,
               *Txt_Intamt = nullptr, *Txt_Pvtplcamt = nullptr;
-    QPushButton *Cmd_story = nullptr, *CmdPrint = nullptr, *cmdSave = nullptr, *CmdClear = nullptr,
-                *CmdClose = nullptr, *Cmd_GST = nullptr;
+    QPushButton *Cmd_story = nullptr, *Cmd_GST = nullptr;
 
 protected:
     // The hand-over of another program (the cash-line charges): the form
@@ -90,7 +74,6 @@ protected:
     bool Prefill(const QString& program, int company, int bankCode, const QVariantList& lines);
 
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Build_Header(QVBoxLayout& outer);
@@ -101,18 +84,13 @@ private:
     bool Holds_Voucher() const;
     orv::entry::Line_Args Line_Arguments() const;
     void CmdClear_Click();
-    void CmdPrint_Click();
     void Cmd_story_Click();
     void Net_Amount_Changed();
-    void Read_Barrel();
 
     // header
     void cmdCompany_Click();
     void cmdBank_Click();
-    void chkCashLine_Click();
     void cmdDestination_Click();
-    int Company() const;
-    int Bank_Code() const;
 
     // party
     void Party_Type_Changed();
@@ -133,18 +111,13 @@ private:
     void Wire_Lines();
     void Lay_Out_Lines(bool hideFormAndDeal);
     void Employee_Substitution(int row);
-    void Show_Net();
 
     // save
     bool Validate_Voucher();
-    void cmdSave_Click();
-    Voucher_Doc Collect_Doc() const;
+    bool Prepare_Save() override;
+    Bank_Doc Collect_Doc() const override;
+    void Saved(const Saved_Voucher& saved) override;
     std::optional<Breakup> Read_Breakup() const;
-
-    const Voucher_Kind& kind_;
-    bool settingUp_ = false;
-    bool viewOnly_ = false;
-    std::unique_ptr<orv::entry::Line_Grid> lines_;
 };
 
 class frmBankVoucher : public Cash_Bank_Form { Q_OBJECT public: frmBankVoucher() : Cash_Bank_Form(kBankVoucher) {} };

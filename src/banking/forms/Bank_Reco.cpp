@@ -378,11 +378,17 @@ QString Bank_Reco::Clear_Date_Problem(int row, const QString& text) const {
     return QString();
 }
 
+QString Bank_Reco::Clear_Date_Caption(int row) const {
+    return QStringLiteral("%1, row %2").arg(vsf1->TextMatrix(0, cClearDate)).arg(row);
+}
+
 void Bank_Reco::Validate_Edit(int row, int col, bool& cancel) {
     if (col != cClearDate) return;
     const QString problem = Clear_Date_Problem(row, vsf1->EditText());
     if (problem.isEmpty()) return;
-    MsgBox(problem, vbOKOnly);
+    // The box's caption names the line: the user mends that row, or leaves
+    // it empty with Escape.
+    MsgBox(problem, vbOKOnly, Clear_Date_Caption(row));
     cancel = true;
 }
 
@@ -401,7 +407,7 @@ void Bank_Reco::F4_Fill(int& key) {
     else if (chq.isValid() && chq > p) fill = Long_Date(chq);
     // A filled date is held to the same bounds as a typed one.
     const QString problem = Clear_Date_Problem(row, fill);
-    if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbOKOnly);
+    if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbOKOnly, Clear_Date_Caption(row));
     vsf1->SetTextMatrix(row, cClearDate, fill);
 }
 

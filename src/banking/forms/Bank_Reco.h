@@ -66,6 +66,8 @@ private:
     void Validate_Edit(int row, int col, bool& cancel);
     void F4_Fill(int& key);
     QString Clear_Date_Problem(int row, const QString& text) const;
+    // The caption of a clear date's refusal: the column and the row.
+    QString Clear_Date_Caption(int row) const;
     bool Ticked(int row) const;
     bool Saved_Row(int row) const;
     const orv::banking::Bank_Line& Row_Line(int row) const;

@@ -42,6 +42,11 @@ DTPicker* Add_Batch_Date(QWidget* parent, Form_Rows& rows) {
     return date;
 }
 
+std::pair<DTPicker*, QLineEdit*> Add_Batch_Date_And_Sum(QWidget* parent, Form_Rows& rows) {
+    DTPicker* date = Add_Batch_Date(parent, rows);
+    return {date, rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true})};
+}
+
 Pick_Row Add_Account_Pick(Form_Rows& rows) {
     const Pick_Row bank = rows.Pick("txt_BnkCode", "cmdBankCode", QStringLiteral("Bank"), {.width = 60, .readOnly = true},
                                     "txt_BnkName");

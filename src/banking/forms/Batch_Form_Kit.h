@@ -9,6 +9,7 @@
 #include "platform/ui/Form_Kit.h"
 
 #include <functional>
+#include <utility>
 
 class QLineEdit;
 namespace orv::db { class Recordset; }
@@ -26,6 +27,9 @@ Batch_Picks Add_Batch_Picks(orv::ui::Form_Rows& rows, bool batchTyped);
 
 // The batch date shown in its disabled frame Fra_Date.
 orv::ui::DTPicker* Add_Batch_Date(QWidget* parent, orv::ui::Form_Rows& rows);
+// That date and below it the batch's amount, read only (Txt_Built_Sum,
+// "Built Sum"), as the print and amendment forms show them.
+std::pair<orv::ui::DTPicker*, QLineEdit*> Add_Batch_Date_And_Sum(QWidget* parent, orv::ui::Form_Rows& rows);
 
 // Any bank account's row of the cheque lists: txt_BnkCode, its "...."
 // button cmdBankCode and the name txt_BnkName.

@@ -2,6 +2,7 @@
 #include "banking/forms/Bank_Header.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Document_Rights.h"
 #include "app/Doc_Numbering.h"
 #include "app/Header_Checks.h"
 #include "app/Mod_Common_Db.h"
@@ -693,6 +694,10 @@ orv::banking::Transfer_Doc Ent_BT::Collect_Transfer() const {
 
 void Ent_BT::Open_Document(int trxId, bool) {
     Populate(trxId);
+    // Print and References only for a user granted the transfers, however
+    // the transfer was opened.
+    Withhold_Ungranted(Document_Rights_Of(QStringLiteral("frmFindBankTransfer")),
+                       {.references = cmdReferences, .print = CmdPrint});
 }
 
 void Ent_BT::Populate(int trxId) {

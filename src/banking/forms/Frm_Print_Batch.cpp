@@ -16,10 +16,11 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace orv::ui;
 using namespace orv::banking;
@@ -31,27 +32,16 @@ enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, c
 
 Frm_Print_Batch::Frm_Print_Batch() {
     setWindowTitle(QStringLiteral("Print Batch"));
-    auto* outer = new QVBoxLayout(this);
-    auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
-    Form_Rows rows(det, true);
-    const auto [company, bank, batch] = Add_Batch_Picks(rows, true);
-    Txt_Company = company.box;
-    txt_Bank = bank.box;
-    Txt_Batch_No = batch.box;
-    Dtp_BatchDt = Add_Batch_Date(det, rows);
-    Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
-    outer->addWidget(det);
-    VSFG = Named(new VSFlexGrid(this), "VSFG");
-    outer->addWidget(VSFG, 1);
+    QVBoxLayout* outer = Build_Batch_Box(true, [this](QWidget* det, Form_Rows& rows) {
+        std::tie(Dtp_BatchDt, Txt_Built_Sum) = Add_Batch_Date_And_Sum(det, rows);
+    });
+    Add_Batch_Grid(*outer);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
-    On(batch.button, &QPushButton::clicked, this, [this] { Batch_Click(); });
     // A batch or bank other than the one listed is printed only after View.
     for (QLineEdit* box : {txt_Bank, Txt_Batch_No})
         connect(box, &QLineEdit::textChanged, this, [this] {
@@ -61,13 +51,11 @@ Frm_Print_Batch::Frm_Print_Batch() {
 }
 
 void Frm_Print_Batch::Form_Load() {
-    Set_Print_Defaults();
+    Set_Batch_Defaults();
     Cmd_Print->setEnabled(false);
 }
 
-void Frm_Print_Batch::Set_Print_Defaults() {
-    Set_Default_Company(Txt_Company);
-    Get_Batch_Bank_Sql(txt_Bank, 1);
+void Frm_Print_Batch::Own_Defaults() {
     Init_Batch_Grid();
     Dtp_BatchDt->Set_Value(Get_Server_Date().date());
 }
@@ -86,18 +74,12 @@ void Frm_Print_Batch::Init_Batch_Grid() {
                                {"Amount", 1500, false, Cell_Kind::Amount}});
 }
 
-void Frm_Print_Batch::Company_Click() {
-    Reset_Form(*this);
-    Set_Print_Defaults();
-    Repick_Batch_Company(Txt_Company, txt_Bank);
-}
-
 void Frm_Print_Batch::Bank_Click() {
     Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
 }
 
 void Frm_Print_Batch::Batch_Click() {
-    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
+    Require_Bank();
     Init_Batch_Grid();
     Cmd_Print->setEnabled(false);
     Pick_Batch_Into(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"), false, Txt_Batch_No,
@@ -141,9 +123,4 @@ void Frm_Print_Batch::Print() {
     if (listedBatch_ == 0 || listedBank_ == 0) return;
     Wait_Cursor hourglass;
     if (Print_Cheque_Batch(listedBatch_, listedBank_, 0)) Cmd_Print->setEnabled(false);
-}
-
-void Frm_Print_Batch::Clear() {
-    Reset_Form(*this);
-    Set_Print_Defaults();
 }

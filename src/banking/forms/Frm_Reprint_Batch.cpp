@@ -21,7 +21,6 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -48,20 +47,13 @@ bool Blank_Date(const QString& text) { return text.trimmed().isEmpty() || text.t
 
 Frm_Reprint_Batch::Frm_Reprint_Batch() {
     setWindowTitle(QStringLiteral("Reprint Cheque"));
-    auto* outer = new QVBoxLayout(this);
-    auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
-    Form_Rows rows(det, true);
-    const auto [company, bank, batch] = Add_Batch_Picks(rows, true);
-    Txt_Company = company.box;
-    txt_Bank = bank.box;
-    Txt_Batch_No = batch.box;
-    Dtp_FromDt = rows.Date("Dtp_FromDt", QStringLiteral("Batch Date"), true);
-    Txt_ChequeNo = rows.Text("Txt_ChequeNo", QStringLiteral("Cheque No"), {.max = 25});
-    outer->addWidget(det);
+    QVBoxLayout* outer = Build_Batch_Box(true, [this](QWidget*, Form_Rows& rows) {
+        Dtp_FromDt = rows.Date("Dtp_FromDt", QStringLiteral("Batch Date"), true);
+        Txt_ChequeNo = rows.Text("Txt_ChequeNo", QStringLiteral("Cheque No"), {.max = 25});
+    });
     Txt_ChqNo = Named(new QLineEdit(this), "Txt_ChqNo");
     Txt_ChqNo->setVisible(false);
-    VSFG = Named(new VSFlexGrid(this), "VSFG");
-    outer->addWidget(VSFG, 1);
+    Add_Batch_Grid(*outer);
     auto* buttons = Named(new QWidget(this), "Fra_Button");
     auto* buttonRow = new QVBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
@@ -74,19 +66,14 @@ Frm_Reprint_Batch::Frm_Reprint_Batch() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(buttons);
 
-    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
-    On(batch.button, &QPushButton::clicked, this, [this] { Batch_Click(); });
     connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Before_Edit(r, c, cancel); });
     connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([&] { After_Edit(r, c); }); });
     connect(VSFG, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }); });
 }
 
-void Frm_Reprint_Batch::Form_Load() { Set_Reprint_Defaults(); }
+void Frm_Reprint_Batch::Form_Load() { Set_Batch_Defaults(); }
 
-void Frm_Reprint_Batch::Set_Reprint_Defaults() {
-    Set_Default_Company(Txt_Company);
-    Get_Batch_Bank_Sql(txt_Bank, 1);
+void Frm_Reprint_Batch::Own_Defaults() {
     Dtp_FromDt->Set_Value(Get_Server_Date().date());
     Dtp_FromDt->Set_Value(QDate());
     Cmd_Print->setEnabled(false);
@@ -116,19 +103,13 @@ void Frm_Reprint_Batch::Init_Batch_Grid() {
     VSFG->SetEditable(2);
 }
 
-void Frm_Reprint_Batch::Company_Click() {
-    Reset_Form(*this);
-    Set_Reprint_Defaults();
-    Repick_Batch_Company(Txt_Company, txt_Bank);
-}
-
 void Frm_Reprint_Batch::Bank_Click() {
     Init_Batch_Grid();
     Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [] {});
 }
 
 void Frm_Reprint_Batch::Batch_Click() {
-    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
+    Require_Bank();
     Init_Batch_Grid();
     confirm_.Allow(false);
     Cmd_Print->setEnabled(false);
@@ -277,9 +258,4 @@ void Frm_Reprint_Batch::Print() {
     if (reprintedTrx_ == 0) return;
     Wait_Cursor hourglass;
     if (Print_Cheque_Batch(reprintedBatch_, reprintedBank_, static_cast<qint32>(reprintedTrx_))) Cmd_Print->setEnabled(false);
-}
-
-void Frm_Reprint_Batch::Clear() {
-    Reset_Form(*this);
-    Set_Reprint_Defaults();
 }

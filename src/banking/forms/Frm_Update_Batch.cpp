@@ -18,10 +18,11 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace orv::ui;
 using namespace orv::banking;
@@ -34,18 +35,10 @@ bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, c
 
 Frm_Update_Batch::Frm_Update_Batch() {
     setWindowTitle(QStringLiteral("Update Batch"));
-    auto* outer = new QVBoxLayout(this);
-    auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
-    Form_Rows rows(det, true);
-    const auto [company, bank, batch] = Add_Batch_Picks(rows, false);
-    Txt_Company = company.box;
-    txt_Bank = bank.box;
-    Txt_Batch_No = batch.box;
-    Dtp_BatchDt = Add_Batch_Date(det, rows);
-    Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
-    outer->addWidget(det);
-    VSFG = Named(new VSFlexGrid(this), "VSFG");
-    outer->addWidget(VSFG, 1);
+    QVBoxLayout* outer = Build_Batch_Box(false, [this](QWidget* det, Form_Rows& rows) {
+        std::tie(Dtp_BatchDt, Txt_Built_Sum) = Add_Batch_Date_And_Sum(det, rows);
+    });
+    Add_Batch_Grid(*outer);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
     Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Update"), [this] { update_.Run(); });
@@ -56,9 +49,6 @@ Frm_Update_Batch::Frm_Update_Batch() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Declare_Saves();
 
-    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
-    On(batch.button, &QPushButton::clicked, this, [this] { Batch_Click(); });
     connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
     });
@@ -77,11 +67,9 @@ void Frm_Update_Batch::Drop_If_Changed() {
     }
 }
 
-void Frm_Update_Batch::Form_Load() { Set_Update_Defaults(); }
+void Frm_Update_Batch::Form_Load() { Set_Batch_Defaults(); }
 
-void Frm_Update_Batch::Set_Update_Defaults() {
-    Set_Default_Company(Txt_Company);
-    Get_Batch_Bank_Sql(txt_Bank, 1);
+void Frm_Update_Batch::Own_Defaults() {
     Init_Batch_Grid();
     delete_.Allow(false);
     update_.Allow(false);
@@ -109,12 +97,6 @@ void Frm_Update_Batch::Hold(qint32 batch, int bank) {
     heldBankName_ = txt_Bank->text();
 }
 
-void Frm_Update_Batch::Company_Click() {
-    Reset_Form(*this);
-    Set_Update_Defaults();
-    Repick_Batch_Company(Txt_Company, txt_Bank);
-}
-
 void Frm_Update_Batch::Bank_Click() {
     Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
     // the code is in the tag only now
@@ -122,7 +104,7 @@ void Frm_Update_Batch::Bank_Click() {
 }
 
 void Frm_Update_Batch::Batch_Click() {
-    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
+    Require_Bank();
     Init_Batch_Grid();
     update_.Allow(false);
     const int bank = Tag_Number(txt_Bank);
@@ -207,9 +189,4 @@ void Frm_Update_Batch::Update_Built_Sum() {
             any = true;
         }
     Txt_Built_Sum->setText(any ? orv::money::PlainPaiseText(total) : QString());
-}
-
-void Frm_Update_Batch::Clear() {
-    Reset_Form(*this);
-    Set_Update_Defaults();
 }

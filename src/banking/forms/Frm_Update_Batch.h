@@ -2,40 +2,34 @@
 // Amends a built payment batch: unticked lines are taken out, or the whole
 // batch deleted; the documents released may be built again.
 #include "app/kit/Save_Flow.h"
-#include "platform/ui/Form.h"
+#include "banking/forms/Cheque_Batch_Form.h"
 
 class QLineEdit;
 class QPushButton;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
-class Frm_Update_Batch : public orv::ui::Form {
+class Frm_Update_Batch : public orv::banking::Cheque_Batch_Form {
     Q_OBJECT
 public:
     Frm_Update_Batch();
 
-    QLineEdit* Txt_Company = nullptr;
-    QLineEdit* txt_Bank = nullptr;
-    QLineEdit* Txt_Batch_No = nullptr;
     orv::ui::DTPicker* Dtp_BatchDt = nullptr;
     QLineEdit* Txt_Built_Sum = nullptr;
     QPushButton* Cmd_Update = nullptr;
     QPushButton* Cmd_Delete = nullptr;
-    orv::ui::VSFlexGrid* VSFG = nullptr;
 
 protected:
     void Form_Load() override;
+    void Own_Defaults() override;
+    void Init_Batch_Grid() override;
+    void Bank_Click() override;
+    void Batch_Click() override;
 
 private:
-    void Set_Update_Defaults();
-    void Init_Batch_Grid();
-    void Company_Click();
-    void Bank_Click();
-    void Batch_Click();
     void Check_Update_Inputs();
     void Declare_Saves();
     void View();
     void Update_Built_Sum();
-    void Clear();
     void Hold(qint32 batch, int bank);
     void Drop_If_Changed();
 

@@ -1,6 +1,7 @@
 #include "banking/forms/frmViewBankTrans.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Document_Rights.h"
 #include "app/kit/Form_Utilities.h"
 #include "documents/forms/Frm_Story.h"
 #include "app/kit/UserControl1.h"
@@ -243,7 +244,10 @@ void frmViewBankTrans::Apply_Kind() {
 
 void frmViewBankTrans::Open_Document(int trxId, bool viewOnly) {
     mtrxid = trxId;
-    AllowReverse = !viewOnly;
+    // What the user holds of the bank and cash programs of this kind, read
+    // now; Reverse besides only when the opener allows it.
+    rights_ = Document_Rights_Of(QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(ViewType));
+    AllowReverse = !viewOnly && rights_.reverse;
     if (Is_Loaded()) {
         Clear_Text_Boxes(*this);
         for (QPlainTextEdit* t : {Txt_Rev_Reason, Txt_Story, Txt_Reason}) t->clear();
@@ -371,9 +375,12 @@ void frmViewBankTrans::Load_Voucher() {
         // the references of a posted document's lines may be looked at
         if (posted) cmdReferences->setEnabled(true);
     }
+    CmdPrint->setEnabled(rights_.print);
+    Withhold_Ungranted(rights_, {.references = cmdReferences, .print = CmdPrint});
 }
 
 void frmViewBankTrans::CmdPrint_Click() {
+    if (!rights_.print) return;
     switch (ViewType) {
     case 0:
     case 1: Print_Bank_Voucher(mtrxid, 10); break;
@@ -388,6 +395,7 @@ void frmViewBankTrans::CmdPrint_Click() {
 }
 
 void frmViewBankTrans::cmd_reverse_Click() {
+    if (!AllowReverse) return;
     rev_period->Init_Connection(txtCompanyCode->text().toInt());
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);
@@ -398,6 +406,7 @@ void frmViewBankTrans::cmd_reverse_Click() {
 }
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
+    if (!AllowReverse) return;
     // A refused request keeps the panel open to be mended; a refused or
     // failed reversal closes it.
     const Bank_Reversal_Result result = Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));

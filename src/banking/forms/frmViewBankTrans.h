@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Document_Rights.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -18,7 +19,9 @@ namespace orv::entry { class Line_Grid; }
 // Callers set the four members, then call Open_Document (or Show(), the
 // document then being read while the form loads). Reverse is offered only
 // when the document is opened not view-only (the finder of the user's own
-// menu program does so); a viewer opened from a query is view-only.
+// menu program does so); a viewer opened from a query is view-only. Reverse,
+// References and Print are besides offered only as the user's grants of the
+// bank and cash programs of the viewer's kind allow (Document_Rights).
 class frmViewBankTrans : public orv::ui::Form {
     Q_OBJECT
     Q_PROPERTY(int ViewType MEMBER ViewType)
@@ -38,6 +41,7 @@ public:
     qint32 mtrxid = 0;
     QString PartyType;
     bool AllowReverse = false;
+    Document_Rights rights_;   // read by Open_Document
 
     QGroupBox *fraHead, *fraClient, *frm_who, *Frame1, *Frame4;
     QLineEdit *txtCompanyCode, *txtCompanyDesc, *txtPeriod, *txtTrxType, *txtVoucherNo, *txtBankCode, *txtBankName,

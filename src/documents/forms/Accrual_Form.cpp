@@ -83,6 +83,7 @@ namespace {
 Journal_Kind Accrual_Kind() {
     Journal_Kind k;
     k.docCode = 25;
+    k.finder = QStringLiteral("FndJV_IncAccr");
     // Only a posted accrual that stands is reversed or inverted, and
     // inverted once; an inverse is saved only where new ones are entered.
     k.actions = {.reversible = true, .inverseSavedOnlyInEnter = true, .invertsOnlyPosted = true};
@@ -655,7 +656,10 @@ void Accrual_Entry_Form::Fill_GL_Line(int row, const Build_Step& s) {
 
 // ---------------------------------------------------------------- loading
 
-void Accrual_Entry_Form::Populate_JV(int trxId, int finderMode) { Load(trxId, Mode_Of_Finder_Mode(finderMode), true); }
+void Accrual_Entry_Form::Populate_JV(int trxId, int finderMode) {
+    const Jv_Mode mode = Mode_Of_Finder_Mode(finderMode);
+    Load(trxId, mode, true, Kind_Rights(mode == Jv_Mode::View));
+}
 
 void Accrual_Entry_Form::Before_Load() {
     // The header's figures are the document's: nothing is worked out again.

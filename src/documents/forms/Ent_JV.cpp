@@ -34,6 +34,7 @@ Journal_Kind Kind_Of(int docCode) {
     k.actions = {.postsWhenEntered = docCode == 21,
                  .reversible = docCode == 14 || docCode == 17,
                  .inverseSavedOnlyInEnter = docCode == 17};
+    k.finder = docCode == 17 ? QStringLiteral("FndJV_IAcc") : docCode == 21 ? QStringLiteral("FndJV_Memo") : QStringLiteral("FndJV");
     k.handOverProgram = docCode == 14 ? QStringLiteral("Journal Voucher") : QStringLiteral("JV-Memo");
     k.handOverRefusal = QStringLiteral("You are not authorised to enter journal vouchers");
     k.opensToEnter = docCode == 21;

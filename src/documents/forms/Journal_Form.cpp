@@ -175,15 +175,25 @@ void Journal_Form::Show_Nothing_To_Act_On() {
 void Journal_Form::Form_Load() {
     // Shown straight from the menu or by a calculation that fills it: the
     // menu's mode, read once here.
-    if (!modeGiven_) mode_ = kind_.opensToEnter ? Jv_Mode::Enter : Mode_Of_Finder_Mode(g_FinderMode);
+    if (!modeGiven_) {
+        mode_ = kind_.opensToEnter ? Jv_Mode::Enter : Mode_Of_Finder_Mode(g_FinderMode);
+        rights_ = Kind_Rights();
+    }
     Center_Form(*this);
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Header();
     Layout_Grid(false);
 }
 
+Document_Rights Journal_Form::Kind_Rights(bool viewing) const {
+    Document_Rights r = Document_Rights_Of(kind_.finder);
+    if (viewing) r.references = r.print = true;
+    return r;
+}
+
 void Journal_Form::Open_New(Jv_Mode mode) {
     mode_ = mode;
+    rights_ = Kind_Rights();
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click();
@@ -266,16 +276,23 @@ void Journal_Form::Show_Stage(Doc_Stage stage) {
     stage_ = stage;
     Apply_Doc_Actions(Actions_For(stage, mode_, kind_.actions),
                       {cmdSave, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, Frame1});
+    if (CmdPrint) CmdPrint->setEnabled(rights_.print);
+    Withhold_Ungranted(rights_, {.save = cmdSave,
+                                 .post = CmdPost,
+                                 .cancel = Cmd_Cancel,
+                                 .reverse = CmdReverse,
+                                 .references = cmdReferences,
+                                 .inverse = cmd_Inverse});
 }
 
 // ---------------------------------------------------------------- loading
 
-void Journal_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false); }
+void Journal_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false, Kind_Rights(mode == Jv_Mode::View)); }
 
 void Journal_Form::Open_Document(int trxId, bool viewOnly) {
     Jv_Mode mode = Document_Open_Mode(trxId, viewOnly);
     if (kind_.opensToEnter && mode != Jv_Mode::View) mode = Jv_Mode::Enter;
-    Load(trxId, mode, true);
+    Load(trxId, mode, true, viewOnly ? Kind_Rights().Looking_Only() : Kind_Rights());
 }
 
 QString Journal_Form::Loaded_Status(orv::db::Recordset& rs) const {
@@ -291,7 +308,7 @@ Doc_Stage Journal_Form::Loaded_Stage(const QString& flag, bool) const {
                                         : Doc_Stage::Loaded_Other;
 }
 
-void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
+void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet, const Document_Rights& rights) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "
                            "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
@@ -303,6 +320,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
         return;
     }
     mode_ = mode;
+    rights_ = rights;
     modeGiven_ = true;
     Ensure_Loaded();
     Show();
@@ -337,7 +355,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
 // ---------------------------------------------------------------- save, post, cancel, print
 
 void Journal_Form::Save_Click() {
-    if (mode_ == Jv_Mode::View) return;
+    if (mode_ == Jv_Mode::View || !rights_.save) return;
     if (!kind_.saveQuestion.isEmpty() && MsgBox(kind_.saveQuestion, vbYesNo) != vbYes) return;
     // A row below the lines that holds data would be left out unseen.
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
@@ -376,36 +394,40 @@ orv::doc::Doc_No Journal_Form::Write_Journal(orv::db::Connection& c, Jv_Header& 
 }
 
 void Journal_Form::Post_Click() {
+    if (!rights_.post) return;
     if (!Confirm_And_Post(mTrxId)) return;
     Show_Stage(Doc_Stage::Posted);
     txtStatus->setText(QStringLiteral("Posted"));
 }
 
 void Journal_Form::Cancel_Click() {
+    if (!rights_.post) return;
     if (!Ask_And_Cancel(mTrxId)) return;
     Show_Stage(Doc_Stage::Cancelled);
     txtStatus->setText(QStringLiteral("Cancelled"));
 }
 
 void Journal_Form::Print_Click() {
-    if (kind_.prints) Print_JV(mTrxId);
+    if (kind_.prints && rights_.print) Print_JV(mTrxId);
 }
 
 // ---------------------------------------------------------------- reversal and inverse
 
 void Journal_Form::Reverse_Click() {
-    if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || mTrxId == 0 || !Stands_For_Reversal()) return;
+    if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || !rights_.reverse || mTrxId == 0 || !Stands_For_Reversal())
+        return;
     Open_Reverse_Frame(reverse_, txtCompanyCode->text().toInt(), mTrxId, Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Journal_Form::Reverse_Ok_Click() {
-    if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || mTrxId == 0 || !Stands_For_Reversal()) return;
+    if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || !rights_.reverse || mTrxId == 0 || !Stands_For_Reversal())
+        return;
     if (Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text(), kind_.reversalNarration, kind_.reversalJvTrx) == 0) return;
     After_Reversal();
 }
 
 void Journal_Form::Inverse_Click() {
-    if (mode_ == Jv_Mode::View || mTrxId == 0 || !Stands_For_Reversal() || !Before_Inverse()) return;
+    if (mode_ == Jv_Mode::View || !rights_.save || mTrxId == 0 || !Stands_For_Reversal() || !Before_Inverse()) return;
     lines_->Inverse();
     Inverse_Lines_Made();
     txtTrxType->clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Document_Rights.h"
 #include "documents/core/Jv_Doc.h"
 #include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
@@ -29,6 +30,8 @@ namespace orv::entry { class Line_Grid; struct Line_Form_Hooks; }
 struct Journal_Kind {
     int docCode = 14;
     orv::jv::Doc_Kind actions;
+    // The finder whose programs grant the actions on a journal of the kind.
+    QString finder;
     // The program whose grant a hand-over needs, and the refusal without it.
     QString handOverProgram;
     QString handOverRefusal;
@@ -69,7 +72,9 @@ struct Journal_Kind {
 //
 // The form's mode is fixed when it opens: by the opener (Open_New,
 // Populate_JV, Open_Document) or, shown straight from a program, by the
-// menu's finder mode, read once at load.
+// menu's finder mode, read once at load. So are the actions the user was
+// granted (Document_Rights, read at each opening): what the mode and the
+// document's stage offer is further limited to them.
 class Journal_Form : public orv::ui::Form {
     Q_OBJECT
 public:
@@ -93,6 +98,7 @@ public:
 
     qint32 Trx_Id() const { return mTrxId; }
     Jv_Mode Mode() const { return mode_; }
+    const Document_Rights& Rights() const { return rights_; }
 
     // Controls other forms and the tests reach by name.
     QLabel* Label4 = nullptr;
@@ -174,7 +180,11 @@ protected:
     virtual void Handed_Over(const std::vector<int>&) {}
 
     // ---- the flows.
-    void Load(qint32 trxId, Jv_Mode mode, bool quiet);
+    void Load(qint32 trxId, Jv_Mode mode, bool quiet, const Document_Rights& rights);
+    // The user's rights over the kind's journals, read now; `viewing`: a
+    // finder that shows them for looking only (its program, held, grants
+    // the look: References and Print).
+    Document_Rights Kind_Rights(bool viewing = false) const;
     void Reset_Header(bool readBarrel = true);
     void Clear_Click(bool readBarrel = true);
     // A new document: the company's latest period, no id or number, the
@@ -195,6 +205,7 @@ protected:
     void Inverse_Click();
 
     Jv_Mode mode_ = Jv_Mode::View;
+    Document_Rights rights_;
     bool modeGiven_ = false;   // an opener passed the mode before the form loaded
     qint32 mTrxId = 0;
     orv::doc::Doc_No mDocNo = 0, mStartNo = 0, mEndNo = 0;

@@ -34,9 +34,12 @@ QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVar
 
 } // namespace
 
-qint64 Equity_Bank_Net_Paise(const Equity_Bank_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
+const orv::vouchers::Voucher_Kind kBankVoucherEquity{"BV_Equity", "Bank Voucher - Equity", 10, false, true, false};
+const orv::vouchers::Voucher_Kind kBankReceiptEquity{"BR_Equity", "Bank Receipt - Equity", 11, true, true, false};
 
-void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc) {
+qint64 Equity_Bank_Net_Paise(const orv::vouchers::Bank_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
+
+void Equity_Deal::Check(const orv::vouchers::Bank_Doc& doc) const {
     using namespace orv::ui;
     if (doc.lines.empty()) throw Voucher_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
     for (const Line& l : doc.lines) {
@@ -45,29 +48,23 @@ void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc) {
     }
     const qint64 net = Equity_Bank_Net_Paise(doc);
     if (net == 0) throw Voucher_Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
-    if (!doc.receipt && net < 0)
+    if (!doc.kind.receipt && net < 0)
         throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
-    if (doc.receipt && net > 0)
+    if (doc.kind.receipt && net > 0)
         throw Voucher_Refusal(QStringLiteral("Net Amount can not be credit"), vbInformation, QStringLiteral("Warning"));
 }
 
-Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
-    return orv::vouchers::Write_Alone([&](orv::db::Connection& c) { return Write_Equity_Bank(c, d); });
-}
-
-Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Doc& d) {
+void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d) const {
     using orv::vouchers::Num_Or_Null;
-    Check_Equity_Bank_Figures(d);
-
+    Connection& c = save.Conn();
+    const bool receipt = d.kind.receipt;
     const qint64 net = Equity_Bank_Net_Paise(d);
     const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
-    const QString bankSide = d.receipt ? QStringLiteral("D") : QStringLiteral("C");
-    const QString taxableSide = d.receipt ? QStringLiteral("C") : QStringLiteral("D");
+    const QString bankSide = receipt ? QStringLiteral("D") : QStringLiteral("C");
+    const QString taxableSide = receipt ? QStringLiteral("C") : QStringLiteral("D");
     // A payment from a batch-cheque account gets its cheque in a batch
     // later: no number and no date now, or the batch build passes it over.
-    const bool batch = !d.receipt && Is_Batch_Cheque_Bank(d.bankCode);
-
-    orv::vouchers::Bank_Doc_Save save(c, d);
+    const bool batch = !receipt && Is_Batch_Cheque_Bank(d.bankCode);
     const qint32 trxId = save.Trx_Id();
     QString bankGl;
     {
@@ -83,14 +80,14 @@ Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Do
 
     auto header = [&](orv::db::Row& r, int srNo) {
         save.Head_Columns(r, srNo);
-        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.broker}, {"TM_CHEQUE_TYPE", d.chequeType},
+        r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", d.partyCode}, {"TM_CHEQUE_TYPE", d.chequeType},
                {"TM_CHEQUE_NO", batch ? QVariant() : Text_Or_Null(d.chequeNo)},
                {"TM_CHEQUE_DATE", batch || !d.chequeDate.isValid() ? QVariant() : QVariant(QDateTime(d.chequeDate, QTime(0, 0)))},
                {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_DEAL_TYPE", QStringLiteral("Q")},
-               {"TM_PAYSLIP_DDNO", Text_Or_Null(d.ddNo)}, {"TM_STKEXCH", d.stkExch},
-               {"TM_BILLDATE", d.billDate.isValid() ? QVariant(QDateTime(d.billDate, QTime(0, 0))) : QVariant()},
-               {"TM_BORROW_ID", Num_Or_Null(d.borrowId)}});
-        if (d.receipt)
+               {"TM_PAYSLIP_DDNO", Text_Or_Null(d.ddNo)}, {"TM_STKEXCH", stkExch},
+               {"TM_BILLDATE", billDate.isValid() ? QVariant(QDateTime(billDate, QTime(0, 0))) : QVariant()},
+               {"TM_BORROW_ID", Num_Or_Null(borrowId)}});
+        if (receipt)
             r.Set({{"TM_CASHLINE_YN", d.cashLine ? QStringLiteral("Y") : QStringLiteral("N")},
                    {"TM_DESTINATION", Text_Or_Null(d.destination.trimmed())}, {"TM_CHARGES", d.chargesPercent}});
         else
@@ -101,9 +98,9 @@ Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Do
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, 0);
         r.Set({{"TM_GLCODE", bankGl}, {"TM_AMOUNT_ENTERED", netAmount}, {"TM_AMOUNT_CONVERTED", netAmount},
-               {"TM_DRCR_FLG", bankSide}, {"TM_PARTICULARS", d.particulars.trimmed()},
-               {"TM_ENTERED_BY", d.receipt ? user : user.trimmed()}, {"TM_VALLANNO", d.vallanNo.trimmed()},
-               {"TM_BILLNO", d.billNo.trimmed()}});
+               {"TM_DRCR_FLG", bankSide}, {"TM_PARTICULARS", d.payee.trimmed()},
+               {"TM_ENTERED_BY", receipt ? user : user.trimmed()}, {"TM_VALLANNO", vallanNo.trimmed()},
+               {"TM_BILLNO", billNo.trimmed()}});
         r.Insert(c);
     }
 
@@ -121,8 +118,8 @@ Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Do
         // deal or issue series.
         r.Drop(QStringLiteral("TM_ISSUE_SERIES_ID"));
         header(r, srNo);
-        r.Set({{"TM_PARTICULARS", d.receipt ? l.particulars.trimmed() : l.particulars}, {"TM_ENTERED_BY", user},
-               {"TM_VALLANNO", d.vallanNo}, {"TM_BILLNO", d.billNo}, {"TM_DEAL_TRXID", QVariant()},
+        r.Set({{"TM_PARTICULARS", receipt ? l.particulars.trimmed() : l.particulars}, {"TM_ENTERED_BY", user},
+               {"TM_VALLANNO", vallanNo}, {"TM_BILLNO", billNo}, {"TM_DEAL_TRXID", QVariant()},
                {"TM_EQYEAR", Text_Or_Null(Equity_Year(contract))}});
         for (int i = 0; i < 4; ++i)
             r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)].trimmed());
@@ -137,11 +134,9 @@ Saved_Equity_Bank Write_Equity_Bank(orv::db::Connection& c, const Equity_Bank_Do
         if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(trxId, srNo, l).Insert(c);
         if (!l.asset.description.isEmpty())
             orv::vouchers::Insert_Asset_Staging(
-                c, {trxId, srNo, d.company, d.year, d.brokerName.trimmed(), d.receipt ? user.trimmed() : user, now},
+                c, {trxId, srNo, d.company, d.year, d.partyName.trimmed(), receipt ? user.trimmed() : user, now},
                 l);
     }
-
-    return save.Finish();
 }
 
 std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint32 trxId) {

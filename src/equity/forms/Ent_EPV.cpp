@@ -362,8 +362,21 @@ void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
 
 // ---------------------------------------------------------------- opening, reset, clear
 
+namespace {
+const QString kBillFinder = QStringLiteral("FndEPV_Equity");
+} // namespace
+
+void Ent_EPV::Withhold_Ungranted_Actions() {
+    Withhold_Ungranted(rights_, {.save = cmdSave, .reverse = CmdReverse, .references = cmdReferences});
+    // The lines are worked out only for a bill the user may save.
+    if (!rights_.save) CmdCalc->setEnabled(false);
+}
+
 void Ent_EPV::Form_Load() {
-    if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
+    if (!modeGiven_) {
+        mode_ = Mode_Of_Finder_Mode(g_FinderMode);
+        rights_ = Document_Rights_Of(kBillFinder);
+    }
     Center_Form(*this);
     mToken = New_Allocation_Token(App_Conn());
     const QDate today = Get_Server_Date().date();
@@ -387,6 +400,7 @@ void Ent_EPV::Form_Unload(bool&) {
 void Ent_EPV::Open_New(Mode mode) {
     const bool fresh = !Is_Loaded();
     mode_ = mode;
+    rights_ = Document_Rights_Of(kBillFinder);
     modeGiven_ = true;
     Ensure_Loaded();
     // A form already open comes forward as it is.
@@ -435,6 +449,7 @@ void Ent_EPV::Reset_Bill_Entry() {
     if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     CmdReverse->setEnabled(false);
     DTP_orgpur_date->Set_Value(QDate());
+    Withhold_Ungranted_Actions();
 }
 
 void Ent_EPV::Clear_Click() {
@@ -450,6 +465,7 @@ void Ent_EPV::Clear_Click() {
     Chk_Offmarket_YN->setChecked(false);
     cmdEquityGroup->setEnabled(true);
     cmdEquityType->setEnabled(true);
+    Withhold_Ungranted_Actions();
 }
 
 // ---------------------------------------------------------------- header picks
@@ -664,7 +680,7 @@ void Ent_EPV::Calc_Click() {
     }
     // The grid keeps one empty entry row below its lines.
     if (next >= g.Rows() || !g.TextMatrix(g.Rows() - 1, col::GLCode).isEmpty()) g.SetRows(g.Rows() + 1);
-    cmdSave->setEnabled(true);
+    cmdSave->setEnabled(rights_.save);
     CmdCalc->setEnabled(false);
     cmdEquityGroup->setEnabled(false);
     cmdEquityType->setEnabled(false);
@@ -731,7 +747,7 @@ void Ent_EPV::Validate_Bill() {
 }
 
 void Ent_EPV::Save_Click() {
-    if (mode_ == Mode::View || !cmdSave->isEnabled()) return;
+    if (mode_ == Mode::View || !rights_.save || !cmdSave->isEnabled()) return;
     Validate_Bill();
     if (loaded_) {
         Post_Loaded_Bill();
@@ -802,17 +818,19 @@ void Ent_EPV::Post_Loaded_Bill() {
 
 // ---------------------------------------------------------------- loading a saved bill
 
-void Ent_EPV::Populate(int trxId) { Load(trxId, mode_); }
+void Ent_EPV::Populate(int trxId) { Load(trxId, mode_, Document_Rights_Of(kBillFinder)); }
 
-void Ent_EPV::Open_Bill(qint32 trxId, Mode mode) { Load(trxId, mode); }
+void Ent_EPV::Open_Bill(qint32 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(kBillFinder)); }
 
 void Ent_EPV::Open_Document(int trxId, bool viewOnly) {
+    const Document_Rights held = Document_Rights_Of(kBillFinder);
+    const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     Mode mode = Mode::View;
-    if (!viewOnly) mode = User_Holds_Program(QStringLiteral("Bill-Equity-Reverse")) ? Mode::Reverse : Mode::Enter;
-    Load(trxId, mode);
+    if (!viewOnly && held.Any()) mode = held.reverse ? Mode::Reverse : Mode::Enter;
+    Load(trxId, mode, rights);
 }
 
-void Ent_EPV::Load(qint32 trxId, Mode mode) {
+void Ent_EPV::Load(qint32 trxId, Mode mode, const Document_Rights& rights) {
     orv::db::Recordset rs(App_Conn());
     // The masters are joined outside: a line whose type or group is gone
     // still shows.
@@ -826,6 +844,7 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
             {trxId});
     if (rs.RecordCount() == 0) return;
     mode_ = mode;
+    rights_ = rights;
     modeGiven_ = true;
     Ensure_Loaded();
     Show();
@@ -890,16 +909,17 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
     CmdCalc->setEnabled(false);
     cmdReferences->setEnabled(posted);
     CmdReverse->setEnabled(mode_ == Mode::Reverse);
+    Withhold_Ungranted_Actions();
 }
 
 // ---------------------------------------------------------------- reversal
 
 void Ent_EPV::Reverse_Click() {
-    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
     Open_Lot_Reversal(rev_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV::Reverse_Ok_Click() {
-    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
     if (Reverse_Lot_Document(rev_, mTrxId, Bill_Reversal_Kind())) txtStatus->setText(QStringLiteral("Reversed"));
 }

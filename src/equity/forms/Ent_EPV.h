@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Document_Rights.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/forms/Sell_Lot_Panel.h"
 #include "platform/db/Doc_Types.h"
@@ -53,7 +54,7 @@ protected:
 private:
     void Build();
     void Build_Sell_Panel(class QVBoxLayout& outer);
-    void Load(qint32 trxId, Mode mode);
+    void Load(qint32 trxId, Mode mode, const Document_Rights& rights);
     void Reset_Bill_Entry();
     void Layout_Grid();
     void Clear_Click();
@@ -82,6 +83,10 @@ private:
     void Open_Sell_Panel(int line);
 
     Mode mode_ = Mode::View;
+    // What the user was granted, read when the form opens: an action not
+    // granted stays off whatever the mode offers.
+    Document_Rights rights_;
+    void Withhold_Ungranted_Actions();
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"
     qint32 mTrxId = 0;

@@ -49,6 +49,7 @@ QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(
 Journal_Kind Equity_Kind() {
     Journal_Kind k;
     k.docCode = 19;
+    k.finder = QStringLiteral("FndJV_Equity");
     // One mode enters a new journal and reverses a posted one; a report's
     // drill-down may open one for viewing only.
     k.actions = {.reversible = true, .reversesWhenEntered = true};

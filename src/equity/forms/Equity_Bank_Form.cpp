@@ -48,7 +48,8 @@ using namespace orv::ui;
 namespace col = orv::entry::col;
 using orv::ui::grid::Leading_Number;
 
-Equity_Bank_Form::Equity_Bank_Form(bool receipt) : receipt_(receipt) {
+Equity_Bank_Form::Equity_Bank_Form(bool receipt)
+    : Bank_Doc_Form(receipt ? kBankReceiptEquity : kBankVoucherEquity), receipt_(receipt) {
     setWindowTitle(receipt ? QStringLiteral("Bank Receipt - Equity") : QStringLiteral("Bank Voucher - Equity"));
     head_.payment = !receipt;
     head_.docCode = Doc_Code();
@@ -88,8 +89,8 @@ void Equity_Bank_Form::Build() {
     Button_Strip strip(this, *outer);
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
     cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
     CmdReverse = strip.Add("CmdReverse", "UNDO", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
 
@@ -115,7 +116,7 @@ void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
         cmdDestination = dest.button;
         txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = 70, .readOnly = true});
         rows.Add(new QLabel(QStringLiteral("%"), fraHead));
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
         On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
     }
     outer.addWidget(fraHead);
@@ -194,10 +195,6 @@ void Equity_Bank_Form::Form_Load() {
     cmdReferences->setEnabled(false);
 }
 
-void Equity_Bank_Form::Form_Unload(bool&) {
-    if (lines_) lines_->Set_Header_Party();
-}
-
 void Equity_Bank_Form::Reset_Header() {
     const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
     QList<QPair<QString, QString>> keep;
@@ -212,21 +209,12 @@ void Equity_Bank_Form::Reset_Header() {
     ctlPeriod->setVisible(true);
     Txt_Period->setVisible(false);
     fraHead->setEnabled(true);
-    cmdSave->setEnabled(!viewOnly_);
     Chk_Borrow->setChecked(false);
     Chk_Borrow_Click();
-    optHigh->setChecked(true);
-    txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
     if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(Company());
-    mDocNo = 0;
-    mBarrelAuto = QStringLiteral("N");
-    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    Show_New_Document();
     CmdReverse->setEnabled(false);
-    if (chkCashLine) {
-        chkCashLine->setChecked(false);
-        chkCashLine_Click();
-    }
     if (!receipt_) head_.Set_Cheque_Frame();
 }
 
@@ -237,11 +225,6 @@ void Equity_Bank_Form::CmdClear_Click() {
 }
 
 // ---------------------------------------------------------------- header
-
-int Equity_Bank_Form::Company() const { return head_.Company(); }
-int Equity_Bank_Form::Bank_Code() const { return head_.Bank_Code(); }
-
-void Equity_Bank_Form::Read_Barrel() { head_.Read_Barrel(); }
 
 void Equity_Bank_Form::cmdCompany_Click() {
     const QString before = txtCompanyCode->text();
@@ -312,15 +295,6 @@ void Equity_Bank_Form::Chk_Borrow_Click() {
     if (!on) Txt_BTrxid->clear();
 }
 
-void Equity_Bank_Form::chkCashLine_Click() {
-    const bool on = chkCashLine->isChecked();
-    cmdDestination->setEnabled(on);
-    if (!on) {
-        txtDestination->clear();
-        txtCharges->clear();
-    }
-}
-
 void Equity_Bank_Form::cmdDestination_Click() {
     const auto pick = orv::vouchers::Pick_Cashline_Destination(Bank_Code());
     txtDestination->setText(pick.Get_Column_1());
@@ -330,18 +304,15 @@ void Equity_Bank_Form::cmdDestination_Click() {
 // ---------------------------------------------------------------- lines
 
 void Equity_Bank_Form::Wire_Lines() {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), TxtSupplier->text()); };
-    hooks.show_totals = [this] { Show_Net(); };
     // The contract date is checked against the equity year of the line's
     // own group.
     hooks.before_validate = [this](int row, int c) {
         if (c == col::ContractDate) VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
         return true;
     };
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
+    Bank_Doc_Form::Wire_Lines(hooks);
     orv::vouchers::Particulars_Take_Enter(*VSFTran);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });
 }
@@ -357,11 +328,6 @@ void Equity_Bank_Form::Lay_Out_Lines() {
     VSFTran->SetColHidden(col::Equity, false);
     VSFTran->SetColHidden(col::EquityGroup, false);
     Show_Net();
-}
-
-void Equity_Bank_Form::Show_Net() {
-    txtNetAmount->setText(lines_->NetText());
-    txtNetDrCr->setText(lines_->NetDrCr());
 }
 
 void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
@@ -381,7 +347,7 @@ void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
 
 // ---------------------------------------------------------------- save
 
-bool Equity_Bank_Form::Check_Before_Save() {
+bool Equity_Bank_Form::Prepare_Save() {
     // Throws; written as a value so that a check reads "return refuse(...)".
     auto refuse = [](const QString& message, int style = vbInformation, const QString& title = QString(),
                      QWidget* focus = nullptr) -> bool {
@@ -418,54 +384,27 @@ bool Equity_Bank_Form::Check_Before_Save() {
     return true;
 }
 
-Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
-    Equity_Bank_Doc d;
-    d.receipt = receipt_;
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.trxType = txtTrxType->text();
-    d.suplNo = ctlPeriod->supl_no.isEmpty() ? QStringLiteral("00") : ctlPeriod->supl_no;
-    d.period = ctlPeriod->Period;
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = mBarrelAuto == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
-    d.bankCode = Bank_Code();
-    d.chequeType = orv::vouchers::Cheque_Type(optHigh);
-    d.chequeNo = txtChequeNo->text();
-    d.chequeDate = dtpChequeDate->Value();
-    d.ddNo = txtDDNo->text();
-    d.broker = Tag(TxtSupplier);
-    d.brokerName = TxtSupplier->text();
+orv::vouchers::Bank_Doc Equity_Bank_Form::Collect_Doc() const {
+    // The deal's save reads the account's GL and batch flag itself.
+    orv::vouchers::Bank_Doc d = Head_Doc();
+    if (d.suplNo.isEmpty()) d.suplNo = QStringLiteral("00");
+    d.partyType = QStringLiteral("S");
+    d.partyCode = Tag(TxtSupplier);
+    d.partyName = TxtSupplier->text();
     if (Txt_PayTo) d.payTo = Txt_PayTo->text();
-    d.particulars = txtParticulars->text();
-    d.stkExch = Tag(TxtStockExchange);
-    d.vallanNo = TxtVallanNo->text();
-    d.billNo = TxtBillNo->text();
-    d.billDate = dtpBillDate->Value();
-    d.borrowId = Txt_BTrxid->text();
-    if (receipt_) {
-        d.cashLine = chkCashLine->isChecked();
-        d.destination = txtDestination->text();
-        d.chargesPercent = Leading_Number(txtCharges->text());
-    }
+    d.payee = txtParticulars->text();
+    auto deal = std::make_shared<Equity_Deal>();
+    deal->stkExch = Tag(TxtStockExchange);
+    deal->vallanNo = TxtVallanNo->text();
+    deal->billNo = TxtBillNo->text();
+    deal->billDate = dtpBillDate->Value();
+    deal->borrowId = Txt_BTrxid->text();
+    d.panel = std::move(deal);
     d.lines = orv::vouchers::Read_Lines(*VSFTran);
     return d;
 }
 
-void Equity_Bank_Form::cmdSave_Click() {
-    if (viewOnly_ || !orv::vouchers::Confirm_Save_And_Post()) return;
-    if (!Check_Before_Save()) return;
-    const Equity_Bank_Doc doc = Collect_Doc();
-    Saved_Equity_Bank saved;
-    if (!orv::vouchers::Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Equity_Bank(c, doc); })) return;
-    mTrxId = saved.trxId;
-    mDocNo = saved.docNo;
-    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, cmdSave);
-}
-
-void Equity_Bank_Form::CmdPrint_Click() {
-    if (mTrxId != 0) Print_Bank_Voucher(mTrxId, Doc_Code());
-}
+void Equity_Bank_Form::Saved(const orv::vouchers::Saved_Voucher& saved) { mDocNo = saved.docNo; }
 
 void Equity_Bank_Form::cmdReferences_Click() {
     const int r = VSFTran->Row();

@@ -1,4 +1,5 @@
 #pragma once
+#include "banking/forms/Bank_Doc_Form.h"
 #include "banking/forms/Bank_Header.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/core/Equity_Bank.h"
@@ -26,9 +27,8 @@ namespace orv::equity {
 // with their trades, and Save, which checks, saves and posts at once. A
 // saved document comes back through Populate for viewing, printing and
 // reversal by a posted journal.
-class Equity_Bank_Form : public orv::ui::Form {
+class Equity_Bank_Form : public orv::vouchers::Bank_Doc_Form {
     Q_OBJECT
-    orv::vouchers::Bank_Head head_;  // the header's rules; first, for the members below that name its figures
 
 public:
     explicit Equity_Bank_Form(bool receipt);
@@ -45,7 +45,6 @@ public:
     Q_INVOKABLE void Open_Document(qint32 trxId, bool viewOnly);
 
     // Members other programs and the tests read.
-    qint32 mTrxId = 0;
     QString& mBankGL = head_.bankGl;
     double& mMinBalance = head_.minBalance;
     orv::doc::Doc_No& mDocNo = head_.barrelNext;
@@ -54,37 +53,22 @@ public:
     QString& mBarrelAuto = head_.autoNumber;
 
     QGroupBox* fraHead = nullptr;
-    QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,
-              *&txtVoucherNo = head_.voucherNo;
-    QLineEdit *&txtBankCode = head_.bankCode, *&txtBankName = head_.bankName, *&txtAccount = head_.account,
-              *Txt_Period = nullptr;
-    QPushButton *&cmdCompany = head_.companyButton, *&cmdTrxType = head_.trxTypeButton, *&cmdBank = head_.bankButton;
-    UserControl1*& ctlPeriod = head_.period;
-    orv::ui::DTPicker *&dtpVoucherDate = head_.docDate, *&dtpChequeDate = head_.chequeDate, *dtpBillDate = nullptr;
+    QLineEdit* Txt_Period = nullptr;
+    orv::ui::DTPicker* dtpBillDate = nullptr;
     QLineEdit *TxtSupplier = nullptr, *Txt_PayTo = nullptr;
     QPushButton *CmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QWidget*& Fra_Chq_Details = head_.chequeFrame;
-    QLineEdit *&txtChequeNo = head_.chequeNo, *txtDDNo = nullptr;
-    QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
-    QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
-    QCheckBox* chkCashLine = nullptr;
-    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
-    QPushButton* cmdDestination = nullptr;
+    QLineEdit* txtParticulars = nullptr;
     QCheckBox* Chk_Borrow = nullptr;
     QLineEdit* Txt_BTrxid = nullptr;
     QPushButton* Cmd_BTrxid = nullptr;
     QLineEdit *TxtStockExchange = nullptr, *TxtBillNo = nullptr, *TxtVallanNo = nullptr;
     QPushButton* CmdStockExchange = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    QLabel *Lbl_User = nullptr, *Label1 = nullptr, *Label15 = nullptr, *Label4 = nullptr;
-    orv::ui::VSFlexGrid* VSFTran = nullptr;
-    QPushButton *CmdClose = nullptr, *CmdClear = nullptr, *cmdSave = nullptr, *CmdPrint = nullptr,
-                *cmdReferences = nullptr, *CmdReverse = nullptr;
+    QLabel *Lbl_User = nullptr, *Label15 = nullptr, *Label4 = nullptr;
+    QPushButton *cmdReferences = nullptr, *CmdReverse = nullptr;
     Reversal_Panel rev_;  // Frame_Reverse
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 
 private:
     void Build();
@@ -97,9 +81,6 @@ private:
     void Load(qint32 trxId, bool viewOnly);
 
     // header
-    int Company() const;
-    int Bank_Code() const;
-    void Read_Barrel();
     void cmdCompany_Click();
     void cmdBank_Click();
 
@@ -108,16 +89,13 @@ private:
     void Cmd_PayTo_Click();
     void Cmd_BTrxid_Click();
     void Chk_Borrow_Click();
-    void chkCashLine_Click();
     void cmdDestination_Click();
 
     // lines and save
-    void Show_Net();
     void Amount_From_Shares(int row, int col);
-    bool Check_Before_Save();
-    Equity_Bank_Doc Collect_Doc() const;
-    void cmdSave_Click();
-    void CmdPrint_Click();
+    bool Prepare_Save() override;
+    orv::vouchers::Bank_Doc Collect_Doc() const override;
+    void Saved(const orv::vouchers::Saved_Voucher& saved) override;
     void cmdReferences_Click();
 
     // reversal
@@ -125,9 +103,7 @@ private:
     void cmd_reverse_ok_Click();
 
     const bool receipt_;
-    bool viewOnly_ = false;      // fixed when the form opens or a document is loaded into it
-    bool viewGiven_ = false;     // Open_Document decided it
-    std::unique_ptr<orv::entry::Line_Grid> lines_;
+    bool viewGiven_ = false;     // Open_Document decided the mode (viewOnly_)
 };
 
 } // namespace orv::equity

@@ -64,18 +64,20 @@ Locked_Claim Lock_Claim(orv::db::Connection& c, const Conv_Paid_Claim& paid) {
 
 } // namespace
 
-Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
-    return orv::vouchers::Write_Alone([&](orv::db::Connection& c) { return Write_Conv_Voucher(c, d, trxIdTaken); });
+const orv::vouchers::Voucher_Kind kConvBankVoucher{"Conv_BV", "Conveyance - Bank Voucher", 10, false, false, false};
+const orv::vouchers::Voucher_Kind kConvCashVoucher{"Conv_BV", "Conveyance - Cash Voucher", 12, false, false, true};
+
+void Conv_Claims::Check(const orv::vouchers::Bank_Doc&) const {
+    if (claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
 }
 
-Saved_Voucher Write_Conv_Voucher(orv::db::Connection& c, const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
-    if (d.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
-    orv::vouchers::Bank_Doc_Save save(c, d, trxIdTaken);
+void Conv_Claims::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d) const {
+    orv::db::Connection& c = save.Conn();
     const qint32 trxId = save.Trx_Id();
 
     // Claims locked in key order, the order every payer takes them in.
     std::vector<const Conv_Paid_Claim*> order;
-    for (const auto& p : d.claims) order.push_back(&p);
+    for (const auto& p : claims) order.push_back(&p);
     std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->ccId < b->ccId; });
     std::map<qint64, Locked_Claim> locked;
     qint64 total = 0;
@@ -86,47 +88,49 @@ Saved_Voucher Write_Conv_Voucher(orv::db::Connection& c, const Conv_Voucher_Doc&
     }
     if (total == 0) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
 
-    const QDateTime now = save.Now();
     const QString user = g_UserShortName.trimmed();
     auto header = [&](orv::db::Row& r, int srNo) {
         save.Head_Columns(r, srNo);
         r.Set({{"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user}, {"TM_JVTRX", kConvJvTrx}});
-        if (!d.cash)
+        if (!d.kind.cash)
             r.Set({{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
                    {"TM_CHEQUE_DATE", QDateTime(d.chequeDate, QTime(0, 0))}});
     };
     {
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, 0);
-        r.Set({{"TM_GLCODE", d.bankGl}, {"TM_DRCR_FLG", QStringLiteral("C")}, {"TM_PARTICULARS", d.paidTo.trimmed()}});
+        r.Set({{"TM_GLCODE", d.bankGl}, {"TM_DRCR_FLG", QStringLiteral("C")}, {"TM_PARTICULARS", d.payee.trimmed()}});
         r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), total).Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), total);
         r.Insert(c);
     }
-    for (const Conv_Paid_Claim& p : d.claims) {
+    for (const Conv_Paid_Claim& p : claims) {
         const Locked_Claim& k = locked.at(p.ccId);
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, p.srNo);
-        r.Set({{"TM_GLCODE", d.convGl}, {"TM_DRCR_FLG", QStringLiteral("D")},
+        r.Set({{"TM_GLCODE", convGl}, {"TM_DRCR_FLG", QStringLiteral("D")},
                {"TM_PARTICULARS", Conv_Line_Particulars(p.empName, k.from, k.to, p.remarks)},
                {"TM_CHARGE_LOC", k.loc}, {"TM_CHARGE_TEAM", k.team}, {"TM_EMP_NO", k.empCode},
-               {"TM_IP_FROM", k.from}, {"TM_IP_TO", k.to}, {"TM_DEAL_TYPE", Get_GL_Activity(d.convGl, k.team)}});
+               {"TM_IP_FROM", k.from}, {"TM_IP_TO", k.to}, {"TM_DEAL_TYPE", Get_GL_Activity(convGl, k.team)}});
         r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), p.paidPaise).Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), p.paidPaise);
         r.Insert(c);
     }
+}
 
-    // The lines paid: only those still approved and unpaid, each at its own
-    // amount (a lowered figure reaches the ledger line alone).
-    return save.Finish([&](orv::doc::Doc_No docNo) {
-        for (const Conv_Paid_Claim& p : d.claims) {
-            const long marked = orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
-                                    .Set({{"CD_TRXMAIN_ID", trxId}, {"CD_TRXTYPE", d.trxType}, {"CD_DOCNO", orv::doc::Doc_No_Value(docNo)},
-                                          {"CD_CONFIRMED_BY", user}, {"CD_CONFIRMED_DATE", now}, {"CD_STATUS", "F"}})
-                                    .Set_Sql(QStringLiteral("CD_PAID_AMOUNT"), QStringLiteral("CD_AMOUNT"))
-                                    .Update_Any(c, QStringLiteral("CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
-                                                {p.ccId});
-            if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
-        }
-    });
+// The lines paid: only those still approved and unpaid, each at its own
+// amount (a lowered figure reaches the ledger line alone).
+void Conv_Claims::Numbered(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d,
+                           orv::doc::Doc_No docNo) const {
+    const QString user = g_UserShortName.trimmed();
+    for (const Conv_Paid_Claim& p : claims) {
+        const long marked = orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
+                                .Set({{"CD_TRXMAIN_ID", save.Trx_Id()}, {"CD_TRXTYPE", d.trxType},
+                                      {"CD_DOCNO", orv::doc::Doc_No_Value(docNo)}, {"CD_CONFIRMED_BY", user},
+                                      {"CD_CONFIRMED_DATE", save.Now()}, {"CD_STATUS", "F"}})
+                                .Set_Sql(QStringLiteral("CD_PAID_AMOUNT"), QStringLiteral("CD_AMOUNT"))
+                                .Update_Any(save.Conn(), QStringLiteral("CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
+                                            {p.ccId});
+        if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
+    }
 }
 
 } // namespace orv::expenses

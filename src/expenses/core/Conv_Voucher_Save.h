@@ -23,30 +23,29 @@ struct Conv_Paid_Claim {
     QString remarks;
 };
 
+// The conveyance payment as a bank document kind: from a bank account or
+// a cash one.
+extern const orv::vouchers::Voucher_Kind kConvBankVoucher, kConvCashVoucher;
+
+// The conveyance claims' part of their bank or cash document: the claims
+// ticked, paid to the conveyance GL; the document's payee is its "Paid To".
 // The head's cheque (bank vouchers only) takes no batch: the conveyance
 // payment writes its cheque now.
-struct Conv_Voucher_Doc : orv::vouchers::Bank_Doc_Head {
-    bool cash = false;
+//
+// Each ticked claim is read again under a lock: it must still be stopped
+// for entry and its approved, unpaid lines must still add up to the listed
+// amount; else nothing is written and Voucher_Refusal carries "Claim changed
+// by another user" (another voucher may have paid it). The lines it pays
+// become "F" with their own amount as the paid amount, whatever the debit
+// line carries.
+struct Conv_Claims final : orv::vouchers::Bank_Panel {
     QString convGl;
-    QString paidTo;
     std::vector<Conv_Paid_Claim> claims;
+
+    void Check(const orv::vouchers::Bank_Doc& doc) const override;
+    void Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& doc) const override;
+    void Numbered(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& doc,
+                  orv::doc::Doc_No docNo) const override;
 };
-
-// The debit line's particulars: "Conveyance For <name> - <from> To <to>"
-// with the remarks straight after the to date, the whole trimmed.
-QString Conv_Line_Particulars(const QString& empName, const QDate& from, const QDate& to, const QString& remarks);
-
-// Saves and posts the voucher. Each ticked claim is read again under a lock:
-// it must still be stopped for entry and its approved, unpaid lines must
-// still add up to the listed amount; else nothing is written and
-// Voucher_Refusal carries "Claim changed by another user" (another voucher
-// may have paid it). The lines it pays become "F" with their own amount as
-// the paid amount, whatever the debit line carries. Throws Voucher_Refusal,
-// Posting_Refusal or orv::db::DbError with everything rolled back;
-// trxIdTaken gets the id as soon as it is drawn.
-orv::vouchers::Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
-// The same inside the caller's transaction on `c` (a form's save flow).
-orv::vouchers::Saved_Voucher Write_Conv_Voucher(orv::db::Connection& c, const Conv_Voucher_Doc& doc,
-                                                qint32* trxIdTaken = nullptr);
 
 } // namespace orv::expenses

@@ -46,7 +46,7 @@ namespace {
 enum Col { cTick, cEmp, cName, cTeam, cLoc, cFrom, cTo, cAmount, cAdj, cRemarks, cCcId, cCols };
 } // namespace
 
-Conv_BV::Conv_BV() {
+Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
     auto* outer = new QVBoxLayout(this);
     Frame_Para = Named(new QGroupBox(this), "Frame_Para");
     auto* paraRow = new QHBoxLayout(Frame_Para);
@@ -158,17 +158,10 @@ Conv_BV::Conv_BV() {
     cmdReferences->setEnabled(false);
     resize(1100, 640);
 
+    // The header's boxes: the company's id in its box's tag.
     head_.company = Txt_Company;
     head_.companyInTag = true;
-    head_.trxType = txtTrxType;
-    head_.trxTypeButton = cmdTrxType;
-    head_.voucherNo = txtVoucherNo;
-    head_.bankCode = txtBankCode;
-    head_.bankName = txtBankName;
-    head_.account = txtAccount;
-    head_.period = ctlPeriod;
     head_.chequeFrame = Frame_Cheque;
-    head_.chequeNo = txtChequeNo;
     head_.Wire(this);
     // The conveyance payment knows no cheque batch, and names its list of
     // accounts "Select Bank" for a cash voucher too.
@@ -200,8 +193,6 @@ Conv_BV::~Conv_BV() = default;
 
 bool Conv_BV::Is_Cash() const { return cashBank_ == QLatin1String("C"); }
 
-int Conv_BV::Company() const { return head_.Company(); }
-
 void Conv_BV::Set_Cash_Bank(const QString& kind) {
     cashBank_ = kind;
     if (!Is_Loaded()) return;
@@ -232,6 +223,7 @@ void Conv_BV::Form_Load() {
 }
 
 void Conv_BV::Apply_Kind() {
+    kind_ = Is_Cash() ? orv::expenses::kConvCashVoucher : orv::expenses::kConvBankVoucher;
     head_.cash = Is_Cash();
     head_.docCode = Is_Cash() ? 12 : 10;
     lbl_cash_bank->setText(Is_Cash() ? QStringLiteral("Cash") : QStringLiteral("Bank"));
@@ -372,8 +364,6 @@ void Conv_BV::Bank_Click() {
     head_.Pick_Account(true);
 }
 
-void Conv_BV::Read_Barrel() { head_.Read_Barrel(); }
-
 void Conv_BV::Validate_Conv_Voucher() {
     const auto refuse = [](const char* msg, QWidget* focus) {
         throw orv::db::Refusal(QString::fromLatin1(msg), vbInformation).Focus(focus);
@@ -391,49 +381,41 @@ void Conv_BV::Validate_Conv_Voucher() {
 }
 
 void Conv_BV::Create_Click() {
-    if (!orv::vouchers::Confirm_Save_And_Post()) return;
-    Validate_Conv_Voucher();
-    // The cheque is checked again at save: the check on leaving the box is
-    // passed by when the box never lost the focus.
-    if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, head_.Bank_Code())) return;
-    g_JvTrx = orv::expenses::kConvJvTrx;
-    orv::expenses::Conv_Voucher_Doc d;
-    d.cash = Is_Cash();
-    d.company = Company();
-    d.year = ctlPeriod->year;
-    d.period = ctlPeriod->Period;
-    d.suplNo = ctlPeriod->supl_no;
-    d.trxType = txtTrxType->text();
-    d.docDate = dtpVoucherDate->Value();
-    d.autoNumber = mAutoGenerate == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text().trimmed();
-    d.bankCode = head_.Bank_Code();
-    d.bankGl = mBankGLCode;
-    d.convGl = mConvGLCode;
-    d.paidTo = txtParticulars->text();
-    if (!d.cash) {
-        d.chequeNo = txtChequeNo->text();
-        d.chequeType = orv::vouchers::Cheque_Type(optHigh);
-        d.chequeDate = dtpChequeDate->Value();
-    }
-    const VSFlexGrid& g = *VSF_Conv_BV;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() != 1) continue;
-        d.claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Cell_Paise(g, r, cAmount), Cell_Paise(g, r, cAdj),
-                            g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
-    }
-    orv::vouchers::Saved_Voucher saved;
-    if (!orv::vouchers::Run_Voucher_Save(
-            [&](orv::db::Connection& c) { saved = orv::expenses::Write_Conv_Voucher(c, d); }))
-        return;
-    mTrxId = saved.trxId;
-    mDocNo = saved.docNo;
-    orv::vouchers::Show_Saved_And_Posted(saved, txtVoucherNo, nullptr, Cmd_Create_BV);
+    if (!Save_Click()) return;
     Frame_BV->setEnabled(false);
     Cmd_Empwise_Print->setEnabled(true);
     cmd_reverse->setEnabled(true);
     Cmd_GST->setEnabled(true);
 }
+
+bool Conv_BV::Prepare_Save() {
+    Validate_Conv_Voucher();
+    // The cheque is checked again at save: the check on leaving the box is
+    // passed by when the box never lost the focus.
+    if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, head_.Bank_Code())) return false;
+    g_JvTrx = orv::expenses::kConvJvTrx;
+    return true;
+}
+
+orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
+    // The conveyance payment writes its cheque now, whatever the account.
+    orv::vouchers::Bank_Doc d = Head_Doc();
+    d.typedDocNo = d.typedDocNo.trimmed();
+    d.batchCheque = false;
+    d.payee = txtParticulars->text();
+    auto claims = std::make_shared<orv::expenses::Conv_Claims>();
+    claims->convGl = mConvGLCode;
+    const VSFlexGrid& g = *VSF_Conv_BV;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() != 1) continue;
+        claims->claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Cell_Paise(g, r, cAmount),
+                                  Cell_Paise(g, r, cAdj), g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
+    }
+    d.panel = std::move(claims);
+    return d;
+}
+
+void Conv_BV::Saved(const orv::vouchers::Saved_Voucher& saved) { mDocNo = saved.docNo; }
 
 void Conv_BV::Populate_Trans(qint32 trxId, const QString& docCode) {
     Ensure_Loaded();

@@ -326,8 +326,24 @@ void Ent_EPV_General::Build() {
     On_Pick_Key(Txt_Particulars, [this] { Narration_Key(vbKeyF9); });
 }
 
+QString Ent_EPV_General::Finder() const {
+    return refund_ ? QStringLiteral("Fnd_EPV_Refund") : rcm_ ? QStringLiteral("Fnd_RCM_Invoice") : QStringLiteral("Fnd_EPV_General");
+}
+
+void Ent_EPV_General::Withhold_Ungranted_Actions() {
+    CmdPrint->setEnabled(rights_.print);
+    Withhold_Ungranted(rights_, {.save = cmdSave,
+                                 .post = CmdPost,
+                                 .cancel = Cmd_Cancel,
+                                 .reverse = CmdReverse,
+                                 .references = cmdReferences});
+}
+
 void Ent_EPV_General::Form_Load() {
-    if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
+    if (!modeGiven_) {
+        mode_ = Mode_Of_Finder_Mode(g_FinderMode);
+        rights_ = Document_Rights_Of(Finder());
+    }
     Center_Form(*this);
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
     mglcode.clear();
@@ -345,6 +361,7 @@ void Ent_EPV_General::Open_New(Mode mode) {
         return;
     }
     mode_ = mode;
+    rights_ = Document_Rights_Of(Finder());
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click(true);
@@ -376,6 +393,7 @@ void Ent_EPV_General::Layout_Grid(bool linkColumn) {
     VSFTran->SetColHidden(orv::entry::col::LinkDocNo, !linkColumn);
     cmdReferences->setEnabled(false);
     Show_Totals();
+    Withhold_Ungranted_Actions();
 }
 
 void Ent_EPV_General::Reset_Voucher() {
@@ -393,6 +411,7 @@ void Ent_EPV_General::Reset_Voucher() {
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
     CmdReverse->setEnabled(false);
+    Withhold_Ungranted_Actions();
     ctlPeriod->setVisible(true);
     Txt_Period->setVisible(false);
     fraHead->setEnabled(true);
@@ -691,24 +710,25 @@ void Ent_EPV_General::Show_Totals() {
     txtNetDrCr->setText(lines_->NetDrCr());
 }
 
-void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode)); }
+void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Document_Rights_Of(Finder())); }
 
 void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
     // What the voucher's status allows, and only what the user was granted:
-    // posting and cancelling, or reversing, are programs of their own.
+    // entering, posting and cancelling, and reversing are programs of their own.
     Mode mode = Mode::View;
-    if (!viewOnly) {
+    const Document_Rights held = Document_Rights_Of(Finder());
+    const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
+    if (!viewOnly && held.Any()) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {trxId});
         const QString flag = rs.RecordCount() ? rs["TM_FINALISED_FLG"].Str() : QString();
-        const QString program = rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("EPV");
-        if (flag == QLatin1String("N") && User_Holds_Program(program + QStringLiteral("-Post/Cancel"))) mode = Mode::Post_Cancel;
-        else if (flag == QLatin1String("Y") && User_Holds_Program(program + QStringLiteral("-Reverse"))) mode = Mode::Reverse;
+        if (flag == QLatin1String("N")) mode = Mode::Post_Cancel;
+        else if (flag == QLatin1String("Y")) mode = Mode::Reverse;
     }
-    Load(trxId, mode);
+    Load(trxId, mode, rights);
 }
 
-void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
+void Ent_EPV_General::Load(qint32 trxId, Mode mode, const Document_Rights& rights) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t "
                            "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE y "
@@ -718,6 +738,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
             {trxId});
     if (rs.RecordCount() == 0) return;  // not an expense purchase voucher: nothing touched
     mode_ = mode;
+    rights_ = rights;
     modeGiven_ = true;
     Ensure_Loaded();
     Show();
@@ -795,10 +816,11 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     CmdPost->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     Cmd_Cancel->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     CmdReverse->setEnabled(posted && (!reversed || refund_) && mode_ == Mode::Reverse);
+    Withhold_Ungranted_Actions();
     if (rcm_) Fra_ServiceType->setEnabled(false);
     if (refund_) return;
     // The items of a posted voucher may be corrected while its month is open.
-    const bool gstSave = posted && !reversed && mode_ != Mode::View &&
+    const bool gstSave = posted && !reversed && mode_ != Mode::View && rights_.save &&
                          !orv::tax::Voucher_Run_Closed(App_Conn(), trxId, false);
     Cmd_Save_GST->setVisible(gstSave);
     lbl_saveGST->setVisible(gstSave);
@@ -809,10 +831,11 @@ void Ent_EPV_General::Set_Buttons_For_Mode() {
     CmdPost->setEnabled(mode_ == Mode::Post_Cancel);
     Cmd_Cancel->setEnabled(mode_ == Mode::Post_Cancel);
     if (mode_ != Mode::Reverse) CmdReverse->setEnabled(false);
+    Withhold_Ungranted_Actions();
 }
 
 void Ent_EPV_General::Save_Click() {
-    if (mode_ == Mode::View || !cmdSave->isEnabled()) return;
+    if (mode_ == Mode::View || !rights_.save || !cmdSave->isEnabled()) return;
     if (refund_) {
         g_JvTrx = kJvEpvRefund;
         if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
@@ -923,7 +946,7 @@ void Ent_EPV_General::Save_Click() {
 }
 
 void Ent_EPV_General::Post_Click() {
-    if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
+    if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
     // What is posted is what is stored: edits not saved first are refused.
     if (dirty_) throw orv::db::Refusal(QStringLiteral("Save the changes before posting"), vbInformation);
     if (!Confirm_And_Post(mTrxId)) return;
@@ -934,7 +957,7 @@ void Ent_EPV_General::Post_Click() {
 }
 
 void Ent_EPV_General::Cancel_Click() {
-    if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
+    if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
     Cancel_Epv(mTrxId);
     MsgBox(QStringLiteral("Document Cancelled"));
@@ -945,12 +968,12 @@ void Ent_EPV_General::Cancel_Click() {
 }
 
 void Ent_EPV_General::Reverse_Click() {
-    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
     rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV_General::Reverse_Ok_Click() {
-    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();
@@ -969,7 +992,7 @@ void Ent_EPV_General::Reverse_Ok_Click() {
 }
 
 void Ent_EPV_General::Print_Click() {
-    if (mTrxId == 0) return;
+    if (mTrxId == 0 || !rights_.print) return;
     const int i = cmb_Party->currentIndex();
     Print_EPV(mTrxId, i >= 0 ? cmb_Party->itemData(i).toString() : QString());
 }
@@ -990,7 +1013,7 @@ void Ent_EPV_General::Narration_Key(int keyCode) {
 
 bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
                                       const QVariantList& lines) {
-    if (!User_Holds_Program(QStringLiteral("Expense Voucher"))) {
+    if (!Document_Rights_Of(Finder()).save) {
         MsgBox(QStringLiteral("You have no access to Expense Voucher"), vbExclamation);
         return false;
     }

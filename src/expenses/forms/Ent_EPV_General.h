@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Document_Rights.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
@@ -44,7 +45,7 @@ public:
     // Shows the form empty for a new voucher in the given mode.
     void Open_New(Mode mode);
     // The finder's Show Details: the voucher in the finder's mode.
-    void Open_Voucher(qint32 trxId, Mode mode) { Load(trxId, mode); }
+    void Open_Voucher(qint32 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(Finder())); }
     static Mode Mode_Of_Finder_Mode(long finderMode);
 
     // The hand-over of another program (service tax, bank charges): the form
@@ -73,7 +74,7 @@ private:
     void Build();
     // A blank form with what the user typed on it: New asks before Clear.
     bool Holds_Unsaved_Input() const;
-    void Load(qint32 trxId, Mode mode);
+    void Load(qint32 trxId, Mode mode, const Document_Rights& rights);
     void Reset_Voucher();
     void Layout_Grid(bool linkColumn = true);
     void Clear_Click(bool linkColumn = false);
@@ -126,6 +127,11 @@ private:
     QString Service_Type_Letter() const;  // Rcm_Type of the service-type option
     void Choose_Service_Type(const QString& rcmType);
     Mode mode_ = Mode::View;
+    // What the user was granted, read when the form opens: an action not
+    // granted stays off whatever the mode offers.
+    Document_Rights rights_;
+    QString Finder() const;
+    void Withhold_Ungranted_Actions();
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"
     bool dirty_ = false;   // lines edited since the load or the save

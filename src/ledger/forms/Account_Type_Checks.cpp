@@ -1,15 +1,18 @@
 #include "ledger/forms/Account_Type_Checks.h"
 
 #include "app/Header_Checks.h"
+#include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace orv::ui;
 
@@ -53,4 +56,35 @@ void Pick_GL_Of_Types(const QStringList& types, QLineEdit* box, QLineEdit* alsoI
         alsoInto->setText(box->text());
         Set_Tag(alsoInto, Tag(box));
     }
+}
+
+Gl_Code_Range Gl_Code_Range::Add(Form_Rows& rows, bool readOnly) {
+    Gl_Code_Range r;
+    const Pick_Row from = rows.Pick("txt_glcode_from", "Cmd_GLCode_From", QStringLiteral("GL Code  From"), {.max = 10, .readOnly = readOnly});
+    r.from = from.box;
+    r.fromButton = from.button;
+    const Pick_Row to = rows.Pick("txt_glcode_to", "Cmd_GLCode_To", QStringLiteral("To"), {.max = 10, .readOnly = readOnly});
+    r.to = to.box;
+    r.toButton = to.button;
+    return r;
+}
+
+void Gl_Code_Range::Pick(bool intoFrom, const QStringList& types) const {
+    Pick_GL_Of_Types(types, intoFrom ? from : to, intoFrom ? to : nullptr);
+}
+
+bool Gl_Code_Range::Check() const {
+    const bool hasFrom = !from->text().trimmed().isEmpty();
+    const bool hasTo = !to->text().trimmed().isEmpty();
+    if (hasTo && !hasFrom) {
+        MsgBox(QStringLiteral("Select From GL Code."), vbCritical);
+        Try_Set_Focus(fromButton);
+        return false;
+    }
+    if (hasFrom && !hasTo) {
+        MsgBox(QStringLiteral("Select To GL Code."), vbCritical);
+        Try_Set_Focus(toButton);
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 namespace orv::ui { class Form_Rows; }
 
@@ -24,3 +25,21 @@ struct Account_Type_Checks {
 // Picks a GL code of the ticked types (none ticked: nothing offered) that the
 // user may see into `box`; a pick into the From box also fills the To box.
 void Pick_GL_Of_Types(const QStringList& types, QLineEdit* box, QLineEdit* alsoInto);
+
+// The "GL Code  From" and "To" pick rows of the trial balance queries (ten
+// characters each) and their one rule: both ends or neither.
+struct Gl_Code_Range {
+    QLineEdit* from = nullptr;
+    QLineEdit* to = nullptr;
+    QPushButton* fromButton = nullptr;
+    QPushButton* toButton = nullptr;
+
+    // Adds the two rows (txt_glcode_from / Cmd_GLCode_From, txt_glcode_to /
+    // Cmd_GLCode_To) to the form's rows.
+    static Gl_Code_Range Add(orv::ui::Form_Rows& rows, bool readOnly);
+    // Picks into the From box (and the To box with it) or the To box.
+    void Pick(bool intoFrom, const QStringList& types) const;
+    // False, with the message shown and the missing end's button focused,
+    // when only one end is given.
+    bool Check() const;
+};

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "ledger/core/Calendar_Rules.h"
+#include "ledger/forms/Calendar_Grid_Kit.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -39,8 +40,6 @@ constexpr int kFirstRow = 2;
 
 bool Is_Date_Col(int col) { return col == cStart || col == cEnd || col == cQStart || col == cQEnd; }
 
-
-QString Short_Date(const QDate& d) { return d.toString(DTPicker::Short_Date_Format()); }
 
 QString Status_Word(const QString& status) { return status == QLatin1String("O") ? QStringLiteral("Open") : QStringLiteral("Close"); }
 
@@ -146,24 +145,15 @@ void Calendar::Form_Load() {
 }
 
 void Calendar::Init_Period_Grid() {
-    VSF->SetRows(kFirstRow);
-    VSF->SetCols(cCount);
-    VSF->SetFixedCols(0);
-    VSF->SetFixedRows(2);
-    VSF->SetRows(kFirstRow + 1);
-    VSF->SetEditable(2);
     // the two heading rows follow the keys
-    const char* top[cCount] = {"Period", "Period", "Period Start", "Period End", "Quarter", "Quarter", "Quarter"};
-    const char* bottom[cCount] = {"No", "", "Date", "Date", "No.", "Start Date", "End Date"};
-    for (int c = cNo; c < cCount; ++c) {
-        VSF->SetTextMatrix(0, c, QString::fromLatin1(top[c]));
-        VSF->SetTextMatrix(1, c, QString::fromLatin1(bottom[c]));
-        VSF->SetTextMatrix(kFirstRow, c, QString());
+    Start_Period_Grid(*VSF, kFirstRow,
+                      {{"Period", "No"}, {"Period", ""}, {"Period Start", "Date"}, {"Period End", "Date"}, {"Quarter", "No."},
+                       {"Quarter", "Start Date"}, {"Quarter", "End Date"}});
+    for (int c = cNo; c < cCount; ++c)
         if (Is_Date_Col(c)) {
             VSF->SetColDataType(c, 7);
             VSF->SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
         }
-    }
     VSF->SetColFormat(cPeriod, QStringLiteral("MMM-yyyy"));
     VSF->SetColEditMask(cPeriod, QStringLiteral("LLL-9999"));
     VSF->SetMergeCells(5);
@@ -267,10 +257,7 @@ void Calendar::Lock_Opened_Year() {
     rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ?"),
             {Tag(txt_CompFrom).toInt(), Txt_Year->text()});
     const bool opened = rs["ROW_COUNT"].Int() > 0;
-    VSF->SetEditable(opened ? 0 : 2);
-    DTP_Start->setEnabled(!opened);
-    DTP_End->setEnabled(!opened);
-    Cmd_Def->setEnabled(!opened);
+    Lock_Year(opened, *VSF, DTP_Start, DTP_End, Cmd_Def);
     if (opened) saveMode_ = QStringLiteral("X");
 }
 
@@ -391,18 +378,7 @@ bool Calendar::In_Year(const QDate& d) const { return d.isValid() && d >= DTP_St
 void Calendar::VSF_EnterCell() {
     if (saveMode_ == QLatin1String("X")) return;
     const int row = VSF->Row(), col = VSF->Col();
-    if (Is_Date_Col(col)) {
-        const QDate period = Period_From_Text(VSF->TextMatrix(row, cPeriod));
-        if (period.isValid()) {
-            DTP->Set_Value(period);
-            DTP->setGeometry(VSF->Cell_Rect(row, col));
-            DTP->show();
-            DTP->setFocus();
-            DTP->Drop_Down();
-        } else {
-            VSF->SetCol(col - 1);
-        }
-    }
+    if (Is_Date_Col(col)) Show_Period_Picker(*VSF, *DTP, row, col, cPeriod);
     if (VSF->Col() == cPeriod) Set_Status_Text(QStringLiteral("Enter period in the format mmm-yyyy.Eg : Apr-2000"));
     else Clear_Status_Hint();
 }
@@ -437,10 +413,7 @@ void Calendar::VSF_AfterEdit(int row, int col) {
             firstPeriod_ = false;
         }
         if (!In_Year(Period_From_Text(text))) {
-            MsgBox(QStringLiteral("Period %1 not within %2 - %3").arg(text, Dd_Mm_Yyyy(DTP_Start->Value()), Dd_Mm_Yyyy(DTP_End->Value())),
-                   vbOKOnly);
-            VSF->SetTextMatrix(row, cPeriod, QString());
-            VSF->SetCol(cPeriod);
+            Refuse_Period_Outside(*VSF, row, cPeriod, text, DTP_Start->Value(), DTP_End->Value());
             return;
         }
         if (VSF->TextMatrix(row, cNo).isEmpty()) {
@@ -450,12 +423,7 @@ void Calendar::VSF_AfterEdit(int row, int col) {
         }
         return;
     }
-    if (Is_Date_Col(col) && !Date_Cell_Value(VSF->TextMatrix(row, col)).toDate().isValid()) {
-        MsgBox(QStringLiteral("Not a valid date."), vbCritical);
-        VSF->SetTextMatrix(row, col, QString());
-        VSF->SetFocus();
-        VSF->Select(row, col);
-    }
+    if (Is_Date_Col(col) && !Date_Cell_Value(VSF->TextMatrix(row, col)).toDate().isValid()) Refuse_Date_Cell(*VSF, row, col);
 }
 
 void Calendar::DTP_CloseUp() {
@@ -468,7 +436,5 @@ void Calendar::DTP_CloseUp() {
         VSF->SetFocus();
         return;
     }
-    MsgBox(QStringLiteral("Period should be between %1 and %2 .").arg(Short_Date(DTP_Start->Value()), Short_Date(DTP_End->Value())),
-           vbCritical);
-    VSF->SetTextMatrix(row, col, QString());
+    Refuse_Picked_Outside(*VSF, row, col, DTP_Start->Value(), DTP_End->Value());
 }

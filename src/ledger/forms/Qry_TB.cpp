@@ -82,12 +82,11 @@ Qry_TB::Qry_TB() : Qry_TB(QStringLiteral("Trial Balance"), Kind_Tag{}) {
     dtp_prd = rows.Date("dtp_prd", QStringLiteral("Upto Period"));
     dtp_prd->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     Txt_Supl = rows.Text("Txt_Supl", QStringLiteral("Supl No"), {.max = 2, .width = 40});
-    const Pick_Row from = rows.Pick("txt_glcode_from", "Cmd_GLCode_From", QStringLiteral("GL Code  From"), {.max = 10});
-    txt_glcode_from = from.box;
-    Cmd_GLCode_From = from.button;
-    const Pick_Row to = rows.Pick("txt_glcode_to", "Cmd_GLCode_To", QStringLiteral("To"), {.max = 10});
-    txt_glcode_to = to.box;
-    Cmd_GLCode_To = to.button;
+    glRange_ = Gl_Code_Range::Add(rows, false);
+    txt_glcode_from = glRange_.from;
+    Cmd_GLCode_From = glRange_.fromButton;
+    txt_glcode_to = glRange_.to;
+    Cmd_GLCode_To = glRange_.toButton;
     accTypes_ = Account_Type_Checks::Add(rows, fields);
     Chk_Asset = accTypes_.asset;
     Chk_Liab = accTypes_.liabilities;
@@ -143,9 +142,7 @@ QVariantList As_Values(const QStringList& list) {
 }
 } // namespace
 
-void Qry_TB::GL_Pick(bool from) {
-    Pick_GL_Of_Types(Get_Acc_Type_List(), from ? txt_glcode_from : txt_glcode_to, from ? txt_glcode_to : nullptr);
-}
+void Qry_TB::GL_Pick(bool from) { glRange_.Pick(from, Get_Acc_Type_List()); }
 
 QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
     orv::db::Recordset rs(App_Conn());
@@ -167,16 +164,7 @@ void Qry_TB::cmd_View_Click() {
 bool Qry_TB::Load_GL_Grid() {
     const QString glFrom = txt_glcode_from->text().trimmed();
     const QString glTo = txt_glcode_to->text().trimmed();
-    if (!glTo.isEmpty() && glFrom.isEmpty()) {
-        MsgBox(QStringLiteral("Select From GL Code."), vbCritical);
-        Try_Set_Focus(Cmd_GLCode_From);
-        return false;
-    }
-    if (!glFrom.isEmpty() && glTo.isEmpty()) {
-        MsgBox(QStringLiteral("Select To GL Code."), vbCritical);
-        Try_Set_Focus(Cmd_GLCode_To);
-        return false;
-    }
+    if (!glRange_.Check()) return false;
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
     if (Tag(txt_company).isEmpty()) {

@@ -83,6 +83,7 @@ private:
     void GL_Pick(bool from);
     QStringList Get_Acc_Type_List() const;
     Account_Type_Checks accTypes_;
+    Gl_Code_Range glRange_;
 
     bool Load_GL_Grid();
     QDate Get_Company_Year_Start(int company, const QDate& date);

@@ -77,12 +77,11 @@ Qry_TB_Daily::Qry_TB_Daily() {
     Chk_Liab = accTypes_.liabilities;
     Chk_Inc = accTypes_.income;
     Chk_Exp = accTypes_.expenses;
-    const Pick_Row from = rows.Pick("txt_glcode_from", "Cmd_GLCode_From", QStringLiteral("GL Code  From"), {.max = 10, .readOnly = true});
-    txt_glcode_from = from.box;
-    Cmd_GLCode_From = from.button;
-    const Pick_Row to = rows.Pick("txt_glcode_to", "Cmd_GLCode_To", QStringLiteral("To"), {.max = 10, .readOnly = true});
-    txt_glcode_to = to.box;
-    Cmd_GLCode_To = to.button;
+    glRange_ = Gl_Code_Range::Add(rows, true);
+    txt_glcode_from = glRange_.from;
+    Cmd_GLCode_From = glRange_.fromButton;
+    txt_glcode_to = glRange_.to;
+    Cmd_GLCode_To = glRange_.toButton;
     dtp_prd = rows.Date("dtp_prd", QStringLiteral("Upto Date"));
     dtp_prd->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     Txt_Supl = rows.Text("Txt_Supl", QString(), {.max = 2, .width = 40});
@@ -148,9 +147,7 @@ void Qry_TB_Daily::Form_Activate() {
 
 QStringList Qry_TB_Daily::Get_Acc_Type_List() const { return accTypes_.Types(); }
 
-void Qry_TB_Daily::GL_Pick(bool from) {
-    Pick_GL_Of_Types(Get_Acc_Type_List(), from ? txt_glcode_from : txt_glcode_to, from ? txt_glcode_to : nullptr);
-}
+void Qry_TB_Daily::GL_Pick(bool from) { glRange_.Pick(from, Get_Acc_Type_List()); }
 
 void Qry_TB_Daily::Init_GL_Grid() {
     // The table follows the keys of cols::.
@@ -187,16 +184,7 @@ void Qry_TB_Daily::Back_To_Criteria() {
 bool Qry_TB_Daily::Populate_TB() {
     const QString glFrom = txt_glcode_from->text().trimmed();
     const QString glTo = txt_glcode_to->text().trimmed();
-    if (!glTo.isEmpty() && glFrom.isEmpty()) {
-        MsgBox(QStringLiteral("Select From GL Code."), vbCritical);
-        Try_Set_Focus(Cmd_GLCode_From);
-        return false;
-    }
-    if (!glFrom.isEmpty() && glTo.isEmpty()) {
-        MsgBox(QStringLiteral("Select To GL Code."), vbCritical);
-        Try_Set_Focus(Cmd_GLCode_To);
-        return false;
-    }
+    if (!glRange_.Check()) return false;
     Wait_Cursor wait;
     if (Tag(txt_company).isEmpty()) {
         MsgBox(QStringLiteral("Select Company"), vbCritical);

@@ -54,6 +54,7 @@ public:
 
     QStringList Get_Acc_Type_List() const;
     Account_Type_Checks accTypes_;
+    Gl_Code_Range glRange_;
     void Init_GL_Grid();
     bool Populate_TB();
 

@@ -5,6 +5,7 @@
 #include "app/Menu_Tree.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "app/kit/Document_Rights.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "schema/Program_Table.h"
@@ -73,7 +74,10 @@ bool Open_Ledger_Document(const Ledger_Line_Document& doc) {
     orv::ui::Form* f = orv::ui::Form_By_Name(target.form);
     if (!f) return false;
     if (!Offers_Open(*f)) return false;
-    const bool viewOnly = target.viewType >= 0 || !User_Holds_Form({target.form, target.finder});
+    // The form limits what it offers to what the user was granted; a user
+    // granted nothing of the kind only looks. The voucher viewer reverses
+    // nothing opened from here.
+    const bool viewOnly = target.viewType >= 0 || !Document_Rights_Of(target.finder).Any();
 
     if (target.viewType >= 0) {
         f->setProperty("ViewType", target.viewType);

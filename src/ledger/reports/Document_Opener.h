@@ -34,7 +34,9 @@ Document_Target Target_Of(const Ledger_Line_Document& doc);
 // (the entry form or its finder) other than view-only.
 bool User_Holds_Form(const QStringList& formClasses);
 
-// Opens the document: view-only unless the user holds the form's program;
+// Opens the document: view-only unless the user holds a program of its kind
+// (Document_Rights_Of its finder), the form then offering only the actions
+// those programs grant;
 // salary journals only for users who may see salary GL codes. Returns false
 // when nothing was opened (no form for the code, the form not there yet, a
 // salary journal withheld).

@@ -5,6 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "ledger/core/Calendar_Rules.h"
+#include "ledger/forms/Calendar_Grid_Kit.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Recordset.h"
@@ -40,7 +41,7 @@ QString Status_Text(const QString& s) {
     if (s == QLatin1String("O")) return QStringLiteral("Open");
     return QStringLiteral("Close");
 }
-QString Short_Date(const QDate& d) { return d.toString(DTPicker::Short_Date_Format()); }
+using orv::periods::Short_Date;
 QDate Same_Day_In(int year, const QDate& d) { return QDate(year, d.month(), qMin(d.day(), QDate(year, d.month(), 1).daysInMonth())); }
 
 } // namespace
@@ -115,21 +116,11 @@ void Set_Calendar::Form_Load() {
 }
 
 void Set_Calendar::Init_Grid() {
-    VSF->SetRows(kFirstRow);
-    VSF->SetCols(cCount);
-    VSF->SetFixedCols(0);
-    VSF->SetFixedRows(2);
-    VSF->SetRows(kFirstRow + 1);
-    VSF->SetEditable(2);
-    const char* top[] = {"Period", "Period", "Period Start", "Period End", "No.of", "Attendance", "Period", "Salary"};
-    const char* bottom[] = {"No", "", "Date", "Date", "Days", "Clear", "Status", "Processed"};
+    orv::periods::Start_Period_Grid(*VSF, kFirstRow,
+                                    {{"Period", "No"}, {"Period", ""}, {"Period Start", "Date"}, {"Period End", "Date"},
+                                     {"No.of", "Days"}, {"Attendance", "Clear"}, {"Period", "Status"}, {"Salary", "Processed"}});
     const int widths[] = {645, 1200, 1200, 1200, 630, 915, 855, 720};
-    for (int c = cNo; c < cCount; ++c) {
-        VSF->SetTextMatrix(0, c, QString::fromLatin1(top[c]));
-        VSF->SetTextMatrix(1, c, QString::fromLatin1(bottom[c]));
-        VSF->SetTextMatrix(kFirstRow, c, QString());
-        VSF->SetColWidth(c, widths[c]);
-    }
+    for (int c = cNo; c < cCount; ++c) VSF->SetColWidth(c, widths[c]);
     VSF->SetColAlignment(cStart, 7);
     VSF->SetColAlignment(cEnd, 7);
     VSF->SetColEditMask(cPeriod, QStringLiteral("LLL-9999"));
@@ -227,10 +218,7 @@ void Set_Calendar::Check_Lock() {
                            "AS_HR_CALENDER.GC_COMPANY = ? AND AS_HR_CALENDER.GC_YEAR_STATUS <> 'N'"),
             {Year(), Company()});
     const bool locked = rs["LOCKED"].Int() > 0;
-    VSF->SetEditable(locked ? 0 : 2);
-    DTP_Start->setEnabled(!locked);
-    DTP_End->setEnabled(!locked);
-    Cmd_Def->setEnabled(!locked);
+    orv::periods::Lock_Year(locked, *VSF, DTP_Start, DTP_End, Cmd_Def);
     if (locked) editMode_ = QStringLiteral("X");
 }
 
@@ -288,18 +276,7 @@ void Set_Calendar::Declare_Save() {
     save_.messageStyle = vbExclamation;
 }
 
-void Set_Calendar::Show_Picker(int row, int col) {
-    const QDate period = orv::periods::Period_From_Text(VSF->TextMatrix(row, cPeriod));
-    if (!period.isValid()) {
-        VSF->SetCol(col - 1);
-        return;
-    }
-    DTP->Set_Value(period);
-    DTP->setGeometry(VSF->Cell_Rect(row, col));
-    DTP->show();
-    DTP->setFocus();
-    DTP->Drop_Down();
-}
+void Set_Calendar::Show_Picker(int row, int col) { orv::periods::Show_Period_Picker(*VSF, *DTP, row, col, cPeriod); }
 
 void Set_Calendar::VSF_EnterCell() {
     if (editMode_ == QLatin1String("X")) return;
@@ -322,11 +299,7 @@ void Set_Calendar::VSF_AfterEdit(int row, int col) {
             if (const auto last = orv::payroll::Last_Hr_Period_No(App_Conn(), Company(), Year())) lastPeriodNo_ = *last;
         }
         if (!In_Year(period)) {
-            MsgBox(QStringLiteral("Period %1 not within %2 - %3")
-                       .arg(text, orv::periods::Dd_Mm_Yyyy(DTP_Start->Value()), orv::periods::Dd_Mm_Yyyy(DTP_End->Value())),
-                   vbOKOnly);
-            VSF->SetTextMatrix(row, cPeriod, QString());
-            VSF->SetCol(cPeriod);
+            orv::periods::Refuse_Period_Outside(*VSF, row, cPeriod, text, DTP_Start->Value(), DTP_End->Value());
             return;
         }
         if (VSF->TextMatrix(row, cNo).isEmpty()) {
@@ -335,12 +308,7 @@ void Set_Calendar::VSF_AfterEdit(int row, int col) {
         }
         return;
     }
-    if ((col == cStart || col == cEnd) && !Hr_Cell_Date(VSF->TextMatrix(row, col))) {
-        MsgBox(QStringLiteral("Not a valid date."), vbCritical);
-        VSF->SetTextMatrix(row, col, QString());
-        VSF->SetFocus();
-        VSF->Select(row, col);
-    }
+    if ((col == cStart || col == cEnd) && !Hr_Cell_Date(VSF->TextMatrix(row, col))) orv::periods::Refuse_Date_Cell(*VSF, row, col);
 }
 
 void Set_Calendar::DTP_CloseUp() {
@@ -348,9 +316,7 @@ void Set_Calendar::DTP_CloseUp() {
     const QDate picked = DTP->Value();
     VSF->SetTextMatrix(row, col, orv::periods::Dd_Mon_Yyyy(picked));
     if (!In_Year(picked)) {
-        MsgBox(QStringLiteral("Period should be between %1 and %2 .").arg(Short_Date(DTP_Start->Value()), Short_Date(DTP_End->Value())),
-               vbCritical);
-        VSF->SetTextMatrix(row, col, QString());
+        orv::periods::Refuse_Picked_Outside(*VSF, row, col, DTP_Start->Value(), DTP_End->Value());
         return;
     }
     DTP->hide();

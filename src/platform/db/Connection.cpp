@@ -1,12 +1,11 @@
 #include "platform/db/Connection.h"
-#include "platform/db/Text_Widths.h"
+#include "platform/db/Column_Rules.h"
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
-#include "platform/db/Sqlite_Log_Writes.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -206,7 +205,6 @@ QVariant ToBindValue(const QVariant& value) {
 Connection::Connection(const ConnectionOptions& options) : options_(options) {
     name_ = QStringLiteral("orv_conn_%1").arg(++g_connectionCounter);
     if (options_.backend == Backend::SQLite) {
-        Gather_Sqlite_Log_Writes();
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db_.setDatabaseName(options_.sqlitePath);
         db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
@@ -261,7 +259,7 @@ Connection::~Connection() {
     if (g_shared == this) g_shared = nullptr;
     cache_.reset();
     sqlite_.reset();
-    Forget_Text_Widths(*this);
+    Forget_Column_Rules(*this);
     if (db_.isOpen()) {
         if (inTransaction_) {
             QSqlQuery q(db_);
@@ -312,7 +310,13 @@ void Connection::bindAll(QSqlQuery& q, const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, ToBindValue(params.at(i)));
 }
 
-long Connection::Execute(const QString& sql, const QVariantList& params) {
+long Connection::Execute(const QString& sql, const QVariantList& params) { return execute(sql, params, nullptr); }
+
+long Connection::Execute(const QString& sql, const QVariantList& params, const Bound_Columns& bound) {
+    return execute(sql, params, &bound);
+}
+
+long Connection::execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound) {
     settleWalks();
     if (params.isEmpty()) {
         // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
@@ -323,7 +327,7 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
         return q.numRowsAffected();
     }
     QVariantList rounded;
-    const bool round = Check_Text_Widths(*this, sql, params, &rounded);
+    const bool round = Check_Column_Rules(*this, sql, params, &rounded, bound);
     // SQLite: the statement kept by its text on the driver's own handle,
     // bound as the driver binds (a posting runs some ten statements of
     // thirty values and more a document; the driver's binding names each
@@ -346,7 +350,7 @@ void Connection::ExecuteDdl(const QString& sql) {
     columnTypes_.clear();
     cache_->clear();
     if (sqlite_) sqlite_->clear();
-    Forget_Text_Widths(*this);
+    Forget_Column_Rules(*this);
     execRaw(ExpandDdl(sql));
 }
 
@@ -629,7 +633,7 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
         // as Execute runs one; the driver's binding names every value anew
         // at each run, and a posting reads four times a document.
         QVariantList rounded;
-        const bool round = Check_Text_Widths(*this, sql, params, &rounded);
+        const bool round = Check_Column_Rules(*this, sql, params, &rounded);
         const Sqlite_Run one(*this, sql, round ? rounded : params);
         sqlite3_stmt* st = one.st;
         const int n = sqlite3_column_count(st);
@@ -669,7 +673,7 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
         // An INSERT ... RETURNING (a ledger row written WITH its number
         // drawn) is checked as Execute checks one.
         QVariantList rounded;
-        const bool round = Check_Text_Widths(*this, sql, params, &rounded);
+        const bool round = Check_Column_Rules(*this, sql, params, &rounded);
         qp = &prepare(sql);
         bindAll(*qp, round ? rounded : params);
         if (!qp->exec()) {
@@ -758,7 +762,7 @@ bool Connection::walkPostgres(const QString& sql, const QVariantList& params,
     settleWalks();
     // (an INSERT ... RETURNING is checked as Execute checks one)
     QVariantList rounded;
-    const bool round = !params.isEmpty() && Check_Text_Widths(*this, sql, params, &rounded);
+    const bool round = !params.isEmpty() && Check_Column_Rules(*this, sql, params, &rounded);
     pg::Texts values;
     if (!pg::Bind_Texts(round ? rounded : params, &values)) return false;
     // whatever an earlier statement left unread (the driver drops it too

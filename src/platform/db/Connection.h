@@ -14,6 +14,8 @@ typedef struct pg_conn PGconn;
 
 namespace orv::db {
 
+struct Bound_Columns;
+
 enum class Backend { SQLite, PostgreSQL };
 
 struct ConnectionOptions {
@@ -60,6 +62,9 @@ public:
     // Runs a statement with bound values ('?' placeholders, in order) and
     // returns the number of rows it touched.
     long Execute(const QString& sql, const QVariantList& params = {});
+    // The same for a statement whose writer says which column each value
+    // goes to (`Row`), so that the column rules need not read its text.
+    long Execute(const QString& sql, const QVariantList& params, const Bound_Columns& bound);
     // For table, view and index definitions: also forgets prepared statements
     // whose plans the change may have made stale. Not inside a transaction
     // opened by a form.
@@ -145,6 +150,7 @@ private:
     class SqliteStatements;
     class Sqlite_Run;
     long executeSqlite(const QString& sql, const QVariantList& params);
+    long execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound);
     void bindSqlite(sqlite3_stmt* st, const QVariantList& params);
     bool walkSqlite(const QString& sql, const QVariantList& params,
                     const std::function<void(const Row_Values& row)>& onRow);

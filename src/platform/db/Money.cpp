@@ -60,6 +60,11 @@ qint64 ToPaise(double amount) {
         const qint64 p = std::llround(amount * 100.0);
         if (static_cast<double>(p) / 100.0 == amount) return p;
     }
+    // From 10^13 rupees on fifteen significant digits leave out the second
+    // decimal, and a double holds no more than the paisa: its nearest paisa,
+    // from its exact value (the product of a double and 100 is exact in a
+    // long double's 64 bits).
+    if (std::fabs(amount) >= 1e13) return static_cast<qint64>(std::llroundl(static_cast<long double>(amount) * 100.0L));
     // 15 significant digits give back the decimal the double was made from.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", amount);

@@ -18,6 +18,12 @@ qint64 ToPaise(double amount);
 // rounded on its way to the database.
 inline constexpr qint64 kMaxPaise = 999999999999999LL;
 inline bool FitsColumns(qint64 paise) { return paise <= kMaxPaise && paise >= -kMaxPaise; }
+// The widest amount the books hold: 2^53 - 1 paise (90,071,992,547,409.91),
+// the last whole number of paise a double gives back exactly. The posting
+// refuses a line, a document's total or a balance beyond it, so that every
+// reader of the books gives back the paise that were posted.
+inline constexpr qint64 kMaxBookPaise = 9007199254740991LL;
+inline bool FitsBooks(qint64 paise) { return paise <= kMaxBookPaise && paise >= -kMaxBookPaise; }
 // Reads an amount a user typed ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more
 // than two decimals, or a figure wider than kMaxPaise. The one way a form

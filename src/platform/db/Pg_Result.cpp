@@ -45,6 +45,24 @@ bool Driver_Double(const char* text, int size, double* out) {
     const auto [end, ec] = std::from_chars(text, text + size, *out);
     return ec == std::errc() && end == text + size;
 }
+// A plain decimal text ("-90071992547409.91") of more than fifteen digits
+// and at most two decimals.
+bool Wide_Amount(const char* text, int size) {
+    const char* p = text;
+    const char* end = text + size;
+    if (p < end && *p == '-') ++p;
+    while (p < end && *p == '0') ++p;
+    int digits = 0, decimals = -1;
+    for (; p < end; ++p) {
+        if (*p == '.' && decimals < 0) decimals = 0;
+        else if (*p < '0' || *p > '9') return false;
+        else {
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        }
+    }
+    return digits > 15 && decimals <= 2;
+}
 } // namespace
 
 Kind Kind_Of(unsigned int oid) {
@@ -105,6 +123,11 @@ QVariant Value(const Cell& cell, unsigned int oid) {
     case kCid:
         return QVariant(std::atoi(val));
     case kNumeric:
+        // An amount wider than a double keeps (more than fifteen digits, at
+        // most two decimals) stays its exact text, which Field::Paise reads
+        // to the paisa and a double's reader takes as a number as well.
+        if (Wide_Amount(val, size)) return QVariant(QString::fromLatin1(val, size));
+        [[fallthrough]];
     case kFloat4:
     case kFloat8: {
         double d = 0;

@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
-#include "platform/db/Text_Widths.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -116,6 +116,13 @@ void Row::Append_Values(QVariantList& out) const {
     }
 }
 
+void Row::Append_Bound(QStringList& columns) const {
+    for (const Cell& cell : cells_) {
+        if (cell.Bound()) columns << cell.column;
+        else for (qsizetype k = 0; k < cell.values.size(); ++k) columns << QString();
+    }
+}
+
 bool Row::Same_Columns(const Row& other) const {
     if (other.table_ != table_ || other.cells_.size() != cells_.size()) return false;
     for (size_t i = 0; i < cells_.size(); ++i)
@@ -165,9 +172,32 @@ Row::Statement Row::Insert_Statement(const std::vector<Row>& rows) {
     return s;
 }
 
+namespace {
+// Rows of one many-row insert: as many as keep a statement within 10,000
+// bound values (both databases take more), at most 500.
+size_t Rows_Per_Insert(const std::vector<Row>& rows) {
+    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
+    return std::clamp<size_t>(10000 / perRow, 1, 500);
+}
+} // namespace
+
 long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
-    const Statement s = Insert_Statement(rows);
-    return c.Execute(s.sql, s.values);
+    // Any number of rows: in statements of a bounded size, their texts of
+    // few lengths. Each statement hands the column check its own columns.
+    const size_t step = rows.empty() ? 1 : Rows_Per_Insert(rows);
+    auto write = [&c](const std::vector<Row>& part) {
+        const Statement s = Insert_Statement(part);
+        Bound_Columns bound{part.front().table_, {}};
+        bound.columns.reserve(s.values.size());
+        for (const Row& r : part) r.Append_Bound(bound.columns);
+        return c.Execute(s.sql, s.values, bound);
+    };
+    if (rows.size() <= step) return write(rows);
+    long written = 0;
+    for (size_t i = 0; i < rows.size(); i += step)
+        written += write(std::vector<Row>(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                          rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), i + step))));
+    return written;
 }
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
@@ -212,12 +242,6 @@ bool Append_Element(QString& out, const QVariant& v) {
     return true;
 }
 
-// Rows of one many-row insert on SQLite: as many as keep a statement within
-// 10,000 bound values, at most 500.
-size_t Rows_Per_Insert(const std::vector<Row>& rows) {
-    const size_t perRow = std::max<size_t>(1, static_cast<size_t>(rows.front().Size()));
-    return std::clamp<size_t>(10000 / perRow, 1, 500);
-}
 } // namespace
 
 long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
@@ -275,6 +299,8 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
                         QLatin1Char(')');
     // The one-row insert whose checks every row passes.
     const QString oneRow = Insert_Statement({first}).sql;
+    Bound_Columns oneRowBound{first.table_, {}};
+    first.Append_Bound(oneRowBound.columns);
 
     // Every statement's arrays are made before the first one runs: a value
     // with no text of its own sends the rows the other way, none written.
@@ -292,7 +318,7 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
         for (size_t k = from; k < to; ++k) {
             values.clear();
             rows[k].Append_Values(values);
-            const QVariantList& checked = Check_Text_Widths(c, oneRow, values, &rounded) ? rounded : values;
+            const QVariantList& checked = Check_Column_Rules(c, oneRow, values, &rounded, &oneRowBound) ? rounded : values;
             for (int j = 0; j < bound; ++j) {
                 QString& t = texts[static_cast<size_t>(j)];
                 if (k > from) t += QLatin1Char(',');
@@ -307,9 +333,17 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
         }
         statements.push_back(std::move(arrayValues));
     }
+    // (the arrays bind to no column: their values were checked above)
+    const Bound_Columns arraysBound{first.table_, {}};
     long written = 0;
-    for (const QVariantList& arrays : statements) written += c.Execute(sql, arrays);
+    for (const QVariantList& arrays : statements) written += c.Execute(sql, arrays, arraysBound);
     return written;
+}
+
+Bound_Columns Row::Bound() const {
+    Bound_Columns b{table_, {}};
+    Append_Bound(b.columns);
+    return b;
 }
 
 QString Row::Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const {
@@ -325,7 +359,7 @@ QString Row::Update_Sql(const QString& where, QVariantList& values, const QVaria
 long Row::Update_Any(Connection& c, const QString& where, const QVariantList& whereValues) const {
     QVariantList values;
     const QString sql = Update_Sql(where, values, whereValues);
-    return c.Execute(sql, values);
+    return c.Execute(sql, values, Bound());
 }
 
 void Row::Update(Connection& c, const QString& where, const QVariantList& whereValues, const QString& notFound) const {
@@ -334,7 +368,7 @@ void Row::Update(Connection& c, const QString& where, const QVariantList& whereV
     // A condition that finds more than one row must change none of them.
     std::optional<Transaction> own;
     if (!c.InTransaction()) own.emplace(c);
-    const long n = c.Execute(sql, values);
+    const long n = c.Execute(sql, values, Bound());
     if (n == 0)
         throw DbError(ErrGeneric,
                       notFound.isEmpty() ? QStringLiteral("The row of %1 to update is not there (%2)").arg(table_, where) : notFound,

@@ -12,6 +12,7 @@
 namespace orv::db {
 
 class Connection;
+struct Bound_Columns;
 
 // One row to write into a table, each column named once beside its value,
 // so a value can never land one place off in the wrong column:
@@ -105,6 +106,12 @@ private:
     bool Same_Expressions(const Row& other) const;
     QString Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const;
     void Append_Values(QVariantList& out) const;
+    // The column each of Append_Values' values goes to ("" for an
+    // expression's), for the column rules.
+    void Append_Bound(QStringList& columns) const;
+    // This row's table and columns (an update's; its condition's values go
+    // to no column).
+    Bound_Columns Bound() const;
 
     QString table_;
     std::vector<Cell> cells_;

@@ -1,18 +1,24 @@
 #include "platform/ui/DTPicker.h"
 
 #include "platform/session/Business_Day.h"
+#include "platform/ui/Date_Typing.h"
 #include "platform/ui/Key_Codes.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace orv::ui {
 
@@ -21,22 +27,182 @@ namespace {
 // are read back from what the box shows ("05-Mar-2024").
 QLocale English() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
 
-// The box a date is typed into. Taking the focus from the keyboard (or from
-// the program) it selects its first part, so that digits typed at once fill
-// the day, the month and the year in turn; a click keeps the part clicked.
-class Date_Edit : public QDateEdit {
+// The keys that type or move within the date.
+bool Is_Typing_Key(const QKeyEvent& e) {
+    switch (e.key()) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Escape:
+        return true;
+    default: break;
+    }
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    return e.text().size() == 1 && e.text().at(0).isPrint();
+}
+} // namespace
+
+// The box a date is typed into: shows the date, and hands the keys typed to
+// Date_Typing, part by part.
+class Date_Line : public QLineEdit {
 public:
-    using QDateEdit::QDateEdit;
+    explicit Date_Line(QWidget* parent) : QLineEdit(parent) {
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAcceptDrops(false);
+        // A text put in from outside (a form emptying its boxes) gives way
+        // to the date again.
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!showing_) QTimer::singleShot(0, this, [this] { Show(); });
+        });
+    }
+
+    Date_Typing typing;
+    std::function<void()> changed;  // the user changed the date
+
+    void Show() {
+        showing_ = true;
+        const QString t = typing.Text();
+        if (text() != t) setText(t);
+        if (hasFocus()) {
+            const int part = typing.Current();
+            if (part < 0) selectAll();
+            else setSelection(typing.Part_Start(part), typing.Part_Length(part));
+        }
+        showing_ = false;
+    }
+    void Set_Date(const QDate& date) {
+        typing.Set_Date(date);
+        Show();
+    }
+    // Ends the typing: what was typed becomes the date.
+    void Commit() {
+        const bool was = typing.Typing();
+        const bool moved = typing.Finish();
+        if (was) Show();
+        if (moved && changed) changed();
+    }
+
+    // As wide as the widest date of its format, as a date edit is.
+    QSize sizeHint() const override {
+        const QSize plain = QLineEdit::sizeHint();
+        const QFontMetrics fm = fontMetrics();
+        Date_Typing sample = typing;
+        sample.Set_Date(QDate(2000, 9, 28));
+        const int frame = plain.width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        return QSize(fm.horizontalAdvance(sample.Text() + QLatin1Char(' ')) + frame, plain.height());
+    }
 
 protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QDateEdit::focusInEvent(event);
-        if (event->reason() == Qt::MouseFocusReason || sectionCount() == 0) return;
-        setCurrentSectionIndex(0);
-        setSelectedSection(sectionAt(0));
+    void keyPressEvent(QKeyEvent* e) override {
+        const QDate before = typing.Date();
+        auto after = [&] {
+            Show();
+            if (!typing.Typing() && typing.Date() != before && changed) changed();
+        };
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods & Qt::ControlModifier) {
+            if (e->key() == Qt::Key_A) {
+                typing.Select_Part(-1);
+                Show();
+            } else if (e->key() == Qt::Key_V) {
+                // A pasted date is a date typed in one go.
+                typing.Select_Part(-1);
+                for (QChar ch : QGuiApplication::clipboard()->text().trimmed()) typing.Type(ch);
+                typing.Finish();
+                after();
+            } else if (e->key() == Qt::Key_C || e->key() == Qt::Key_Insert) {
+                QLineEdit::keyPressEvent(e);
+            } else {
+                e->ignore();
+            }
+            return;
+        }
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            typing.Move(e->key() == Qt::Key_Left ? -1 : 1);
+            Show();
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            typing.Select_Part(e->key() == Qt::Key_Home ? 0 : static_cast<int>(typing.Editable().size()) - 1);
+            Show();
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (mods & Qt::AltModifier) break;
+            typing.Step(e->key() == Qt::Key_Up ? 1 : -1);
+            typing.Finish();
+            after();
+            return;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            typing.Backspace();
+            Show();
+            return;
+        case Qt::Key_Escape:
+            if (typing.Typing()) {
+                typing.Cancel();
+                Show();
+                return;
+            }
+            break;
+        default: {
+            const QString t = e->text();
+            if (t.size() == 1 && t.at(0).isPrint() && !(mods & Qt::AltModifier)) {
+                typing.Type(t.at(0));
+                after();
+                return;
+            }
+            break;
+        }
+        }
+        // Enter, Tab, the function keys: the date typed so far stands, and
+        // the key goes on to the form.
+        Commit();
+        e->ignore();
     }
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const QDate before = typing.Date();
+        for (QChar ch : e->commitString()) typing.Type(ch);
+        Show();
+        if (!typing.Typing() && typing.Date() != before && changed) changed();
+        e->accept();
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        typing.Select_Part(-1);
+        Show();
+        // A click that brings the focus leaves the whole date selected, to be
+        // typed over; a click in a box that has it selects the part clicked.
+        focusByClick_ = e->reason() == Qt::MouseFocusReason;
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Commit();
+        QLineEdit::focusOutEvent(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
+        if (e->button() != Qt::LeftButton) return;
+        if (focusByClick_) {
+            focusByClick_ = false;
+            Show();
+            return;
+        }
+        typing.Select_Part(typing.Part_At(cursorPositionAt(e->position().toPoint())));
+        Show();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        e->accept();
+        focusByClick_ = false;
+        typing.Select_Part(typing.Part_At(cursorPositionAt(e->position().toPoint())));
+        Show();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+
+private:
+    bool showing_ = false;
+    bool focusByClick_ = false;
 };
-} // namespace
 
 DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
@@ -49,13 +215,9 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     check_->hide();
     layout->addWidget(check_);
 
-    edit_ = new Date_Edit(this);
+    edit_ = new Date_Line(this);
     edit_->setObjectName(QStringLiteral("Date"));
-    edit_->setLocale(English());
-    edit_->setCalendarPopup(false);  // our own drop-down, which raises DropDown and CloseUp
-    edit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    edit_->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    edit_->setDate(orv::session::Business_Day());
+    edit_->Set_Date(orv::session::Business_Day());
     edit_->installEventFilter(this);
     layout->addWidget(edit_, 1);
     setFocusProxy(edit_);
@@ -79,7 +241,7 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     connect(dropButton_, &QToolButton::clicked, this, &DTPicker::Drop_Down);
     connect(calendar_, &QCalendarWidget::clicked, this, &DTPicker::Choose_From_Calendar);
     connect(calendar_, &QCalendarWidget::activated, this, &DTPicker::Choose_From_Calendar);
-    connect(edit_, &QDateEdit::dateChanged, this, [this] { Emit_Change(); });
+    edit_->changed = [this] { Emit_Change(); };
     connect(check_, &QCheckBox::toggled, this, [this](bool on) {
         edit_->setEnabled(on && isEnabled());
         Emit_Change();
@@ -89,16 +251,18 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
 
 DTPicker::~DTPicker() = default;
 
+QLineEdit* DTPicker::Editor() const { return edit_; }
+
 QDate DTPicker::Value() const {
     if (checkBoxOn_ && !check_->isChecked()) return QDate();
-    return edit_->date();
+    return edit_->typing.Pending_Date();
 }
 
 void DTPicker::Set_Value(const QDate& date) {
     const QDate before = Value();
     quiet_ = true;
     if (date.isValid()) {
-        edit_->setDate(date);
+        edit_->Set_Date(date);
         check_->setChecked(true);
     } else if (checkBoxOn_) {
         check_->setChecked(false);
@@ -107,7 +271,7 @@ void DTPicker::Set_Value(const QDate& date) {
     if (Value() != before) emit Change();
 }
 
-QDate DTPicker::Shown_Date() const { return edit_->date(); }
+QDate DTPicker::Shown_Date() const { return edit_->typing.Pending_Date(); }
 
 QString DTPicker::Text() const {
     const QDate d = Value();
@@ -136,7 +300,12 @@ void DTPicker::Set_Format(Format_Kind kind) {
     Apply_Format();
 }
 
-void DTPicker::Apply_Format() { edit_->setDisplayFormat(Display_Format()); }
+void DTPicker::Apply_Format() {
+    const QDate d = edit_->typing.Date();
+    edit_->typing.Set_Format(Display_Format());
+    edit_->Set_Date(d);
+    edit_->updateGeometry();
+}
 
 void DTPicker::Set_Check_Box(bool on) {
     checkBoxOn_ = on;
@@ -150,19 +319,26 @@ void DTPicker::Set_Check_Box(bool on) {
 }
 
 void DTPicker::Set_Min_Date(const QDate& d) {
-    edit_->setMinimumDate(d);
+    const QDate before = Value();
+    edit_->typing.Set_Range(d, edit_->typing.Max());
+    edit_->Show();
     calendar_->setMinimumDate(d);
+    if (Value() != before) Emit_Change();
 }
 
 void DTPicker::Set_Max_Date(const QDate& d) {
-    edit_->setMaximumDate(d);
+    const QDate before = Value();
+    edit_->typing.Set_Range(edit_->typing.Min(), d);
+    edit_->Show();
     calendar_->setMaximumDate(d);
+    if (Value() != before) Emit_Change();
 }
 
 void DTPicker::Drop_Down() {
     if (popup_->isVisible() || !isEnabled()) return;
+    edit_->Commit();
     emit DropDown();
-    calendar_->setSelectedDate(edit_->date());
+    calendar_->setSelectedDate(edit_->typing.Date());
     popup_->adjustSize();
     popup_->move(mapToGlobal(QPoint(0, height())));
     popup_->show();
@@ -175,7 +351,7 @@ void DTPicker::Choose_From_Calendar(const QDate& date) {
     if (!popup_->isVisible()) Drop_Down();
     const QDate before = Value();
     quiet_ = true;
-    edit_->setDate(date);
+    edit_->Set_Date(date);
     check_->setChecked(true);
     quiet_ = false;
     if (Value() != before) emit Change();
@@ -210,6 +386,9 @@ bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        // A key that is no typing (Enter, Tab, F4, ...) finds the date typed
+        // so far finished: the form's handler of it reads that date.
+        if (!Is_Typing_Key(*ke)) edit_->Commit();
         int code = Key_Code_Of(*ke);
         const int shift = Shift_State_Of(ke->modifiers());
         if (code != 0) {
@@ -231,6 +410,7 @@ bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
         emit GotFocus();
         return false;
     case QEvent::FocusOut:
+        edit_->Commit();
         if (!popup_->isVisible()) emit LostFocus();
         return false;
     default: return false;

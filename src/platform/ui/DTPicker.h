@@ -1,11 +1,11 @@
 #pragma once
 #include <QDate>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
 class QCalendarWidget;
 class QCheckBox;
-class QDateEdit;
 class QFrame;
 class QToolButton;
 
@@ -15,7 +15,17 @@ class QToolButton;
 // tick box whose cleared state holds no date (the last date stays on
 // display, greyed). F4 or Alt+Down opens the calendar; choosing a day in it
 // (or closing it) raises CloseUp.
+//
+// Typing: the focus coming (by key or click) selects the whole date, and a
+// date typed then in one go takes its place ("01042026", "01/04/2026",
+// "1-4-26", "01-Apr-2026" alike, whatever the box's separators; the rules
+// are Date_Typing's). Left and Right, a click or a separator select a part,
+// and typing then changes that part only; Up and Down step it. Change comes
+// when a typed date is complete (its last part typed), on Enter and Tab and
+// when the box is left; Escape forgets an unfinished typing.
 namespace orv::ui {
+
+class Date_Line;
 
 class DTPicker : public QWidget {
     Q_OBJECT
@@ -59,7 +69,8 @@ public:
     // Closes the calendar without choosing (Escape).
     void Close_Calendar();
 
-    QDateEdit* Editor() const { return edit_; }
+    // The box the date is typed into.
+    QLineEdit* Editor() const;
     QCheckBox* Tick_Box() const { return check_; }
     QCalendarWidget* Calendar() const { return calendar_; }
 
@@ -86,7 +97,7 @@ private:
     void Emit_Change();
 
     QCheckBox* check_ = nullptr;
-    QDateEdit* edit_ = nullptr;
+    Date_Line* edit_ = nullptr;
     QToolButton* dropButton_ = nullptr;
     QFrame* popup_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;

@@ -7,14 +7,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 namespace orv::ui {
@@ -136,6 +139,7 @@ void Form::Ensure_Loaded() {
 void Form::Show() {
     Ensure_Loaded();
     if (released_) return;  // the load step unloaded the form
+    Note_Form_Shown();
     if (host_) {
         host_->raise();
         return;
@@ -156,8 +160,10 @@ void Form::Show() {
             const QSize room = g_area->viewport()->size();
             if (!room.isEmpty() && (want.width() > room.width() || want.height() > room.height()))
                 sub_->resize(want.boundedTo(room).expandedTo(sub_->minimumSizeHint()));
-            // Wholly inside the visible area: the area's placement of a new
-            // window may leave it half past the bottom right corner.
+            // Where the eye is: the area's own placement looks for free room
+            // and, with the menu filling the area, finds it only in the
+            // bottom right corner.
+            Centre_In_Mdi_Area(sub_);
             Keep_Inside_Mdi_Area(sub_);
             // A load step may still hide a part once its events run (the
             // window's least size then falls): fit it to the area again.
@@ -258,16 +264,37 @@ void Form::Release() {
     deleteLater();
 }
 
+namespace {
+// What Fit_Frame keeps on a window it grew: the size it had before (its
+// own) and the size it was given.
+constexpr const char* kOwnSize = "orv_own_size";
+constexpr const char* kGrownTo = "orv_grown_to";
+} // namespace
+
 void Fit_Frame(Form& form) {
     QWidget* frame = form.Frame_Window();
     if (frame == &form && !form.isWindow()) return;
+    for (QWidget* w : {static_cast<QWidget*>(&form), frame})
+        if (w->layout()) w->layout()->activate();
     const QSize want = frame->sizeHint().expandedTo(frame->minimumSizeHint());
     QSize room;
     auto* sub = qobject_cast<QMdiSubWindow*>(frame);
     if (sub && g_area) room = g_area->viewport()->size();
     else if (QScreen* s = frame->screen()) room = s->availableGeometry().size();
-    QSize size = (room.isEmpty() ? want : want.boundedTo(room)).expandedTo(frame->minimumSizeHint());
-    size = size.expandedTo(frame->size());  // a size the user gave it stays
+    // A window grown for a larger page gets its own size back when the page
+    // goes; a size the user gave it (larger) stays.
+    QSize own = frame->size();
+    const QSize grownTo = frame->property(kGrownTo).toSize();
+    const bool grown = grownTo.isValid() && grownTo == frame->size();
+    if (grown) own = frame->property(kOwnSize).toSize();
+    QSize size = (room.isEmpty() ? want : want.boundedTo(room)).expandedTo(frame->minimumSizeHint()).expandedTo(own);
+    if (size == own) {
+        frame->setProperty(kOwnSize, QVariant());
+        frame->setProperty(kGrownTo, QVariant());
+    } else {
+        frame->setProperty(kOwnSize, own);
+        frame->setProperty(kGrownTo, size);
+    }
     if (size != frame->size()) frame->resize(size);
     if (sub) Keep_Inside_Mdi_Area(sub);
 }
@@ -304,6 +331,31 @@ void Keep_Inside_Mdi_Area(QWidget* sub) {
     if (x != g.left() || y != g.top()) sub->move(x, y);
 }
 
+void Centre_In_Mdi_Area(QWidget* sub, int above) {
+    QWidget* viewport = sub ? sub->parentWidget() : nullptr;
+    if (!viewport) return;
+    const QRect room = viewport->rect();
+    if (room.isEmpty()) return;
+    QPoint at(room.left() + std::max(0, (room.width() - sub->width()) / 2),
+              std::max(room.top(), room.top() + (room.height() - sub->height()) / 2 - above));
+    const int step = std::max(16, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+    auto taken = [&](const QPoint& p) {
+        for (QObject* o : viewport->children()) {
+            auto* other = qobject_cast<QMdiSubWindow*>(o);
+            if (other && other != sub && other->isVisible() && !other->isMinimized() &&
+                (other->pos() - p).manhattanLength() < step / 2)
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 20 && taken(at); ++i) {
+        const QPoint next = at + QPoint(step, step);
+        if (next.x() + sub->width() > room.right() + 1 || next.y() + sub->height() > room.bottom() + 1) break;
+        at = next;
+    }
+    sub->move(at);
+}
+
 void Set_Mdi_Area(QMdiArea* area) {
     if (g_area) QObject::disconnect(g_area, &QMdiArea::subWindowActivated, nullptr, nullptr);
     g_area = area;
@@ -314,6 +366,77 @@ void Set_Mdi_Area(QMdiArea* area) {
 }
 
 QMdiArea* Mdi_Area() { return g_area; }
+
+void Place_Dialog(QWidget& dialog) {
+    // A dialog its caller placed (a pick list under its field) stays there.
+    if (dialog.testAttribute(Qt::WA_Moved) || dialog.isVisible()) return;
+    if (!dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
+    QWidget* over = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!over || !over->isVisible()) over = Main_Window();
+    if (over && !over->isVisible()) over = nullptr;
+    QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    QRect around = avail;
+    if (over && over == Main_Window() && g_area && g_area->isVisible())
+        around = QRect(g_area->viewport()->mapToGlobal(QPoint(0, 0)), g_area->viewport()->size());
+    else if (over)
+        around = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
+    if (around.isEmpty()) return;
+    // The dialog's frame is not known before it shows: as wide as the
+    // window it belongs to has.
+    QMargins frame;
+    if (over) {
+        const QRect g = over->geometry(), f = over->frameGeometry();
+        frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // Larger than the screen: cut to it.
+    if (!avail.isEmpty() && (dialog.width() + extra.width() > avail.width() || dialog.height() + extra.height() > avail.height()))
+        dialog.resize(dialog.size().boundedTo(avail.size() - extra).expandedTo(dialog.minimumSizeHint()));
+    QRect r(QPoint(0, 0), dialog.size() + extra);
+    r.moveCenter(around.center());
+    if (!avail.isEmpty()) {
+        r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - r.width())));
+        r.moveTop(std::clamp(r.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - r.height())));
+    }
+    dialog.move(r.topLeft());
+}
+
+Focus_Spot Focus_Spot_Now() {
+    Focus_Spot spot;
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return spot;
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(p) || p->isWindow()) {
+            spot.window = p;
+            break;
+        }
+        spot.controls.emplace_back(p);
+    }
+    return spot;
+}
+
+void Give_Focus_Back(const Focus_Spot& spot) {
+    QWidget* window = spot.window;
+    if (!window || !window->isVisible()) return;
+    QWidget* now = QApplication::focusWidget();
+    if (now && (now == window || window->isAncestorOf(now))) return;
+    // A window of its own that has the focus keeps it.
+    if (now && now->window() != window->window() && now->window()->isVisible()) return;
+    QWidget* target = nullptr;
+    for (const auto& c : spot.controls)
+        if (c && c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus) {
+            target = c;
+            break;
+        }
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
+    if (target) {
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (auto* form = qobject_cast<Form*>(sub ? sub->widget() : window)) {
+        Take_Focus(*form);
+    }
+}
 
 QWidget* Main_Window() { return g_area ? g_area->window() : nullptr; }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
 class QRect;
 class QSize;
-class QWidget;
 
 // Where the forms' windows go in the MDI area of the main window.
 namespace orv::ui {
@@ -12,6 +14,11 @@ class Form;
 // Moves a child window of the MDI area so that it lies wholly inside the
 // area's visible part (its top left stays in view when it is larger).
 void Keep_Inside_Mdi_Area(QWidget* sub);
+// Moves a child window of the MDI area to the middle of the visible area
+// (`above` pixels higher); when another window already stands just there,
+// a title bar's height lower and to the right of it, as long as it stays
+// wholly inside. A new form's window goes there when it is first shown.
+void Centre_In_Mdi_Area(QWidget* sub, int above = 0);
 // Grows the form's window to the size its present contents ask for (a form
 // that swaps one frame for a larger one calls it), bounded by the MDI area
 // or the screen, and keeps it wholly inside the area. A size the user gave
@@ -23,5 +30,25 @@ void Fit_Frame(Form& form);
 // `left` and `top` (twips from the main window's corner) when given, else
 // centred. Always wholly on the screen.
 QRect Pick_List_Geometry(const QSize& size, int left, int top);
+// Where a dialog opens that its caller did not place: centred over the
+// window it belongs to (the main window's visible MDI area), else on the
+// screen; always wholly on the screen.
+void Place_Dialog(QWidget& dialog);
+
+// Where the focus is: the control that has it, the controls it sits in (up
+// to its form's window), and that window (its MDI child window, else its
+// own window).
+struct Focus_Spot {
+    std::vector<QPointer<QWidget>> controls;  // the control first, then the ones it sits in
+    QPointer<QWidget> window;
+};
+Focus_Spot Focus_Spot_Now();
+// Gives the focus back to where it was, when it has gone to another window
+// of the main window (or nowhere) since: to the control, else to the first
+// of the controls around it still shown (a grid whose cell editor went),
+// else to the form; its window comes to the front. Nothing happens when the
+// window is gone or hidden, or when the focus is in it or in a window of its
+// own.
+void Give_Focus_Back(const Focus_Spot& spot);
 
 } // namespace orv::ui

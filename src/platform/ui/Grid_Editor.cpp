@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 namespace orv::ui {
@@ -46,12 +47,80 @@ void Grid_Text_Editor::enforceMaxLength() {
 Grid_Mask_Editor::Grid_Mask_Editor(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
 
 void Grid_Mask_Editor::Set_Mask(const QString& mask) {
-    setInputMask(grid::Qt_Input_Mask(mask));
     places_ = grid::Mask_Places(mask);
+    // A date, or a month ("LLL-0000").
+    static const QRegularExpression date(QStringLiteral("^(00 )?(LLL|00) (0000|9999)$"));
+    dateMask_ = date.match(places_).hasMatch();
+    monthAt_ = dateMask_ ? static_cast<int>(places_.indexOf(QLatin1String("LLL"))) : -1;
+    // The month's places hold a figure for as long as its number is typed.
+    QString shown = mask;
+    if (monthAt_ >= 0) {
+        const int at = static_cast<int>(shown.indexOf(QLatin1String("LLL")));
+        if (at >= 0) shown.replace(at, 3, QStringLiteral("AAA"));
+    }
+    setInputMask(grid::Qt_Input_Mask(shown));
+}
+
+void Grid_Mask_Editor::Put(int pos, const QString& text) {
+    setCursorPosition(pos);
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QLineEdit::keyPressEvent(&press);
+    }
+}
+
+// The date's own typing; false when the character is left to the mask.
+bool Grid_Mask_Editor::Type_Date_Char(QChar ch, int pos) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QString t = displayText();
+    auto blank = [&](int i) { return i < t.size() && t.at(i) == QLatin1Char('_'); };
+    auto month = [&](int m) {
+        Put(monthAt_, QString::fromLatin1(kMonths[m - 1]));
+        setCursorPosition(monthAt_ + 4);
+        return true;
+    };
+    int at = pos;  // the place the character would go to
+    if (ch.isLetterOrNumber())
+        while (at < places_.size() && places_.at(at) == QLatin1Char(' ')) ++at;
+    // One figure of the month typed: the next key ends it.
+    const bool oneFigure = monthAt_ >= 0 && t.size() > monthAt_ + 2 && t.at(monthAt_).isDigit() && blank(monthAt_ + 1);
+    if (oneFigure && at == monthAt_ + 1) {
+        const int first = t.at(monthAt_).digitValue();
+        if (ch.isDigit()) {
+            const int m = first * 10 + ch.digitValue();
+            return m >= 1 && m <= 12 ? month(m) : true;  // no such month: refused
+        }
+        if (first == 1) month(1);
+        return true;
+    }
+    if (monthAt_ >= 0 && at >= monthAt_ && at < monthAt_ + 3 && ch.isDigit()) {
+        if (at != monthAt_) return true;  // a figure in the middle of a month's name: refused
+        const int d = ch.digitValue();
+        if (d >= 2) return month(d);
+        // 0 or 1: a second figure may follow.
+        Put(monthAt_, QString(ch));
+        setSelection(monthAt_ + 1, 2);
+        del();
+        setCursorPosition(monthAt_ + 1);
+        return true;
+    }
+    if (!ch.isLetterOrNumber()) {
+        // A separator after one figure of the day or the month ends it.
+        const int start = pos <= 2 ? 0 : pos <= 5 ? 3 : -1;
+        if (start >= 0 && pos == start + 1 && t.size() > start + 1 && t.at(start).isDigit() && blank(start + 1) &&
+            places_.at(start) == QLatin1Char('0')) {
+            Put(start, QStringLiteral("0") + t.at(start));
+            setCursorPosition(start + 3);
+        }
+        return true;  // else a separator the mask writes itself: nothing to type
+    }
+    return false;
 }
 
 bool Grid_Mask_Editor::Type_Char(QChar ch) {
     int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (dateMask_ && Type_Date_Char(ch, pos)) return true;
     while (pos < places_.size() && places_.at(pos) == QLatin1Char(' ')) ++pos;
     if (pos >= places_.size() || !grid::Mask_Place_Takes(places_.at(pos), ch)) return false;
     if (!hasSelectedText()) setCursorPosition(pos);

@@ -34,6 +34,11 @@ private:
 // separators, and only when it fits that place (a digit into a digit's
 // place); one that does not fit is refused there, as a masked text box
 // refuses it, rather than landing in a later field.
+// A date's mask (day, month, year: "00/LLL/0000", "00-00-0000"; a month's,
+// "LLL-0000") takes a date
+// typed as the date boxes take it: the month's letters take its number too
+// ("12" becomes "Dec"), and a separator typed after one figure of the day or
+// the month ends it ("1/" is "01/").
 class Grid_Mask_Editor : public QLineEdit {
     Q_OBJECT
 public:
@@ -47,7 +52,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QString places_;  // per shown place: its mask character, or a blank for a separator
+    void Put(int pos, const QString& text);
+    bool Type_Date_Char(QChar ch, int pos);
+
+    QString places_;     // per shown place: its mask character, or a blank for a separator
+    bool dateMask_ = false;
+    int monthAt_ = -1;   // where a month's three letters stand, or -1
 };
 
 // Cells with a list. `Chosen` is emitted when the user picks an item from

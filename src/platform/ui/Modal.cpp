@@ -15,15 +15,25 @@ struct Queued {
 };
 std::deque<Queued> g_handlers;
 QStringList g_unexpected;
+int g_shown = 0;
 } // namespace
 
-Modal_Scope::Modal_Scope() { ++g_depth; }
-Modal_Scope::~Modal_Scope() { --g_depth; }
+void Note_Form_Shown() { ++g_shown; }
+
+Modal_Scope::Modal_Scope() : focus_(Focus_Spot_Now()), shown_(g_shown) { ++g_depth; }
+
+Modal_Scope::~Modal_Scope() {
+    // Still counted as modal: the focus coming back is no user's leaving a
+    // control (grids and validations ignore it).
+    if (shown_ == g_shown) Give_Focus_Back(focus_);
+    --g_depth;
+}
 
 int Modal_Depth() { return g_depth; }
 
 int Exec_Modal(QDialog& dialog) {
     Modal_Scope scope;
+    Place_Dialog(dialog);
     if (!g_testMode) return dialog.exec();
     dialog.setModal(true);
     dialog.show();

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/Form_Placement.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,14 +22,24 @@ int Exec_Modal(QDialog& dialog);
 int Modal_Depth();
 
 // Counts a modal window that is not shown through Exec_Modal (the message
-// service uses it) for as long as the scope lives.
+// service uses it) for as long as the scope lives. When it ends, the focus
+// goes back to the control that had it before (or, when that control went,
+// to the form that held it), never to another window of the MDI area; unless
+// a form came to the front meanwhile (the modal window opened one).
 class Modal_Scope {
 public:
     Modal_Scope();
     ~Modal_Scope();
     Modal_Scope(const Modal_Scope&) = delete;
     Modal_Scope& operator=(const Modal_Scope&) = delete;
+
+private:
+    Focus_Spot focus_;
+    int shown_ = 0;
 };
+
+// A form came to the front (Form::Show calls it).
+void Note_Form_Shown();
 
 // Test mode: no dialog ever runs its own event loop. Each modal dialog is
 // handed, already shown, to the next queued handler, which plays the user

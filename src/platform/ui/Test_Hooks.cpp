@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRadioButton>

@@ -117,6 +117,36 @@ Tds_Payee_Row Read_Row(const Recordset& rs) {
 // statement changed fewer rows than it named (`refusal`).
 void Update_Tax_Rows(orv::db::Connection& c, const QString& set, const QVariantList& setValues, const QString& where,
                      const std::vector<std::pair<Tax_Row_Key, qint64>>& rows, const QString& refusal) {
+    if (c.isPostgres()) {
+        // One statement for the lot: each of the three columns is one bound
+        // array of whole numbers, which the server reads instead of parsing
+        // and planning a statement of hundreds of values every 300 rows.
+        if (rows.empty()) return;
+        QString ids, lines, numbers;
+        for (QString* t : {&ids, &lines, &numbers}) {
+            t->reserve(static_cast<qsizetype>(rows.size() * 8 + 2));
+            *t += QLatin1Char('{');
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i) {
+                ids += QLatin1Char(',');
+                lines += QLatin1Char(',');
+                numbers += QLatin1Char(',');
+            }
+            ids += QString::number(rows[i].first.trxId);
+            lines += QString::number(rows[i].first.srNo);
+            numbers += QString::number(rows[i].second);
+        }
+        for (QString* t : {&ids, &lines, &numbers}) *t += QLatin1Char('}');
+        const long done = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET %1 FROM unnest(CAST(? AS INTEGER[]), "
+                                                   "CAST(? AS INTEGER[]), CAST(? AS INTEGER[])) AS v(column1, column2, column3)"
+                                                   " WHERE ZB_FIN_TRXTAX.TX_TRXID = v.column1"
+                                                   " AND ZB_FIN_TRXTAX.TX_SRNO = v.column2 AND %2")
+                                        .arg(set, where),
+                                    setValues + QVariantList{ids, lines, numbers});
+        if (done != static_cast<long>(rows.size())) Refuse(refusal);
+        return;
+    }
     constexpr size_t kChunk = 300;
     for (size_t at = 0; at < rows.size(); at += kChunk) {
         const size_t n = std::min(kChunk, rows.size() - at);

@@ -46,8 +46,8 @@ enum Col {
 // A date or stamp as both databases hand it back ("yyyy-MM-dd" or
 // "yyyy-MM-dd HH:mm:ss") shown as "dd-MMM-yyyy" (with " hh:mm:ss"), without
 // the general date parser: a year's listing shows three on each of its
-// hundred thousand lines. Any other text goes through the field's reading.
-QString Listed_Date(const orv::db::Field& f, bool withTime) {
+// hundred thousand lines. Any other text goes through the cell's reading.
+QString Listed_Date(const orv::db::Row_Values::Cell& f, bool withTime) {
     if (f.IsNull()) return QString();
     const QString s = f.Str();
     const QStringView v(s);
@@ -288,20 +288,14 @@ void Upd_TeamEmpAct::List_Lines() {
     if (DTP_upd->Has_Value())
         f.And(QStringLiteral("T.TM_TEAMACT_UPDATED_DATE >= ? AND T.TM_TEAMACT_UPDATED_DATE < ?"),
               {QDateTime(DTP_upd->Value(), QTime(0, 0)), QDateTime(DTP_upd->Value().addDays(1), QTime(0, 0))});
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_GLCODE, T.TM_PARTICULARS, "
+    const QString sql = QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_GLCODE, T.TM_PARTICULARS, "
                            "T.TM_AMOUNT_CONVERTED, T.TM_DRCR_FLG, E.EM_NAME, T.TM_CHARGE_TEAM, T.TM_DEAL_TYPE, T.TM_EMP_NO, "
                            "T.TM_CHARGE_LOC, G.GM_EXP_GROUP, T.TM_EXP_TYPE, X.EP_DESC, T.TM_ENTERED_BY, T.TM_ENTRYDATE, "
                            "T.TM_TEAMACT_UPDATED_BY, T.TM_TEAMACT_UPDATED_DATE "
                            "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE "
                            "LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = T.TM_EMP_NO "
                            "LEFT JOIN ZB_FIN_EXPTYPES X ON X.EP_EXPCODE = T.TM_EXP_TYPE "
-                           "WHERE G.GM_ACC_TYPE IN ('I', 'E')") + f.text,
-            f.values);
-    if (rs.Eof()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+                           "WHERE G.GM_ACC_TYPE IN ('I', 'E')") + f.text;
     qint64 net = 0;
     std::vector<QStringList> lines;
     QList<QVariant> stamps;
@@ -313,12 +307,18 @@ void Upd_TeamEmpAct::List_Lines() {
         "TM_TRXID", "TM_SRNO", "TM_TRXTYPE", "TM_DOCNO", "TM_DOCDATE", "TM_GLCODE", "TM_PARTICULARS", "TM_AMOUNT_CONVERTED",
         "TM_DRCR_FLG", "EM_NAME", "TM_CHARGE_TEAM", "TM_DEAL_TYPE", "TM_EMP_NO", "TM_CHARGE_LOC", "GM_EXP_GROUP",
         "TM_EXP_TYPE", "EP_DESC"};
+    // Walked, not held: each cell is read as its type from the row, with no
+    // copy of the whole result beside the grid's.
     int at[cExpDesc + 1];
-    for (int c = cTrxId; c <= cExpDesc; ++c) at[c] = rs.FieldIndex(QLatin1String(kQueried[c]));
-    const int enteredBy = rs.FieldIndex(QStringLiteral("TM_ENTERED_BY")), entered = rs.FieldIndex(QStringLiteral("TM_ENTRYDATE")),
-              updatedBy = rs.FieldIndex(QStringLiteral("TM_TEAMACT_UPDATED_BY")),
-              updated = rs.FieldIndex(QStringLiteral("TM_TEAMACT_UPDATED_DATE"));
-    for (; !rs.Eof(); rs.MoveNext()) {
+    int enteredBy = -1, entered = -1, updatedBy = -1, updated = -1;
+    orv::db::For_Each_Row(App_Conn(), sql, f.values, [&](const orv::db::Row_Values& rs) {
+        if (enteredBy < 0) {
+            for (int c = cTrxId; c <= cExpDesc; ++c) at[c] = rs.Column(QLatin1String(kQueried[c]));
+            enteredBy = rs.Column(QStringLiteral("TM_ENTERED_BY"));
+            entered = rs.Column(QStringLiteral("TM_ENTRYDATE"));
+            updatedBy = rs.Column(QStringLiteral("TM_TEAMACT_UPDATED_BY"));
+            updated = rs.Column(QStringLiteral("TM_TEAMACT_UPDATED_DATE"));
+        }
         const qint64 paise = rs[at[cAmount]].Paise();
         net += rs[at[cDrCr]].Str() == QLatin1String("D") ? paise : -paise;
         QStringList cells(cCount);
@@ -333,6 +333,10 @@ void Upd_TeamEmpAct::List_Lines() {
             if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
         lines.push_back(std::move(cells));
         stamps << (rs[updated].IsNull() ? QVariant() : QVariant(rs[updated].DateTime()));
+    });
+    if (lines.empty()) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
     }
     // A year's lines: the grid is drawn once, when they are all in.
     orv::ui::Redraw_Held held(*VSF);

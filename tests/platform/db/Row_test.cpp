@@ -254,4 +254,46 @@ TEST_F(RowTest, UpdateChangesExactlyOneRowOrThrows) {
     }
 }
 
+// A row's insert and update are checked by the columns the row names: the
+// values an expression binds go to no column, and each value after them to
+// its own, however many the expression takes.
+TEST_F(RowTest, EachValueIsCheckedByItsOwnColumnPastAnExpression) {
+    const QString wide(30, QLatin1Char('w'));
+    struct Case {
+        const char* name;
+        QString txt;
+        QVariant amt;
+        const char* refusal;  // nullptr: written
+    };
+    const Case cases[] = {
+        {"values that fit", QString(20, QLatin1Char('t')), 1050, nullptr},
+        {"a text too wide", QString(21, QLatin1Char('t')), 1050, "The text for TXT is longer than the 20 characters it may hold"},
+        {"a figure too wide", QStringLiteral("t"), QVariant(qint64(1e17)),
+         "The figure for AMT is wider than the 16 digits before the decimal point it may hold"},
+    };
+    for (const bool update : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (update ? " (update)" : " (insert)"));
+            conn().Execute(QStringLiteral("DELETE FROM orv_test_row"));
+            if (update) conn().Execute(QStringLiteral("INSERT INTO orv_test_row (id) VALUES (1)"));
+            Row r(QStringLiteral("orv_test_row"));
+            if (!update) r.Set(QStringLiteral("id"), 1);
+            r.Set_Sql(QStringLiteral("kind"), QStringLiteral("SUBSTR(CAST(? AS VARCHAR(40)), 1, 1) || SUBSTR(CAST(? AS VARCHAR(40)), 1, 1)"),
+                      {wide, wide});
+            r.Set(QStringLiteral("txt"), c.txt).Set(QStringLiteral("amt"), c.amt);
+            try {
+                orv::db::Transaction trx(conn());
+                if (update) r.Update(conn(), QStringLiteral("id = ?"), {1});
+                else r.Insert(conn());
+                trx.Commit();
+                EXPECT_EQ(c.refusal, nullptr);
+                EXPECT_EQ(Read(1)["kind"].Str(), QStringLiteral("ww"));
+                EXPECT_EQ(Read(1)["txt"].Str(), c.txt);
+            } catch (const DbError& e) {
+                ASSERT_NE(c.refusal, nullptr) << e.Description.toStdString();
+                EXPECT_EQ(e.Description, QLatin1String(c.refusal));
+            }
+        }
+}
+
 } // namespace

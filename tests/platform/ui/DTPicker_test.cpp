@@ -6,7 +6,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QApplication>
-#include <QDateEdit>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -121,32 +122,120 @@ TEST_F(DateBox, AKeyDownHandlerCanSwallowTheKey) {
     EXPECT_EQ(box.Value(), QDate(2024, 1, 10));
 }
 
-TEST_F(DateBox, ADateTypedAsDigitsFillsDayMonthAndYearInTurn) {
+// A date box in a window that has the focus, as a form holds it, with a
+// box before it to take the focus from.
+struct Typing_Window {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    DTPicker* box = new DTPicker(&window);
+    Typing_Window(const char* format, const QDate& held) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        box->Set_Custom_Format(QString::fromLatin1(format));
+        box->Set_Value(held);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus();
+    }
+    QLineEdit* Edit() const { return box->Editor(); }
+    // Into the box by Tab, as the keyboard brings it.
+    void Tab_In() {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    void Leave() {
+        before->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+// What is typed into a focused box, and the date it then holds (the held
+// date when the typing is refused). Typed keys: text as typed, with
+// "<Tab>", "<Left>", "<Right>", "<Up>", "<Down>", "<Esc>", "<BS>", "<^A>".
+TEST_F(DateBox, ADateTypedInOneGoIsTakenWhateverItsSeparators) {
     struct Case {
         const char* format;
         const char* typed;
         QDate date;
+        const char* shown;
     };
+    const QDate held(2020, 6, 30);
     const Case cases[] = {
-        {"dd/MM/yyyy", "15032024", QDate(2024, 3, 15)},
-        {"dd-MM-yyyy", "01/12/2023", QDate(2023, 12, 1)},  // a separator moves on to the next part too
+        {"dd-MMM-yyyy", "01042026", QDate(2026, 4, 1), "01-Apr-2026"},
+        {"dd-MMM-yyyy", "01/04/2026", QDate(2026, 4, 1), "01-Apr-2026"},
+        {"dd-MMM-yyyy", "1-4-26<Tab>", QDate(2026, 4, 1), "01-Apr-2026"},
+        {"dd-MMM-yyyy", "01-Apr-2026", QDate(2026, 4, 1), "01-Apr-2026"},
+        {"dd-MMM-yyyy", "1 apr 2026", QDate(2026, 4, 1), "01-Apr-2026"},
+        {"dd-MMM-yyyy", "28/12/2026", QDate(2026, 12, 28), "28-Dec-2026"},
+        {"dd-MMM-yyyy", "5.8.99<Tab>", QDate(1999, 8, 5), "05-Aug-1999"},
+        {"dd/MM/yyyy", "15032024", QDate(2024, 3, 15), "15/03/2024"},
+        {"dd-MM-yyyy", "01/12/2023", QDate(2023, 12, 1), "01-12-2023"},
+        {"dd/MMM/yyyy", "9-Jan-2027", QDate(2027, 1, 9), "09/Jan/2027"},
+        {"MMM-yyyy", "042026", QDate(2026, 4, 30), "Apr-2026"},
+        {"MMM-yyyy", "Mar2025", QDate(2025, 3, 30), "Mar-2025"},
+        {"MMM-yyyy", "2/25<Tab>", QDate(2025, 2, 28), "Feb-2025"},
+        // A day past the month's end is its last day.
+        {"dd-MMM-yyyy", "31022026", QDate(2026, 2, 28), "28-Feb-2026"},
+        // Only the day typed, then left: the rest stays.
+        {"dd-MMM-yyyy", "15<Tab>", QDate(2020, 6, 15), "15-Jun-2020"},
+        // Refused: no such month, nothing of a date, an unfinished typing forgotten.
+        {"dd-MM-yyyy", "0113<Tab>", QDate(2020, 1, 1), "01-01-2020"},
+        {"dd-MMM-yyyy", "xyz<Tab>", held, "30-Jun-2020"},
+        {"dd-MMM-yyyy", "0104<Esc><Tab>", held, "30-Jun-2020"},
+        // The parts: Right and a separator move on, Up and Down step the part.
+        {"dd-MMM-yyyy", "<Right>05<Tab>", QDate(2020, 5, 30), "30-May-2020"},
+        {"dd-MMM-yyyy", "/<Up>", QDate(2020, 7, 30), "30-Jul-2020"},
+        {"dd-MMM-yyyy", "<Right><Right>2031", QDate(2031, 6, 30), "30-Jun-2031"},
+        {"dd-MMM-yyyy", "<Down>", QDate(2020, 6, 29), "29-Jun-2020"},
+        {"dd-MMM-yyyy", "1<BS>2<Tab>", QDate(2020, 6, 2), "02-Jun-2020"},
+        {"dd-MMM-yyyy", "<Right><^A>01042026", QDate(2026, 4, 1), "01-Apr-2026"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
-        QWidget window;
-        auto* before = new QLineEdit(&window);
-        auto* box = new DTPicker(&window);
-        box->Set_Custom_Format(QString::fromLatin1(c.format));
-        box->Set_Value(QDate(2020, 6, 30));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        before->setFocus();
-        box->setFocus(Qt::TabFocusReason);
-        auto* edit = box->findChild<QDateEdit*>(QStringLiteral("Date"));
-        ASSERT_TRUE(edit->hasFocus());
-        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->Value(), c.date);
+        SCOPED_TRACE(std::string(c.format) + " typed " + c.typed);
+        Typing_Window w(c.format, held);
+        w.Tab_In();
+        ASSERT_TRUE(w.Edit()->hasFocus());
+        const QString typed = QString::fromLatin1(c.typed);
+        static const QRegularExpression token(QStringLiteral("<([^>]+)>|(.)"));
+        for (auto m = token.globalMatch(typed); m.hasNext();) {
+            const auto t = m.next();
+            const QString key = t.captured(1);
+            if (key.isEmpty()) QTest::keyClicks(w.Edit(), t.captured(2));
+            else if (key == QLatin1String("Tab")) w.Leave();
+            else if (key == QLatin1String("Left")) QTest::keyClick(w.Edit(), Qt::Key_Left);
+            else if (key == QLatin1String("Right")) QTest::keyClick(w.Edit(), Qt::Key_Right);
+            else if (key == QLatin1String("Up")) QTest::keyClick(w.Edit(), Qt::Key_Up);
+            else if (key == QLatin1String("Down")) QTest::keyClick(w.Edit(), Qt::Key_Down);
+            else if (key == QLatin1String("Esc")) QTest::keyClick(w.Edit(), Qt::Key_Escape);
+            else if (key == QLatin1String("BS")) QTest::keyClick(w.Edit(), Qt::Key_Backspace);
+            else if (key == QLatin1String("^A")) QTest::keyClick(w.Edit(), Qt::Key_A, Qt::ControlModifier);
+        }
+        EXPECT_EQ(w.box->Value(), c.date);
+        w.Leave();
+        EXPECT_EQ(w.box->Value(), c.date);
+        EXPECT_EQ(w.Edit()->text(), QString::fromLatin1(c.shown));
     }
+}
+
+TEST_F(DateBox, AClickThatBringsTheFocusLeavesTheWholeDateToBeTypedOver) {
+    Typing_Window w("dd-MMM-yyyy", QDate(2020, 6, 30));
+    QSignalSpy changes(w.box, &DTPicker::Change);
+    const QLineEdit* edit = w.Edit();
+    // On the month: the whole date is selected, and a date typed in one go takes its place.
+    const int monthAt = w.Edit()->fontMetrics().horizontalAdvance(QStringLiteral("30-A"));
+    QTest::mouseClick(w.Edit(), Qt::LeftButton, {}, QPoint(monthAt + 4, w.Edit()->height() / 2));
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("30-Jun-2020"));
+    QTest::keyClicks(w.Edit(), QStringLiteral("01042026"));
+    EXPECT_EQ(w.box->Value(), QDate(2026, 4, 1));
+    EXPECT_EQ(changes.count(), 1);  // once, when the date was complete
+    // A click in the box that has the focus selects the part clicked.
+    QTest::mouseClick(w.Edit(), Qt::LeftButton, {}, QPoint(monthAt + 4, w.Edit()->height() / 2));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("Apr"));
+    QTest::keyClicks(w.Edit(), QStringLiteral("Dec"));
+    EXPECT_EQ(w.box->Value(), QDate(2026, 12, 1));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("2026"));
 }
 
 } // namespace

@@ -418,9 +418,9 @@ TEST_F(GridEditing, ACellButtonFiresCellButtonClickAndTypingThereEditsLikeAPlain
 TEST_F(GridEditing, AMaskedCellTakesEachCharacterInItsOwnPlaceAndReadsWithoutItsEmptyPlaces) {
     grid->SetColEditMask(2, QStringLiteral("00/LLL/0000"));
     grid->SetColEditMask(3, QStringLiteral("######"));
-    // Digits where the month's letters go are refused there, not put into the year.
+    // Letters where the year's digits go are refused there.
     driver->Go_To(1, 2);
-    driver->Type(QStringLiteral("1812Dec2026"));
+    driver->Type(QStringLiteral("18DecDec2026"));
     driver->Commit();
     EXPECT_EQ(grid->TextMatrix(1, 2), "18/Dec/2026");
     driver->Go_To(1, 3);
@@ -431,6 +431,63 @@ TEST_F(GridEditing, AMaskedCellTakesEachCharacterInItsOwnPlaceAndReadsWithoutIts
     EXPECT_EQ(grid->Masked_Value(1, 2), "18/Dec/2026");
     EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral("__/___/____"), QStringLiteral("00/LLL/0000")), "//");
     EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral(" 12 "), QString()), "12");
+}
+
+// A date's mask takes a date as it is typed: the month by its number or its
+// name, a separator ending a part of one figure.
+TEST_F(GridEditing, ADateMaskTakesTheMonthByItsNumberAndPartsEndedBySeparators) {
+    struct Case {
+        const char* mask;
+        const char* typed;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"00/LLL/0000", "28/12/2026", "28/Dec/2026"},
+        {"00/LLL/0000", "28122026", "28/Dec/2026"},
+        {"00/LLL/0000", "28Dec2026", "28/Dec/2026"},
+        {"00/LLL/0000", "28/dec/2026", "28/dec/2026"},
+        {"00/LLL/0000", "2842026", "28/Apr/2026"},
+        {"00/LLL/0000", "281/2026", "28/Jan/2026"},
+        {"00/LLL/0000", "1/4/2026", "01/Apr/2026"},
+        {"00/LLL/0000", "0909/2026", "09/Sep/2026"},
+        {"00-LLL-0000", "05-04-2019", "05-Apr-2019"},
+        {"00/00/0000", "1/4/2026", "01/04/2026"},
+        {"LLL-0000", "04-2026", "Apr-2026"},
+        {"LLL-9999", "12/2025", "Dec-2025"},
+        // No month 13 nor 00: the figure is refused, the cell stays half typed.
+        {"00/LLL/0000", "2813", "28/1__/____"},
+        {"00/LLL/0000", "2800", "28/0__/____"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " typed " + c.typed);
+        grid->SetColEditMask(2, QString::fromLatin1(c.mask));
+        grid->SetTextMatrix(1, 2, QString());
+        driver->Go_To(1, 2);
+        driver->Type(QString::fromLatin1(c.typed));
+        driver->Commit();
+        EXPECT_EQ(grid->TextMatrix(1, 2), QString::fromLatin1(c.held));
+    }
+}
+
+TEST_F(GridEditing, AHalfTypedDateThatIsRefusedIsLeftEmptyWithEscape) {
+    grid->SetColEditMask(2, QStringLiteral("00/LLL/0000"));
+    int refusals = 0;
+    QObject::connect(grid, &VSFlexGrid::ValidateEdit, [&](int, int, bool& cancel) {
+        if (grid->EditText().contains(QLatin1Char('_'))) cancel = true, ++refusals;
+    });
+    driver->Go_To(1, 2);
+    driver->Type(QStringLiteral("28/1"));
+    driver->Commit();
+    EXPECT_TRUE(grid->Editing());
+    driver->Focus(other);
+    EXPECT_TRUE(grid->Editing());
+    EXPECT_EQ(refusals, 2);
+    driver->Escape();
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(grid->TextMatrix(1, 2), "");
+    driver->Focus(other);
+    EXPECT_EQ(refusals, 2);
+    EXPECT_TRUE(other->hasFocus());
 }
 
 TEST_F(GridEditing, RemovingTheEditedRowEndsTheEditAndTheNextRowTakesItsPlace) {

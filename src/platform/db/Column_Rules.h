@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // A value that does not fit its column is handled alike on both databases,
@@ -11,10 +12,20 @@
 //
 // What a statement binds is worked out once per statement text and
 // connection (as its prepared statement is); a later run costs a look-up
-// and a comparison or two per bound value.
+// and a comparison or two per bound value. A statement written by hand is
+// read to find the column each '?' binds; one that `Row` wrote from its own
+// table and columns comes with them (`Bound_Columns`) and is not read.
 namespace orv::db {
 
 class Connection;
+
+// The table a statement writes and, in order, the column each bound value
+// goes to ("" for a value bound to no column: an expression's, a
+// condition's). Column names are compared without regard to case.
+struct Bound_Columns {
+    QString table;
+    QStringList columns;
+};
 
 // Throws DbError naming the column when a value bound by a lone '?' to a
 // column of the statement's table does not fit it:
@@ -26,9 +37,12 @@ class Connection;
 // A figure with more decimals than a NUMERIC(p,s) column keeps is rounded
 // half away from zero to its scale (what PostgreSQL does itself): when one
 // is, *rounded holds the values to bind instead and the result is true.
-bool Check_Text_Widths(Connection& c, const QString& sql, const QVariantList& params, QVariantList* rounded);
+// `bound`, when given, says what the statement binds (it is then not read);
+// the same text must always come with the same columns.
+bool Check_Column_Rules(Connection& c, const QString& sql, const QVariantList& params, QVariantList* rounded,
+                        const Bound_Columns* bound = nullptr);
 // Forgets what is known of the connection's tables (after a definition
 // changes, or when the connection closes).
-void Forget_Text_Widths(const Connection& c);
+void Forget_Column_Rules(const Connection& c);
 
 } // namespace orv::db

@@ -1,6 +1,6 @@
 // A value that does not fit its column is handled alike on both databases,
 // before the statement runs, with a message naming the column.
-#include "platform/db/Text_Widths.h"
+#include "platform/db/Column_Rules.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -39,12 +39,12 @@ struct Bound_Check {
     QString column;
 };
 
-struct Widths_Of_Connection {
+struct Rules_Of_Connection {
     QHash<QString, std::vector<Bound_Check>> statements;
     QHash<QString, QHash<QString, Column_Rule>> tables;
 };
-std::map<const Connection*, Widths_Of_Connection>& Known() {
-    static std::map<const Connection*, Widths_Of_Connection> known;
+std::map<const Connection*, Rules_Of_Connection>& Known() {
+    static std::map<const Connection*, Rules_Of_Connection> known;
     return known;
 }
 std::mutex& Known_Lock() {
@@ -190,11 +190,8 @@ QStringList Split_Top_Level(const QString& text) {
 }
 
 // The column each '?' of a statement binds to, in order ("" for a mark
-// that binds to no column), and the statement's table.
-struct Bound_Columns {
-    QString table;
-    QStringList columns;
-
+// that binds to no column), and the statement's table, as read from its text.
+struct Parsed_Columns : Bound_Columns {
     void skip(const QString& text) {
         for (int k = Marks_In(text); k > 0; --k) columns << QString();
     }
@@ -213,7 +210,7 @@ struct Bound_Columns {
 };
 
 Bound_Columns Parse_Bound_Columns(const QString& sql) {
-    Bound_Columns b;
+    Parsed_Columns b;
     Sql_Reader r(sql);
     // WITH name [(columns)] AS [NOT] [MATERIALIZED] (query), ...: its marks
     // come first and bind to no column.
@@ -263,6 +260,21 @@ Bound_Columns Parse_Bound_Columns(const QString& sql) {
         }
         b.add(columns, values);
     }
+    return b;
+}
+
+// Columns handed over by the statement's writer, as the text would read:
+// the names without a qualifier, in capitals.
+Bound_Columns Handed_Over(const Bound_Columns& given) {
+    auto bare = [](const QString& n) {
+        const QString t = n.trimmed();
+        const qsizetype dot = t.lastIndexOf(QLatin1Char('.'));
+        return dot >= 0 ? t.mid(dot + 1) : t;
+    };
+    Bound_Columns b;
+    b.table = bare(given.table);
+    b.columns.reserve(given.columns.size());
+    for (const QString& col : given.columns) b.columns << (col.isEmpty() ? QString() : bare(col).toUpper());
     return b;
 }
 
@@ -510,14 +522,16 @@ void Check_Whole(const Bound_Check& b, const QVariant& v) {
 
 } // namespace
 
-bool Check_Text_Widths(Connection& c, const QString& sql, const QVariantList& params, QVariantList* rounded) {
+bool Check_Column_Rules(Connection& c, const QString& sql, const QVariantList& params, QVariantList* rounded,
+                        const Bound_Columns* bound) {
     std::lock_guard<std::mutex> lock(Known_Lock());
-    Widths_Of_Connection& known = Known()[&c];
+    Rules_Of_Connection& known = Known()[&c];
     auto it = known.statements.find(sql);
     if (it == known.statements.end()) {
         // First run of this text on this connection: which value goes to
-        // which column, and what that column takes.
-        const Bound_Columns b = Parse_Bound_Columns(sql);
+        // which column (as the writer says, else as the text reads), and
+        // what that column takes.
+        const Bound_Columns b = bound ? Handed_Over(*bound) : Parse_Bound_Columns(sql);
         std::vector<Bound_Check> checks;
         if (!b.columns.isEmpty()) {
             auto t = known.tables.find(b.table.toUpper());
@@ -563,7 +577,7 @@ bool Check_Text_Widths(Connection& c, const QString& sql, const QVariantList& pa
     return changed;
 }
 
-void Forget_Text_Widths(const Connection& c) {
+void Forget_Column_Rules(const Connection& c) {
     std::lock_guard<std::mutex> lock(Known_Lock());
     Known().erase(&c);
 }

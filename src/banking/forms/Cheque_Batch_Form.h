@@ -1,0 +1,47 @@
+#pragma once
+// What the print, amendment and reprint forms of a payment batch share: the
+// Fra_BatchDet box with the company, bank and batch picks at the top, the
+// batch grid VSFG below, the defaults they open with and the company pick
+// and Clear that bring those back.
+#include "platform/ui/Form.h"
+
+#include <functional>
+
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+namespace orv::ui { class Form_Rows; class VSFlexGrid; }
+
+namespace orv::banking {
+
+class Cheque_Batch_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    QLineEdit* Txt_Company = nullptr;
+    QLineEdit* txt_Bank = nullptr;
+    QLineEdit* Txt_Batch_No = nullptr;
+    orv::ui::VSFlexGrid* VSFG = nullptr;
+
+protected:
+    // Lays out the box (the batch box takes typing when `batchTyped`; `more`
+    // adds the form's own rows below the picks) in the form's layout, which
+    // it returns; its buttons run Company_Click, Bank_Click and Batch_Click.
+    QVBoxLayout* Build_Batch_Box(bool batchTyped, const std::function<void(QWidget* box, orv::ui::Form_Rows& rows)>& more);
+    // The grid, below what the layout holds so far.
+    void Add_Batch_Grid(QVBoxLayout& outer);
+
+    // Company 1 and its batch-cheque bank, then the form's own defaults.
+    void Set_Batch_Defaults();
+    virtual void Own_Defaults() = 0;
+    virtual void Init_Batch_Grid() = 0;
+    virtual void Bank_Click() = 0;
+    virtual void Batch_Click() = 0;
+
+    // The form emptied and its defaults back; then the company pick.
+    void Company_Click();
+    void Clear();
+    // The batch pick's check: "Select Bank" without a bank.
+    void Require_Bank() const;
+};
+
+} // namespace orv::banking
