@@ -275,7 +275,9 @@ QDate DTPicker::Shown_Date() const { return edit_->typing.Pending_Date(); }
 
 QString DTPicker::Text() const {
     const QDate d = Value();
-    return d.isValid() ? English().toString(d, Display_Format()) : QString();
+    // Month names as every other date of the program writes them: the
+    // British locale abbreviates September to "Sept", which no mask holds.
+    return d.isValid() ? QLocale(QLocale::English).toString(d, Display_Format()) : QString();
 }
 
 QString DTPicker::Display_Format() const {

@@ -7,7 +7,9 @@
 namespace orv::ui {
 
 namespace {
-QLocale English() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
+// Month names as the rest of the program writes them ("Sep", never the
+// British "Sept", which no three-letter mask holds).
+QLocale English() { return QLocale(QLocale::English); }
 
 // A month's name as the box shows it in that format ("MMM" or "MMMM").
 QString Month_Name(int month, const QString& format) { return English().toString(QDate(2000, month, 1), format); }

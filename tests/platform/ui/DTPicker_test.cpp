@@ -46,6 +46,11 @@ TEST_F(DateBox, ShowsTheFormatsOfTheFormsWithEnglishMonths) {
         EXPECT_EQ(box.Text(), c.shown);
         EXPECT_EQ(box.Editor()->text(), c.shown);
     }
+    // September in three letters, as the masks and the reports hold it
+    box.Set_Value(QDate(2024, 9, 5));
+    box.Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    EXPECT_EQ(box.Text(), QStringLiteral("05-Sep-2024"));
+    box.Set_Value(QDate(2024, 3, 5));
     box.Set_Format(DTPicker::dtpShortDate);
     EXPECT_EQ(box.Text(), QStringLiteral("05-03-2024"));
     EXPECT_EQ(box.Value(), QDate(2024, 3, 5));
