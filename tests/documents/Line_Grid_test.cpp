@@ -1,5 +1,6 @@
 // The line grid's layout and figures, on a grid filled directly.
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QWidget>
@@ -113,11 +114,19 @@ TEST_F(LineGrid, ALineBelowAGapStillCountsAndStopsTheSave) {
     grid->SetTextMatrix(3, col::SrNo, QStringLiteral("3"));
     lines.Calc_Net_Balance();
     EXPECT_EQ(lines.NetText(), QStringLiteral("140.00"));
-    EXPECT_EQ(lines.Check_Lines(), QStringLiteral("Enter GL Code in line 2"));
+    auto refusal = [&]() -> QString {
+        try {
+            lines.Refuse_Line_Gaps();
+        } catch (const orv::db::Refusal& r) {
+            return r.text;
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal(), QStringLiteral("Enter GL Code in line 2"));
     grid->SetTextMatrix(2, col::GLCode, QStringLiteral("5002"));
-    EXPECT_EQ(lines.Check_Lines(), QStringLiteral("Enter GL Code in line 3"));
+    EXPECT_EQ(refusal(), QStringLiteral("Enter GL Code in line 3"));
     grid->SetTextMatrix(3, col::GLCode, QStringLiteral("5003"));
-    EXPECT_EQ(lines.Check_Lines(), QString());
+    EXPECT_EQ(refusal(), QString());
 }
 
 TEST_F(LineGrid, ClearingARowKeepsItsNumberCodeNarrationTeamAndLocation) {

@@ -128,8 +128,8 @@ Scn_Voucher::Scn_Voucher() {
     On(load, &QPushButton::clicked, this, [this] { Load_Document(); });
     On(mark, &QPushButton::clicked, this, [this] { grid_->Mark_Rows_Saved(); });
     On(check, &QPushButton::clicked, this, [this] {
-        const QString problem = grid_->Check_Lines();
-        MsgBox(problem.isEmpty() ? QStringLiteral("Lines OK") : problem);
+        grid_->Refuse_Line_Gaps();
+        MsgBox(QStringLiteral("Lines OK"));
     });
     On(cmdReferences, &QPushButton::clicked, this, [this] {
         Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0);

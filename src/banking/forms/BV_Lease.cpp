@@ -538,10 +538,7 @@ Bank_Doc BV_Lease::Collect_Doc() const {
 bool BV_Lease::Prepare_Save() {
     if (!Validate_Lease_Voucher()) return false;
     // A line below an empty GL code would be lost without a word: refused.
-    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
-        MsgBox(gap, vbInformation);
-        return false;
-    }
+    lines_->Refuse_Line_Gaps(vbInformation);
     return true;
 }
 

@@ -833,10 +833,7 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
 bool Cash_Bank_Form::Prepare_Save() {
     if (!Validate_Voucher()) return false;
     // A line below an empty GL code would be lost without a word: refused.
-    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
-        MsgBox(gap, vbInformation);
-        return false;
-    }
+    lines_->Refuse_Line_Gaps(vbInformation);
     // A client's name follows each line's particulars, in the grid too.
     if (kind_.party && mPartyType == QLatin1String("C"))
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)

@@ -358,10 +358,7 @@ void Journal_Form::Save_Click() {
     if (mode_ == Jv_Mode::View || !rights_.save) return;
     if (!kind_.saveQuestion.isEmpty() && MsgBox(kind_.saveQuestion, vbYesNo) != vbYes) return;
     // A row below the lines that holds data would be left out unseen.
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
-        MsgBox(stray);
-        return;
-    }
+    lines_->Refuse_Line_Gaps();
     const Ledger_Lines lines = lines_->Lines();
     // Save is offered on a new document and on a loaded unposted one only: a
     // document with an id is an amendment.

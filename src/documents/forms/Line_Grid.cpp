@@ -15,6 +15,7 @@
 #include "documents/forms/Line_Tax.h"
 #include "parties/forms/Fpartyos.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/DTPicker.h"
@@ -280,14 +281,13 @@ int Line_Grid::Last_Line_Row() const {
     return last;
 }
 
-QString Line_Grid::Check_Lines() const {
+void Line_Grid::Refuse_Line_Gaps(int style) const {
     const int last = Last_Line_Row();
     for (int r = grid_.FixedRows(); r <= last; ++r)
         if (grid_.TextMatrix(r, col::GLCode).isEmpty()) {
             const QString sr = grid_.TextMatrix(r, col::SrNo);
-            return QStringLiteral("Enter GL Code in line %1").arg(sr.isEmpty() ? QString::number(r) : sr);
+            throw orv::db::Refusal(QStringLiteral("Enter GL Code in line %1").arg(sr.isEmpty() ? QString::number(r) : sr), style);
         }
-    return QString();
 }
 
 void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, double headerAmount) {

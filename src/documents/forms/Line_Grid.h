@@ -103,7 +103,7 @@ public:
     void Mark_Rows_Saved();
     // The rows that hold a line, from row 1 down to the last row with a GL
     // code. A row below an empty GL code that holds data is one too: the
-    // totals count it and Check_Lines refuses the save.
+    // totals count it and Refuse_Line_Gaps refuses the save.
     int Last_Line_Row() const;
     // A GL code put on a row by another program's hand-over, as the GL-code
     // cell's rule writes it when a user types it (its flags, description,
@@ -118,9 +118,9 @@ public:
     // GL code the cell would refuse (or none) keeps none and counts in the
     // totals; the rows of such lines come back.
     std::vector<int> Fill_Handed_Over(const QVariantList& lines, const Line_Args& a);
-    // Empty when every line may be saved, else the message naming the first
-    // line without a GL code that holds data.
-    QString Check_Lines() const;
+    // Refuses (throws a Refusal of the style given) naming the first line
+    // without a GL code that holds data; returns when every line may be saved.
+    void Refuse_Line_Gaps(int style = 0) const;
 
     // ---- Events (Wire connects them; tests may call them)
     void Prepare_Grid_Cell();

@@ -753,7 +753,7 @@ void Ent_EPV::Save_Click() {
         Post_Loaded_Bill();
         return;
     }
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) throw orv::db::Refusal(stray);
+    lines_->Refuse_Line_Gaps();
     if (dtpBillDate->Value().daysTo(Get_Server_Date().date()) > 30 && Txt_Story->toPlainText().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Bill is more than 30 days old, enter story"));
     }

@@ -380,7 +380,7 @@ bool Equity_Bank_Form::Prepare_Save() {
         Refuse_Below_Minimum_Balance(Company(), mBankGL, Leading_Number(txtNetAmount->text()), mMinBalance);
     orv::vouchers::Check_Team_Location(*VSFTran);
     // A line typed below an empty GL code would be dropped without a word.
-    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) return refuse(gap);
+    lines_->Refuse_Line_Gaps(vbInformation);
     return true;
 }
 

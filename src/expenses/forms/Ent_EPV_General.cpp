@@ -840,7 +840,7 @@ void Ent_EPV_General::Save_Click() {
         g_JvTrx = kJvEpvRefund;
         if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
     }
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) throw orv::db::Refusal(stray);
+    lines_->Refuse_Line_Gaps();
     const std::vector<Line> lines = orv::vouchers::Read_Lines(*VSFTran);
     Epv_Form_Values v;
     v.supplyTypeChosen = refund_ || Opt_SuplType_GST->isChecked() || Opt_SuplType_Ex->isChecked() ||
