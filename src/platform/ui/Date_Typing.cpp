@@ -1,5 +1,7 @@
 #include "platform/ui/Date_Typing.h"
 
+#include "platform/session/Business_Day.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cstdlib>
@@ -144,7 +146,7 @@ int Date_Typing::Part_At(int position) const {
 int Date_Typing::Expand_Year(int typed, int figures) const {
     if (figures >= 3) return typed;
     // The nearest year ending so to the held date's year.
-    const int base = date_.isValid() ? date_.year() : QDate::currentDate().year();
+    const int base = date_.isValid() ? date_.year() : orv::session::Business_Day().year();
     const int mid = base - base % 100 + typed % 100;
     int best = mid;
     for (int y : {mid - 100, mid + 100})
