@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 // An employee sets a new password after giving the old one. The password is
 // the person's one credential: the login checks the new one from then on.

@@ -2,9 +2,7 @@
 #include <QString>
 
 #include "platform/db/Sql_Filter.h"
-
-class QLineEdit;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // The checks a voucher header makes and the filters many queries share: the
 // header party and document date the line grid works with (Header_State.h),

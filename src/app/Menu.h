@@ -1,14 +1,11 @@
 #pragma once
 #include "app/Menu_Tree.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWindow>
-
-class QCheckBox;
-class QLabel;
-namespace orv::ui { class VSFlexGrid; }
 
 // The menu window: the module's menu tree in an outline grid, trimmed to
 // what the user was granted; a click or Enter on a program opens it.

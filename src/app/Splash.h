@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 // The login window, shown modally by the main window's load step. It
 // closes after a successful login with the user in the session state; every

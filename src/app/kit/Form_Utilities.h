@@ -1,11 +1,8 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include "platform/ui/Form_Fwd.h"
 
-class QBoxLayout;
-class QLabel;
-class QLineEdit;
-class QWidget;
 namespace orv::ui { class Form; class VSFlexGrid; }
 namespace orv::db { class Recordset; }
 

@@ -3,10 +3,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include "platform/ui/Form_Fwd.h"
 
-class QBoxLayout;
-class QPushButton;
-class QWidget;
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;

@@ -1,13 +1,11 @@
 #pragma once
 #include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
-
-class QLineEdit;
-class QWidget;
 
 // The program's side of the pick list and the status-bar hints.
 //

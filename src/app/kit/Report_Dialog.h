@@ -1,11 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
-
-class QBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "platform/ui/Form_Fwd.h"
 
 // What the dialogs of the text reports share.
 

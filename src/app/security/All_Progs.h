@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <functional>
-
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Enter Form Names": the register of this module's programs. Each row
 // gives a program its id and its program name, the name the menu stores and

@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 // The first run: a database without any user asks for its first
 // administrator before the login window, with the rules of the command

@@ -1,12 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QHash>
 #include <QPair>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui { class TreeView; class Tree_Node; class VSFlexGrid; }
 
 // "User Access": which items of the module's menu an ordinary user may

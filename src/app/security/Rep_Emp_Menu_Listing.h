@@ -1,12 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Employeewise menu listing": the menu items the suite's users hold,
 // employee by employee, with the employee's team and location, the module,

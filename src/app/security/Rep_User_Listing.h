@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QPushButton;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "User Listing": the active users of the suite, of one module or of all,
 // shown in the print grid, printed as "user_listing.txt" or exported.

@@ -1,11 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Define User": the users of this module. An administrator picks or types
 // a user id, fills in the user's particulars and saves, deletes or lists.

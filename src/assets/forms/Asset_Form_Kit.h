@@ -8,13 +8,12 @@
 
 #include "assets/core/Ownership.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <initializer_list>
 #include <utility>
 
 class QDate;
-class QLineEdit;
-class QRadioButton;
 namespace orv::db { class Connection; class Field; class Recordset; }
 namespace orv::ui { class DTPicker; class Form; class Form_Rows; struct Save_Flow; class VSFlexGrid; }
 

@@ -2,13 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Capitalisation.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class PrintGrid; class VSFlexGrid; }
 
 // "Capitalise Asset": the asset lines that posted vouchers staged for one
 // company, completed and ticked in a worklist, then turned into assets of

@@ -2,12 +2,8 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Masters.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class Stamp_Box;
 
 // "Define Asset Categories": the group, basis, rate (worked out from the

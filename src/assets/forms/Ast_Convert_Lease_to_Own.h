@@ -1,10 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Convert Asset from Lease to Own": a leased asset of a company's register
 // becomes an own asset at a date of the open asset year, and its lease is

@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QFrame;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Create Depreciation JV": a company's pending depreciation of one period
 // taken into the ledger as one posted journal; a second page lists the

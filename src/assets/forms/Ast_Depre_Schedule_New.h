@@ -1,13 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QFrame;
-class QLineEdit;
-class QRadioButton;
-class QWidget;
-namespace orv::ui { class PrintGrid; class VSFlexGrid; }
 
 // "Depreciation Schedule": the fixed-asset schedule of a company's year, in
 // detail for owned or leased assets, or summed by asset group.

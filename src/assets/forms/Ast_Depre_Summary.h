@@ -1,13 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
 
 // "Depreciation Summary": each asset's depreciation over a range of periods
 // of open asset years, by asset group, as "DEPRNREP.TXT" and in a grid.

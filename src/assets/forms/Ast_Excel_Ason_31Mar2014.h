@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Excel as on 31-Mar-2014": one company's rows of the register's snapshot
 // of 31 March 2014, shown and exported as a comma-separated file.

@@ -2,12 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Masters.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Define Sub-Locations": the locations with their first- and second-level
 // sub-locations, kept in one outline.

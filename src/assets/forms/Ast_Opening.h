@@ -2,11 +2,7 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Opening_Assets.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Opening Assets": the assets a company held before the system's first
 // asset year, with the depreciation accumulated on them until then.

@@ -1,14 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QCheckBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
 
 // "Fixed Asset Register": the register of a company's closed asset year on
 // the print grid, by asset group or by location, with group subtotals and a

@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // "Fixed Asset Register" as a text report: the yearly register of a
 // company's open or closed asset year, written as "ASSETREG.TXT".

@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Assets Addition": a company's assets put in service between two dates,
 // by asset group with the group's cost and a grand total; printed as

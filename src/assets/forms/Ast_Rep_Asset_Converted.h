@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Assets converted From Lease to own": a company's assets converted in a
 // range of dates with a year's depreciation before and after conversion.

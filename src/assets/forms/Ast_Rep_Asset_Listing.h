@@ -1,13 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
 
 // "Assets Listing": a company's assets with all their details, narrowed by
 // group, category, location, team, in-service dates, ownership, retirement,

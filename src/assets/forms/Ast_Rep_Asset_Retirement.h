@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Retired Assets": a company's assets retired between two dates, with their
 // depreciation of the chosen year, listed, printed or exported.

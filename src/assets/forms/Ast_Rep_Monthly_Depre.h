@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
 
 // "Monthwise Depreciation": each asset's depreciation of every month of an
 // open asset year, by adjustment type, with a tick when journalised.

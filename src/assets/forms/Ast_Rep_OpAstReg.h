@@ -1,11 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui { class ProgressBar; }
 
 // "Opening Asset Register": the register of a company's opening assets as

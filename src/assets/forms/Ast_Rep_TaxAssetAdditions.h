@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/Form_Fwd.h"
 
 // "Tax Block wise Asset Additions": a company's additions of a year by tax
 // block, split at the tax reference date, as "AssetAdd.txt".

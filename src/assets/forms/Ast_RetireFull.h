@@ -2,13 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Retirement.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <optional>
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
 
 // "Retire Asset (Full)": the asset the finder hands over, retired whole at a
 // date of its open asset year. Retire shows the year's depreciation to the

@@ -2,15 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Retirement.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <optional>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; }
 
 // "Retire Assets (Part)": part of the asset the finder hands over, by units
 // or by cost, retired at a date of its open asset year. Retire shows the

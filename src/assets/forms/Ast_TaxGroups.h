@@ -2,13 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Masters.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Define TaxGroups & Rates": the income-tax blocks of assets and each
 // block's depreciation rate per previous year.

@@ -2,12 +2,10 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Update.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <utility>
 #include <vector>
-
-class QLineEdit;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Update Asset": lists the assets matching up to eight criteria and saves
 // the identification numbers, aliases, teams and locations changed in the

@@ -1,9 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Enter Income Tax WDV": the opening written-down value of each tax block
 // of a company and year, as stored, with the user's adjustment; new blocks

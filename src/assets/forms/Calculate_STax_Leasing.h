@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Service Tax paid on Lease Assets Payments": a company's lease payments
 // of a month with their service tax and each lessor's details.

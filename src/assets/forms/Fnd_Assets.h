@@ -1,9 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QFrame;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;

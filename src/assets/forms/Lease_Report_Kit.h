@@ -1,10 +1,7 @@
 #pragma once
 // What the lease report forms share.
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // Refuses with "Select Company", the focus on its button, while no company
 // is chosen.

@@ -2,18 +2,12 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Leases.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <vector>
 
-class QBoxLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class Stamp_Box;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // "Leased Assets": one lease with its lessor, terms, the company, location
 // and GL code its rent is charged to, the advances, and its instalment

@@ -2,14 +2,8 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class SSTab;

@@ -4,9 +4,7 @@
 // nothing chosen empties both, which drops that filter.
 #include <QDate>
 #include <QString>
-
-class QLineEdit;
-class QWidget;
+#include "platform/ui/Form_Fwd.h"
 
 void Pick_Asset_Group(QLineEdit* box);
 // The categories of the group whose code `groupBox` holds in its Tag, or

@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
 
 // The columns of the future payments grid: the year columns run from the
 // first year to "above five years"; the two balances, last, only for the

@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::parties { class Gl_Selection; }
-namespace orv::ui { class DTPicker; }
 
 // "Lease Installments due": a company's lease instalments unpaid on an
 // as-on date, by supplier, for chosen locations, as "LeasRent.txt".

@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Leased Assets": the leases of a company with their header figures and
 // schedule sums, by start month and conversion, printed or exported.

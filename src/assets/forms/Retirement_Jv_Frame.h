@@ -3,12 +3,7 @@
 // confirm, and the journal summary they show after a posted retirement (one
 // pair of labels a line, and its Close button that hides it).
 #include "assets/core/Retirement.h"
-
-class QBoxLayout;
-class QGroupBox;
-class QLineEdit;
-class QWidget;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // The entry Retire worked on, with the invoice, customer and tax block as
 // the form shows them.

@@ -2,13 +2,11 @@
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Cover.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <utility>
 #include <vector>
 
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

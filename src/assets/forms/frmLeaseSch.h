@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Lease Schedule": a calculator of the repayment schedule of a loan or
 // lease; it reads and writes nothing in the database.

@@ -4,12 +4,7 @@
 // enters a payment batch only once approved.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Approve_Cheques : public orv::ui::Form {
     Q_OBJECT

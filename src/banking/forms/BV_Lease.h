@@ -5,16 +5,11 @@
 
 #include "documents/forms/Line_Grid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 namespace orv::vouchers {
 

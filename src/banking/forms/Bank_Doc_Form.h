@@ -2,18 +2,12 @@
 #include "banking/core/Voucher_Save.h"
 #include "banking/forms/Bank_Header.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 class UserControl1;
 namespace orv::entry { class Line_Grid; struct Line_Form_Hooks; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 namespace orv::vouchers {
 

@@ -5,22 +5,14 @@
 
 #include "documents/forms/Line_Grid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
 #include <QString>
 #include <QVariantList>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 namespace orv::vouchers {
 

@@ -6,6 +6,7 @@
 // save's refusal is shown.
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
@@ -13,14 +14,8 @@
 #include <initializer_list>
 #include <utility>
 
-class QLineEdit;
 class QObject;
-class QVBoxLayout;
-class QRadioButton;
-class QWidget;
 class UserControl1;
-class QPushButton;
-namespace orv::ui { class DTPicker; class Form_Rows; class VSFlexGrid; }
 namespace orv::entry { struct Line_Args; }
 namespace orv::db { class Connection; }
 

@@ -6,16 +6,10 @@
 #include "banking/core/Bank_Reco.h"
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class Bank_Reco : public orv::ui::Form {
     Q_OBJECT

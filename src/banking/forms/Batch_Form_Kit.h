@@ -7,13 +7,12 @@
 #include <initializer_list>
 
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <functional>
 #include <utility>
 
-class QLineEdit;
 namespace orv::db { class Recordset; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; class Lov_Picker; }
 
 namespace orv::banking {
 

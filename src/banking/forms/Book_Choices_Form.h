@@ -3,14 +3,7 @@
 // status, document kind, reversals, an optional summary-only box, and the
 // Run, View, Print and Close buttons.
 #include "platform/ui/Form.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 class Book_Choices_Form : public orv::ui::Form {
     Q_OBJECT

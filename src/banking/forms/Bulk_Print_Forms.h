@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // The selection forms of the bulk voucher prints: a company, a transaction
 // type, a document number range and/or a date range; Create writes the file

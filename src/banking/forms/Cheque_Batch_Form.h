@@ -4,13 +4,9 @@
 // batch grid VSFG below, the defaults they open with and the company pick
 // and Clear that bring those back.
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <functional>
-
-class QLineEdit;
-class QVBoxLayout;
-class QWidget;
-namespace orv::ui { class Form_Rows; class VSFlexGrid; }
 
 namespace orv::banking {
 

@@ -2,18 +2,11 @@
 #include "app/kit/Save_Flow.h"
 #include "banking/core/Bank_Transfer.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class UserControl1;
-namespace orv::entry { class Line_Grid; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // A transfer between two bank accounts of one company: the From account,
 // the To account, the amount, the cheque and pay-in slip, and charge lines in

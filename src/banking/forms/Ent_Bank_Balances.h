@@ -3,15 +3,12 @@
 // typed into a grid of the accounts and saved one row per account and month.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <optional>
 #include <vector>
 
-class QLineEdit;
-class QPushButton;
-
 namespace orv::db { class Connection; }
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 class Ent_Bank_Balances : public orv::ui::Form {
     Q_OBJECT

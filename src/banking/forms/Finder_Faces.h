@@ -1,7 +1,6 @@
 #pragma once
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QWidget;
 namespace orv::ui { class DTPicker; class Form; }
 
 // What the bank document finders share: their two faces (the criteria, and

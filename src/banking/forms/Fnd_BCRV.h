@@ -1,13 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // The finder of saved bank and cash documents of one kind (ViewType, set
 // by the menu program): criteria on its search face, the header rows found

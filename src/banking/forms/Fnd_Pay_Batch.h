@@ -2,11 +2,7 @@
 // Finds the payment batches not yet confirmed and hands one to the
 // confirmation window; New opens the build.
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Fnd_Pay_Batch : public orv::ui::Form {
     Q_OBJECT

@@ -4,11 +4,7 @@
 // listed, ticked and written into a new batch.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Frm_Build_Pay_Batch : public orv::ui::Form {
     Q_OBJECT

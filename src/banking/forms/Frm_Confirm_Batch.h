@@ -3,11 +3,7 @@
 // in the account's cheque books, one cheque date, then printed once.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Frm_Confirm_Batch : public orv::ui::Form {
     Q_OBJECT

@@ -1,10 +1,7 @@
 #pragma once
 // Prints a confirmed payment batch whole, vouchers and cheques, once.
 #include "banking/forms/Cheque_Batch_Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Frm_Print_Batch : public orv::banking::Cheque_Batch_Form {
     Q_OBJECT

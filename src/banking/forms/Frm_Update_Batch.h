@@ -3,10 +3,7 @@
 // batch deleted; the documents released may be built again.
 #include "app/kit/Save_Flow.h"
 #include "banking/forms/Cheque_Batch_Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Frm_Update_Batch : public orv::banking::Cheque_Batch_Form {
     Q_OBJECT

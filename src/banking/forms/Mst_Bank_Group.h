@@ -1,9 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::db {
 class Connection;

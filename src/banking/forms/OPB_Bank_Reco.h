@@ -4,15 +4,12 @@
 // code, which the reconciliation then lists and clears like any bank line.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <utility>
 #include <vector>
 
-class QLineEdit;
-class QPushButton;
-
 namespace orv::db { class Connection; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class OPB_Bank_Reco : public orv::ui::Form {
     Q_OBJECT

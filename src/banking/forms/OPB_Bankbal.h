@@ -4,12 +4,7 @@
 // reconciliation counts as cleared from that day.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 class OPB_Bankbal : public orv::ui::Form {
     Q_OBJECT

@@ -2,16 +2,10 @@
 // The bank lines of a company by bank, party, cheque, amount and cheque
 // dates, totalled by bank, printed or exported.
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QHash>
 #include <QString>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; class PrintGrid; }
 
 class Qry_Bank_Transactions : public orv::ui::Form {
     Q_OBJECT

@@ -3,12 +3,7 @@
 // balance and the balance as per the bank's statement of a month side by
 // side; a row opens the reconciliation of its account.
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_Bank_Bal : public orv::ui::Form {
     Q_OBJECT

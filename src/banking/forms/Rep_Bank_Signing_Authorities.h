@@ -1,10 +1,7 @@
 #pragma once
 // Who may sign the cheques of each bank account, and up to what amount.
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_Bank_Signing_Authorities : public orv::ui::Form {
     Q_OBJECT

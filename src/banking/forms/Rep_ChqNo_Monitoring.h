@@ -2,10 +2,7 @@
 // Cheque numbers written for more than one party, or an even number of
 // times, on the bank lines of a range of periods.
 #include "platform/ui/Form.h"
-
-class QCheckBox;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_ChqNo_Monitoring : public orv::ui::Form {
     Q_OBJECT

@@ -5,12 +5,7 @@
 // summary.
 #include "banking/core/Bank_Reco.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_Chq_Clear_Listing : public orv::ui::Form {
     Q_OBJECT

@@ -1,9 +1,7 @@
 #pragma once
 // The numbers of an account's cheque books that no ledger line uses.
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_Missing_Chq : public orv::ui::Form {
     Q_OBJECT

@@ -2,12 +2,7 @@
 // For the bank accounts of a company, the lines not cleared as on a date,
 // each account between its balance as per book and as per bank statement.
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_Unclear_Transactions : public orv::ui::Form {
     Q_OBJECT

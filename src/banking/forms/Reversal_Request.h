@@ -1,9 +1,8 @@
 #pragma once
 #include "banking/core/Bank_Reversal.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QPlainTextEdit;
 class UserControl1;
-namespace orv::ui { class DTPicker; }
 
 // The reversal of document `trxId` as a reversal panel chose it: the reason
 // as typed, the chosen period and its open run, and the date.

@@ -3,12 +3,9 @@
 // date, cheque number and cheque date corrected, or a clearance undone.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::db { class Connection; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class Upd_Bank_Reco : public orv::ui::Form {
     Q_OBJECT

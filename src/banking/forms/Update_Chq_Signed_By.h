@@ -2,12 +2,7 @@
 // Records who signed the cheques of bank vouchers, and on which day.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Update_Chq_Signed_By : public orv::ui::Form {
     Q_OBJECT

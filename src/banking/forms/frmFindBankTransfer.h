@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // The finder of bank transfers: criteria on its search face, the From line
 // of each transfer found on its result face, New for a fresh transfer and

@@ -1,18 +1,11 @@
 #pragma once
 #include "app/kit/Document_Rights.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 
 // One saved bank or cash voucher or receipt, read-only: header, lines,
 // authors, story, reversal reason; prints it and hosts its reversal.

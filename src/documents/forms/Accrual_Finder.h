@@ -1,14 +1,11 @@
 #pragma once
 #include "documents/forms/Jv_Criteria.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QLineEdit;
-class QRadioButton;
-class QWidget;
 namespace orv::db { class Recordset; struct Sql_Filter; }
-namespace orv::ui { class PrintGrid; class VSFlexGrid; }
 
 // The two finders of income accruals (journals of document code 25): the
 // criteria view (company, type, numbers, dates, author and a choice of the

@@ -1,19 +1,12 @@
 #pragma once
 #include "documents/forms/Journal_Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <QVariantList>
 #include <optional>
 #include <set>
 #include <vector>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-namespace orv::ui { class DTPicker; }
 
 // The two income accrual forms (journal vouchers of document code 25): a
 // header that works out the tax on the income billed to a client, the lines

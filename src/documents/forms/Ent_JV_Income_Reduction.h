@@ -2,15 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 namespace orv::jv { enum class Doc_Stage; }
 namespace orv::reduction { struct Reduction_Doc; }
 

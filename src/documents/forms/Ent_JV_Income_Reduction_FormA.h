@@ -2,14 +2,11 @@
 #include "app/kit/Save_Flow.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 namespace orv::jv { enum class Doc_Stage; }
 namespace orv::form_a { struct Save_Input; }
 

@@ -1,10 +1,8 @@
 #pragma once
 #include <map>
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
-class QWidget;
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;

@@ -1,17 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QString>
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // "Additonal Information for Gl ": the line details dialog. It asks for
 // what a voucher line's GL code demands (a period, an expense type, an

@@ -2,13 +2,9 @@
 #include "platform/ui/Form.h"
 #include "documents/forms/Ent_JV.h"
 #include "documents/forms/Jv_Criteria.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
-
-class QLineEdit;
-class QRadioButton;
-class QWidget;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 // The finders of journal vouchers: criteria (company, type, numbers, dates,
 // status, author), a list of one row per document, and the document opened

@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // The stories of all lines of one saved document, in a small modal window.
 class Frm_Story : public orv::ui::Form {

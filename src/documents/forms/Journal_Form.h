@@ -5,6 +5,7 @@
 #include "documents/forms/Jv_Form_Parts.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <QVariantList>
@@ -13,12 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QBoxLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
 class UserControl1;
 namespace orv::db { class Recordset; }
 namespace orv::ui { class Button_Strip; class DTPicker; class VSFlexGrid; }

@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/ui/Form_Fwd.h"
+
 #include <QObject>
 #include <QStringList>
 
-class QLineEdit;
 namespace orv::db { struct Sql_Filter; }
-namespace orv::ui { class DTPicker; class Form_Rows; }
 
 // The criteria the journal finders share: company (its id in the box's
 // tag), transaction type of the given document codes, a number range and a
@@ -41,7 +41,6 @@ void Pick_Entered_By(QLineEdit* box, QLineEdit* name);
 // rows); else every body cell is emptied, the i-th result goes into row i
 // (the grid gains rows, never loses any) and row 1 becomes current.
 namespace orv::db { class Recordset; }
-namespace orv::ui { class VSFlexGrid; }
 #include <functional>
 bool Fill_Finder_Grid(orv::ui::VSFlexGrid& grid, orv::db::Recordset& rs,
                       const std::function<QStringList(orv::db::Recordset&)>& cells);

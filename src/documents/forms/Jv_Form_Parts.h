@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
@@ -13,15 +14,8 @@ namespace orv::jv { struct Jv_Header; }
 namespace orv::entry { struct Ledger_Line; }
 namespace orv::db { class Recordset; }
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QVBoxLayout;
-class QWidget;
 class UserControl1;
 namespace orv::ui { class DTPicker; class Form; class VSFlexGrid; struct Save_Flow; }
-namespace orv::entry { class Line_Grid; }
 
 // How a journal form was opened; fixed by whoever opens it, never read later
 // from a global. View: from a query or a finder of generated journals, for

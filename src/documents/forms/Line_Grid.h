@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/core/Ledger_Line.h"
 #include "documents/core/Line_Rules.h"
+#include "platform/ui/Form_Fwd.h"
 #include <vector>
 #include <QDate>
 #include <QPointer>
@@ -11,10 +12,7 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
-class QLineEdit;
 namespace orv::db { class Recordset; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // The voucher line grid: the one grid of lines that every voucher entry form
 // shows (cash, bank, journal, expense purchase, equity, accrual, ...). The

@@ -2,10 +2,8 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class Stamp_Box;
 
 // The standard narrations: reusable texts under a short title, which the

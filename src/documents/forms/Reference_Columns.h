@@ -1,11 +1,9 @@
 #pragma once
 #include <QString>
 #include <vector>
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::db { class Recordset; }
-namespace orv::ui { class Form_Rows; class VSFlexGrid; }
 
 // The columns a GL code's flags show or hide in the grids that list its lines
 // with their references (the amendment grid and the additional-information

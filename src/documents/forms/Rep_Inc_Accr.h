@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QLineEdit;
-namespace orv::ui { class DTPicker; class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // The client-wise income of an income GL code: its posted lines of one
 // company over a range of months, party by party with their totals and a

@@ -1,10 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui { class DTPicker; class ProgressBar; }
 
 // The journal register of a company's month, followed in the same file by

@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Additional Information": the posted lines of one GL code with the
 // reference columns its flags ask for, sorted by period with a grand total;

@@ -1,15 +1,10 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include "platform/ui/Form_Fwd.h"
 
-class QBoxLayout;
 class QDate;
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QWidget;
 class UserControl1;
-namespace orv::ui { class DTPicker; }
 
 // The reversal panel of the document forms (Frame_Reverse): the period the
 // reversal is booked in (rev_period, its run shown in rev_suplno), the

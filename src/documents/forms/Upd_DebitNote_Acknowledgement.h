@@ -1,12 +1,9 @@
 #pragma once
 #include "documents/core/Debit_Notes.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 // The follow-up of the debit notes of income accruals: for each accrual of
 // a date range (all, or those still waiting for despatch or

@@ -1,16 +1,11 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 namespace orv::jv { enum class Doc_Stage; }
 
 // The debit-note reference of a saved income accrual: the accrual is shown

@@ -1,16 +1,11 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QHash>
 #include <QPair>
 #include <QStringList>
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // "Update References": the ledger lines of one company, GL code and range of
 // document dates in one wide grid, with the reference columns the GL code's

@@ -4,19 +4,12 @@
 #include "equity/forms/Sell_Lot_Panel.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 
 // The equity broker bill (document code 7): the firm's own purchases and
 // sales of shares through a broker. Purchases open lots; each sale line is

@@ -1,10 +1,6 @@
 #pragma once
 #include "documents/forms/Ent_JV.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // The interest-accrual journal (document code 17): a journal voucher whose
 // lines are built from one of the accrual kinds of the securities

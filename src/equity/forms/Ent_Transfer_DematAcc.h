@@ -1,12 +1,10 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

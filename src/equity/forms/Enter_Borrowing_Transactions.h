@@ -1,16 +1,9 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <functional>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QGroupBox;
-namespace orv::ui { class VSFlexGrid; }
 
 // A share borrowing deal: the company, lender and equity, its interest
 // periods and share movements, and the ledger lines tagged with it.

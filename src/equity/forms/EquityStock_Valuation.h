@@ -2,13 +2,10 @@
 #include "app/kit/Save_Flow.h"
 #include "equity/core/Equity_Valuation.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QCheckBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -4,20 +4,12 @@
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/core/Equity_Bank.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 
 namespace orv::equity {
 

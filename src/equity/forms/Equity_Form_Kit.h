@@ -7,10 +7,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
-
-class QBoxLayout;
-class QLineEdit;
-class QWidget;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class VSFlexGrid;

@@ -4,10 +4,8 @@
 // company, and the print of the grid as it stands.
 #include <QString>
 
-class QLineEdit;
-class QPushButton;
-class QWidget;
 #include <cstddef>
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class Form_Rows;

@@ -1,14 +1,11 @@
 #pragma once
 #include "equity/forms/Ent_EPV.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
 class Jv_Criteria;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;

@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // The way into borrowing deals: find deals by company, lender and equity,
 // open one, or start a new one.

@@ -1,13 +1,10 @@
 #pragma once
 #include "equity/core/Equity_Import.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class DirListBox;

@@ -2,12 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "equity/core/Cashline_Charges.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // The cash-line destinations of a bank account and the rate the bank
 // charges on receipts sent to each.

@@ -2,12 +2,8 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class Stamp_Box;
 namespace orv::db { class Connection; }
 namespace orv::ui {

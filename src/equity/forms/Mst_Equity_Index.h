@@ -2,11 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "equity/core/Equity_Masters.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Cost Inflation Index": one index per financial year, kept as one list.
 class Mst_Equity_Index : public orv::ui::Form {

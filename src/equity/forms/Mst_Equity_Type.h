@@ -1,10 +1,8 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QPushButton;
-class QGroupBox;
-namespace orv::ui { class VSFlexGrid; }
 namespace orv::db { class Connection; }
 
 // "Equity Types": every equity type in one grid, with its group and the two

@@ -3,14 +3,12 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QStringList>
 #include <map>
 #include <vector>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

@@ -5,11 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include "platform/ui/Form_Fwd.h"
 
-class QBoxLayout;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QCheckBox;
-class QLineEdit;
-namespace orv::ui { class DTPicker; }
 
 // "Print Bill": reprints a broker's posted equity bills into "EqtyBill.txt"
 // for the dot-matrix printer, then shows or prints it.

@@ -3,13 +3,9 @@
 // transactions over a range of document dates, totalled by broker, by
 // equity type or over the whole list.
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <array>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
 
 class Qry_Eqt_Trans_Summary : public orv::ui::Form {
     Q_OBJECT

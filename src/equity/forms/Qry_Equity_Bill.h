@@ -2,10 +2,7 @@
 // "Equity Bill": every line of the equity broker bills of a company under
 // one broker's bill number, with the net of their party lines.
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 class Qry_Equity_Bill : public orv::ui::Form {
     Q_OBJECT

@@ -1,13 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <map>
 #include <utility>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 // The cash-line receipts of a bank account over a date range with their
 // destinations, rates and charges: destinations changed receipt by receipt

@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 // The bank charges of share certificates' movements at a bank account over
 // a date range: listed per certificate with totals per kind of movement,

@@ -3,12 +3,9 @@
 // that point to them, bill by bill, for a company and a range of periods.
 #include "equity/reports/Equity_Bill_Queries.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
 
 class Rep_Equity_Bill_Summary : public orv::ui::Form {
     Q_OBJECT

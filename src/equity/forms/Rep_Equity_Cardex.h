@@ -1,10 +1,8 @@
 #pragma once
 #include "equity/forms/Equity_Report_Kit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -2,12 +2,10 @@
 #include "equity/forms/Stock_Grid_Kit.h"
 #include "equity/forms/Equity_Report_Kit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QVariantList>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-class QHBoxLayout;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

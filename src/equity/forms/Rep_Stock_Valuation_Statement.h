@@ -1,10 +1,8 @@
 #pragma once
 #include "equity/forms/Stock_Grid_Kit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

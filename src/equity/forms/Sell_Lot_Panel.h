@@ -1,20 +1,14 @@
 #pragma once
 #include "banking/core/Bank_Reversal.h"
 #include "equity/core/Equity_Bill.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QVBoxLayout;
-class QWidget;
 struct Reversal_Panel;
-namespace orv::ui { class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 
 namespace orv::equity {
 

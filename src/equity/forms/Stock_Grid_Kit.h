@@ -6,13 +6,8 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include "platform/ui/Form_Fwd.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QFrame;
-class QRadioButton;
-class QLineEdit;
-class QWidget;
 namespace orv::ui {
 class Form_Rows;
 class VSFlexGrid;

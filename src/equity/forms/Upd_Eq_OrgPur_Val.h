@@ -3,9 +3,8 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

@@ -1,9 +1,8 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -4,14 +4,10 @@
 // and written back for the parcels changed since View.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
-
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 namespace orv::db { class Connection; }
 
 class Upd_Org_ConDate_Form : public orv::ui::Form {

@@ -1,16 +1,14 @@
 #pragma once
 #include "app/kit/Listing_Kit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <vector>
 
-class QFrame;
-class QLineEdit;
 namespace orv::db { class Recordset; }
-namespace orv::ui { class DTPicker; class Form_Rows; class PrintGrid; class VSFlexGrid; }
 
 // What a bill finder lists and how it reads it: the one thing that differs
 // between the telephone and the electricity bill finders.

@@ -6,18 +6,11 @@
 #include "banking/forms/Bank_Doc_Form.h"
 #include "banking/forms/Bank_Header.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 class UserControl1;
-namespace orv::entry { class Line_Grid; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class Conv_BV : public orv::vouchers::Bank_Doc_Form {
     Q_OBJECT

@@ -5,14 +5,12 @@
 // fills it; Print writes whatever the grid holds under the headings of the
 // last View.
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
 namespace orv::db { class Field; }
-namespace orv::ui { class DTPicker; class Form_Rows; class PrintGrid; class VSFlexGrid; }
 
 class Conv_Listing_Form : public orv::ui::Form {
     Q_OBJECT

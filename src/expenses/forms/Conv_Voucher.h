@@ -3,16 +3,11 @@
 // grid, save, and the line actions of claim entry and of the approvers.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 namespace orv::db { class Connection; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class Conv_Voucher : public orv::ui::Form {
     Q_OBJECT

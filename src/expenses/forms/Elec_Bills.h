@@ -1,10 +1,7 @@
 #pragma once
 #include "expenses/core/Elec_Bills.h"
 #include "expenses/forms/Held_Bill_Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Electricity Bills": one bill of a meter, taken over from the inward
 // register, saved on hold, confirmed into a posted journal, cancelled on

@@ -2,13 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::db { class Connection; }
-namespace orv::ui { class VSFlexGrid; }
 
 // "Electricity - Meter Details": the firm's electricity meters with their
 // authority, location, GL codes and deposit entries. A meter typed or picked

@@ -3,23 +3,14 @@
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <QVariantList>
 #include <memory>
 #include <vector>
 
-class QBoxLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QComboBox;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 namespace orv::tax { struct Gst_Item; }
 
 // The general expense purchase voucher (document code 20): a party's bill,

@@ -1,12 +1,8 @@
 #pragma once
 #include "expenses/forms/Ent_EPV_General.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

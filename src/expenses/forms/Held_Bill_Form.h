@@ -2,17 +2,12 @@
 #include "app/kit/Save_Flow.h"
 #include "expenses/core/Held_Bills.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QBoxLayout;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class UserControl1;
 namespace orv::db { class Recordset; }
-namespace orv::ui { class DTPicker; }
 
 // How a kind of bill form shows what the bill forms share.
 struct Held_Bill_Look {

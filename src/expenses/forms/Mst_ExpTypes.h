@@ -1,11 +1,9 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::db { class Connection; }
-namespace orv::ui { class VSFlexGrid; }
 
 // "Expense Types": the expense types of one expense group (lookup codes of
 // record type 29), renamed and added in a grid and saved in one

@@ -2,16 +2,11 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 namespace orv::db { class Connection; }
-namespace orv::ui { class DTPicker; class PrintGrid; }
 class Stamp_Box;
 
 // "Define Telephones": the firm's telephones and other lines with their

@@ -3,14 +3,10 @@
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class Stamp_Box;
 namespace orv::db { class Connection; }
-namespace orv::ui { class DTPicker; }
 
 // "Vehicle Information": the vehicle master (ZB_FIN_VEHICLES), the one
 // writer of the vehicle codes that ledger lines' vehicle rows carry. A code

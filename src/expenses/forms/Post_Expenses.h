@@ -2,17 +2,11 @@
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class UserControl1;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
-namespace orv::entry { class Line_Grid; }
 
 // Expense claims paid in cash: the approved claims of a company's employees
 // for a location and an expense type are listed, the ticked ones paid by

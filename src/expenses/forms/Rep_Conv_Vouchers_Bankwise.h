@@ -3,10 +3,7 @@
 // periods, with the claims and lines they paid: Run writes the report,
 // View and Print show and print it.
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 class Rep_Conv_Vouchers_Bankwise : public orv::ui::Form {
     Q_OBJECT

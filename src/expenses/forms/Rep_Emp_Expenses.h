@@ -1,15 +1,11 @@
 #pragma once
 #include "expenses/reports/Emp_Exp_Report.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QCheckBox;
-class QFrame;
-class QLineEdit;
 class QProgressBar;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

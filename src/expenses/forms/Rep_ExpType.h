@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
 
 // "Groupwise Expense Types": the expense-type master listed by expense
 // group (one group, or all when the box is blank) into ExpType.txt, then

@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; }
 
 // "Supplier Expenses": what a company spent with its suppliers over a range
 // of days, as a summary per supplier and GL code or line by line, ordered

@@ -1,12 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -1,13 +1,10 @@
 #pragma once
 #include "expenses/core/Tel_Bills.h"
 #include "expenses/forms/Held_Bill_Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 namespace orv::expenses { struct Tel_Bill; }
 
 // "Telephone Bills": one bill of a telephone, taken over from the inward

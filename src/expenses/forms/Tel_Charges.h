@@ -3,9 +3,7 @@
 #include "expenses/core/Tel_Masters.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
-
-class QLineEdit;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Telephone Charges": an authority's named charges of one charge type with
 // their default amounts, and the seven GL codes all its bills post to.

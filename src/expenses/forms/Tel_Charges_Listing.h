@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
 
 // "Authoritywise Telephone Charges Listing": writes every charge of one
 // authority or of all, with the authority's GL codes, into "TChgList.txt",

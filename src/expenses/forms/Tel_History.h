@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLabel;
-class QLineEdit;
-namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Telephone History": one telephone's particulars and its confirmed bills
 // from a date with the change in calls and amount from bill to bill;

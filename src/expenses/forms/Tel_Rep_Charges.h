@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class PrintGrid; }
 
 // "Telephone Charges": the confirmed bills of a company spread over one
 // column per charge type, one row per telephone number or per bill, by

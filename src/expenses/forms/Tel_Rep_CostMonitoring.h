@@ -1,14 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <vector>
-
-class QFrame;
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
 
 // "Telephone Cost Monitoring": a financial year's confirmed bills per
 // telephone month by month against last year's average, with the year's

@@ -2,12 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "expenses/core/Tel_Number_Change.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QRadioButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // "Update Telephone Numbers": lists bills by company, authority, telephone
 // number, bill number, bill dates and status; F9 in "New Telephone No" picks

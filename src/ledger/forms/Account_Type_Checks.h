@@ -1,11 +1,6 @@
 #pragma once
 #include <QStringList>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-namespace orv::ui { class Form_Rows; }
+#include "platform/ui/Form_Fwd.h"
 
 // The four account-type boxes of the trial balance queries ("Frame_Opt":
 // Asset, Liabilities, Income, Expenses, all ticked at first) and the GL code

@@ -2,13 +2,10 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace orv::db { class Recordset; }
 namespace orv::ui {

@@ -7,9 +7,7 @@
 
 #include <initializer_list>
 #include <utility>
-
-class QPushButton;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::periods {
 

@@ -5,19 +5,11 @@
 // the GL's own side.
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <vector>
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-
-namespace orv::ui { class VSFlexGrid; }
 
 class Last_Year_Form : public orv::ui::Form {
 public:

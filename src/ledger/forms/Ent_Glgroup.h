@@ -1,11 +1,9 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QGroupBox;
-class QPushButton;
 
 namespace orv::ui {
 class TreeView;

@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
-
-class QLineEdit;
-class QRadioButton;
+#include "platform/ui/Form_Fwd.h"
 
 // The GL-group pick of the group statements: the groups of the company that
 // the user may use (an administrator every one, any other user those

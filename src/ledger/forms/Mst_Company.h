@@ -3,12 +3,9 @@
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
 class Stamp_Box;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace orv::ui {
 class SSTab;

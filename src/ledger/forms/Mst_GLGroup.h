@@ -2,15 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
 class Stamp_Box;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class VSFlexGrid; }
 
 // "GL Group Entry": the header of a GL group (description, purpose,
 // company, active flag) and the users who may use it. A description names

@@ -1,10 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class TreeView;

@@ -1,14 +1,10 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <utility>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace orv::ui {
 class PrintGrid;

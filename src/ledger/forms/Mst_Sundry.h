@@ -1,11 +1,9 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 class Stamp_Box;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Look up codes": one record type of ZB_SUNDRYMST at a time. The header
 // row (code "00") names the type; the grid holds its codes, and a save

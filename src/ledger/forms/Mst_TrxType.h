@@ -4,15 +4,11 @@
 
 namespace orv::db { class Row; }
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 class Stamp_Box;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Transaction Type": one transaction type of a company (ZB_TRXTYPE) with
 // its document code, net GL code, the income, tax and GST GL codes of the

@@ -2,14 +2,10 @@
 #include "app/kit/Save_Flow.h"
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <utility>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Transaction Type (Barrel)": the number barrels of one company and year,
 // one grid row per active transaction type of the company, defined and

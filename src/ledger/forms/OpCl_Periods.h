@@ -3,18 +3,11 @@
 // of its open years, runs marked by a click (red text, box ticked), and
 // Confirm acting on the marked runs in grid order, one routine call each.
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QSet>
 #include <optional>
-
-class QComboBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
-
-namespace orv::ui { class VSFlexGrid; }
 
 class Run_Grid_Form : public orv::ui::Form {
 public:

@@ -1,11 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // Closes transaction entry of the company's earliest open year whose entry
 // is still open, once its asset year and every run are closed, and carries

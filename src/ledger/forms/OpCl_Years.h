@@ -4,14 +4,9 @@
 // years its one action applies to and calls one routine for the company and
 // year.
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
 
 // What tells one year form from another.
 struct Year_Action {

@@ -4,17 +4,13 @@
 #include "app/kit/Save_Flow.h"
 #include "ledger/core/Gl_Openings.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <map>
 #include <utility>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class VSFlexGrid; }
 
 class Op_GLBal : public orv::ui::Form {
     Q_OBJECT

@@ -1,15 +1,10 @@
 #pragma once
 #include "ledger/reports/GL_Group_TB.h"
 #include "ledger/forms/Qry_TB.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; }
 
 // "Trial Balance (GLGroup)": the GL codes of one GL group with their
 // opening, period and closing balances for a company's run, drilled down to

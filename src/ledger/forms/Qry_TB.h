@@ -1,18 +1,11 @@
 #pragma once
 #include "ledger/forms/Account_Type_Checks.h"
 #include "ledger/forms/TB_Drill_Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <memory>
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
-class QVBoxLayout;
 namespace orv::ui {
 class DTPicker;
 class Form_Rows;
@@ -94,8 +87,6 @@ private:
     bool Load_Team_Grid();
     bool Load_Document_Grid();
     void Show_Lines();
-
-
 
     bool Year_Level_Groups() const;  // the GL-level option is Team or Location
 

@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // Every company with calendar rows for a typed year, with the year's status
 // and the equity-year status of group 03.

@@ -1,14 +1,12 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <set>
 #include <vector>
 
-class QFrame;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

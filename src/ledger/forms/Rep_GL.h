@@ -1,14 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QCheckBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; }
 
 // "General Ledger": the ledger of a company's GL codes over a range of
 // periods, written as GL.txt, period by period or over the whole range.

@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QCheckBox;
-class QPushButton;
-
-namespace orv::ui { class VSFlexGrid; }
 
 // "Print GL Groups": one GL group's tree with the amount of every node for a
 // company, period and run, as a collapsible outline. The amounts are worked

@@ -1,12 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::shell { class Report_File; }
 namespace orv::ui {
 class DTPicker;

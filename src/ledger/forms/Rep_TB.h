@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
 
 // "Trial Balance" printed: a company's GL balances over a range of periods
 // and runs, written as TB.txt.

@@ -3,14 +3,11 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 #include "app/kit/Save_Flow.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
 class Stamp_Box;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; }
 
 // "System Parameters": the module's one row of ZB_FIN_SYSTEM_PARA, the
 // control GL codes each chosen from a pick list or typed, the depreciation

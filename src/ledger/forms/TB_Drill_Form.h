@@ -1,19 +1,13 @@
 #pragma once
 #include "ledger/reports/GL_Group_TB.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <vector>
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -7,12 +7,8 @@
 #include <vector>
 
 #include <functional>
+#include "platform/ui/Form_Fwd.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 namespace orv::ui {
 class DTPicker;
 class Form;

@@ -1,16 +1,11 @@
 #pragma once
 #include "mis/core/Activity_Figures.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;

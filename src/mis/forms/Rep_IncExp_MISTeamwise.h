@@ -3,14 +3,10 @@
 
 #include "mis/reports/Team_Mis_Report.h"
 #include "mis/reports/Team_Mis_Views.h"
+#include "platform/ui/Form_Fwd.h"
 
 class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

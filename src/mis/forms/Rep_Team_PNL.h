@@ -2,13 +2,8 @@
 #include "platform/ui/Form.h"
 
 #include "mis/reports/Team_Pnl_Report.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

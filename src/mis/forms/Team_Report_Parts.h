@@ -1,12 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-
-class QFrame;
-class QLineEdit;
-class QRadioButton;
-class QWidget;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // What the team reports' forms share.
 

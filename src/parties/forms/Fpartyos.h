@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class VSFlexGrid; }
 
 // "Party Outstanding": the picker that links one voucher line to one open
 // bill of a party. It reads the ledger and writes nothing; the link takes

@@ -3,9 +3,8 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 class Stamp_Box;
 
 // "Loan Depositor": the depositors, who lend money to the group's

@@ -2,10 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
 class Stamp_Box;
-class QLineEdit;
-class QPushButton;
 
 // "Define Related Party": the short register of related parties, each
 // under a code the user types. Leaving the code box (when its text changed)

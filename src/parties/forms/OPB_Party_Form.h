@@ -6,17 +6,11 @@
 #include "app/kit/Save_Flow.h"
 #include "parties/core/Opening_Items.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 // The columns of the opening grid: the plain layout, and the wide one, which
 // puts the security's name and id before the interest period.

@@ -1,17 +1,10 @@
 #pragma once
 #include "platform/db/Sql_Filter.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QWidget;
-namespace orv::ui { class Form_Rows; class VSFlexGrid; }
 
 // What the three outstanding report forms share: the party type list, the
 // party pick list of each type, and the GL selection frame.

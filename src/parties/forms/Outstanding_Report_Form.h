@@ -1,16 +1,10 @@
 #pragma once
 #include "parties/core/Open_Items.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
-namespace orv::ui { class DTPicker; class Form_Rows; class VSFlexGrid; }
 namespace orv::parties { class Gl_Selection; }
 
 namespace orv::parties {

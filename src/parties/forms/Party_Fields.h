@@ -2,18 +2,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
-
-
-class QBoxLayout;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::db { class Connection; class Recordset; class Row; }
-namespace orv::ui { class Form_Rows; }
 
 // The fields the supplier, depositor and other-party masters share: the
 // pick lists of their coded fields and the address frame.

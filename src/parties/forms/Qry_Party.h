@@ -1,17 +1,10 @@
 #pragma once
 #include "parties/core/Party_Ledger.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
 namespace orv::parties { class Gl_Selection; }
 namespace orv::ui {
 class DTPicker;

@@ -1,12 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
 
-class QCheckBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
 namespace orv::parties { class Gl_Selection; }
 namespace orv::ui {
 class DTPicker;

@@ -1,15 +1,8 @@
 #pragma once
 #include "parties/forms/Outstanding_Report_Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class DTPicker; }
 
 // "Party OutStanding Report": the outstanding items of one party type of a
 // company, bill by bill ("Detail"), split by age at a number of days

@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Suplier/Broker Listing": the supplier master narrowed by seven groups
 // of options, one block of rows per supplier with its addresses and pay-to

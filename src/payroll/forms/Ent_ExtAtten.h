@@ -2,20 +2,15 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QTime>
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::db {
 class Connection;
 struct Refusal;
 } // namespace orv::db
-namespace orv::ui { class DTPicker; }
 
 // One employee's attendance of a day recorded from outside the punching
 // system: on duty elsewhere, sick, or not punched.

@@ -1,10 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class DirListBox;

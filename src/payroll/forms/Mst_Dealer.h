@@ -2,13 +2,7 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class DTPicker;

@@ -1,14 +1,11 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 
 #include <array>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // The FBT quarters of a company's financial year: up to which month each
 // quarter reaches. Frozen quarters are shown, not edited.

@@ -2,13 +2,10 @@
 #include "platform/ui/Form.h"
 
 #include "payroll/core/Fbt.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

@@ -2,13 +2,11 @@
 #include "app/kit/Save_Flow.h"
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
 
 namespace orv::ui {
 class DTPicker;

@@ -2,15 +2,11 @@
 #include "app/kit/Save_Flow.h"
 #include "payroll/core/Hr_Holidays.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
 #include <array>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace orv::ui {
 class DTPicker;

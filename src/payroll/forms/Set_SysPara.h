@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 // The HR parameters: the folder of the employees' photographs, the office
 // hours, the lateness and half-day minutes and the salary limit for loan

@@ -1,14 +1,10 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace orv::ui { class VSFlexGrid; }
 namespace orv::slabs { struct Slab_Row; }
 
 // "Define Brokerage Slab": one party's list of slabs of one table (refund

@@ -3,13 +3,11 @@
 #include "tax/forms/Worksheet_Frame.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 #include <vector>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -2,11 +2,10 @@
 #include "tax/forms/Worksheet_Frame.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 }

@@ -2,12 +2,10 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "tax/core/Gst_Items.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

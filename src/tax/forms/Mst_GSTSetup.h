@@ -1,11 +1,9 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "GST Setup": the HSN codes, the SAC codes and the GST goods and services
 // with their rates, each in an editable grid with its own save. Every grid

@@ -1,10 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Define Tax codes": the tax codes of one tax type (lookup record type 11)
 // in one grid, each with its rate, optional GL code, validity dates and

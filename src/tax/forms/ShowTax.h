@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
 
 // "Tax Details": the modal dialog that settles the tax details of one voucher
 // line whose GL code carries a tax type. It reads the tax codes and writes

@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // "TDS Listing" parameters: a company, a TDS GL code and a range of periods;
 // Show fills the listing window and shows it modally.

@@ -1,11 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
+#include "platform/ui/Form_Fwd.h"
 
 // "Generate Certificate": lists the deposited TDS rows of a company, GL code
 // and range of dates that wait for a certificate, numbers them from the

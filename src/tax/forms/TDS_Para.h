@@ -1,10 +1,8 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui { class SSTab; class VSFlexGrid; }
 
 // "TDS Parameters": a company's particulars as deductor, the nature of

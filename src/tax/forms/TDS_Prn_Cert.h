@@ -1,12 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
 #include "tax/core/Tds_Cert_Rows.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class DTPicker; }
 
 // The Form 16A certificates of a company, TDS GL code and year: the first
 // print of numbered certificates (which marks them printed) and their

@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-namespace orv::ui { class PrintGrid; }
+#include "platform/ui/Form_Fwd.h"
 
 // "TDS Summary": a company's certified TDS of a year by GL code and party,
 // with its challans and certificates and subtotals per party and GL code.

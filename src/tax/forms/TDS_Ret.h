@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QLineEdit;
-class QPushButton;
 
 // "Generate TDS Returns": the annual return annexure of a company, year and
 // TDS GL code, in the layout of the GL code's return form.

@@ -3,11 +3,10 @@
 #include "platform/ui/Form.h"
 
 #include "tax/core/Tds_Reports.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
-class QComboBox;
-class QLineEdit;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;

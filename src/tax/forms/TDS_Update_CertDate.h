@@ -2,12 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "tax/core/Tds_Cert_Rows.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QLineEdit;
-class QPushButton;
-namespace orv::ui { class VSFlexGrid; }
 
 // "Update Certificate Date": the issued certificates of a company and TDS
 // GL code, one grid row per certificate, whose dates the user corrects.

@@ -1,8 +1,7 @@
 #pragma once
 #include <QString>
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::ui { class DTPicker; class Form; class Form_Rows; }
 
 // The pick lists the TDS certificate forms share: the company (name in the

@@ -7,11 +7,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#include "platform/ui/Form_Fwd.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class Form;
 class Form_Rows;

@@ -2,9 +2,8 @@
 #include "tax/reports/Shadow_Listings.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
-class QLineEdit;
-class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;

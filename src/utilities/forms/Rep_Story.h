@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class DTPicker;

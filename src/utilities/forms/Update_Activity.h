@@ -2,11 +2,9 @@
 #include "platform/db/Sql_Filter.h"
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
-
-class QLabel;
-class QPushButton;
 
 namespace orv::ui {
 class VSFlexGrid;
