@@ -68,14 +68,8 @@ Accrual_Finder_Form::Accrual_Finder_Form(const QString& caption, std::initialize
     Frame4 = Named(new QWidget(this), "Frame4");
     auto* rl = new QVBoxLayout(Frame4);
     rl->setContentsMargins(0, 0, 0, 0);
-    Button_Strip rstrip(Frame4, *rl);
-    rstrip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] {
-        Copy_Grid(*Vsf1, *PG->Inner_Grid, false, 0);
-        PG->Export_To_Excel();
-    });
-    rstrip.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    rstrip.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Criteria(true); });
-    rstrip.Add("cmdShow", "RUN", QStringLiteral("Show Details"), [this] { Show_Details(); });
+    Add_Finder_Result_Buttons(Frame4, *rl, *Vsf1, *PG, "RUN", [this] { Unload(); }, [this] { Show_Criteria(true); },
+                              [this] { Show_Details(); });
     outer->addWidget(Frame4);
     Show_Criteria(true);
 
@@ -132,7 +126,7 @@ void Accrual_Finder_Form::Find_Click() {
                                "LEFT JOIN ZB_GST_STATE_MST ps ON ps.GS_STATE_CODE = t.TM_PARTY_STATE WHERE 1 = 1") +
                 shown.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
             values);
-    if (!Fill_Finder_Grid(*Vsf1, rs, [this](orv::db::Recordset& r) { return Row_Cells(r); })) return;
+    Fill_Finder_Grid(*Vsf1, rs, [this](orv::db::Recordset& r) { return Row_Cells(r); });
     Show_Criteria(false);
 }
 

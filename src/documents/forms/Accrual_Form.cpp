@@ -615,29 +615,8 @@ void Accrual_Entry_Form::Create_JV_Click() {
 void Accrual_Entry_Form::Fill_GL_Line(int row, const Build_Step& s) {
     auto& g = *VSFTran;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ACC_TYPE, GM_LOCK_ACTIVITY, "
-                           "GM_STD_NARRATION, GM_GLDESC FROM ZB_GLMST WHERE GM_GLCODE = ?"),
-            {s.gl});
-    g.SetTextMatrix(row, jcol::SrNo, QString::number(row));
-    if (rs.RecordCount() == 0) {
-        for (int c : {jcol::GLCode, jcol::AmountDr, jcol::AmountCr, jcol::FromPeriod, jcol::ToPeriod, jcol::PartyAppl,
-                      jcol::PartyType, jcol::Dummy, jcol::TaxType, jcol::InventoryFlag, jcol::AccType, jcol::GLFormType, jcol::Form})
-            g.SetTextMatrix(row, c, QString());
-        return;
-    }
-    const QString amount = orv::money::PlainPaiseText(Amount_Paise(s.amountText));
-    g.SetTextMatrix(row, jcol::GLCode, s.gl);
-    g.SetTextMatrix(row, s.side == QLatin1String("D") ? jcol::AmountDr : jcol::AmountCr, amount);
+    if (!Put_Built_Line(g, row, s.gl, orv::money::PlainPaiseText(Amount_Paise(s.amountText)), s.side, rs)) return;
     const QString appl = rs["GM_PARTY_APPL"].Str();
-    const QString activity = rs["GM_LOCK_ACTIVITY"].Str();
-    g.SetTextMatrix(row, jcol::PartyAppl, appl);
-    g.SetTextMatrix(row, jcol::Dummy, rs["GM_DUMMY_FLG"].Str());
-    g.SetTextMatrix(row, jcol::TaxType, rs["GM_TAXTYPE"].Str());
-    g.SetTextMatrix(row, jcol::InventoryFlag, rs["GM_MAINTAIN_INV"].Str());
-    g.SetTextMatrix(row, jcol::AccType, rs["GM_ACC_TYPE"].Str());
-    g.SetTextMatrix(row, jcol::GLFormType, activity);
-    g.SetTextMatrix(row, jcol::Form, activity.isEmpty() ? QString() : Get_Segment_Desc(activity));
-    g.SetTextMatrix(row, jcol::Particulars, rs["GM_STD_NARRATION"].Str());
     g.SetTextMatrix(row, jcol::GLDesc, rs["GM_GLDESC"].Str());
     if (s.tax) {
         g.SetTextMatrix(row, jcol::TaxableAmt, orv::money::PlainPaiseText(s.taxablePaise));

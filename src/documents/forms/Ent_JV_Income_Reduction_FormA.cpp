@@ -205,17 +205,15 @@ void Ent_JV_Income_Reduction_FormA::Deal_Lost_Focus() {
     Drop_Lines();
     const std::optional<Deal> deal = Find_Deal(Tag(Txt_Client), Txt_DealNo->text());
     if (!deal) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
         for (QLineEdit* b : {Txt_DealNo, Txt_Deal_Vev, Txt_Deal_Stax, Txt_Deal_NetVev, Txt_Comp}) {
             b->clear();
             Set_Tag(b, QString());
         }
-        return;
+        throw Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     if (deal->status != QLatin1String("F")) {
-        MsgBox(QStringLiteral("Deal not yet confirmed"), vbInformation);
         Txt_DealNo->clear();
-        return;
+        throw Refusal(QStringLiteral("Deal not yet confirmed"), vbInformation);
     }
     Set_Tag(Txt_DealNo, QString::number(deal->trxId));
     Txt_Deal_Vev->setText(Plain(deal->brokerage));
@@ -277,29 +275,8 @@ void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
 void Ent_JV_Income_Reduction_FormA::Put_JV_Line(int row, const QString& glCode, qint64 paise, const QString& side) {
     VSFlexGrid& g = *VSFTran;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_GLDESC, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ACC_TYPE, "
-                           "GM_LOCK_ACTIVITY, GM_STD_NARRATION FROM ZB_GLMST WHERE GM_GLCODE = ?"),
-            {glCode});
-    g.SetTextMatrix(row, jcol::SrNo, QString::number(row));
-    if (rs.RecordCount() == 0) {
-        for (int c : {jcol::GLCode, jcol::PartyType, jcol::Form, jcol::InventoryFlag, jcol::AmountDr, jcol::AmountCr,
-                      jcol::FromPeriod, jcol::ToPeriod, jcol::TaxType, jcol::PartyAppl, jcol::AccType, jcol::GLFormType,
-                      jcol::Dummy})
-            g.SetTextMatrix(row, c, QString());
-        return;
-    }
+    if (!Put_Built_Line(g, row, glCode, Plain(paise), side, rs)) return;
     const QString appl = rs["GM_PARTY_APPL"].Str();
-    const QString activity = rs["GM_LOCK_ACTIVITY"].Str();
-    g.SetTextMatrix(row, jcol::GLCode, glCode);
-    g.SetTextMatrix(row, side == QLatin1String("D") ? jcol::AmountDr : jcol::AmountCr, Plain(paise));
-    g.SetTextMatrix(row, jcol::PartyAppl, appl);
-    g.SetTextMatrix(row, jcol::Dummy, rs["GM_DUMMY_FLG"].Str());
-    g.SetTextMatrix(row, jcol::TaxType, rs["GM_TAXTYPE"].Str());
-    g.SetTextMatrix(row, jcol::InventoryFlag, rs["GM_MAINTAIN_INV"].Str());
-    g.SetTextMatrix(row, jcol::AccType, rs["GM_ACC_TYPE"].Str());
-    g.SetTextMatrix(row, jcol::GLFormType, activity);
-    g.SetTextMatrix(row, jcol::Form, Get_Segment_Desc(activity));
-    g.SetTextMatrix(row, jcol::Particulars, rs["GM_STD_NARRATION"].Str());
     g.SetTextMatrix(row, jcol::PartyType, orv::entry::Party_Type_Name(appl));
 }
 

@@ -3,10 +3,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 namespace orv::jv { enum class Doc_Stage; }
 
 // The year-end profit-and-loss journal: the closing balances of a company's

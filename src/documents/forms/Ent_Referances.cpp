@@ -9,6 +9,7 @@
 #include "app/Segments.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -548,10 +549,7 @@ Ent_Referances::Ent_Referances() {
              {mLocation}, 1, QStringLiteral("Select Sub Location"), 2, 1);
     });
     On(Cmd_Subloc2, &QPushButton::clicked, this, [this] {
-        if (Code_Of(Txt_Subloc1).isEmpty()) {
-            MsgBox(QStringLiteral("Select Sub-Location1"));
-            return;
-        }
+        if (Code_Of(Txt_Subloc1).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Sub-Location1"));
         Pick(Txt_Subloc2, QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC2 WHERE SL_ACTIVE_YN = 'Y'"
                                          " AND SL_SUBLOC1_CODE = ? ORDER BY SL_DESC"),
              {Code_Of(Txt_Subloc1)}, 1, QStringLiteral("Select Sub Location"), 2, 1);
@@ -684,10 +682,8 @@ bool Ent_Referances::Reject_Non_Numeric(QLineEdit* box) {
 void Ent_Referances::InService_Left() {
     const QDate d = DTP_InService_Dt->Value();
     const Kept& k = kept();
-    if (!k.yearStart.isValid() || !k.yearEnd.isValid() || d < k.yearStart || d > k.yearEnd) {
-        MsgBox(QStringLiteral("Invalid InService Date"), vbOKOnly + vbInformation);
-        return;
-    }
+    if (!k.yearStart.isValid() || !k.yearEnd.isValid() || d < k.yearStart || d > k.yearEnd)
+        throw orv::db::Refusal(QStringLiteral("Invalid InService Date"), vbOKOnly + vbInformation);
     DTP_Warranty_From->Set_Value(d);
     DTP_Warranty_To->Set_Value(d.addDays(1));
 }
@@ -1031,78 +1027,76 @@ void Ent_Referances::Warranty_Clicked() {
 
 // ---------------------------------------------------------------- OK and Cancel
 
-bool Ent_Referances::Document_Validate() {
+void Ent_Referances::Document_Validate() {
+    // Refuses with the field's message; the focus goes to the field to correct.
     auto fail = [](const QString& message, QWidget* focus, int icon = 0) {
-        MsgBox(message, vbOKOnly + icon);
-        if (focus) Try_Set_Focus(focus);
-        return false;
+        throw orv::db::Refusal(message, vbOKOnly + icon).Focus(focus);
     };
     auto empty = [](const QLineEdit* b) { return Is_Required(b) && b->text().isEmpty(); };
     auto noDate = [](const DTPicker* d) { return Is_Required(d) && !d->Value().isValid(); };
     for (int i = 0; i < 4; ++i)
-        if (empty(txtRef[i])) return fail(QStringLiteral("Enter ") + lblRef[i]->text(), txtRef[i]);
+        if (empty(txtRef[i])) fail(QStringLiteral("Enter ") + lblRef[i]->text(), txtRef[i]);
     for (int i = 0; i < 3; ++i)
-        if (noDate(DTP_Ref[i])) return fail(QStringLiteral("Enter ") + lblDate[i]->text(), DTP_Ref[i]);
-    if (noDate(DTP_From)) return fail(QStringLiteral("Enter From Date"), DTP_From);
-    if (noDate(DTP_To)) return fail(QStringLiteral("Enter To Date"), DTP_To);
-    if (empty(txtRefGL)) return fail(QStringLiteral("Enter Referance GL"), cmdREfGL, vbInformation);
-    if (empty(txtExpenseType)) return fail(QStringLiteral("Select Expense Type"), cmdExpenseType, vbInformation);
-    if (empty(txtEmployee)) return fail(QStringLiteral("Select Employee"), cmdEmployee, vbInformation);
-    if (empty(txtEquity)) return fail(QStringLiteral("Select Equity Type"), cmdEquity, vbInformation);
-    if (empty(txtTelMobile)) return fail(QStringLiteral("Enter Telephone / Mobile"), txtTelMobile, vbInformation);
+        if (noDate(DTP_Ref[i])) fail(QStringLiteral("Enter ") + lblDate[i]->text(), DTP_Ref[i]);
+    if (noDate(DTP_From)) fail(QStringLiteral("Enter From Date"), DTP_From);
+    if (noDate(DTP_To)) fail(QStringLiteral("Enter To Date"), DTP_To);
+    if (empty(txtRefGL)) fail(QStringLiteral("Enter Referance GL"), cmdREfGL, vbInformation);
+    if (empty(txtExpenseType)) fail(QStringLiteral("Select Expense Type"), cmdExpenseType, vbInformation);
+    if (empty(txtEmployee)) fail(QStringLiteral("Select Employee"), cmdEmployee, vbInformation);
+    if (empty(txtEquity)) fail(QStringLiteral("Select Equity Type"), cmdEquity, vbInformation);
+    if (empty(txtTelMobile)) fail(QStringLiteral("Enter Telephone / Mobile"), txtTelMobile, vbInformation);
     if (!txtVMGrp->text().isEmpty() && txtVMCode->text().isEmpty())
-        return fail(QStringLiteral("Enter VM Code"), nullptr, vbInformation);
+        fail(QStringLiteral("Enter VM Code"), nullptr, vbInformation);
     const int info = vbInformation;
     if (!fra_Grp1->isHidden()) {
-        if (TxtCurrentKM1->text().isEmpty()) return fail(QStringLiteral("Enter Current KM"), TxtCurrentKM1, info);
-        if (txtPreviousKM1->text().isEmpty()) return fail(QStringLiteral("Enter Previous KM"), txtPreviousKM1, info);
+        if (TxtCurrentKM1->text().isEmpty()) fail(QStringLiteral("Enter Current KM"), TxtCurrentKM1, info);
+        if (txtPreviousKM1->text().isEmpty()) fail(QStringLiteral("Enter Previous KM"), txtPreviousKM1, info);
         if (!opt_Service->isChecked() && !opt_Repaires->isChecked())
-            return fail(QStringLiteral("Select Type of Repairs"), nullptr, info);
+            fail(QStringLiteral("Select Type of Repairs"), nullptr, info);
     } else if (!Fra_Grp2->isHidden()) {
-        if (txtCurrentKM2->text().isEmpty()) return fail(QStringLiteral("Enter Current KM"), txtCurrentKM2, info);
+        if (txtCurrentKM2->text().isEmpty()) fail(QStringLiteral("Enter Current KM"), txtCurrentKM2, info);
         if (txtCurrentQty2->text().isEmpty())
-            return fail(QStringLiteral("Enter Current Quantity"), txtCurrentQty2, info);
-        if (txtPrevouskm2->text().isEmpty()) return fail(QStringLiteral("Enter Previous KM"), txtPrevouskm2, info);
+            fail(QStringLiteral("Enter Current Quantity"), txtCurrentQty2, info);
+        if (txtPrevouskm2->text().isEmpty()) fail(QStringLiteral("Enter Previous KM"), txtPrevouskm2, info);
         if (txtPreviosQty2->text().isEmpty())
-            return fail(QStringLiteral("Enter Previous Quantity"), txtPreviosQty2, info);
+            fail(QStringLiteral("Enter Previous Quantity"), txtPreviosQty2, info);
         if (!opt_Yes2->isChecked() && !Opt_NO2->isChecked())
-            return fail(QStringLiteral("Select Tank Full or not"), nullptr, info);
+            fail(QStringLiteral("Select Tank Full or not"), nullptr, info);
     } else if (!fra_Grp3->isHidden()) {
         if (!opt_Insurance->isChecked() && !opt_Tax->isChecked() && !opt_PUC->isChecked())
-            return fail(QStringLiteral("Select Expense Type"), nullptr, info);
+            fail(QStringLiteral("Select Expense Type"), nullptr, info);
         if (opt_Insurance->isChecked() && txtPolicyNo->text().isEmpty())
-            return fail(QStringLiteral("Enter Policy No"), txtPolicyNo, info);
+            fail(QStringLiteral("Enter Policy No"), txtPolicyNo, info);
         if (opt_Insurance->isChecked() && !DTP_PolicyDate->Value().isValid())
-            return fail(QStringLiteral("Enter Policy Date"), nullptr, info);
+            fail(QStringLiteral("Enter Policy Date"), nullptr, info);
         if (opt_Tax->isChecked() && !opt_Onetime->isChecked() && !opt_yearly->isChecked())
-            return fail(QStringLiteral("Enter Tax Period"), nullptr, info);
+            fail(QStringLiteral("Enter Tax Period"), nullptr, info);
         if (opt_PUC->isChecked() && !DTP_Validupto->Value().isValid())
-            return fail(QStringLiteral("Enter PUC Valid Uptp Period"), nullptr, info);
+            fail(QStringLiteral("Enter PUC Valid Uptp Period"), nullptr, info);
         if (opt_Tax->isChecked() && opt_yearly->isChecked() &&
             (!DTP_TaxFrom->Value().isValid() || !DTP_TaxTo->Value().isValid()))
-            return fail(QStringLiteral("Enter Tax Period"), nullptr, info);
+            fail(QStringLiteral("Enter Tax Period"), nullptr, info);
     }
-    if (Frame_Asset_Details->isHidden()) return true;
-    if (empty(Txt_Asset_Desc)) return fail(QStringLiteral("Enter Asset Description"), Txt_Asset_Desc);
+    if (Frame_Asset_Details->isHidden()) return;
+    if (empty(Txt_Asset_Desc)) fail(QStringLiteral("Enter Asset Description"), Txt_Asset_Desc);
     if (!Opt_Tangible->isChecked() && !Opt_Intangible->isChecked())
-        return fail(QStringLiteral("Select Tangible Yes / No"), nullptr, info);
-    if (empty(Txt_Supplier)) return fail(QStringLiteral("Supplier Should Not Be Blank"), nullptr);
-    if (empty(Txt_Category)) return fail(QStringLiteral("Select Category"), Cmd_Category);
-    if (empty(Txt_Asset_Group)) return fail(QStringLiteral("Select Asset Group"), nullptr);
-    if (empty(Txt_Dep_Rate)) return fail(QStringLiteral("Enter Depreciation Rate"), Txt_Dep_Rate);
+        fail(QStringLiteral("Select Tangible Yes / No"), nullptr, info);
+    if (empty(Txt_Supplier)) fail(QStringLiteral("Supplier Should Not Be Blank"), nullptr);
+    if (empty(Txt_Category)) fail(QStringLiteral("Select Category"), Cmd_Category);
+    if (empty(Txt_Asset_Group)) fail(QStringLiteral("Select Asset Group"), nullptr);
+    if (empty(Txt_Dep_Rate)) fail(QStringLiteral("Enter Depreciation Rate"), Txt_Dep_Rate);
     if (!Opt_Cost->isChecked() && !Opt_WDV->isChecked())
-        return fail(QStringLiteral("Select Depreciation Method ( Basis )"), nullptr, info);
-    if (empty(Txt_Dep_Code)) return fail(QStringLiteral("Select Depreciation Code"), nullptr);
-    if (empty(Txt_Acc_Dep_Code)) return fail(QStringLiteral("Select Accumulated Depreciation Code"), nullptr);
-    if (empty(Txt_Tax_Group)) return fail(QStringLiteral("Select Tax Group"), Cmd_Tax_Group);
-    if (empty(Txt_Quantity)) return fail(QStringLiteral("Enter Quantity"), Txt_Quantity);
+        fail(QStringLiteral("Select Depreciation Method ( Basis )"), nullptr, info);
+    if (empty(Txt_Dep_Code)) fail(QStringLiteral("Select Depreciation Code"), nullptr);
+    if (empty(Txt_Acc_Dep_Code)) fail(QStringLiteral("Select Accumulated Depreciation Code"), nullptr);
+    if (empty(Txt_Tax_Group)) fail(QStringLiteral("Select Tax Group"), Cmd_Tax_Group);
+    if (empty(Txt_Quantity)) fail(QStringLiteral("Enter Quantity"), Txt_Quantity);
     const QDate d = DTP_InService_Dt->Value();
     const Kept& k = kept();
     if (!k.yearStart.isValid() || !k.yearEnd.isValid() || !d.isValid() || d < k.yearStart || d > k.yearEnd)
-        return fail(QStringLiteral("Invalid InService Date"), DTP_InService_Dt, info);
-    if (Txt_Subloc1->text().isEmpty()) return fail(QStringLiteral("Select Sub Location(1)"), Cmd_Subloc1);
-    if (Txt_Subloc2->text().isEmpty()) return fail(QStringLiteral("Enter Sub Location(2)"), nullptr);
-    return true;
+        fail(QStringLiteral("Invalid InService Date"), DTP_InService_Dt, info);
+    if (Txt_Subloc1->text().isEmpty()) fail(QStringLiteral("Select Sub Location(1)"), Cmd_Subloc1);
+    if (Txt_Subloc2->text().isEmpty()) fail(QStringLiteral("Enter Sub Location(2)"), nullptr);
 }
 
 void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
@@ -1226,7 +1220,8 @@ void Ent_Referances::Transfer_grp3() {
 }
 
 void Ent_Referances::cmdOK_Click() {
-    if (!Document_Validate() || !mGrid) return;
+    Document_Validate();
+    if (!mGrid) return;
     Transfer_To_grid(*mGrid, mRow);
     Flg_Cancel.clear();
     okClosing_ = true;

@@ -37,7 +37,7 @@ public:
     static void Release_Instance();
 
     // Public for the entry forms' References buttons and tests.
-    bool Document_Validate();
+    void Document_Validate();
     void Transfer_To_grid(orv::ui::VSFlexGrid& grid, int row);
 
 protected:

@@ -109,7 +109,7 @@ Fnd_Doc::Fnd_Doc() {
     On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
     On(cmdDocType, &QPushButton::clicked, this, [this] { cmdDocType_Click(); });
     On(trxType.button, &QPushButton::clicked, this, [this] { cmdTrxtype_Click(); });
-    On(enterBy.button, &QPushButton::clicked, this, [this] { cmd_EnterBy_Click(); });
+    On(enterBy.button, &QPushButton::clicked, this, [this] { Pick_Entered_By(txt_EnterBy, txt_EnterBy_Name); });
     // One number typed finds that number alone.
     On_Validate(txtDocNoFrom, [this](bool&) {
         if (txtDocNoTo->text().trimmed().isEmpty()) txtDocNoTo->setText(txtDocNoFrom->text());
@@ -144,18 +144,11 @@ void Fnd_Doc::Show_Criteria(bool criteria) {
 void Fnd_Doc::Init_Result_Grid() {
     Vsf1->Clear();
     // The headings follow the keys of Col.
-    Vsf1->SetFormatString(QStringLiteral(
+    Lay_Out_Finder_Grid(*Vsf1, QStringLiteral(
         "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
         "|TrxID| Amount                  | Dr/Cr |Status         |Entered By       |Enter Date               "
         "|Updated By     |Updated Date                |Reversed By       |Reversed Date                "
         "|Posted Date                "));
-    Vsf1->SetRows(15);
-    Vsf1->SetFixedRows(1);
-    Vsf1->SetFixedCols(0);
-    Vsf1->SetEditable(0);
-    Vsf1->SetSelectionMode(1);
-    Vsf1->SetBackColorSel(QColor(0, 255, 255));
-    Vsf1->SetForeColorSel(QColor(0, 0, 0));
     Vsf1->SetExplorerBar(5);
     Vsf1->SetColHidden(C_TrxId, true);
     Vsf1->SetColFormat(C_Amount, QStringLiteral("0.00"));
@@ -180,16 +173,6 @@ void Fnd_Doc::cmdTrxtype_Click() {
     Pick_Into(txtTrxtype,
               QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
               {Tag(txtCompanyCode).toInt(), Tag(txtDocType)}, QStringLiteral("Select Trx Type"), 1, 1, 2);
-}
-
-void Fnd_Doc::cmd_EnterBy_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
-                                 "FROM APPL_USERS"),
-                  {}, App_Conn(), 2, QStringLiteral("Select Enter By"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    txt_EnterBy->setText(pick.Get_Column_1());
-    txt_EnterBy_Name->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
 }
 
 void Fnd_Doc::CmdFind_Click() {
@@ -227,12 +210,7 @@ void Fnd_Doc::CmdFind_Click() {
         QStringLiteral(" GROUP BY TM_TRXID) K ON M.TM_TRXID = K.K_TRXID AND M.TM_SRNO = K.K_SRNO "
                        "ORDER BY M.TM_TRXTYPE, M.TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
-    try {
-        rs.Open(sql, f.values);
-    } catch (const orv::db::DbError& e) {
-        // The finder says the database's description alone.
-        throw orv::db::Refusal(e.Description);
-    }
+    Open_Finder_Search(rs, sql, f.values);
     if (rs.RecordCount() == 0)
         throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     Grow_Grid_Rows(*Vsf1, rs.RecordCount(), 1);

@@ -2,12 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // Finds saved documents of any kind by company, document code, type,
 // number, date, status and the user who entered them, and opens the chosen
 // one for amendment.
@@ -26,7 +20,6 @@ private:
     void cmdCompany_Click();
     void cmdDocType_Click();
     void cmdTrxtype_Click();
-    void cmd_EnterBy_Click();
     void CmdFind_Click();
     void CmdClear_Click();
     void cmdShow_Click();

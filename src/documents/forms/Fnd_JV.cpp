@@ -106,14 +106,8 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
     rl->addWidget(Vsf1, 1);
     PG = Named(new PrintGrid(results_), "PG");
     PG->setVisible(false);
-    Button_Strip rstrip(results_, *rl);
-    rstrip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] {
-        Copy_Grid(*Vsf1, *PG->Inner_Grid, false, 0);
-        PG->Export_To_Excel();
-    });
-    rstrip.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    rstrip.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Criteria(true); });
-    rstrip.Add("cmdShow", "RUN", QStringLiteral("Show Details"), [this] { Show_Details(); });
+    Add_Finder_Result_Buttons(results_, *rl, *Vsf1, *PG, "RUN", [this] { Unload(); }, [this] { Show_Criteria(true); },
+                              [this] { Show_Details(); });
     outer->addWidget(results_, 1);
     results_->setVisible(false);
 
@@ -146,10 +140,7 @@ void Jv_Finder_Form::Show_Criteria(bool criteria) {
 }
 
 void Jv_Finder_Form::Find_Click() {
-    QString status;
-    if (Opt_NotPosted->isChecked()) status = QStringLiteral("N");
-    else if (Opt_Posted->isChecked()) status = QStringLiteral("Y");
-    else if (Opt_Cancel->isChecked()) status = QStringLiteral("C");
+    const QString status = Status_Flag();
     // The lines that count: number range, type, company, status.
     orv::db::Sql_Filter lines;
     criteria->Add_Line_Conditions(lines);
@@ -200,7 +191,7 @@ void Jv_Finder_Form::Find_Click() {
 
     orv::db::Recordset search(App_Conn());
     search.Open(sql, values);
-    const bool found = Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
+    Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
         QStringList cells = Doc_Key_Cells(rs);
         cells << QStringList{
             rs["TM_PARTICULARS"].Str(),
@@ -221,7 +212,6 @@ void Jv_Finder_Form::Find_Click() {
         if (docCode_ == 19) cells.remove(jv_cols::Amount, jv_cols::Status - jv_cols::Amount);
         return cells;
     });
-    if (!found) return;
     Show_Criteria(false);
 }
 

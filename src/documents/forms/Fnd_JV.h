@@ -9,7 +9,7 @@
 // The finders of journal vouchers: criteria (company, type, numbers, dates,
 // status, author), a list of one row per document, and the document opened
 // in its entry form with the finder's own mode.
-class Jv_Finder_Form : public orv::ui::Form {
+class Jv_Finder_Form : public orv::ui::Form, private Doc_Status_Filter {
     Q_OBJECT
 public:
     orv::ui::VSFlexGrid* Vsf1 = nullptr;
@@ -37,12 +37,6 @@ private:
     QWidget* criteria_ = nullptr;
     QWidget* results_ = nullptr;
     std::unique_ptr<Jv_Criteria> criteria;
-    QRadioButton* Opt_All = nullptr;
-    QRadioButton* Opt_NotPosted = nullptr;
-    QRadioButton* Opt_Posted = nullptr;
-    QRadioButton* Opt_Cancel = nullptr;
-    QLineEdit* txt_EnterBy = nullptr;
-    QLineEdit* txt_EnterBy_Name = nullptr;
     QWidget* CmdNew = nullptr;
     orv::ui::PrintGrid* PG = nullptr;
 };

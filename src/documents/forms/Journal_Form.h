@@ -16,7 +16,7 @@
 
 class UserControl1;
 namespace orv::db { class Recordset; }
-namespace orv::ui { class Button_Strip; class DTPicker; class VSFlexGrid; }
+namespace orv::ui { class Button_Strip; }
 namespace orv::entry { class Line_Grid; struct Line_Form_Hooks; }
 
 // What makes one kind of journal form: its document code, how its actions
@@ -70,7 +70,7 @@ struct Journal_Kind {
 // menu's finder mode, read once at load. So are the actions the user was
 // granted (Document_Rights, read at each opening): what the mode and the
 // document's stage offer is further limited to them.
-class Journal_Form : public orv::ui::Form {
+class Journal_Form : public orv::ui::Form, protected Jv_Lines_Controls {
     Q_OBJECT
 public:
     // Loads a saved document (any status) after clearing the form; the mode
@@ -216,12 +216,6 @@ protected:
     QLineEdit* txtVoucherNo = nullptr;
     orv::ui::DTPicker* dtpVoucherDate = nullptr;
     QLineEdit* Txt_Sec = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    orv::ui::VSFlexGrid* VSFTran = nullptr;
-    std::unique_ptr<orv::entry::Line_Grid> lines_;
-    QLineEdit* Txt_Dr = nullptr;
-    QLineEdit* Txt_Cr = nullptr;
-    QLabel* Label8 = nullptr;
     QPushButton* cmdReferences = nullptr;
     QPushButton* Cmd_Cancel = nullptr;
     QPushButton* CmdPost = nullptr;

@@ -2,10 +2,12 @@
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Grid_Format.h"
 
+#include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -13,14 +15,17 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Recordset.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace orv::ui;
 
@@ -42,10 +47,7 @@ Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, b
         Pick_Company(txtCompanyCode);
     });
     On(type.button, &QPushButton::clicked, form, [this, docCodes] {
-        if (Tag(txtCompanyCode).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"));
-            return;
-        }
+        if (Tag(txtCompanyCode).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
         const orv::db::Sql_Filter codes = orv::db::In(QStringLiteral("TRX_DOCCODE"), QVariantList(docCodes.begin(), docCodes.end()));
         QVariantList values = {Tag(txtCompanyCode).toInt()};
         values += codes.values;
@@ -97,11 +99,17 @@ QString Finder_Stamp(const QDateTime& when, bool twoBlanks) {
                                                  : QStringLiteral("dd-MM-yyyy ddd HH:mm:ss"));
 }
 
-bool Fill_Finder_Grid(VSFlexGrid& grid, orv::db::Recordset& rs, const std::function<QStringList(orv::db::Recordset&)>& cells) {
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return false;
+void Open_Finder_Search(orv::db::Recordset& rs, const QString& sql, const QVariantList& values) {
+    try {
+        rs.Open(sql, values);
+    } catch (const orv::db::DbError& e) {
+        throw orv::db::Refusal(e.Description);
     }
+}
+
+void Fill_Finder_Grid(VSFlexGrid& grid, orv::db::Recordset& rs, const std::function<QStringList(orv::db::Recordset&)>& cells) {
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, QString());
     int row = 1;
@@ -112,13 +120,54 @@ bool Fill_Finder_Grid(VSFlexGrid& grid, orv::db::Recordset& rs, const std::funct
     }
     grid.Select(1, 0);
     grid.SetTopRow(1);
-    return true;
+}
+
+void Lay_Out_Finder_Grid(VSFlexGrid& grid, const QString& format) {
+    grid.SetFormatString(format);
+    grid.SetRows(15);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    grid.SetEditable(0);
+    grid.SetSelectionMode(1);
+    grid.SetBackColorSel(QColor(0, 255, 255));
+    grid.SetForeColorSel(QColor(0, 0, 0));
+}
+
+void Add_Finder_Result_Buttons(QWidget* frame, QBoxLayout& layout, VSFlexGrid& grid, PrintGrid& pg,
+                               const char* showPicture, std::function<void()> close, std::function<void()> back,
+                               std::function<void()> show) {
+    Button_Strip strip(frame, layout);
+    strip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [&grid, &pg] {
+        Copy_Grid(grid, *pg.Inner_Grid, false, 0);
+        pg.Export_To_Excel();
+    });
+    strip.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), std::move(close));
+    strip.Add("cmdBack", "BACK", QStringLiteral("Back"), std::move(back));
+    strip.Add("cmdShow", showPicture, QStringLiteral("Show Details"), std::move(show));
 }
 
 QStringList Doc_Key_Cells(orv::db::Recordset& rs) {
     return {rs["TM_TRXTYPE"].Str(), QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
             QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
             QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower()};
+}
+
+void Doc_Status_Filter::Add_Status_Options(Form_Rows& rows) {
+    const auto options = rows.Options(QString(), {{"Opt_All", QStringLiteral("All")},
+                                                  {"Opt_NotPosted", QStringLiteral("Not Posted")},
+                                                  {"Opt_Posted", QStringLiteral("Posted")},
+                                                  {"Opt_Cancel", QStringLiteral("Cancelled")}});
+    Opt_All = options[0];
+    Opt_NotPosted = options[1];
+    Opt_Posted = options[2];
+    Opt_Cancel = options[3];
+}
+
+QString Doc_Status_Filter::Status_Flag() const {
+    if (Opt_NotPosted->isChecked()) return QStringLiteral("N");
+    if (Opt_Posted->isChecked()) return QStringLiteral("Y");
+    if (Opt_Cancel->isChecked()) return QStringLiteral("C");
+    return QString();
 }
 
 void Pick_Entered_By(QLineEdit* box, QLineEdit* name) {

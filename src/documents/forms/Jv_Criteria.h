@@ -3,8 +3,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
+#include <functional>
 
-namespace orv::db { struct Sql_Filter; }
+namespace orv::db { class Recordset; struct Sql_Filter; }
 
 // The criteria the journal finders share: company (its id in the box's
 // tag), transaction type of the given document codes, a number range and a
@@ -32,18 +34,49 @@ public:
     orv::ui::DTPicker* DTP_ToDt = nullptr;
 };
 
+// What a document finder searches by besides its criteria: the status
+// options (All, Not Posted, Posted, Cancelled, each finder laying them out in
+// its own order) and the Entered By box with the user's name beside it.
+struct Doc_Status_Filter {
+    // The options as the voucher finders lay them out: All, Not Posted,
+    // Posted, Cancelled.
+    void Add_Status_Options(orv::ui::Form_Rows& rows);
+    // "N", "Y" or "C" for the option chosen; empty for All.
+    QString Status_Flag() const;
+
+    QRadioButton* Opt_All = nullptr;
+    QRadioButton* Opt_NotPosted = nullptr;
+    QRadioButton* Opt_Posted = nullptr;
+    QRadioButton* Opt_Cancel = nullptr;
+    QLineEdit* txt_EnterBy = nullptr;
+    QLineEdit* txt_EnterBy_Name = nullptr;
+};
+
 // The pick of the user who entered the documents: the short name into the
 // box, the name beside it; both emptied when nothing is chosen.
 void Pick_Entered_By(QLineEdit* box, QLineEdit* name);
 
-// Fills a finder's grid from a search: "There are no documents matching
-// your query criteria" and false when nothing was found (the grid keeps its
+// Runs a finder's search into `rs`; a failure of the database is refused
+// with its description alone.
+void Open_Finder_Search(orv::db::Recordset& rs, const QString& sql, const QVariantList& values);
+
+// Fills a finder's grid from a search: refuses with "There are no documents
+// matching your query criteria" when nothing was found (the grid keeps its
 // rows); else every body cell is emptied, the i-th result goes into row i
 // (the grid gains rows, never loses any) and row 1 becomes current.
-namespace orv::db { class Recordset; }
-#include <functional>
-bool Fill_Finder_Grid(orv::ui::VSFlexGrid& grid, orv::db::Recordset& rs,
+void Fill_Finder_Grid(orv::ui::VSFlexGrid& grid, orv::db::Recordset& rs,
                       const std::function<QStringList(orv::db::Recordset&)>& cells);
+
+// A finder's result grid: its headings, 15 rows under one fixed, read-only,
+// whole rows selected in cyan.
+void Lay_Out_Finder_Grid(orv::ui::VSFlexGrid& grid, const QString& format);
+
+// The buttons under a finder's results, in this order: "Excel" (the grid
+// exported through the print grid), "Close", "Back" to the criteria and
+// "Show Details" with the given picture.
+void Add_Finder_Result_Buttons(QWidget* frame, QBoxLayout& layout, orv::ui::VSFlexGrid& grid, orv::ui::PrintGrid& pg,
+                               const char* showPicture, std::function<void()> close, std::function<void()> back,
+                               std::function<void()> show);
 
 // The first cells of a finder's row: type, number, date ("dd-MMM-yyyy")
 // and period ("mon-yyyy") of the row's document.

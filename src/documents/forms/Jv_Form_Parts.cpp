@@ -5,6 +5,7 @@
 #include "app/Name_Lookups.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Posting.h"
+#include "app/Segments.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Save_Flow.h"
 #include "app/kit/UserControl1.h"
@@ -12,6 +13,7 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -94,8 +96,7 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& 
         done = Reverse_Jv(trxId, f.Txt_Reason->toPlainText(), run, &journal);
     } catch (const orv::db::DbError& e) {
         // The reversal's failure is said by its description alone.
-        MsgBox(e.Description);
-        return 0;
+        throw orv::db::Refusal(e.Description);
     }
     // The outcome either way: "Document Reversed & Posted", or the refusal.
     if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
@@ -217,4 +218,30 @@ void Pick_Journal_Type(QLineEdit* typeBox, QLineEdit* numberBox, const QString& 
     }
     typeBox->setText(pick.Get_Column_1());
     Check_Doc_Barrel(numberBox, j.barrelStart, j.barrelEnd, j.docNo, j.autoGenerate, year, company, typeBox->text());
+}
+
+bool Put_Built_Line(VSFlexGrid& g, int row, const QString& glCode, const QString& amount, const QString& side,
+                    orv::db::Recordset& gl) {
+    gl.Open(QStringLiteral("SELECT GM_GLDESC, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ACC_TYPE, "
+                           "GM_LOCK_ACTIVITY, GM_STD_NARRATION FROM ZB_GLMST WHERE GM_GLCODE = ?"),
+            {glCode});
+    g.SetTextMatrix(row, jcol::SrNo, QString::number(row));
+    if (gl.RecordCount() == 0) {
+        for (int c : {jcol::GLCode, jcol::AmountDr, jcol::AmountCr, jcol::FromPeriod, jcol::ToPeriod, jcol::PartyAppl,
+                      jcol::PartyType, jcol::Dummy, jcol::TaxType, jcol::InventoryFlag, jcol::AccType, jcol::GLFormType, jcol::Form})
+            g.SetTextMatrix(row, c, QString());
+        return false;
+    }
+    const QString activity = gl["GM_LOCK_ACTIVITY"].Str();
+    g.SetTextMatrix(row, jcol::GLCode, glCode);
+    g.SetTextMatrix(row, side == QLatin1String("D") ? jcol::AmountDr : jcol::AmountCr, amount);
+    g.SetTextMatrix(row, jcol::PartyAppl, gl["GM_PARTY_APPL"].Str());
+    g.SetTextMatrix(row, jcol::Dummy, gl["GM_DUMMY_FLG"].Str());
+    g.SetTextMatrix(row, jcol::TaxType, gl["GM_TAXTYPE"].Str());
+    g.SetTextMatrix(row, jcol::InventoryFlag, gl["GM_MAINTAIN_INV"].Str());
+    g.SetTextMatrix(row, jcol::AccType, gl["GM_ACC_TYPE"].Str());
+    g.SetTextMatrix(row, jcol::GLFormType, activity);
+    g.SetTextMatrix(row, jcol::Form, Get_Segment_Desc(activity));
+    g.SetTextMatrix(row, jcol::Particulars, gl["GM_STD_NARRATION"].Str());
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace orv::entry { struct Ledger_Line; }
 namespace orv::db { class Recordset; }
 
 class UserControl1;
-namespace orv::ui { class DTPicker; class Form; class VSFlexGrid; struct Save_Flow; }
+namespace orv::ui { class Form; struct Save_Flow; }
 
 // How a journal form was opened; fixed by whoever opens it, never read later
 // from a global. View: from a query or a finder of generated journals, for
@@ -30,6 +31,18 @@ Jv_Mode Mode_Of_Finder_Mode(long finderMode);
 // beyond the line grid: the who panel, the reversal frame and its two steps,
 // the cancel of a saved document, the grid's layout and the narration box
 // beside it, and the mode a report opens a document in.
+
+// The lines a journal form shows under its header, each form laying them
+// out its own way: the document's status, the grid with its line rules, the
+// debit and credit totals and the debit total in words.
+struct Jv_Lines_Controls {
+    QLineEdit* txtStatus = nullptr;
+    orv::ui::VSFlexGrid* VSFTran = nullptr;
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+    QLineEdit* Txt_Dr = nullptr;
+    QLineEdit* Txt_Cr = nullptr;
+    QLabel* Label8 = nullptr;
+};
 
 // The who panel: the "?" button, and the frame (hidden) with Lbl_User and
 // its close button "X".
@@ -124,3 +137,13 @@ void Close_Built_Save(orv::ui::Save_Flow& flow, Built_Journal& journal, const QS
 // `numberBox`; none chosen clears the type.
 void Pick_Journal_Type(QLineEdit* typeBox, QLineEdit* numberBox, const QString& company, const char* docCode,
                        const QString& year, Built_Journal& journal);
+
+// A line such a form writes itself (the user types none of it): its serial
+// number, then from the chart's row of `glCode` the code, `amount` on the
+// side `side` ("D" debit), the party applicability, dummy flag, tax type,
+// inventory flag, account type, activity and the activity's form, and the
+// standard narration. False, with the code, amounts, periods and flags
+// emptied, when the chart has no such code; `gl` is left on the chart's row
+// for what the form adds of its own.
+bool Put_Built_Line(orv::ui::VSFlexGrid& g, int row, const QString& glCode, const QString& amount, const QString& side,
+                    orv::db::Recordset& gl);

@@ -777,9 +777,9 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
     return true;
 }
 
-bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
-    // F9 in the party and attribute columns. False when the key handling
-    // must end here (a message was shown).
+void Line_Grid::Pick_Column(int c, const Line_Args& a) {
+    // F9 in the party and attribute columns; a pick the line cannot take
+    // yet is refused, which ends the key's handling.
     auto& g = grid_;
     const int r = g.Row();
     auto T = [&](int cc) { return g.TextMatrix(r, cc); };
@@ -898,10 +898,7 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
                QStringLiteral("Select Stock Exchange"), 1, 2);
         break;
     case col::EquityType:
-        if (T(col::EquityGroup).isEmpty()) {
-            MsgBox(QStringLiteral("Select Equity Group"));
-            return false;
-        }
+        if (T(col::EquityGroup).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Equity Group"));
         simple(QStringLiteral("SELECT EQ_DESC, EQ_TYPE FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? ORDER BY EQ_DESC"),
                {T(col::EquityGroup)}, 1, QStringLiteral("Select Equity Type"), 1, 2);
         break;
@@ -916,9 +913,8 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
         g.SetTextMatrix(r, col::Equity, pick.Get_Column_1());
         if (T(col::PurchaseSell) == QLatin1String("Sell") && T(col::InventoryFlag) == QLatin1String("Y")) {
             if (T(col::ContractDate).isEmpty()) {
-                MsgBox(QStringLiteral("Enter Contract Date"));
                 g.SetTextMatrix(r, col::Equity, QString());
-                return false;
+                throw orv::db::Refusal(QStringLiteral("Enter Contract Date"));
             }
             Recordset rs;
             Init_Recordset(rs);
@@ -932,7 +928,6 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
     }
     default: break;
     }
-    return true;
 }
 
 void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
@@ -950,7 +945,7 @@ void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
                                       g.Col() == col::IssueSeries || g.Col() == col::EquityGroup ||
                                       g.Col() == col::EquityType || g.Col() == col::MarginType ||
                                       g.Col() == col::Equity || g.Col() == col::StkExch)) {
-        if (editable && !Pick_Column(g.Col(), a)) return;
+        if (editable) Pick_Column(g.Col(), a);
     } else if (keyCode == vbKeyF4 && g.Col() != 0 && g.Col() != 1 && g.Col() != 10 && g.Col() != 12 &&
                g.Col() != 28 && g.Col() != 29 && g.Col() != 30 && g.Col() != 31) {
         Set_Status_Text(g.TextMatrix(r, col::GLDesc) + QStringLiteral(" <<Copy>> F4"));

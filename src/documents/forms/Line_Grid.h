@@ -166,7 +166,7 @@ private:
     void Validate_Deal(int row, bool& cancel, int company);
     void Validate_Contract_Date(int row, bool& cancel, int company);
     bool Pick_Gl(const Line_Args& a);
-    bool Pick_Column(int c, const Line_Args& a);
+    void Pick_Column(int c, const Line_Args& a);
     void Tax_Line(int row, std::optional<double> offered = std::nullopt);
     void Recalc();
     bool Service_Tax_Refused(const QString& taxType);

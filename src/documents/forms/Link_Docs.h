@@ -5,10 +5,6 @@
 #include <QDate>
 
 class UserControl1;
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 namespace orv::jv { enum class Doc_Stage; }
 
 // Settles a party's open debit items against its open credit items: the

@@ -5,9 +5,7 @@
 #include <QDate>
 
 namespace orv::ui {
-class DTPicker;
 class ProgressBar;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // The saved, unposted documents of one company and period (ordinary

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "documents/core/Reference_Lines.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Message_Box.h"
@@ -51,27 +52,23 @@ QString Apply_Gl_Flags(orv::ui::VSFlexGrid& g, const orv::db::Recordset& gl, con
     return vmRef;
 }
 
-Selection_Boxes Add_Selection_Rows(orv::ui::Form_Rows& rows) {
+void Reference_Selection::Add_Selection_Rows(orv::ui::Form_Rows& rows) {
     using orv::ui::Pick_Row;
     const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
     const Pick_Row gl = rows.Pick("Txt_GLCode", "Cmd_GLCode", QStringLiteral("GL Code"), {.max = 5, .width = 80});
     gl.button->setText(QStringLiteral(".."));
-    return {company.box, company.button, gl.box, gl.button};
+    Txt_Company = company.box;
+    Cmd_Company = company.button;
+    Txt_GLCode = gl.box;
+    Cmd_GLCode = gl.button;
 }
 
-bool Selection_Given(QLineEdit* company, QPushButton* companyButton, QLineEdit* glCode) {
+void Reference_Selection::Require_Selection() const {
     using namespace orv::ui;
-    if (company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(companyButton);
-        return false;
-    }
-    if (glCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter GL Code"), vbInformation);
-        Try_Set_Focus(glCode);
-        return false;
-    }
-    return true;
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Txt_GLCode->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Enter GL Code"), vbInformation).Focus(Txt_GLCode);
 }
 
 bool Read_Gl_Row(orv::db::Recordset& gl, const QString& glCode) {

@@ -43,18 +43,17 @@ QString Apply_Gl_Flags(orv::ui::VSFlexGrid& g, const orv::db::Recordset& gl, con
 
 // The company and GL code rows both forms open with: Txt_Company (shown
 // only) with Cmd_Company "...", Txt_GLCode (5 characters) with Cmd_GLCode "..".
-struct Selection_Boxes {
-    QLineEdit* company;
-    QPushButton* companyButton;
-    QLineEdit* glCode;
-    QPushButton* glButton;
-};
-Selection_Boxes Add_Selection_Rows(orv::ui::Form_Rows& rows);
+struct Reference_Selection {
+    void Add_Selection_Rows(orv::ui::Form_Rows& rows);
+    // What View needs: refuses with "Select Company" (the focus to its
+    // button) or "Enter GL Code" when either is missing.
+    void Require_Selection() const;
 
-// The selection both forms need before View: a company ("Select Company",
-// the focus to its button) and a GL code ("Enter GL Code"); false after the
-// message.
-bool Selection_Given(QLineEdit* company, QPushButton* companyButton, QLineEdit* glCode);
+    QLineEdit* Txt_Company = nullptr;
+    QPushButton* Cmd_Company = nullptr;
+    QLineEdit* Txt_GLCode = nullptr;
+    QPushButton* Cmd_GLCode = nullptr;
+};
 
 // Reads the GL code's row as this user may see it: a salary GL code kept
 // from the user is not found. False when there is no such row.

@@ -11,6 +11,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "documents/reports/Client_Income.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -98,10 +99,7 @@ QString Rep_Inc_Accr::Party_Type() const {
 
 void Rep_Inc_Accr::Party_Click() {
     const QString type = Party_Type();
-    if (type.isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
-        return;
-    }
+    if (type.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbInformation);
     const QString filter = Like_Contains(txt_party->text().toUpper());
     QString sql;
     QVariantList values = {filter};
@@ -109,10 +107,7 @@ void Rep_Inc_Accr::Party_Click() {
         sql = QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' "
                              "AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE");
     } else if (type == QLatin1String("E")) {
-        if (Tag(Txt_Company).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? ESCAPE '!' "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? ORDER BY EM_EMP_CODE");
         values << Tag(Txt_Company).toInt();
@@ -133,14 +128,8 @@ void Rep_Inc_Accr::Party_Click() {
 }
 
 void Rep_Inc_Accr::View_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbInformation);
-        return;
-    }
-    if (Txt_GLCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code."), vbInformation);
-        return;
-    }
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company."), vbInformation);
+    if (Txt_GLCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Code."), vbInformation);
     VSFlexGrid& g = *PG->Inner_Grid;
     orv::income::Init_Income_Grid(g);
     Wait_Cursor wait;
@@ -153,10 +142,8 @@ void Rep_Inc_Accr::View_Click() {
     q.fromPeriod = QDate(from.year(), from.month(), 1);
     q.toPeriod = QDate(to.year(), to.month(), 1);
     const auto lines = orv::income::Query_Client_Income(App_Conn(), q);
-    if (lines.empty()) {
-        MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);
-        return;
-    }
+    if (lines.empty())
+        throw orv::db::Refusal(QStringLiteral("There are no records matching this query criteria."), vbInformation);
     orv::income::Fill_Income_Grid(g, lines, [](const QString& type, const QString& code) { return Get_Party_Name(type, code); });
 }
 

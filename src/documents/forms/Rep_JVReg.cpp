@@ -149,10 +149,7 @@ public:
                     QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO"),
                 f.values);
         f_.Print_Line();
-        if (rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);
-            return false;
-        }
+        if (rs.RecordCount() == 0) return false;
         const Party_Lists parties;
         if (bar) bar->Set_Value(130);
         QString prevType, prevPart;
@@ -521,7 +518,7 @@ void Rep_JVReg::Run_Click() {
         throw;  // shown by the guard as "Error : ..."
     }
     PBar->setVisible(false);
-    if (!found) return;
+    if (!found) throw orv::db::Refusal(QStringLiteral("There are no records matching this query criteria."), vbInformation);
     MsgBox(QStringLiteral("Report Created."), vbInformation);
     cmdView->setEnabled(true);
     cmdPrint->setEnabled(true);

@@ -2,7 +2,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui { class DTPicker; class ProgressBar; }
+namespace orv::ui { class ProgressBar; }
 
 // The journal register of a company's month, followed in the same file by
 // the summary of its journal lines by type, GL code and charge company.

@@ -13,6 +13,7 @@
 #include "documents/reports/Ref_Report.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -90,11 +91,7 @@ Rep_References::Rep_References() {
     setWindowTitle(QStringLiteral("Additional Information"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const orv::refs::Selection_Boxes selection = orv::refs::Add_Selection_Rows(rows);
-    Txt_Company = selection.company;
-    Cmd_Company = selection.companyButton;
-    Txt_GLCode = selection.glCode;
-    Cmd_GLCode = selection.glButton;
+    Add_Selection_Rows(rows);
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Document Date From"));
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"));
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
@@ -316,15 +313,12 @@ void Rep_References::CmdClear_Click() {
 }
 
 void Rep_References::cmdView_Click() {
-    if (!orv::refs::Selection_Given(Txt_Company, Cmd_Company, Txt_GLCode)) return;
+    Require_Selection();
     const QString glCode = Txt_GLCode->text().trimmed();
     auto& c = App_Conn();
     orv::db::Recordset gl(c);
-    if (!orv::refs::Read_Gl_Row(gl, glCode)) {
-        MsgBox(QStringLiteral("Invalid GL Code"), vbInformation);
-        Try_Set_Focus(Txt_GLCode);
-        return;
-    }
+    if (!orv::refs::Read_Gl_Row(gl, glCode))
+        throw orv::db::Refusal(QStringLiteral("Invalid GL Code"), vbInformation).Focus(Txt_GLCode);
     Wait_Cursor wait;
     VSFlexGrid& g = Grid();
     // Columns are filled and hidden by position: a column moved by an earlier

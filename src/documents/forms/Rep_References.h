@@ -1,11 +1,12 @@
 #pragma once
+#include "documents/forms/Reference_Columns.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 // "Additional Information": the posted lines of one GL code with the
 // reference columns its flags ask for, sorted by period with a grand total;
 // totals on any chosen column, printed as "RepRef.txt" or exported.
-class Rep_References : public orv::ui::Form {
+class Rep_References : public orv::ui::Form, public orv::refs::Reference_Selection {
     Q_OBJECT
 public:
     Rep_References();
@@ -40,10 +41,6 @@ private:
     orv::ui::VSFlexGrid& Grid() const;
 
 public:
-    QLineEdit* Txt_Company = nullptr;
-    QPushButton* Cmd_Company = nullptr;
-    QLineEdit* Txt_GLCode = nullptr;
-    QPushButton* Cmd_GLCode = nullptr;
     orv::ui::DTPicker* DTP_FromDt = nullptr;
     orv::ui::DTPicker* DTP_ToDt = nullptr;
     QCheckBox* Chk_Reversal = nullptr;

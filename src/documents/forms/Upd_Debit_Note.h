@@ -1,9 +1,8 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
-
-#include <memory>
 
 class UserControl1;
 namespace orv::jv { enum class Doc_Stage; }
@@ -13,7 +12,7 @@ namespace orv::jv { enum class Doc_Stage; }
 // its company and type, a location and the note's number, and stored with
 // the updated-by stamps on every line of the document. Nothing else of the
 // accrual is changed: header and lines are shown only.
-class Upd_Debit_Note : public orv::ui::Form {
+class Upd_Debit_Note : public orv::ui::Form, private Jv_Lines_Controls {
     Q_OBJECT
 public:
     Upd_Debit_Note();
@@ -50,12 +49,6 @@ private:
     QLineEdit* Txt_DN_Ref = nullptr;
     QLineEdit* txt_Location = nullptr;
     QLineEdit* txt_DN_No = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    orv::ui::VSFlexGrid* VSFTran = nullptr;
-    std::unique_ptr<orv::entry::Line_Grid> lines_;
-    QLineEdit* Txt_Dr = nullptr;
-    QLineEdit* Txt_Cr = nullptr;
-    QLabel* Label8 = nullptr;
     QLabel* Lbl_User = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* CmdClear = nullptr;

@@ -9,10 +9,6 @@
 #include <memory>
 
 namespace orv::entry { class Line_Grid; struct Line_Args; }
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // Shows one saved document of any kind and status and amends its
 // descriptive fields: the cheque details of every row and, on each line, its

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -100,7 +101,7 @@ void Update_JV_Partycode::Find_Click() {
                            "AND TRX_DOCCODE IN ('14', '25')") +
                 f.text + salary.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
             values);
-    const bool found = Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
+    Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
         QStringList cells = Doc_Key_Cells(rs);
         cells << QStringList{
             rs["TM_GLCODE"].Str(),
@@ -115,7 +116,6 @@ void Update_JV_Partycode::Find_Click() {
         };
         return cells;
     });
-    if (!found) return;
 }
 
 void Update_JV_Partycode::Party_Pick() {
@@ -135,8 +135,7 @@ void Update_JV_Partycode::Party_Pick() {
     else if (type == QLatin1String("O"))
         sql = QStringLiteral("SELECT OP_PARTY_CODE AS Code, OP_NAME AS PartyName FROM ZB_OTHER_PARTIES ORDER BY OP_NAME");
     else {
-        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbInformation);
     }
     Lov_Picker picker;
     picker.Show_List(sql, App_Conn(), columns, QStringLiteral("Select Party"), 500, 500);

@@ -124,11 +124,7 @@ Update_References::Update_References() {
     setWindowTitle(QStringLiteral("Update References"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const orv::refs::Selection_Boxes selection = orv::refs::Add_Selection_Rows(rows);
-    Txt_Company = selection.company;
-    Cmd_Company = selection.companyButton;
-    Txt_GLCode = selection.glCode;
-    Cmd_GLCode = selection.glButton;
+    Add_Selection_Rows(rows);
     Lbl_GlDesc = Named(new QLabel(this), "Lbl_GlDesc");
     rows.Layout()->addWidget(Lbl_GlDesc, rows.Row() - 1, 3);
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Doc Date From"));
@@ -388,7 +384,7 @@ void Update_References::CmdClear_Click() {
 // ---- View
 
 void Update_References::cmdView_Click() {
-    if (!orv::refs::Selection_Given(Txt_Company, Cmd_Company, Txt_GLCode)) return;
+    Require_Selection();
     const QString glCode = Txt_GLCode->text().trimmed();
     if (!Drop_Lines_Ok()) return;
     auto& c = App_Conn();
@@ -529,10 +525,7 @@ bool Update_References::Pick_Cell(int c) {
         return true;
     case rc::EqtType:
         if (!editable) return true;
-        if (g.TextMatrix(r, rc::EqtGroup).isEmpty()) {
-            MsgBox(QStringLiteral("Select Equity Group"));
-            return true;
-        }
+        if (g.TextMatrix(r, rc::EqtGroup).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Equity Group"));
         put(show(QStringLiteral("SELECT EQ_DESC, EQ_TYPE FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? ORDER BY EQ_DESC"),
                  {g.TextMatrix(r, rc::EqtGroup)}, 2, QStringLiteral("Select Equity Type")),
             {{rc::EqtType, 2}}, {rc::EqtType});
@@ -564,10 +557,7 @@ bool Update_References::Pick_Cell(int c) {
             {{rc::RmExpType, 1}}, {rc::RmExpType});
         return true;
     case rc::EmpCode:
-        if (viewed_.company == 0) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return true;
-        }
+        if (viewed_.company == 0) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         put(show(Get_Employee_List_Sql(viewed_.company), {}, 3, QStringLiteral("Select Employee")),
             {{rc::EmpCode, 1}, {rc::EmpName, 2}}, {rc::EmpCode, rc::EmpName});
         return true;
@@ -612,10 +602,7 @@ bool Update_References::Pick_Cell(int c) {
             {{rc::IssuerId, 1}, {rc::Issue, 2}}, {rc::IssuerId, rc::Issue});
         return true;
     case rc::Series:
-        if (g.TextMatrix(r, rc::IssuerId).isEmpty()) {
-            MsgBox(QStringLiteral("Select Issue"), vbCritical);
-            return true;
-        }
+        if (g.TextMatrix(r, rc::IssuerId).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Issue"), vbCritical);
         put(show(QStringLiteral("SELECT IS_SERIES AS Series, IS_ISSUE_SERIES_ID FROM QV_ISSUE_SERIES WHERE IS_ID = ? "
                                 "ORDER BY IS_ISSUE_SERIES_ID"),
                  {g.TextMatrix(r, rc::IssuerId).toLongLong()}, 1, QStringLiteral("Select Series")),

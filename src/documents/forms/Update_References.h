@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/forms/Reference_Columns.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -12,7 +13,7 @@
 // flags ask for. The user amends cells (typed and checked against the
 // masters, or picked with F9) and Save writes the lines that changed since
 // View, each read again under its lock, in one transaction.
-class Update_References : public orv::ui::Form {
+class Update_References : public orv::ui::Form, public orv::refs::Reference_Selection {
     Q_OBJECT
 public:
     Update_References();
@@ -73,10 +74,6 @@ private:
     bool restoring_ = false;
 
 public:
-    QLineEdit* Txt_Company = nullptr;
-    QPushButton* Cmd_Company = nullptr;
-    QLineEdit* Txt_GLCode = nullptr;
-    QPushButton* Cmd_GLCode = nullptr;
     QLabel* Lbl_GlDesc = nullptr;
     orv::ui::DTPicker* DTP_FromDt = nullptr;
     orv::ui::DTPicker* DTP_ToDt = nullptr;

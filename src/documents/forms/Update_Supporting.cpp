@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -162,10 +163,7 @@ void Update_Supporting::Cmd_Comp_Click() {
 }
 
 void Update_Supporting::cmdBankCode_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Init_Grid_Det();
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT BA_BANKCODE AS BankCode, BM_BANKNAME AS Bank FROM ZB_FIN_BANK_ACCOUNTS "
@@ -177,14 +175,8 @@ void Update_Supporting::cmdBankCode_Click() {
 }
 
 void Update_Supporting::Cmd_View_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Please select Company"), vbCritical);
-        return;
-    }
-    if (txt_BnkCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please select Bank"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Please select Company"), vbCritical);
+    if (txt_BnkCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Please select Bank"), vbCritical);
     Wait_Cursor wait;
     Init_Grid_Det();
     orv::db::Sql_Filter f;
@@ -208,10 +200,7 @@ void Update_Supporting::Cmd_View_Click() {
                            "AND COALESCE(TM_CHEQUE_APPROVED_YN, 'N') = 'N'") +
                 f.text + QStringLiteral(" ORDER BY TM_CHEQUE_DATE, TM_DOCNO, TM_DOCDATE"),
             values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSF_det->SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         const QString type = rs["TM_PARTYTYPE"].Str(), code = rs["TM_PARTYCODE"].Str();
@@ -237,10 +226,8 @@ void Update_Supporting::Load_Papers() {
     const int row = VSF_det->Row();
     if (row < 1 || VSF_det->Rows() < 2) return;
     const QString trx = VSF_det->TextMatrix(row, D_TrxId), supplier = VSF_det->TextMatrix(row, D_PartyCode);
-    if (trx.isEmpty() || supplier.isEmpty() || VSF_det->TextMatrix(row, D_PartyType) != QLatin1String("S")) {
-        MsgBox(QStringLiteral("This record is not eligible for Supporting"), vbInformation);
-        return;
-    }
+    if (trx.isEmpty() || supplier.isEmpty() || VSF_det->TextMatrix(row, D_PartyType) != QLatin1String("S"))
+        throw orv::db::Refusal(QStringLiteral("This record is not eligible for Supporting"), vbInformation);
     paper_trx_ = trx.toInt();
     paper_supplier_ = supplier;
     Init_Grid_vsfg();
@@ -250,10 +237,8 @@ void Update_Supporting::Load_Papers() {
                            "AND TSP_SUPL_CODE = SP_SUPL_CODE AND TSP_SUPPORTING_ID = SP_SUPPORTING_ID "
                            "WHERE SP_SUPL_CODE = ? AND SP_ACTIVE = 'Y' ORDER BY SP_SUPPORTING_ID"),
             {paper_trx_, supplier});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No supporting found for this record"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral("No supporting found for this record"), vbInformation);
     fra_To->setVisible(true);
     fra_To->raise();
     VSFg->SetRows(1 + rs.RecordCount());

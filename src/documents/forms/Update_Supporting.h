@@ -3,12 +3,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // Records which of a supplier's supporting papers have come in for the bank
 // payments of a company and bank whose cheques are not yet approved.
 class Update_Supporting : public orv::ui::Form {

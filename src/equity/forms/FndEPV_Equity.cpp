@@ -49,14 +49,7 @@ FndEPV_Equity::FndEPV_Equity() {
                                        "txt_EnterBy_Name");
     txt_EnterBy = enterBy.box;
     txt_EnterBy_Name = enterBy.desc;
-    const auto options = rows.Options(QString(), {{"Opt_All", QStringLiteral("All")},
-                                                  {"Opt_NotPosted", QStringLiteral("Not Posted")},
-                                                  {"Opt_Posted", QStringLiteral("Posted")},
-                                                  {"Opt_Cancel", QStringLiteral("Cancelled")}});
-    Opt_All = options[0];
-    Opt_NotPosted = options[1];
-    Opt_Posted = options[2];
-    Opt_Cancel = options[3];
+    Add_Status_Options(rows);
     header->addLayout(rows.Layout());
     Button_Strip filterButtons(Frame_Header, *header);
     filterButtons.Add("CmdFind", "VIEW", QStringLiteral("Find"), [this] { Find_Click(); });
@@ -72,14 +65,8 @@ FndEPV_Equity::FndEPV_Equity() {
     results->addWidget(Vsf1, 1);
     PG = Named(new PrintGrid(Frame_Grid), "PG");
     PG->setVisible(false);
-    Button_Strip resultButtons(Frame_Grid, *results);
-    resultButtons.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] {
-        Copy_Grid(*Vsf1, *PG->Inner_Grid, false, 0);
-        PG->Export_To_Excel();
-    });
-    resultButtons.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    resultButtons.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Filters(true); });
-    resultButtons.Add("cmdShow", "SHOWDET", QStringLiteral("Show Details"), [this] { Show_Click(); });
+    Add_Finder_Result_Buttons(Frame_Grid, *results, *Vsf1, *PG, "SHOWDET", [this] { Unload(); },
+                              [this] { Show_Filters(true); }, [this] { Show_Click(); });
     outer->addWidget(Frame_Grid, 1);
 
     On(broker.button, &QPushButton::clicked, this, [this] {
@@ -103,18 +90,11 @@ void FndEPV_Equity::Form_Load() {
 
 void FndEPV_Equity::Init_Find_Grid() {
     Vsf1->Clear();
-    Vsf1->SetFormatString(QStringLiteral(
+    Lay_Out_Finder_Grid(*Vsf1, QStringLiteral(
         "TrxType   |Doc No.   |Doc Date      |Period        |Supplier                                        "
         "|Particulars                                   |TrxID| Status        |Entered By |Enter Date                  "
         "|Updated By       |Updated Date                 |Reversed By     |Reversed Date                "
         "|Posted Date              "));
-    Vsf1->SetRows(15);
-    Vsf1->SetFixedRows(1);
-    Vsf1->SetFixedCols(0);
-    Vsf1->SetEditable(0);
-    Vsf1->SetSelectionMode(1);
-    Vsf1->SetBackColorSel(QColor(0, 255, 255));
-    Vsf1->SetForeColorSel(QColor(0, 0, 0));
     Vsf1->SetColHidden(C_TrxId, true);
 }
 
@@ -129,9 +109,7 @@ void FndEPV_Equity::Find_Click() {
     criteria_->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"));
     Wait_Cursor wait;
     if (!Tag(TxtSupplier).isEmpty()) f.And_Equal(QStringLiteral("TM_PARTYCODE"), Tag(TxtSupplier));
-    if (Opt_NotPosted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("N"));
-    else if (Opt_Posted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("Y"));
-    else if (Opt_Cancel->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("C"));
+    if (const QString status = Status_Flag(); !status.isEmpty()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), status);
     if (!txt_EnterBy->text().isEmpty())
         f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {txt_EnterBy->text().toUpper()});
     const QString sql = QStringLiteral("SELECT M.*, S.SM_NAME FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE T"
@@ -140,12 +118,8 @@ void FndEPV_Equity::Find_Click() {
                                        " WHERE M.TM_SRNO = 0 AND T.TRX_DOCCODE = '7'") +
                         f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
-    try {
-        rs.Open(sql, f.values);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(e.Description);
-    }
-    const bool found = Fill_Finder_Grid(*Vsf1, rs, [](orv::db::Recordset& row) {
+    Open_Finder_Search(rs, sql, f.values);
+    Fill_Finder_Grid(*Vsf1, rs, [](orv::db::Recordset& row) {
         const QString flag = row["TM_FINALISED_FLG"].Str();
         return Doc_Key_Cells(row) +
                QStringList{row["SM_NAME"].Str(), row["TM_PARTICULARS"].Str(), row["TM_TRXID"].Str(),
@@ -156,7 +130,6 @@ void FndEPV_Equity::Find_Click() {
                            Stamp(row["TM_UPDATED_DATE"]), row["TM_REVERSED_BY"].Str(), Stamp(row["TM_REVERSED_DATE"]),
                            Stamp(row["TM_FINALISED_DATE"])};
     });
-    if (!found) return;
     Show_Filters(false);
     Center_Form(*this);
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include "documents/forms/Jv_Criteria.h"
 #include "equity/forms/Ent_EPV.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <memory>
 
-class Jv_Criteria;
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;
@@ -14,7 +14,7 @@ class VSFlexGrid;
 // The way in to the equity broker bills: finds them by company, type,
 // number, date, broker, who entered them and status, one line a bill, and
 // opens the chosen one in the bill form in the menu's mode, or a new one.
-class FndEPV_Equity : public orv::ui::Form {
+class FndEPV_Equity : public orv::ui::Form, private Doc_Status_Filter {
     Q_OBJECT
 public:
     FndEPV_Equity();
@@ -37,12 +37,6 @@ private:
     QWidget* Frame_Grid = nullptr;
     std::unique_ptr<Jv_Criteria> criteria_;  // company, type, numbers, dates
     QLineEdit* TxtSupplier = nullptr;
-    QLineEdit* txt_EnterBy = nullptr;
-    QLineEdit* txt_EnterBy_Name = nullptr;
-    QRadioButton* Opt_All = nullptr;
-    QRadioButton* Opt_NotPosted = nullptr;
-    QRadioButton* Opt_Posted = nullptr;
-    QRadioButton* Opt_Cancel = nullptr;
     orv::ui::VSFlexGrid* Vsf1 = nullptr;
     orv::ui::PrintGrid* PG = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -146,10 +147,7 @@ void Bill_Finder::CmdClear_Click() {
 void Bill_Finder::CmdFind_Click() {
     Wait_Cursor wait;
     const bool from = DTP_FromDt->Has_Value(), to = DTP_ToDt->Has_Value();
-    if (from != to) {
-        MsgBox(QStringLiteral("Specify From & To  dates"), vbOKOnly);
-        return;
-    }
+    if (from != to) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"), vbOKOnly);
     QString sql = kind_.select + QStringLiteral(" WHERE ") + kind_.authority + QStringLiteral(" LIKE ? AND ") +
                   kind_.number + QStringLiteral(" LIKE ? AND ") + kind_.billNo + QStringLiteral(" LIKE ?");
     QVariantList values{Pattern(Tag(Txt_Authority)), Pattern(Txt_Number->text()), Pattern(Txt_Bill_No->text())};
@@ -165,10 +163,8 @@ void Bill_Finder::CmdFind_Click() {
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql + QStringLiteral(" ORDER BY ") + kind_.id, values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There Are No Documents Matching Your Query Criteria"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral("There Are No Documents Matching Your Query Criteria"), vbInformation);
     VSFlexGrid& g = *Grid;
     Init_Listing_Grid(g, {});
     const int cols = static_cast<int>(kind_.columns.size());

@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -88,11 +89,8 @@ void Conv_Listing_Form::Mark_Heading_Row(int row, int lastCol) {
     Grid().SetCell(Grid_Cell::Font_Bold, row, Group_Column, row, lastCol, true);
 }
 
-bool Conv_Listing_Form::Company_Chosen() {
-    if (!Tag(Txt_Company).isEmpty()) return true;
-    MsgBox(QStringLiteral("Select Company"), vbCritical);
-    Cmd_comp->setFocus();
-    return false;
+void Conv_Listing_Form::Require_Company() {
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(Cmd_comp);
 }
 
 void Conv_Listing_Form::Keep_Headings() {

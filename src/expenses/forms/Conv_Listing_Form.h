@@ -55,8 +55,8 @@ protected:
     void Mark_Heading_Row(int row, int lastCol);
     // The headings Print will use, taken at each View.
     void Keep_Headings();
-    // "Select Company" when none is chosen (focus to its button).
-    bool Company_Chosen();
+    // Refuses with "Select Company" when none is chosen (focus to its button).
+    void Require_Company();
 
 private:
     void Company_Click();

@@ -111,15 +111,7 @@ Elec_Bills::Elec_Bills() : Held_Bill_Form(Look) {
             Bill_No_Check();
         billNoOnEntry_ = Txt_Bill_No->text().trimmed();
     });
-    for (QLineEdit* box : {Txt_KWH, Txt_RKVAH, Txt_Arrears, Txt_Late_Amount}) {
-        On_Validate(box, [box](bool& cancel) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
-            MsgBox(QStringLiteral("Enter Numeric Values"), vbInformation);
-            box->clear();
-            cancel = true;
-        });
-    }
+    Figures_Only({Txt_KWH, Txt_RKVAH, Txt_Arrears, Txt_Late_Amount});
     VSFlexGrid& g = *VSF_Bill_Dtl;
     On(&g, &VSFlexGrid::BeforeEdit, this, [](int row, int col, bool& cancel) {
         if (col != dtl::Amount || row < 1 || row > Elec_Charge_Count) cancel = true;

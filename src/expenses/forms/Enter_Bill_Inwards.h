@@ -4,12 +4,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The inward register: incoming supplier and employee bills are registered
 // under the next inward number, corrected, rejected and deleted while no
 // document has booked them; below, the list of bills by party type, party,

@@ -78,14 +78,7 @@ Fnd_EPV_General::Fnd_EPV_General(Ent_EPV_General::Kind kind)
     txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"));
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
-    const auto options = rows.Options(QString(), {{"Opt_All", QStringLiteral("All")},
-                                                  {"Opt_NotPosted", QStringLiteral("Not Posted")},
-                                                  {"Opt_Posted", QStringLiteral("Posted")},
-                                                  {"Opt_Cancel", QStringLiteral("Cancelled")}});
-    Opt_All = options[0];
-    Opt_NotPosted = options[1];
-    Opt_Posted = options[2];
-    Opt_Cancel = options[3];
+    Add_Status_Options(rows);
     const Pick_Row enterBy = rows.Pick("txt_EnterBy", "cmd_EnterBy", QStringLiteral("Entered By"), {.readOnly = true},
                                        "txt_EnterBy_Name");
     txt_EnterBy = enterBy.box;
@@ -120,7 +113,7 @@ Fnd_EPV_General::Fnd_EPV_General(Ent_EPV_General::Kind kind)
     On(company.button, &QPushButton::clicked, this, [this] { orv::periods::Pick_Company(txtCompanyCode); });
     On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
     On(party.button, &QPushButton::clicked, this, [this] { Party_Click(); });
-    On(enterBy.button, &QPushButton::clicked, this, [this] { Enter_By_Click(); });
+    On(enterBy.button, &QPushButton::clicked, this, [this] { Pick_Entered_By(txt_EnterBy, txt_EnterBy_Name); });
     On(cmb_Party, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i >= 0) Set_Tag(cmb_Party, cmb_Party->itemData(i).toString());
     });
@@ -153,25 +146,16 @@ Ent_EPV_General& Fnd_EPV_General::Entry_Form() const {
 void Fnd_EPV_General::Init_Find_Grid() {
     VSF_EPV->Clear();
     // The refund's list has no poster and no reverse-charge reminder.
-    if (refund_)
-        VSF_EPV->SetFormatString(QStringLiteral(
-            "TrxType   |Doc No.   |Doc Date      |Period        |Broker                                                   "
-            "|Particulars                                   |TrxID| Status        |Entered By |Enter Date           "
-            "|Updated By       |Updated Date            |Reversed By     |Reversed Dated            "
-            "|Posted Date             "));
-    else
-    VSF_EPV->SetFormatString(QStringLiteral(
-        "TrxType   |Doc No.   |Doc Date      |Period        |Broker                                                   "
-        "|Particulars                                   |TrxID| Status        |Entered By |Enter Date                  "
-        "|Updated By       |Updated Date                 |Reversed By     |Reversed Dated                "
-        "|Posted By             |Posted Date              |Remind For RCM"));
-    VSF_EPV->SetRows(15);
-    VSF_EPV->SetFixedRows(1);
-    VSF_EPV->SetFixedCols(0);
-    VSF_EPV->SetEditable(0);
-    VSF_EPV->SetSelectionMode(1);
-    VSF_EPV->SetBackColorSel(QColor(0, 255, 255));
-    VSF_EPV->SetForeColorSel(QColor(0, 0, 0));
+    Lay_Out_Finder_Grid(
+        *VSF_EPV,
+        refund_ ? QStringLiteral("TrxType   |Doc No.   |Doc Date      |Period        |Broker                                                   "
+                                 "|Particulars                                   |TrxID| Status        |Entered By |Enter Date           "
+                                 "|Updated By       |Updated Date            |Reversed By     |Reversed Dated            "
+                                 "|Posted Date             ")
+                : QStringLiteral("TrxType   |Doc No.   |Doc Date      |Period        |Broker                                                   "
+                                 "|Particulars                                   |TrxID| Status        |Entered By |Enter Date                  "
+                                 "|Updated By       |Updated Date                 |Reversed By     |Reversed Dated                "
+                                 "|Posted By             |Posted Date              |Remind For RCM"));
     VSF_EPV->SetExplorerBar(5);
     VSF_EPV->SetColHidden(C_TrxId, true);
     VSF_EPV->SetColWidth(C_EnterDate, 1600);
@@ -183,10 +167,7 @@ void Fnd_EPV_General::Show_Filters(bool filters) {
 }
 
 void Fnd_EPV_General::Trx_Type_Click() {
-    if (Tag(txtCompanyCode).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
+    if (Tag(txtCompanyCode).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     Pick_Into(txtTrxtype,
               QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
               {Tag(txtCompanyCode).toInt(), Doc_Code_Text()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
@@ -220,28 +201,13 @@ void Fnd_EPV_General::Party_Click() {
     Pick_Into(TxtSupplier, sql, values, QStringLiteral("Select Supplier"), 2, 1, 1);
 }
 
-void Fnd_EPV_General::Enter_By_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
-                                 "FROM APPL_USERS"),
-                  {}, App_Conn(), 2, QStringLiteral("Select Enter By"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    txt_EnterBy->setText(pick.Get_Column_1());
-    txt_EnterBy_Name->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
-}
-
 void Fnd_EPV_General::Find_Click() {
-    if (Tag(cmb_Party).isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Type "), vbInformation);
-        return;
-    }
+    if (Tag(cmb_Party).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Party Type "), vbInformation);
     Wait_Cursor wait;
     const double lower = grid::Leading_Number(txtDocNoFrom->text());
     const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : grid::Leading_Number(txtDocNoTo->text());
-    if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value()) {
-        MsgBox(QStringLiteral("Specify From & To  dates"));
-        return;
-    }
+    if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value())
+        throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     // Each filter is an equality on a bound value: a typed or picked value
     // never acts as a pattern.
     orv::db::Sql_Filter f;
@@ -255,9 +221,7 @@ void Fnd_EPV_General::Find_Click() {
         f.And(QStringLiteral("TM_PARTYCODE IS NOT NULL"), {});
     }
     if (!Tag(txtCompanyCode).isEmpty()) f.And_Equal(QStringLiteral("TM_SRC_COMPANY"), Tag(txtCompanyCode).toInt());
-    if (Opt_NotPosted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("N"));
-    else if (Opt_Posted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("Y"));
-    else if (Opt_Cancel->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("C"));
+    if (const QString status = Status_Flag(); !status.isEmpty()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), status);
     else f.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"), {});
     if (!txt_EnterBy->text().isEmpty())
         f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {txt_EnterBy->text().toUpper()});
@@ -270,15 +234,9 @@ void Fnd_EPV_General::Find_Click() {
                         QStringLiteral("' AND ") + (refund_ ? QStringLiteral("TM_JVTRX = 27") : QStringLiteral("TM_JVTRX IS NULL")) +
                         f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
-    try {
-        rs.Open(sql, f.values);
-    } catch (const orv::db::DbError& e) {
-        throw orv::db::Refusal(e.Description);
-    }
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return;
-    }
+    Open_Finder_Search(rs, sql, f.values);
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     for (int r = 1; r < VSF_EPV->Rows(); ++r)
         for (int c = 0; c < VSF_EPV->Cols(); ++c) VSF_EPV->SetTextMatrix(r, c, QString());
     Grow_Grid_Rows(*VSF_EPV, rs.RecordCount(), 1);

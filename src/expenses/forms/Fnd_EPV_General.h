@@ -1,18 +1,13 @@
 #pragma once
+#include "documents/forms/Jv_Criteria.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The way in to the general expense purchase vouchers: finds them by
 // company, type, party, number, date, status and who entered them, opens
 // the chosen one in the entry form in the menu's mode, or a new one.
-class Fnd_EPV_General : public orv::ui::Form {
+class Fnd_EPV_General : public orv::ui::Form, private Doc_Status_Filter {
     Q_OBJECT
 public:
     Fnd_EPV_General();
@@ -31,7 +26,6 @@ private:
     void Show_Filters(bool filters);
     void Party_Click();
     void Trx_Type_Click();
-    void Enter_By_Click();
     void Find_Click();
     void Clear_Click();
     void Show_Click();
@@ -51,12 +45,6 @@ private:
     QLineEdit* txtDocNoTo = nullptr;
     orv::ui::DTPicker* DTP_FromDt = nullptr;
     orv::ui::DTPicker* DTP_ToDt = nullptr;
-    QRadioButton* Opt_All = nullptr;
-    QRadioButton* Opt_NotPosted = nullptr;
-    QRadioButton* Opt_Posted = nullptr;
-    QRadioButton* Opt_Cancel = nullptr;
-    QLineEdit* txt_EnterBy = nullptr;
-    QLineEdit* txt_EnterBy_Name = nullptr;
     QPushButton* CmdNew = nullptr;
     orv::ui::VSFlexGrid* VSF_EPV = nullptr;
     orv::ui::PrintGrid* PG = nullptr;

@@ -74,12 +74,7 @@ Fnd_Tel_Bills::Fnd_Tel_Bills() : Bill_Finder(Tel_Kind()) {
     Bill_No_Row(rows);
     Date_Rows(rows);
     User_Row(rows);
-    const auto status = rows.Options(QString(), {{"Opt_Hold", "Hold"}, {"Opt_Confirm", "Confirm"},
-                                                 {"Opt_Cancel", "Cancelled"}, {"Opt_All", "All"}});
-    Opt_Hold = status[0];
-    Opt_Confirm = status[1];
-    Opt_Cancel = status[2];
-    Opt_All = status[3];
+    Add_Status_Options(rows);
     Finish(rows);
     On(comp.button, &QPushButton::clicked, this, [this] {
         Pick_Company(Txt_Comp);
@@ -97,10 +92,7 @@ void Fnd_Tel_Bills::Clear_Own() {
 }
 
 void Fnd_Tel_Bills::Filter_Own(QString& sql, QVariantList& values) const {
-    const QString status = Opt_Hold->isChecked()      ? QStringLiteral("H")
-                           : Opt_Confirm->isChecked() ? QStringLiteral("F")
-                           : Opt_Cancel->isChecked()  ? QStringLiteral("C")
-                                                      : QString();
+    const QString status = Status_Code();
     sql += QStringLiteral(" AND h.BH_STATUS LIKE ? AND CAST(h.BH_COMPANY AS VARCHAR(10)) LIKE ?");
     values << Pattern(status) << Pattern(Tag(Txt_Comp));
 }

@@ -1,12 +1,11 @@
 #pragma once
 #include "expenses/forms/Bill_Finder.h"
-
-class QRadioButton;
+#include "expenses/forms/Tel_Report_Picks.h"
 
 // "Find - Telephone Bills": finds bills by company, authority, telephone,
 // bill number, bill dates, the user who entered them and status, and opens
 // the bill form empty or on a listed bill.
-class Fnd_Tel_Bills : public Bill_Finder {
+class Fnd_Tel_Bills : public Bill_Finder, private Bill_Status_Options {
     Q_OBJECT
 public:
     Fnd_Tel_Bills();
@@ -17,5 +16,4 @@ protected:
 
 private:
     QLineEdit* Txt_Comp;
-    QRadioButton *Opt_Hold, *Opt_Confirm, *Opt_Cancel, *Opt_All;
 };

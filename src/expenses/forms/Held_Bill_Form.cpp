@@ -12,6 +12,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -121,6 +122,18 @@ bool Held_Bill_Form::Pick_Inward(int company, orv::db::Recordset& inward) {
     const qint64 amount = inward["IB_BILL_AMOUNT"].Paise();
     Txt_Bill_Amt->setText(look_.plainInwardAmount ? orv::money::PlainPaiseText(amount) : orv::money::PaiseText(amount));
     return true;
+}
+
+void Held_Bill_Form::Figures_Only(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) {
+        orv::ui::On_Validate(box, [box](bool& cancel) {
+            const QString t = box->text().trimmed();
+            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
+            orv::ui::MsgBox(QStringLiteral("Enter Numeric Values"), orv::ui::vbInformation);
+            box->clear();
+            cancel = true;
+        });
+    }
 }
 
 void Held_Bill_Form::Pick_Pay_To() {

@@ -5,6 +5,7 @@
 #include "platform/ui/Form_Fwd.h"
 
 #include <QString>
+#include <initializer_list>
 
 class UserControl1;
 namespace orv::db { class Recordset; }
@@ -44,6 +45,10 @@ protected:
     // none was chosen (the inward and bill numbers are cleared) or it is gone.
     bool Pick_Inward(int company, orv::db::Recordset& inward);
     void Pick_Pay_To();
+    // Boxes of readings and amounts: a figure of at most two decimals or
+    // nothing; anything else is refused with "Enter Numeric Values" and the
+    // box emptied.
+    void Figures_Only(std::initializer_list<QLineEdit*> boxes);
 
     // Opens the confirmation frame on the month of the bill's period end.
     void Open_Confirmation(int company);

@@ -243,10 +243,7 @@ Mst_Telephone::Mst_Telephone() {
         Pick_Company(Txt_Company, QStringLiteral("Name"));
     });
     On(emp.button, &QPushButton::clicked, this, [this] {
-        if (Tag(Txt_Company).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         Lov_Picker pick;
         pick.Show_List(Get_Employee_List_Sql(Tag(Txt_Company).toInt()), {}, App_Conn(), 3,
                        QStringLiteral("Select Employee"), 500, 500);

@@ -173,10 +173,7 @@ void Mst_Vehicles::Cmd_Comp_Click() {
 }
 
 void Mst_Vehicles::cmd_emp_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     Pick_Into(txt_emp,
               QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, "
                              "EM_COMPANY AS Companyid, EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST, ZB_COMPANYMST "

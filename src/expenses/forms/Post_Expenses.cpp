@@ -278,10 +278,8 @@ void Post_Expenses::View_Click() {
                            "ORDER BY x.EX_ID"),
             {Tag(Txt_Company).toInt(), Tag(txt_loc), letter});
     Cmd_GST->setEnabled(false);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no records satisfying your query criteria"));
-        return;
-    }
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral("There are no records satisfying your query criteria"));
     Cmd_Create_BV->setEnabled(true);
     Grow_Grid_Rows(*vsfg, rs.RecordCount(), 0);
     const QColor tip = QApplication::palette().color(QPalette::ToolTipBase);

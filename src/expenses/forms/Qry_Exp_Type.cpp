@@ -9,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -306,12 +307,9 @@ void Qry_Exp_Type::Cmd_GLCode_Click() {
 }
 
 void Qry_Exp_Type::cmd_view_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
-    if (!Show_GL_Level()) return;
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    Show_GL_Level();
     Lbl_GL->setText(QStringLiteral("GL Codes For The Period From   ") + DTP_From->Value().toString(QStringLiteral("MMM-yyyy")) +
                     QStringLiteral(" To ") + DTP_To->Value().toString(QStringLiteral("MMM-yyyy")));
     Frame_GL->setEnabled(true);
@@ -331,19 +329,15 @@ void Qry_Exp_Type::Cmd_GL_Click() {
 
 void Qry_Exp_Type::Init_GL_Grid() { Lay_Out(*VSF_GL, Level_Cols("GL Code", "GL Description", 8, 40, 15)); }
 
-bool Qry_Exp_Type::Show_GL_Level() {
+void Qry_Exp_Type::Show_GL_Level() {
     Init_GL_Grid();
     std::vector<Exp_Total> rows;
     {
         const Wait_Cursor wait;
         rows = orv::expenses::Read_Exp_Gl_Level(App_Conn(), Criteria());
     }
-    if (rows.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (rows.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     Fill_Level(*VSF_GL, rows, false);
-    return true;
 }
 
 // ---- Level 2: expense types of one GL code
@@ -365,10 +359,7 @@ bool Qry_Exp_Type::Show_ExpType_Level() {
         const Wait_Cursor wait;
         rows = orv::expenses::Read_Exp_Type_Level(App_Conn(), Criteria(), gl);
     }
-    if (rows.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (rows.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     Fill_Level(*VSF_GL_ExpType, rows, true);
     return true;
 }
@@ -406,10 +397,7 @@ bool Qry_Exp_Type::Show_Team_Loc_Level() {
         rows = orv::expenses::Read_Exp_Breakdown(App_Conn(), Criteria(), VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code),
                                                  VSF_GL_ExpType->TextMatrix(r, exp_level::Code), by);
     }
-    if (rows.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (rows.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     Fill_Level(*VSF_Team_Loc, rows, true);
     // A month keeps its date in the row's data, for the lines beneath.
     if (by == Exp_Breakdown::Period)
@@ -460,10 +448,7 @@ bool Qry_Exp_Type::Show_GL_Detail_Level() {
                                               VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), exp_level::Code), Breakdown(),
                                               VSF_Team_Loc->TextMatrix(r3, exp_level::Code), VSF_Team_Loc->RowData(r3).toDate());
     }
-    if (lines.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (lines.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     VSFlexGrid& g = *VSF_GL_Detail;
     Grow_Grid_Rows(g, static_cast<long>(lines.size()), 1);
     int r = g.FixedRows();

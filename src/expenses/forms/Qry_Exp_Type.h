@@ -5,12 +5,6 @@
 
 #include <QString>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The columns of a level grid (GL codes, expense types, then teams,
 // locations or months): what the level groups on, its totals, and the net.
 namespace exp_level {
@@ -105,7 +99,7 @@ private:
     void Init_ExpType_Grid();
     void Init_Team_Loc_Grid();
     void Init_GL_Detail_Grid();
-    bool Show_GL_Level();
+    void Show_GL_Level();
     bool Show_ExpType_Level();
     bool Show_Team_Loc_Level();
     bool Show_GL_Detail_Level();

@@ -9,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "expenses/reports/Conv_Bankwise.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -58,10 +59,8 @@ void Rep_Conv_Vouchers_Bankwise::Company_Click() {
 }
 
 void Rep_Conv_Vouchers_Bankwise::Bank_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
     Pick_Into(txt_Bank,
               QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, "
                              "a.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON b.BM_BANKID = a.BA_BANKID "
@@ -71,14 +70,8 @@ void Rep_Conv_Vouchers_Bankwise::Bank_Click() {
 
 void Rep_Conv_Vouchers_Bankwise::Run() {
     const QString path = g_AppDataPath + QStringLiteral("\\test.txt");
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbInformation);
-        return;
-    }
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbInformation);
     {
         Wait_Cursor hourglass;
         orv::expenses::Bankwise_Selection s;

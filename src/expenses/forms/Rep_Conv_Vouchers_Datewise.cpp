@@ -4,6 +4,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -50,12 +51,8 @@ void Rep_Conv_Vouchers_Datewise::Setup_Grid() {
 }
 
 void Rep_Conv_Vouchers_Datewise::View() {
-    if (!Company_Chosen()) return;
-    if (Location().isEmpty()) {
-        MsgBox(QStringLiteral("Select Location"), vbCritical);
-        cmd_location->setFocus();
-        return;
-    }
+    Require_Company();
+    if (Location().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Location"), vbCritical).Focus(cmd_location);
     Wait_Cursor hourglass;
     Setup_Grid();
     Keep_Headings();
@@ -67,10 +64,7 @@ void Rep_Conv_Vouchers_Datewise::View() {
                            "WHERE c.CC_COMPANY = ? AND c.CC_LOC = ? AND d.CD_DATE >= ? AND d.CD_DATE < ? "
                            "ORDER BY d.CD_DATE, c.CC_ID, d.CD_TIME_OUT"),
             {Company(), Location(), dtp_fromdt->Value(), dtp_to->Value().addDays(1)});  // both days included
-    if (rs.Eof()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSFlexGrid& g = Grid();
     const QLocale en = QLocale::c();
     QDate lastDate;

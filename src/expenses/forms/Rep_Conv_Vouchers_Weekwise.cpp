@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "expenses/core/Conv_Claims.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -69,7 +70,7 @@ void Rep_Conv_Vouchers_Weekwise::Setup_Grid() {
 }
 
 void Rep_Conv_Vouchers_Weekwise::View() {
-    if (!Company_Chosen()) return;
+    Require_Company();
     Wait_Cursor hourglass;
     Setup_Grid();
     Keep_Headings();
@@ -92,10 +93,7 @@ void Rep_Conv_Vouchers_Weekwise::View() {
     sql += QStringLiteral(" ORDER BY e.EM_NAME, c.CC_EMPCODE, d.CD_DATE, c.CC_ID, d.CD_TIME_OUT");
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, values);
-    if (rs.Eof()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSFlexGrid& g = Grid();
     QString lastEmp;
     bool first = true;

@@ -150,10 +150,7 @@ void Rep_Emp_Expenses::Forget_Run() {
 }
 
 void Rep_Emp_Expenses::cmd_emp_Click() {
-    if (Tag(txt_comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(txt_comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Pick_Into(txt_emp,
               QStringLiteral("SELECT e.EM_EMP_CODE AS \"Code\", e.EM_NAME AS \"Employee\", c.CP_NAME AS \"Company\", "
                              "e.EM_COMPANY AS \"Companyid\", e.EM_LOCATION_CODE, e.EM_TEAM FROM ZB_EMPMST e "
@@ -164,10 +161,7 @@ void Rep_Emp_Expenses::cmd_emp_Click() {
 }
 
 void Rep_Emp_Expenses::cmd_Run_Click() {
-    if (txt_comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (txt_comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     Forget_Run();
     const QString kind = Opt_Details->isChecked() ? QStringLiteral("D") : Opt_Employee->isChecked() ? QStringLiteral("E")
                                                                                                      : QStringLiteral("T");
@@ -204,10 +198,7 @@ void Rep_Emp_Expenses::cmd_Run_Click() {
         Pbar->hide();
         throw orv::db::Refusal(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
     }
-    if (lines == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (lines == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     Run_Kind = kind;
     MsgBox(QStringLiteral("Report Created."), vbInformation);
     cmd_View->setEnabled(true);

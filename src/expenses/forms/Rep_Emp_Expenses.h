@@ -6,10 +6,6 @@
 #include <QString>
 
 class QProgressBar;
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
 
 // "Employee's  Expenses": the posted expense lines charged to a company over
 // a range of days, by employee and GL code, as the details report

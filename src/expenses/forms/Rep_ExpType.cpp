@@ -68,10 +68,8 @@ void Rep_ExpType::cmdRun_Click() {
     try {
         const Wait_Cursor wait;
         const QString path = orv::shell::Report_Path(mReportFile);
-        if (!QFileInfo(path).absoluteDir().exists()) {
-            MsgBox(g_AppDataPath + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
-            return;
-        }
+        if (!QFileInfo(path).absoluteDir().exists())
+            throw orv::db::Refusal(g_AppDataPath + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
         rows = orv::expenses::Read_Exp_Type_Listing(App_Conn(), group);
         orv::expenses::Write_Exp_Type_Listing(rows, mReportFile);
     } catch (const std::exception& e) {

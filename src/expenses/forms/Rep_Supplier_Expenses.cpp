@@ -114,11 +114,8 @@ void Rep_Supplier_Expenses::Forget_Run(bool forget) {
 }
 
 void Rep_Supplier_Expenses::cmd_Run_Click() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Comp);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Comp);
     Forget_Run(true);
     Report_Path = g_AppDataPath + QStringLiteral("\\Supl_Exp.txt");
     int count = 0;
@@ -140,10 +137,7 @@ void Rep_Supplier_Expenses::cmd_Run_Click() {
     } catch (const std::exception& e) {
         throw orv::db::Refusal(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
     }
-    if (count == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (count == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     MsgBox(QStringLiteral("Report Created."), vbInformation);
     Forget_Run(false);
 }

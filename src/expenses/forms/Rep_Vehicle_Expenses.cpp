@@ -181,11 +181,8 @@ void Rep_Vehicle_Expenses::Init_Vehicle_Grid() {
 }
 
 void Rep_Vehicle_Expenses::cmd_View_Click() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmd_company);
-        return;
-    }
+    if (Tag(txt_company).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
     Init_Vehicle_Grid();
     cmd_Print->setEnabled(false);
     cmd_export->setEnabled(false);
@@ -205,10 +202,7 @@ void Rep_Vehicle_Expenses::cmd_View_Click() {
         const Wait_Cursor wait;
         rows = orv::expenses::Read_Vehicle_Expenses(App_Conn(), q);
     }
-    if (rows.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (rows.empty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSFlexGrid& g = *PG->Inner_Grid;
     QString previous;
     bool first = true;

@@ -4,11 +4,6 @@
 
 #include <QString>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Vehicle Expenses": a company's expense lines that carry vehicle details,
 // vehicle by vehicle over a range of months, line by line or summed per GL
 // code and side; shown in the grid, written as veh_exp.txt, printed and

@@ -200,15 +200,7 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
     On(Txt_Prev_Reading, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(true); });
     On(Txt_Curr_Reading, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(true); });
     On(Txt_Free_Calls, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(false); });
-    for (QLineEdit* box : {Txt_Prev_Reading, Txt_Curr_Reading, Txt_Free_Calls}) {
-        On_Validate(box, [box](bool& cancel) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
-            MsgBox(QStringLiteral("Enter Numeric Values"), vbInformation);
-            box->clear();
-            cancel = true;
-        });
-    }
+    Figures_Only({Txt_Prev_Reading, Txt_Curr_Reading, Txt_Free_Calls});
     for (QLineEdit* box : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt}) {
         box->installEventFilter(this);
         On(box, &QLineEdit::textChanged, this, [this](const QString&) { Show_Bill_Amount(); });
@@ -441,9 +433,8 @@ void Tel_Bills::Cmd_Tel_No_Click() {
         return;
     }
     if (pick.Get_Column_3().isEmpty()) {
-        MsgBox(QStringLiteral("Company not attached to Telephone"));
         Reset_Form();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Company not attached to Telephone"));
     }
     const QString authority = pick.Get_Column_8();
     const QString emp = pick.Get_Column_2();
@@ -476,9 +467,8 @@ void Tel_Bills::Cmd_Tel_No_Click() {
     // Without charges the authority has no GL codes to post to.
     const auto gl = Tel_Authority_Gl_Codes(App_Conn(), authority);
     if (!gl) {
-        MsgBox(QStringLiteral("Charges not defined for Authority"));
         Reset_Form();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Charges not defined for Authority"));
     }
     const char* missing[] = {"Recovery GL code not defined for Authority", "Expense GL code not defined for Authority",
                              "Payable GL code not defined for Authority",  "Deposit GL code not defined for Authority",
@@ -487,9 +477,8 @@ void Tel_Bills::Cmd_Tel_No_Click() {
     QString* targets[] = {&mRecoveryGLCode, &mExpGLCode, &mCrGLCode, &mDepositGLCode, &mSTaxGLCode, &mEduCessGLCode, &mSecCessGLCode};
     for (int i = 0; i < Tel_Gl_Count; ++i) {
         if ((*gl)[i].isEmpty()) {
-            MsgBox(QString::fromLatin1(missing[i]));
             Reset_Form();
-            return;
+            throw orv::db::Refusal(QString::fromLatin1(missing[i]));
         }
         *targets[i] = (*gl)[i];
     }
@@ -797,10 +786,7 @@ void Tel_Bills::cmd_reverse_ok_Click() {
 }
 
 void Tel_Bills::Cmd_Print_Click() {
-    if (Tag(Txt_Bill_No).isEmpty()) {
-        MsgBox(QStringLiteral("Bill No Not Entered"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Bill_No).isEmpty()) throw orv::db::Refusal(QStringLiteral("Bill No Not Entered"), vbCritical);
     if (MsgBox(QStringLiteral("Are You Sure ?"), vbYesNo) != vbYes) return;
     const QString path = orv::shell::Report_Path(g_AppDataPath + QStringLiteral("\\tel_bills.txt"));
     bool written = false;
@@ -808,10 +794,7 @@ void Tel_Bills::Cmd_Print_Click() {
         Wait_Cursor wait;
         written = Write_Tel_Bill(path, Tag(Txt_Bill_No).toLongLong());
     }
-    if (!written) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (!written) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     if (Print_File(path)) MsgBox(QStringLiteral("Telephone Bill Printed."), vbInformation);
 }
 
@@ -829,9 +812,8 @@ void Tel_Bills::Charge_Key(int& key) {
         Calc_Bill_Expenses();
     } else if (key == vbKeyF9 && col == C_Name) {
         if (g.TextMatrix(row, C_Type_Name).isEmpty()) {
-            MsgBox(QStringLiteral("Select Charge Type"), vbInformation);
             g.SetCol(C_Type_Name);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Select Charge Type"), vbInformation);
         }
         Lov_Picker pick;
         pick.Show_List(QStringLiteral("SELECT TA_CHARGE_NAME AS Charge_Name FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? "

@@ -10,6 +10,7 @@
 #include "expenses/forms/Tel_Report_Picks.h"
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -116,11 +117,8 @@ void Tel_Bills_Due::Clear_Click() {
 }
 
 void Tel_Bills_Due::View_Click() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        findChild<QPushButton*>(QStringLiteral("cmd_company"))->setFocus();
-        return;
-    }
+    if (Tag(txt_company).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(QStringLiteral("cmd_company"));
     Wait_Cursor wait;
     Init_Grid();
     orv::expenses::Tel_Due_Selection s;

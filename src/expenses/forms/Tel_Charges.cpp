@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -111,11 +112,8 @@ Tel_Charges::Tel_Charges() {
     // A typed text is only a filter: the authority held so far no longer holds.
     On(Txt_Authority, &QLineEdit::textEdited, this, [this](const QString&) { Set_Tag(Txt_Authority, QString()); });
     On(type.button, &QPushButton::clicked, this, [this] {
-        if (Txt_Authority->text().isEmpty()) {
-            MsgBox(QStringLiteral(" Select Authority"), vbInformation);
-            Try_Set_Focus(findChild<QPushButton*>(QStringLiteral("Cmd_Authority")));
-            return;
-        }
+        if (Txt_Authority->text().isEmpty())
+            throw orv::db::Refusal(QStringLiteral(" Select Authority"), vbInformation).Focus(findChild<QPushButton*>(QStringLiteral("Cmd_Authority")));
         Lov_Picker pick;
         pick.Show_List(QStringLiteral("SELECT CT_TYPE, CT_NAME FROM ZB_TEL_CHARGE_TYPES ORDER BY CT_TYPE"), {}, App_Conn(),
                        2, QStringLiteral("Select Type"), 500, 500);

@@ -9,6 +9,7 @@
 #include "expenses/forms/Tel_Report_Picks.h"
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -46,9 +47,8 @@ Tel_Rep_Charges::Tel_Rep_Charges() {
     setWindowTitle(QStringLiteral("Telephone Charges"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    const auto [comp, auth] = Add_Company_Authority_Rows(rows);
     Txt_Comp = comp.box;
-    const Pick_Row auth = rows.Pick("Txt_Authority", "Cmd_Authority", QStringLiteral("Authority"), {.max = 60});
     Txt_Authority = auth.box;
     types_ = rows.Options(QStringLiteral("Telephone Type"),
                           {{"opt_all", "All"}, {"opt_all_no_mobile", "All without Mobile"}, {"Opt_Pager", "Pager"},
@@ -192,16 +192,13 @@ void Tel_Rep_Charges::Build_Report_Grid() {
     if (c > C_First_Charge) g.AutoSize(C_First_Charge, c - 1);
 }
 
-bool Tel_Rep_Charges::Company_Chosen() {
-    if (!Tag(Txt_Comp).isEmpty()) return true;
-    MsgBox(QStringLiteral("Select Company"), vbCritical);
-    findChild<QPushButton*>(QStringLiteral("Cmd_Comp"))->setFocus();
-    return false;
+void Tel_Rep_Charges::Require_Company() {
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(QStringLiteral("Cmd_Comp"));
 }
 
 void Tel_Rep_Charges::View_Click() {
     Build_Report_Grid();
-    if (!Company_Chosen()) return;
+    Require_Company();
     Wait_Cursor wait;
     orv::expenses::Tel_Charge_Selection s;
     s.company = Tag(Txt_Comp).toInt();
@@ -213,10 +210,7 @@ void Tel_Rep_Charges::View_Click() {
     s.to = s.byBillDate ? dtp_bill_to->Value() : Month_Start(dtp_to_prd->Value());
     s.details = opt_details->isChecked();
     const auto records = orv::expenses::Query_Tel_Charge_Records(App_Conn(), s);
-    if (records.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (records.empty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSFlexGrid& g = *PG->Inner_Grid;
     const int total = g.Cols() - 1;
     QHash<int, int> columnOf;
@@ -282,16 +276,13 @@ void Tel_Rep_Charges::View_Click() {
 }
 
 void Tel_Rep_Charges::Check_Payment(bool sameMonth) {
-    if (!Company_Chosen()) return;
+    Require_Company();
     VSFlexGrid& g = *PG->Inner_Grid;
     for (int c : {C_TrxType, C_DocNo, C_DocDate}) g.SetColHidden(c, false);
     Wait_Cursor wait;
     const QDate start = opt_bill_date->isChecked() ? Month_Start(dtp_bill_from->Value()) : Month_Start(dtp_from_prd->Value());
     const auto payments = orv::expenses::Query_Tel_Payments(App_Conn(), Tag(Txt_Comp).toInt(), Tag(Txt_Authority), start);
-    if (payments.isEmpty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (payments.isEmpty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     const QLocale l = QLocale::c();
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (g.IsSubtotal(r)) continue;

@@ -22,7 +22,7 @@ private:
     void Empty_Grid();
     void Set_Basis();
     void Set_Grain();
-    bool Company_Chosen();
+    void Require_Company();
     void View_Click();
     void Check_Payment(bool sameMonth);
     void Print_Click();

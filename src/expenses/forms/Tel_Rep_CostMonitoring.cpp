@@ -11,6 +11,7 @@
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -110,8 +111,8 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
     outer->addWidget(PG, 1);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] {
-        if (txtYear->text().isEmpty()) MsgBox(QStringLiteral("Select Year"), vbInformation);
-        else Populate();
+        if (txtYear->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation);
+        Populate();
     });
     strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
     strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] {
@@ -222,10 +223,7 @@ void Tel_Rep_CostMonitoring::Populate() {
     using orv::expenses::Hundredths_Text;
     Wait_Cursor wait;
     init_grid();
-    if (lastYearFirst_.isEmpty()) {
-        MsgBox(QStringLiteral("Previouse Year Not Found"), vbInformation);
-        return;
-    }
+    if (lastYearFirst_.isEmpty()) throw orv::db::Refusal(QStringLiteral("Previouse Year Not Found"), vbInformation);
     orv::expenses::Tel_Cost_Selection s;
     s.company = Tag(Txt_Comp).toInt();
     s.location = Tag(Txt_Loc);
@@ -243,10 +241,7 @@ void Tel_Rep_CostMonitoring::Populate() {
     s.lastYearFirst = QDate::fromString(lastYearFirst_, Qt::ISODate);
     s.lastYearLast = QDate::fromString(lastYearLast_, Qt::ISODate);
     const auto rows = orv::expenses::Query_Tel_Cost_Monitoring(App_Conn(), s);
-    if (rows.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (rows.empty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(static_cast<int>(rows.size()) + 2);
     const QLocale l = QLocale::c();

@@ -36,9 +36,8 @@ Upd_Telephone_Number::Upd_Telephone_Number() {
     setWindowTitle(QStringLiteral("Update Telephone Numbers"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    const auto [comp, auth] = Add_Company_Authority_Rows(rows);
     Txt_Comp = comp.box;
-    const Pick_Row auth = rows.Pick("Txt_Authority", "Cmd_Authority", QStringLiteral("Authority"), {.max = 60});
     Txt_Authority = auth.box;
     const Pick_Row tel = rows.Pick("Txt_Tel_No", "Cmd_Tel_No", QStringLiteral("Telephone No"), {.max = 25});
     tel.button->setText(QStringLiteral("...."));
@@ -46,12 +45,7 @@ Upd_Telephone_Number::Upd_Telephone_Number() {
     Txt_Bill_No = rows.Text("Txt_Bill_No", QStringLiteral("Bill No"), {.max = 50});
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
-    const auto status = rows.Options(QString(), {{"Opt_Hold", "Hold"}, {"Opt_Confirm", "Confirm"},
-                                                 {"Opt_Cancel", "Cancelled"}, {"Opt_All", "All"}});
-    Opt_Hold = status[0];
-    Opt_Confirm = status[1];
-    Opt_Cancel = status[2];
-    Opt_All = status[3];
+    Add_Status_Options(rows);
     outer->addLayout(rows.Layout());
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
@@ -139,28 +133,20 @@ void Upd_Telephone_Number::cmd_clear_Click() {
 void Upd_Telephone_Number::Cmd_View_Click() {
     Wait_Cursor wait;
     const bool from = DTP_FromDt->Has_Value(), to = DTP_ToDt->Has_Value();
-    if (from != to) {
-        MsgBox(QStringLiteral("Specify From & To  dates"));
-        return;
-    }
+    if (from != to) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     orv::expenses::Tel_Change_Selection s;
     s.company = Tag(Txt_Comp).toInt();
     s.authority = Tag(Txt_Authority);
     s.telNo = Txt_Tel_No->text();
     s.billNo = Txt_Bill_No->text();
-    s.status = Opt_Hold->isChecked()      ? QStringLiteral("H")
-               : Opt_Confirm->isChecked() ? QStringLiteral("F")
-               : Opt_Cancel->isChecked()  ? QStringLiteral("C")
-                                          : QString();
+    s.status = Status_Code();
     if (from) {
         s.from = DTP_FromDt->Value();
         s.to = DTP_ToDt->Value();
     }
     const auto bills = orv::expenses::Query_Tel_Change_Bills(App_Conn(), s);
-    if (bills.empty()) {
-        MsgBox(QStringLiteral("There Are No Documents Matching Your Query Criteria"), vbInformation);
-        return;
-    }
+    if (bills.empty())
+        throw orv::db::Refusal(QStringLiteral("There Are No Documents Matching Your Query Criteria"), vbInformation);
     init_grid();
     VSFlexGrid& g = *VSF;
     Grow_Grid_Rows(g, static_cast<long>(bills.size()), 0);

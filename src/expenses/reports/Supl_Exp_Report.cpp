@@ -87,11 +87,12 @@ public:
 
     // ---- Summary
 
-    void Summary_Total_Block(qint64 total) {
+    // A summary total ("Total" of a group, "Grand Total") between rules.
+    void Summary_Total_Block(qint64 total, const QString& label = QStringLiteral("Total")) {
         At(121, QString(15, QLatin1Char('-')));
         End();
         file_.Print(g_PrnBoldOn);
-        At(q_.byGl ? 60 : 81, QStringLiteral("Total"));
+        At(q_.byGl ? 60 : 81, label);
         Amount_At(q_.byGl ? 121 : 122, total);
         End();
         At(121, QString(15, QLatin1Char('-')));
@@ -168,14 +169,7 @@ public:
     }
 
     void Summary_Footer() {
-        At(121, QString(15, QLatin1Char('-')));
-        End();
-        file_.Print(g_PrnBoldOn);
-        At(q_.byGl ? 60 : 81, QStringLiteral("Grand Total"));
-        Amount_At(q_.byGl ? 121 : 122, grand_);
-        End();
-        At(121, QString(15, QLatin1Char('-')));
-        End();
+        Summary_Total_Block(grand_, QStringLiteral("Grand Total"));
         At(10, QStringLiteral("*** End Of Report ***"));
         End();
     }
@@ -226,19 +220,23 @@ public:
         QString prevParty, prevGl;
         const QString innerLabel = q_.byGl ? QStringLiteral("Supplier Total") : QStringLiteral("GL Total");
         const QString outerLabel = q_.byGl ? QStringLiteral("GL Total") : QStringLiteral("Supplier Total");
+        // A group's total, once it has one, before the next group's heading.
+        const auto closeInner = [&] {
+            if (inner != 0) {
+                Check_Page_Break(3);
+                End();
+                Total(innerLabel, inner);
+                End();
+            }
+            inner = 0;
+        };
         Read_Supplier_Lines(c, q_, [&](const Supl_Exp_Row& r) {
             const QString outerCode = q_.byGl ? r.glCode : r.party;
             const QString innerCode = q_.byGl ? r.party : r.glCode;
             const QString prevOuter = q_.byGl ? prevGl : prevParty;
             const QString prevInner = q_.byGl ? prevParty : prevGl;
             if (count == 0 || outerCode != prevOuter) {
-                if (inner != 0) {
-                    Check_Page_Break(3);
-                    End();
-                    Total(innerLabel, inner);
-                    End();
-                }
-                inner = 0;
+                closeInner();
                 if (outer != 0) {
                     Check_Page_Break(2);
                     Total(outerLabel, outer);
@@ -254,13 +252,7 @@ public:
                     Gl_Heading(r);
                 }
             } else if (innerCode != prevInner) {
-                if (inner != 0) {
-                    Check_Page_Break(3);
-                    End();
-                    Total(innerLabel, inner);
-                    End();
-                }
-                inner = 0;
+                closeInner();
                 Check_Page_Break(1);
                 if (q_.byGl) Supplier_Heading(r, QStringLiteral("Supplier Code  : "));
                 else Gl_Heading(r);
