@@ -13,6 +13,7 @@ QString Pick_Open_Tax_Year() {
 
 Tax_Year_Rows Add_Tax_Year_Rows(orv::ui::Form_Rows& rows) {
     const orv::ui::Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    const orv::ui::Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year "), {.max = 4, .width = 60, .readOnly = true});
+    const orv::ui::Pick_Row year =
+        rows.Pick("txtYear", "cmdYear", QStringLiteral("Year "), {.max = 4, .width = 60, .readOnly = true});
     return {company.box, company.button, year.box, year.button};
 }

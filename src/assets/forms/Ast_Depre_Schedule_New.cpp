@@ -200,7 +200,8 @@ void Ast_Depre_Schedule_New::Build_Schedule() {
 }
 
 void Ast_Depre_Schedule_New::cmdRun_Click() {
-    if (txtYear->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year")).Focus(QStringLiteral("cmdYear"));
+    if (txtYear->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Year")).Focus(QStringLiteral("cmdYear"));
     if (optDetail->isChecked()) {
         Build_Schedule();
     } else {

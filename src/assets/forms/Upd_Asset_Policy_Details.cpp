@@ -222,8 +222,8 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
         Snapshot_Row(r);
     }
     g.AutoSize(cover_list::Tick, kReason);
-    Shade_Columns(g, {cover_list::Tick, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc, kRate,
-                      kAsOn, kAuthName});
+    Shade_Columns(g, {cover_list::Tick, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc,
+                      kRate, kAsOn, kAuthName});
 }
 
 // The snapshot row of grid row `row` (rows match one to one, the snapshot

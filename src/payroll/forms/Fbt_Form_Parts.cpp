@@ -15,7 +15,8 @@ void Fbt_Form_Parts::Add_Company_Year(orv::ui::Form_Rows& rows) {
     const orv::ui::Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
     Txt_Company = company.box;
     Cmd_Company = company.button;
-    const orv::ui::Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year"), {.max = 4, .width = 70, .readOnly = true});
+    const orv::ui::Pick_Row year =
+        rows.Pick("txtYear", "cmdYear", QStringLiteral("Year"), {.max = 4, .width = 70, .readOnly = true});
     txtYear = year.box;
     cmdYear = year.button;
 }
