@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/PrintGrid.h"
 #include "app/kit/Report_Dialog.h"
 
 #include <QPushButton>
@@ -192,17 +193,31 @@ bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company
     return true;
 }
 
-Cover_Criteria Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows) {
+void Cover_Controls::Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows) {
     const orv::ui::Pick_Row company = rows.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true});
     const orv::ui::Pick_Row location = rows.Pick("Txt_Location", "Cmd_Location", QStringLiteral("Location"), {.readOnly = true});
-    Cover_Criteria c{company.box, location.box, rows.Date("DTP_CapFrom", QStringLiteral("Capitalisation Date"), true),
-                     rows.Date("DTP_CapTo", QStringLiteral("To"), true),
-                     rows.Date("DTP_Status_As_On", QStringLiteral("Status As On"))};
-    orv::ui::On(company.button, &QPushButton::clicked, &form, [box = c.company] { Pick_Company(box); });
+    TxtCompany = company.box;
+    Txt_Location = location.box;
+    DTP_CapFrom = rows.Date("DTP_CapFrom", QStringLiteral("Capitalisation Date"), true);
+    DTP_CapTo = rows.Date("DTP_CapTo", QStringLiteral("To"), true);
+    DTP_Status_As_On = rows.Date("DTP_Status_As_On", QStringLiteral("Status As On"));
+    orv::ui::On(company.button, &QPushButton::clicked, &form, [box = TxtCompany] { Pick_Company(box); });
     orv::ui::On(location.button, &QPushButton::clicked, &form,
-                [box = c.location] { Pick_Lookup(box, 6, QStringLiteral("Select Location"), true, true); });
-    orv::ui::On(c.capTo, &orv::ui::DTPicker::LostFocus, &form, [c] {
-        if (c.capTo->Has_Value()) c.asOn->Set_Value(c.capTo->Value());
+                [box = Txt_Location] { Pick_Lookup(box, 6, QStringLiteral("Select Location"), true, true); });
+    orv::ui::On(DTP_CapTo, &orv::ui::DTPicker::LostFocus, &form, [capTo = DTP_CapTo, asOn = DTP_Status_As_On] {
+        if (capTo->Has_Value()) asOn->Set_Value(capTo->Value());
     });
-    return c;
+}
+
+void Add_Cover_Buttons(orv::ui::Form& form, QBoxLayout& outer, orv::ui::VSFlexGrid& list, orv::ui::PrintGrid& print,
+                       orv::ui::Save_Flow& save, std::function<void()> view, std::function<void()> clear) {
+    orv::ui::Button_Strip strip(&form, outer);
+    strip.Add("cmdView", "VIEW", QStringLiteral("View"), std::move(view));
+    save.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [&save] { save.Run(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), std::move(clear));
+    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export to Excel"), [&list, &print] {
+        Copy_Grid(list, *print.Inner_Grid, false, 0);
+        print.Export_To_Excel();
+    });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [&form] { form.Unload(); });
 }

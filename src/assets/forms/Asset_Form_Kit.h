@@ -84,14 +84,29 @@ void Pick_Company_Employee(QLineEdit* box, const QString& companyId);
 bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company, const QString& columns,
                      const QString& joins, const orv::db::Sql_Filter& filter, const QDate& asOn);
 
-// The criteria the cover and contract updates begin with: company and
-// location with their pick lists, the in-service range and the status date,
-// which takes the range's end when the user leaves it.
-struct Cover_Criteria {
-    QLineEdit* company;
-    QLineEdit* location;
-    orv::ui::DTPicker* capFrom;
-    orv::ui::DTPicker* capTo;
-    orv::ui::DTPicker* asOn;
+// The criteria the cover forms (the cover and contract updates, the policy
+// renewals) select assets by, under the same names in each: the company,
+// the location, the in-service range, the status date and the ownership.
+struct Cover_Controls {
+    QLineEdit* TxtCompany = nullptr;
+    QLineEdit* Txt_Location = nullptr;
+    orv::ui::DTPicker* DTP_CapFrom = nullptr;
+    orv::ui::DTPicker* DTP_CapTo = nullptr;
+    orv::ui::DTPicker* DTP_Status_As_On = nullptr;
+    QRadioButton* Opt_Own = nullptr;
+    QRadioButton* Opt_Lease = nullptr;
+    QRadioButton* Opt_All = nullptr;
+
+protected:
+    // The criteria the cover and contract updates begin with: company and
+    // location with their pick lists, the in-service range and the status
+    // date, which takes the range's end when the user leaves it (the
+    // ownership options each form lays out in its own order).
+    void Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows);
 };
-Cover_Criteria Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows);
+
+// The strip of the cover and contract updates: View, Save (the flow's
+// button), Clear, "Export to Excel" (the list copied into the hidden print
+// grid first) and Close.
+void Add_Cover_Buttons(orv::ui::Form& form, QBoxLayout& outer, orv::ui::VSFlexGrid& list, orv::ui::PrintGrid& print,
+                       orv::ui::Save_Flow& save, std::function<void()> view, std::function<void()> clear);

@@ -359,10 +359,8 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
     auto& g = *VSF_Asset;
     const int row = g.Row();
     if (row < 1 || g.TextMatrix(row, C_TrxId).isEmpty()) return;
-    if (!g.TextMatrix(row, C_ParentLease).isEmpty()) {
-        MsgBox(QStringLiteral("This is Residual asset against terminated lease. You cannot change the details"));
-        return;
-    }
+    if (!g.TextMatrix(row, C_ParentLease).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("This is Residual asset against terminated lease. You cannot change the details"));
     Lov_Picker lov;
     auto& c = App_Conn();
     switch (g.Col()) {
@@ -417,10 +415,7 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         break;
     }
     case C_SubLoc1: {
-        if (g.TextMatrix(row, C_Loc).isEmpty()) {
-            MsgBox(QStringLiteral("Select Location"));
-            return;
-        }
+        if (g.TextMatrix(row, C_Loc).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Location"));
         lov.Show_List(QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC1 WHERE SL_ACTIVE_YN = 'Y'"
                                      " AND SL_LOC_CODE = ? ORDER BY SL_DESC"),
                       {g.TextMatrix(row, C_Loc)}, c, 1, QStringLiteral("Select Sub Location"), 500, 500);
@@ -435,10 +430,7 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         break;
     }
     case C_SubLoc2: {
-        if (g.TextMatrix(row, C_SubLoc1).isEmpty()) {
-            MsgBox(QStringLiteral("Select Sub-Location1"));
-            return;
-        }
+        if (g.TextMatrix(row, C_SubLoc1).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Sub-Location1"));
         lov.Show_List(QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC2 WHERE SL_ACTIVE_YN = 'Y'"
                                      " AND SL_SUBLOC1_CODE = ? ORDER BY SL_DESC"),
                       {g.TextMatrix(row, C_Sub1Code)}, c, 1, QStringLiteral("Select Sub Location"), 500, 500);

@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Depre_Schedule.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -142,10 +143,7 @@ void Ast_Depre_Schedule_New::cmdCompany_Click() {
 }
 
 void Ast_Depre_Schedule_New::cmdYear_Click() {
-    if (Tag(TxtCompany).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
+    if (Tag(TxtCompany).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), MIN(GC_ASSETYEAR_STATUS) "
                                  "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR"),
@@ -202,11 +200,8 @@ void Ast_Depre_Schedule_New::Build_Schedule() {
 }
 
 void Ast_Depre_Schedule_New::cmdRun_Click() {
-    if (txtYear->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"));
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdYear"))) b->setFocus();
-        return;
-    }
+    if (txtYear->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Year")).Focus(QStringLiteral("cmdYear"));
     if (optDetail->isChecked()) {
         Build_Schedule();
     } else {

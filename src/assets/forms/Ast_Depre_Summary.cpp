@@ -9,6 +9,7 @@
 #include "assets/reports/Depre_Summary.h"
 #include "ledger/core/Calendar_Rules.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -139,11 +140,8 @@ void Ast_Depre_Summary::cmdFrmPeriod_Click() {
 
 void Ast_Depre_Summary::cmdToPeriod_Click() {
     if (TxtCompany->text().isEmpty()) return;
-    if (txtFrmPeriod->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Define Period From First"));
-        cmdFrmPeriod->setFocus();
-        return;
-    }
+    if (txtFrmPeriod->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Define Period From First")).Focus(cmdFrmPeriod);
     Lov_Picker lov;
     lov.Show_List(Periods_Sql(), {Tag(TxtCompany).toInt()}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
     QDateTime month, end;
@@ -160,16 +158,8 @@ void Ast_Depre_Summary::cmdToPeriod_Click() {
 }
 
 void Ast_Depre_Summary::cmdRun_Click() {
-    if (txtFrmPeriod->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter From Period"));
-        cmdFrmPeriod->setFocus();
-        return;
-    }
-    if (txtToPeriod->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Period To"));
-        cmdToPeriod->setFocus();
-        return;
-    }
+    if (txtFrmPeriod->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter From Period")).Focus(cmdFrmPeriod);
+    if (txtToPeriod->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Period To")).Focus(cmdToPeriod);
     orv::assets::Summary_Selection s;
     s.company = Tag(TxtCompany).toInt();
     s.fromMonth = Month_Of(txtFrmPeriod->text());

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Safe_Csv.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Globals.h"
@@ -68,9 +69,7 @@ void Ast_Excel_Ason_31Mar2014::Cmd_Excel_Click() {
     }
     const QByteArray text = orv::ui::Safe_Csv(rows);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        MsgBox(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString(), vbCritical);
-        return;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw orv::db::Refusal(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString(), vbCritical);
     orv::shell::Open_With_Desktop(path);
 }

@@ -157,11 +157,8 @@ Ast_Opening::Ast_Opening() {
     On(cmdDeprnExpCode, &QPushButton::clicked, this, [this] { Pick_GL_Code(txtDeprnExpCode); });
     On(cmdAccumDeprnCode, &QPushButton::clicked, this, [this] { Pick_GL_Code(txtAccumDeprnCode); });
     On(dtpCaptDate, &DTPicker::LostFocus, this, [this] {
-        if (dtpCaptDate->Value().isValid() && dtpCaptDate->Value() >= orv::assets::Opening_Assets_Limit()) {
-            MsgBox(QStringLiteral("Enter Date in previous Financial Year"));
-            Try_Set_Focus(dtpCaptDate);
-            return;
-        }
+        if (dtpCaptDate->Value().isValid() && dtpCaptDate->Value() >= orv::assets::Opening_Assets_Limit())
+            throw orv::db::Refusal(QStringLiteral("Enter Date in previous Financial Year")).Focus(dtpCaptDate);
         Compute_Asset_Year();
     });
     for (QLineEdit* box : {txtQuantity, txtAssetCost, txtAccumDeprn}) {

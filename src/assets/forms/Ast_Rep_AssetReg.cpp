@@ -81,13 +81,7 @@ Ast_Rep_AssetReg::Ast_Rep_AssetReg() {
     const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year "), {.max = 4, .width = 60, .readOnly = true});
     txtYear = year.box;
     cmdYear = year.button;
-    const auto order = rows.Options(QString(), {{"opt_Group", "Groupwise"}, {"opt_Location", "Locationwise"}});
-    opt_Group = order[0];
-    opt_Location = order[1];
-    const auto own = rows.Options(QString(), {{"Opt_All", "All"}, {"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}});
-    Opt_All = own[0];
-    Opt_Own = own[1];
-    Opt_Lease = own[2];
+    Add_Register_Options(rows);
     Chk_Expand = rows.Check("Chk_Expand", QStringLiteral("Expand All"));
     outer->addLayout(rows.Layout());
     Fra_Details = Named(new QFrame(this), "Fra_Details");
@@ -108,8 +102,7 @@ Ast_Rep_AssetReg::Ast_Rep_AssetReg() {
 void Ast_Rep_AssetReg::Form_Load() {
     Center_Form(*this);
     load_graphics();
-    opt_Group->setChecked(true);
-    Opt_All->setChecked(true);
+    Default_Register_Options();
     init_grid();
 }
 
@@ -158,7 +151,6 @@ void Ast_Rep_AssetReg::cmdCompany_Click() {
 
 void Ast_Rep_AssetReg::cmdYear_Click() {
     const Asset_Year_Choice y = Pick_Asset_Year(TxtCompany, true);
-    if (!y.listed) return;
     txtYear->setText(y.year);
     yearStart_ = y.start;
     yearEnd_ = y.end;

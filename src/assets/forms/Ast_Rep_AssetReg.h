@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/forms/Register_Picks.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -7,7 +8,7 @@
 // "Fixed Asset Register": the register of a company's closed asset year on
 // the print grid, by asset group or by location, with group subtotals and a
 // grand total; printed as "ASTREG.txt" and exported.
-class Ast_Rep_AssetReg : public orv::ui::Form {
+class Ast_Rep_AssetReg : public orv::ui::Form, public Register_Options {
     Q_OBJECT
 public:
     Ast_Rep_AssetReg();
@@ -29,11 +30,6 @@ private:
     QPushButton* cmdCompany = nullptr;
     QLineEdit* txtYear = nullptr;
     QPushButton* cmdYear = nullptr;
-    QRadioButton* opt_Group = nullptr;
-    QRadioButton* opt_Location = nullptr;
-    QRadioButton* Opt_All = nullptr;
-    QRadioButton* Opt_Own = nullptr;
-    QRadioButton* Opt_Lease = nullptr;
     QCheckBox* Chk_Expand = nullptr;
     QFrame* Fra_Details = nullptr;
     orv::ui::PrintGrid* PG = nullptr;

@@ -28,13 +28,7 @@ Ast_Rep_AssetReg_new::Ast_Rep_AssetReg_new() {
     setWindowTitle(QStringLiteral("Fixed Asset Register"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const auto order = rows.Options(QString(), {{"opt_Group", "Groupwise"}, {"opt_Location", "Locationwise"}});
-    opt_Group = order[0];
-    opt_Location = order[1];
-    const auto own = rows.Options(QString(), {{"Opt_All", "All"}, {"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}});
-    Opt_All = own[0];
-    Opt_Own = own[1];
-    Opt_Lease = own[2];
+    Add_Register_Options(rows);
     const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
     txt_company = company.box;
     cmd_company = company.button;
@@ -54,8 +48,7 @@ Ast_Rep_AssetReg_new::Ast_Rep_AssetReg_new() {
 void Ast_Rep_AssetReg_new::Form_Load() {
     Center_Form(*this);
     load_graphics();
-    opt_Group->setChecked(true);
-    Opt_All->setChecked(true);
+    Default_Register_Options();
     m_ReportFile = g_AppDataPath + QStringLiteral("\\ASSETREG.TXT");
 }
 
@@ -73,7 +66,6 @@ void Ast_Rep_AssetReg_new::cmd_company_Click() {
 
 void Ast_Rep_AssetReg_new::cmdYear_Click() {
     const Asset_Year_Choice y = Pick_Asset_Year(txt_company, false);
-    if (!y.listed) return;
     txtYear->setText(y.year);
     if (y.year.isEmpty()) {
         m_YearStart = m_YearEnd = orv::session::Business_Day().toString(QStringLiteral("dd-MMM-yyyy"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/forms/Register_Picks.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -6,7 +7,7 @@
 
 // "Fixed Asset Register" as a text report: the yearly register of a
 // company's open or closed asset year, written as "ASSETREG.TXT".
-class Ast_Rep_AssetReg_new : public orv::ui::Form {
+class Ast_Rep_AssetReg_new : public orv::ui::Form, public Register_Options {
     Q_OBJECT
 public:
     Ast_Rep_AssetReg_new();
@@ -21,11 +22,6 @@ private:
     void cmdYear_Click();
     void cmdRun_Click();
 
-    QRadioButton* opt_Group = nullptr;
-    QRadioButton* opt_Location = nullptr;
-    QRadioButton* Opt_All = nullptr;
-    QRadioButton* Opt_Own = nullptr;
-    QRadioButton* Opt_Lease = nullptr;
     QLineEdit* txt_company = nullptr;
     QPushButton* cmd_company = nullptr;
     QLineEdit* txtYear = nullptr;

@@ -9,6 +9,7 @@
 #include "assets/reports/Retired_Assets.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -84,11 +85,8 @@ void Ast_Rep_Asset_Retirement::init_grid() {
 }
 
 void Ast_Rep_Asset_Retirement::Cmd_Year_Click() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("cmd_company"))) b->setFocus();
-        return;
-    }
+    if (Tag(txt_company).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(QStringLiteral("cmd_company"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT DISTINCT GC_YEAR AS Year, GC_ASSETYEAR_STATUS AS Status, GC_YEAR_START_DATE AS Start_Date, "
                                  "GC_YEAR_END_DATE AS End_Date FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? ORDER BY GC_YEAR"),
@@ -107,14 +105,8 @@ void Ast_Rep_Asset_Retirement::Cmd_Year_Click() {
 
 void Ast_Rep_Asset_Retirement::Cmd_View_Click() {
     init_grid();
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbCritical);
-        return;
-    }
-    if (txt_company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbCritical);
+    if (txt_company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     std::vector<orv::assets::Retired_Asset_Line> lines;
     {
         Wait_Cursor wait;

@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Monthly_Depre.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -146,10 +147,7 @@ void Ast_Rep_Monthly_Depre::Cmd_Company_Click() {
 }
 
 void Ast_Rep_Monthly_Depre::cmdYear_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS Start_Date, MAX(GC_YEAR_END_DATE) AS End_Date "
                                  "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' "
@@ -167,11 +165,8 @@ void Ast_Rep_Monthly_Depre::cmdYear_Click() {
 }
 
 void Ast_Rep_Monthly_Depre::cmdView_Click() {
-    if (txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral(" Select Year."), vbCritical);
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdYear"))) b->setFocus();
-        return;
-    }
+    if (txt_Year->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral(" Select Year."), vbCritical).Focus(QStringLiteral("cmdYear"));
     using namespace orv::assets;
     const Ownership own = Opt_Own->isChecked()     ? Ownership::Own
                                 : Opt_Lease->isChecked() ? Ownership::Lease

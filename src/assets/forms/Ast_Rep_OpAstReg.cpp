@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Opening_Asset_Register.h"
 #include "ledger/core/Calendar_Rules.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -96,11 +97,8 @@ void Ast_Rep_OpAstReg::cmdFrmPeriod_Click() {
 }
 
 void Ast_Rep_OpAstReg::cmdToPeriod_Click() {
-    if (txtFrmPeriod->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Define Period From First"));
-        cmdFrmPeriod->setFocus();
-        return;
-    }
+    if (txtFrmPeriod->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Define Period From First")).Focus(cmdFrmPeriod);
     const QDate from = QDate::fromString(QStringLiteral("01-") + txtFrmPeriod->text(), QStringLiteral("dd-MMM-yyyy"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
@@ -121,11 +119,7 @@ void Ast_Rep_OpAstReg::cmdRun_Click() {
     Pbar->Set_Min(1);
     Pbar->Set_Value(10);
     Pbar->setVisible(true);
-    if (Tag(txtCompany).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        cmdCompany->setFocus();
-        return;
-    }
+    if (Tag(txtCompany).trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company")).Focus(cmdCompany);
     // The periods and the choice beside them do not limit the register: it
     // is always that of the opening depreciation.
     {

@@ -9,6 +9,7 @@
 #include "assets/forms/Asset_Picks.h"
 #include "assets/reports/Tax_Additions.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -27,11 +28,10 @@ Ast_Rep_TaxAssetAdditions::Ast_Rep_TaxAssetAdditions() {
     setWindowTitle(QStringLiteral("Tax Block wise Asset Additions"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year "), {.max = 4, .width = 60, .readOnly = true});
-    txtYear = year.box;
-    cmdYear = year.button;
+    const Tax_Year_Rows taxYear = Add_Tax_Year_Rows(rows);
+    Txt_Company = taxYear.company;
+    txtYear = taxYear.year;
+    cmdYear = taxYear.yearButton;
     const auto own = rows.Options(QString(), {{"Opt_Lease", "Lease"}, {"Opt_Own", "Own"}, {"Opt_All", "All"}});
     Opt_Lease = own[0];
     Opt_Own = own[1];
@@ -43,7 +43,7 @@ Ast_Rep_TaxAssetAdditions::Ast_Rep_TaxAssetAdditions() {
     cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { Open_In_Write(reportPath_); });
     cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_File(reportPath_); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    On(company.button, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
+    On(taxYear.companyButton, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
     On(cmdYear, &QPushButton::clicked, this, [this] { cmdYear_Click(); });
 }
 
@@ -64,34 +64,23 @@ void Ast_Rep_TaxAssetAdditions::cmdYear_Click() {
 }
 
 void Ast_Rep_TaxAssetAdditions::cmd_Run_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txtYear->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (txtYear->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation);
     const int company = Tag(Txt_Company).toInt();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SP_TAX_REFDATE FROM ZB_FIN_SYSTEM_PARA"));
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Ref Date not defined in Sys Parameters"));
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Ref Date not defined in Sys Parameters"));
     const QDate ref = rs["SP_TAX_REFDATE"].Date();
-    if (!ref.isValid()) {
-        MsgBox(QStringLiteral("Reference date for Tax depreciation not defined in system parameteres, cannot proceed"));
-        return;
-    }
+    if (!ref.isValid())
+        throw orv::db::Refusal(
+            QStringLiteral("Reference date for Tax depreciation not defined in system parameteres, cannot proceed"));
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS LOWEST, MAX(GC_YEAR_END_DATE) AS HIGHEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_YEAR = ?"),
             {company, txtYear->text()});
     // A reference date outside the year would put every addition on one side.
-    if (!rs["LOWEST"].Date().isValid() || ref < rs["LOWEST"].Date() || ref > rs["HIGHEST"].Date()) {
-        MsgBox(QStringLiteral("Reference date for Tax depreciation does not fall within the year, cannot proceed"));
-        return;
-    }
+    if (!rs["LOWEST"].Date().isValid() || ref < rs["LOWEST"].Date() || ref > rs["HIGHEST"].Date())
+        throw orv::db::Refusal(
+            QStringLiteral("Reference date for Tax depreciation does not fall within the year, cannot proceed"));
     reportPath_ = g_AppDataPath + QStringLiteral("\\AssetAdd.txt");
     orv::assets::Tax_Additions_Request r;
     r.company = company;

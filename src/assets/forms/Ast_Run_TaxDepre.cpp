@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Command.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -50,14 +51,8 @@ void Ast_Run_TaxDepre::cmd_Year_Click() {
 }
 
 void Ast_Run_TaxDepre::Cmd_Run_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        return;
-    }
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation);
     {
         Wait_Cursor wait;
         orv::db::Command cmd(App_Conn());

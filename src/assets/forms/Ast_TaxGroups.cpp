@@ -195,11 +195,10 @@ void Ast_TaxGroups::Grid_EnterCell() {
     }
     if (g.Col() == C_Year) {
         Show_List_Hint();
-    } else if (g.TextMatrix(row, C_Year).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Define Year First "));
-    } else if (g.Col() == C_Rate && !save_.Is_View_Only()) {
-        g.EditCell();
+        return;
     }
+    if (g.TextMatrix(row, C_Year).trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Define Year First "));
+    if (g.Col() == C_Rate && !save_.Is_View_Only()) g.EditCell();
 }
 
 void Ast_TaxGroups::Grid_KeyDown(int& keyCode) {
@@ -228,10 +227,7 @@ void Ast_TaxGroups::Pick_Rate_Year(int row, int keyCode) {
     const QString year = Get_Lov_Object().Get_Column_1();
     if (year.isEmpty()) return;
     for (int r = 1; r < g.Rows(); ++r)
-        if (r != row && g.TextMatrix(r, C_Year) == year) {
-            MsgBox(QStringLiteral("Duplicate Year"));
-            return;
-        }
+        if (r != row && g.TextMatrix(r, C_Year) == year) throw orv::db::Refusal(QStringLiteral("Duplicate Year"));
     g.SetTextMatrix(row, C_Year, year);
 }
 

@@ -48,10 +48,9 @@ Ast_Update_TaxWDV::Ast_Update_TaxWDV() {
     setWindowTitle(QStringLiteral("Enter Income Tax WDV"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year "), {.max = 4, .width = 60, .readOnly = true});
-    txtYear = year.box;
+    const Tax_Year_Rows taxYear = Add_Tax_Year_Rows(rows);
+    Txt_Company = taxYear.company;
+    txtYear = taxYear.year;
     outer->addLayout(rows.Layout());
     vsfITaxWDV = Named(new VSFlexGrid(this), "vsfITaxWDV");
     outer->addWidget(vsfITaxWDV, 1);
@@ -63,8 +62,8 @@ Ast_Update_TaxWDV::Ast_Update_TaxWDV() {
         Reset_WDV_Grid();
     });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    On(company.button, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
-    On(year.button, &QPushButton::clicked, this, [this] { cmdYear_Click(); });
+    On(taxYear.companyButton, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
+    On(taxYear.yearButton, &QPushButton::clicked, this, [this] { cmdYear_Click(); });
     On(vsfITaxWDV, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
     On(vsfITaxWDV, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { Grid_KeyDown(keyCode); });
     On(vsfITaxWDV, &VSFlexGrid::KeyDownEdit, this, [this](int row, int, int& keyCode, int) {
@@ -171,10 +170,7 @@ void Ast_Update_TaxWDV::Grid_EnterCell() {
         Show_List_Hint();
         return;
     }
-    if (g.TextMatrix(row, C_Block).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Tag Group First "));
-        return;
-    }
+    if (g.TextMatrix(row, C_Block).trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Tag Group First "));
     if (col == C_Revised) Calc_Revised_WDV(row);
 }
 

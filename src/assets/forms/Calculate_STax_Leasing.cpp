@@ -9,6 +9,7 @@
 #include "assets/reports/Lease_Service_Tax.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -98,11 +99,7 @@ void Calculate_STax_Leasing::cmd_company_Click() {
 }
 
 void Calculate_STax_Leasing::cmd_View_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmd_company);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
     Init_Grid();
     Wait_Cursor wait;
     const auto rows = orv::assets::Query_Lease_Service_Tax(App_Conn(), Tag(Txt_Company).toInt(), dtp_from_prd->Value());

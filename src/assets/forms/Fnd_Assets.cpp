@@ -12,6 +12,7 @@
 #include "assets/forms/Qry_Asset_History.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -149,10 +150,7 @@ void Fnd_Assets::Show_View(bool result) {
 }
 
 void Fnd_Assets::Cmd_Emp_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Pick_Company_Employee(Txt_Emp, Tag(Txt_Company));
 }
 

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Find Assets": finds assets of the register by eight criteria, lists,
 // prints and exports them, and hands the chosen asset to the history window
 // (Call_Form 0) or to the full (1) or partial (2) retirement window. Tasks 1

@@ -5,9 +5,7 @@
 #include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
-class DTPicker;
 class SSTab;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // The columns of the history window's grids that more than one of its files

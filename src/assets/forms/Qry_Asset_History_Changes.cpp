@@ -163,10 +163,7 @@ void Qry_Asset_History::Cmd_Emp_Click() {
 }
 
 void Qry_Asset_History::Cmd_Subloc1_Click() {
-    if (Tag(txtLocation_New).isEmpty()) {
-        MsgBox(QStringLiteral("Select Main Location"));
-        return;
-    }
+    if (Tag(txtLocation_New).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Main Location"));
     if (!Pick_Into(Txt_Subloc1_New,
                    QStringLiteral("SELECT SL_DESC AS Description, SL_CODE AS Code FROM ZB_ASSET_SUBLOC1 WHERE SL_ACTIVE_YN = 'Y'"
                                   " AND SL_LOC_CODE = ? ORDER BY SL_DESC"),
@@ -176,10 +173,7 @@ void Qry_Asset_History::Cmd_Subloc1_Click() {
 }
 
 void Qry_Asset_History::Cmd_Subloc2_Click() {
-    if (Tag(Txt_Subloc1_New).isEmpty()) {
-        MsgBox(QStringLiteral("Select Sub-Location1"));
-        return;
-    }
+    if (Tag(Txt_Subloc1_New).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Sub-Location1"));
     Pick_Into(Txt_Subloc2_New,
               QStringLiteral("SELECT SL_DESC AS Description, SL_CODE AS Code FROM ZB_ASSET_SUBLOC2 WHERE SL_ACTIVE_YN = 'Y'"
                              " AND SL_SUBLOC1_CODE = ? ORDER BY SL_DESC"),

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Refusal.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -46,10 +48,7 @@ void Pick_Asset_Team(QLineEdit* box) {
 }
 
 Asset_Year_Choice Pick_Asset_Year(const QLineEdit* companyBox, bool closedOnly) {
-    if (orv::ui::Tag(companyBox).isEmpty()) {
-        orv::ui::MsgBox(QStringLiteral("Select Company"));
-        return {};
-    }
+    if (orv::ui::Tag(companyBox).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     orv::ui::Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), "
                                  "MIN(GC_ASSETYEAR_STATUS) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? ") +
@@ -58,12 +57,9 @@ Asset_Year_Choice Pick_Asset_Year(const QLineEdit* companyBox, bool closedOnly) 
                   {orv::ui::Tag(companyBox).toInt()}, App_Conn(), 1, QStringLiteral("Select Year"), 500, 500);
     QDateTime start, end;
     if (!lov.Chosen() || !orv::ui::grid::Parse_Date(lov.Get_Column_2(), &start) ||
-        !orv::ui::grid::Parse_Date(lov.Get_Column_3(), &end)) {
-        Asset_Year_Choice none;
-        none.listed = true;
-        return none;
-    }
-    return {lov.Get_Column_1(), start.date(), end.date(), lov.Get_Column_4(), true};
+        !orv::ui::grid::Parse_Date(lov.Get_Column_3(), &end))
+        return {};
+    return {lov.Get_Column_1(), start.date(), end.date(), lov.Get_Column_4()};
 }
 
 void Need_Company_And_Year(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
@@ -71,4 +67,19 @@ void Need_Company_And_Year(const QLineEdit* companyBox, QWidget* companyButton, 
     using orv::db::Refusal;
     if (companyBox->text().isEmpty()) throw Refusal(QStringLiteral("Select Company")).Focus(companyButton);
     if (yearBox->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Year First")).Focus(yearButton);
+}
+
+void Register_Options::Add_Register_Options(orv::ui::Form_Rows& rows) {
+    const auto order = rows.Options(QString(), {{"opt_Group", "Groupwise"}, {"opt_Location", "Locationwise"}});
+    opt_Group = order[0];
+    opt_Location = order[1];
+    const auto own = rows.Options(QString(), {{"Opt_All", "All"}, {"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}});
+    Opt_All = own[0];
+    Opt_Own = own[1];
+    Opt_Lease = own[2];
+}
+
+void Register_Options::Default_Register_Options() {
+    opt_Group->setChecked(true);
+    Opt_All->setChecked(true);
 }

@@ -11,6 +11,7 @@
 #include "assets/reports/Future_Lease_Payments.h"
 #include "ledger/core/Calendar_Rules.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -152,11 +153,7 @@ void Future_Lease_Payments_Form::Cmd_Year_Click() {
 }
 
 void Future_Lease_Payments_Form::Cmd_Period_Click() {
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        Try_Set_Focus(Cmd_Year);
-        return;
-    }
+    if (Txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation).Focus(Cmd_Year);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("GC_PERIOD")) + QStringLiteral(" AS \"Period\", ") +
                       orv::banking::Day_Text_Sql(QStringLiteral("GC_PERIOD_START_DATE")) +
@@ -179,11 +176,7 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
 
 void Future_Lease_Payments_Form::Cmd_View_Click() {
     Need_Company(Txt_Company, Cmd_Company);
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        Try_Set_Focus(Cmd_Year);
-        return;
-    }
+    if (Txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation).Focus(Cmd_Year);
     Wait_Cursor wait;
     Init_Grid();
     Set_Cut_Off_Headings(true);

@@ -9,6 +9,7 @@
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -94,11 +95,8 @@ void Rep_Insu_Policy_Renewal::Init_Renewal_Grid() {
 
 void Rep_Insu_Policy_Renewal::cmdView_Click() {
     Init_Renewal_Grid();
-    if (Tag(TxtCompany).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(Control<QPushButton>(QStringLiteral("CmdCompany")));
-        return;
-    }
+    if (Tag(TxtCompany).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(QStringLiteral("CmdCompany"));
     Wait_Cursor wait;
     const QDate asOn = DTP_Status_As_On->Value();
     orv::db::Sql_Filter f;

@@ -12,6 +12,7 @@
 #include "assets/reports/Lease_Rent.h"
 #include "parties/forms/Outstanding_Criteria_Kit.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -112,11 +113,8 @@ void Rep_Lease_Rent::Cmd_Location_Click() {
 
 void Rep_Lease_Rent::Cmd_Run_Click() {
     Need_Company(Txt_Company, Cmd_Company);
-    if (Txt_Location->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Location"), vbInformation);
-        Try_Set_Focus(Cmd_Location);
-        return;
-    }
+    if (Txt_Location->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Location"), vbInformation).Focus(Cmd_Location);
     orv::assets::Lease_Rent_Selection s;
     s.company = Tag(Txt_Company).toInt();
     s.supplier = Tag(Txt_Supplier);

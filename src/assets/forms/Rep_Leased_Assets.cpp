@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Leased_Assets_Listing.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -101,11 +102,8 @@ void Rep_Leased_Assets::Init_Grid() {
 }
 
 void Rep_Leased_Assets::Cmd_View_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company."), vbInformation).Focus(Cmd_Company);
     Wait_Cursor wait;
     Init_Grid();
     orv::assets::Leased_Assets_Selection s;

@@ -33,9 +33,6 @@ using namespace orv::ui;
 namespace {
 // The grid's columns: the cover list's first ones, then the contract's own.
 enum Col {
-    kCheck = cover_list::Tick, kCode = cover_list::Code, kName = cover_list::Name, kType = cover_list::Type,
-    kLocation = cover_list::Location, kCapDate = cover_list::InService, kCost = cover_list::Cost,
-    kSupplier = cover_list::Supplier, kIdentification = cover_list::IdNo,
     kId = cover_list::Next, kWarrantySrNo,
     kWarrantySupplier, kWarrantyFrom, kWarrantyTo, kAmcName, kAmcSupplier, kStatus, kFrom, kTo, kWasSupplier, kWasStatus,
     kWasFrom, kWasTo, kCols
@@ -48,12 +45,7 @@ Upd_Asset_AMC_Details::Upd_Asset_AMC_Details() {
     auto* top = new QHBoxLayout();
     auto* criteria = new QGroupBox(this);
     Form_Rows c(criteria, true);
-    const Cover_Criteria shared = Add_Cover_Criteria(*this, c);
-    TxtCompany = shared.company;
-    Txt_Location = shared.location;
-    DTP_CapFrom = shared.capFrom;
-    DTP_CapTo = shared.capTo;
-    DTP_Status_As_On = shared.asOn;
+    Add_Cover_Criteria(*this, c);
     const auto own = c.Options(QString(), {{"Opt_All", "All"}, {"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}});
     Opt_All = own[0];
     Opt_Own = own[1];
@@ -78,15 +70,7 @@ Upd_Asset_AMC_Details::Upd_Asset_AMC_Details() {
     outer->addWidget(VSF, 1);
     Pg = Named(new PrintGrid(this), "Pg");
     Pg->setVisible(false);
-    Button_Strip strip(this, *outer);
-    strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
-    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
-    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export to Excel"), [this] {
-        Copy_Grid(*VSF, *Pg->Inner_Grid, false, 0);
-        Pg->Export_To_Excel();
-    });
-    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Add_Cover_Buttons(*this, *outer, *VSF, *Pg, save_, [this] { cmdView_Click(); }, [this] { CmdClear_Click(); });
 
     Declare_Save();
 
@@ -100,7 +84,7 @@ Upd_Asset_AMC_Details::Upd_Asset_AMC_Details() {
                   {}, QStringLiteral("Select AMC Supplier"), 1, 2, 2);
     });
     connect(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col != kCheck) cancel = true;
+        if (col != cover_list::Tick) cancel = true;
     });
     resize(1100, 620);
 }
@@ -131,7 +115,7 @@ void Upd_Asset_AMC_Details::init_grid() {
                        {"Warranty To", 1200}, {"AMC Supplier", 2000}, {"", 0}, {"Status", 1500}, {"From Date", 1200},
                        {"To Date", 1200}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
     for (int c : {kId, kAmcSupplier, kWasSupplier, kWasStatus, kWasFrom, kWasTo}) g.SetColHidden(c, true);
-    g.SetColFormat(kCost, QStringLiteral("0.00"));
+    g.SetColFormat(cover_list::Cost, QStringLiteral("0.00"));
 }
 
 bool Upd_Asset_AMC_Details::Ticked(int row) const { return Row_Ticked(*VSF, row); }
@@ -169,8 +153,8 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
         for (const auto& [now, was] : listed) g.SetTextMatrix(r, was, g.TextMatrix(r, now));
         g.SetTextMatrix(r, kWasStatus, status);
     }
-    g.AutoSize(kCheck, kTo);
-    Shade_Columns(g, {kCheck, kAmcName, kStatus, kFrom, kTo});
+    g.AutoSize(cover_list::Tick, kTo);
+    Shade_Columns(g, {cover_list::Tick, kAmcName, kStatus, kFrom, kTo});
 }
 
 void Upd_Asset_AMC_Details::cmd_Upd_Click() {

@@ -34,9 +34,6 @@ using namespace orv::ui;
 namespace {
 // The grid's columns: the cover list's first ones, then the policy's own.
 enum Col {
-    kCheck = cover_list::Tick, kCode = cover_list::Code, kName = cover_list::Name, kType = cover_list::Type,
-    kLocation = cover_list::Location, kCapDate = cover_list::InService, kCost = cover_list::Cost,
-    kSupplier = cover_list::Supplier, kIdentification = cover_list::IdNo,
     kRequired = cover_list::Next, kReason, kPolicy,
     kFrom, kTo, kInsurer, kId, kRemarks, kSum, kPremium, kSrcDesc, kSrc, kRate, kAsOn, kInsurerCode, kAuthName, kAuth,
     kCols
@@ -60,12 +57,7 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
     auto* top = new QHBoxLayout();
     auto* criteria = new QGroupBox(this);
     Form_Rows c(criteria, true);
-    const Cover_Criteria shared = Add_Cover_Criteria(*this, c);
-    TxtCompany = shared.company;
-    Txt_Location = shared.location;
-    DTP_CapFrom = shared.capFrom;
-    DTP_CapTo = shared.capTo;
-    DTP_Status_As_On = shared.asOn;
+    Add_Cover_Criteria(*this, c);
     const auto own = c.Options(QString(), {{"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}, {"Opt_All", "All"}});
     Opt_Own = own[0];
     Opt_Lease = own[1];
@@ -106,16 +98,8 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
     vsf_History->setVisible(false);
     Pg = Named(new PrintGrid(this), "Pg");
     Pg->setVisible(false);
-    Button_Strip strip(this, *outer);
-    strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
-    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Add_Cover_Buttons(*this, *outer, *VSF, *Pg, save_, [this] { cmdView_Click(); }, [this] { CmdClear_Click(); });
     Declare_Save();
-    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export to Excel"), [this] {
-        Copy_Grid(*VSF, *Pg->Inner_Grid, false, 0);
-        Pg->Export_To_Excel();
-    });
-    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(upd, &QPushButton::clicked, this, [this] { cmd_Upd_Click(); });
     On(chk_InsuranceYN, &QCheckBox::toggled, this, [this] { Insurance_Required_Click(); });
@@ -167,9 +151,9 @@ void Upd_Asset_Policy_Details::init_grid() {
                        {"Market rate Source", 1000}, {"", 0}, {"Market rate", 0}, {"Ason Date", 0}, {"", 0},
                        {"Authorised By", 2000}, {"", 0}});
     for (int c : {kId, kSrc, kInsurerCode, kAuth}) g.SetColHidden(c, true);
-    g.SetColDataType(kCapDate, 7);
-    g.SetColFormat(kCapDate, QStringLiteral("dd/MMM/yyyy"));
-    g.SetColFormat(kCost, QStringLiteral("0.00"));
+    g.SetColDataType(cover_list::InService, 7);
+    g.SetColFormat(cover_list::InService, QStringLiteral("dd/MMM/yyyy"));
+    g.SetColFormat(cover_list::Cost, QStringLiteral("0.00"));
     g.SetColEditMask(kFrom, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(kTo, QStringLiteral("00/LLL/0000"));
 }
@@ -237,9 +221,9 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
         vsf_History->SetRows(r);
         Snapshot_Row(r);
     }
-    g.AutoSize(kCheck, kReason);
-    Shade_Columns(g, {kCheck, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc, kRate,
-                      kAsOn, kAuthName});
+    g.AutoSize(cover_list::Tick, kReason);
+    Shade_Columns(g, {cover_list::Tick, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc,
+                      kRate, kAsOn, kAuthName});
 }
 
 // The snapshot row of grid row `row` (rows match one to one, the snapshot
@@ -260,13 +244,13 @@ void Upd_Asset_Policy_Details::Snapshot_Row(int row) {
 
 void Upd_Asset_Policy_Details::Cell_Entry() {
     const int row = VSF->Row(), col = VSF->Col();
-    const bool open = col == kCheck || (Ticked(row) && Typed_In_Grid(col));
+    const bool open = col == cover_list::Tick || (Ticked(row) && Typed_In_Grid(col));
     VSF->SetEditable(open ? 2 : 0);
     if (Ticked(row) && col == kInsurer) Show_List_Hint();
 }
 
 void Upd_Asset_Policy_Details::Grid_BeforeEdit(int row, int col, bool& cancel) {
-    if (col == kCheck) return;
+    if (col == cover_list::Tick) return;
     if (!Ticked(row) || !Typed_In_Grid(col)) {
         cancel = true;
         return;
@@ -342,7 +326,7 @@ orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Row(int row) con
     using orv::db::Refusal;
     orv::assets::Insurance_Cover cover;
     const VSFlexGrid& g = *VSF;
-    const QString where = QStringLiteral(" : row %1, asset %2").arg(row).arg(g.TextMatrix(row, kCode));
+    const QString where = QStringLiteral(" : row %1, asset %2").arg(row).arg(g.TextMatrix(row, cover_list::Code));
     bool ok = true;
     const std::pair<int, QDate*> dates[] = {{kFrom, &cover.from}, {kTo, &cover.to}, {kAsOn, &cover.marketRateAsOn}};
     for (const auto& [col, date] : dates) {

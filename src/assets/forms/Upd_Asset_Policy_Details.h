@@ -1,23 +1,18 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Cover.h"
+#include "assets/forms/Asset_Form_Kit.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <utility>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Update Asset Policy Details": lists a company's assets in use with their
 // insurance cover, copies one policy onto the ticked rows or takes their
 // cells as typed, and saves the ticked rows that changed since View; the
 // cover each replaces is kept as history.
-class Upd_Asset_Policy_Details : public orv::ui::Form {
+class Upd_Asset_Policy_Details : public orv::ui::Form, public Cover_Controls {
     Q_OBJECT
 public:
     Upd_Asset_Policy_Details();
@@ -44,14 +39,6 @@ private:
     orv::assets::Insurance_Cover Cover_Of_Snapshot(int row) const;
     void Snapshot_Row(int row);
 
-    QLineEdit* TxtCompany = nullptr;
-    QLineEdit* Txt_Location = nullptr;
-    orv::ui::DTPicker* DTP_CapFrom = nullptr;
-    orv::ui::DTPicker* DTP_CapTo = nullptr;
-    orv::ui::DTPicker* DTP_Status_As_On = nullptr;
-    QRadioButton* Opt_Own = nullptr;
-    QRadioButton* Opt_Lease = nullptr;
-    QRadioButton* Opt_All = nullptr;
     QCheckBox* chk_InsuranceYN = nullptr;
     QLineEdit* txt_Insu_Reason = nullptr;
     QGroupBox* fra_Insurance_dtls = nullptr;

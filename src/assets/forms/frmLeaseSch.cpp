@@ -3,6 +3,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "assets/core/Interest_Schedule.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -84,20 +85,16 @@ void frmLeaseSch::Clear_Entries() {
     dtpStart->Set_Value(orv::session::Business_Day());
 }
 
-bool frmLeaseSch::Validate_Schedule_Entries() {
+void frmLeaseSch::Validate_Schedule_Entries() {
     const std::pair<QLineEdit*, const char*> checks[] = {{txtPrincipal, "Enter Principal"}, {txtInterest, "Enter Interest"},
                                                          {txtFirstIns, "Enter First Installment"},
                                                          {txtRegIns, "Enter Regular Installment"}, {txtDueDay, "Enter Due Day"}};
-    for (const auto& [box, message] : checks) {
-        if (!box->text().isEmpty()) continue;
-        MsgBox(QString::fromLatin1(message), vbExclamation, QStringLiteral("Warning"));
-        return false;
-    }
-    return true;
+    for (const auto& [box, message] : checks)
+        if (box->text().isEmpty()) throw orv::db::Refusal(QString::fromLatin1(message), vbExclamation, QStringLiteral("Warning"));
 }
 
 void frmLeaseSch::cmd_View_Click() {
-    if (!Validate_Schedule_Entries()) return;
+    Validate_Schedule_Entries();
     orv::assets::Interest_Schedule_Input in;
     in.principalPaise = orv::money::LeadingPaise(txtPrincipal->text()).value_or(0);
     in.ratePercent = orv::ui::grid::Leading_Plain_Number(txtInterest->text());
@@ -124,9 +121,6 @@ void frmLeaseSch::cmd_View_Click() {
     }
     for (int c = sch::Interest; c < sch::Count; ++c)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Grand Total"));
-    if (!schedule.refusal.isEmpty()) {
-        MsgBox(schedule.refusal, vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
+    if (!schedule.refusal.isEmpty()) throw orv::db::Refusal(schedule.refusal, vbExclamation, QStringLiteral("Warning"));
     MsgBox(QStringLiteral("Complete"), vbInformation, QStringLiteral("Message"));
 }

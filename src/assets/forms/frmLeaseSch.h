@@ -15,7 +15,7 @@ protected:
 private:
     void Set_Schedule_Grid();
     void Clear_Entries();
-    bool Validate_Schedule_Entries();
+    void Validate_Schedule_Entries();
     void cmd_View_Click();
 
     QLineEdit* txtPrincipal = nullptr;

@@ -6,11 +6,6 @@
 #include <QDate>
 #include <QString>
 
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The activity-wise income and expense report, shared by the live form
 // (Rep_Actwise_IncExp) and its older variant (tmp_Actwise_IncExp), whose
 // differences are the variant's: a chosen first period, the fixed list of

@@ -1,5 +1,7 @@
 #include "mis/forms/Rep_IncExp_MISTeamwise.h"
 #include "mis/core/Deal_Credits.h"
+#include "mis/forms/Team_Report_Parts.h"
+#include "mis/reports/Team_Grid_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -56,14 +58,7 @@ void Init_Inner_Grid(VSFlexGrid& g) {
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    g.SetEditable(0);
-    g.SetSelectionMode(1);
-    g.SetBackColorSel(QColor(0, 255, 255));
-    g.SetForeColorSel(QColor(255, 0, 0));
-    g.SetTabBehavior(1);
-    g.SetAllowUserResizing(1);
-    g.SetAutoSearch(2);
-    g.SetMergeCells(5);
+    orv::mis::Set_Team_Grid_Look(g);
     g.SetSubtotalPosition(0);
 }
 
@@ -106,22 +101,16 @@ Rep_IncExp_MISTeamwise::Rep_IncExp_MISTeamwise() {
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
 
-    Frame_Team_Loc = Named(new QFrame(this), "Frame_Team_Loc");
-    {
-        auto* v = new QVBoxLayout(Frame_Team_Loc);
-        Lbl_TemLoc_Heading = Named(new QLabel(Frame_Team_Loc), "Lbl_TemLoc_Heading");
-        v->addWidget(Lbl_TemLoc_Heading);
-        VSF_Team_Loc = Named(new PrintGrid(Frame_Team_Loc), "VSF_Team_Loc");
-        v->addWidget(VSF_Team_Loc, 1);
-        auto* h = new QHBoxLayout;
-        Cmd_TeamLoc_Export = Named(new QPushButton(QStringLiteral("&l"), Frame_Team_Loc), "Cmd_TeamLoc_Export");
-        Cmd_TeamLoc_Close = Named(new QPushButton(QStringLiteral("&c"), Frame_Team_Loc), "Cmd_TeamLoc_Close");
-        h->addWidget(Cmd_TeamLoc_Export);
-        h->addWidget(Cmd_TeamLoc_Close);
-        v->addLayout(h);
-    }
-    Frame_Team_Loc->setVisible(false);
-    outer->addWidget(Frame_Team_Loc);
+    const Drill_Frame drillFrame = Add_Drill_Frame(this, *outer);
+    Frame_Team_Loc = drillFrame.frame;
+    Lbl_TemLoc_Heading = drillFrame.heading;
+    VSF_Team_Loc = drillFrame.grid;
+    auto* h = new QHBoxLayout;
+    Cmd_TeamLoc_Export = Named(new QPushButton(QStringLiteral("&l"), Frame_Team_Loc), "Cmd_TeamLoc_Export");
+    Cmd_TeamLoc_Close = Named(new QPushButton(QStringLiteral("&c"), Frame_Team_Loc), "Cmd_TeamLoc_Close");
+    h->addWidget(Cmd_TeamLoc_Export);
+    h->addWidget(Cmd_TeamLoc_Close);
+    drillFrame.layout->addLayout(h);
     PG = new PrintGrid(this);
     PG->setVisible(false);
     outer->addWidget(PG);

@@ -7,11 +7,6 @@
 
 class QAction;
 class QMenu;
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Team/Loc/Emp wise Proft & Loss": income and expenses by management
 // group for every team, location and employee month by month, with the

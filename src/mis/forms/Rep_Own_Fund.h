@@ -4,12 +4,6 @@
 
 #include <QDate>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "MIS Own funds": the company's borrowings set against the debt stock, the
 // interest accrued on it and the money lodged with the exchanges, as on a
 // date, with adjustments typed against any amount.

@@ -46,10 +46,7 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
     setWindowTitle(QStringLiteral("Teamwise / Locationwise Analysis Of Expenses"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = comp.box;
-    Cmd_Company = comp.button;
-    Cmd_Company->setText(QStringLiteral("...."));
+    Add_Company(*this, rows);
     const Pick_Row grp = rows.Pick("Txt_GL_Group", "Cmd_GL_Group", QStringLiteral("GL Group"), {.readOnly = true});
     Txt_GL_Group = grp.box;
     Cmd_GL_Group = grp.button;
@@ -58,22 +55,11 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
     opt_gr_Inactive = Named(new QRadioButton(QStringLiteral("Inactive")), "opt_gr_Inactive");
     opt_gr_all = Named(new QRadioButton(QStringLiteral("All")), "opt_gr_all");
     rows.Add(Option_Row(this, "Frame_Gr_Status", {Opt_Gr_Active, opt_gr_Inactive, opt_gr_all}));
-    DTP_From = rows.Date("DTP_From", QStringLiteral("Period  From"));
-    DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
-    DTP_From->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
-    DTP_To->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    Add_Period(rows);
     Opt_Team = Named(new QRadioButton(QStringLiteral("Team")), "Opt_Team");
     Opt_Location = Named(new QRadioButton(QStringLiteral("Location")), "Opt_Location");
     rows.Add(Option_Row(this, "Frame_Dimension", {Opt_Team, Opt_Location}));
-    opt_grp_summary = Named(new QRadioButton(QStringLiteral("Groupwise Summary")), "opt_grp_summary");
-    opt_details = Named(new QRadioButton(QStringLiteral("Details")), "opt_details");
-    frame_grp_options = Option_Row(this, "frame_grp_options", {opt_grp_summary, opt_details});
-    rows.Add(frame_grp_options);
-    const Pick_Row tg = rows.Pick("txt_sundry_grp", "cmd_sundry_grp", QStringLiteral("Group"), {.readOnly = true});
-    lbl_grp = Named(tg.caption, "lbl_grp");
-    txt_sundry_grp = tg.box;
-    cmd_sundry_grp = tg.button;
-    cmd_sundry_grp->setText(QStringLiteral("...."));
+    Add_Team_Groups(*this, rows, [this] { Show_Mode(); });
     Chk_Incl_MJV = rows.Check("Chk_Incl_MJV", QStringLiteral("Include memo JV"));
     outer->addLayout(rows.Layout());
 
@@ -82,32 +68,20 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
     lbl_team_loc = Named(new QLabel(this), "lbl_team_loc");
     outer->addWidget(lbl_team_loc);
 
-    Frame_Team_Loc = Named(new QFrame(this), "Frame_Team_Loc");
-    {
-        auto* v = new QVBoxLayout(Frame_Team_Loc);
-        Lbl_TemLoc_Heading = Named(new QLabel(Frame_Team_Loc), "Lbl_TemLoc_Heading");
-        v->addWidget(Lbl_TemLoc_Heading);
-        VSF_Team_Loc = Named(new PrintGrid(Frame_Team_Loc), "VSF_Team_Loc");
-        v->addWidget(VSF_Team_Loc, 1);
-        Cmd_TeamLoc_Close = Named(new QPushButton(QStringLiteral("Close"), Frame_Team_Loc), "Cmd_TeamLoc_Close");
-        v->addWidget(Cmd_TeamLoc_Close);
-    }
-    Frame_Team_Loc->setVisible(false);
-    outer->addWidget(Frame_Team_Loc);
+    const Drill_Frame drillFrame = Add_Drill_Frame(this, *outer);
+    Frame_Team_Loc = drillFrame.frame;
+    Lbl_TemLoc_Heading = drillFrame.heading;
+    VSF_Team_Loc = drillFrame.grid;
+    Cmd_TeamLoc_Close = Named(new QPushButton(QStringLiteral("Close"), Frame_Team_Loc), "Cmd_TeamLoc_Close");
+    drillFrame.layout->addWidget(Cmd_TeamLoc_Close);
 
     PG = new PrintGrid(this);
     PG->setVisible(false);
     outer->addWidget(PG);
-    Button_Strip strip(this, *outer);
-    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Cmd_Print_Click(); });
-    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] { Cmd_Export_Click(); });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Add_Buttons(*this, *outer, [this] { Cmd_View_Click(); }, [this] { Cmd_Print_Click(); }, [this] { Cmd_Export_Click(); },
+                [this] { Cmd_Clear_Click(); });
 
-    On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Company); });
     On(Cmd_GL_Group, &QPushButton::clicked, this, [this] { Pick_GL_Group(); });
-    On(cmd_sundry_grp, &QPushButton::clicked, this, [this] { Pick_Team_Group(txt_sundry_grp); });
     On(Opt_Team, &QRadioButton::clicked, this, [this] {
         lbl_team_loc->setText(QStringLiteral("Double Click on Amount To See Locationwise Details"));
         Show_Mode();
@@ -116,8 +90,6 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
         lbl_team_loc->setText(QStringLiteral("Double Click on amount To See Teamwise Details"));
         Show_Mode();
     });
-    On(opt_details, &QRadioButton::clicked, this, [this] { Show_Mode(); });
-    On(opt_grp_summary, &QRadioButton::clicked, this, [this] { Show_Mode(); });
     On(VSF, &VSFlexGrid::DblClick, this, [this] { VSF_DblClick(); });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
         const int col = VSF->Col();

@@ -35,37 +35,15 @@ Rep_Team_PNL::Rep_Team_PNL() {
     setWindowTitle(QStringLiteral("Teamwise Profit & Loss"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = comp.box;
-    Cmd_Company = comp.button;
-    Cmd_Company->setText(QStringLiteral("...."));
-    DTP_From = rows.Date("DTP_From", QStringLiteral("Period  From"));
-    DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
-    DTP_From->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
-    DTP_To->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    Add_Company(*this, rows);
+    Add_Period(rows);
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV"));
-    opt_grp_summary = Named(new QRadioButton(QStringLiteral("Groupwise Summary")), "opt_grp_summary");
-    opt_details = Named(new QRadioButton(QStringLiteral("Details")), "opt_details");
-    frame_grp_options = Option_Row(this, "frame_grp_options", {opt_grp_summary, opt_details});
-    rows.Add(frame_grp_options);
-    const Pick_Row grp = rows.Pick("txt_sundry_grp", "cmd_sundry_grp", QStringLiteral("Group"), {.readOnly = true});
-    lbl_grp = Named(grp.caption, "lbl_grp");
-    txt_sundry_grp = grp.box;
-    cmd_sundry_grp = grp.button;
-    cmd_sundry_grp->setText(QStringLiteral("...."));
+    Add_Team_Groups(*this, rows, [this] { Show_Group_Box(); });
     outer->addLayout(rows.Layout());
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);
-    Button_Strip strip(this, *outer);
-    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Cmd_Print_Click(); });
-    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] { Cmd_Export_Click(); });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Company); });
-    On(cmd_sundry_grp, &QPushButton::clicked, this, [this] { Pick_Team_Group(txt_sundry_grp); });
-    On(opt_details, &QRadioButton::clicked, this, [this] { Show_Group_Box(); });
-    On(opt_grp_summary, &QRadioButton::clicked, this, [this] { Show_Group_Box(); });
+    Add_Buttons(*this, *outer, [this] { Cmd_View_Click(); }, [this] { Cmd_Print_Click(); }, [this] { Cmd_Export_Click(); },
+                [this] { Cmd_Clear_Click(); });
 }
 
 void Rep_Team_PNL::Form_Load() {

@@ -12,14 +12,7 @@ namespace {
 const QColor kBlue(0, 0, 255);
 }
 
-void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns, int firstAmount) {
-    g.Subtotal(1);
-    g.Clear();
-    g.SetCols(static_cast<int>(columns.size()));
-    g.SetRows(2);
-    g.SetFixedRows(2);
-    g.SetFixedCols(0);
-    g.SetFrozenCols(0);
+void Set_Team_Grid_Look(orv::ui::VSFlexGrid& g) {
     g.SetEditable(0);
     g.SetSelectionMode(1);
     g.SetBackColorSel(QColor(0, 255, 255));
@@ -28,6 +21,17 @@ void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Colu
     g.SetAllowUserResizing(1);
     g.SetAutoSearch(2);
     g.SetMergeCells(5);
+}
+
+void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns, int firstAmount) {
+    g.Subtotal(1);
+    g.Clear();
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(2);
+    g.SetFixedRows(2);
+    g.SetFixedCols(0);
+    g.SetFrozenCols(0);
+    Set_Team_Grid_Look(g);
     g.SetMergeRow(0, true);
     g.SetSubtotalPosition(0);
     int col = 0;

@@ -19,6 +19,9 @@ struct Team_Grid_Column {
     bool hidden = false;
 };
 
+// The selection, colours and merging every team grid shows.
+void Set_Team_Grid_Look(orv::ui::VSFlexGrid& g);
+
 // Empties the grid to its two header rows and the leading columns; every
 // column from `firstAmount` on is an amount ("0.00", right-aligned).
 void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns, int firstAmount);

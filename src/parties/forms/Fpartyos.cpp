@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "parties/core/Party_Rules.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -230,10 +231,7 @@ void Fpartyos::cmd_ok_Click() {
         ++ticked;
         bill = row;
     }
-    if (ticked > 1) {
-        MsgBox(QStringLiteral("Cannot link more than one transaction"));
-        return;
-    }
+    if (ticked > 1) throw orv::db::Refusal(QStringLiteral("Cannot link more than one transaction"));
     if (total == 0 || bill < 0) {
         Unload();
         return;

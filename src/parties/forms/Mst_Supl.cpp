@@ -313,17 +313,25 @@ void Mst_Supl::Form_Load() {
     Chk_Service_Tax_Mand->setChecked(false);
     optOther->setChecked(true);
     save_.Allow(true);
+    Show_Active_Access();
+    if (!approveMode_) {
+        Set_Code_Locked(false);
+        // The form opens whether or not a code could be proposed.
+        Guard([this] { Get_New_Supplier_Code(); }, vbOKOnly, this);
+    }
+    Cmd_Approve->setEnabled(false);
+}
+
+// The approver sets a locked code active; anyone else enters a supplier
+// that stays inactive until approved.
+void Mst_Supl::Show_Active_Access() {
     if (approveMode_) {
         Set_Code_Locked(true);
         chk_active->setEnabled(true);
     } else {
         chk_active->setChecked(false);
         chk_active->setEnabled(false);
-        Set_Code_Locked(false);
-        // The form opens whether or not a code could be proposed.
-        Guard([this] { Get_New_Supplier_Code(); }, vbOKOnly, this);
     }
-    Cmd_Approve->setEnabled(false);
 }
 
 void Mst_Supl::Form_Activate() {
@@ -587,14 +595,8 @@ void Mst_Supl::Cmd_Clear_Click() {
     Cmd_Approve->setEnabled(false);
     mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     codeOnEntry_.clear();
-    if (approveMode_) {
-        Set_Code_Locked(true);
-        chk_active->setEnabled(true);
-    } else {
-        chk_active->setChecked(false);
-        chk_active->setEnabled(false);
-        Get_New_Supplier_Code();
-    }
+    Show_Active_Access();
+    if (!approveMode_) Get_New_Supplier_Code();
 }
 
 // The brokerage slab editor and the supplier listing belong to other

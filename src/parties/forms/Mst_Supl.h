@@ -11,7 +11,6 @@ class Stamp_Box;
 
 namespace orv::ui {
 class SSTab;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // The columns of the supplier's three lists.
@@ -75,6 +74,7 @@ private:
     void Show_Slabs(int set);
     void Show_Sister_Frame(const QString& categoryCode);
     void Set_Code_Locked(bool locked);
+    void Show_Active_Access();
     void Show_New_Supplier_Stamps();
     void Show_Approved_Stamp(const QString& by, const QDateTime& when);
 

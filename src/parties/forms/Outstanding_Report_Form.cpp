@@ -121,12 +121,9 @@ void Outstanding_Report_Form::Form_Load() {
     Init_Gl_Grid();
 }
 
-void Outstanding_Report_Form::cmd_Run_Click() {
+orv::parties::Outstanding_Criteria Outstanding_Report_Form::Run_Criteria() const {
     if (txtCompFrom->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     if (gls_ && txtGLFrom1->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select FROM GL"));
-    const bool includeZero = chkZeroBal->isChecked();
-    mReportFile = g_AppDataPath + QStringLiteral("\\AR.txt");
-    Wait_Cursor wait;
     orv::parties::Outstanding_Criteria k;
     k.company = Tag(txtCompFrom).toInt();
     k.party = Tag(txtCustcode);
@@ -134,6 +131,14 @@ void Outstanding_Report_Form::cmd_Run_Click() {
     k.periodBound = DTP_Period->Value();
     if (gls_) k.glCodes = gls_->Codes();
     if (Txt_Sec) k.securityId = Tag(Txt_Sec).toLongLong();
+    return k;
+}
+
+void Outstanding_Report_Form::cmd_Run_Click() {
+    const orv::parties::Outstanding_Criteria k = Run_Criteria();
+    const bool includeZero = chkZeroBal->isChecked();
+    mReportFile = g_AppDataPath + QStringLiteral("\\AR.txt");
+    Wait_Cursor wait;
     const bool written = kind_.write(k, includeZero, mReportFile);
     orv::parties::Show_Run_Result(written, cmd_View, cmd_Print);
 }

@@ -80,6 +80,9 @@ protected:
     // Lays out the empty GL grid (a form with the GL filter).
     void Init_Gl_Grid();
     virtual void cmd_Run_Click();
+    // Refuses a run without a company (or, with the GL filter, a GL code);
+    // else the criteria of the shared rows, the period as picked.
+    orv::parties::Outstanding_Criteria Run_Criteria() const;
 
     orv::parties::Gl_Selection* gls_ = nullptr;
     QString mReportFile;

@@ -297,21 +297,12 @@ void Qry_Party::Party_Pick() {
 // ---- Party summary
 
 void Qry_Party::cmd_View_Click() {
-    if (Tag(txtComp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical + vbOKOnly);
-        Try_Set_Focus(cmdcomp);
-        return;
-    }
-    if (cmb_Party->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Type"), vbCritical + vbOKOnly);
-        Try_Set_Focus(cmb_Party);
-        return;
-    }
-    if (txt_glcode_from->text().isEmpty() || gls_->Codes().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code"), vbCritical + vbOKOnly);
-        Try_Set_Focus(cmd_glcode_from);
-        return;
-    }
+    if (Tag(txtComp).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical + vbOKOnly).Focus(cmdcomp);
+    if (cmb_Party->currentText().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbCritical + vbOKOnly).Focus(cmb_Party);
+    if (txt_glcode_from->text().isEmpty() || gls_->Codes().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select GL Code"), vbCritical + vbOKOnly).Focus(cmd_glcode_from);
     const Wait_Cursor wait;
     Init_Party_Grid();
     frame_party->show();

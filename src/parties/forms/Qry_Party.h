@@ -6,11 +6,6 @@
 #include <QString>
 
 namespace orv::parties { class Gl_Selection; }
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // The columns of the query's grids, which its print copies from.
 namespace qry_party {

@@ -5,10 +5,6 @@
 #include <QString>
 
 namespace orv::parties { class Gl_Selection; }
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Depositors ledger  For Tax Audit": the ledger of the depositors, by
 // parent depositor, for a company, deposit GL codes and a range of days,

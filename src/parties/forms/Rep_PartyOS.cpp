@@ -139,16 +139,7 @@ void Rep_PartyOS::cmdGroup_Click() {
 }
 
 void Rep_PartyOS::cmd_Run_Click() {
-    if (txtCompFrom->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    if (txtGLFrom1->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select FROM GL"));
-        return;
-    }
-    orv::parties::Outstanding_Criteria k;
-    k.periodBound = DTP_Period->Value();
+    orv::parties::Outstanding_Criteria k = Run_Criteria();
     k.asOn = DTP_OutStanding->Value();
     k.periodBound = QDate(k.periodBound.year(), k.periodBound.month(), 1);
     k.asOn = QDate(k.asOn.year(), k.asOn.month(), 1);
@@ -157,11 +148,7 @@ void Rep_PartyOS::cmd_Run_Click() {
     const bool includeZero = chkZeroBal->isChecked();
     mReportFile = g_AppDataPath + QStringLiteral("\\AR.txt");
     Wait_Cursor wait;
-    k.company = Tag(txtCompFrom).toInt();
-    k.party = Tag(txtCustcode);
-    k.partyType = orv::parties::Party_Type_Letter(cmb_Party);
     k.group = Tag(txtGroup);
-    k.glCodes = gls_->Codes();
     k.showReversed = chk_reverse->isChecked();
     const double days = Txt_days->text().trimmed().toDouble();
     const int n = static_cast<int>(std::clamp(std::nearbyint(days), -32768.0, 32767.0));

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Transactions with Related Party": a company's posted lines of parties
 // that belong to a related party over a range of periods, line by line or
 // summed per related party, GL code and side, with subtotals.

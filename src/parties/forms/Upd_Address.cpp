@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "parties/core/Party_Rules.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
@@ -37,18 +38,14 @@ Upd_Address::Upd_Address() {
 
 void Upd_Address::Resplit(Address_Table table) {
     QStringList unfit;
-    QString failure;
     try {
         Wait_Cursor wait;
         orv::db::Transaction trx(App_Conn());
         unfit = orv::parties::Resplit_Table(App_Conn(), table);
         trx.Commit();
     } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
-        MsgBox(failure, vbOKOnly);
-        return;
+        // Said as the database words it, once the transaction has rolled back.
+        throw orv::db::Refusal(Error_Description(e), vbOKOnly);
     }
     MsgBox(QStringLiteral("Records Updated"), vbInformation);
     // No address text is dropped: a row that would need more lines stays

@@ -118,6 +118,14 @@ void Item_Report::Close_Group(bool withGlTotal, qint64 glTotal, int blanks, cons
     lines += 3;
 }
 
+void Item_Report::Gl_Party_Totals(qint64 glTotal, qint64 partyTotal) {
+    Page_Check(7);
+    file_->Print_Line();
+    Total_Line(51, QStringLiteral("GL Total "), glTotal);
+    file_->Print_Line();
+    Total_Line(48, QStringLiteral("Party Total "), partyTotal);
+}
+
 void Item_Report::Finish(qint64 grandTotal) {
     file_->Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
     file_->Print_Line();

@@ -65,6 +65,9 @@ public:
     // The totals that close a group (a party, a security): the GL total when
     // asked for, then the group's own total, each after a page check.
     void Close_Group(bool withGlTotal, qint64 glTotal, int blanks, const QString& label, qint64 total);
+    // The GL total and the party total that end a party's bills, kept on
+    // one page (a page check of 7) and not counted.
+    void Gl_Party_Totals(qint64 glTotal, qint64 partyTotal);
     // The closing rule, the grand total and the form feed; the file is written.
     void Finish(qint64 grandTotal);
     void Gl_Header(const QString& glDesc, const QString& gl);

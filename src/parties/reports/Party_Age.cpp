@@ -72,6 +72,12 @@ protected:
         F().Print_Line(g_PrnFormFeed);
         Heading();
     }
+    // A heading ends in a blank line; the page's count starts below it, its
+    // fixed lines and the GL code rows (`glRows`) taken.
+    void End_Heading(int glRows) {
+        F().Print_Line();
+        lines_ = glRows + 14;
+    }
     // The "GL Codes : " rows; their number.
     int Print_GL_Codes_Heading() {
         const QStringList pieces = Wrap_Text(Quoted_Gl_List(), 135);
@@ -172,8 +178,7 @@ private:
         Go_To(140);
         f.Print_Line(QStringLiteral("Other"));
         f.Print_Line(Blanks(5) + rule_);
-        f.Print_Line();
-        lines_ = rows + 14;
+        End_Heading(rows);
     }
 
     void Classify(const Balance_Group& g) {
@@ -322,8 +327,7 @@ private:
         }
         f.Print_Line();
         f.Print_Line(rule_);
-        f.Print_Line();
-        lines_ = rows + 14;
+        End_Heading(rows);
     }
 
     void Classify(const Balance_Group& g) {

@@ -104,13 +104,7 @@ void Detail_Run::Write(const QString& path, const std::vector<Item_Line>& bills,
         Print_Bill(r, bill, lines, asOn, periodEnd);
     }
     grandTotal += partyTotal;
-    if (includeZero_ || partyBills > 0) {
-        r.Page_Check(7);
-        f.Print_Line();
-        r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
-        f.Print_Line();
-        r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
-    }
+    if (includeZero_ || partyBills > 0) r.Gl_Party_Totals(glTotal, partyTotal);
     r.Finish(grandTotal);
 }
 

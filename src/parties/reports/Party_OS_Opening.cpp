@@ -86,11 +86,7 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
         for (const Item_Line& s : lines) r.Open_Settlement_Line(s);
     }
     grandTotal += partyTotal;
-    r.Page_Check(7);
-    f.Print_Line();
-    r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
-    f.Print_Line();
-    r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
+    r.Gl_Party_Totals(glTotal, partyTotal);
     r.Finish(grandTotal);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 
 namespace orv::payroll {
 
@@ -41,10 +42,9 @@ std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c) {
                          Number_Text(rs["SP_LATE_ALLOWED"]), Number_Text(rs["SP_HALFDAY"]),             Number_Text(rs["SP_SALARY_LIMIT"])};
 }
 
-std::optional<QString> Check_Hr_Parameters(const Hr_Parameters& p) {
-    if (!Parse_Hr_Time(p.startTime)) return QStringLiteral("Enter Start Time");
-    if (!Parse_Hr_Time(p.endTime)) return QStringLiteral("Enter End Time");
-    return std::nullopt;
+void Check_Hr_Parameters(const Hr_Parameters& p) {
+    if (!Parse_Hr_Time(p.startTime)) throw orv::db::Refusal(QStringLiteral("Enter Start Time"), orv::ui::vbCritical);
+    if (!Parse_Hr_Time(p.endTime)) throw orv::db::Refusal(QStringLiteral("Enter End Time"), orv::ui::vbCritical);
 }
 
 void Save_Hr_Parameters(orv::db::Connection& c, const Hr_Parameters& p) {

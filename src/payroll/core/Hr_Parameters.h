@@ -17,8 +17,8 @@ struct Hr_Parameters {
 // The first row, as the boxes show it; nothing when the table is empty.
 std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c);
 
-// The first thing wrong before a save, as the message to show.
-std::optional<QString> Check_Hr_Parameters(const Hr_Parameters& p);
+// Refuses the first thing wrong before a save.
+void Check_Hr_Parameters(const Hr_Parameters& p);
 
 // Replaces whatever rows the table holds by one, in one transaction.
 void Save_Hr_Parameters(orv::db::Connection& c, const Hr_Parameters& p);

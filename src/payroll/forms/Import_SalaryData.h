@@ -5,7 +5,6 @@
 #include <QDate>
 
 namespace orv::ui {
-class DTPicker;
 class DirListBox;
 class FileListBox;
 } // namespace orv::ui

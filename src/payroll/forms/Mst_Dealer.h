@@ -4,12 +4,6 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 namespace orv::employees { struct Employee; }
 class Stamp_Box;
 

@@ -28,12 +28,7 @@ Mst_FBT_Calendar::Mst_FBT_Calendar() {
     setWindowTitle(QStringLiteral("FBT Calendar"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    Cmd_Company = company.button;
-    const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year"), {.max = 4, .width = 70, .readOnly = true});
-    txtYear = year.box;
-    cmdYear = year.button;
+    Add_Company_Year(rows);
     outer->addLayout(rows.Layout());
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
@@ -43,9 +38,12 @@ Mst_FBT_Calendar::Mst_FBT_Calendar() {
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(cmdYear, &QPushButton::clicked, this, [this] { Pick_Year(); });
-    On(VSF, &VSFlexGrid::EnterCell, this, [this] { Editable_Cell(VSF->Row(), VSF->Col(), true); });
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] {
+        if (VSF->Col() == cUpto && VSF->Row() >= 1 && txtYear->text().isEmpty())
+            throw orv::db::Refusal(QStringLiteral(" Select Year."), vbCritical);
+    });
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        if (!Editable_Cell(row, col, false)) cancel = true;
+        if (!Editable_Cell(row, col)) cancel = true;
     });
     On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != cUpto) return;
@@ -65,12 +63,8 @@ void Mst_FBT_Calendar::Form_Load() {
 }
 
 // Only an Upto Date of a quarter not frozen, once a year is chosen.
-bool Mst_FBT_Calendar::Editable_Cell(int row, int col, bool tell) {
-    if (col != cUpto || row < 1) return false;
-    if (txtYear->text().isEmpty()) {
-        if (tell) MsgBox(QStringLiteral(" Select Year."), vbCritical);
-        return false;
-    }
+bool Mst_FBT_Calendar::Editable_Cell(int row, int col) const {
+    if (col != cUpto || row < 1 || txtYear->text().isEmpty()) return false;
     return row >= static_cast<int>(frozen_.size()) || !frozen_[row];
 }
 
@@ -115,23 +109,14 @@ void Mst_FBT_Calendar::Load_Quarters() {
 }
 
 void Mst_FBT_Calendar::Pick_Company() {
-    Pick_Into(Txt_Company, orv::payroll::Company_List_Sql(),
-              {}, QStringLiteral("Select Company"));
     // The year belongs to the company: a new company starts without one.
-    txtYear->clear();
+    Pick_Fbt_Company();
     yearStart_ = yearEnd_ = QDate();
     Init_Quarter_Grid();
 }
 
 void Mst_FBT_Calendar::Pick_Year() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Lov_Picker lov;
-    lov.Show_List(orv::payroll::Fin_Year_List_Sql(),
-                  {Tag(Txt_Company).toInt()}, App_Conn(), 3, QStringLiteral("Select Year"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
+    const Lov_Picker pick = Pick_Fbt_Year();
     if (pick.Get_Column_1().isEmpty()) {
         txtYear->clear();
         yearStart_ = yearEnd_ = QDate();

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "payroll/forms/Fbt_Form_Parts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -9,15 +10,11 @@
 
 // The FBT quarters of a company's financial year: up to which month each
 // quarter reaches. Frozen quarters are shown, not edited.
-class Mst_FBT_Calendar : public orv::ui::Form {
+class Mst_FBT_Calendar : public orv::ui::Form, public Fbt_Form_Parts {
     Q_OBJECT
 public:
     Mst_FBT_Calendar();
 
-    QLineEdit* Txt_Company = nullptr;
-    QPushButton* Cmd_Company = nullptr;
-    QLineEdit* txtYear = nullptr;
-    QPushButton* cmdYear = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* Cmd_Save = nullptr;
     QPushButton* CmdClose = nullptr;
@@ -31,7 +28,7 @@ private:
     void Pick_Company();
     void Pick_Year();
     void Declare_Save();
-    bool Editable_Cell(int row, int col, bool tell);
+    bool Editable_Cell(int row, int col) const;
 
     QDate yearStart_, yearEnd_;
     // Whether each quarter (its row, 1 to 4) is frozen, as read: "Yes" under Freeze.

@@ -6,11 +6,6 @@
 
 #include <QDate>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The FBT valuation of one GL code for a company, year and quarter: its
 // posted lines from the year's first month to the quarter's, the fringe
 // benefits among them ticked, valued and taxed, against the quarter before.

@@ -41,12 +41,7 @@ Rep_FBT_Valuation_Summary::Rep_FBT_Valuation_Summary() {
     setWindowTitle(QStringLiteral("FBT Valuation Summary"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    Cmd_Company = company.button;
-    const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year"), {.max = 4, .width = 70, .readOnly = true});
-    txtYear = year.box;
-    cmdYear = year.button;
+    Add_Company_Year(rows);
     const Pick_Row quarter = rows.Pick("Txt_Quarter", "Cmd_Quarter", QStringLiteral("Quarter"), {.max = 1, .width = 40, .readOnly = true});
     Txt_Quarter = quarter.box;
     Cmd_Quarter = quarter.button;
@@ -86,19 +81,13 @@ void Rep_FBT_Valuation_Summary::Init_Summary_Grid() {
 }
 
 void Rep_FBT_Valuation_Summary::Pick_Company() {
-    Pick_Into(Txt_Company, orv::payroll::Company_List_Sql(),
-              {}, QStringLiteral("Select Company"));
-    txtYear->clear();
+    Pick_Fbt_Company();
     Txt_Quarter->clear();
     Init_Summary_Grid();
 }
 
 void Rep_FBT_Valuation_Summary::Pick_Year() {
-    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
-    Lov_Picker lov;
-    lov.Show_List(orv::payroll::Fin_Year_List_Sql(),
-                  {Tag(Txt_Company).toInt()}, App_Conn(), 3, QStringLiteral("Select Year"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
+    const Lov_Picker pick = Pick_Fbt_Year();
     if (pick.Get_Column_1().isEmpty()) {
         txtYear->clear();
         DTP_From->Set_Value(orv::session::Business_Day());

@@ -1,24 +1,16 @@
 #pragma once
+#include "payroll/forms/Fbt_Form_Parts.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
-
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
 
 // A quarter's FBT valuations over every FBT GL code, the entry point of FBT
 // work: in calculate mode the first open quarter, whose GL rows open their
 // valuation and which can be frozen; in view mode the frozen quarters.
-class Rep_FBT_Valuation_Summary : public orv::ui::Form {
+class Rep_FBT_Valuation_Summary : public orv::ui::Form, public Fbt_Form_Parts {
     Q_OBJECT
 public:
     Rep_FBT_Valuation_Summary();
 
-    QLineEdit* Txt_Company = nullptr;
-    QPushButton* Cmd_Company = nullptr;
-    QLineEdit* txtYear = nullptr;
-    QPushButton* cmdYear = nullptr;
     QLineEdit* Txt_Quarter = nullptr;
     QPushButton* Cmd_Quarter = nullptr;
     orv::ui::DTPicker* DTP_From = nullptr;

@@ -8,11 +8,6 @@
 #include <QString>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The HR side's attendance calendar: a company's HR years, their dates and
 // periods. A year whose rows are no longer all "not yet opened" shows
 // read-only; the HR module's period states are shown, never changed.

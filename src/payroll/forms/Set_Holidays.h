@@ -8,11 +8,6 @@
 #include <array>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The weekly offs and paid holidays of the HR calendar, whole or half days,
 // marked a period at a time on a month grid by clicks or by dragging one of
 // the legend's pictures onto a day, with the times of half days.

@@ -73,10 +73,7 @@ void Set_SysPara::cmd_Clear_Click() {
 void Set_SysPara::cmd_Save_Click() {
     const orv::payroll::Hr_Parameters p{txtPath->text(),         dtp_StartTime->text(), dtp_EndTime->text(),
                                         Txt_LateAllowed->text(), Txt_LateHalfDay->text(), txt_salLimit->text()};
-    if (const auto problem = orv::payroll::Check_Hr_Parameters(p)) {
-        MsgBox(*problem, vbCritical);
-        return;
-    }
+    orv::payroll::Check_Hr_Parameters(p);
     orv::payroll::Save_Hr_Parameters(App_Conn(), p);
     MsgBox(QStringLiteral("Saved"), vbExclamation);
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
@@ -113,20 +114,16 @@ void frmRepSalJV::Init_Grid() {
 }
 
 void frmRepSalJV::Pick_Location() {
-    if (txt_company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
+    if (txt_company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbExclamation, QStringLiteral("Warning"));
     Pick_Into(txtLocation, QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST "
                                           "WHERE SM_RECTYPE = 6 AND SM_CODE <> '00' ORDER BY SM_CODE"),
               {}, QStringLiteral("Select Location"));
 }
 
 void frmRepSalJV::View() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
+    if (Tag(txt_company).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbExclamation, QStringLiteral("Warning"));
     Wait_Cursor wait;
     const int company = Tag(txt_company).toInt();
     const QDate month = First_Of(DTP->Value());

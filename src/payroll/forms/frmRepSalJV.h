@@ -4,11 +4,6 @@
 
 #include <QDate>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // A month's salary journal of a company as GL codes against locations:
 // listed, written as "SalaryJV.txt", printed or exported, and posted while
 // it waits for transfer into the ledger.
