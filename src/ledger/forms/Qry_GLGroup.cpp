@@ -95,35 +95,27 @@ void Qry_GLGroup::Group_Pick() {
 // ---- Trial balance
 
 void Qry_GLGroup::cmd_View_Click() {
-    Show_GL_Level([this] { return Load_Group_Trial_Balance(); }, [this] {
+    Show_GL_Level([this] { Load_Group_Trial_Balance(); }, [this] {
         return QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("  GLGroup : ") + txt_glGroup->text() +
                QStringLiteral("   For Period : ") + Month_Text(dtp_prd->Value()) +
                (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString());
     });
 }
 
-bool Qry_GLGroup::Load_Group_Trial_Balance() {
-    if (txt_glGroup->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Group."), vbCritical);
-        Try_Set_Focus(Cmd_GLGroup);
-        return false;
-    }
+void Qry_GLGroup::Load_Group_Trial_Balance() {
+    if (txt_glGroup->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Group."), vbCritical).Focus(Cmd_GLGroup);
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
     const std::vector<orv::ledger::Group_TB_Row> found =
         orv::ledger::Group_Trial_Balance(App_Conn(), Company(), Tag(txt_glGroup).toInt(), upto, Txt_Supl->text(),
                                          Get_Salary_GL_Filter(QStringLiteral("GB")));
-    if (found.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (found.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     // The memorandum journals, when asked for, in every run's movements.
     const bool memo = chk_memjv->isChecked();
     std::vector<Gl_Row> rows;
     for (const orv::ledger::Group_TB_Row& b : found)
         rows.push_back({b.glCode, b.glDesc, b.opDr, b.opCr, b.dr + (memo ? b.memoDr : 0), b.cr + (memo ? b.memoCr : 0)});
     Fill_GL_Grid(rows);
-    return true;
 }
 
 orv::ledger::Breakdown_Scope Qry_GLGroup::Scope() {

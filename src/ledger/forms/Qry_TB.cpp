@@ -12,6 +12,7 @@
 #include "app/Ledger_Read.h"
 #include "ledger/reports/Document_Opener.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -155,23 +156,19 @@ QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
 // ---- GL level
 
 void Qry_TB::cmd_View_Click() {
-    Show_GL_Level([this] { return Load_GL_Grid(); }, [this] {
+    Show_GL_Level([this] { Load_GL_Grid(); }, [this] {
         return QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Period : ") +
                Month_Text(dtp_prd->Value()) + (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString());
     });
 }
 
-bool Qry_TB::Load_GL_Grid() {
+void Qry_TB::Load_GL_Grid() {
     const QString glFrom = txt_glcode_from->text().trimmed();
     const QString glTo = txt_glcode_to->text().trimmed();
-    if (!glRange_.Check()) return false;
+    glRange_.Check();
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmd_company);
-        return false;
-    }
+    if (Tag(txt_company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
     const int company = Company();
     const QDate yearStart = Get_Company_Year_Start(company, upto);
 
@@ -186,16 +183,12 @@ bool Qry_TB::Load_GL_Grid() {
     std::vector<orv::ledger::Gl_Balance> found = orv::ledger::Gl_Balances(
         App_Conn(), company, {{yearStart, QStringLiteral("00")}, {upto, Txt_Supl->text()}, true}, gls);
     std::erase_if(found, [](const orv::ledger::Gl_Balance& b) { return b.Empty(); });
-    if (found.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (found.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     const bool memo = chk_memjv->isChecked();
     std::vector<Gl_Row> rows;
     for (const orv::ledger::Gl_Balance& b : found)
         rows.push_back({b.glCode, b.glDesc, b.openingDr, b.openingCr, b.Debits(memo), b.Credits(memo)});
     Fill_GL_Grid(rows);
-    return true;
 }
 
 bool Qry_TB::Year_Level_Groups() const { return Opt_Team->isChecked() || Opt_Location->isChecked(); }
