@@ -74,6 +74,8 @@ private:
     void Load_GL_Grid();
     QDate Get_Company_Year_Start(int company, const QDate& date);
 
+    // The levels below the GL level: false when the row clicked leads
+    // nowhere; a level with nothing to show refuses.
     bool Load_Period_Grid();
     bool Load_Period_Breakup(const QString& gl, const QDate& upto, const QDate& yearStart);
     bool Load_Year_Groups(const QString& gl, const QDate& upto);
