@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/security/Credentials.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -128,28 +129,24 @@ void Change_Password::Check_Old_Password() {
     Txt_Old_PAssword->clear();
 }
 
-bool Change_Password::Validate_New_Password() {
+void Change_Password::Validate_New_Password() {
     const QString code = Txt_No->text();
     const QString pw = Txt_Password->text();
     const QString old = Txt_Old_PAssword->text();
-    auto fail = [](const QString& text, int icon) {
-        MsgBox(text, vbOKOnly + icon);
-        return false;
-    };
-    if (code.isEmpty()) return fail(QStringLiteral("Enter Employee Code."), vbCritical);
-    if (pw.isEmpty()) return fail(QStringLiteral("Enter New Password."), vbCritical);
-    if (!Old_Password_Matches(old)) return fail(QStringLiteral("Invalid old password"), vbCritical);
-    if (old.isEmpty()) return fail(QStringLiteral("Old Password cannot be blank"), vbCritical);
-    if (pw.size() < 6) return fail(QStringLiteral("Password should be atleast 6 characters"), vbCritical);
-    if (pw.size() > 10) return fail(QStringLiteral("Password should be max 10 characters"), vbCritical);
-    if (pw.compare(old, Qt::CaseInsensitive) == 0) return fail(QStringLiteral("New password cannot be same as old password."), 0);
-    if (Digits(pw) < 2) return fail(QStringLiteral("Password should contain atleast 2 numeric characters"), 0);
-    if (pw.size() - Digits(pw) < 4) return fail(QStringLiteral("Password should contain atleast 4 characters"), 0);
-    return true;
+    auto fail = [](const QString& text, int icon) { throw orv::db::Refusal(text, vbOKOnly + icon); };
+    if (code.isEmpty()) fail(QStringLiteral("Enter Employee Code."), vbCritical);
+    if (pw.isEmpty()) fail(QStringLiteral("Enter New Password."), vbCritical);
+    if (!Old_Password_Matches(old)) fail(QStringLiteral("Invalid old password"), vbCritical);
+    if (old.isEmpty()) fail(QStringLiteral("Old Password cannot be blank"), vbCritical);
+    if (pw.size() < 6) fail(QStringLiteral("Password should be atleast 6 characters"), vbCritical);
+    if (pw.size() > 10) fail(QStringLiteral("Password should be max 10 characters"), vbCritical);
+    if (pw.compare(old, Qt::CaseInsensitive) == 0) fail(QStringLiteral("New password cannot be same as old password."), 0);
+    if (Digits(pw) < 2) fail(QStringLiteral("Password should contain atleast 2 numeric characters"), 0);
+    if (pw.size() - Digits(pw) < 4) fail(QStringLiteral("Password should contain atleast 4 characters"), 0);
 }
 
 void Change_Password::Cmd_Save_Click() {
-    if (!Validate_New_Password()) return;
+    Validate_New_Password();
     long changed = 0;
     QString failure;
     try {
@@ -164,14 +161,8 @@ void Change_Password::Cmd_Save_Click() {
         failure = e.Description;
     }
     // Reported once the transaction is over.
-    if (!failure.isEmpty()) {
-        MsgBox(failure, vbCritical);
-        return;
-    }
-    if (changed == 0) {
-        MsgBox(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
-        return;
-    }
+    if (!failure.isEmpty()) throw orv::db::Refusal(failure, vbCritical);
+    if (changed == 0) throw orv::db::Refusal(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
     MsgBox(QStringLiteral("Password changed"), vbOKOnly);
     Clear_Entries();
 }

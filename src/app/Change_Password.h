@@ -11,7 +11,7 @@ public:
 
     // True when the entries may be saved; otherwise the first failing check
     // has shown its message.
-    bool Validate_New_Password();
+    void Validate_New_Password();   // throws a refusal
 
     // The employee of the code in Txt_No, as when the box is left.
     Q_INVOKABLE void Lookup_Employee();

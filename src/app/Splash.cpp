@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/db/Refusal.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,9 +85,7 @@ void Splash::cmd_conn_Click() {
     auto& c = App_Conn();
     const Login_Check login = Check_Login(c, txt_userid->text(), txt_pwd->text());
     if (login.status == Login_Check::Invalid) {
-        MsgBox(QStringLiteral("Invalid User name or Password"), vbOKOnly);
-        txt_userid->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Invalid User name or Password"), vbOKOnly).Focus(txt_userid);
     }
     Logged_In = true;
     if (login.status == Login_Check::Expired) {

@@ -12,6 +12,8 @@
 #include "platform/ui/VSFlexGrid.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
+
 #include <functional>
 
 using namespace orv::ui;
@@ -112,7 +114,9 @@ TEST_F(GroupingEditor, DeletingALeafGivesItsCodeBackAndAFullParentTakesNoChild) 
     form->Node_Click(QStringLiteral("N0.001.001"));
     Click(form, QStringLiteral("cmdAdd"));
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Can not Add Under GL Code Node"));
-    form->Rename_Node();
+    auto* rename = form->findChild<QAction*>(QStringLiteral("mnuRename"));
+    ASSERT_TRUE(rename);
+    rename->trigger();
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Can not rename GL Description"));
     // deleting the root empties the tree; Save then removes every row
     tv->Set_Selected_Item(tv->Node(QStringLiteral("N0")));

@@ -16,6 +16,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QAction>
 #include <QCursor>
@@ -389,10 +390,7 @@ void All_Menu::Cmd_Save_Click() {
         failure = QStringLiteral("ERROR : ") + QString::number(db ? db->Number : orv::db::ErrGeneric) +
                   QStringLiteral("  ") + Error_Description(e);
     }
-    if (!failure.isEmpty()) {
-        MsgBox(failure, vbCritical);
-        return;
-    }
+    if (!failure.isEmpty()) throw orv::db::Refusal(failure, vbCritical);
     // What is on the screen is now what is stored.
     storedId_.clear();
     deletedPrograms_.clear();

@@ -14,6 +14,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -233,10 +234,7 @@ void All_Progs::Cmd_Save_Click() {
                                        "has already been entered.Please rectify and save again.")
                       : QStringLiteral("Following error occurred : ") + Error_Description(e);
     }
-    if (!failure.isEmpty()) {
-        MsgBox(failure, vbCritical);
-        return;
-    }
+    if (!failure.isEmpty()) throw orv::db::Refusal(failure, vbCritical);
     // The rows just inserted are registered programs now: a later change or
     // Delete of one of them reaches the stored row.
     loaded_ = stored;

@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/db/Refusal.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,10 +55,7 @@ void Frm_First_Admin::Cmd_Create_Click() {
     const QString why = orv::security::Create_Administrator(App_Conn(), Txt_UserId->text(),
                                                             Txt_Password->text(), Txt_Password2->text(),
                                                             Txt_Name->text(), true);
-    if (!why.isEmpty()) {
-        MsgBox(why, vbExclamation);
-        return;
-    }
+    if (!why.isEmpty()) throw orv::db::Refusal(why, vbExclamation);
     created_ = User_Id_Key(Txt_UserId->text());
     MsgBox(QStringLiteral("Administrator %1 created.").arg(created_), vbInformation);
     Unload();

@@ -15,6 +15,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -155,8 +156,7 @@ void MenuUser::TV_NodeClick(const Tree_Node& node) {
     if (!node || node.Children() > 0 || node.Key() == kRootKey) return;
     const int id = Menu_Id_Of(node);
     if (VSF->FindRow(QString::number(id), 1, 0) >= 0) {
-        MsgBox(QStringLiteral("Item already selected."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Item already selected."), vbInformation);
     }
     Append_Row(id, node.Text());
     Tree_Node(node).Set_Bold(true);
@@ -201,10 +201,7 @@ void MenuUser::Check_Menu_Unchanged() {
 
 void MenuUser::Cmd_Save_Click() {
     const QString user = user_.trimmed();
-    if (user.isEmpty()) {
-        MsgBox(QStringLiteral("Select User"), vbCritical);
-        return;
-    }
+    if (user.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select User"), vbCritical);
     // A failure has rolled back before it is shown, as an error.
     const bool saved = Guard(
         [this, &user] {

@@ -11,6 +11,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -77,10 +78,7 @@ void Rep_User_Listing::cmd_View_Click() {
     sql += QStringLiteral(" ORDER BY US_USERID, US_MODULE_CODE");
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral(" No Record Found."));
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral(" No Record Found."));
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {

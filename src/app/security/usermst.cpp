@@ -19,6 +19,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -220,10 +221,7 @@ void usermst::Pick_Sundry(QLineEdit* box, int recType, const QString& title) {
 }
 
 void usermst::Cmd_Emp_Code_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Pick_Into(Txt_Emp_Code,
               QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_COMPANY = ? ORDER BY EM_EMP_CODE"),
               {Tag(Txt_Comp).toInt()}, QStringLiteral("Select Employee"), 1, 1, 2);
@@ -252,14 +250,8 @@ void usermst::Store_Password(const QString& userId, const QString& empCode) {
 void usermst::cmd_Save_Click() {
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
     const QString userId = txt_userid->text().trimmed().toUpper();
-    if (userId.isEmpty()) {
-        MsgBox(QStringLiteral("Enter User ID"));
-        return;
-    }
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Enter Company"));
-        return;
-    }
+    if (userId.isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter User ID"));
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Company"));
     if (mode_ == Record_Mode::None) return;
     const QString active = chk_active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     const QString type = Opt_Admin->isChecked() ? QStringLiteral("A") : Opt_User->isChecked() ? QStringLiteral("U") : QString();
@@ -292,8 +284,7 @@ void usermst::cmd_Save_Click() {
         }
     }  // a failure has rolled back before the guard reports it; the form keeps what was typed
     if (missing) {
-        MsgBox(QStringLiteral("User ") + userId + QStringLiteral(" does not exist. Nothing was saved."), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("User ") + userId + QStringLiteral(" does not exist. Nothing was saved."), vbCritical);
     }
     txt_userid->setText(userId);
     txt_pwd->clear();
@@ -308,10 +299,7 @@ void usermst::cmd_Save_Click() {
 
 void usermst::cmd_delete_Click() {
     const QString userId = txt_userid->text().trimmed().toUpper();
-    if (userId.isEmpty()) {
-        MsgBox(QStringLiteral("Enter User ID"), vbCritical);
-        return;
-    }
+    if (userId.isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter User ID"), vbCritical);
     if (MsgBox(QStringLiteral("Are you Sure?"), vbYesNo + vbQuestion) != vbYes) return;
     {
         auto& c = App_Conn();

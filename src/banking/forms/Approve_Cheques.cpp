@@ -49,19 +49,12 @@ enum : int { Received, TrxId, SuplCode, SupportingId, Name, Count };
 
 } // namespace
 
-Approve_Cheques::Approve_Cheques() {
+Approve_Cheques::Approve_Cheques() : Cheque_List_Form({}) {
     setWindowTitle(QStringLiteral("Approve Cheques"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Comp = comp.box;
-    const Pick_Row bank = Add_Account_Pick(rows);
-    txt_BnkCode = bank.box;
-    txt_BnkName = bank.desc;
-    DTP_Chq_From = rows.Date("DTP_Chq_From", QStringLiteral("Chq Date"), true);
-    DTP_Chq_To = rows.Date("DTP_Chq_To", QStringLiteral("To"), true);
-    Dtp_Doc_From = rows.Date("Dtp_Doc_From", QStringLiteral("Doc. Date"), true);
-    Dtp_Doc_To = rows.Date("Dtp_Doc_To", QStringLiteral("To"), true);
+    Add_Company_And_Account(rows);
+    Add_Cheque_Dates(rows, "Dtp_Doc_From", "Dtp_Doc_To", QStringLiteral("Doc. Date"));
     rows.Add(new QLabel(QStringLiteral("Blank For All"), this));
     const Pick_Row sign = rows.Pick("Txt_Chq_Sign", "Cmd_Chq_Signed_By", QStringLiteral("Chq. Signed By"), {.readOnly = true});
     Txt_Chq_Sign = sign.box;
@@ -97,16 +90,10 @@ Approve_Cheques::Approve_Cheques() {
     auto* supporting = Named(new QPushButton(QStringLiteral("Supporting"), this), "Cmd_Supporting");
     outer->addWidget(supporting);
 
-    On(comp.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
     On(sign.button, &QPushButton::clicked, this, [this] { Signed_By_Click(); });
     for (QRadioButton* o : opts) On(o, &QRadioButton::clicked, this, [this] { Init_Grid_Det(); });
     On(supporting, &QPushButton::clicked, this, [this] { Show_Supporting(); });
     On(close1, &QPushButton::clicked, this, [this] { fra_To->setVisible(false); });
-    Complete_Range(DTP_Chq_From, DTP_Chq_To);
-    Complete_Range(DTP_Chq_To, DTP_Chq_From);
-    Complete_Range(Dtp_Doc_From, Dtp_Doc_To);
-    Complete_Range(Dtp_Doc_To, Dtp_Doc_From);
     connect(VSF_det, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cApprove || row < 1 || VSF_det->TextMatrix(row, cTrx).isEmpty();
     });
@@ -121,10 +108,7 @@ void Approve_Cheques::Form_Load() {
     // The mode is fixed as the form opens.
     save_.View_Only(g_ViewOnly == -1);
     Init_Grid_Det();
-    for (DTPicker* d : {DTP_Chq_From, DTP_Chq_To, Dtp_Doc_From, Dtp_Doc_To}) {
-        d->Set_Value(Get_Server_Date().date());
-        d->Set_Value(QDate());
-    }
+    Blank_Dates(Get_Server_Date().date());
     Opt_Not_Approved->setChecked(true);
 }
 
@@ -162,17 +146,6 @@ void Approve_Cheques::Init_Grid_vsfg() {
     VSFg->SetAutoSearch(2);
 }
 
-void Approve_Cheques::Company_Click() {
-    Init_Grid_Det();
-    Pick_Company(Txt_Comp);
-}
-
-void Approve_Cheques::Bank_Click() {
-    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
-    Init_Grid_Det();
-    Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), false);
-}
-
 void Approve_Cheques::Signed_By_Click() {
     Init_Grid_Det();
     Pick_Into(Txt_Chq_Sign,
@@ -191,8 +164,8 @@ void Approve_Cheques::View() {
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_SIGNED_BY"), Tag(Txt_Chq_Sign).trimmed());
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value())
         f.And(orv::db::Days_Between(QStringLiteral("t.TM_CHEQUE_DATE"), DTP_Chq_From->Value(), DTP_Chq_To->Value()));
-    if (Dtp_Doc_From->Has_Value() && Dtp_Doc_To->Has_Value())
-        f.And(orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), Dtp_Doc_From->Value(), Dtp_Doc_To->Value()));
+    if (DTP_Doc_From->Has_Value() && DTP_Doc_To->Has_Value())
+        f.And(orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), DTP_Doc_From->Value(), DTP_Doc_To->Value()));
     if (Opt_Approved->isChecked()) f.And(QStringLiteral("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'"));
     else if (Opt_Not_Approved->isChecked()) f.And(QStringLiteral("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'N'"));
     orv::db::Recordset rs(App_Conn());
@@ -206,10 +179,7 @@ void Approve_Cheques::View() {
                 f.text +
                 QStringLiteral(" ORDER BY CASE WHEN t.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, t.TM_CHEQUE_DATE, t.TM_DOCNO, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_TRXID"),
             f.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     VSFlexGrid& g = *VSF_det;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
@@ -267,8 +237,7 @@ void Approve_Cheques::Show_Supporting() {
     const QString trx = r >= 1 ? g.TextMatrix(r, cTrx) : QString();
     const QString supplier = r >= 1 ? g.TextMatrix(r, cPartyCode) : QString();
     if (trx.isEmpty() || supplier.isEmpty() || g.TextMatrix(r, cPartyType) != QLatin1String("S")) {
-        MsgBox(QStringLiteral("This record is not eligible for Supporting"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("This record is not eligible for Supporting"), vbInformation);
     }
     Init_Grid_vsfg();
     orv::db::Recordset rs(App_Conn());
@@ -278,10 +247,7 @@ void Approve_Cheques::Show_Supporting() {
                            "AND x.TSP_TRXID = ? AND x.TSP_SUPL_CODE = ? WHERE s.SP_SUPL_CODE = ? AND s.SP_ACTIVE = 'Y' "
                            "ORDER BY s.SP_SUPPORTING_ID"),
             {trx.toLongLong(), supplier, supplier});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No supporting found for this record"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No supporting found for this record"), vbInformation);
     fra_To->setVisible(true);
     fra_To->raise();
     Grow_Grid_Rows(*VSFg, rs.RecordCount(), 0);
@@ -329,6 +295,6 @@ void Approve_Cheques::Clear() {
     Init_Grid_Det();
     Reset_Form(*this);
     Opt_All->setChecked(true);
-    for (DTPicker* d : {DTP_Chq_From, DTP_Chq_To, Dtp_Doc_From, Dtp_Doc_To}) d->Set_Value(QDate());
+    for (DTPicker* d : {DTP_Chq_From, DTP_Chq_To, DTP_Doc_From, DTP_Doc_To}) d->Set_Value(QDate());
     save_.Allow(true);
 }

@@ -25,10 +25,16 @@ using namespace orv::ui;
 
 namespace orv::banking {
 
-Batch_Picks Add_Batch_Picks(Form_Rows& rows, bool batchTyped) {
-    Batch_Picks p;
+Company_Bank_Picks Add_Company_Bank_Picks(Form_Rows& rows) {
+    Company_Bank_Picks p;
     p.company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
     p.bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
+    return p;
+}
+
+Batch_Picks Add_Batch_Picks(Form_Rows& rows, bool batchTyped) {
+    const Company_Bank_Picks picks = Add_Company_Bank_Picks(rows);
+    Batch_Picks p{picks.company, picks.bank, {}};
     p.batch = rows.Pick("Txt_Batch_No", "Cmd_BatchNo", QStringLiteral("Batch No"), {.readOnly = !batchTyped});
     return p;
 }
@@ -45,6 +51,10 @@ DTPicker* Add_Batch_Date(QWidget* parent, Form_Rows& rows) {
 std::pair<DTPicker*, QLineEdit*> Add_Batch_Date_And_Sum(QWidget* parent, Form_Rows& rows) {
     DTPicker* date = Add_Batch_Date(parent, rows);
     return {date, rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true})};
+}
+
+Pick_Row Add_Reco_Bank_Pick(Form_Rows& rows) {
+    return rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.width = 70, .readOnly = true}, "txtBankName");
 }
 
 Pick_Row Add_Account_Pick(Form_Rows& rows) {
@@ -147,7 +157,20 @@ Lov_Picker Pick_Batch(int bankCode, const QString& state, bool ordered) {
 
 int Tag_Number(const QLineEdit* box) { return Tag(box).trimmed().toInt(); }
 
-void Init_Batch_Columns(VSFlexGrid& g, std::initializer_list<Grid_Column> columns) {
+std::vector<Grid_Column> With_Batch_Line(std::initializer_list<Grid_Column> before, std::initializer_list<Grid_Column> after) {
+    std::vector<Grid_Column> columns(before);
+    columns.insert(columns.end(), {{"Trx Id", 10, true},
+                                   {"SrNo", 10, true},
+                                   {"Trxtype", 1000},
+                                   {"DocNo", 850},
+                                   {"DocDate", 1100, false, Cell_Kind::Date},
+                                   {"Part Type", 1000, true},
+                                   {"Party Code", 1000, true}});
+    columns.insert(columns.end(), after);
+    return columns;
+}
+
+void Init_Batch_Columns(VSFlexGrid& g, const std::vector<Grid_Column>& columns) {
     g.Clear();
     g.SetFixedCols(0);
     g.SetCols(static_cast<int>(columns.size()));

@@ -1,6 +1,6 @@
 #pragma once
-// What the payment-batch and cheque forms share: the company and the
-// batch-cheque bank picks, the batch pick, and their grids' look.
+// What the payment-batch, cheque and reconciliation forms share: the
+// company, bank and account picks, the batch pick, and their grids' look.
 #include <QString>
 #include <QVariant>
 
@@ -11,14 +11,21 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace orv::db { class Recordset; }
 
 namespace orv::banking {
 
-// The company, bank and batch rows of the print, amendment and reprint
-// forms (Txt_Company, txt_Bank, Txt_Batch_No with their "..." buttons);
-// the batch box takes typing when `batchTyped`.
+// The company and bank rows of the batch forms (Txt_Company with its
+// button cmdCompany, txt_Bank with Cmd_Bank).
+struct Company_Bank_Picks {
+    orv::ui::Pick_Row company, bank;
+};
+Company_Bank_Picks Add_Company_Bank_Picks(orv::ui::Form_Rows& rows);
+
+// Those rows and the batch row (Txt_Batch_No, Cmd_BatchNo) of the print,
+// amendment and reprint forms; the batch box takes typing when `batchTyped`.
 struct Batch_Picks {
     orv::ui::Pick_Row company, bank, batch;
 };
@@ -33,6 +40,10 @@ std::pair<orv::ui::DTPicker*, QLineEdit*> Add_Batch_Date_And_Sum(QWidget* parent
 // Any bank account's row of the cheque lists: txt_BnkCode, its "...."
 // button cmdBankCode and the name txt_BnkName.
 orv::ui::Pick_Row Add_Account_Pick(orv::ui::Form_Rows& rows);
+
+// The account row of the reconciliation forms: txtBankCode, its "..."
+// button cmdBank and the bank's name txtBankName.
+orv::ui::Pick_Row Add_Reco_Bank_Pick(orv::ui::Form_Rows& rows);
 
 // View's check of the print and amendment forms: throws orv::db::Refusal
 // "Select Bank", else "Select Batch".
@@ -97,7 +108,11 @@ struct Grid_Column {
 // Empties the grid to its heading row and lays it out: no fixed column,
 // the empty area in the button-face colour, sorting and moving by the
 // headings, Tab from cell to cell, widths the user may change.
-void Init_Batch_Columns(orv::ui::VSFlexGrid& grid, std::initializer_list<Grid_Column> columns);
+void Init_Batch_Columns(orv::ui::VSFlexGrid& grid, const std::vector<Grid_Column>& columns);
+// The seven columns of a batch line as the build, confirmation and print
+// grids head them (Trx Id, SrNo, Trxtype, DocNo, DocDate, Part Type, Party
+// Code; the ids and the party hidden), between `before` and `after`.
+std::vector<Grid_Column> With_Batch_Line(std::initializer_list<Grid_Column> before, std::initializer_list<Grid_Column> after);
 
 // The look of the approval and signatory lists: small type, search as one
 // types, a light focus frame and no selection highlight.

@@ -9,6 +9,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/db/Refusal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,10 +73,7 @@ void Book_Choices_Form::Empty_Account() {
 }
 
 void Book_Choices_Form::Pick_Account(const QString& flag) {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     const auto account = orv::banking::Pick_Book_Account(Tag(Txt_Comp).toInt(), flag);
     txt_BnkCode->setText(account.code);
     txt_BnkName->setText(account.bankName);
@@ -90,23 +88,13 @@ QString Book_Choices_Form::Doc_Code(bool cash, bool anyOther) const {
     return QString();
 }
 
-bool Book_Choices_Form::Ready(const QString& noAccountMessage, bool accountFirst) {
+void Book_Choices_Form::Ready(const QString& noAccountMessage, bool accountFirst) {
     const bool noCompany = Tag(Txt_Comp).isEmpty(), noAccount = txt_BnkCode->text().isEmpty();
-    if (accountFirst && noAccount) {
-        MsgBox(noAccountMessage, vbExclamation);
-        return false;
-    }
-    if (noCompany) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return false;
-    }
-    if (noAccount) {
-        MsgBox(noAccountMessage, vbExclamation);
-        return false;
-    }
+    if (accountFirst && noAccount) throw orv::db::Refusal(noAccountMessage, vbExclamation);
+    if (noCompany) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
+    if (noAccount) throw orv::db::Refusal(noAccountMessage, vbExclamation);
     cmdView->setEnabled(false);
     print_->setEnabled(false);
-    return true;
 }
 
 void Book_Choices_Form::Run_Finished(bool created) {

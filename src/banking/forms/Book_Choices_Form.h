@@ -42,7 +42,9 @@ protected:
     // transfers; empty for all (and for the receipts and payments of any
     // other kind when anyOther).
     QString Doc_Code(bool cash, bool anyOther = false) const;
-    bool Ready(const QString& noAccountMessage, bool accountFirst);
+    // Refuses a run without its company or account; else disables View and
+    // Print for the run.
+    void Ready(const QString& noAccountMessage, bool accountFirst);
     void Run_Finished(bool created);
     virtual void Run() = 0;
 

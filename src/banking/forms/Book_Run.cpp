@@ -25,7 +25,7 @@ Book_Account Pick_Book_Account(int company, const QString& flag) {
     return {lov.Get_Column_1(), lov.Get_Column_2(), lov.Get_Column_4()};
 }
 
-bool Write_Book_File(const QString& path, const std::function<bool(orv::shell::Report_File&)>& write) {
+void Write_Book_File(const QString& path, const std::function<bool(orv::shell::Report_File&)>& write) {
     Wait_Cursor wait;
     Init_Printer_Codes();
     bool done = false;
@@ -36,12 +36,8 @@ bool Write_Book_File(const QString& path, const std::function<bool(orv::shell::R
     } catch (const std::exception& e) {
         throw orv::db::Refusal(QStringLiteral("ERROR : ") + Error_Description(e), vbOKOnly);
     }
-    if (!done) {
-        MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);
-        return false;
-    }
+    if (!done) throw orv::db::Refusal(QStringLiteral("There are no records matching this query criteria."), vbInformation);
     MsgBox(QStringLiteral("Report Created."), vbInformation);
-    return true;
 }
 
 } // namespace orv::banking

@@ -17,9 +17,8 @@ struct Book_Account {
 Book_Account Pick_Book_Account(int company, const QString& flag);
 
 // Writes the report file through `write` (false: no line matched) and
-// says how it went: "Report Created." or the no-lines message; a failure
-// goes on to the handler's guard as "ERROR : " and the error. True when the
-// report was created.
-bool Write_Book_File(const QString& path, const std::function<bool(orv::shell::Report_File&)>& write);
+// says "Report Created."; no line matched refuses with the no-lines message,
+// and a failure goes on to the handler's guard as "ERROR : " and the error.
+void Write_Book_File(const QString& path, const std::function<bool(orv::shell::Report_File&)>& write);
 
 } // namespace orv::banking

@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Report_Dialog.h"
 #include "banking/reports/Voucher_Prints.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -80,11 +81,7 @@ void Bulk_Print_Form::cmd_Create_Click() {
         {from.isEmpty() && !dtpFrom->Has_Value(), "Enter either From Doc No. or From Date ", nullptr},
     };
     for (const Check& c : checks)
-        if (c.failed) {
-            MsgBox(QString::fromLatin1(c.message));
-            if (c.focus) c.focus->setFocus();
-            return;
-        }
+        if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message)).Focus(c.focus);
     // The numbers are bound as numbers: text that is none is refused here.
     if (!Check_Numeric(*txt_From_DocNo) || !Check_Numeric(*txt_To_DocNo)) return;
     const bool dates = dtpFrom->Has_Value() && dtpTo->Has_Value();

@@ -40,6 +40,12 @@ void Cheque_Batch_Form::Add_Batch_Grid(QVBoxLayout& outer) {
     outer.addWidget(VSFG, 1);
 }
 
+void Cheque_Batch_Form::Form_Load() { Set_Batch_Defaults(); }
+
+void Cheque_Batch_Form::Bank_Click() {
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
+}
+
 void Cheque_Batch_Form::Set_Batch_Defaults() {
     Set_Default_Company(Txt_Company);
     Get_Batch_Bank_Sql(txt_Bank, 1);

@@ -26,11 +26,14 @@ protected:
     // The grid, below what the layout holds so far.
     void Add_Batch_Grid(QVBoxLayout& outer);
 
+    // The form opens on its defaults.
+    void Form_Load() override;
     // Company 1 and its batch-cheque bank, then the form's own defaults.
     void Set_Batch_Defaults();
     virtual void Own_Defaults() = 0;
     virtual void Init_Batch_Grid() = 0;
-    virtual void Bank_Click() = 0;
+    // The bank pick ("Select Company" without one), the grid emptied first.
+    virtual void Bank_Click();
     virtual void Batch_Click() = 0;
 
     // The form emptied and its defaults back; then the company pick.

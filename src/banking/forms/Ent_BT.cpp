@@ -467,8 +467,7 @@ void Ent_BT::cmdFromBankCode_Click() {
     const auto pick = Get_Lov_Object();
     if (!pick.Chosen()) return;
     if (pick.Get_Column_5() != fromBankGl_) {
-        MsgBox(QStringLiteral("Trx Type Is Invalid For Selected Bank Code"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Trx Type Is Invalid For Selected Bank Code"), vbInformation);
     }
     Set_From_Account(pick.Get_Column_1(), pick.Get_Column_2() + QLatin1Char(' ') + pick.Get_Column_3(),
                      pick.Get_Column_4(), pick.Get_Column_5(), pick.Get_Column_8(), pick.Get_Column_9());

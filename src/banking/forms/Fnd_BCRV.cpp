@@ -21,6 +21,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -246,8 +247,7 @@ void Fnd_BCRV::cmdCompany_Click() {
 void Fnd_BCRV::cmdBank_Click() {
     const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType);
     if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
     }
     const QString cls = k && k->accountClass ? QString(QLatin1Char(k->accountClass)) : QString();
     Pick_Into(txtBankName,
@@ -286,10 +286,7 @@ void Fnd_BCRV::cmdClient_Click() {
         values = {like};
         title = QStringLiteral("Select Supplier");
     } else if (type == QLatin1String("Employee")) {
-        if (txtCompanyCode->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, EM_COMPANY AS Companyid, "
                              "EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST, ZB_COMPANYMST WHERE EM_COMPANY = CP_COMPANYID "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!' "
@@ -352,8 +349,7 @@ void Fnd_BCRV::Find_Vouchers() {
             values);
     vsfBR->SetRows(vsfBR->FixedRows());
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No records found"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("No records found"), vbExclamation, QStringLiteral("Warning"));
     }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = vsfBR->Rows();

@@ -13,6 +13,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -62,19 +63,13 @@ void Fnd_NetCashVouchers::Init_Grid() {
 
 void Fnd_NetCashVouchers::cmd_View_Click() {
     Init_Grid();
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT NB_BATCH_ID, NB_LOCATION, NB_BATCH_DATE, NB_DOC_COUNT, NB_AMOUNT, NB_DRCR_FLG, "
                            "NB_REMARKS FROM ZB_FIN_NETCASH_BATCHES WHERE NB_COMPANY = ? AND NB_TRXID IS NULL "
                            "ORDER BY NB_BATCH_DATE, NB_LOCATION, NB_BATCH_ID"),
             {txtCompanyCode->text().toInt()});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral(" No Record Found."));
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral(" No Record Found."));
     VSFlexGrid& g = *PG->Inner_Grid;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g.Rows();

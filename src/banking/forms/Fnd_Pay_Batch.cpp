@@ -19,6 +19,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -149,8 +150,7 @@ void Fnd_Pay_Batch::Find() {
                 f.text + QStringLiteral(" ORDER BY h.BH_BATCH_NO, h.BH_BATCH_DATE"),
             f.values);
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     }
     Init_Batch_Grid();
     Grow_Grid_Rows(*Vsf, rs.RecordCount(), 0);
@@ -176,8 +176,7 @@ void Fnd_Pay_Batch::Show_Details() {
 void Fnd_Pay_Batch::New_Click() {
     // The build writes batches: it opens only for who holds its program.
     if (!User_Holds_Form({QStringLiteral("Frm_Build_Pay_Batch")})) {
-        MsgBox(QStringLiteral("You are not authorised to create batches"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("You are not authorised to create batches"), vbInformation);
     }
     orv::ui::Instance<Frm_Build_Pay_Batch>().Show();
 }

@@ -67,10 +67,9 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
     setWindowTitle(QStringLiteral("Build Payment Batch"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
-    txt_Bank = bank.box;
+    const Company_Bank_Picks picks = Add_Company_Bank_Picks(rows);
+    Txt_Company = picks.company.box;
+    txt_Bank = picks.bank.box;
     Txt_BnkGL = Named(new QLineEdit(this), "Txt_BnkGL");
     Txt_BnkGL->setVisible(false);
     Txt_Batch_No = rows.Text("Txt_Batch_No", QStringLiteral("Batch No"), {.readOnly = true});
@@ -96,8 +95,8 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Declare_Build();
 
-    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(picks.company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(picks.bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
     On(party.button, &QPushButton::clicked, this, [this] { Party_Click(); });
     On(cmb_Party, &QComboBox::activated, this, [this] {
         Txt_Party->clear();
@@ -134,17 +133,10 @@ void Frm_Build_Pay_Batch::Set_Build_Defaults() {
 }
 
 void Frm_Build_Pay_Batch::Init_Batch_Grid() {
-    Init_Batch_Columns(*VSFG, {{"", 315, false, Cell_Kind::Check},
-                               {"Trx Id", 10, true},
-                               {"SrNo", 10, true},
-                               {"Trxtype", 1000},
-                               {"DocNo", 850},
-                               {"DocDate", 1100, false, Cell_Kind::Date},
-                               {"Part Type", 1000, true},
-                               {"Party Code", 1000, true},
-                               {"Partyname", 3000},
-                               {"Payable Name", 2500},
-                               {"Amount", 1500, false, Cell_Kind::Amount}});
+    Init_Batch_Columns(*VSFG, With_Batch_Line({{"", 315, false, Cell_Kind::Check}},
+                                              {{"Partyname", 3000},
+                                               {"Payable Name", 2500},
+                                               {"Amount", 1500, false, Cell_Kind::Amount}}));
     VSFG->SetEditable(2);
 }
 
@@ -234,10 +226,7 @@ void Frm_Build_Pay_Batch::View() {
                 QStringLiteral("NULL, NULL, t.TM_PARTICULARS, t.TM_SRNO, 'Self'") + common +
                 QStringLiteral(" AND y.TRX_DOCCODE = '18' AND t.TM_SRNO = 1 ORDER BY 5, 2"),
             values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     VSFlexGrid& g = *VSFG;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     qint64 total = 0;

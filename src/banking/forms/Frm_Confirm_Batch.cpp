@@ -97,16 +97,9 @@ void Frm_Confirm_Batch::Init_Confirm_Form() {
 }
 
 void Frm_Confirm_Batch::Init_Cheque_Grid() {
-    Init_Batch_Columns(*VSFG, {{"Trx Id", 10, true},
-                               {"SrNo", 10, true},
-                               {"Trxtype", 1000},
-                               {"DocNo", 850},
-                               {"DocDate", 1100, false, Cell_Kind::Date},
-                               {"Part Type", 1000, true},
-                               {"Party Code", 1000, true},
-                               {"Payable Name", 4500},
-                               {"Cheque Number", 1500},
-                               {"Amount", 1500, false, Cell_Kind::Amount}});
+    Init_Batch_Columns(*VSFG, With_Batch_Line({}, {{"Payable Name", 4500},
+                                                   {"Cheque Number", 1500},
+                                                   {"Amount", 1500, false, Cell_Kind::Amount}}));
 }
 
 void Frm_Confirm_Batch::Populate(int batchNo) {
@@ -119,10 +112,7 @@ void Frm_Confirm_Batch::Populate(int batchNo) {
                           "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
                           "WHERE h.BH_BATCH_NO = ? AND COALESCE(h.BH_CONFIRM_YN, 'N') = 'N'"),
            {batchNo});
-    if (h.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (h.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     // A new batch starts from an empty form: no number of the last one stays.
     Txt_ChqFrom->clear();
     Txt_ChqTo->clear();

@@ -51,7 +51,7 @@ Frm_Print_Batch::Frm_Print_Batch() {
 }
 
 void Frm_Print_Batch::Form_Load() {
-    Set_Batch_Defaults();
+    Cheque_Batch_Form::Form_Load();
     Cmd_Print->setEnabled(false);
 }
 
@@ -61,21 +61,10 @@ void Frm_Print_Batch::Own_Defaults() {
 }
 
 void Frm_Print_Batch::Init_Batch_Grid() {
-    Init_Batch_Columns(*VSFG, {{"Trx Id", 10, true},
-                               {"SrNo", 10, true},
-                               {"Trxtype", 1000},
-                               {"DocNo", 850},
-                               {"DocDate", 1100, false, Cell_Kind::Date},
-                               {"Part Type", 1000, true},
-                               {"Party Code", 1000, true},
-                               {"Payable Name", 3400},
-                               {"Cheque Number", 1500},
-                               {"Cheque Date", 1100, false, Cell_Kind::Date},
-                               {"Amount", 1500, false, Cell_Kind::Amount}});
-}
-
-void Frm_Print_Batch::Bank_Click() {
-    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
+    Init_Batch_Columns(*VSFG, With_Batch_Line({}, {{"Payable Name", 3400},
+                                                   {"Cheque Number", 1500},
+                                                   {"Cheque Date", 1100, false, Cell_Kind::Date},
+                                                   {"Amount", 1500, false, Cell_Kind::Amount}}));
 }
 
 void Frm_Print_Batch::Batch_Click() {
@@ -104,8 +93,7 @@ void Frm_Print_Batch::View() {
                 {Tag_Number(txt_Bank), batchNo});
     if (!ok || rs.RecordCount() == 0) {
         Cmd_Print->setEnabled(false);
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     }
     VSFlexGrid& g = *VSFG;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);

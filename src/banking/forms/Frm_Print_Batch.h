@@ -16,7 +16,6 @@ protected:
     void Form_Load() override;
     void Own_Defaults() override;
     void Init_Batch_Grid() override;
-    void Bank_Click() override;
     void Batch_Click() override;
 
 private:

@@ -71,8 +71,6 @@ Frm_Reprint_Batch::Frm_Reprint_Batch() {
     connect(VSFG, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }); });
 }
 
-void Frm_Reprint_Batch::Form_Load() { Set_Batch_Defaults(); }
-
 void Frm_Reprint_Batch::Own_Defaults() {
     Dtp_FromDt->Set_Value(Get_Server_Date().date());
     Dtp_FromDt->Set_Value(QDate());
@@ -101,11 +99,6 @@ void Frm_Reprint_Batch::Init_Batch_Grid() {
                                {"Reason", 2000}});
     VSFG->SetColEditMask(cNewDate, QStringLiteral("00-LLL-0000"));
     VSFG->SetEditable(2);
-}
-
-void Frm_Reprint_Batch::Bank_Click() {
-    Init_Batch_Grid();
-    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [] {});
 }
 
 void Frm_Reprint_Batch::Batch_Click() {
@@ -141,8 +134,7 @@ void Frm_Reprint_Batch::View() {
                 f.values);
     if (rs.RecordCount() == 0) {
         confirm_.Allow(false);
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     }
     VSFlexGrid& g = *VSFG;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);

@@ -17,10 +17,8 @@ public:
     QPushButton* Cmd_Print = nullptr;
 
 protected:
-    void Form_Load() override;
     void Own_Defaults() override;
     void Init_Batch_Grid() override;
-    void Bank_Click() override;
     void Batch_Click() override;
 
 private:

@@ -67,8 +67,6 @@ void Frm_Update_Batch::Drop_If_Changed() {
     }
 }
 
-void Frm_Update_Batch::Form_Load() { Set_Batch_Defaults(); }
-
 void Frm_Update_Batch::Own_Defaults() {
     Init_Batch_Grid();
     delete_.Allow(false);
@@ -98,7 +96,7 @@ void Frm_Update_Batch::Hold(qint32 batch, int bank) {
 }
 
 void Frm_Update_Batch::Bank_Click() {
-    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
+    Cheque_Batch_Form::Bank_Click();
     // the code is in the tag only now
     Drop_If_Changed();
 }
@@ -166,8 +164,7 @@ void Frm_Update_Batch::View() {
     if (rs.RecordCount() == 0) {
         update_.Allow(false);
         delete_.Allow(false);
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     }
     VSFlexGrid& g = *VSFG;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);

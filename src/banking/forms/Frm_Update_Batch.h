@@ -16,7 +16,6 @@ public:
     QPushButton* Cmd_Delete = nullptr;
 
 protected:
-    void Form_Load() override;
     void Own_Defaults() override;
     void Init_Batch_Grid() override;
     void Bank_Click() override;

@@ -1,9 +1,6 @@
 #pragma once
 #include "platform/ui/Form.h"
-
-namespace orv::ui {
-class PrintGrid;
-} // namespace orv::ui
+#include "platform/ui/Form_Fwd.h"
 
 // "List": the whole bank master in one wide grid, a row for each bank,
 // account, signatory line, cheque book and dated limit together, printed as

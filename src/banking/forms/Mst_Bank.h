@@ -13,11 +13,6 @@ namespace orv::db {
 class Field;
 } // namespace orv::db
 
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Bank Master": the firm's banks and, under each bank, its bank and cash
 // accounts with their cheque books, dated credit limits and signatories.
 // Three frames share the window and one shows at a time: the bank

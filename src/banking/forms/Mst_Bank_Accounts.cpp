@@ -372,10 +372,7 @@ void Mst_Bank::Check_Bank_Code(bool& cancel) {
 }
 
 void Mst_Bank::cmdBankGL_Click() {
-    if (txtBankCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter BAnk Code"));
-        return;
-    }
+    if (txtBankCode->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter BAnk Code"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_COMPANY_LOCK, CP_NAME FROM ZB_GLMST "
                                  "JOIN ZB_COMPANYMST ON CP_COMPANYID = GM_COMPANY_LOCK WHERE GM_BANK_CODE = ? "

@@ -121,9 +121,7 @@ void Mst_Bank_Group::cmdCompanyName_Click() {
 
 void Mst_Bank_Group::cmdGroupName_Click() {
     if (txtCompanyName->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select the company from the List."));
-        Try_Set_Focus(txtCompanyName);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Please Select the company from the List.")).Focus(txtCompanyName);
     }
     const bool chosen = Pick_Into(txtGroupName,
                                   QStringLiteral("SELECT CF_GROUPID AS GroupID, CF_DESC AS GroupName "

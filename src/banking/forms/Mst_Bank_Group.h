@@ -6,9 +6,6 @@
 namespace orv::db {
 class Connection;
 } // namespace orv::db
-namespace orv::ui {
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Define Bank Group": a named set of one company's bank and cash accounts,
 // which the cash-flow statement reports on. Pick a company, then one of its

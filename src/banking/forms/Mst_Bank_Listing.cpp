@@ -334,10 +334,7 @@ void Mst_Bank::Populate_Grid() {
 
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, filter.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No record Found"), vbCritical);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No record Found"), vbCritical);
     const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].Str(); };
 
     if (!signing) {

@@ -1,6 +1,7 @@
 #include "banking/forms/OPB_Bank_Reco.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Entry_Grid.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
@@ -97,12 +98,7 @@ void OPB_Bank_Reco::Form_Load() {
 
 void OPB_Bank_Reco::Init_Grid() {
     VSFlexGrid& g = *vsf1;
-    g.SetRows(1);
-    g.SetCols(cCols);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.Clear();
-    g.SetRows(2);
+    Reset_Entry_Grid(g, cCols);
     const char* headings[cCols] = {"Trxid", "SrNo", "TrxType", "DocNo", "Doc Dt", "Party Name / Particulars", "ChqNo",
                                    "Chq Dt", "Amount", "D/C", ""};
     const int widths[cCols] = {600, 400, 700, 900, 1200, 3500, 1100, 1200, 1400, 500, 300};

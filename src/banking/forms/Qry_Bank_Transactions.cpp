@@ -18,6 +18,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,20 +71,10 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
     DTP_From = rows.Date("DTP_From", QStringLiteral("From Date"), true);
     DTP_To = rows.Date("DTP_To", QStringLiteral("To"), true);
     outer->addLayout(rows.Layout());
-    PG = new PrintGrid(this);
-    outer->addWidget(PG, 1);
-    Button_Strip strip(this, *outer);
-    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
-    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] {
-        PG->SetExport_Folder(g_AppDataPath);
-        PG->Export_To_Excel();
-    });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
+    Add_Grid_And_Buttons(*outer, [this] {
         Clear_Query_Fields();
         Init_Query_Grid();
     });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
         Pick_Company(Txt_Company_Desc);
@@ -91,9 +82,7 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
     });
     On(Cmd_Bank, &QPushButton::clicked, this, [this] {
         if (Txt_Company_Code->text().trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Select the company"), vbInformation);
-            Cmd_Company->setFocus();
-            return;
+            throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation).Focus(Cmd_Company);
         }
         const Lov_Picker pick = Pick_Into(
             Txt_Bank_Name,
@@ -173,10 +162,7 @@ void Qry_Bank_Transactions::Pick_Party() {
                              "ORDER BY SM_SUPPLIER_CODE");
         values << typed;
     } else if (item == QLatin1String("Employee")) {
-        if (Txt_Company_Code->text().trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Txt_Company_Code->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company FROM ZB_EMPMST e "
                              "JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID WHERE e.EM_ACTIVE_FLG = 'Y' "
                              "AND e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' ORDER BY e.EM_EMP_CODE");
@@ -194,14 +180,10 @@ void Qry_Bank_Transactions::Pick_Party() {
 
 void Qry_Bank_Transactions::View() {
     if (Txt_Company_Code->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Company->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     }
     if (!Amount_Ok(Txt_Amount->text())) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-        Txt_Amount->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(Txt_Amount);
     }
     Wait_Cursor wait;
     Init_Query_Grid();
@@ -219,9 +201,8 @@ void Qry_Bank_Transactions::View() {
     c.includeReversal = Chk_Reversal->isChecked();
     const auto rows = orv::banking::Bank_Transactions(c);
     if (rows.empty()) {
-        MsgBox(QStringLiteral("There Are No Records Matching With Your Query Criteria."), vbInformation);
         Clear_Query_Fields();
-        return;
+        throw orv::db::Refusal(QStringLiteral("There Are No Records Matching With Your Query Criteria."), vbInformation);
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRedraw(false);

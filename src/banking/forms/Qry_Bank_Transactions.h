@@ -1,13 +1,14 @@
 #pragma once
 // The bank lines of a company by bank, party, cheque, amount and cheque
 // dates, totalled by bank, printed or exported.
+#include "banking/forms/Bank_Query_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <QHash>
 #include <QString>
 
-class Qry_Bank_Transactions : public orv::ui::Form {
+class Qry_Bank_Transactions : public orv::banking::Bank_Query_Form {
     Q_OBJECT
 public:
     Qry_Bank_Transactions();
@@ -26,23 +27,17 @@ public:
     QLineEdit* Txt_ChqNo = nullptr;
     orv::ui::DTPicker* DTP_From = nullptr;
     orv::ui::DTPicker* DTP_To = nullptr;
-    orv::ui::PrintGrid* PG = nullptr;
-    QPushButton* Cmd_View = nullptr;
-    QPushButton* Cmd_Print = nullptr;
-    QPushButton* Cmd_Export = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 
 protected:
     void Form_Load() override;
+    void View() override;
+    void Print() override;
 
 private:
     void Clear_Query_Fields();
     void Init_Query_Grid();
     void Pick_Party();
-    void View();
     void Totals();
-    void Print();
 
     // The bank names of the lines shown, by bank code: each bank's run of
     // lines shows its name on its first line only, wherever a sort puts it.

@@ -52,7 +52,7 @@ void Book_Form::Form_Load() {
 }
 
 void Book_Form::Run() {
-    if (!Ready(QStringLiteral("Select Bank Code first."), true)) return;
+    Ready(QStringLiteral("Select Bank Code first."), true);
     orv::banking::Bank_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
     p.sel.bankCode = txt_BnkCode->text().toInt();
@@ -69,10 +69,10 @@ void Book_Form::Run() {
     p.range = orv::banking::Period_Range(p.sel.company, p.sel.fromMonth, p.sel.toMonth);
     p.runAt = Get_Server_Date();
     Run_Finished(false);  // until the new file stands
-    const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
+    orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
         if (!Chk_Summ->isChecked() && !orv::banking::Write_Bank_Book_Detail(f, p)) return false;
         orv::banking::Write_Bank_Book_Summary(f, p);
         return true;
     });
-    Run_Finished(created);
+    Run_Finished(true);
 }

@@ -73,23 +73,13 @@ Rep_Bank_Bal::Rep_Bank_Bal() {
     dtp_upto_prd = rows.Date("dtp_upto_prd", QStringLiteral("Upto Period"));
     dtp_upto_prd->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     outer->addLayout(rows.Layout());
-    PG = new PrintGrid(this);
-    outer->addWidget(PG, 1);
-    Button_Strip strip(this, *outer);
-    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
-    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] {
-        PG->SetExport_Folder(g_AppDataPath);
-        PG->Export_To_Excel();
-    });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
+    Add_Grid_And_Buttons(*outer, [this] {
         Reset_Report_Grid();
         Txt_GL_Group->clear();
         Set_Tag(Txt_GL_Group, QString());
         Cmd_Print->setEnabled(false);
         Cmd_Export->setEnabled(false);
     });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
         Pick_Company(Txt_Company);
@@ -178,8 +168,7 @@ void Rep_Bank_Bal::View() {
                            "WHERE g.GG_GROUPID = ? AND g.GG_GLCODE IS NOT NULL ORDER BY g.GG_GLCODE, a.BA_BANKCODE"),
             {Tag(Txt_GL_Group).toInt()});
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There Are No Records Matching Your Query Criteria"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("There Are No Records Matching Your Query Criteria"), vbInformation);
     }
     const int company = Tag(Txt_Company).toInt();
     const QDate monthEnd(month.year(), month.month(), month.daysInMonth());

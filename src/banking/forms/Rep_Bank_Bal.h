@@ -2,10 +2,11 @@
 // For the GL codes of a GL group, the balance as per book, the cleared
 // balance and the balance as per the bank's statement of a month side by
 // side; a row opens the reconciliation of its account.
+#include "banking/forms/Bank_Query_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-class Rep_Bank_Bal : public orv::ui::Form {
+class Rep_Bank_Bal : public orv::banking::Bank_Query_Form {
     Q_OBJECT
     Q_PROPERTY(int Viewonly MEMBER Viewonly)
 public:
@@ -22,21 +23,15 @@ public:
     QRadioButton* opt_gr_Inactive = nullptr;
     QRadioButton* opt_gr_all = nullptr;
     orv::ui::DTPicker* dtp_upto_prd = nullptr;
-    orv::ui::PrintGrid* PG = nullptr;
-    QPushButton* Cmd_View = nullptr;
-    QPushButton* Cmd_Print = nullptr;
-    QPushButton* Cmd_Export = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 
 protected:
     void Form_Load() override;
+    void View() override;
+    void Print() override;
 
 private:
     void Reset_Report_Grid();
     void Pick_Group();
-    void View();
-    void Print();
     void Open_Row(int row);
     QDate Month() const;
 };

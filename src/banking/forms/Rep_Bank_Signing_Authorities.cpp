@@ -18,6 +18,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,15 +67,11 @@ const Column Columns[auth::Count] = {
 
 } // namespace
 
-Rep_Bank_Signing_Authorities::Rep_Bank_Signing_Authorities() {
+Rep_Bank_Signing_Authorities::Rep_Bank_Signing_Authorities() : Cheque_List_Form({.accountName = true}) {
     setWindowTitle(QStringLiteral("Bank Signing Authorities "));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Comp = comp.box;
-    const Pick_Row bank = Add_Account_Pick(rows);
-    txt_BnkCode = bank.box;
-    txt_BnkName = bank.desc;
+    Add_Company_And_Account(rows);
     rows.Add(new QLabel(QStringLiteral("Blank For All"), this));
     const auto opts = rows.Options(QString(), {{"Opt_All", QStringLiteral("All")}, {"Opt_Valid", QStringLiteral("Valid")}});
     Opt_All = opts[0];
@@ -91,9 +88,6 @@ Rep_Bank_Signing_Authorities::Rep_Bank_Signing_Authorities() {
         pg->Export_To_Excel();
     });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-
-    On(comp.button, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Comp); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
 }
 
 void Rep_Bank_Signing_Authorities::Form_Load() {
@@ -125,14 +119,6 @@ void Rep_Bank_Signing_Authorities::Init_Authority_Grid() {
     }
 }
 
-void Rep_Bank_Signing_Authorities::Bank_Click() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), true);
-}
-
 void Rep_Bank_Signing_Authorities::View() {
     Init_Authority_Grid();
     orv::db::Sql_Filter f;
@@ -152,10 +138,7 @@ void Rep_Bank_Signing_Authorities::View() {
                            "JOIN ZB_EMPMST e ON e.EM_EMP_CODE = s.BS_SIGNING_PERSON WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY s.BS_BANKCODE, e.EM_NAME"),
             f.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     VSFlexGrid& g = *pg->Inner_Grid;
     g.SetRows(2 + rs.RecordCount());
     for (int r = 2; !rs.Eof(); rs.MoveNext(), ++r) {

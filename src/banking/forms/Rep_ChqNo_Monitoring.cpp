@@ -13,6 +13,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,10 +103,7 @@ void Rep_ChqNo_Monitoring::View() {
     Wait_Cursor hourglass;
     const auto lines = orv::banking::Monitored_Cheques(App_Conn(), dtpFrom->Value(), dtpTo->Value(), Opt_Even->isChecked(),
                                                        Chk_Reversal->isChecked());
-    if (lines.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
-    }
+    if (lines.empty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRedraw(false);
     g.SetRows(1);

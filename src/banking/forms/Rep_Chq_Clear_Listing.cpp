@@ -1,5 +1,6 @@
 #include "banking/forms/Rep_Chq_Clear_Listing.h"
 
+#include "banking/forms/Batch_Form_Kit.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -54,8 +56,7 @@ Rep_Chq_Clear_Listing::Rep_Chq_Clear_Listing() {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     Form_Rows rows(this);
-    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.width = 70, .readOnly = true},
-                                    "txtBankName");
+    const Pick_Row bank = orv::banking::Add_Reco_Bank_Pick(rows);
     txtBankCode = bank.box;
     cmdBank = bank.button;
     txtBankName = bank.desc;
@@ -176,9 +177,7 @@ void Rep_Chq_Clear_Listing::Day_Row(const QDate& day) {
 
 void Rep_Chq_Clear_Listing::View() {
     if (txtBankCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank Code"), vbInformation);
-        Try_Set_Focus(cmdBank);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Bank Code"), vbInformation).Focus(cmdBank);
     }
     Wait_Cursor wait;
     VSFlexGrid& g = *PG->Inner_Grid;

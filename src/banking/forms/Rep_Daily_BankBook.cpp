@@ -62,7 +62,7 @@ void Rep_Daily_BankBook::Apply_Book_Type() {
 }
 
 void Rep_Daily_BankBook::Run() {
-    if (!Ready(listing_ ? QStringLiteral("Select Bank Code first.") : QStringLiteral("Select Code "), false)) return;
+    Ready(listing_ ? QStringLiteral("Select Bank Code first.") : QStringLiteral("Select Code "), false);
     const bool cash = Book_Type != QLatin1String("B");
     // The listing's Receipts and Payments stand for any code under a flag
     // that is neither "B" nor "C".
@@ -82,7 +82,7 @@ void Rep_Daily_BankBook::Run() {
     p.bankName = txt_BnkName->text();
     p.runAt = Get_Server_Date();
     Run_Finished(false);  // until the new file stands
-    const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
+    orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
         if (listing_) return orv::banking::Write_Bank_Listing(f, p);
         if (chk_Summary->isChecked()) {
             orv::banking::Write_Daily_Summary(f, p);
@@ -93,5 +93,5 @@ void Rep_Daily_BankBook::Run() {
         orv::banking::Write_Daily_Summary(f, p, &groups);
         return true;
     });
-    Run_Finished(created);
+    Run_Finished(true);
 }

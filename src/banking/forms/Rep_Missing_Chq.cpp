@@ -12,6 +12,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,18 +27,17 @@ Rep_Missing_Chq::Rep_Missing_Chq() {
     setWindowTitle(QStringLiteral("Missing Cheques"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
-    txt_Bank = bank.box;
+    const Company_Bank_Picks picks = Add_Company_Bank_Picks(rows);
+    Txt_Company = picks.company.box;
+    txt_Bank = picks.bank.box;
     outer->addLayout(rows.Layout());
     auto* view = Named(new QPushButton(QStringLiteral("&View"), this), "Cmd_View");
     outer->addWidget(view);
     pg = Named(new PrintGrid(this), "pg");
     outer->addWidget(pg, 1);
 
-    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(picks.company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(picks.bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
     On(view, &QPushButton::clicked, this, [this] { View(); });
 }
 
@@ -87,10 +87,7 @@ void Rep_Missing_Chq::Company_Click() {
 }
 
 void Rep_Missing_Chq::Bank_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     Init_Missing_Grid();
     const int company = Tag_Number(Txt_Company);
     Pick_Into(txt_Bank, Get_Company_Bank_Sql(company), {company}, QStringLiteral("Select Bank"));

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
+#include "app/kit/Strip_Names.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Text_Reports.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,11 +83,7 @@ Rep_Unclear_Transactions::Rep_Unclear_Transactions() {
     outer->addLayout(rows.Layout());
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);
-    Listing_Button_Names names;
-    names.view = "Cmd_View";
-    names.print = "cmd_print";
-    names.excel = "cmd_excel";
-    names.close = "cmd_close";
+    const Listing_Button_Names& names = kLower_Listing_Names;
     const Listing_Buttons b = Add_Listing_Buttons(this, *outer, names, [this] { View(); }, [this] { Print(); },
                                                   [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
     Cmd_View = b.view;
@@ -95,10 +93,7 @@ Rep_Unclear_Transactions::Rep_Unclear_Transactions() {
         Pick_Company(Txt_Comp);
     });
     On(cmdBankCode, &QPushButton::clicked, this, [this] {
-        if (Txt_Comp->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"));
-            return;
-        }
+        if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
         init_grid();
         const Lov_Picker pick = Pick_Into(
             txt_BnkName,
@@ -143,10 +138,7 @@ void Rep_Unclear_Transactions::init_grid() {
 }
 
 void Rep_Unclear_Transactions::View() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Wait_Cursor wait;
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txt_BnkCode->text().isEmpty() ? QVariant() : QVariant(txt_BnkCode->text().toInt()));

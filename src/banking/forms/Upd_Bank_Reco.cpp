@@ -1,6 +1,8 @@
 #include "banking/forms/Upd_Bank_Reco.h"
 
+#include "banking/forms/Batch_Form_Kit.h"
 #include "app/App_Conn.h"
+#include "app/kit/Entry_Grid.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
@@ -44,8 +46,7 @@ Upd_Bank_Reco::Upd_Bank_Reco() {
     setWindowTitle(QStringLiteral("Update Bank Reco. Entries"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.width = 70, .readOnly = true},
-                                    "txtBankName");
+    const Pick_Row bank = orv::banking::Add_Reco_Bank_Pick(rows);
     txtBankCode = bank.box;
     cmdBank = bank.button;
     txtBankName = bank.desc;
@@ -77,12 +78,7 @@ void Upd_Bank_Reco::Form_Load() {
 
 void Upd_Bank_Reco::Init_Grid() {
     VSFlexGrid& g = *VSF;
-    g.SetRows(1);
-    g.SetCols(cCols);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.Clear();
-    g.SetRows(2);
+    Reset_Entry_Grid(g, cCols);
     g.SetEditable(2);
     const char* headings[cCols] = {"Trx Id", "Sr No", "Chq. Clear Date", "Cheque No.", "Cheque Date", "Cheque Type", "Trx Type",
                               "Doc No", "Doc Date", "Amount Converted", "Dr/Cr", "Reco By", "Date"};
@@ -118,8 +114,7 @@ void Upd_Bank_Reco::View() {
                 QStringLiteral(" ORDER BY TM_CHQCLEAR_DATE, TM_TRXID, TM_SRNO"),
             QVariantList{Tag(txtBankCode)} + cleared.values);
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
     }
     VSFlexGrid& g = *VSF;
     g.SetRows(rs.RecordCount() + 2);

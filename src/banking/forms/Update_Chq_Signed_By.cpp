@@ -41,19 +41,13 @@ bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, c
 
 } // namespace
 
-Update_Chq_Signed_By::Update_Chq_Signed_By() {
+Update_Chq_Signed_By::Update_Chq_Signed_By()
+    : Cheque_List_Form({.noCompanyStyle = vbCritical, .companyEmptiesAccount = true}) {
     setWindowTitle(QStringLiteral("Update Cheques"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Comp = comp.box;
-    const Pick_Row bank = Add_Account_Pick(rows);
-    txt_BnkCode = bank.box;
-    txt_BnkName = bank.desc;
-    DTP_Chq_From = rows.Date("DTP_Chq_From", QStringLiteral("Chq Date"), true);
-    DTP_Chq_To = rows.Date("DTP_Chq_To", QStringLiteral("To"), true);
-    DTP_Doc_From = rows.Date("DTP_Doc_From", QStringLiteral("Doc Date"), true);
-    DTP_Doc_To = rows.Date("DTP_Doc_To", QStringLiteral("To"), true);
+    Add_Company_And_Account(rows);
+    Add_Cheque_Dates(rows, "DTP_Doc_From", "DTP_Doc_To", QStringLiteral("Doc Date"));
     const auto opts = rows.Options(QString(), {{"Opt_Not_Updated", QStringLiteral("Not Updated")},
                                                {"Opt_Updated", QStringLiteral("Already Updated")},
                                                {"Opt_All", QStringLiteral("All")}});
@@ -90,18 +84,12 @@ Update_Chq_Signed_By::Update_Chq_Signed_By() {
     strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { Excel(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(comp.button, &QPushButton::clicked, this, [this] { Company_Click(); });
-    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
     On(sign.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Chq_Sign,
                   QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y' "
                                  "ORDER BY EM_EMP_CODE"),
                   {}, QStringLiteral("Select Signing Person"));
     });
-    Complete_Range(DTP_Chq_From, DTP_Chq_To);
-    Complete_Range(DTP_Chq_To, DTP_Chq_From);
-    Complete_Range(DTP_Doc_From, DTP_Doc_To);
-    Complete_Range(DTP_Doc_To, DTP_Doc_From);
     // Only a line without a signatory has a box to tick.
     connect(VSF_det, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cSelect || row < 1 || VSF_det->Cell(Grid_Cell::Checked, row, cSelect).toInt() == 0;
@@ -121,10 +109,7 @@ Update_Chq_Signed_By::Update_Chq_Signed_By() {
 void Update_Chq_Signed_By::Form_Load() {
     Init_Grid_Det();
     const QDate today = Get_Server_Date().date();
-    for (DTPicker* d : {DTP_Chq_From, DTP_Chq_To, DTP_Doc_From, DTP_Doc_To}) {
-        d->Set_Value(today);
-        d->Set_Value(QDate());
-    }
+    Blank_Dates(today);
     DTP_Signed_Date->Set_Value(today);
     Opt_Not_Updated->setChecked(true);
     Center_Form(*this);
@@ -148,19 +133,6 @@ void Update_Chq_Signed_By::Init_Grid_Det() {
                                   {"Signed Date", 1200}});
     Use_Cheque_List_Look(*VSF_det);
     VSF_det->SetEditable(2);
-}
-
-void Update_Chq_Signed_By::Company_Click() {
-    Init_Grid_Det();
-    txt_BnkCode->clear();
-    txt_BnkName->clear();
-    Pick_Company(Txt_Comp);
-}
-
-void Update_Chq_Signed_By::Bank_Click() {
-    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
-    Init_Grid_Det();
-    Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), false);
 }
 
 void Update_Chq_Signed_By::View() {

@@ -15,6 +15,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Refusal.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -91,8 +92,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
     On(cmdCompany, &QPushButton::clicked, this, [this] { orv::banking::Pick_Finder_Company(*txtCompanyCode, *txtCompanyDesc); });
     On(cmdBank, &QPushButton::clicked, this, [this] {
         if (txtCompanyCode->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-            return;
+            throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
         }
         Pick_Into(txtBankName,
                   QStringLiteral("SELECT A.BA_BANKCODE, B.BM_BANKNAME, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK "
@@ -173,8 +173,7 @@ void frmFindBankTransfer::Cmd_Find_Click() {
             values);
     vsfBT->SetRows(vsfBT->FixedRows());
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No records found"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("No records found"), vbExclamation, QStringLiteral("Warning"));
     }
     const QLocale english(QLocale::English);
     for (; !rs.Eof(); rs.MoveNext()) {

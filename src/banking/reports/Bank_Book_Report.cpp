@@ -10,10 +10,6 @@
 #include <QHash>
 #include <QLocale>
 
-using orv::money::PaiseText;
-using orv::shell::Printable_Text;
-using orv::shell::Report_File;
-
 namespace orv::banking {
 
 using namespace book_text;

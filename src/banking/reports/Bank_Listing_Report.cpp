@@ -12,10 +12,6 @@
 
 #include <cmath>
 
-using orv::money::PaiseText;
-using orv::shell::Printable_Text;
-using orv::shell::Report_File;
-
 namespace orv::banking {
 
 using namespace book_text;
@@ -34,40 +30,24 @@ struct Listing_Pages {
     bool summary = false;
 
     void Heading() {
-        const int w = summary ? 97 : 132;
-        const int right = summary ? 100 : 135;
-        const QString name = Printable_Text(p.companyName);
         const QString from = Long_Date(p.sel.fromDay), to = Long_Date(p.sel.toDay);
-        const QString title = p.sel.postedOnly ? QStringLiteral("Bank Book")
-                                               : QStringLiteral("Check List For Bank Transactions For The Period From ") +
-                                                     from + QStringLiteral(" To ") + to;
-        f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
-        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + g_PrnBoldOn + name);
-        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
-        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(title.size())) + title);
-        f.Print(Blanks(3) + QStringLiteral("Bank     : ") + QString::number(p.sel.bankCode) + QLatin1Char('/') +
-                Printable_Text(p.bankName));
-        const QString run = QStringLiteral("Run Date : ") +
-                            English(p.runAt, summary ? "dd-MMM-yyyy" : "dd-MMM-yyyy HH:mm");
-        At(f, right - static_cast<int>(run.size()), run);
-        f.Print_Line();
-        f.Print(Blanks(3) + QStringLiteral("Bank Book For The Period From ") + from + QStringLiteral(" To ") + to);
-        const QString pageNo = QStringLiteral(" Page No : ") + QString::number(page);
-        At(f, right - static_cast<int>(pageNo.size()), pageNo);
-        f.Print_Line();
-        f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
-        if (summary) {
-            f.Print_Line(Blanks(3) + QStringLiteral("Trx    Trx                       GLCode GL Description                      Debit          Credit"));
-            f.Print_Line(Blanks(3) + QStringLiteral("Type   Description                                                          (Rs.)           (Rs.)"));
-        } else {
-            f.Print_Line(Blanks(3) + QStringLiteral("Trx    Doc No Cheque No. Chq Date   Particulars                        "
-                                                    "                             Amount          Amount Status"));
-            f.Print_Line(Blanks(3) + QStringLiteral("Type                                                                   "
-                                                    "                             Dr(Rs.)         Cr(Rs.)"));
-        }
-        f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
-        f.Print_Line();
+        Book_Heading h;
+        h.width = summary ? 97 : 132;
+        h.right = summary ? 100 : 135;
+        h.companyName = p.companyName;
+        h.title = p.sel.postedOnly ? QStringLiteral("Bank Book")
+                                   : QStringLiteral("Check List For Bank Transactions For The Period From ") + from +
+                                         QStringLiteral(" To ") + to;
+        h.account = QStringLiteral("Bank     : ") + QString::number(p.sel.bankCode) + QLatin1Char('/') + Printable_Text(p.bankName);
+        h.runDate = English(p.runAt, summary ? "dd-MMM-yyyy" : "dd-MMM-yyyy HH:mm");
+        h.range = QStringLiteral("Bank Book For The Period From ") + from + QStringLiteral(" To ") + to;
+        h.page = page;
+        h.summary = summary;
+        h.columns[0] = QStringLiteral("Trx    Doc No Cheque No. Chq Date   Particulars                        "
+                                      "                             Amount          Amount Status");
+        h.columns[1] = QStringLiteral("Type                                                                   "
+                                      "                             Dr(Rs.)         Cr(Rs.)");
+        Write_Book_Heading(f, h);
         ++page;
         lines = 12;
     }
@@ -112,11 +92,7 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
         f.Print_Line();
     };
     auto closeDay = [&](const QDate& day) {
-        At(f, 81, QString(51, QLatin1Char('-')));
-        At(f, 81, QStringLiteral("Total : "));
-        At(f, 96, Right(PaiseText(dayDr), 15));
-        At(f, 112, Right(PaiseText(dayCr), 15));
-        At(f, 81, QString(51, QLatin1Char('-')));
+        Day_Total(f, 51, 96, dayDr, dayCr);
         const qint64 closing = opening + dayDr - dayCr;
         At(f, 40, QStringLiteral("Closing Balance as on ") + Dmy(day) + QStringLiteral(" : "));
         balanceAt(closing);
@@ -124,19 +100,9 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
         opening = closing;
         dayDr = dayCr = 0;
     };
-    QDate day = lines.front().docDate;
-    qint32 prevTrx = 0;
-    pg.Check(3);
-    openDay(day);
-    for (const Book_Line& l : lines) {
-        if (l.docDate != day) {
-            pg.Check(4);
-            closeDay(day);
-            pg.Check(4);
-            openDay(l.docDate);
-        }
+    Walk_Book_Days(lines, [&pg](int n) { pg.Check(n); }, openDay, closeDay, [&](const Book_Line& l, bool newDocument) {
         pg.Check(1);
-        if (l.trxId != prevTrx) {
+        if (newDocument) {
             At(f, 4, l.trxType);
             At(f, 11, l.docNo);
         }
@@ -167,11 +133,7 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
             At(f, 40, parts[i]);
             f.Print_Line();
         }
-        day = l.docDate;
-        prevTrx = l.trxId;
-    }
-    pg.Check(4);
-    closeDay(day);
+    });
 
     pg.summary = true;
     pg.page = 1;

@@ -2,6 +2,7 @@
 // The layout pieces the bank and cash books share: blanks, fields left or
 // right in a width, centring blanks, English month names, and a field
 // placed at a column.
+#include "platform/db/Money.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDateTime>
@@ -11,6 +12,11 @@
 #include <cmath>
 
 namespace orv::banking::book_text {
+
+// The report file and the texts every book is written with.
+using orv::money::PaiseText;
+using orv::shell::Printable_Text;
+using orv::shell::Report_File;
 
 inline QString Blanks(int n) { return QString(n > 0 ? n : 0, QLatin1Char(' ')); }
 // A value longer than the width is written whole.
@@ -60,6 +66,16 @@ inline void At(orv::shell::Report_File& f, int column, const QString& text) {
     if (f.Column() > column) f.Print_Line();
     f.Tab(column);
     f.Print(text);
+}
+// A day's totals of the daily books: "Total : " between two rules of
+// `ruleWidth` from column 81, the debits right in 15 columns from
+// `drColumn`, the credits 16 further on.
+inline void Day_Total(orv::shell::Report_File& f, int ruleWidth, int drColumn, qint64 dr, qint64 cr) {
+    At(f, 81, QString(ruleWidth, QLatin1Char('-')));
+    At(f, 81, QStringLiteral("Total : "));
+    At(f, drColumn, Right(PaiseText(dr), 15));
+    At(f, drColumn + 16, Right(PaiseText(cr), 15));
+    At(f, 81, QString(ruleWidth, QLatin1Char('-')));
 }
 
 } // namespace orv::banking::book_text

@@ -12,10 +12,6 @@
 
 #include <cmath>
 
-using orv::money::PaiseText;
-using orv::shell::Printable_Text;
-using orv::shell::Report_File;
-
 namespace orv::banking {
 
 using namespace book_text;
@@ -54,41 +50,26 @@ struct Pages {
     }
 
     void Heading() {
-        const int w = summary ? 97 : 130;
-        const int right = summary ? 100 : 133;
-        const QString name = Printable_Text(p.companyName);
-        const QString title = Title();
         const QString from = Long_Date(p.sel.fromDay), to = Long_Date(p.sel.toDay);
-        f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
-        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + g_PrnBoldOn + name);
-        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
-        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(title.size())) + title);
-        f.Print(Blanks(3) + (p.sel.cash ? QStringLiteral("Cash     : ") : QStringLiteral("Bank     : ")) +
-                QString::number(p.sel.bankCode) + QLatin1Char('/') + Printable_Text(p.bankName));
-        const QString run = QStringLiteral("Run Date : ") + English(p.runAt, "dd-MMM-yyyy HH:mm");
-        At(f, right - static_cast<int>(run.size()), run);
-        f.Print_Line();
-        const QString range = summary ? (p.sel.cash ? QStringLiteral("Cash Book For The Period From ")
-                                                    : QStringLiteral("Bank Book For The Period From ")) +
-                                            from + QStringLiteral(" To ") + to
-                                      : QStringLiteral("From ") + from + QStringLiteral(" To ") + to;
-        f.Print(Blanks(3) + range);
-        const QString pageNo = QStringLiteral(" Page No : ") + QString::number(page);
-        At(f, right - static_cast<int>(pageNo.size()), pageNo);
-        f.Print_Line();
-        f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
-        if (summary) {
-            f.Print_Line(Blanks(3) + QStringLiteral("Trx    Trx                       GLCode GL Description                      Debit          Credit"));
-            f.Print_Line(Blanks(3) + QStringLiteral("Type   Description                                                          (Rs.)           (Rs.)"));
-        } else {
-            f.Print_Line(Blanks(3) + (p.sel.cash
-                                          ? QStringLiteral("Trx    Doc No Particulars                                                    Team Loc           Amount          Amount Status")
-                                          : QStringLiteral("Trx    Doc No Cheque No. Chq Date   Particulars                              Team Loc           Amount          Amount Status")));
-            f.Print_Line(Blanks(3) + QStringLiteral("Type                                                                                            Dr(Rs.)         Cr(Rs.)      "));
-        }
-        f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
-        f.Print_Line();
+        Book_Heading h;
+        h.width = summary ? 97 : 130;
+        h.right = summary ? 100 : 133;
+        h.companyName = p.companyName;
+        h.title = Title();
+        h.account = (p.sel.cash ? QStringLiteral("Cash     : ") : QStringLiteral("Bank     : ")) + QString::number(p.sel.bankCode) +
+                    QLatin1Char('/') + Printable_Text(p.bankName);
+        h.runDate = English(p.runAt, "dd-MMM-yyyy HH:mm");
+        h.range = summary ? (p.sel.cash ? QStringLiteral("Cash Book For The Period From ")
+                                        : QStringLiteral("Bank Book For The Period From ")) +
+                                from + QStringLiteral(" To ") + to
+                          : QStringLiteral("From ") + from + QStringLiteral(" To ") + to;
+        h.page = page;
+        h.summary = summary;
+        h.columns[0] = p.sel.cash
+                           ? QStringLiteral("Trx    Doc No Particulars                                                    Team Loc           Amount          Amount Status")
+                           : QStringLiteral("Trx    Doc No Cheque No. Chq Date   Particulars                              Team Loc           Amount          Amount Status");
+        h.columns[1] = QStringLiteral("Type                                                                                            Dr(Rs.)         Cr(Rs.)      ");
+        Write_Book_Heading(f, h);
         ++page;
         lines = 12;
     }
@@ -129,29 +110,15 @@ bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p, std::vector<Boo
         f.Print_Line();
     };
     auto closeDay = [&](const QDate& day) {
-        At(f, 81, QString(49, QLatin1Char('-')));
-        At(f, 81, QStringLiteral("Total : "));
-        At(f, 92, Right(PaiseText(dayDr), 15));
-        At(f, 108, Right(PaiseText(dayCr), 15));
-        At(f, 81, QString(49, QLatin1Char('-')));
+        Day_Total(f, 49, 92, dayDr, dayCr);
         const qint64 closing = opening + dayDr - dayCr;
         At(f, 81, QStringLiteral("Closing Balance as on ") + Dmy(day) + QStringLiteral(" : ") + Balance(closing));
         f.Print_Line();
         opening = closing;
         dayDr = dayCr = 0;
     };
-    QDate prevDay = lines.front().docDate;
-    qint32 prevTrx = 0;
-    pg.Check(3);
-    openDay(prevDay);
-    for (const Book_Line& l : lines) {
-        if (l.docDate != prevDay) {  // calendar days: the time of day never splits one
-            pg.Check(4);
-            closeDay(prevDay);
-            pg.Check(4);
-            openDay(l.docDate);
-        }
-        if (l.trxId != prevTrx) {
+    Walk_Book_Days(lines, [&pg](int n) { pg.Check(n); }, openDay, closeDay, [&](const Book_Line& l, bool newDocument) {
+        if (newDocument) {
             pg.Check(1);
             At(f, 4, l.trxType);
             At(f, 11, l.docNo);
@@ -194,11 +161,7 @@ bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p, std::vector<Boo
             if (!own) At(f, descColumn, glLine);
             fields();
         }
-        prevDay = l.docDate;
-        prevTrx = l.trxId;
-    }
-    pg.Check(4);
-    closeDay(prevDay);
+    });
     return true;
 }
 
@@ -208,6 +171,56 @@ void Write_Daily_Summary(Report_File& f, const Daily_Book_Print& p, const std::v
     if (f.Column() > 1) f.Print_Line();
     pg.Heading();
     Write_Type_Gl_Summary(f, groups ? *groups : Bank_Book_Groups(p.sel), pg.lines, [&pg] { pg.Heading(); });
+}
+
+void Write_Book_Heading(Report_File& f, const Book_Heading& h) {
+    const int w = h.width;
+    const QString name = Printable_Text(h.companyName);
+    f.Print_Line();
+    f.Print_Line(g_PrnCondensedOn);
+    f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + g_PrnBoldOn + name);
+    f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Line(Blanks(3) + Half(w - static_cast<int>(h.title.size())) + h.title);
+    f.Print(Blanks(3) + h.account);
+    const QString run = QStringLiteral("Run Date : ") + h.runDate;
+    At(f, h.right - static_cast<int>(run.size()), run);
+    f.Print_Line();
+    f.Print(Blanks(3) + h.range);
+    const QString pageNo = QStringLiteral(" Page No : ") + QString::number(h.page);
+    At(f, h.right - static_cast<int>(pageNo.size()), pageNo);
+    f.Print_Line();
+    f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
+    if (h.summary) {
+        f.Print_Line(Blanks(3) + QStringLiteral("Trx    Trx                       GLCode GL Description                      Debit          Credit"));
+        f.Print_Line(Blanks(3) + QStringLiteral("Type   Description                                                          (Rs.)           (Rs.)"));
+    } else {
+        f.Print_Line(Blanks(3) + h.columns[0]);
+        f.Print_Line(Blanks(3) + h.columns[1]);
+    }
+    f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
+    f.Print_Line();
+}
+
+void Walk_Book_Days(const std::vector<Book_Line>& lines, const std::function<void(int)>& check,
+                    const std::function<void(const QDate&)>& openDay, const std::function<void(const QDate&)>& closeDay,
+                    const std::function<void(const Book_Line&, bool newDocument)>& line) {
+    QDate day = lines.front().docDate;
+    qint32 prevTrx = 0;
+    check(3);
+    openDay(day);
+    for (const Book_Line& l : lines) {
+        if (l.docDate != day) {  // calendar days: the time of day never splits one
+            check(4);
+            closeDay(day);
+            check(4);
+            openDay(l.docDate);
+        }
+        line(l, l.trxId != prevTrx);
+        day = l.docDate;
+        prevTrx = l.trxId;
+    }
+    check(4);
+    closeDay(day);
 }
 
 void Write_Type_Gl_Summary(Report_File& f, const std::vector<Book_Group>& groups, int& lines,

@@ -35,4 +35,27 @@ void Write_Daily_Summary(orv::shell::Report_File& f, const Daily_Book_Print& p,
 void Write_Type_Gl_Summary(orv::shell::Report_File& f, const std::vector<Book_Group>& groups, int& lines,
                            const std::function<void()>& heading);
 
+// The heading both daily books print, `width` wide: the company's name
+// centred and underlined in bold, the title centred, the account line and
+// the range line with the run date and the page number ending at column
+// `right`, between rules the summary's column headings or the two given,
+// and a blank line.
+struct Book_Heading {
+    int width = 0, right = 0;
+    QString companyName, title, account, runDate, range;
+    int page = 1;
+    bool summary = false;
+    QString columns[2];
+};
+void Write_Book_Heading(orv::shell::Report_File& f, const Book_Heading& h);
+
+// The walk both daily books take through their lines (at least one): the
+// first day opened (kept whole on its page by `check(3)`), at each change of
+// day the day before closed and the next opened (`check(4)` before each),
+// each line written (with whether it begins another document), and the last
+// day closed.
+void Walk_Book_Days(const std::vector<Book_Line>& lines, const std::function<void(int)>& check,
+                    const std::function<void(const QDate&)>& openDay, const std::function<void(const QDate&)>& closeDay,
+                    const std::function<void(const Book_Line&, bool newDocument)>& line);
+
 } // namespace orv::banking

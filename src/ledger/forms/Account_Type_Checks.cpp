@@ -3,6 +3,7 @@
 #include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -73,18 +74,9 @@ void Gl_Code_Range::Pick(bool intoFrom, const QStringList& types) const {
     Pick_GL_Of_Types(types, intoFrom ? from : to, intoFrom ? to : nullptr);
 }
 
-bool Gl_Code_Range::Check() const {
+void Gl_Code_Range::Check() const {
     const bool hasFrom = !from->text().trimmed().isEmpty();
     const bool hasTo = !to->text().trimmed().isEmpty();
-    if (hasTo && !hasFrom) {
-        MsgBox(QStringLiteral("Select From GL Code."), vbCritical);
-        Try_Set_Focus(fromButton);
-        return false;
-    }
-    if (hasFrom && !hasTo) {
-        MsgBox(QStringLiteral("Select To GL Code."), vbCritical);
-        Try_Set_Focus(toButton);
-        return false;
-    }
-    return true;
+    if (hasTo && !hasFrom) throw orv::db::Refusal(QStringLiteral("Select From GL Code."), vbCritical).Focus(fromButton);
+    if (hasFrom && !hasTo) throw orv::db::Refusal(QStringLiteral("Select To GL Code."), vbCritical).Focus(toButton);
 }

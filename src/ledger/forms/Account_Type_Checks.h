@@ -34,7 +34,7 @@ struct Gl_Code_Range {
     static Gl_Code_Range Add(orv::ui::Form_Rows& rows, bool readOnly);
     // Picks into the From box (and the To box with it) or the To box.
     void Pick(bool intoFrom, const QStringList& types) const;
-    // False, with the message shown and the missing end's button focused,
-    // when only one end is given.
-    bool Check() const;
+    // Refuses a range with only one end given, the missing end's button
+    // focused.
+    void Check() const;
 };

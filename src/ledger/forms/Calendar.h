@@ -8,10 +8,6 @@
 #include <QString>
 
 namespace orv::db { class Recordset; }
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // Defines a company's financial year: its name, dates, periods and quarters.
 // A year can be changed until it is first opened; then it shows read-only,

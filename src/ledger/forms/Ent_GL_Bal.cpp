@@ -101,11 +101,7 @@ void Last_Year_Form::Set_Acc_Type(const QString& type) {
 int Last_Year_Form::Company() const { return Tag(Txt_Company).toInt(); }
 
 bool Last_Year_Form::Pick_Year() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return false;
-    }
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     return Pick_Into(Txt_Year,
                      QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                                     "AND (GC_YEAR_STATUS IS NULL OR GC_YEAR_STATUS <> 'O') ORDER BY GC_YEAR"),
@@ -153,18 +149,9 @@ void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
 int Last_Year_Form::Flag_Col() const { return VSF_GL->ColIndex(kFlagKey); }
 int Last_Year_Form::Total_Col() const { return VSF_GL->ColIndex(kTotalKey); }
 
-bool Last_Year_Form::Require_Company_And_Year() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return false;
-    }
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        Try_Set_Focus(Cmd_Year);
-        return false;
-    }
-    return true;
+void Last_Year_Form::Require_Company_And_Year() {
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation).Focus(Cmd_Year);
 }
 
 void Last_Year_Form::Split(qint64 amount, qint64* dr, qint64* cr) const {
@@ -239,7 +226,7 @@ void Ent_GL_Bal::Add_Period_Columns() {
 }
 
 void Ent_GL_Bal::Cmd_View_Click() {
-    if (!Require_Company_And_Year()) return;
+    Require_Company_And_Year();
     Wait_Cursor wait;
     Add_Period_Columns();
     if (Flag_Col() < 0) return;

@@ -35,7 +35,7 @@ protected:
     // "E" or "I": the account type the form works on.
     QString mAccType = QStringLiteral("E");
     void Set_Acc_Type(const QString& type);
-    // Year pick; true when a year was chosen.
+    // Year pick; true when a year was chosen. Refuses without a company.
     bool Pick_Year();
     struct Period_Column {
         QDate period;
@@ -51,8 +51,8 @@ protected:
     // (-1 before the periods are laid out).
     int Flag_Col() const;
     int Total_Col() const;
-    // "Select Company" or "Select Year" when one is missing; false then.
-    bool Require_Company_And_Year();
+    // Refuses with "Select Company" or "Select Year" when one is missing.
+    void Require_Company_And_Year();
     int Company() const;
     // A signed amount in the GL's own sense into debit and credit, in paise.
     void Split(qint64 amount, qint64* dr, qint64* cr) const;

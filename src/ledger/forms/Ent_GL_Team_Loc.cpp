@@ -183,7 +183,7 @@ void Ent_GL_Team_Loc::Load_GL_Balance_Row() {
 }
 
 void Ent_GL_Team_Loc::Load_Stored_Rows() {
-    if (!Require_Company_And_Year()) return;
+    Require_Company_And_Year();
     Wait_Cursor wait;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_YEAR = ? AND TM_GLCODE = ? "

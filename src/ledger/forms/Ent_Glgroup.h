@@ -7,7 +7,6 @@
 
 namespace orv::ui {
 class TreeView;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Enter Gl Group": the income group and business activity of every income

@@ -1,12 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QPushButton;
-
-namespace orv::ui {
-class VSFlexGrid;
-} // namespace orv::ui
+#include "platform/ui/Form_Fwd.h"
 
 // "Define Activities": the business segments of ZB_BUSINESS_SEGMENTS in one
 // grid. New rows are inserted, stored ones rewritten and stamped again, all

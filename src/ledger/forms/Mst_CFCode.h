@@ -1,12 +1,10 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class TreeView;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Define Cash Flow Groups": the cash-flow codes of ZB_FIN_CFCODES in one

@@ -9,7 +9,6 @@ class Stamp_Box;
 
 namespace orv::ui {
 class SSTab;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Define Company": one group company at a time, its row of ZB_COMPANYMST

@@ -6,11 +6,6 @@
 
 class Stamp_Box;
 
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Define GL Codes": one GL code of ZB_GLMST at a time with all its flags,
 // its FBT valuation ranges in a frame of their own, and a second face that
 // lists, prints and exports GL codes.

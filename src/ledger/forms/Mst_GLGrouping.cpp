@@ -265,13 +265,9 @@ void Mst_GLGrouping::Add_Tree_Node(const QString& label, const QString& glCode) 
 
 void Mst_GLGrouping::Add_Group_Node() {
     Tree_Node current = tv->Node(currentKey_);
-    if (!current) {
-        MsgBox(QStringLiteral("Select the Parent Node"), vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
+    if (!current) throw orv::db::Refusal(QStringLiteral("Select the Parent Node"), vbExclamation, QStringLiteral("Warning"));
     if (Is_Leaf(current)) {
-        MsgBox(QStringLiteral("Can not Add Under GL Code Node"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Can not Add Under GL Code Node"), vbExclamation, QStringLiteral("Warning"));
     }
     const QString label = InputBox(QStringLiteral("Enter Label for Node "), QStringLiteral("New Node"));
     if (label.isEmpty()) return;
@@ -280,13 +276,9 @@ void Mst_GLGrouping::Add_Group_Node() {
 
 void Mst_GLGrouping::Add_GL_Leaf() {
     Tree_Node current = tv->Node(currentKey_);
-    if (!current) {
-        MsgBox(QStringLiteral("Select the Parent Node"), vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
+    if (!current) throw orv::db::Refusal(QStringLiteral("Select the Parent Node"), vbExclamation, QStringLiteral("Warning"));
     if (Is_Leaf(current)) {
-        MsgBox(QStringLiteral("Can not Add GL Code under the selected Node"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Can not Add GL Code under the selected Node"), vbExclamation, QStringLiteral("Warning"));
     }
     const int r = Lv->Row();
     if (Lv->Rows() <= 1 || r < 1 || r >= Lv->Rows()) return;
@@ -314,8 +306,7 @@ void Mst_GLGrouping::Rename_Node() {
     Tree_Node current = tv->Node(currentKey_);
     if (!current) return;
     if (Is_Leaf(current)) {
-        MsgBox(QStringLiteral("Can not rename GL Description"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Can not rename GL Description"), vbExclamation, QStringLiteral("Warning"));
     }
     tv->Start_Label_Edit();
 }

@@ -6,7 +6,6 @@
 namespace orv::ui {
 class TreeView;
 class Tree_Node;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "GL Grouping": the tree of one GL group. Headings are added under the

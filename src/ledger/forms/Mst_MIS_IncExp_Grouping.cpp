@@ -342,10 +342,7 @@ void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
                            "AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
             {Side()});
     Init_Export_Grid(QStringLiteral("GLCodes"));
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Record not found."), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Record not found."), vbInformation);
     auto* g = PG->Inner_Grid;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g->Rows();

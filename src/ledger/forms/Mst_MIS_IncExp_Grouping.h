@@ -7,9 +7,7 @@
 #include <vector>
 
 namespace orv::ui {
-class PrintGrid;
 class TreeView;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Income Expense Grouping": the management income and expense groups of

@@ -343,8 +343,7 @@ void Mst_Sundry::cmdDelete_Click() {
     VSFlexGrid& g = *vsfCode;
     const int row = g.Row();
     if (row < g.FixedRows() || g.TextMatrix(row, C_Code).isEmpty()) {
-        MsgBox(QStringLiteral("Click the record and delete"), vbInformation, QStringLiteral("Message"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Click the record and delete"), vbInformation, QStringLiteral("Message"));
     }
     const QString question = QStringLiteral("Do you want to delete this record? \n\nCode :") + g.TextMatrix(row, C_Code) +
                              QStringLiteral("\nDesc :") + g.TextMatrix(row, C_Desc);

@@ -1,12 +1,10 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
-
-class QPushButton;
+#include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
 class TreeView;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Define Team Group": the team groups (lookup type 47) as a tree with their

@@ -272,12 +272,11 @@ void Mst_TrxType_Barrel::Cmd_Copy_Click() {
         {Txt_StartNumber, "Start"}, {Txt_EndNumber, "End"}, {Txt_NextNumber, "Next"}};
     orv::doc::Doc_No values[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        if (!Number_Of(boxes[i].first->text(), &values[i]) || values[i] == 0) {
-            MsgBox(QStringLiteral("Enter a proper ") + QString::fromLatin1(boxes[i].second) + QStringLiteral(" number"),
-                   vbCritical);
-            Try_Set_Focus(boxes[i].first);
-            return;
-        }
+        if (!Number_Of(boxes[i].first->text(), &values[i]) || values[i] == 0)
+            throw orv::db::Refusal(QStringLiteral("Enter a proper ") + QString::fromLatin1(boxes[i].second) +
+                                       QStringLiteral(" number"),
+                                   vbCritical)
+                .Focus(boxes[i].first);
     }
     VSFlexGrid& g = *Vsf;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {

@@ -74,7 +74,7 @@ Run_Grid_Form::Run_Grid_Form(const QString& caption, const QString& boxHeading, 
 
 void Run_Grid_Form::Form_Load() { Place_Top_Left(*this); }
 
-bool Run_Grid_Form::Fill_Run_Grid() {
+void Run_Grid_Form::Fill_Run_Grid() {
     VSF->SetRows(1);
     marked_.clear();
     orv::db::Recordset rs(App_Conn());
@@ -85,9 +85,8 @@ bool Run_Grid_Form::Fill_Run_Grid() {
                            "ORDER BY s.GS_YEAR, s.GS_PERIOD_NO, s.GS_SUPPL_NO"),
             {Tag(txt_CompFrom).toInt()});
     if (rs.RecordCount() == 0) {
-        MsgBox(kNoYear, vbOKOnly);
         After_Fill();
-        return false;
+        throw orv::db::Refusal(kNoYear, vbOKOnly);
     }
     VSF->SetRows(rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
@@ -104,7 +103,6 @@ bool Run_Grid_Form::Fill_Run_Grid() {
         VSF->SetCell(Grid_Cell::Fore_Color, r, cNo, r, cCount - 1, kBlack);
     }
     After_Fill();
-    return true;
 }
 
 bool Run_Grid_Form::Ticked(int row) const { return VSF->Cell(Grid_Cell::Checked, row, cBox).toInt() == 1; }
@@ -202,10 +200,7 @@ void OpCl_OpPeriod::Show_Supplementary() {
                            "ON c.GC_COMPANY = s.GS_COMPANY AND c.GC_YEAR = s.GS_YEAR WHERE c.GC_YEAR_STATUS = 'O' "
                            "AND s.GS_COMPANY = ? ORDER BY s.GS_PERIOD"),
             {Tag(txt_CompFrom).toInt()});
-    if (rs.RecordCount() == 0) {
-        MsgBox(kNoYear, vbOKOnly);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(kNoYear, vbOKOnly);
     for (; !rs.Eof(); rs.MoveNext()) cmb_period->addItem(Period_Text(rs["GS_PERIOD"].Date()));
     cmb_period->setCurrentIndex(0);
     Frm_supl->show();
@@ -258,26 +253,27 @@ void OpCl_ClPeriod::Confirm() {
     Wait_Cursor wait;
     for (int r = 1; r < VSF->Rows(); ++r) {
         if (!Marked(r) || VSF->TextMatrix(r, cStatus) != QLatin1String("O")) continue;
-        if (!Check_Unposted_Lines(r) || !Check_Depreciation_Jv(r)) return;
+        Check_Unposted_Lines(r);
+        Check_Depreciation_Jv(r);
         Close_Run(r);  // an error ends the step, shown as "Error : ..."
     }
 }
 
-bool OpCl_ClPeriod::Check_Unposted_Lines(int row) {
+void OpCl_ClPeriod::Check_Unposted_Lines(int row) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_SUPL_NO = ? "
                            "AND COALESCE(NULLIF(TM_FINALISED_FLG, ''), 'N') = 'N' AND TM_SRC_COMPANY = ?"),
             {Row_Period(row), VSF->TextMatrix(row, cSupl), Tag(txt_CompFrom).toInt()});
-    if (rs["ROW_COUNT"].Int() == 0) return true;
-    MsgBox(QStringLiteral("Unposted Transactions Exists for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
-           vbOKOnly);
-    return false;
+    if (rs["ROW_COUNT"].Int() == 0) return;
+    throw orv::db::Refusal(
+        QStringLiteral("Unposted Transactions Exists for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
+        vbOKOnly);
 }
 
-bool OpCl_ClPeriod::Check_Depreciation_Jv(int row) {
+void OpCl_ClPeriod::Check_Depreciation_Jv(int row) {
     // Depreciation keeps its rows in a table of its own, there once that
     // part of the program is.
-    if (!orv::schema::TableExists(App_Conn(), QStringLiteral("ZB_FA_DEPRE"))) return true;
+    if (!orv::schema::TableExists(App_Conn(), QStringLiteral("ZB_FA_DEPRE"))) return;
     // The year's depreciation is computed first, so a month never closes
     // without it.
     Call_Routine(QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_Depreciation"),
@@ -287,10 +283,10 @@ bool OpCl_ClPeriod::Check_Depreciation_Jv(int row) {
         QStringLiteral(
             "SELECT COUNT(*) AS ROW_COUNT FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL AND DP_PERIOD = ? AND DP_COMPANY = ?"),
         {Row_Period(row), Tag(txt_CompFrom).toInt()});
-    if (rs["ROW_COUNT"].Int() == 0) return true;
-    MsgBox(QStringLiteral("Depreciation JV not created for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
-           vbOKOnly);
-    return false;
+    if (rs["ROW_COUNT"].Int() == 0) return;
+    throw orv::db::Refusal(
+        QStringLiteral("Depreciation JV not created for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
+        vbOKOnly);
 }
 
 void OpCl_ClPeriod::Close_Run(int row) {

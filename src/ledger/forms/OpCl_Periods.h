@@ -22,9 +22,9 @@ protected:
     // open (opening) or closed (closing).
     Run_Grid_Form(const QString& caption, const QString& boxHeading, bool tickOpen);
     void Form_Load() override;
-    // Clears and fills the grid; false (after the message) when the company
-    // has no run in an open year.
-    bool Fill_Run_Grid();
+    // Clears and fills the grid; refuses when the company has no run in an
+    // open year.
+    void Fill_Run_Grid();
     virtual void Row_Clicked(int row) = 0;
     // Runs after every fill of the grid.
     virtual void After_Fill() {}
@@ -77,7 +77,8 @@ protected:
 
 private:
     void Confirm();
-    bool Check_Unposted_Lines(int row);
-    bool Check_Depreciation_Jv(int row);
+    // Refuse to close a run with unposted lines or without its depreciation.
+    void Check_Unposted_Lines(int row);
+    void Check_Depreciation_Jv(int row);
     void Close_Run(int row);
 };

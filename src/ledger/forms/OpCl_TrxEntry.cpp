@@ -29,9 +29,7 @@ OpCl_TrxEntry::OpCl_TrxEntry() {
     setWindowTitle(QStringLiteral("Close Transaction Entry"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
-    txt_CompFrom = company.box;
-    cmd_compFrom = company.button;
+    Add_Company(rows, [this] { Offer_Year(); });
     txt_year = rows.Text("txt_year", QStringLiteral("Year"), {.readOnly = true});
     txt_stdate = rows.Text("txt_stdate", QStringLiteral("Start Date"), {.readOnly = true});
     txt_enddate = rows.Text("txt_enddate", QStringLiteral("End Date"), {.readOnly = true});
@@ -39,13 +37,7 @@ OpCl_TrxEntry::OpCl_TrxEntry() {
     outer->addWidget(new QLabel(QStringLiteral("Before Closing Transaction Entry Check Following :"), this));
     outer->addWidget(new QLabel(QStringLiteral("*"), this));
 
-    Button_Strip strip(this, *outer);
-    Cmd_Open = strip.Add("Cmd_Open", "RUN", QStringLiteral("CloseTransaction  Entry"), [this] { Cmd_Open_Click(); });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Open->setEnabled(true); });
-    Cmd_Cancel = strip.Add("Cmd_Cancel", "CLOSE", QStringLiteral("Cancel"), [this] { Unload(); });
-    On(cmd_compFrom, &QPushButton::clicked, this, [this] {
-        if (Pick_Company(txt_CompFrom)) Offer_Year();
-    });
+    Add_Run_Buttons(*outer, QStringLiteral("CloseTransaction  Entry"), nullptr);
 }
 
 void OpCl_TrxEntry::Form_Load() { Center_Form(*this); }
@@ -66,7 +58,7 @@ void OpCl_TrxEntry::Offer_Year() {
     txt_enddate->setText(Format_Sql_Date(rs["GC_YEAR_END_DATE"].Date()));
 }
 
-void OpCl_TrxEntry::Cmd_Open_Click() {
+void OpCl_TrxEntry::Open_Click() {
     const QString companyTag = Tag(txt_CompFrom);
     if (companyTag.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select company"), vbOKOnly);
     const QString year = txt_year->text();

@@ -1,30 +1,26 @@
 #pragma once
+#include "ledger/forms/Year_Run_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 // Closes transaction entry of the company's earliest open year whose entry
 // is still open, once its asset year and every run are closed, and carries
 // the year's balances forward: one transaction.
-class OpCl_TrxEntry : public orv::ui::Form {
+class OpCl_TrxEntry : public Year_Run_Form {
     Q_OBJECT
 public:
     OpCl_TrxEntry();
 
-    QLineEdit* txt_CompFrom = nullptr;
-    QPushButton* cmd_compFrom = nullptr;
     QLineEdit* txt_year = nullptr;
     QLineEdit* txt_stdate = nullptr;
     QLineEdit* txt_enddate = nullptr;
-    QPushButton* Cmd_Open = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Cancel = nullptr;
 
 protected:
     void Form_Load() override;
+    void Open_Click() override;
 
 private:
     void Offer_Year();
-    void Cmd_Open_Click();
 };
 
 // Brings the GL balances of a company's period and run up to date from the

@@ -41,26 +41,14 @@ Year_Action_Form::Year_Action_Form(Year_Action action) : action_(std::move(actio
     setWindowTitle(action_.caption);
     outer_ = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
-    txt_CompFrom = company.box;
-    cmd_compFrom = company.button;
+    Add_Company(rows, [this] { Fill_Year_List(); });
     Cmb_Year = Year_List(this, "Cmb_Year");
     rows.Add(Cmb_Year, QStringLiteral("Year"));
     txt_stdate = rows.Text("txt_stdate", QStringLiteral("Start Date"), {.readOnly = true});
     txt_enddate = rows.Text("txt_enddate", QStringLiteral("End Date"), {.readOnly = true});
     outer_->addLayout(rows.Layout());
 
-    Button_Strip strip(this, *outer_);
-    Cmd_Open = strip.Add("Cmd_Open", "RUN", action_.caption, [this] { Cmd_Open_Click(); });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
-        Cmd_Open->setEnabled(true);
-        Fill_Year_List();
-    });
-    Cmd_Cancel = strip.Add("Cmd_Cancel", "CLOSE", QStringLiteral("Cancel"), [this] { Unload(); });
-
-    On(cmd_compFrom, &QPushButton::clicked, this, [this] {
-        if (Pick_Company(txt_CompFrom)) Fill_Year_List();
-    });
+    Add_Run_Buttons(*outer_, action_.caption, [this] { Fill_Year_List(); });
     On(Cmb_Year, &QComboBox::activated, this, [this](int) { Show_Dates(); });
 }
 
@@ -92,7 +80,7 @@ void Year_Action_Form::Show_Dates() {
     txt_enddate->setText(Dd_Mon_Yyyy(rs["GC_YEAR_END_DATE"].Date()));
 }
 
-void Year_Action_Form::Cmd_Open_Click() {
+void Year_Action_Form::Open_Click() {
     if (action_.askFirst && MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
     const QString year = Cmb_Year->currentText();
     if (year.isEmpty()) return;
@@ -132,9 +120,7 @@ OpCl_CLYear_Provisional::OpCl_CLYear_Provisional() {
     setWindowTitle(QStringLiteral("Provisional Year Closing"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
-    txt_CompFrom = company.box;
-    cmd_compFrom = company.button;
+    Add_Company(rows, [this] { Fill_Transfer_Years(); });
     Cmb_FrYear = Year_List(this, "Cmb_FrYear");
     rows.Add(Cmb_FrYear, QStringLiteral("Year"));
     Cmb_ToYear = Year_List(this, "Cmb_ToYear");
@@ -147,16 +133,7 @@ OpCl_CLYear_Provisional::OpCl_CLYear_Provisional() {
         l->setTextFormat(Qt::PlainText);
         outer->addWidget(l);
     }
-    Button_Strip strip(this, *outer);
-    Cmd_Open = strip.Add("Cmd_Open", "RUN", QStringLiteral("Close Year"), [this] { Cmd_Open_Click(); });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
-        Cmd_Open->setEnabled(true);
-        Fill_Transfer_Years();
-    });
-    Cmd_Cancel = strip.Add("Cmd_Cancel", "CLOSE", QStringLiteral("Cancel"), [this] { Unload(); });
-    On(cmd_compFrom, &QPushButton::clicked, this, [this] {
-        if (Pick_Company(txt_CompFrom)) Fill_Transfer_Years();
-    });
+    Add_Run_Buttons(*outer, QStringLiteral("Close Year"), [this] { Fill_Transfer_Years(); });
 }
 
 void OpCl_CLYear_Provisional::Form_Load() {
@@ -186,7 +163,7 @@ void OpCl_CLYear_Provisional::Fill_Transfer_Years() {
     }
 }
 
-void OpCl_CLYear_Provisional::Cmd_Open_Click() {
+void OpCl_CLYear_Provisional::Open_Click() {
     if (Tag(txt_CompFrom).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company  "), vbOKOnly);
     if (Cmb_FrYear->currentText().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Transfer From Year  "), vbOKOnly);
     if (Cmb_ToYear->currentText().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Transfer To Year  "), vbOKOnly);

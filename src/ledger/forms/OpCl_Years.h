@@ -3,6 +3,7 @@
 // year's balances into the next open year. Each picks a company, offers the
 // years its one action applies to and calls one routine for the company and
 // year.
+#include "ledger/forms/Year_Run_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -19,26 +20,21 @@ struct Year_Action {
     bool centred = true;       // else placed at the top left
 };
 
-class Year_Action_Form : public orv::ui::Form {
+class Year_Action_Form : public Year_Run_Form {
 public:
-    QLineEdit* txt_CompFrom = nullptr;
-    QPushButton* cmd_compFrom = nullptr;
     QComboBox* Cmb_Year = nullptr;
     QLineEdit* txt_stdate = nullptr;
     QLineEdit* txt_enddate = nullptr;
-    QPushButton* Cmd_Open = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Cancel = nullptr;
 
 protected:
     explicit Year_Action_Form(Year_Action action);
     void Form_Load() override;
+    void Open_Click() override;
     QVBoxLayout* outer_ = nullptr;
 
 private:
     void Fill_Year_List();
     void Show_Dates();
-    void Cmd_Open_Click();
 
     Year_Action action_;
 };
@@ -64,25 +60,20 @@ public:
 
 // Carries the balances of the company's earliest open year into the next
 // open year.
-class OpCl_CLYear_Provisional : public orv::ui::Form {
+class OpCl_CLYear_Provisional : public Year_Run_Form {
     Q_OBJECT
 public:
     OpCl_CLYear_Provisional();
 
-    QLineEdit* txt_CompFrom = nullptr;
-    QPushButton* cmd_compFrom = nullptr;
     QComboBox* Cmb_FrYear = nullptr;
     QComboBox* Cmb_ToYear = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QPushButton* Cmd_Open = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Cancel = nullptr;
 
 protected:
     void Form_Load() override;
+    void Open_Click() override;
 
 private:
     void Fill_Transfer_Years();
-    void Cmd_Open_Click();
 };

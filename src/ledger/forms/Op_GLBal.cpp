@@ -1,6 +1,7 @@
 #include "ledger/forms/Op_GLBal.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Entry_Grid.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
@@ -110,12 +111,7 @@ void Op_GLBal::Form_Load() {
 
 void Op_GLBal::Init_Balance_Grid() {
     VSFlexGrid& g = *VSF;
-    g.SetRows(1);
-    g.SetCols(cCols);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.Clear();
-    g.SetRows(2);
+    Reset_Entry_Grid(g, cCols);
     // the headings and widths follow the keys
     const char* headings[cCols] = {"GL Code", "GL Description", "Dr.Amount(Rs)", "Cr.Amount(Rs)", ""};
     const int widths[cCols] = {1100, 3600, 1600, 1600, 300};
@@ -262,17 +258,13 @@ void Op_GLBal::Pick_GL_Code() {
     const QString code = pick.Get_Column_1();
     const int row = VSF->Row();
     if (Check_GL_Entered(code)) {
-        MsgBox(QStringLiteral("This GLCode has already been entered."), vbCritical);
-        VSF->SetFocus();
         VSF->Select(Total_Row() - 1, cGl);
-        return;
+        throw orv::db::Refusal(QStringLiteral("This GLCode has already been entered."), vbCritical).Focus(VSF);
     }
     const QString type = pick.Get_Column_3();
     if (type != QLatin1String("A") && type != QLatin1String("L")) {
-        MsgBox(QStringLiteral("Expense/Income GL Codes cannot have Opening Balance."), vbCritical);
-        VSF->SetFocus();
         VSF->SetTextMatrix(row, cGl, QString());
-        return;
+        throw orv::db::Refusal(QStringLiteral("Expense/Income GL Codes cannot have Opening Balance."), vbCritical).Focus(VSF);
     }
     Put_Code(row, code, pick.Get_Column_2());
     VSF->SetFocus();

@@ -95,35 +95,27 @@ void Qry_GLGroup::Group_Pick() {
 // ---- Trial balance
 
 void Qry_GLGroup::cmd_View_Click() {
-    Show_GL_Level([this] { return Load_Group_Trial_Balance(); }, [this] {
+    Show_GL_Level([this] { Load_Group_Trial_Balance(); }, [this] {
         return QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("  GLGroup : ") + txt_glGroup->text() +
                QStringLiteral("   For Period : ") + Month_Text(dtp_prd->Value()) +
                (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString());
     });
 }
 
-bool Qry_GLGroup::Load_Group_Trial_Balance() {
-    if (txt_glGroup->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Group."), vbCritical);
-        Try_Set_Focus(Cmd_GLGroup);
-        return false;
-    }
+void Qry_GLGroup::Load_Group_Trial_Balance() {
+    if (txt_glGroup->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Group."), vbCritical).Focus(Cmd_GLGroup);
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
     const std::vector<orv::ledger::Group_TB_Row> found =
         orv::ledger::Group_Trial_Balance(App_Conn(), Company(), Tag(txt_glGroup).toInt(), upto, Txt_Supl->text(),
                                          Get_Salary_GL_Filter(QStringLiteral("GB")));
-    if (found.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (found.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     // The memorandum journals, when asked for, in every run's movements.
     const bool memo = chk_memjv->isChecked();
     std::vector<Gl_Row> rows;
     for (const orv::ledger::Group_TB_Row& b : found)
         rows.push_back({b.glCode, b.glDesc, b.opDr, b.opCr, b.dr + (memo ? b.memoDr : 0), b.cr + (memo ? b.memoCr : 0)});
     Fill_GL_Grid(rows);
-    return true;
 }
 
 orv::ledger::Breakdown_Scope Qry_GLGroup::Scope() {
@@ -141,15 +133,8 @@ orv::ledger::Breakdown_Scope Qry_GLGroup::Scope() {
 
 void Qry_GLGroup::VSF_GL_DblClick() {
     if (Gl_Code().isEmpty()) return;
-    VSF_GL->setEnabled(false);
-    cmd_GL->setEnabled(false);
     fr_opt->setVisible(Opt_Period->isChecked());
-    if (Load_GL_Breakdown()) {
-        Show_Period_Frame();
-    } else {
-        VSF_GL->setEnabled(true);
-        cmd_GL->setEnabled(true);
-    }
+    if (Load_GL_Breakdown()) Show_Period_Frame();
 }
 
 bool Qry_GLGroup::Load_GL_Breakdown() {
@@ -160,10 +145,7 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
     if (gl.isEmpty()) return false;
     const bool periods = Opt_Period->isChecked();
     const orv::ledger::Calendar_Year year = orv::ledger::Year_Of_Period(App_Conn(), Company(), upto);
-    if (year.year.isEmpty()) {
-        MsgBox(periods ? kNoRecords : kNoRecordsCaps, vbInformation);
-        return false;
-    }
+    if (year.year.isEmpty()) throw orv::db::Refusal(periods ? kNoRecords : kNoRecordsCaps, vbInformation);
     mYear = year.year;
     const bool memo = chk_memjv->isChecked();
     if (periods) {
@@ -173,10 +155,7 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
         one.master.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
         const std::vector<orv::ledger::Run_Balance> runs = orv::ledger::Run_Balances(
             App_Conn(), Company(), {{year.first, QStringLiteral("00")}, {year.last, Txt_Supl->text()}}, one);
-        if (runs.empty()) {
-            MsgBox(kNoRecords, vbInformation);
-            return false;
-        }
+        if (runs.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
         mPerGroup = Breakdown_Row::Group::None;
         std::vector<Run_Row> rows;
         for (const orv::ledger::Run_Balance& r : runs)
@@ -187,10 +166,7 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
         Breakdown_Row all;
         all.group = Opt_Team->isChecked() ? Breakdown_Row::Group::Team : Breakdown_Row::Group::Location;
         const std::vector<orv::ledger::Code_Total> totals = orv::ledger::Code_Totals(App_Conn(), Scope(), all);
-        if (totals.empty()) {
-            MsgBox(kNoRecordsCaps, vbInformation);
-            return false;
-        }
+        if (totals.empty()) throw orv::db::Refusal(kNoRecordsCaps, vbInformation);
         mPerGroup = all.group;
         Fill_Group_Rows(totals, true);
     }
@@ -204,15 +180,11 @@ void Qry_GLGroup::VSF_Per_DblClick() {
     // The rows are read as what they were filled as, whatever the options
     // say now.
     if (mPerGroup == Breakdown_Row::Group::None && (opt_prd_team->isChecked() || opt_prd_loc->isChecked())) {
-        VSF_Per->setEnabled(false);
         if (Load_Period_Breakdown()) Show_Team_Frame();
-        else VSF_Per->setEnabled(true);
         return;
     }
-    VSF_Per->setEnabled(false);
     mDetFromTeam = false;
     if (Load_Document_List()) Show_Lines();
-    else VSF_Per->setEnabled(true);
 }
 
 bool Qry_GLGroup::Load_Period_Breakdown() {
@@ -228,10 +200,9 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
     row.suplNo = VSF_Per->TextMatrix(pr, per_cols::Supl);
     const std::vector<orv::ledger::Code_Total> totals = orv::ledger::Code_Totals(App_Conn(), Scope(), row);
     if (totals.empty()) {
-        MsgBox(kNoRecordsCaps, vbInformation);
         VSF_Per->setEnabled(true);
         cmd_prd->setEnabled(true);
-        return false;
+        throw orv::db::Refusal(kNoRecordsCaps, vbInformation);
     }
     mTeamGroup = row.group;
     Fill_Team_Rows(totals, true);
@@ -241,10 +212,8 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
 }
 
 void Qry_GLGroup::vsf_team_DblClick() {
-    vsf_team->setEnabled(false);
     mDetFromTeam = true;
     if (Load_Document_List()) Show_Lines();
-    else vsf_team->setEnabled(true);
 }
 
 // ---- Posted lines
@@ -271,10 +240,7 @@ bool Qry_GLGroup::Load_Document_List() {
     }
     Wait_Cursor wait;
     const std::vector<orv::ledger::Breakdown_Line> lines = orv::ledger::Breakdown_Lines(App_Conn(), Scope(), row);
-    if (lines.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (lines.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     Grow_Grid_Rows(*VSF_Det, static_cast<long>(lines.size()), 0);
     int r = 1;
     for (const orv::ledger::Breakdown_Line& l : lines) Put_Line(r++, l);

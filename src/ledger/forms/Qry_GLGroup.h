@@ -23,7 +23,9 @@ public:
     QRadioButton* opt_gr_Inactive = nullptr;
     QRadioButton* opt_gr_all = nullptr;
 
-    bool Load_Group_Trial_Balance();
+    void Load_Group_Trial_Balance();
+    // As the trial balance query's levels: false when the row leads
+    // nowhere; nothing to show refuses.
     bool Load_GL_Breakdown();
     bool Load_Period_Breakdown();
     bool Load_Document_List();

@@ -12,6 +12,7 @@
 #include "app/Ledger_Read.h"
 #include "ledger/reports/Document_Opener.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -155,23 +156,19 @@ QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
 // ---- GL level
 
 void Qry_TB::cmd_View_Click() {
-    Show_GL_Level([this] { return Load_GL_Grid(); }, [this] {
+    Show_GL_Level([this] { Load_GL_Grid(); }, [this] {
         return QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Period : ") +
                Month_Text(dtp_prd->Value()) + (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString());
     });
 }
 
-bool Qry_TB::Load_GL_Grid() {
+void Qry_TB::Load_GL_Grid() {
     const QString glFrom = txt_glcode_from->text().trimmed();
     const QString glTo = txt_glcode_to->text().trimmed();
-    if (!glRange_.Check()) return false;
+    glRange_.Check();
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmd_company);
-        return false;
-    }
+    if (Tag(txt_company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
     const int company = Company();
     const QDate yearStart = Get_Company_Year_Start(company, upto);
 
@@ -186,33 +183,22 @@ bool Qry_TB::Load_GL_Grid() {
     std::vector<orv::ledger::Gl_Balance> found = orv::ledger::Gl_Balances(
         App_Conn(), company, {{yearStart, QStringLiteral("00")}, {upto, Txt_Supl->text()}, true}, gls);
     std::erase_if(found, [](const orv::ledger::Gl_Balance& b) { return b.Empty(); });
-    if (found.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (found.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     const bool memo = chk_memjv->isChecked();
     std::vector<Gl_Row> rows;
     for (const orv::ledger::Gl_Balance& b : found)
         rows.push_back({b.glCode, b.glDesc, b.openingDr, b.openingCr, b.Debits(memo), b.Credits(memo)});
     Fill_GL_Grid(rows);
-    return true;
 }
 
 bool Qry_TB::Year_Level_Groups() const { return Opt_Team->isChecked() || Opt_Location->isChecked(); }
 
 void Qry_TB::VSF_GL_DblClick() {
     if (Is_Total_Row(*VSF_GL, VSF_GL->Row())) return;
-    VSF_GL->setEnabled(false);
-    cmd_GL->setEnabled(false);
     fr_opt->setVisible(Opt_Period->isChecked());
     frame_team->hide();
     frame_det->hide();
-    if (Load_Period_Grid()) {
-        Show_Period_Frame();
-    } else {
-        VSF_GL->setEnabled(true);
-        cmd_GL->setEnabled(true);
-    }
+    if (Load_Period_Grid()) Show_Period_Frame();
 }
 
 // ---- Period level
@@ -231,8 +217,7 @@ bool Qry_TB::Load_Period_Grid() {
              {Company(), Company(), upto});
     if (cal.RecordCount() == 0) {
         // Without a calendar row for the period there is no year to break up.
-        MsgBox(kNoRecords, vbInformation);
-        return false;
+        throw orv::db::Refusal(kNoRecords, vbInformation);
     }
     mYear = cal["GC_YEAR"].Str();
     const QDate yearStart = cal["MIN_GC_PERIOD"].Date();
@@ -245,10 +230,7 @@ bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDa
     one.from = one.to = gl;
     const std::vector<orv::ledger::Run_Balance> runs = orv::ledger::Run_Balances(
         App_Conn(), Company(), {{yearStart, QStringLiteral("00")}, {upto, Txt_Supl->text()}}, one);
-    if (runs.empty()) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (runs.empty()) throw orv::db::Refusal(kNoRecords, vbInformation);
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
     // The memorandum journals, when asked for, in the upto period's runs only.
     const bool memo = chk_memjv->isChecked();
@@ -307,10 +289,7 @@ bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
     q.values << Txt_Supl->text();
     orv::db::Recordset rs(App_Conn());
     rs.Open(q.sql, q.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(kNoRecordsCaps, vbInformation);
-        return false;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(kNoRecordsCaps, vbInformation);
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
     Fill_Group_Rows(Code_Totals_Of(rs), false);
     return true;
@@ -319,14 +298,10 @@ bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
 void Qry_TB::VSF_Per_DblClick() {
     if (Is_Total_Row(*VSF_Per, VSF_Per->Row())) return;
     if (Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked())) {
-        VSF_Per->setEnabled(false);
         if (Load_Team_Grid()) Show_Team_Frame();
-        else VSF_Per->setEnabled(true);
         return;
     }
-    VSF_Per->setEnabled(false);
     if (Load_Document_Grid()) Show_Lines();
-    else VSF_Per->setEnabled(true);
 }
 
 // ---- Team or location totals of one period
@@ -348,10 +323,9 @@ bool Qry_TB::Load_Team_Grid() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(q.sql, q.values);
     if (rs.RecordCount() == 0) {
-        MsgBox(kNoRecordsCaps, vbInformation);
         VSF_Per->setEnabled(true);
         cmd_prd->setEnabled(true);
-        return false;
+        throw orv::db::Refusal(kNoRecordsCaps, vbInformation);
     }
     lbl_team->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc() +
                       QStringLiteral("  For Period : ") + Month_Text(period));
@@ -360,9 +334,7 @@ bool Qry_TB::Load_Team_Grid() {
 }
 
 void Qry_TB::vsf_team_DblClick() {
-    vsf_team->setEnabled(false);
     if (Load_Document_Grid()) Show_Lines();
-    else vsf_team->setEnabled(true);
 }
 
 // ---- Documents
@@ -402,10 +374,7 @@ bool Qry_TB::Load_Document_Grid() {
         if (!memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
     } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
         const int tr = vsf_team->Row();
-        if (tr < 1 || tr >= vsf_team->Rows() || vsf_team->IsSubtotal(tr)) {
-            MsgBox(kNoRecords, vbInformation);
-            return false;
-        }
+        if (tr < 1 || tr >= vsf_team->Rows() || vsf_team->IsSubtotal(tr)) throw orv::db::Refusal(kNoRecords, vbInformation);
         groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, team_cols::Code));
         f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
     } else if (Opt_prd->isChecked()) {
@@ -421,10 +390,7 @@ bool Qry_TB::Load_Document_Grid() {
                            "ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
             f.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(kNoRecords, vbInformation);
-        return false;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(kNoRecords, vbInformation);
     Grow_Grid_Rows(*VSF_Det, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         // The document code is looked up when the line is opened.

@@ -6,13 +6,6 @@
 #include <QString>
 #include <memory>
 
-namespace orv::ui {
-class DTPicker;
-class Form_Rows;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Trial Balance": a company's GL balances up to a period, drilled down to a
 // GL code's periods, its teams or locations, the posted lines behind a
 // figure and the document of a line. Every level sits in a frame of its own
@@ -78,9 +71,11 @@ private:
     Account_Type_Checks accTypes_;
     Gl_Code_Range glRange_;
 
-    bool Load_GL_Grid();
+    void Load_GL_Grid();
     QDate Get_Company_Year_Start(int company, const QDate& date);
 
+    // The levels below the GL level: false when the row clicked leads
+    // nowhere; a level with nothing to show refuses.
     bool Load_Period_Grid();
     bool Load_Period_Breakup(const QString& gl, const QDate& upto, const QDate& yearStart);
     bool Load_Year_Groups(const QString& gl, const QDate& upto);

@@ -1,5 +1,6 @@
 #include "ledger/forms/Qry_TB_Daily.h"
 #include "ledger/forms/Account_Type_Checks.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
@@ -166,7 +167,7 @@ void Qry_TB_Daily::Init_GL_Grid() {
 
 void Qry_TB_Daily::cmd_view_Click() {
     Init_GL_Grid();
-    if (!Populate_TB()) return;
+    Populate_TB();
     Label4->setText(QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Date : ") +
                     dtp_prd->Value().toString(QStringLiteral("dd-MMM-yyyy")));
     frame_main->hide();
@@ -181,16 +182,12 @@ void Qry_TB_Daily::Back_To_Criteria() {
     resize(6675 / 15, 4005 / 15);
 }
 
-bool Qry_TB_Daily::Populate_TB() {
+void Qry_TB_Daily::Populate_TB() {
     const QString glFrom = txt_glcode_from->text().trimmed();
     const QString glTo = txt_glcode_to->text().trimmed();
-    if (!glRange_.Check()) return false;
+    glRange_.Check();
     Wait_Cursor wait;
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmd_company);
-        return false;
-    }
+    if (Tag(txt_company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
     orv::ledger::Daily_TB_Criteria k;
     k.company = Tag(txt_company).toInt();
     k.day = dtp_prd->Value();
@@ -202,8 +199,7 @@ bool Qry_TB_Daily::Populate_TB() {
     k.glFilter = Get_Salary_GL_Filter(QStringLiteral("GB"));
     const auto found = orv::ledger::Daily_Trial_Balance(App_Conn(), k);
     if (found.empty()) {
-        MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);
-        return false;
+        throw orv::db::Refusal(QStringLiteral("There are no records matching this query criteria."), vbInformation);
     }
     Grow_Grid_Rows(*VSF_GL, static_cast<long>(found.size()), 0);
     int row = 1;
@@ -220,7 +216,6 @@ bool Qry_TB_Daily::Populate_TB() {
         ++row;
     }
     Add_Grand_Total(*VSF_GL, kAmounts);
-    return true;
 }
 
 // ---- Print and export

@@ -5,12 +5,6 @@
 
 #include <QString>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Trial Balance Daily": a company's GL balances of one run up to and
 // including a day: the opening of the day's period, the day movements up to
 // the day and the closing, with a total row; printed as "Tbal.txt" or
@@ -52,7 +46,7 @@ public:
     Account_Type_Checks accTypes_;
     Gl_Code_Range glRange_;
     void Init_GL_Grid();
-    bool Populate_TB();
+    void Populate_TB();
 
 protected:
     void Form_Load() override;

@@ -7,12 +7,6 @@
 #include <set>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Cash Flow": the inflows and outflows of a company's bank group over a
 // date range by cash-flow code and GL code, between each account's opening
 // and closing balances, with its bank GL's own balance ("As Per GL") below.

@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "ledger/reports/GL_Report.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Recordset.h"
@@ -64,13 +65,7 @@ Rep_GL::Rep_GL() {
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV "));
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
     outer->addLayout(rows.Layout());
-    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
-    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
-                                                [this] { Unload(); });
-    cmd_Run = b.run;
-    cmd_View = b.view;
-    cmd_Print = b.print;
-    Cmd_Close = b.close;
+    Add_Run_Buttons(*outer);
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLCode_From, &QPushButton::clicked, this, [this] { GL_Pick(true); });
@@ -113,29 +108,20 @@ void Rep_GL::GL_Pick(bool from) {
     if (from) txt_glcode_to->setText(txt_glcode_from->text());
 }
 
-bool Rep_GL::Validate_Selection() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbCritical);
-        Try_Set_Focus(Cmd_Comp);
-        return false;
-    }
+void Rep_GL::Validate_Selection() {
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company."), vbCritical).Focus(Cmd_Comp);
     if (!txt_glcode_from->text().isEmpty() && txt_glcode_to->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select To GL Code."), vbCritical);
-        Try_Set_Focus(Cmd_GLCode_To);
-        return false;
+        throw orv::db::Refusal(QStringLiteral("Select To GL Code."), vbCritical).Focus(Cmd_GLCode_To);
     }
     if (!txt_glcode_to->text().isEmpty() && txt_glcode_from->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select From GL Code."), vbCritical);
-        Try_Set_Focus(Cmd_GLCode_From);
-        return false;
+        throw orv::db::Refusal(QStringLiteral("Select From GL Code."), vbCritical).Focus(Cmd_GLCode_From);
     }
-    return true;
 }
 
 void Rep_GL::cmd_Run_Click() {
     mReportFile = g_AppDataPath + QStringLiteral("\\GL.txt");
     Wait_Cursor wait;
-    if (!Validate_Selection()) return;
+    Validate_Selection();
     orv::ledger::GL_Report_Request q;
     q.company = Tag(Txt_Comp).toInt();
     q.from = DTP_From->Value();

@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/forms/Run_Report_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -6,7 +7,7 @@
 
 // "General Ledger": the ledger of a company's GL codes over a range of
 // periods, written as GL.txt, period by period or over the whole range.
-class Rep_GL : public orv::ui::Form {
+class Rep_GL : public Run_Report_Form {
     Q_OBJECT
 public:
     Rep_GL();
@@ -28,10 +29,6 @@ public:
     QCheckBox* Chk_Period = nullptr;
     QCheckBox* Chk_Memo = nullptr;
     QCheckBox* Chk_Reversal = nullptr;
-    QPushButton* cmd_Run = nullptr;
-    QPushButton* cmd_View = nullptr;
-    QPushButton* cmd_Print = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 
 protected:
     void Form_Load() override;
@@ -39,8 +36,6 @@ protected:
 private:
     void Company_Pick();
     void GL_Pick(bool from);
-    bool Validate_Selection();
-    void cmd_Run_Click();
-
-    QString mReportFile;
+    void Validate_Selection();   // refuses a run without its company or GL range
+    void cmd_Run_Click() override;
 };

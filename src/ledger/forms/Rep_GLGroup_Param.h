@@ -8,11 +8,6 @@
 #include <QStringList>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Print GL Group ": the grouped statement of a GL group for a company in up
 // to four period columns, written as "Bsheet.txt" and as the rows of a
 // workbook, with the check of the GL codes with a balance that the group

@@ -7,7 +7,6 @@
 
 namespace orv::shell { class Report_File; }
 namespace orv::ui {
-class DTPicker;
 class ProgressBar;
 } // namespace orv::ui
 

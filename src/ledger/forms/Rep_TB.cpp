@@ -40,13 +40,7 @@ Rep_TB::Rep_TB() {
     Txt_To = rows.Text("Txt_To", QStringLiteral("Supl No"), {.max = 2, .width = 40});
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV "));
     outer->addLayout(rows.Layout());
-    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
-    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
-                                                [this] { Unload(); });
-    cmd_Run = b.run;
-    cmd_View = b.view;
-    cmd_Print = b.print;
-    Cmd_Close = b.close;
+    Add_Run_Buttons(*outer);
     On(Cmd_CompFrom, &QPushButton::clicked, this, [this] { Pick_Company(Txt_CompFrom); });
 }
 
@@ -67,8 +61,7 @@ void Rep_TB::cmd_Run_Click() {
     if (Txt_CompFrom->text().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_CompFrom);
     if (DTP_From->Value() > DTP_To->Value()) {
-        MsgBox(QStringLiteral("From Period cannot be later than To Period "));
-        return;
+        throw orv::db::Refusal(QStringLiteral("From Period cannot be later than To Period "));
     }
     mReportFile = g_AppDataPath + QStringLiteral("\\TB.txt");
     Init_Printer_Codes();

@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/forms/Run_Report_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -6,7 +7,7 @@
 
 // "Trial Balance" printed: a company's GL balances over a range of periods
 // and runs, written as TB.txt.
-class Rep_TB : public orv::ui::Form {
+class Rep_TB : public Run_Report_Form {
     Q_OBJECT
 public:
     Rep_TB();
@@ -18,17 +19,11 @@ public:
     QLineEdit* Txt_From = nullptr;
     QLineEdit* Txt_To = nullptr;
     QCheckBox* Chk_Memo = nullptr;
-    QPushButton* cmd_Run = nullptr;
-    QPushButton* cmd_View = nullptr;
-    QPushButton* cmd_Print = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
-    void cmd_Run_Click();
-
-    QString mReportFile;
+    void cmd_Run_Click() override;
 };

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Header_Checks.h"
 #include "app/kit/Listing_Kit.h"
+#include "app/kit/Strip_Names.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "app/Mod_Common_Db.h"
@@ -73,11 +74,7 @@ Rep_Trx_Listing::Rep_Trx_Listing() {
     outer->addLayout(rows.Layout());
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);
-    Listing_Button_Names names;
-    names.view = "Cmd_View";
-    names.print = "cmd_print";
-    names.excel = "cmd_excel";
-    names.close = "cmd_close";
+    const Listing_Button_Names& names = kLower_Listing_Names;
     Add_Listing_Buttons(this, *outer, names, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
                         [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
 
@@ -145,10 +142,7 @@ void Rep_Trx_Listing::Cmd_View_Click() {
                 f.text + QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"),
             f.values);
     init_grid();
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Record Found"), vbCritical);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No Record Found"), vbCritical);
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Transaction Listing": a company's ledger lines entered after a day, for a
 // range of periods, optionally of one GL code and one user, in the print
 // grid, printed as TrxList.txt or exported.

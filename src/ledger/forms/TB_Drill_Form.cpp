@@ -184,13 +184,13 @@ void TB_Drill_Form::Reset_Levels(const char* glExport) {
     Control<QPushButton>(QString::fromLatin1(glExport))->setEnabled(true);
 }
 
-void TB_Drill_Form::Show_GL_Level(const std::function<bool()>& load, const std::function<QString()>& caption) {
+void TB_Drill_Form::Show_GL_Level(const std::function<void()>& load, const std::function<QString()>& caption) {
     Setup_GL_Grid(*VSF_GL);
     // A frame left open over an earlier view would show its rows.
     frame_prd->hide();
     frame_team->hide();
     frame_det->hide();
-    if (!load()) return;
+    load();
     Label4->setText(caption());
     frame_main->hide();
     frame_GL->show();

@@ -8,12 +8,6 @@
 #include <functional>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The result levels the trial balance queries share, each a frame over the
 // one beneath: the GL codes (frame_GL), one GL code's runs, teams or
 // locations (frame_prd), one run's teams or locations (frame_team) and the
@@ -94,8 +88,8 @@ protected:
     // their lines chosen.
     void Reset_Levels(const char* glExport);
     // The GL level over the parameters, headed by the caption, once `load`
-    // filled it; the other levels go, and nothing more when it found nothing.
-    void Show_GL_Level(const std::function<bool()>& load, const std::function<QString()>& caption);
+    // filled it; the other levels go, and nothing more when it refused.
+    void Show_GL_Level(const std::function<void()>& load, const std::function<QString()>& caption);
 
     // A GL code's figures, a run's, the sums of a team or location: the
     // closing is the opening and the movements netted.

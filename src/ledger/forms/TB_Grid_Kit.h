@@ -10,10 +10,7 @@
 #include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
-class DTPicker;
 class Form;
-class PrintGrid;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // What the trial balance queries (the company's and the GL group's) share:

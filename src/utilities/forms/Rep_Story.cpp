@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
+#include "app/kit/Strip_Names.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "ledger/reports/Document_Opener.h"
@@ -42,11 +43,7 @@ Rep_Story::Rep_Story() {
     dtpFrom = rows.Date("dtpFrom", QStringLiteral("From"));
     dtpTo = rows.Date("dtpTo", QStringLiteral("To"));
     outer->addLayout(rows.Layout());
-    Listing_Button_Names names;
-    names.view = "Cmd_View";
-    names.print = "cmd_print";
-    names.excel = "cmd_excel";
-    names.close = "cmd_close";
+    const Listing_Button_Names& names = kLower_Listing_Names;
     const Listing_Buttons b = Add_Listing_Buttons(
         this, *outer, names, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
         [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
@@ -123,10 +120,7 @@ void Rep_Story::Cmd_View_Click() {
         }
         orv::db::Recordset rs(App_Conn());
         rs.Open(sql, values);
-        if (rs.Eof()) {
-            MsgBox(QStringLiteral("No Records Found"), vbCritical);
-            return;
-        }
+        if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
         // A period's stories: the columns are found once.
         const int trx = rs.FieldIndex(QStringLiteral("TM_TRXID")), type = rs.FieldIndex(QStringLiteral("TM_TRXTYPE")),
                   docNo = rs.FieldIndex(QStringLiteral("TM_DOCNO")), docDate = rs.FieldIndex(QStringLiteral("TM_DOCDATE")),

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Story Listing": the stories on row 0 of posted documents of one company
 // or of all, in a range of document dates; a chosen row opens its document
 // in the form of its kind.

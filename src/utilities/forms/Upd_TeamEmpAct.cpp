@@ -334,10 +334,7 @@ void Upd_TeamEmpAct::List_Lines() {
         lines.push_back(std::move(cells));
         stamps << (rs[updated].IsNull() ? QVariant() : QVariant(rs[updated].DateTime()));
     });
-    if (lines.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (lines.empty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     // A year's lines: the grid is drawn once, when they are all in.
     orv::ui::Redraw_Held held(*VSF);
     VSF->SetRows(int(lines.size()) + 1);
@@ -424,8 +421,7 @@ void Upd_TeamEmpAct::F9(int row, int col) {
         VSF->SetTextMatrix(row, cLoc, p.Get_Column_1());
     } else if (col == cExpDesc) {
         if (VSF->TextMatrix(row, cExpGrp).isEmpty()) {
-            MsgBox(QStringLiteral("Expense Group not defined for the selected GL code"), vbOKOnly);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Expense Group not defined for the selected GL code"), vbOKOnly);
         }
         const auto p = Pick(QStringLiteral("SELECT EP_EXPCODE, EP_DESC FROM ZB_FIN_EXPTYPES WHERE EP_GROUP = ?"),
                             {VSF->TextMatrix(row, cExpGrp)}, 2, QStringLiteral("Select Expense Type"));

@@ -7,11 +7,6 @@
 #include <QList>
 
 namespace orv::db { class Connection; }
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Update Team, Employee, Activity.": lists one company's income and expense
 // lines in a range of document dates and re-tags each with team, employee,

@@ -6,10 +6,6 @@
 
 #include <QDate>
 
-namespace orv::ui {
-class VSFlexGrid;
-} // namespace orv::ui
-
 // The lines an activity report's cell counted: one GL code of one company
 // over a range of periods, narrowed by the activity and whether the lines
 // have a deal, plus the report's own rules (which company column, posted

@@ -4,10 +4,6 @@
 #include "platform/ui/Form_Fwd.h"
 
 namespace orv::db { class Connection; }
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Update Story": finds transaction lines by company, document dates, number,
 // GL code and transaction type, and replaces the story of one line at a time.
