@@ -7,12 +7,6 @@
 #include <cstddef>
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class Form_Rows;
-class VSFlexGrid;
-class PrintGrid;
-} // namespace orv::ui
-
 namespace orv::equity {
 
 // The equity pick list (EM_ID, EM_SHORTNAME, by short name): the id into

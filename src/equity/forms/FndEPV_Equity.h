@@ -6,10 +6,6 @@
 #include <memory>
 
 class Jv_Criteria;
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // The way in to the equity broker bills: finds them by company, type,
 // number, date, broker, who entered them and status, one line a bill, and
