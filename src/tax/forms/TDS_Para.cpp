@@ -254,12 +254,11 @@ void TDS_Para::Pick_Barr_GL() {
     for (int r = 1; r < VSF_Barr->Rows(); ++r) {
         if (VSF_Barr->TextMatrix(r, bar::Year).isEmpty() && VSF_Barr->TextMatrix(r, bar::GlCode).isEmpty()) break;
         if (VSF_Barr->TextMatrix(r, bar::Year) == year && VSF_Barr->TextMatrix(r, bar::GlCode) == code) {
-            MsgBox(QStringLiteral("Barrels for the year ") + year + QStringLiteral(" and GL Code ") + code +
-                       QStringLiteral("\r\nhave already been defined."),
-                   vbOKOnly);
             VSF_Barr->SetFocus();
             VSF_Barr->SetCol(bar::Year);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Barrels for the year ") + year + QStringLiteral(" and GL Code ") + code +
+                                       QStringLiteral("\r\nhave already been defined."),
+                                   vbOKOnly);
         }
     }
     VSF_Barr->SetTextMatrix(row, bar::GlCode, code);
