@@ -48,7 +48,7 @@ TEST_F(TDSListing_Form, ThePayeeIsStoredUnderTheRowThePanelWasOpenedFor) {
     Tax_Line(1, {}, {}, QDate(2026, 4, 10));
     Tax_Line(2, {}, {}, QDate(2026, 4, 11));
     auto& f = Open_Listing(QStringLiteral("Apr-2026"), QStringLiteral("Apr-2026"));
-    ASSERT_TRUE(f.Populate());
+    ASSERT_NO_THROW(f.Populate());
     f.Show();
     auto* grid = qobject_cast<VSFlexGrid*>(Find_Control(&f, QStringLiteral("Vsf1")));
     ASSERT_TRUE(grid);
@@ -76,7 +76,7 @@ TEST_F(TDSListing_Form, AReversedCreditRowIsListedButNotTicked) {
     Tax_Line(2, {}, {}, QDate(2026, 4, 11));
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = 2"));
     auto& f = Open_Listing(QStringLiteral("Apr-2026"), QStringLiteral("Apr-2026"));
-    ASSERT_TRUE(f.Populate());
+    ASSERT_NO_THROW(f.Populate());
     auto* grid = qobject_cast<VSFlexGrid*>(Find_Control(&f, QStringLiteral("Vsf1")));
     EXPECT_EQ(grid->TextMatrix(2, TDSListing::cStatus), QStringLiteral("Reversed"));
     EXPECT_EQ(grid->Cell(Grid_Cell::Checked, 2, 0).toInt(), 2);
@@ -97,7 +97,7 @@ TEST_F(TDSListing_Form, DISABLED_AYearOf20000TaxRowsFillsTheListingInUnderTwoSec
     auto& f = Open_Listing(QStringLiteral("Apr-2026"), QStringLiteral("Mar-2027"));
     QElapsedTimer t;
     t.start();
-    ASSERT_TRUE(f.Populate());
+    ASSERT_NO_THROW(f.Populate());
     EXPECT_LT(t.elapsed(), 2000);
     f.Unload();
 }

@@ -9,6 +9,7 @@
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -84,8 +85,7 @@ void Ent_DematAcc_ForOPStock::Format_Grid() {
 
 void Ent_DematAcc_ForOPStock::Show_Lots() {
     if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     }
     Format_Grid();
     const int company = txtCompanyCode->text().toInt();
@@ -104,8 +104,7 @@ void Ent_DematAcc_ForOPStock::Show_Lots() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, values);
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *vsf;
     g.SetRows(rs.RecordCount() + 1);

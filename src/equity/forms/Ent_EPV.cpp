@@ -511,9 +511,7 @@ void Ent_EPV::Equity_Group_Click() {
 
 void Ent_EPV::Equity_Type_Click() {
     if (txtEquityGroup->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
-        Try_Set_Focus(cmdEquityGroup);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Equity Group"), vbInformation).Focus(cmdEquityGroup);
     }
     const auto pick = Pick_Into(txtEquityType,
                                 QStringLiteral("SELECT EQ_DESC, EQ_TYPE, EQ_GL_AP, EQ_GL_PL FROM ZB_EQUITY_TYPES"
@@ -523,11 +521,10 @@ void Ent_EPV::Equity_Type_Click() {
     mPnlGLCode = pick.Chosen() ? pick.Get_Column(4) : QString();
     if (!pick.Chosen()) return;
     if (mNetGLCode.isEmpty()) {
-        MsgBox(QStringLiteral("Net GL Code for the selected Equity Type not define, Cannot proceed"));
         txtEquityType->clear();
         Set_Tag(txtEquityType, QString());
         mPnlGLCode.clear();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Net GL Code for the selected Equity Type not define, Cannot proceed"));
     }
     // Without a transaction type there is no barrel to look up yet.
     if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
@@ -535,8 +532,7 @@ void Ent_EPV::Equity_Type_Click() {
 
 void Ent_EPV::Demat_Click() {
     if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     }
     Pick_Into(Txt_Demat_AC,
               QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
@@ -555,8 +551,7 @@ void Ent_EPV::Supplier_Click() {
 
 void Ent_EPV::Pay_To_Click() {
     if (Tag(TxtSupplier).isEmpty()) {
-        MsgBox(QStringLiteral("Select Broker"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Broker"), vbCritical);
     }
     Pick_Into(Txt_PayTo, QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
               {Tag(TxtSupplier)}, QStringLiteral("Select PayTo"), 1, 1, 1);
@@ -649,14 +644,13 @@ void Ent_EPV::Calc_Click() {
         if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const int srNo = static_cast<int>(g.ValueMatrix(r, col::SrNo));
         if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(g.ValueMatrix(r, col::Shares))) {
-            MsgBox(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
-                   vbInformation);
-            return;
+            throw orv::db::Refusal(
+                QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
+                vbInformation);
         }
         const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
         if (diff != 0 && mPnlGLCode.isEmpty()) {
-            MsgBox(QStringLiteral("Profit & Loss GL Code for the selected Equity Type not define, Cannot proceed"));
-            return;
+            throw orv::db::Refusal(QStringLiteral("Profit & Loss GL Code for the selected Equity Type not define, Cannot proceed"));
         }
     }
     int next = first;
@@ -806,9 +800,8 @@ void Ent_EPV::Post_Loaded_Bill() {
     bool posted = false;
     if (!Run_Bill_Save([&](orv::db::Connection& c) { posted = Write_Stored_Bill_Posting(c, mTrxId); })) return;
     if (!posted) {
-        MsgBox(QStringLiteral("Document already posted"), vbInformation);
         cmdSave->setEnabled(false);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Document already posted"), vbInformation);
     }
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
     cmdSave->setEnabled(false);

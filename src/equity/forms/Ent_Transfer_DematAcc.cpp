@@ -123,8 +123,7 @@ void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
                            " ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
             {company, Tag(Txt_Equity).toLongLong()});
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *vsf;
     g.SetRows(rs.RecordCount() + 1);

@@ -5,11 +5,6 @@
 
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Demat Account Transfer": moves ticked open lots of an equity to another
 // of the company's demat accounts from a transfer date on.
 class Ent_Transfer_DematAcc : public orv::ui::Form {

@@ -246,15 +246,14 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
             if (Blank_Date(text)) return;
             const QDate d = Cell_Date(text);
             if (!d.isValid()) {
-                MsgBox(QStringLiteral("Invalid ") + head);
                 cancel = true;
-                return;
+                throw orv::db::Refusal(QStringLiteral("Invalid ") + head);
             }
             g->SetEditText(Date_Text(d));
         } else if (col == pRate || col == pAmount) {
             if (!Number(text)) {
-                MsgBox(QStringLiteral("Invalid ") + head);
                 cancel = true;
+                throw orv::db::Refusal(QStringLiteral("Invalid ") + head);
             }
         } else if (col == pDays) {
             const QDate from = Cell_Date(g->TextMatrix(row, pFrom));
@@ -264,12 +263,10 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
     On(g, &VSFlexGrid::AfterEdit, this, [g](int row, int col) {
         const QString head = g->TextMatrix(0, col);
         if ((col == pFrom || col == pTo) && Blank_Date(g->TextMatrix(row, col))) {
-            MsgBox(head + QStringLiteral(" Cannot Be Blank"));
-            return;
+            throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
         }
         if ((col == pRate || col == pAmount) && Num_Or_Zero(g->TextMatrix(row, col)) == 0) {
-            MsgBox(head + QStringLiteral(" Cannot Be Blank"));
-            return;
+            throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
         }
         const QDate from = Cell_Date(g->TextMatrix(row, pFrom)), to = Cell_Date(g->TextMatrix(row, pTo));
         if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
@@ -291,27 +288,24 @@ void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
             if (Blank_Date(text)) return;
             const QDate d = Cell_Date(text);
             if (!d.isValid()) {
-                MsgBox(QStringLiteral("Invalid Date"));
                 cancel = true;
-                return;
+                throw orv::db::Refusal(QStringLiteral("Invalid Date"));
             }
             g->SetEditText(Date_Text(d));
         } else if (col == eShares || col == eMarket) {
             if (!Number(text)) {
-                MsgBox(QStringLiteral("Invalid ") + g->TextMatrix(0, col));
                 cancel = true;
+                throw orv::db::Refusal(QStringLiteral("Invalid ") + g->TextMatrix(0, col));
             }
         }
     });
     On(g, &VSFlexGrid::AfterEdit, this, [this, g](int row, int col) {
         Show_Totals();
         if (col == eDate && Blank_Date(g->TextMatrix(row, col))) {
-            MsgBox(QStringLiteral("Date Cannot Be Blank"));
-            return;
+            throw orv::db::Refusal(QStringLiteral("Date Cannot Be Blank"));
         }
         if ((col == eShares || col == eMarket) && Num_Or_Zero(g->TextMatrix(row, col)) == 0) {
-            MsgBox(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
-            return;
+            throw orv::db::Refusal(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
         }
         const double market = Num_Or_Zero(g->TextMatrix(row, eMarket));
         if (market != 0) g->SetTextMatrix(row, eBorrow, Num_Text(orv::equity::Borrow_Rate(market)));

@@ -6,12 +6,6 @@
 
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Valuation of Equity": a company's open lots of one equity group valued at
 // the lower of cost or market, saved and reloaded by name, and carried into
 // the next year at those values.

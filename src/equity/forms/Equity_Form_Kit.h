@@ -10,8 +10,6 @@
 #include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
-class VSFlexGrid;
-class Lov_Picker;
 struct Save_Flow;
 } // namespace orv::ui
 

@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -32,9 +33,9 @@ void Pick_Equity_Id(QLineEdit* id, QLineEdit* desc) {
     desc->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
 }
 
-bool Check_Equity_Id(QLineEdit* id, QLineEdit* desc) {
+void Check_Equity_Id(QLineEdit* id, QLineEdit* desc, bool& cancel) {
     const QString text = id->text().trimmed();
-    if (text.isEmpty()) return true;
+    if (text.isEmpty()) return;
     bool number = false;
     const qint64 value = text.toLongLong(&number);
     if (number) {
@@ -43,12 +44,12 @@ bool Check_Equity_Id(QLineEdit* id, QLineEdit* desc) {
         if (rs.RecordCount() > 0) {
             id->setText(rs["EM_ID"].Str());
             desc->setText(rs["EM_SHORTNAME"].Str());
-            return true;
+            return;
         }
     }
-    MsgBox(QStringLiteral("No such equity exists"), vbOKOnly);
     desc->clear();
-    return false;
+    cancel = true;
+    throw orv::db::Refusal(QStringLiteral("No such equity exists"), vbOKOnly);
 }
 
 void Pick_Equity_Group(QLineEdit* box, const QString& title, bool byDescription) {
@@ -99,7 +100,7 @@ Equity_Criteria Add_Equity_Criteria(QWidget* form, Form_Rows& rows) {
     On(k.cmd_Eqt_Type, &QPushButton::clicked, form,
        [type] { Pick_Equity_Group(type, QStringLiteral("Select Equity Type"), true); });
     On(k.cmd_Eqt_ID, &QPushButton::clicked, form, [id, desc] { Pick_Equity_Id(id, desc); });
-    On_Validate(id, [id, desc](bool& cancel) { cancel = !Check_Equity_Id(id, desc); });
+    On_Validate(id, [id, desc](bool& cancel) { Check_Equity_Id(id, desc, cancel); });
     return k;
 }
 

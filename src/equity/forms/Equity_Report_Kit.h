@@ -7,21 +7,15 @@
 #include <cstddef>
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class Form_Rows;
-class VSFlexGrid;
-class PrintGrid;
-} // namespace orv::ui
-
 namespace orv::equity {
 
 // The equity pick list (EM_ID, EM_SHORTNAME, by short name): the id into
 // `id`, the name into `desc`; both emptied when nothing is chosen.
 void Pick_Equity_Id(QLineEdit* id, QLineEdit* desc);
 // The id check when the focus leaves the box: an empty box passes; a known
-// id shows its name; any other text shows "No such equity exists", empties
-// the name and returns false (the focus stays).
-bool Check_Equity_Id(QLineEdit* id, QLineEdit* desc);
+// id shows its name; any other text empties the name, sets `cancel` (the
+// focus stays) and refuses with "No such equity exists".
+void Check_Equity_Id(QLineEdit* id, QLineEdit* desc, bool& cancel);
 
 // The equity group pick (record type 24 without its naming row "00"): the
 // description into the box, the code into its Tag; `titled` names the list.

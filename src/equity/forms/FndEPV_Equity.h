@@ -6,10 +6,7 @@
 
 #include <memory>
 
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
+namespace orv::ui { class PrintGrid; }
 
 // The way in to the equity broker bills: finds them by company, type,
 // number, date, broker, who entered them and status, one line a bill, and

@@ -6,6 +6,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "equity/forms/Enter_Borrowing_Transactions.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -126,8 +127,7 @@ void Fnd_Borrow_Trans::Find() {
                 where + QStringLiteral(" ORDER BY b.EB_TRXID, p.EP_LINE, d.ED_LINE"),
             values);
     if (rs.Eof()) {
-        MsgBox(QStringLiteral("There Are No Documents Matching Your Query Criteria"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("There Are No Documents Matching Your Query Criteria"), vbInformation);
     }
     for (int r = 1; r < Vsf1->Rows(); ++r)
         for (int c = deal::Deal_No; c < deal::Count; ++c) Vsf1->SetTextMatrix(r, c, QString());

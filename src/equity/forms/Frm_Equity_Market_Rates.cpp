@@ -175,8 +175,7 @@ void Frm_Equity_Market_Rates::Grid_KeyDown(int& keyCode, int) {
     }
     for (int r = 1; r < g.Rows(); ++r) {
         if (r != row && g.TextMatrix(r, C_Id) == pick.Get_Column_1()) {
-            MsgBox(QStringLiteral("Equity already selected"), vbCritical);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Equity already selected"), vbCritical);
         }
     }
     g.SetTextMatrix(row, C_Id, pick.Get_Column_1());

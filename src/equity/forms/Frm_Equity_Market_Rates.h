@@ -2,15 +2,9 @@
 #include "app/kit/Save_Flow.h"
 #include "equity/core/Market_Rates.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <vector>
-
-class QGroupBox;
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Equity Market Rates": the rates of one as-on date, viewed, typed,
 // saved and listed; Import opens the closing-price import.

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "equity/core/Market_Rates.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -75,8 +76,7 @@ Import_Equity_rates::Import_Equity_rates() {
     // A drive that cannot be read leaves the folder and the file as they were.
     On(Drv_File, &QComboBox::currentTextChanged, this, [this](const QString& drive) {
         if (!QDir(drive).isReadable()) {
-            MsgBox(QStringLiteral("Error : ") + drive + QStringLiteral(" cannot be read"));
-            return;
+            throw orv::db::Refusal(QStringLiteral("Error : ") + drive + QStringLiteral(" cannot be read"));
         }
         Dir_File->Set_Path(drive);
     });
@@ -134,8 +134,7 @@ void Import_Equity_rates::Cmd_Import_Click() {
 void Import_Equity_rates::Cmd_Save_Click() {
     const VSFlexGrid& g = *VSF;
     if (!loaded_ || g.Rows() <= 1) {
-        MsgBox(QStringLiteral("No market rates shown, nothing to save"), vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No market rates shown, nothing to save"), vbCritical);
     }
     // The grid as shown (its rows may have been sorted) is what is saved.
     orv::equity::Closing_Price_File shown;
@@ -148,8 +147,7 @@ void Import_Equity_rates::Cmd_Save_Click() {
     const auto prices = orv::equity::Check_Closing_Prices(shown);
     const QString refusal = Refusal_Of(prices);
     if (!refusal.isEmpty()) {
-        MsgBox(refusal, vbCritical);
-        return;
+        throw orv::db::Refusal(refusal, vbCritical);
     }
     {
         Wait_Cursor wait;

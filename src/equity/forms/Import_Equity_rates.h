@@ -5,9 +5,7 @@
 #include <QDate>
 
 namespace orv::ui {
-class DTPicker;
 class DirListBox;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Import Equity Market rates": an exchange's closing-price file shown in a

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/File_Lists.h"
@@ -111,8 +112,7 @@ Import_equity_data::Import_equity_data() {
     On(Dir_File, &DirListBox::Change, this, changed);
     On(Drv_File, &QComboBox::currentTextChanged, this, [this](const QString& drive) {
         if (!QDir(drive).isReadable()) {
-            MsgBox(QStringLiteral("Error : ") + drive + QStringLiteral(" cannot be read"));
-            return;
+            throw orv::db::Refusal(QStringLiteral("Error : ") + drive + QStringLiteral(" cannot be read"));
         }
         Dir_File->Set_Path(drive);
     });
@@ -212,8 +212,7 @@ void Import_equity_data::Cmd_Import_Click() {
     Init_Trade_Grid();
     QFile file(Trade_File_Path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("Error : ") + file.errorString());
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : ") + file.errorString());
     }
     const QByteArray bytes = file.readAll();
     file.close();
@@ -291,8 +290,7 @@ void Import_equity_data::Grid_Key_Down(int& keyCode) {
     }
     case col::EquityType: {
         if (l->groupCode.isEmpty()) {
-            MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Select Equity Group"), vbInformation);
         }
         lov.Show_List(QStringLiteral("SELECT EQ_DESC, EQ_TYPE, EQ_GL_AP, EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ?"
                                      " ORDER BY EQ_DESC"),
@@ -331,8 +329,7 @@ void Import_equity_data::Cmd_Save_Click() {
         lines_[i].ticked = g.Cell(Grid_Cell::Checked, lineRows_[i], col::TrxId).toInt() == 1;
     const QString refusal = orv::equity::Check_Import_Lines(lines_);
     if (!refusal.isEmpty()) {
-        MsgBox(refusal, vbCritical);
-        return;
+        throw orv::db::Refusal(refusal, vbCritical);
     }
     std::vector<orv::equity::Bill_Outcome> outcomes;
     {

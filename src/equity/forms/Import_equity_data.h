@@ -6,10 +6,8 @@
 #include <vector>
 
 namespace orv::ui {
-class DTPicker;
 class DirListBox;
 class ProgressBar;
-class VSFlexGrid;
 } // namespace orv::ui
 
 // "Import Equity Data": the broker's trade file of one settlement of one

@@ -178,15 +178,13 @@ void Mst_Equity::txtEquity_Validate(bool& cancel) {
     const QString text = txtEquity->text().trimmed();
     double value = 0;
     if (!text.isEmpty() && !grid::Parse_Number(text, &value)) {
-        MsgBox(QStringLiteral("Enter Numeric"), vbInformation);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric"), vbInformation);
     }
     static const QRegularExpression whole(QStringLiteral("^\\d{1,8}$"));
     if (!text.isEmpty() && (!whole.match(text).hasMatch() || text.toLongLong() < 1)) {
-        MsgBox(QStringLiteral("Equity ID must be a whole number from 1 to %1").arg(Max_Equity_Id), vbInformation);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Equity ID must be a whole number from 1 to %1").arg(Max_Equity_Id), vbInformation);
     }
     const qint64 id = text.toLongLong();
     if (id == remembered_) return;  // nothing typed over: what is shown stays
@@ -284,16 +282,14 @@ void Mst_Equity::Hist_ValidateEdit(int row, int col, bool& cancel) {
     if (Is_Empty_Date(text)) return;
     QDateTime typed;
     if (!grid::Parse_Date(text, &typed)) {
-        MsgBox(QStringLiteral("Invalid Date"), vbCritical);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
     }
     for (int r = 1; r < g.Rows() && !Is_Empty_Date(g.TextMatrix(r, H_From)); ++r) {
         if (r == row) continue;
         if (Cell_Date(g, r, H_From) == typed.date()) {
-            MsgBox(QStringLiteral("From Date Already Exists"), vbCritical);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("From Date Already Exists"), vbCritical);
         }
     }
     if (row > 1 && typed.date() < Cell_Date(g, row - 1, H_From)) {
@@ -419,8 +415,7 @@ void Mst_Equity::Cmd_View_Click() {
                            " WHERE COALESCE(EM_BSE_500_INDEX_YN, 'N') = ? ORDER BY EM_SHORTNAME, EH_FROM_DATE"),
             {Type_Rectype, Chk_P_BSE_500_Index->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")});
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);

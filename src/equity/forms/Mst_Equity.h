@@ -6,10 +6,6 @@
 
 class Stamp_Box;
 namespace orv::db { class Connection; }
-namespace orv::ui {
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 
 // "Equity Master": an equity under the id the user gives it, with its type,
 // ISIN, index and listing flags and the history of its names; a listing

@@ -66,16 +66,14 @@ Mst_Equity_Index::Mst_Equity_Index() {
         VSFlexGrid& l = *vsList;
         const QString text = l.EditText().trimmed();
         if (!text.isEmpty() && text.size() != 4) {
-            MsgBox(QStringLiteral("Enter the Year as four digits"), vbExclamation, QStringLiteral("Year"));
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Enter the Year as four digits"), vbExclamation, QStringLiteral("Year"));
         }
         const double value = grid::Leading_Number(text);
         for (int r = 1; r < l.Rows(); ++r) {
             if (r != row && grid::Leading_Number(l.TextMatrix(r, C_Year)) == value) {
-                MsgBox(QStringLiteral("Year already entered"), vbExclamation, QStringLiteral("Duplicate Value"));
                 cancel = true;
-                return;
+                throw orv::db::Refusal(QStringLiteral("Year already entered"), vbExclamation, QStringLiteral("Duplicate Value"));
             }
         }
     });

@@ -237,8 +237,7 @@ void Mst_Equity_Type::Delete_Row() {
         bool deleted = false;
         if (!Guard([&] { deleted = orv::equity::Delete_Equity_Type(App_Conn(), type); }, vbCritical, this)) return;
         if (!deleted) {
-            MsgBox(QStringLiteral("Equity Type ") + type + QStringLiteral(" is in use, cannot delete"), vbInformation);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Equity Type ") + type + QStringLiteral(" is in use, cannot delete"), vbInformation);
         }
     }
     g.RemoveItem(row);

@@ -44,14 +44,8 @@ bool Is_Empty_Date(const QString& text) {
 } // namespace
 
 OP_Equity_Trx::OP_Equity_Trx() {
-    setWindowTitle(QStringLiteral("Equity Opening Balance "));
-    auto* outer = new QVBoxLayout(this);
-    head_ = Add_Lot_Form_Controls(this, *outer);
+    QVBoxLayout& outer = Build(QStringLiteral("Equity Opening Balance "));
     const Lot_Form_Controls& head = head_;
-    Txt_Comp = head.Txt_Comp;
-    Txt_EquityID = head.Txt_EquityID;
-    dtpVoucherDate = head.dtpVoucherDate;
-    VSF = head.VSF;
     auto* frame9 = Named(new QGroupBox(this), "Frame9");
     auto* buttons = new QVBoxLayout(frame9);
     Button_Strip strip(frame9, *buttons);
@@ -59,7 +53,7 @@ OP_Equity_Trx::OP_Equity_Trx() {
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     strip.Add("CmdRunReport", "LISTING", QStringLiteral("Listing"), [this] { CmdRunReport_Click(); });
-    outer->addWidget(frame9);
+    outer.addWidget(frame9);
     Declare_Save();
 
     On(head.Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
@@ -104,8 +98,7 @@ void OP_Equity_Trx::Cmd_EquityID_Click() {
 void OP_Equity_Trx::Populate(qint64 equityId) {
     Ensure_Loaded();
     if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     }
     loaded_ = orv::equity::lot_grid::Populate(*VSF, Tag(Txt_Comp).toInt(), equityId, dtpVoucherDate->Value());
 }

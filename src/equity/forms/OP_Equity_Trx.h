@@ -1,24 +1,18 @@
 #pragma once
-#include "app/kit/Save_Flow.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Opening_Lot_Grid.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <QStringList>
 #include <map>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 namespace orv::db { class Connection; }
 
 // "Equity Opening Balance": the opening lots of one equity of a company up
 // to a date, entered and amended in one grid; the listing prints every
 // opening lot of the company.
-class OP_Equity_Trx : public orv::ui::Form {
+class OP_Equity_Trx : public orv::equity::lot_grid::Lot_Form {
     Q_OBJECT
 public:
     OP_Equity_Trx();
@@ -42,13 +36,6 @@ private:
     void CmdRunReport_Click();
 
     std::map<qint64, QStringList> loaded_;
-    orv::ui::Save_Flow save_;
     std::vector<orv::equity::Opening_Lot> written_;   // the save's lots (their ids once written)
     std::vector<int> writtenRows_;                     // and the grid rows they came from
-    orv::equity::lot_grid::Lot_Form_Controls head_;
-    QLineEdit* Txt_Comp = nullptr;
-    QLineEdit* Txt_EquityID = nullptr;
-    orv::ui::DTPicker* dtpVoucherDate = nullptr;
-    orv::ui::VSFlexGrid* VSF = nullptr;
-    QPushButton* cmdSave = nullptr;
 };

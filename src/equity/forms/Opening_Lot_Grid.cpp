@@ -16,11 +16,23 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orv::equity::lot_grid {
 
 using orv::ui::VSFlexGrid;
 namespace grid = orv::ui::grid;
+
+QVBoxLayout& Lot_Form::Build(const QString& title) {
+    setWindowTitle(title);
+    auto* outer = new QVBoxLayout(this);
+    head_ = Add_Lot_Form_Controls(this, *outer);
+    Txt_Comp = head_.Txt_Comp;
+    Txt_EquityID = head_.Txt_EquityID;
+    dtpVoucherDate = head_.dtpVoucherDate;
+    VSF = head_.VSF;
+    return *outer;
+}
 
 Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer) {
     Lot_Form_Controls out;

@@ -1,16 +1,14 @@
 #pragma once
 // The grid of opening lots that the opening-stock form and the original
 // purchase rate form share: its layout, its loading and its arithmetic.
+#include "app/kit/Save_Flow.h"
+#include "platform/ui/Form.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include "platform/ui/Form_Fwd.h"
-
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
 
 namespace orv::equity::lot_grid {
 
@@ -32,6 +30,22 @@ struct Lot_Form_Controls {
     orv::ui::VSFlexGrid* VSF = nullptr;
 };
 Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer);
+
+// The two forms themselves: that header and grid under the window's title,
+// and the Save button with its flow, which each form declares.
+class Lot_Form : public orv::ui::Form {
+protected:
+    // Returns the layout below the grid, for the form's buttons.
+    QVBoxLayout& Build(const QString& title);
+
+    Lot_Form_Controls head_;
+    QLineEdit* Txt_Comp = nullptr;
+    QLineEdit* Txt_EquityID = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* cmdSave = nullptr;
+    orv::ui::Save_Flow save_;
+};
 
 // The forms' start (load and Clear): no equity, the date, an empty grid.
 void Start_Lot_Form(const Lot_Form_Controls& form, const QDate& date);

@@ -11,6 +11,7 @@
 #include "equity/reports/Equity_Bill_Queries.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -217,9 +218,7 @@ void Qry_Eqt_Trans_Summary::Init_Summary_Grid() {
 
 void Qry_Eqt_Trans_Summary::View() {
     if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     }
     orv::equity::Trans_Filter f;
     f.company = Tag(Txt_Company).toInt();
@@ -237,9 +236,8 @@ void Qry_Eqt_Trans_Summary::View() {
     Init_Summary_Grid();
     const auto rows = orv::equity::Equity_Trans_Summary(App_Conn(), f);
     if (rows.empty()) {
-        MsgBox(QStringLiteral("There Are No Records Matching With Your Query Criteria."), vbInformation);
         Set_Query_Defaults();
-        return;
+        throw orv::db::Refusal(QStringLiteral("There Are No Records Matching With Your Query Criteria."), vbInformation);
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(1 + static_cast<int>(rows.size()));

@@ -9,6 +9,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "equity/reports/Equity_Bill_Queries.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -117,23 +118,18 @@ void Qry_Equity_Bill::Clear() {
 
 void Qry_Equity_Bill::View() {
     if (txt_company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(cmd_company);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(cmd_company);
     }
     if (txt_bill_no->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Bill No"), vbInformation);
-        Try_Set_Focus(txt_bill_no);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Bill No"), vbInformation).Focus(txt_bill_no);
     }
     Wait_Cursor wait;
     Init_Bill_Grid();
     const auto q = orv::equity::Query_Equity_Bill(App_Conn(), Tag(txt_company).toInt(), txt_bill_no->text(),
                                                   Tag(Txt_Eqt_Type));
     if (!q.found) {
-        MsgBox(QStringLiteral("Bill Does Not Exist"), vbExclamation, QStringLiteral("Warning"));
         Clear();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Bill Does Not Exist"), vbExclamation, QStringLiteral("Warning"));
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(static_cast<int>(q.lines.size()) + 2);

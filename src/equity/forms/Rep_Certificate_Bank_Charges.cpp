@@ -176,8 +176,7 @@ void Rep_Certificate_Bank_Charges::Show_Bank_Charges() {
     const auto rows = orv::equity::Query_Certificate_Charges(App_Conn(), Tag(Txt_Company).toInt(), Tag(txt_Bank).toInt(),
                                                              dtpFromDate->Value(), dtpToDate->Value());
     if (rows.empty()) {
-        MsgBox(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
     }
     VSFlexGrid& g = *VSF;
     g.SetRedraw(false);

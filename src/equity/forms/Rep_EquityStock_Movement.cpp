@@ -9,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -292,13 +293,10 @@ void Rep_EquityStock_Movement::CmdClear_Click() {
 
 void Rep_EquityStock_Movement::cmdView_Click() {
     if (Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Comp->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Comp);
     }
     if (txt_Eqt_Group->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Equity Group"), vbInformation);
     }
     orv::equity::Movement_Criteria m;
     m.company = Tag(Txt_Comp).toInt();
@@ -310,14 +308,12 @@ void Rep_EquityStock_Movement::cmdView_Click() {
     if (weighted_) {
         const auto start = orv::equity::Wtavg_Opening_Start(App_Conn(), m.company);
         if (!start) {
-            MsgBox(QStringLiteral("Calender not defined"), vbOKOnly);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Calender not defined"), vbOKOnly);
         }
         // Movements before the anchor year are in its opening rates already.
         if (m.from < *start) {
-            MsgBox(QStringLiteral("Date From cannot be before ") + start->toString(QStringLiteral("dd-MMM-yyyy")),
-                   vbInformation);
-            return;
+            throw orv::db::Refusal(
+                QStringLiteral("Date From cannot be before ") + start->toString(QStringLiteral("dd-MMM-yyyy")), vbInformation);
         }
         m.weighted = true;
         m.openingStart = *start;

@@ -2,12 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Equity Stock Movement with Valuation": each equity's opening holding,
 // purchases, sales with their cost and profit, and closing holding for a
 // company, equity group and period, by the costs recorded on the sales; a

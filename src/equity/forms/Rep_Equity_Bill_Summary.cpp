@@ -111,8 +111,7 @@ void Rep_Equity_Bill_Summary::View() {
         throw orv::db::Refusal(QStringLiteral(" ERROR : ") + Error_Description(e));
     }
     if (rows_.empty()) {
-        MsgBox(QStringLiteral(" No Record Found."));
-        return;
+        throw orv::db::Refusal(QStringLiteral(" No Record Found."));
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(2 + static_cast<int>(rows_.size()) + 1);

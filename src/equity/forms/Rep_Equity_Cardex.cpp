@@ -163,8 +163,7 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     // A failed read is shown with the critical icon.
     if (!Guard([&] { card = orv::equity::Query_Cardex(App_Conn(), m); }, vbCritical, this)) return;
     if (card.rows.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     if (weighted_) Label3->setText(Opening_Caption + orv::ui::grid::Number_Text(card.openingRate));
 

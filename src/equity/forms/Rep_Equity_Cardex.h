@@ -3,11 +3,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Equity Cardex": the card of one equity of a company and group up to a
 // contract date, lot by lot, with the quantity each lot still holds.
 class Rep_Equity_Cardex : public orv::ui::Form {

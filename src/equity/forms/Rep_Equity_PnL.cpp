@@ -190,9 +190,8 @@ void Rep_Equity_PnL::cmd_View_Click() {
             vbCritical, this))
         return;
     if (result.missingYear) {
-        MsgBox(QStringLiteral("Cost inflation index not defined for year ") + QString::number(result.missingYear), vbOKOnly);
         Init_PnL_Grid();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Cost inflation index not defined for year ") + QString::number(result.missingYear), vbOKOnly);
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     const int ltcg = weighted_ ? -1 : int(fifo::Ltcg);

@@ -6,11 +6,6 @@
 
 #include <QVariantList>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Equity Profit & Loss": the realised profit and loss of the chosen
 // companies' equity sales against the lots they were sold from, with the
 // indexed cost, the short- and long-term split and the tax estimates.

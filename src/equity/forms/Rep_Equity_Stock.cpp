@@ -142,8 +142,7 @@ void Rep_Equity_Stock::cmdView_Click() {
     const auto rows =
         orv::equity::Query_Equity_Stock(App_Conn(), Tag(Txt_Company).toInt(), dtp_ason->Value(), Group_Filter());
     if (rows.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(static_cast<int>(rows.size()) + 2);

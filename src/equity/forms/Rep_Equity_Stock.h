@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Equity Stock": a company's holdings per equity as on a date, inventory
 // against investment, at book value.
 class Rep_Equity_Stock : public orv::ui::Form {

@@ -7,6 +7,7 @@
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -54,9 +55,7 @@ Rep_Equity_Stock_Companywise::Rep_Equity_Stock_Companywise() {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.width = 200, .readOnly = true});
-    Txt_Comp = comp.box;
-    Cmd_Comp = comp.button;
+    Add_Company_Row(rows);
     DTP_UPTODT = rows.Date("DTP_UPTODT", QStringLiteral("Stock As On"));
     top->addLayout(rows.Layout());
     Form_Rows opts(this);
@@ -94,20 +93,9 @@ Rep_Equity_Stock_Companywise::Rep_Equity_Stock_Companywise() {
         On(o, &QRadioButton::clicked, this, [this] { PG->Inner_Grid->SetRows(2); });
 }
 
-void Rep_Equity_Stock_Companywise::Form_Load() {
-    Center_Form(*this);
-    Txt_Comp->clear();
+void Rep_Equity_Stock_Companywise::Clear_Criteria() {
     Clear_Options({groups_.opt_All, groups_.opt_Inventory, groups_.opt_Investment, Opt_STLT_all, Opt_ST, Opt_LT, Opt_FreePledge_all, Opt_Free,
                    Opt_Pledge});
-    set_default_value();
-    init_grid();
-}
-
-void Rep_Equity_Stock_Companywise::set_default_value() {
-    DTP_UPTODT->Set_Value(App_Conn().ServerNow().date());
-    list_.Init_Company_List();
-    list_.Load_Company_List();
-    groups_.opt_All->setChecked(true);
 }
 
 void Rep_Equity_Stock_Companywise::init_grid() {
@@ -153,8 +141,7 @@ void Rep_Equity_Stock_Companywise::cmd_ok_Click() {
 
 void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
     if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company."), vbInformation);
     }
     Wait_Cursor wait;
     const QString group = groups_.Filter();
@@ -164,8 +151,7 @@ void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(2);
     if (rows.empty()) {
-        MsgBox(QStringLiteral("No Record Found."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Record Found."), vbInformation);
     }
     const int freeTotal = g.ColIndex(QStringLiteral("FTotal"));
     const int pledgeTotal = g.ColIndex(QStringLiteral("PTotal"));

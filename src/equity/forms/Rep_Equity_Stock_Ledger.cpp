@@ -175,16 +175,14 @@ void Rep_Equity_Stock_Ledger::txtEquityCode_LostFocus() {
     bool number = false;
     const qint64 id = code.toLongLong(&number);
     if (!number) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {id});
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Equity Code not Found"), vbInformation);
         txtEquityCode->clear();
         txtEquity->clear();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Equity Code not Found"), vbInformation);
     }
     txtEquity->setText(rs["EM_SHORTNAME"].Str());
 }
@@ -209,8 +207,7 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
     // A failed read is shown with the critical icon, the grid left empty.
     if (!Guard([&] { rows = orv::equity::Query_Stock_Ledger(App_Conn(), m); }, vbCritical, this)) return;
     if (rows.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     g.SetMergeCells(2);
     g.SetRows(1 + static_cast<int>(rows.size()));

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Equity Stock Ledger": every lot of a company's equity group up to a
 // contract date with the sales drawn on it and the quantity and cost left,
 // per equity and in all.

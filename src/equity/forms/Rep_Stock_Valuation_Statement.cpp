@@ -10,6 +10,7 @@
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -74,9 +75,7 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.width = 200, .readOnly = true});
-    Txt_Comp = comp.box;
-    Cmd_Comp = comp.button;
+    Add_Company_Row(rows);
     const Pick_Row eq = rows.Pick("txtEquityCode", "cmdEquity", QStringLiteral("Equity"), {.max = 20, .width = 80},
                                   "txtEquity");
     txtEquityCode = eq.box;
@@ -128,20 +127,9 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
     });
 }
 
-void Rep_Stock_Valuation_Statement::Form_Load() {
-    Center_Form(*this);
-    Txt_Comp->clear();
+void Rep_Stock_Valuation_Statement::Clear_Criteria() {
     txtEquityCode->clear();
     txtEquity->clear();
-    set_default_value();
-    init_grid();
-}
-
-void Rep_Stock_Valuation_Statement::set_default_value() {
-    DTP_UPTODT->Set_Value(App_Conn().ServerNow().date());
-    list_.Init_Company_List();
-    list_.Load_Company_List();
-    groups_.opt_All->setChecked(true);
 }
 
 void Rep_Stock_Valuation_Statement::init_grid() {
@@ -225,8 +213,7 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
 
 void Rep_Stock_Valuation_Statement::Cmd_View_Click() {
     if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company."), vbInformation);
     }
     Wait_Cursor wait;
     init_grid();
@@ -234,8 +221,7 @@ void Rep_Stock_Valuation_Statement::Cmd_View_Click() {
     const auto rows = orv::equity::Query_Stock_Valuation(App_Conn(), companies_, txtEquityCode->text(), group,
                                                          DTP_UPTODT->Value());
     if (rows.empty()) {
-        MsgBox(QStringLiteral("No Record Found."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Record Found."), vbInformation);
     }
     VSFlexGrid& g = *vsf;
     auto add = [&g](const QString& kind, qint64 equity) {

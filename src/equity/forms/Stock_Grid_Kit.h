@@ -8,11 +8,6 @@
 #include <initializer_list>
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class Form_Rows;
-class VSFlexGrid;
-} // namespace orv::ui
-
 namespace orv::equity {
 
 struct Stock_Column {

@@ -26,15 +26,9 @@ using namespace orv::ui;
 using namespace orv::equity::lot_grid;
 
 Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
-    setWindowTitle(QStringLiteral("Update Original Purchase Rate"));
-    auto* outer = new QVBoxLayout(this);
-    head_ = Add_Lot_Form_Controls(this, *outer);
+    QVBoxLayout& outer = Build(QStringLiteral("Update Original Purchase Rate"));
     const Lot_Form_Controls& head = head_;
-    Txt_Comp = head.Txt_Comp;
-    Txt_EquityID = head.Txt_EquityID;
-    dtpVoucherDate = head.dtpVoucherDate;
-    VSF = head.VSF;
-    Button_Strip strip(this, *outer);
+    Button_Strip strip(this, outer);
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     save_.button = cmdSave;
     save_.check = [this] {
@@ -80,8 +74,7 @@ void Upd_Eq_OrgPur_Val::Form_Load() {
 void Upd_Eq_OrgPur_Val::Populate(qint64 equityId) {
     Ensure_Loaded();
     if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     }
     orv::equity::lot_grid::Populate(*VSF, Tag(Txt_Comp).toInt(), equityId, dtpVoucherDate->Value());
     VSF->SetEditable(0);

@@ -98,16 +98,14 @@ Upd_Equity_Type::Upd_Equity_Type() {
             return;
         }
         if (!grid::Parse_Number(text)) {
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
         }
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {text.toLongLong()});
         if (rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("Equity Code not Found"), vbInformation);
             txtEquityCode->clear();
             txtEquity->clear();
-            return;
+            throw orv::db::Refusal(QStringLiteral("Equity Code not Found"), vbInformation);
         }
         txtEquity->setText(rs["EM_SHORTNAME"].Str());
     });
@@ -182,8 +180,7 @@ void Upd_Equity_Type::Cmd_Show_Click() {
     rs.Open(sql, values);
     Format_Grid();
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *VSF;
     g.SetRows(rs.RecordCount() + 1);

@@ -3,11 +3,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
 namespace orv::db { class Connection; }
 
 // "Change Equity Type": lists a company's lot rows of an equity group up to

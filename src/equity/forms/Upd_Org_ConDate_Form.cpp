@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -132,8 +133,7 @@ void Upd_Org_ConDate_Form::List_Parcels() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, values);
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Record Not Found"), vbInformation, QStringLiteral("Record Not Found"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Record Not Found"), vbInformation, QStringLiteral("Record Not Found"));
     }
     VSFlexGrid& g = *vsList;
     g.SetRows(1 + rs.RecordCount());

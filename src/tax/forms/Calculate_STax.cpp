@@ -7,6 +7,7 @@
 #include "app/Segments.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -128,8 +129,7 @@ void Calculate_STax::View() {
                 " ORDER BY D.DL_DEAL_DATE, D.DL_TRXID, DD.DD_CLIENT_NO, T.TM_TRXID, T.TM_SRNO"),
             {dtp_payments_recd->Value(), QStringLiteral("11"), frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value().addDays(1)});
     if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *frame_->vsfg;
     g.SetRows(1 + rs.RecordCount());
@@ -175,8 +175,7 @@ void Calculate_STax::Row_Calculation(int row) {
 void Calculate_STax::cmdBankVoucher_Click() {
     VSFlexGrid& g = *frame_->vsfg;
     if (g.Rows() < 2) {
-        MsgBox(QStringLiteral("Cannot Create Bank Voucher"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Cannot Create Bank Voucher"), vbInformation);
     }
     QString gl;
     if (const auto stGl = orv::tax::Service_Tax_GL(App_Conn())) gl = *stGl;

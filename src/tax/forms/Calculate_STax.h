@@ -2,13 +2,9 @@
 #include "tax/forms/Worksheet_Frame.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <memory>
-
-class QPushButton;
-namespace orv::ui {
-class DTPicker;
-}
 
 // "Calculate Service Tax": the service tax payable on the brokerage of the
 // firm's final segment-A deals whose clients paid by bank receipt in a month.

@@ -184,8 +184,7 @@ void Calculate_STax_Payments::View() {
     reportMonth_ = month;
     Cmd_Reco->setEnabled(true);
     if (reportRows_.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *frame_->vsfg;
     g.SetRows(1 + static_cast<int>(reportRows_.size()));
@@ -237,21 +236,7 @@ void Calculate_STax_Payments::cmdJV_Click() {
 }
 
 void Calculate_STax_Payments::Set_Reco_Grid_Layout(VSFlexGrid& g) {
-    g.Clear();
-    g.SetRows(1);
-    g.SetCols(reco::Count);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetTabBehavior(1);
-    g.SetAllowUserResizing(1);
-    g.SetSubtotalPosition(0);
-    g.SetEditable(0);
-    g.SetBackColorBkg(palette().color(QPalette::Button));
-    g.SetAutoSearch(2);
-    g.SetExplorerBar(5);
-    g.SetSelectionMode(1);
-    g.SetBackColorSel(QColor(0, 255, 255));
-    g.SetForeColorSel(QColor(255, 0, 0));
+    frame_->Lay_Out_Grid(g, reco::Count, 2);
     // Indexed by key.
     const struct { const char* heading; int width; } cols[reco::Count] = {
         {"TrxID", 200}, {"srno", 100}, {"Trx Type", 800}, {"Doc No", 800}, {"Doc Date", 1000},

@@ -8,12 +8,6 @@
 #include <memory>
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Service Tax paid to Suppliers": the service tax and cesses a company paid
 // to its suppliers through the bank payments posted in a month, and their
 // reconciliation with the ledger's tax lines of that month.

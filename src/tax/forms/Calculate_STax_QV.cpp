@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -33,10 +34,7 @@ enum Col {
 };
 
 orv::tax::Worksheet_Setup Setup() {
-    orv::tax::Worksheet_Setup s;
-    s.companyNameTitle = QStringLiteral("Name");
-    s.defaultCode = QStringLiteral("1");
-    s.defaultName = QStringLiteral("Velmont & Co Pvt. Ltd.");
+    orv::tax::Worksheet_Setup s = orv::tax::Brokerage_Worksheet_Setup();
     s.columns = {{"", 200, 1, false, true},
                  {"TrxId", 200, 1},
                  {"Client code", 750, 6},
@@ -64,12 +62,9 @@ orv::tax::Worksheet_Setup Setup() {
                  {"STax Payable", 800, 8},
                  {"Cess Payable", 800, 8},
                  {"Tot. Payable", 800, 8}};
-    s.autoSearch = 2;
     s.centredHeadings = 0;
     s.totalColumns = {cNetRecvd, cAccrIncome, cToBeRecd, cRecvdIncome, cRecvdSTax, cSTaxPayable, cCessPayable, cTotPayable};
     s.checkColumn = true;
-    s.printFile = QStringLiteral("calc_st.txt");
-    s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
     return s;
 }
 
@@ -78,56 +73,22 @@ QString Date_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyy
 
 } // namespace
 
-Calculate_STax_QV::Calculate_STax_QV() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
-    setWindowTitle(QStringLiteral("Calculate Service Tax on Brokerage"));
-    auto* outer = new QVBoxLayout(this);
-    Form_Rows rows(this);
-    frame_->Add_Company_Row(rows);
-    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Income Type"), {.readOnly = true});
-    txtTrxType = type.box;
-    type.button->setText(QStringLiteral("..."));
-    dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Receipts From"));
-    dtp_to_prd = rows.Date("dtp_to_prd", QStringLiteral("To"));
-    outer->addLayout(rows.Layout());
-    frame_->Add_Grid_And_Buttons(*outer);
-    Button_Strip own(this, *outer);
+Calculate_STax_QV::Calculate_STax_QV() : Brokerage_Worksheet(Setup()) {
+    QVBoxLayout& outer = Build(QStringLiteral("Calculate Service Tax on Brokerage"), QStringLiteral("Receipts From"));
+    Button_Strip own(this, outer);
     own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
-    On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
     frame_->Open_Receipt_On_Double_Click(cTrxId);
-
-    // The income type stays through Clear and a company pick.
-    frame_->set_defaults = [this] {
-        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
-        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
-    };
-    frame_->view = [this] { View(); };
-    frame_->headings = [this] {
-        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
-                         txtTrxType->text()};
-    };
     frame_->print_adjust = [this](VSFlexGrid& g) {
         frame_->Show_Totals(g);
         for (int c : {cNetRecvd, cAccrIncome, cRecvdSTax, cSTaxPayable}) g.SetColAlignment(c, 7);
     };
 }
 
-Calculate_STax_QV::~Calculate_STax_QV() = default;
-
-void Calculate_STax_QV::Form_Load() { frame_->Form_Load(); }
-
-void Calculate_STax_QV::Form_Activate() { frame_->Maximize(); }
-
-void Calculate_STax_QV::cmdTrxType_Click() { frame_->Pick_Income_Type(txtTrxType); }
-
 void Calculate_STax_QV::View() {
     const orv::tax::Bound_Query q =
         orv::tax::Receipts_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
     orv::db::Recordset rs(App_Conn());
-    rs.Open(q.sql, q.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    Open_Rows(rs, q.sql, q.values);
     VSFlexGrid& g = *frame_->vsfg;
     Redraw_Held held(g);
     g.SetRows(1 + rs.RecordCount());
@@ -170,8 +131,7 @@ void Calculate_STax_QV::View() {
 void Calculate_STax_QV::cmdJV_Click() {
     VSFlexGrid& g = *frame_->vsfg;
     if (g.Rows() < 2) {
-        MsgBox(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
     }
     // The service tax received, from the Total row; the GL code is the user's to enter.
     QVariantList lines;

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -44,10 +45,7 @@ const Income_Type kIncomeTypes[] = {
     {"PCG Renewal Fees", "1545", "2557", "3202"}};
 
 orv::tax::Worksheet_Setup Setup() {
-    orv::tax::Worksheet_Setup s;
-    s.companyNameTitle = QStringLiteral("Name");
-    s.defaultCode = QStringLiteral("1");
-    s.defaultName = QStringLiteral("Velmont & Co Pvt. Ltd.");
+    orv::tax::Worksheet_Setup s = orv::tax::Brokerage_Worksheet_Setup();
     s.columns = {{"", 270, 1},
                  {"TrxId", 705, 1, false, true},
                  {"Client code", 0, 6},
@@ -69,12 +67,9 @@ orv::tax::Worksheet_Setup Setup() {
                  {"Other Amt", 0, 8, true},
                  {"Net Recvd Amt", 1500, 12, true},
                  {"STax Payable", 1500, 0, true}};
-    s.autoSearch = 2;
     s.centredHeadings = 0;
     s.totalColumns = {cOther, cNet, cAccrued, cToBeRecd, cRecvd, cSTaxRecvd, cPayable};
     s.checkColumn = true;
-    s.printFile = QStringLiteral("calc_st.txt");
-    s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
     return s;
 }
 
@@ -85,29 +80,18 @@ qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g
 int Rate_On(const QDate& accrual) { return accrual.isValid() && accrual <= QDate(2003, 5, 14) ? 5 : 8; }
 } // namespace
 
-Calculate_STax_QV_Old::Calculate_STax_QV_Old() : frame_(std::make_unique<Worksheet_Frame>(*this, Setup())) {
-    setWindowTitle(QStringLiteral("Calculate Service Tax on Brokerage(Old)"));
-    auto* outer = new QVBoxLayout(this);
-    Form_Rows rows(this);
-    frame_->Add_Company_Row(rows);
-    Cmb_Inc = Named(new QComboBox(this), "Cmb_Inc");
-    Cmb_Inc->setEditable(true);
-    for (const Income_Type& t : kIncomeTypes) Cmb_Inc->addItem(QString::fromLatin1(t.item));
-    rows.Add(Cmb_Inc, QStringLiteral("Income Type"));
-    dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Receipts From"));
-    dtp_to_prd = rows.Date("dtp_to_prd", QStringLiteral("To"));
-    outer->addLayout(rows.Layout());
-    frame_->Add_Grid_And_Buttons(*outer);
-    Button_Strip own(this, *outer);
+Calculate_STax_QV_Old::Calculate_STax_QV_Old() : Brokerage_Worksheet(Setup()) {
+    QVBoxLayout& outer = Build(QStringLiteral("Calculate Service Tax on Brokerage(Old)"), QStringLiteral("Receipts From"),
+                               [this](Form_Rows& rows) {
+                                   Cmb_Inc = Named(new QComboBox(this), "Cmb_Inc");
+                                   Cmb_Inc->setEditable(true);
+                                   for (const Income_Type& t : kIncomeTypes) Cmb_Inc->addItem(QString::fromLatin1(t.item));
+                                   rows.Add(Cmb_Inc, QStringLiteral("Income Type"));
+                               });
+    Button_Strip own(this, outer);
     own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
     frame_->Open_Receipt_On_Double_Click(cTrxId);
 
-    frame_->set_defaults = [this] {
-        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
-        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
-        Cmb_Inc->setCurrentIndex(0);
-    };
-    frame_->view = [this] { View(); };
     frame_->editable = [this](int row, int col) {
         return col == cCheck && frame_->vsfg->Cell(Grid_Cell::Checked, row, cCheck).toInt() != 0;
     };
@@ -116,20 +100,12 @@ Calculate_STax_QV_Old::Calculate_STax_QV_Old() : frame_(std::make_unique<Workshe
     };
     // Select All recomputes each row it ticks or unticks, and the Total.
     frame_->select_all_recalculates = true;
-    frame_->headings = [this] {
-        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
-                         QString()};
-    };
     frame_->print_adjust = [](VSFlexGrid& g) {
         for (int c : {cNet, cAccrued, cSTaxRecvd, cPayable}) g.SetColAlignment(c, 7);
     };
 }
 
-Calculate_STax_QV_Old::~Calculate_STax_QV_Old() = default;
-
-void Calculate_STax_QV_Old::Form_Load() { frame_->Form_Load(); }
-
-void Calculate_STax_QV_Old::Form_Activate() { frame_->Maximize(); }
+void Calculate_STax_QV_Old::Own_Defaults() { Cmb_Inc->setCurrentIndex(0); }
 
 void Calculate_STax_QV_Old::Set_Income_GLs() {
     // A typed text that is no item keeps the codes of the last View.
@@ -144,36 +120,32 @@ void Calculate_STax_QV_Old::View() {
     Set_Income_GLs();
     const QString posted = QStringLiteral(" AND (%1.TM_STATUS IS NULL OR %1.TM_STATUS <> 'R') AND %1.TM_FINALISED_FLG = 'Y'");
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral(
-                "SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, CM_NAME, LINK_TRXID, LINK_SRNO,"
-                " SUM(NET_AMOUNT) AS NET_AMOUNT, SUM(AMT_VEV) AS AMT_VEV, SUM(AMT_STAX) AS AMT_STAX, SUM(AMT_TDS) AS AMT_TDS"
-                " FROM (SELECT T.TM_TRXID, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTYCODE, C.CM_NAME,"
-                "  CASE WHEN T.TM_GLCODE = ? THEN COALESCE(T.TM_LINK_TRXID, 0) ELSE 0 END AS LINK_TRXID,"
-                "  CASE WHEN T.TM_GLCODE = ? THEN COALESCE(T.TM_LINK_SRNO, 0) ELSE 0 END AS LINK_SRNO,"
-                "  CASE WHEN T.TM_SRNO = 0 AND T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED"
-                "   WHEN T.TM_SRNO = 0 AND T.TM_DRCR_FLG = 'C' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS NET_AMOUNT,"
-                "  CASE WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'C' THEN T.TM_AMOUNT_CONVERTED"
-                "   WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'D' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS AMT_VEV,"
-                "  CASE WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'C' THEN T.TM_AMOUNT_CONVERTED"
-                "   WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'D' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS AMT_STAX,"
-                "  CASE WHEN G.GM_TAXTYPE = 'I' AND T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED"
-                "   WHEN G.GM_TAXTYPE = 'I' AND T.TM_DRCR_FLG = 'C' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS AMT_TDS"
-                "  FROM ZB_FIN_TRXMAIN T"
-                "  JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = T.TM_PARTYCODE"
-                "  JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE"
-                "  JOIN ZB_TRXTYPE X ON X.TRX_TYPE = T.TM_TRXTYPE AND X.TRX_COMPANY = T.TM_SRC_COMPANY AND X.TRX_DOCCODE = '11'"
-                "  WHERE T.TM_PERIOD BETWEEN ? AND ? AND T.TM_SRC_COMPANY = ?%1"
-                "  AND T.TM_TRXID IN (SELECT I.TM_TRXID FROM ZB_FIN_TRXMAIN I WHERE I.TM_GLCODE = ?"
-                "   AND I.TM_BANK_CODE IS NOT NULL AND I.TM_PERIOD BETWEEN ? AND ? AND I.TM_SRC_COMPANY = ?%2)) R"
-                " GROUP BY TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, CM_NAME, LINK_TRXID, LINK_SRNO"
-                " ORDER BY TM_DOCDATE, TM_TRXID, LINK_TRXID DESC, LINK_SRNO DESC")
-                .arg(posted.arg(QStringLiteral("T")), posted.arg(QStringLiteral("I"))),
-            {incomeGl_, incomeGl_, incomeGl_, incomeGl_, staxGl_, staxGl_, dtp_from_prd->Value(), dtp_to_prd->Value(),
-             frame_->Company(), incomeGl_, dtp_from_prd->Value(), dtp_to_prd->Value(), frame_->Company()});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    Open_Rows(rs, QStringLiteral(
+                      "SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, CM_NAME, LINK_TRXID, LINK_SRNO,"
+                      " SUM(NET_AMOUNT) AS NET_AMOUNT, SUM(AMT_VEV) AS AMT_VEV, SUM(AMT_STAX) AS AMT_STAX, SUM(AMT_TDS) AS AMT_TDS"
+                      " FROM (SELECT T.TM_TRXID, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTYCODE, C.CM_NAME,"
+                      "  CASE WHEN T.TM_GLCODE = ? THEN COALESCE(T.TM_LINK_TRXID, 0) ELSE 0 END AS LINK_TRXID,"
+                      "  CASE WHEN T.TM_GLCODE = ? THEN COALESCE(T.TM_LINK_SRNO, 0) ELSE 0 END AS LINK_SRNO,"
+                      "  CASE WHEN T.TM_SRNO = 0 AND T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED"
+                      "   WHEN T.TM_SRNO = 0 AND T.TM_DRCR_FLG = 'C' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS NET_AMOUNT,"
+                      "  CASE WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'C' THEN T.TM_AMOUNT_CONVERTED"
+                      "   WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'D' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS AMT_VEV,"
+                      "  CASE WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'C' THEN T.TM_AMOUNT_CONVERTED"
+                      "   WHEN T.TM_GLCODE = ? AND T.TM_DRCR_FLG = 'D' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS AMT_STAX,"
+                      "  CASE WHEN G.GM_TAXTYPE = 'I' AND T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED"
+                      "   WHEN G.GM_TAXTYPE = 'I' AND T.TM_DRCR_FLG = 'C' THEN -T.TM_AMOUNT_CONVERTED ELSE 0 END AS AMT_TDS"
+                      "  FROM ZB_FIN_TRXMAIN T"
+                      "  JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = T.TM_PARTYCODE"
+                      "  JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE"
+                      "  JOIN ZB_TRXTYPE X ON X.TRX_TYPE = T.TM_TRXTYPE AND X.TRX_COMPANY = T.TM_SRC_COMPANY AND X.TRX_DOCCODE = '11'"
+                      "  WHERE T.TM_PERIOD BETWEEN ? AND ? AND T.TM_SRC_COMPANY = ?%1"
+                      "  AND T.TM_TRXID IN (SELECT I.TM_TRXID FROM ZB_FIN_TRXMAIN I WHERE I.TM_GLCODE = ?"
+                      "   AND I.TM_BANK_CODE IS NOT NULL AND I.TM_PERIOD BETWEEN ? AND ? AND I.TM_SRC_COMPANY = ?%2)) R"
+                      " GROUP BY TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, CM_NAME, LINK_TRXID, LINK_SRNO"
+                      " ORDER BY TM_DOCDATE, TM_TRXID, LINK_TRXID DESC, LINK_SRNO DESC")
+                      .arg(posted.arg(QStringLiteral("T")), posted.arg(QStringLiteral("I"))),
+                  {incomeGl_, incomeGl_, incomeGl_, incomeGl_, staxGl_, staxGl_, dtp_from_prd->Value(), dtp_to_prd->Value(),
+                   frame_->Company(), incomeGl_, dtp_from_prd->Value(), dtp_to_prd->Value(), frame_->Company()});
     frame_->chk_select_all->setChecked(true);
     VSFlexGrid& g = *frame_->vsfg;
     // One row a receipt: its brokerage received summed over the accruals it settles.
@@ -251,8 +223,7 @@ void Calculate_STax_QV_Old::Row_Calculation(int row) {
 void Calculate_STax_QV_Old::cmdJV_Click() {
     VSFlexGrid& g = *frame_->vsfg;
     if (g.Rows() < 2) {
-        MsgBox(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
     }
     QVariantList lines;
     auto line = [](const QString& gl, const QString& particulars, const char* side, qint64 paise) {

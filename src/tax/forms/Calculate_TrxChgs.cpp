@@ -7,6 +7,7 @@
 #include "app/Periods.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -107,8 +108,7 @@ void Calculate_TrxChgs::View() {
     cmdJV->setEnabled(false);
     Cmd_Save->setEnabled(true);
     if (months.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     const std::map<QDate, qint64> paid = orv::tax::Read_Trx_Paid(App_Conn(), company, from, to);
     VSFlexGrid& g = *frame_->vsfg;
@@ -159,8 +159,7 @@ void Calculate_TrxChgs::Cmd_Save_Click() {
 
 void Calculate_TrxChgs::cmdJV_Click() {
     if (frame_->vsfg->Rows() < 2) {
-        MsgBox(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
     }
     QString costGl, payableGl;
     {
@@ -172,8 +171,7 @@ void Calculate_TrxChgs::cmdJV_Click() {
         }
     }
     if (costGl.isEmpty() || payableGl.isEmpty()) {
-        MsgBox(QStringLiteral("System Parameters not defined"), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("System Parameters not defined"), vbOKOnly);
     }
     // The number the to-pay box holds, whatever its sign, goes into both lines.
     const QString amount =

@@ -6,10 +6,6 @@
 
 #include <memory>
 
-namespace orv::ui {
-class DTPicker;
-}
-
 // "Calculate Transaction Cost on NSE Deals": the month-by-month turnover of
 // the company's Form A exchange deals from the start of the year, the
 // charges on the year-to-date turnover, what was saved as paid and what

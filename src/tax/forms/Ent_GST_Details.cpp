@@ -272,8 +272,7 @@ void Ent_GST_Details::Pick_Party(int row) {
     VSFlexGrid& g = *VSFGST;
     const QString type = Cell(g, row, C_PartyType);
     if (type.isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbInformation);
     }
     if (type != QLatin1String("S")) return;
     Lov_Picker lov;
@@ -295,8 +294,7 @@ void Ent_GST_Details::Pick_Service(int row) {
     } needed[] = {{C_TaxType, "Select Tax Type"}, {C_HomeState, "Select Home State"}, {C_PartyState, "Select Party State"}};
     for (const auto& n : needed) {
         if (Cell(g, row, n.col).isEmpty()) {
-            MsgBox(QString::fromLatin1(n.message), vbOKOnly);
-            return;
+            throw orv::db::Refusal(QString::fromLatin1(n.message), vbOKOnly);
         }
     }
     Lov_Picker lov;

@@ -6,11 +6,6 @@
 
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "GST Details": the GST items of a saved cash, bank, expense-claim or
 // conveyance voucher, entered after the voucher was saved. Every item
 // carries its own bill, party and states, since one voucher may pay several

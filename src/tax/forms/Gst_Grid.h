@@ -1,11 +1,10 @@
 #pragma once
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
+#include "platform/ui/Form_Fwd.h"
 
 #include <QColor>
 #include <QString>
-
-namespace orv::ui { class VSFlexGrid; }
 
 // What the GST calculation grids share (the GST details editor, the expense
 // purchase voucher's GST frame): the grid laid out under two heading rows,

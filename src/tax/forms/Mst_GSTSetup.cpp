@@ -234,8 +234,7 @@ void Mst_GSTSetup::Service_CellButton(int row, int col) {
     VSFlexGrid& g = *VSF_Service;
     const QString type = Cell(g, row, V_Type).trimmed();
     if (type.isEmpty()) {
-        MsgBox(QStringLiteral("Select type Service/Goods"), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select type Service/Goods"), vbOKOnly);
     }
     QString sql, title;
     if (type == QLatin1String("G")) {

@@ -166,9 +166,8 @@ void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
     case C_Code:
         for (int r = g.FixedRows(); r <= Last_Coded_Line(); ++r) {
             if (r != row && g.TextMatrix(r, C_Code) == text) {
-                MsgBox(QStringLiteral("Duplicate Tax Code"));
                 cancel = true;
-                return;
+                throw orv::db::Refusal(QStringLiteral("Duplicate Tax Code"));
             }
         }
         break;

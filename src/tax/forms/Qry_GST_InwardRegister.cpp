@@ -1,5 +1,6 @@
 #include "tax/forms/Qry_GST_InwardRegister.h"
 
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "tax/reports/Gst_Inward_Register.h"
 
@@ -81,17 +82,14 @@ void Qry_GST_InwardRegister::cmd_company_Click() {
 
 void Qry_GST_InwardRegister::cmd_View_Click() {
     if (txt_company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(cmd_company);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(cmd_company);
     }
     Wait_Cursor wait;
     Init_Register_Grid();
     const std::vector<QStringList> lines =
         orv::tax::Read_Inward_Register(App_Conn(), Tag(txt_company).toInt(), DTP_FromDt->Value(), DTP_ToDt->Value());
     if (lines.empty()) {
-        MsgBox(QStringLiteral("No Data found "), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Data found "), vbExclamation, QStringLiteral("Warning"));
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRedraw(false);

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "GST Inward Register": every GST item row of one company's documents in a
 // range of document dates, one grid row per item, exported as the user sees
 // it. Writes nothing.

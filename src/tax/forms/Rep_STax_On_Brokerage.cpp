@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -38,10 +39,7 @@ enum Col {
 };
 
 orv::tax::Worksheet_Setup Setup() {
-    orv::tax::Worksheet_Setup s;
-    s.companyNameTitle = QStringLiteral("Name");
-    s.defaultCode = QStringLiteral("1");
-    s.defaultName = QStringLiteral("Velmont & Co Pvt. Ltd.");
+    orv::tax::Worksheet_Setup s = orv::tax::Brokerage_Worksheet_Setup();
     s.columns = {{"TrxId", 200, 1, false, true},   {"Client code", 750, 6},      {"Client", 1200, 15},
                  {"Trx Type", 600, 6},             {"Doc No", 600, 6},           {"DN Ref No", 1035, 20},
                  {"Doc Date", 1005, 11},           {"Type", 1005, 10},           {"Brokerage Billed", 1005, 10},
@@ -57,7 +55,6 @@ orv::tax::Worksheet_Setup Setup() {
                  {"Net Recvd Amt", 840, 10},       {"Closing Brokerage", 1005, 10}, {"Closing STax", 705, 8},
                  {"Closing Cess", 705, 6},         {"Closing Sec.Cess", 705, 6}, {"Closing SB Cess", 705, 6},
                  {"Closing KK Cess", 705, 0},      {"Closing Total", 840, 12},   {"BR Trxid", 200, 1, false, true}};
-    s.autoSearch = 2;
     s.centredHeadings = -2;
     auto kinds = [&s](int first) {
         for (int k = 0; k < kKindCount; ++k) s.totalColumns.push_back(first + k);
@@ -70,45 +67,21 @@ orv::tax::Worksheet_Setup Setup() {
     s.totalColumns.push_back(cTotAdj);
     kinds(cClose0);
     s.totalColumns.push_back(cCloseTotal);
-    s.printFile = QStringLiteral("calc_st.txt");
-    s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
     return s;
 }
 
-QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0); }
 
 } // namespace
 
-Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
-    setWindowTitle(QStringLiteral("Calculate Service Tax on Brokerage(Accrual Basis)"));
-    auto* outer = new QVBoxLayout(this);
-    Form_Rows rows(this);
-    frame_->Add_Company_Row(rows);
-    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Income Type"), {.readOnly = true});
-    txtTrxType = type.box;
-    type.button->setText(QStringLiteral("..."));
-    dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Income Accrued  From"));
-    dtp_to_prd = rows.Date("dtp_to_prd", QStringLiteral("To"));
-    outer->addLayout(rows.Layout());
-    frame_->Add_Grid_And_Buttons(*outer);
+Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : Brokerage_Worksheet(Setup()) {
+    Build(QStringLiteral("Calculate Service Tax on Brokerage(Accrual Basis)"), QStringLiteral("Income Accrued  From"));
     if (auto* clear = findChild<QPushButton*>(QStringLiteral("Cmd_Clear"))) clear->setToolTip(QStringLiteral("Clear Form"));
-    On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
     On(frame_->vsfg, &VSFlexGrid::LeaveCell, this, [this] { Recalculate_Closings(); });
     frame_->Open_Receipt_On_Double_Click(cBrTrxId);
-
-    frame_->set_defaults = [this] {
-        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
-        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
-    };
-    frame_->view = [this] { View(); };
     frame_->editable = [this](int row, int col) {
         return col >= cAdj0 && col < cAdj0 + kKindCount && !frame_->vsfg->TextMatrix(row, cAccr0).isEmpty();
-    };
-    frame_->headings = [this] {
-        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
-                         txtTrxType->text()};
     };
     frame_->print_adjust = [this](VSFlexGrid& g) {
         frame_->Show_Totals(g);
@@ -116,23 +89,11 @@ Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::ta
     };
 }
 
-Rep_STax_On_Brokerage::~Rep_STax_On_Brokerage() = default;
-
-void Rep_STax_On_Brokerage::Form_Load() { frame_->Form_Load(); }
-
-void Rep_STax_On_Brokerage::Form_Activate() { frame_->Maximize(); }
-
-void Rep_STax_On_Brokerage::cmdTrxType_Click() { frame_->Pick_Income_Type(txtTrxType); }
-
 void Rep_STax_On_Brokerage::View() {
     const orv::tax::Bound_Query q =
         orv::tax::Accrual_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
     orv::db::Recordset rs(App_Conn());
-    rs.Open(q.sql, q.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    Open_Rows(rs, q.sql, q.values);
     VSFlexGrid& g = *frame_->vsfg;
     // One empty row stays under the last filled one.
     g.SetRows(2 + rs.RecordCount());

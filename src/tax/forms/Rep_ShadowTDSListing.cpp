@@ -1,5 +1,6 @@
 #include "tax/forms/Rep_ShadowTDSListing.h"
 
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "tax/reports/Shadow_Listings.h"
 
@@ -87,14 +88,10 @@ void Rep_ShadowTDSListing::Cmd_Company_Click() {
 
 void Rep_ShadowTDSListing::Cmd_View_Click() {
     if (Tag(Txt_Company).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select the Company "), vbInformation, QStringLiteral("Select Company"));
-        Try_Set_Focus(Cmd_Company);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select the Company "), vbInformation, QStringLiteral("Select Company")).Focus(Cmd_Company);
     }
     if (DTP_From->Value() > DTP_To->Value()) {
-        MsgBox(QStringLiteral("Enter the Correct ToDate"), vbInformation, QStringLiteral("To date"));
-        Try_Set_Focus(DTP_To);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter the Correct ToDate"), vbInformation, QStringLiteral("To date")).Focus(DTP_To);
     }
     Load_Listing();
 }
@@ -105,8 +102,7 @@ void Rep_ShadowTDSListing::Load_Listing() {
     const auto rows = orv::tax::Read_Shadow_Tds(App_Conn(), Tag(Txt_Company).trimmed().toInt(),
                                                 DTP_From->Value(), DTP_To->Value());
     if (rows.empty()) {
-        MsgBox(QStringLiteral("Record Not Found"), vbInformation, QStringLiteral("No Record"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Record Not Found"), vbInformation, QStringLiteral("No Record"));
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRedraw(false);

@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "Shadow TDS Listing": the shadow tax rows of clients on the dummy GL code
 // for one company and a range of document dates, printed or exported.
 class Rep_ShadowTDSListing : public orv::ui::Form {

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -83,8 +84,7 @@ void STax_Template::Cmd_calculate_Click() {
     // The amount is read exactly, as typed: a number with at most two decimals.
     const std::optional<qint64> received = orv::money::ParsePaise(Txt_RecvdInc->text());
     if (!received || *received == 0) {
-        MsgBox(QStringLiteral("Enter received amount"), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter received amount"), vbOKOnly);
     }
     const orv::tax::STax_Rates rates = orv::tax::STax_Rates_On(DTP->Value());
     const orv::tax::STax_Split s = orv::tax::Split_Inclusive(*received, rates);

@@ -2,10 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-}
-
 // "Service tax": splits an amount received inclusive of service tax and
 // education cess into income, tax and cess at the rates of the accrual
 // date. A calculator: it reads and writes nothing. Opened by the bank

@@ -2,6 +2,7 @@
 
 #include "tax/forms/Worksheet_Frame.h"
 
+#include "platform/db/Refusal.h"
 #include "platform/ui/Grid_Format.h"
 
 #include "app/App_Conn.h"
@@ -67,8 +68,7 @@ void STax_Template_old::Form_Load() { Center_Form(*this); }
 void STax_Template_old::Cmd_calculate_Click() {
     const double rate = Leading_Plain_Number(Txt_Stax_Perc->text());
     if (rate == 0) {
-        MsgBox(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
     }
     // Each step reads the two-decimal figure the step before it wrote.
     Txt_DervInc->setText(Two_Decimals(Leading_Plain_Number(Txt_RecvdStax->text()) * 100 / rate));

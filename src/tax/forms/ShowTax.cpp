@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "tax/core/Tax_Amounts.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Grid_Format.h"
@@ -192,9 +193,8 @@ void ShowTax::Side_Left(bool& cancel) {
     const QString side = txtTaxDrCr->text().toUpper();
     if (side.isEmpty()) return;
     if (side != QLatin1String("D") && side != QLatin1String("C")) {
-        MsgBox(QStringLiteral("Invalid Dr/Cr flag"));
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Invalid Dr/Cr flag"));
     }
     txtTaxDrCr->setText(side);
     Compute_Amount();
@@ -202,9 +202,7 @@ void ShowTax::Side_Left(bool& cancel) {
 
 void ShowTax::cmdOk_Click() {
     if (txtTaxCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Tax Code."), vbInformation);
-        Try_Set_Focus(cmdTaxCode);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Tax Code."), vbInformation).Focus(cmdTaxCode);
     }
     Tax_Amt = grid::Leading_Number(txtTaxAmt->text());
     Tax_DrCr = txtTaxDrCr->text();

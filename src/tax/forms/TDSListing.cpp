@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -268,7 +269,7 @@ void TDSListing::Init_Listing_Grid() {
     g.SetEditable(2);
 }
 
-bool TDSListing::Populate() {
+void TDSListing::Populate() {
     Ensure_Loaded();
     Wait_Cursor wait;
     const int company = txtCompCd->text().toInt();
@@ -286,8 +287,7 @@ bool TDSListing::Populate() {
     VSFlexGrid& g = *Vsf1;
     g.SetRows(1 + static_cast<int>(rows.size()));
     if (rows.empty()) {
-        MsgBox(QStringLiteral("There are no records matching your query criteria."), vbInformation);
-        return false;
+        throw orv::db::Refusal(QStringLiteral("There are no records matching your query criteria."), vbInformation);
     }
     g.SetRedraw(false);
     const QPixmap marker = Image1->pixmap();
@@ -334,7 +334,6 @@ bool TDSListing::Populate() {
     }
     g.SetRedraw(true);
     Show_Selected_Total();
-    return true;
 }
 
 void TDSListing::Show_Selected_Total() {
@@ -516,14 +515,10 @@ void TDSListing::vsf_add_Click() {
 
 void TDSListing::cmdUpdateAdd_Click() {
     if (txtPartyName->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Party Name."), vbCritical);
-        txtPartyName->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Party Name."), vbCritical).Focus(txtPartyName);
     }
     if (Txt_Addr[0]->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Address 1."), vbCritical);
-        Txt_Addr[0]->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Address 1."), vbCritical).Focus(Txt_Addr[0]);
     }
     Tds_Payee p;
     p.address.name = txtPartyName->text();

@@ -4,12 +4,6 @@
 
 #include <QtGlobal>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "TDS Listing": the tax rows of one TDS GL code of one company over a range
 // of periods, with the GL's balances and the total of the ticked rows; the
 // deposit details of ticked rows, the payee of a line without a party, and
@@ -19,9 +13,9 @@ class TDSListing : public orv::ui::Form {
 public:
     TDSListing();
 
-    // Fills the listing from its parameter boxes; false when nothing was
-    // listed (after its message).
-    bool Populate();
+    // Fills the listing from its parameter boxes; refuses when there is
+    // nothing to list.
+    void Populate();
 
     QLineEdit* txtCompCd = nullptr;
     QLineEdit* txtCompany = nullptr;

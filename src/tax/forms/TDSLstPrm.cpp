@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -69,16 +70,11 @@ void TDSLstPrm::Form_Load() {
 
 void TDSLstPrm::cmdShow_Click() {
     if (txtCompany->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbInformation);
-        cmdCompany->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company."), vbInformation).Focus(cmdCompany);
     }
     if (txtGLCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code."), vbInformation);
-        cmdGLCode->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select GL Code."), vbInformation).Focus(cmdGLCode);
     }
-    bool shown = false;
     {
         Wait_Cursor wait;
         auto& listing = Instance<TDSListing>();
@@ -91,9 +87,9 @@ void TDSLstPrm::cmdShow_Click() {
         listing.lblToPeriod->setText(DTP_To->Value().toString(QStringLiteral("MMM-yyyy")));
         listing.lblOpBal->setText(QStringLiteral("0.00"));
         listing.lblClosingBal->setText(QStringLiteral("0.00"));
-        shown = listing.Populate();
+        listing.Populate();
     }
-    if (shown) Instance<TDSListing>().Show_Modal();
+    Instance<TDSListing>().Show_Modal();
 }
 
 void TDSLstPrm::cmdClose_Click() {

@@ -111,8 +111,7 @@ void TDS_Gen_Cert::cmdPartyCode_Click() {
         title = QStringLiteral("Select Customer");
     } else if (type == QLatin1String("E")) {
         if (Tag(txtCompany).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         }
         sql = QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, EM_COMPANY AS Companyid,"
                              " EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID"
@@ -134,8 +133,7 @@ void TDS_Gen_Cert::cmdPartyCode_Click() {
     } else {
         txtPartyName->clear();
         Set_Tag(txtPartyName, QString());
-        MsgBox(QStringLiteral("Party Type not Selected"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Party Type not Selected"), vbInformation);
     }
     Pick_Into(txtPartyName, sql, values, title, 1, 2, shown);
 }

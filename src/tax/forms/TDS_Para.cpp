@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "app/Session_State.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -230,10 +231,9 @@ void TDS_Para::Pick_Pay_GL() {
     }
     for (int r = 1; r < VSF_Pay->Rows(); ++r)
         if (VSF_Pay->TextMatrix(r, nat::GlCode) == code) {
-            MsgBox(QStringLiteral("This GL Code has already been selected."), vbCritical);
             VSF_Pay->SetFocus();
             VSF_Pay->SetCol(nat::GlCode);
-            return;
+            throw orv::db::Refusal(QStringLiteral("This GL Code has already been selected."), vbCritical);
         }
     VSF_Pay->SetTextMatrix(row, nat::GlCode, code);
     VSF_Pay->SetCol(nat::Line1);
@@ -244,8 +244,7 @@ void TDS_Para::Pick_Barr_GL() {
     if (row < 1 || row <= Barr_Loaded_Rows || Chk_Series->isChecked()) return;
     const QString year = VSF_Barr->TextMatrix(row, bar::Year);
     if (year.isEmpty()) {
-        MsgBox(QStringLiteral("Enter Year."), vbExclamation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Year."), vbExclamation);
     }
     const QString code = Show_Gl_List();
     if (code.isEmpty()) {
@@ -255,12 +254,11 @@ void TDS_Para::Pick_Barr_GL() {
     for (int r = 1; r < VSF_Barr->Rows(); ++r) {
         if (VSF_Barr->TextMatrix(r, bar::Year).isEmpty() && VSF_Barr->TextMatrix(r, bar::GlCode).isEmpty()) break;
         if (VSF_Barr->TextMatrix(r, bar::Year) == year && VSF_Barr->TextMatrix(r, bar::GlCode) == code) {
-            MsgBox(QStringLiteral("Barrels for the year ") + year + QStringLiteral(" and GL Code ") + code +
-                       QStringLiteral("\r\nhave already been defined."),
-                   vbOKOnly);
             VSF_Barr->SetFocus();
             VSF_Barr->SetCol(bar::Year);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Barrels for the year ") + year + QStringLiteral(" and GL Code ") + code +
+                                       QStringLiteral("\r\nhave already been defined."),
+                                   vbOKOnly);
         }
     }
     VSF_Barr->SetTextMatrix(row, bar::GlCode, code);

@@ -3,7 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui { class SSTab; class VSFlexGrid; }
+namespace orv::ui { class SSTab; }
 
 // "TDS Parameters": a company's particulars as deductor, the nature of
 // payment of its TDS GL codes and its certificate number series.

@@ -29,12 +29,7 @@ Tds_Cert_Print_Form::Tds_Cert_Print_Form(bool reprint) : reprint_(reprint) {
     setWindowTitle(reprint ? QStringLiteral("Reprint TDS Certificate") : QStringLiteral("Print TDS Certificate"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, true);
-    txtCompany = picks.company;
-    cmdCompany = picks.companyButton;
-    Txt_GL = picks.gl;
-    Cmd_GL = picks.glButton;
-    TxtGL_Desc = picks.glDesc;
+    Add_Company_Gl(*this, rows);
     const Pick_Row year = rows.Pick("txt_year", "cmd_year", QStringLiteral("Year"), {.readOnly = true});
     txt_year = year.box;
     cmd_year = year.button;
@@ -151,8 +146,7 @@ void Tds_Cert_Print_Form::Cmd_Listing_Click() {
         orv::tax::Write_Cert_Listing(path, h, any ? rows : std::vector<orv::tax::Tds_Payee_Row>{});
     }
     if (!any) {
-        MsgBox(QStringLiteral("There are no records matching your query criteria."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("There are no records matching your query criteria."), vbInformation);
     }
     View_Print::show_dialog(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 #include "tax/core/Tds_Cert_Rows.h"
+#include "tax/forms/Tds_Cert_Picks.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <vector>
@@ -9,7 +10,7 @@
 // print of numbered certificates (which marks them printed) and their
 // listing, and the reprint of printed ones. Both write "TDS.txt" with the
 // one certificate writer.
-class Tds_Cert_Print_Form : public orv::ui::Form {
+class Tds_Cert_Print_Form : public orv::ui::Form, protected orv::tax::Cert_Range_Header {
     Q_OBJECT
 public:
     explicit Tds_Cert_Print_Form(bool reprint);
@@ -24,15 +25,8 @@ protected:
     void Cmd_Listing_Click();
 
     const bool reprint_;
-    QLineEdit* txtCompany = nullptr;
-    QPushButton* cmdCompany = nullptr;
     QLineEdit* txt_year = nullptr;
     QPushButton* cmd_year = nullptr;
-    QLineEdit* Txt_GL = nullptr;
-    QPushButton* Cmd_GL = nullptr;
-    QLineEdit* TxtGL_Desc = nullptr;
-    QLineEdit* Txt_From = nullptr;
-    QLineEdit* Txt_To = nullptr;
     orv::ui::DTPicker* DTP_From = nullptr;
     orv::ui::DTPicker* DTP_To = nullptr;
     QPushButton* Cmd_Print = nullptr;

@@ -9,6 +9,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -107,12 +108,10 @@ void TDS_Rep_DelayedPayments::Clear_Grid() { PG->Inner_Grid->SetRows(1); }
 
 void TDS_Rep_DelayedPayments::cmdView_Click() {
     if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     }
     if (txtGLcode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select GL Code"), vbInformation);
     }
     Wait_Cursor wait;
     const auto lines = Delayed_Lines(App_Conn(), Tag(Txt_Company).toInt(), Tag(txtGLcode), DTP_From->Value(),
@@ -121,8 +120,7 @@ void TDS_Rep_DelayedPayments::cmdView_Click() {
     g.Subtotal(1);
     g.SetRows(1);
     if (lines.empty()) {
-        MsgBox(QStringLiteral("Documnets Not Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Documnets Not Found"), vbInformation);
     }
     const Delay_Option option = OptPaidwithin->isChecked() ? Delay_Option::Paid_Within
                                 : OptDealayed->isChecked() ? Delay_Option::Delayed

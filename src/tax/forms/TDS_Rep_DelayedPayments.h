@@ -2,11 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-} // namespace orv::ui
-
 // "TDS - Delayed Payments": each deduction of a TDS GL code with its due
 // date, its challan date and its delay; all, paid in time, or delayed.
 class TDS_Rep_DelayedPayments : public orv::ui::Form {

@@ -9,6 +9,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "app/kit/View_Print.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -136,15 +137,11 @@ void TDS_Rep_PartiesWithout_PAN::Empty_Grid() { vsfg->SetRows(1); }
 void TDS_Rep_PartiesWithout_PAN::Cmd_View_Click() {
     const int kind = cmb_party->currentIndex();
     if (kind < 0) {
-        MsgBox(QStringLiteral("Select Party"), vbCritical);
-        cmb_party->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Party"), vbCritical).Focus(cmb_party);
     }
     const bool withTrx = opt_trx->isChecked();
     if (withTrx && Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        cmd_company->setFocus();
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
     }
     Wait_Cursor wait;
     Empty_Grid();

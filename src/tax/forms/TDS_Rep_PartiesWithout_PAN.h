@@ -2,12 +2,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Parties Without PAN": the parties of one kind whose PAN is missing, all of
 // them or those with TDS on a company's documents in a date range; the list
 // printed or exported, and PAN request letters to the ticked parties.

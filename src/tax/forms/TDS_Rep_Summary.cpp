@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -61,8 +62,7 @@ TDS_Rep_Summary::TDS_Rep_Summary() {
     });
     On(year.button, &QPushButton::clicked, this, [this] {
         if (Tag(Txt_Company).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"));
-            return;
+            throw orv::db::Refusal(QStringLiteral("Select Company"));
         }
         const auto pick = Pick_Into(txtYear,
                                     QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE),"
@@ -112,12 +112,10 @@ void TDS_Rep_Summary::Init_Summary_Grid() {
 void TDS_Rep_Summary::cmd_View_Click() {
     // Without a company or a year no line can match: say which is missing.
     if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"));
     }
     if (txtYear->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Year"));
     }
     Wait_Cursor wait;
     const auto lines = Summary_Lines(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), Txt_GL->text());

@@ -54,9 +54,8 @@ TDS_Ret::TDS_Ret() {
         bool ok = false;
         t.toInt(&ok);
         if (t.size() < 4 || !ok) {
-            MsgBox(QStringLiteral("Enter Four Digit Numeric value"), vbInformation);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Enter Four Digit Numeric value"), vbInformation);
         }
         Year_Left();
     });
@@ -70,8 +69,7 @@ void TDS_Ret::Year_Left() {
     if (rs.Eof() || rs["FIRST_PERIOD"].IsNull() || rs["LAST_PERIOD"].IsNull()) {
         Txt_Year->clear();
         firstPeriod_ = lastPeriod_ = QDate();
-        MsgBox(QStringLiteral("Year Not Defined"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Year Not Defined"), vbInformation);
     }
     firstPeriod_ = rs["FIRST_PERIOD"].Date();
     lastPeriod_ = rs["LAST_PERIOD"].Date();

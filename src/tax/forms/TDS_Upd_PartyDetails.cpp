@@ -138,8 +138,7 @@ void TDS_Upd_PartyDetails::Show_Parties() {
     auto parties = Parties_With_Deposits(App_Conn(), kind, Tag(Txt_Company).toInt(), Tag(Txt_GLCode),
                                          DTP_From->Value(), DTP_To->Value());
     if (parties.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
     VSFlexGrid& g = *VSF;
     g.SetRows(1 + static_cast<int>(parties.size()));

@@ -7,11 +7,6 @@
 
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Update PartyDetails (For TDS Purpose)": the name, address, state, PIN and
 // PAN of the suppliers, depositors or other parties whose TDS on a GL code
 // was deposited, corrected in their masters.

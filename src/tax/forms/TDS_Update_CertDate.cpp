@@ -38,12 +38,7 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
     setWindowTitle(QStringLiteral("Update Certificate Date"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, true);
-    txtCompany = picks.company;
-    cmdCompany = picks.companyButton;
-    Txt_GL = picks.gl;
-    Cmd_GL = picks.glButton;
-    TxtGL_Desc = picks.glDesc;
+    Add_Company_Gl(*this, rows);
     Txt_From = rows.Text("Txt_From", QStringLiteral("Certificate No From"), {.max = 10});
     Txt_To = rows.Text("Txt_To", QStringLiteral("To"), {.max = 10});
     outer->addLayout(rows.Layout());
@@ -146,8 +141,7 @@ void TDS_Update_CertDate::cmd_show_Click() {
         certs_.back().rows.push_back({r.trxId, r.srNo});
     }
     if (certs_.empty()) {
-        MsgBox(QStringLiteral("No Record Found"), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Record Found"), vbInformation);
     }
     VSF->AutoSize(cert::PartyCode, cert::CertDate);
 }

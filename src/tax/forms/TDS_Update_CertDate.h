@@ -2,13 +2,14 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "tax/core/Tds_Cert_Rows.h"
+#include "tax/forms/Tds_Cert_Picks.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <vector>
 
 // "Update Certificate Date": the issued certificates of a company and TDS
 // GL code, one grid row per certificate, whose dates the user corrects.
-class TDS_Update_CertDate : public orv::ui::Form {
+class TDS_Update_CertDate : public orv::ui::Form, protected orv::tax::Cert_Range_Header {
     Q_OBJECT
 public:
     TDS_Update_CertDate();
@@ -22,13 +23,6 @@ private:
     void Declare_Save();
     void Cmd_Clear_Click();
 
-    QLineEdit* txtCompany = nullptr;
-    QPushButton* cmdCompany = nullptr;
-    QLineEdit* Txt_GL = nullptr;
-    QPushButton* Cmd_GL = nullptr;
-    QLineEdit* TxtGL_Desc = nullptr;
-    QLineEdit* Txt_From = nullptr;
-    QLineEdit* Txt_To = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     // Per grid row from 1: the certificate as listed.
     std::vector<orv::tax::Cert_Date_Change> certs_;

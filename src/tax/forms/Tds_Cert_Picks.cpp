@@ -2,6 +2,7 @@
 
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -27,8 +28,7 @@ void Pick_Tds_Gl(QLineEdit* code, QLineEdit* desc) {
 void Pick_Tds_Year(QLineEdit* company, QLineEdit* year, orv::ui::DTPicker* from, orv::ui::DTPicker* to) {
     const QString id = orv::ui::Tag(company);
     if (id.isEmpty()) {
-        orv::ui::MsgBox(QStringLiteral("Select Company"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"));
     }
     const auto pick = Pick_Into(year,
                                 QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS StartDate, MAX(GC_YEAR_END_DATE) AS EndDate"
@@ -52,6 +52,15 @@ Company_Gl_Rows Add_Company_Gl_Rows(orv::ui::Form& form, orv::ui::Form_Rows& row
     if (pickGl)
         orv::ui::On(r.glButton, &QPushButton::clicked, &form, [box = r.gl, desc = r.glDesc] { Pick_Tds_Gl(box, desc); });
     return r;
+}
+
+void Cert_Range_Header::Add_Company_Gl(orv::ui::Form& form, orv::ui::Form_Rows& rows) {
+    const auto picks = Add_Company_Gl_Rows(form, rows, true);
+    txtCompany = picks.company;
+    cmdCompany = picks.companyButton;
+    Txt_GL = picks.gl;
+    Cmd_GL = picks.glButton;
+    TxtGL_Desc = picks.glDesc;
 }
 
 bool Cert_No_Ok(const QString& text) {

@@ -2,7 +2,7 @@
 #include <QString>
 #include "platform/ui/Form_Fwd.h"
 
-namespace orv::ui { class DTPicker; class Form; class Form_Rows; }
+namespace orv::ui { class Form; }
 
 // The pick lists the TDS certificate forms share: the company (name in the
 // box, id in its Tag), a TDS GL code, and a year of the chosen company.
@@ -24,6 +24,22 @@ struct Company_Gl_Rows {
     QLineEdit* glDesc = nullptr;
 };
 Company_Gl_Rows Add_Company_Gl_Rows(orv::ui::Form& form, orv::ui::Form_Rows& rows, bool withDesc, bool pickGl = true);
+
+// The header of the forms over a range of certificate numbers (their print,
+// reprint and the update of their dates): the company and GL code rows,
+// the GL code's description, and the numbers from and to, which each form
+// captions itself.
+struct Cert_Range_Header {
+    QLineEdit* txtCompany = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    QLineEdit* Txt_GL = nullptr;
+    QPushButton* Cmd_GL = nullptr;
+    QLineEdit* TxtGL_Desc = nullptr;
+    QLineEdit* Txt_From = nullptr;
+    QLineEdit* Txt_To = nullptr;
+
+    void Add_Company_Gl(orv::ui::Form& form, orv::ui::Form_Rows& rows);
+};
 
 // A certificate number box: empty, or a whole number.
 bool Cert_No_Ok(const QString& text);

@@ -328,8 +328,7 @@ void Upd_TDS_Forms::cmd_View_Click() {
     viewed_ = Filter();
     rows_ = Read_Certificate_Rows(App_Conn(), viewed_);
     if (rows_.empty()) {
-        MsgBox(QStringLiteral("There are no records satisfying your query criteria"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("There are no records satisfying your query criteria"));
     }
     Fill_Grid();
     resize(1100, 560);
@@ -417,9 +416,8 @@ void Upd_TDS_Forms::vsfg_ValidateEdit(int, int col, bool& cancel) {
     if (col == kCCertDate) {
         const std::optional<QDate> d = Parse_Cert_Date(text);
         if (!d) {
-            MsgBox(QStringLiteral("Invalid Date"), vbCritical);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
         }
         vsfg->SetEditText(Date_Text(*d));
     } else if (col == kCAmount) {

@@ -7,12 +7,6 @@
 
 #include <vector>
 
-namespace orv::ui {
-class DTPicker;
-class PrintGrid;
-class VSFlexGrid;
-} // namespace orv::ui
-
 // "Update TDS Forms": the tax deducted from the firm's income by others, by
 // company, GL codes, dates and optionally tax code, party type and party;
 // the certificates received (number, date, amount) are typed into the grid

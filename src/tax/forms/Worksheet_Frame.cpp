@@ -108,10 +108,8 @@ void Worksheet_Frame::Form_Load() {
     Set_Defaults();
 }
 
-void Worksheet_Frame::Set_Grid_Layout() {
-    VSFlexGrid& g = *vsfg;
+void Worksheet_Frame::Lay_Out_Grid(VSFlexGrid& g, int cols, int autoSearch) {
     g.Clear();
-    const int cols = static_cast<int>(setup_.columns.size());
     g.SetRows(1);
     g.SetCols(cols);
     g.SetFixedRows(1);
@@ -121,11 +119,17 @@ void Worksheet_Frame::Set_Grid_Layout() {
     g.SetSubtotalPosition(0);
     g.SetEditable(0);
     g.SetBackColorBkg(form_.palette().color(QPalette::Button));
-    g.SetAutoSearch(setup_.autoSearch);
+    g.SetAutoSearch(autoSearch);
     g.SetExplorerBar(5);
     g.SetSelectionMode(1);
     g.SetBackColorSel(QColor(0, 255, 255));
     g.SetForeColorSel(QColor(255, 0, 0));
+}
+
+void Worksheet_Frame::Set_Grid_Layout() {
+    VSFlexGrid& g = *vsfg;
+    const int cols = static_cast<int>(setup_.columns.size());
+    Lay_Out_Grid(g, cols, setup_.autoSearch);
     for (int c = 0; c < cols; ++c) {
         const Worksheet_Column& col = setup_.columns[c];
         g.SetTextMatrix(0, c, QString::fromUtf8(col.heading));

@@ -11,9 +11,6 @@
 
 namespace orv::ui {
 class Form;
-class Form_Rows;
-class PrintGrid;
-class VSFlexGrid;
 } // namespace orv::ui
 
 namespace orv::tax {
@@ -71,6 +68,10 @@ public:
 
     void Form_Load();
     void Set_Grid_Layout();
+    // An empty grid of `cols` columns with the worksheets' look: one fixed
+    // heading row, read-only, whole rows selected in red on cyan, resizable
+    // columns, the form's button colour behind the cells.
+    void Lay_Out_Grid(orv::ui::VSFlexGrid& g, int cols, int autoSearch);
     void Set_Defaults();
     void Clear_Worksheet();
     void Show_Totals() { Show_Totals(*vsfg); }

@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -97,8 +98,7 @@ void frmRepShadowList::cmd_company_Click() {
 void frmRepShadowList::cmdRun_Click() {
     Wait_Cursor wait;
     if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbExclamation, QStringLiteral("Warning"));
     }
     // Without a row of parameters the codes of the last run stay.
     orv::tax::Read_Accrual_Codes(App_Conn(), codes_);
@@ -106,8 +106,7 @@ void frmRepShadowList::cmdRun_Click() {
         App_Conn(), codes_, Tag(txt_company).toInt(), dtpFrom->Value(), dtpTo->Value());
     Init_Accrual_Grid();
     if (listing.lines.empty()) {
-        MsgBox(QStringLiteral("No Records found"), vbExclamation, QStringLiteral("Warning"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("No Records found"), vbExclamation, QStringLiteral("Warning"));
     }
     VSFlexGrid& g = *pg->Inner_Grid;
     // The bar goes away however the run ends.

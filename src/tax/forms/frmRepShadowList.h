@@ -5,8 +5,6 @@
 #include "platform/ui/Form_Fwd.h"
 
 namespace orv::ui {
-class DTPicker;
-class PrintGrid;
 class ProgressBar;
 } // namespace orv::ui
 
