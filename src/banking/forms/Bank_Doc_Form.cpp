@@ -99,6 +99,23 @@ void Bank_Doc_Form::Add_Lines_Area(QVBoxLayout& outer, int minHeight) {
     });
 }
 
+void Bank_Doc_Form::Add_Cash_Line(Form_Rows& rows, int chargesWidth) {
+    chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
+    const Pick_Row dest =
+        rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"), {.max = 50, .readOnly = true});
+    txtDestination = dest.box;
+    cmdDestination = dest.button;
+    txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = chargesWidth, .readOnly = true});
+    On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
+    On(cmdDestination, &QPushButton::clicked, this,
+       [this] { Destination_Picked(Pick_Cashline_Destination(Bank_Code())); });
+}
+
+void Bank_Doc_Form::Destination_Picked(const Lov_Picker& pick) {
+    txtDestination->setText(pick.Get_Column_1());
+    txtCharges->setText(pick.Get_Column_2());
+}
+
 void Bank_Doc_Form::Add_Buttons(Button_Strip& strip, std::initializer_list<Button> order, bool labels) {
     for (const Button b : order) {
         switch (b) {

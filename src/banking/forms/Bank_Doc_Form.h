@@ -91,6 +91,10 @@ protected:
     // The line grid VSFTran (at least minHeight high) and the amount in
     // words under it, which follows the net.
     void Add_Lines_Area(QVBoxLayout& outer, int minHeight);
+    // The cash line of a bank receipt on its rows: "Cash Line", the
+    // destination picked from the account's (Destination_Picked) and its
+    // charges (`chargesWidth` wide, 0 to stretch).
+    void Add_Cash_Line(orv::ui::Form_Rows& rows, int chargesWidth = 0);
     enum class Button { Print, Save, Clear, Close };
     // The buttons in the order given; `labels`: the captions' labels are
     // named as the cash and bank vouchers' tests know them.
@@ -116,6 +120,8 @@ protected:
     // After the account list: an account chosen (or not), `before` the
     // account shown before it. By default the cheque frame follows it.
     virtual void Account_Picked(bool chosen, const QString& before);
+    // A destination picked from the list (or nothing): its name and charges.
+    virtual void Destination_Picked(const orv::ui::Lov_Picker& pick);
     // After the net changed (its words are shown).
     virtual void Net_Changed() {}
     // The detail grid's edits.

@@ -171,14 +171,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
     Add_Net_Row(rows, fraClient, txtNetAmount, txtNetDrCr);
 
     if (kind_.receipt && !kind_.cash) {
-        chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
-        const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
-                                        {.max = 50, .readOnly = true});
-        txtDestination = dest.box;
-        cmdDestination = dest.button;
-        txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .readOnly = true});
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
-        On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
+        Add_Cash_Line(rows);
         if (kind_.party) {
             auto* stax = new QWidget(fraClient);
             auto* h = new QHBoxLayout(stax);
@@ -344,12 +337,6 @@ void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankG
     if (type.isEmpty()) return;
     txtTrxType->setText(type);
     Read_Barrel();
-}
-
-void Cash_Bank_Form::cmdDestination_Click() {
-    const auto pick = Pick_Cashline_Destination(Bank_Code());
-    txtDestination->setText(pick.Get_Column_1());
-    txtCharges->setText(pick.Get_Column_2());
 }
 
 // ---------------------------------------------------------------- party

@@ -71,7 +71,6 @@ private:
     bool Holds_Voucher() const;
     orv::entry::Line_Args Line_Arguments() const;
     void Cmd_story_Click();
-    void cmdDestination_Click();
 
     // party
     void Party_Type_Changed();

@@ -104,15 +104,8 @@ void Equity_Bank_Form::Head_Rows(Form_Rows& rows) {
     orv::vouchers::Add_Head_Rows(rows, fraHead, head_, {Trx_Type, Voucher_No, Date, Bank, Account});
     txtBankName->setReadOnly(true);
     if (receipt_) {
-        chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
-        const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
-                                        {.max = 50, .readOnly = true});
-        txtDestination = dest.box;
-        cmdDestination = dest.button;
-        txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = 70, .readOnly = true});
+        Add_Cash_Line(rows, 70);
         rows.Add(new QLabel(QStringLiteral("%"), fraHead));
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
-        On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
     }
 }
 
@@ -241,8 +234,8 @@ void Equity_Bank_Form::Chk_Borrow_Click() {
     if (!on) Txt_BTrxid->clear();
 }
 
-void Equity_Bank_Form::cmdDestination_Click() {
-    const auto pick = orv::vouchers::Pick_Cashline_Destination(Bank_Code());
+void Equity_Bank_Form::Destination_Picked(const Lov_Picker& pick) {
+    // The charges shown as a figure of two decimals.
     txtDestination->setText(pick.Get_Column_1());
     txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(Leading_Number(pick.Get_Column_2())) : QString());
 }

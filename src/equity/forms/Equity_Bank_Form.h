@@ -57,6 +57,7 @@ protected:
     void Tell_Grid_Party() override;
     void Company_Changed() override;
     void Account_Picked(bool chosen, const QString& before) override;
+    void Destination_Picked(const orv::ui::Lov_Picker& pick) override;
     bool Prepare_Save() override;
     orv::vouchers::Bank_Doc Collect_Doc() const override;
 
@@ -70,7 +71,6 @@ private:
     void CmdSupplier_Click();
     void Cmd_BTrxid_Click();
     void Chk_Borrow_Click();
-    void cmdDestination_Click();
 
     void Amount_From_Shares(int row, int col);
     void cmdReferences_Click();
