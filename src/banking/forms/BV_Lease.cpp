@@ -90,6 +90,7 @@ void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
     const Pick_Row supplier = rows.Pick("txtSupplier", "cmdSupplier", QStringLiteral("Supplier"), {.max = 100});
     txtSupplier = supplier.box;
     cmdSupplier = supplier.button;
+    gridSupplier_ = txtSupplier;
     const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
     Txt_PayTo = payTo.box;
     Cmd_PayTo = payTo.button;
@@ -174,7 +175,6 @@ void BV_Lease::Layout_Grid(bool cleared) {
     saved_ = false;
 }
 
-void BV_Lease::Tell_Grid_Party() { lines_->Set_Header_Party(Tag(txtSupplier), QStringLiteral("S")); }
 
 // ---------------------------------------------------------------- header
 

@@ -34,7 +34,6 @@ protected:
     void Reset_Document() override;
     void After_Open() override;
     void Layout_Grid(bool cleared) override;
-    void Tell_Grid_Party() override;
     void Company_Changed() override;
     // The due instalments' edits.
     void Details_Before_Edit(int row, int col, bool& cancel) override;

@@ -153,6 +153,10 @@ void Bank_Doc_Form::Lay_Out_Lines(const std::array<bool, 14>& hidden) {
     lines_->Set_Grid_Columns(hidden);
 }
 
+void Bank_Doc_Form::Tell_Grid_Party() {
+    if (gridSupplier_) lines_->Set_Header_Party(Tag(gridSupplier_), QStringLiteral("S"));
+}
+
 // ---------------------------------------------------------------- the one save
 
 bool Bank_Doc_Form::Save_Click() {

@@ -113,8 +113,9 @@ protected:
     virtual void After_Open() {}
     // The lines laid out; `cleared` is false only for the first layout.
     virtual void Layout_Grid(bool cleared) = 0;
-    // Tells the line grid the header's party, for the kinds that have one.
-    virtual void Tell_Grid_Party() {}
+    // Tells the line grid the header's party: by default the supplier of
+    // gridSupplier_ (its code in the box's Tag), when the kind names one.
+    virtual void Tell_Grid_Party();
     // After another company was chosen: what belonged to the one before.
     virtual void Company_Changed() {}
     // After the account list: an account chosen (or not), `before` the
@@ -197,6 +198,9 @@ protected:
     static constexpr int kTickCol = 0, kTicked = 1, kUnticked = 2;
 
     Voucher_Kind kind_;
+    // The supplier box whose party the lines take (the lessor, the broker
+    // paid); none for a kind whose lines take no header party.
+    QLineEdit* gridSupplier_ = nullptr;
     bool viewOnly_ = false;   // fixed when the form opens
     bool modeGiven_ = false;  // an opener fixed viewOnly_ before the first load
     bool settingUp_ = false;  // the dates set by the form, not the user

@@ -115,6 +115,8 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
     const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
     TxtSupplier = broker.box;
     CmdSupplier = broker.button;
+    // A payment's lines take the broker as their party; a receipt's none.
+    if (!receipt_) gridSupplier_ = TxtSupplier;
     if (!receipt_) {
         const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
         Txt_PayTo = payTo.box;
@@ -241,10 +243,6 @@ void Equity_Bank_Form::Destination_Picked(const Lov_Picker& pick) {
 }
 
 // ---------------------------------------------------------------- lines
-
-void Equity_Bank_Form::Tell_Grid_Party() {
-    if (!receipt_) lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
-}
 
 void Equity_Bank_Form::Layout_Grid(bool) {
     // Party type, party, security, issue series, form and deal hidden; the
@@ -421,7 +419,7 @@ void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
     } else {
         head_.Set_Cheque_Frame();
         if (!Fra_Chq_Details->isEnabled()) txtChequeNo->setText(rs["TM_CHEQUE_NO"].Str());
-        lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+        Tell_Grid_Party();
     }
     const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
     rs.MoveNext();

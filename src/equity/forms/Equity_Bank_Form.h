@@ -54,7 +54,6 @@ protected:
     void Reset_Document() override;
     void After_Open() override;
     void Layout_Grid(bool cleared) override;
-    void Tell_Grid_Party() override;
     void Company_Changed() override;
     void Account_Picked(bool chosen, const QString& before) override;
     void Destination_Picked(const orv::ui::Lov_Picker& pick) override;
