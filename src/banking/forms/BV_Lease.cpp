@@ -36,7 +36,6 @@ namespace orv::vouchers {
 
 using namespace orv::ui;
 using orv::ui::grid::Leading_Number;
-using orv::ui::grid::Number_Text;
 
 namespace {
 
@@ -49,7 +48,6 @@ enum : int {
     Count = 23
 };
 }
-const int Checked = 1, Unchecked = 2;
 
 const QLocale kEnglish(QLocale::English);
 
@@ -64,41 +62,26 @@ BV_Lease::BV_Lease() : Bank_Doc_Form(kLeaseRent) {
     setWindowTitle(QStringLiteral("Enter Bank Voucher"));
     auto* outer = new QVBoxLayout(this);
 
-    auto* titles = new QHBoxLayout;
-    titles->addWidget(Named(new QLabel(QStringLiteral("Bank Voucher"), this), "Label15"));
-    titles->addWidget(Named(new QLabel(QStringLiteral("( Lease Rent )"), this), "Label4"));
-    titles->addStretch(1);
-    outer->addLayout(titles);
+    Add_Headings(*outer, QStringLiteral("Bank Voucher"), QStringLiteral("( Lease Rent )"), false);
 
     const auto [left, right] = Add_Side_By_Side(*outer);
-    Build_Header(*left);
+    Add_Head_Frame(*left, [this](Form_Rows& rows) {
+        using enum Head_Row;
+        Add_Head_Rows(rows, fraHead, head_, {Company, Period, Date, Trx_Type, Voucher_No, Bank, Account});
+        dtpVoucherDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+        const Pick_Row location =
+            rows.Pick("Txt_Location", "cmd_location", QStringLiteral("Location"), {.max = 50, .readOnly = true});
+        Txt_Location = location.box;
+        cmd_location = location.button;
+    });
+    On(cmd_location, &QPushButton::clicked, this, [this] { cmd_location_Click(); });
     Build_Lessor(*right);
     left->addStretch(1);
     right->addStretch(1);
     Build_Grids(*outer);
 
     Button_Strip strip(this, *outer);
-    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
-}
-
-void BV_Lease::Build_Header(QVBoxLayout& outer) {
-    auto* fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows rows(fraHead, true);
-    using enum Head_Row;
-    Add_Head_Rows(rows, fraHead, head_, {Company, Period, Date, Trx_Type, Voucher_No, Bank, Account});
-    dtpVoucherDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    const Pick_Row location = rows.Pick("Txt_Location", "cmd_location", QStringLiteral("Location"), {.max = 50, .readOnly = true});
-    Txt_Location = location.box;
-    cmd_location = location.button;
-    outer.addWidget(fraHead);
-
-    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
-    On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
-    On(cmd_location, &QPushButton::clicked, this, [this] { cmd_location_Click(); });
-    head_.Wire(this);
+    Add_Buttons(strip, {Button::Close, Button::Clear, Button::Save, Button::Print});
 }
 
 void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
@@ -107,6 +90,7 @@ void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
     const Pick_Row supplier = rows.Pick("txtSupplier", "cmdSupplier", QStringLiteral("Supplier"), {.max = 100});
     txtSupplier = supplier.box;
     cmdSupplier = supplier.button;
+    gridSupplier_ = txtSupplier;
     const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
     Txt_PayTo = payTo.box;
     Cmd_PayTo = payTo.button;
@@ -141,42 +125,33 @@ void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
     outer.addWidget(fraClient);
 
     On(cmdSupplier, &QPushButton::clicked, this, [this] { cmdSupplier_Click(); });
-    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this,
+       [this] { Pick_Pay_To_Of(Tag(txtSupplier), txtSupplier->text(), QStringLiteral("Select Supplier")); });
     On(DTP_From, &DTPicker::Change, this, [this] { Months_Changed(); });
     On(DTP_To, &DTPicker::Change, this, [this] { Months_Changed(); });
-    On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
-        Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
-    });
 }
 
 void BV_Lease::Build_Grids(QVBoxLayout& outer) {
-    const Detail_Panel due = Add_Detail_Panel(this, outer, "txtStatus", QStringLiteral("Status"), 4, 2);
-    vsfDetails = due.grid;
-    txtStatus = due.first;
-    txtAmountAdjust = due.adjusted;
-    txtAmtDrCr = due.adjustedDrCr;
-    On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Due_Before_Edit(r, c, cancel); });
-    On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Due_Validate(r, c, cancel); });
-    On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Due_After_Edit(r, c); });
+    txtStatus = Add_Details(outer, "txtStatus", QStringLiteral("Status"), 4, 2);
+    Add_Lines_Area(outer, 90);  // the titles and a few lines
 
-    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(90);  // the titles and a few lines
-    outer.addWidget(VSFTran, 2);
-    Label1 = Named(new QLabel(this), "Label1");
-    outer.addWidget(Label1);
-    Wire_Lines();
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
+    hooks.header_side = [this] { return txtAmtDrCr->text(); };
+    hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    Wire_Lines(hooks);
+    // A deleted line leaves the net, whichever line it was.
+    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyDelete) Apply_Instalment_Amount();
+    });
+    On(VSFTran, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
 }
 
 // ---------------------------------------------------------------- opening
 
-void BV_Lease::Form_Load() {
-    Open_Window();
-    Reset_Lease_Voucher();
-    Init_Due_Grid();
-    Lay_Out_Lines();
-}
+void BV_Lease::After_Open() { Init_Due_Grid(); }
 
-void BV_Lease::Reset_Lease_Voucher() {
+void BV_Lease::Reset_Document() {
     Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType});
     const QDate today = Get_Server_Date().date();
     settingUp_ = true;
@@ -193,23 +168,21 @@ void BV_Lease::Reset_Lease_Voucher() {
     Show_New_Document();
 }
 
-void BV_Lease::CmdClear_Click() {
-    Reset_Lease_Voucher();
+void BV_Lease::Layout_Grid(bool cleared) {
     // The lines of a saved voucher go with it; before a save they stay for
     // the next lessor.
-    if (saved_) Lay_Out_Lines();
+    if (!cleared || saved_) Lay_Out_Lines({true, true, true, true, true, true, true, true, true, true, true, true, true, true});
     saved_ = false;
 }
 
+
 // ---------------------------------------------------------------- header
 
-void BV_Lease::cmdCompany_Click() {
-    // The account, its type and number, the lessor and his instalments
-    // belong to the company they were chosen for.
-    if (Choose_Company()) {
-        Fra_Chq_Details->setEnabled(true);
-        Clear_Lessor();
-    }
+void BV_Lease::Company_Changed() {
+    // The lessor and his instalments belong to the company they were
+    // chosen for.
+    Fra_Chq_Details->setEnabled(true);
+    Clear_Lessor();
 }
 
 void BV_Lease::Clear_Lessor() {
@@ -220,12 +193,6 @@ void BV_Lease::Clear_Lessor() {
     vsfDetails->SetRows(1);
     cmdSupplier->setEnabled(true);
     Apply_Instalment_Amount();
-}
-
-void BV_Lease::cmdBank_Click() {
-    if (!head_.Pick_Account(true)) return;
-    // A batch-cheque bank's cheques are written later, in their batch.
-    head_.Set_Cheque_Frame();
 }
 
 void BV_Lease::cmd_location_Click() {
@@ -261,14 +228,6 @@ void BV_Lease::cmdSupplier_Click() {
     Load_Due_Instalments();
 }
 
-void BV_Lease::Cmd_PayTo_Click() {
-    if (Tag(txtSupplier).isEmpty()) {
-        MsgBox(QStringLiteral("Select Supplier"), vbCritical);
-        return;
-    }
-    Txt_PayTo->setText(Pick_Pay_To(Tag(txtSupplier), txtSupplier->text()));
-}
-
 // Another range of months lists the lessor's instalments again.
 void BV_Lease::Months_Changed() {
     if (settingUp_ || Tag(txtSupplier).isEmpty()) return;
@@ -279,12 +238,7 @@ void BV_Lease::Months_Changed() {
 
 void BV_Lease::Init_Due_Grid() {
     VSFlexGrid& g = *vsfDetails;
-    g.SetRows(0);
-    g.SetCols(dc::Count);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetRows(2);
-    g.SetEditable(2);
+    Init_Details(dc::Count);
     struct Column { int col; const char* caption; int width; const char* format; };
     const Column columns[] = {
         {dc::Tick, "", 300, nullptr},
@@ -333,7 +287,7 @@ void BV_Lease::Load_Due_Instalments() {
     for (const Due_Instalment& d : due) {
         const int r = g.Rows();
         g.SetRows(r + 1);
-        g.SetCell(Grid_Cell::Checked, r, dc::Tick, Unchecked);
+        g.SetCell(Grid_Cell::Checked, r, kTickCol, kUnticked);
         g.SetTextMatrix(r, dc::Code, QString::number(d.assetCode));
         g.SetTextMatrix(r, dc::Description, d.description);
         g.SetTextMatrix(r, dc::InstalmentNo, d.instalmentNo);
@@ -359,11 +313,7 @@ void BV_Lease::Load_Due_Instalments() {
     Apply_Instalment_Amount();
 }
 
-bool BV_Lease::Ticked(int row) const {
-    return vsfDetails->Cell(Grid_Cell::Checked, row, dc::Tick).toInt() == Checked;
-}
-
-void BV_Lease::Due_Before_Edit(int row, int col, bool& cancel) {
+void BV_Lease::Details_Before_Edit(int row, int col, bool& cancel) {
     VSFlexGrid& g = *vsfDetails;
     // The empty row of the layout, before any list, takes nothing.
     if (row < 1 || g.TextMatrix(row, dc::Code).isEmpty()) {
@@ -377,14 +327,14 @@ void BV_Lease::Due_Before_Edit(int row, int col, bool& cancel) {
         }
         return;
     }
-    if ((col == dc::ToPay || (col >= dc::Interest && col <= dc::OtherCharges)) && Ticked(row)) {
+    if ((col == dc::ToPay || (col >= dc::Interest && col <= dc::OtherCharges)) && Detail_Ticked(row)) {
         g.SetTextMatrix(row, dc::OldVal, g.TextMatrix(row, dc::ToPay));
         return;
     }
     cancel = true;
 }
 
-void BV_Lease::Due_Validate(int row, int col, bool& cancel) {
+void BV_Lease::Details_Validate(int row, int col, bool& cancel) {
     if (col != dc::ToPay && !(col >= dc::Interest && col <= dc::OtherCharges)) return;
     VSFlexGrid& g = *vsfDetails;
     const QString text = g.EditText().trimmed();
@@ -407,11 +357,11 @@ void BV_Lease::Due_Validate(int row, int col, bool& cancel) {
     }
 }
 
-void BV_Lease::Due_After_Edit(int row, int col) {
+void BV_Lease::Details_After_Edit(int row, int col) {
     VSFlexGrid& g = *vsfDetails;
     if (row < 1) return;
     if (col == dc::Tick) {
-        if (Ticked(row)) {
+        if (Detail_Ticked(row)) {
             g.SetTextMatrix(row, dc::ToPay, g.TextMatrix(row, dc::AmountDue));
         } else {
             g.SetTextMatrix(row, dc::ToPay, QStringLiteral("0"));
@@ -423,7 +373,7 @@ void BV_Lease::Due_After_Edit(int row, int col) {
                                                 p(dc::Surcharge), p(dc::LeaseTax), p(dc::SetOff), p(dc::OtherCharges));
         g.SetTextMatrix(row, dc::AmountDue, orv::money::PaiseText(due));
         // A changed charge proposes the whole new amount due again.
-        if (Ticked(row)) g.SetTextMatrix(row, dc::ToPay, g.TextMatrix(row, dc::AmountDue));
+        if (Detail_Ticked(row)) g.SetTextMatrix(row, dc::ToPay, g.TextMatrix(row, dc::AmountDue));
     } else if (col != dc::ToPay) {
         return;
     }
@@ -436,33 +386,8 @@ void BV_Lease::Due_After_Edit(int row, int col) {
 void BV_Lease::Apply_Instalment_Amount() {
     qint64 adjusted = 0;
     for (int r = 1; r < vsfDetails->Rows(); ++r)
-        if (Ticked(r)) adjusted += Cell_Paise(*vsfDetails, r, dc::ToPay);
-    txtAmountAdjust->setText(Number_Text(orv::money::FromPaise(adjusted < 0 ? -adjusted : adjusted)));
-    txtAmtDrCr->setText(adjusted < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
-    Show_Net();
-}
-
-// ---------------------------------------------------------------- lines
-
-void BV_Lease::Wire_Lines() {
-    orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
-    hooks.header_side = [this] { return txtAmtDrCr->text(); };
-    hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
-    Bank_Doc_Form::Wire_Lines(hooks);
-    // A deleted line leaves the net, whichever line it was.
-    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyDelete) Apply_Instalment_Amount();
-    });
-    On(VSFTran, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
-}
-
-void BV_Lease::Lay_Out_Lines() {
-    lines_->Init_Entry_Grid();
-    lines_->Set_Date_Control(dtpVoucherDate);
-    lines_->Set_Header_Party(Tag(txtSupplier), QStringLiteral("S"));
-    lines_->Set_Grid_Columns({true, true, true, true, true, true, true, true, true, true, true, true, true, true});
+        if (Detail_Ticked(r)) adjusted += Cell_Paise(*vsfDetails, r, dc::ToPay);
+    Show_Adjusted(adjusted);
 }
 
 // ---------------------------------------------------------------- save
@@ -508,7 +433,7 @@ Bank_Doc BV_Lease::Collect_Doc() const {
     d.lines = Read_Lines(*VSFTran);
     const VSFlexGrid& g = *vsfDetails;
     for (int r = 1; r < g.Rows(); ++r) {
-        if (!Ticked(r)) continue;
+        if (!Detail_Ticked(r)) continue;
         Lease_Payment p;
         p.assetCode = g.TextMatrix(r, dc::Code).toLongLong();
         p.description = g.TextMatrix(r, dc::Description);
@@ -542,9 +467,6 @@ bool BV_Lease::Prepare_Save() {
     return true;
 }
 
-void BV_Lease::Saved(const Saved_Voucher& saved) {
-    Doc_No = saved.docNo;
-    saved_ = true;
-}
+void BV_Lease::Saved(const Saved_Voucher&) { saved_ = true; }
 
 } // namespace orv::vouchers

@@ -1,15 +1,6 @@
 #pragma once
 #include "banking/core/Lease_Voucher.h"
 #include "banking/forms/Bank_Doc_Form.h"
-#include "banking/forms/Bank_Header.h"
-
-#include "documents/forms/Line_Grid.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Form_Fwd.h"
-
-#include <memory>
-
-class UserControl1;
 
 namespace orv::vouchers {
 
@@ -36,48 +27,38 @@ public:
     QLineEdit* Txt_Location = nullptr;
     QPushButton* cmd_location = nullptr;
     orv::ui::DTPicker *DTP_From = nullptr, *DTP_To = nullptr;
-    QLineEdit *txtSupplier = nullptr, *Txt_PayTo = nullptr;
-    QPushButton *cmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QLineEdit *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
-    orv::ui::VSFlexGrid* vsfDetails = nullptr;
+    QLineEdit* txtSupplier = nullptr;
+    QPushButton* cmdSupplier = nullptr;
 
 protected:
-    void Form_Load() override;
+    void Reset_Document() override;
+    void After_Open() override;
+    void Layout_Grid(bool cleared) override;
+    void Company_Changed() override;
+    // The due instalments' edits.
+    void Details_Before_Edit(int row, int col, bool& cancel) override;
+    void Details_Validate(int row, int col, bool& cancel) override;
+    void Details_After_Edit(int row, int col) override;
+    bool Prepare_Save() override;
+    Bank_Doc Collect_Doc() const override;
+    void Saved(const Saved_Voucher& saved) override;
 
 private:
-    void Build_Header(QVBoxLayout& outer);
     void Build_Lessor(QVBoxLayout& outer);
     void Build_Grids(QVBoxLayout& outer);
 
-    void Reset_Lease_Voucher();
-    void CmdClear_Click();
-
-    // header and lessor
-    void cmdCompany_Click();
-    void cmdBank_Click();
     void cmd_location_Click();
     void cmdSupplier_Click();
-    void Cmd_PayTo_Click();
     void Months_Changed();
     void Clear_Lessor();
 
     // due instalments
     void Init_Due_Grid();
     void Load_Due_Instalments();
-    bool Ticked(int row) const;
-    void Due_Before_Edit(int row, int col, bool& cancel);
-    void Due_Validate(int row, int col, bool& cancel);
-    void Due_After_Edit(int row, int col);
     void Apply_Instalment_Amount();
 
-    // lines and save
-    void Wire_Lines();
-    void Lay_Out_Lines();
     qint64 Net_Paise() const;
     bool Validate_Lease_Voucher();
-    bool Prepare_Save() override;
-    Bank_Doc Collect_Doc() const override;
-    void Saved(const Saved_Voucher& saved) override;
 
     bool saved_ = false;  // a voucher was saved since the last Clear
 };

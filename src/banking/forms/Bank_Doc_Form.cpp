@@ -1,28 +1,163 @@
 #include "banking/forms/Bank_Doc_Form.h"
 
 #include "app/Session_State.h"
+#include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/UserControl1.h"
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace orv::vouchers {
+
+using namespace orv::ui;
+using orv::ui::grid::Leading_Number;
 
 Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) {}
 
 Bank_Doc_Form::~Bank_Doc_Form() = default;
 
+void Bank_Doc_Form::Form_Load() {
+    Open_Window();
+    Reset_Document();
+    After_Open();
+    Layout_Grid(false);
+}
+
 void Bank_Doc_Form::Form_Unload(bool&) {
     if (lines_) lines_->Set_Header_Party();
 }
+
+// ---------------------------------------------------------------- building
+
+void Bank_Doc_Form::Add_Headings(QVBoxLayout& outer, const QString& first, const QString& second, bool user) {
+    auto* titles = new QHBoxLayout;
+    Label15 = Named(new QLabel(first, this), "Label15");
+    titles->addWidget(Label15);
+    if (!second.isEmpty()) {
+        Label4 = Named(new QLabel(second, this), "Label4");
+        titles->addWidget(Label4);
+    }
+    titles->addStretch(1);
+    if (user) {
+        titles->addWidget(new QLabel(QStringLiteral("User"), this));
+        Lbl_User = Named(new QLabel(this), "Lbl_User");
+        titles->addWidget(Lbl_User);
+    }
+    outer.addLayout(titles);
+}
+
+void Bank_Doc_Form::Add_Head_Frame(QVBoxLayout& outer, const std::function<void(Form_Rows&)>& rows) {
+    fraHead = Named(new QGroupBox(this), "fraHead");
+    Form_Rows r(fraHead, true);
+    rows(r);
+    outer.addWidget(fraHead);
+    On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(cmdBank, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    head_.Wire(this);
+}
+
+QLineEdit* Bank_Doc_Form::Add_Details(QVBoxLayout& outer, const char* firstName, const QString& firstCaption,
+                                      int gridStretch, int rowStretch) {
+    const Detail_Panel p = Add_Detail_Panel(this, outer, firstName, firstCaption, gridStretch, rowStretch);
+    vsfDetails = p.grid;
+    txtAmountAdjust = p.adjusted;
+    txtAmtDrCr = p.adjustedDrCr;
+    On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Details_Before_Edit(r, c, cancel); });
+    On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Details_Validate(r, c, cancel); });
+    On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Details_After_Edit(r, c); });
+    return p.first;
+}
+
+void Bank_Doc_Form::Add_Lines_Area(QVBoxLayout& outer, int minHeight) {
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(minHeight);
+    outer.addWidget(VSFTran, 2);
+    Label1 = Named(new QLabel(this), "Label1");
+    outer.addWidget(Label1);
+    On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
+        Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
+        Net_Changed();
+    });
+}
+
+void Bank_Doc_Form::Add_Cash_Line(Form_Rows& rows, int chargesWidth) {
+    chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
+    const Pick_Row dest =
+        rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"), {.max = 50, .readOnly = true});
+    txtDestination = dest.box;
+    cmdDestination = dest.button;
+    txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = chargesWidth, .readOnly = true});
+    On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
+    On(cmdDestination, &QPushButton::clicked, this,
+       [this] { Destination_Picked(Pick_Cashline_Destination(Bank_Code())); });
+}
+
+void Bank_Doc_Form::Destination_Picked(const Lov_Picker& pick) {
+    txtDestination->setText(pick.Get_Column_1());
+    txtCharges->setText(pick.Get_Column_2());
+}
+
+void Bank_Doc_Form::Add_Buttons(Button_Strip& strip, std::initializer_list<Button> order, bool labels) {
+    for (const Button b : order) {
+        switch (b) {
+        case Button::Print:
+            CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); },
+                                 labels ? "Label43" : nullptr);
+            break;
+        case Button::Save:
+            cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); },
+                                labels ? "Label48" : nullptr);
+            break;
+        case Button::Clear:
+            CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); },
+                                 labels ? "Label47" : nullptr);
+            break;
+        case Button::Close:
+            CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); },
+                                 labels ? "Label46" : nullptr);
+            break;
+        }
+    }
+}
+
+void Bank_Doc_Form::Wire_Lines(orv::entry::Line_Form_Hooks& hooks) {
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    hooks.show_totals = [this] { Show_Net(); };
+    hooks.total_box = txtNetAmount;
+    lines_->Wire(hooks);
+}
+
+void Bank_Doc_Form::Lay_Out_Lines(const std::array<bool, 14>& hidden) {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    Tell_Grid_Party();
+    lines_->Set_Grid_Columns(hidden);
+}
+
+void Bank_Doc_Form::Tell_Grid_Party() {
+    if (gridSupplier_) lines_->Set_Header_Party(Tag(gridSupplier_), QStringLiteral("S"));
+}
+
+// ---------------------------------------------------------------- the one save
 
 bool Bank_Doc_Form::Save_Click() {
     if (viewOnly_ || !Confirm_Save_And_Post()) return false;
@@ -31,16 +166,38 @@ bool Bank_Doc_Form::Save_Click() {
     Saved_Voucher saved;
     if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
     mTrxId = saved.trxId;
+    head_.barrelNext = saved.docNo;
     Saved(saved);
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, Save_Button());
     return true;
 }
 
+// ---------------------------------------------------------------- shared
+
 void Bank_Doc_Form::Open_Window() {
-    viewOnly_ = g_ViewOnly == -1;
+    if (!modeGiven_) viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
     Dates_Today(head_, &settingUp_);
     head_.bankGl.clear();
+}
+
+void Bank_Doc_Form::Clear_Click() {
+    Reset_Document();
+    Layout_Grid(true);
+}
+
+void Bank_Doc_Form::Company_Click() {
+    if (Choose_Company()) Company_Changed();
+}
+
+void Bank_Doc_Form::Bank_Click() {
+    const QString before = txtBankCode->text();
+    Account_Picked(head_.Pick_Account(kind_.party && !kind_.cash), before);
+}
+
+void Bank_Doc_Form::Account_Picked(bool chosen, const QString&) {
+    // A batch-cheque bank's cheques are written later, in their batch.
+    if (chosen) head_.Set_Cheque_Frame();
 }
 
 bool Bank_Doc_Form::Choose_Company() {
@@ -48,6 +205,11 @@ bool Bank_Doc_Form::Choose_Company() {
     Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
     ctlPeriod->Init_Connection(Company());
     return head_.Company_Changed(before);
+}
+
+void Bank_Doc_Form::Pick_Pay_To_Of(const QString& partyCode, const QString& partyName, const QString& refusal) {
+    if (partyCode.isEmpty()) throw orv::db::Refusal(refusal, vbCritical);
+    Txt_PayTo->setText(Pick_Pay_To(partyCode, partyName));
 }
 
 Bank_Doc Bank_Doc_Form::Head_Doc() const {
@@ -78,16 +240,30 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
     return d;
 }
 
-void Bank_Doc_Form::Wire_Lines(orv::entry::Line_Form_Hooks& hooks) {
-    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
-    hooks.show_totals = [this] { Show_Net(); };
-    hooks.total_box = txtNetAmount;
-    lines_->Wire(hooks);
-}
-
 void Bank_Doc_Form::Show_Net() {
     txtNetAmount->setText(lines_->NetText());
     txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+void Bank_Doc_Form::Init_Details(int cols) {
+    VSFlexGrid& g = *vsfDetails;
+    g.SetRows(0);
+    g.SetCols(cols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetRows(2);
+    g.SetEditable(2);
+}
+
+bool Bank_Doc_Form::Detail_Ticked(int row) const {
+    return vsfDetails->Cell(Grid_Cell::Checked, row, kTickCol).toInt() == kTicked;
+}
+
+void Bank_Doc_Form::Show_Adjusted(qint64 h) {
+    txtAmountAdjust->setText(orv::ui::grid::Number_Text(orv::money::FromPaise(h < 0 ? -h : h)));
+    txtAmtDrCr->setText(h < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
+    Show_Net();
 }
 
 void Bank_Doc_Form::Clear_Boxes(const QList<QLineEdit*>& kept) {

@@ -64,7 +64,6 @@ enum : int {
 int GlCodeAcc(bool payment) { return payment ? Telephone + 1 : Telephone; }
 int IssueSeries(bool payment) { return GlCodeAcc(payment) + 1; }
 }
-const int Checked = 1, Unchecked = 2;
 
 struct Party_Type { const char* entry; const char* letter; const char* tdsWord; };
 const Party_Type kPartyTypes[] = {
@@ -82,25 +81,17 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : Bank_Doc_Form(kind) {
     setWindowTitle(QString::fromLatin1(kind.caption));
     auto* outer = new QVBoxLayout(this);
 
-    auto* titles = new QHBoxLayout;
-    const QString what = QString::fromLatin1(kind.cash ? "Cash " : "Bank ") +
-                         QString::fromLatin1(kind.receipt ? "Receipt" : "Voucher");
-    Label15 = Named(new QLabel(what, this), "Label15");
-    titles->addWidget(Label15);
-    if (kind.Misc()) {
-        Label4 = Named(new QLabel(QStringLiteral("Misc."), this), "Label4");
-        titles->addWidget(Label4);
-        titles->addStretch(1);
-        titles->addWidget(new QLabel(QStringLiteral("User"), this));
-        Lbl_User = Named(new QLabel(this), "Lbl_User");
-        titles->addWidget(Lbl_User);
-    } else {
-        titles->addStretch(1);
-    }
-    outer->addLayout(titles);
+    Add_Headings(*outer,
+                 QString::fromLatin1(kind.cash ? "Cash " : "Bank ") + QString::fromLatin1(kind.receipt ? "Receipt" : "Voucher"),
+                 kind.Misc() ? QStringLiteral("Misc.") : QString(), kind.Misc());
 
     const auto [left, right] = Add_Side_By_Side(*outer);
-    Build_Header(*left);
+    Add_Head_Frame(*left, [this](Form_Rows& rows) {
+        using enum Head_Row;
+        Add_Head_Rows(rows, fraHead, head_, {Company, Period, Trx_Type, Date, Voucher_No, Bank, Account, Rtgs},
+                      QString::fromLatin1(kind_.receipt ? "Receipt No" : "Voucher No"),
+                      QString::fromLatin1(kind_.cash ? "Cash" : "Bank"));
+    });
     Build_Party(*right);
     left->addStretch(1);
     right->addStretch(1);
@@ -112,10 +103,7 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : Bank_Doc_Form(kind) {
 
     Button_Strip strip(this, *outer);
     Cmd_story = strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] { Cmd_story_Click(); }, "Label2");
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); }, "Label43");
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); }, "Label48");
-    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); }, "Label47");
-    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); }, "Label46");
+    Add_Buttons(strip, {Button::Print, Button::Save, Button::Clear, Button::Close}, true);
     if (kind.cash && kind.Misc() && kind.Payment()) {
         // The GST details of the expense lines belong to the GST subsystem:
         // its window is opened by name once it is part of the program.
@@ -125,20 +113,6 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : Bank_Doc_Form(kind) {
                 QMetaObject::invokeMethod(f, "Populate", Q_ARG(qint32, mTrxId));
         });
     }
-}
-
-void Cash_Bank_Form::Build_Header(QVBoxLayout& outer) {
-    auto* fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows rows(fraHead, true);
-    using enum Head_Row;
-    Add_Head_Rows(rows, fraHead, head_, {Company, Period, Trx_Type, Date, Voucher_No, Bank, Account, Rtgs},
-                  QString::fromLatin1(kind_.receipt ? "Receipt No" : "Voucher No"),
-                  QString::fromLatin1(kind_.cash ? "Cash" : "Bank"));
-    outer.addWidget(fraHead);
-
-    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
-    On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
-    head_.Wire(this);
 }
 
 void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
@@ -159,7 +133,9 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
             Txt_PayTo = payTo.box;
             Cmd_PayTo = payTo.button;
             if (payTo.caption) payTo.caption->setObjectName(QStringLiteral("Label26"));
-            On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+            On(Cmd_PayTo, &QPushButton::clicked, this, [this] {
+                Pick_Pay_To_Of(txtClientCode->text(), txtClientDesc->text(), QStringLiteral("Select Party"));
+            });
         }
         On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this](int) { Party_Type_Changed(); });
         On(cmdClient, &QPushButton::clicked, this, [this] { cmdClient_Click(); });
@@ -193,17 +169,9 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
     }
 
     Add_Net_Row(rows, fraClient, txtNetAmount, txtNetDrCr);
-    On(txtNetAmount, &QLineEdit::textChanged, this, [this] { Net_Amount_Changed(); });
 
     if (kind_.receipt && !kind_.cash) {
-        chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
-        const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
-                                        {.max = 50, .readOnly = true});
-        txtDestination = dest.box;
-        cmdDestination = dest.button;
-        txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .readOnly = true});
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
-        On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
+        Add_Cash_Line(rows);
         if (kind_.party) {
             auto* stax = new QWidget(fraClient);
             auto* h = new QHBoxLayout(stax);
@@ -238,25 +206,14 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
 
 void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     if (kind_.party) {
-        const Detail_Panel bills = Add_Detail_Panel(this, outer, "txtParticulars", QStringLiteral("Particulars"), 3, 0);
-        vsfDetails = bills.grid;
-        txtParticulars = bills.first;
-        txtAmountAdjust = bills.adjusted;
-        txtAmtDrCr = bills.adjustedDrCr;
-        On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Details_Before_Edit(r, c, cancel); });
-        On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Details_Validate(r, c, cancel); });
-        On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Details_After_Edit(r, c); });
+        txtParticulars = Add_Details(outer, "txtParticulars", QStringLiteral("Particulars"), 3, 0);
         On(vsfDetails, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
             if (newRow >= 1 && newRow < vsfDetails->Rows())
                 txtParticulars->setText(vsfDetails->TextMatrix(newRow, dc::Particulars));
         });
     }
 
-    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(90);  // the titles and a few lines
-    outer.addWidget(VSFTran, 2);
-    Label1 = Named(new QLabel(this), "Label1");
-    outer.addWidget(Label1);
+    Add_Lines_Area(outer, 90);  // the titles and a few lines
 
     Frame1 = Named(new QGroupBox(QStringLiteral("Story"), this), "Frame1");
     auto* s = new QHBoxLayout(Frame1);
@@ -268,25 +225,34 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     Frame1->setVisible(false);
     outer.addWidget(Frame1);
     On(Cmd_story_close, &QPushButton::clicked, this, [this] { Frame1->setVisible(false); });
-    Wire_Lines();
+
+    // An employee party's team and location stand in for the defaults
+    // before the line's own checks see the line.
+    if (kind_.party) {
+        On(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int, bool&) { Employee_Substitution(row); });
+        On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Employee_Substitution(VSFTran->Row()); });
+    }
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] { return Line_Arguments(); };
+    if (kind_.party) {
+        hooks.header_side = [this] { return txtAmtDrCr->text(); };
+        hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    }
+    Wire_Lines(hooks);
 }
 
 // ---------------------------------------------------------------- opening
 
-void Cash_Bank_Form::Form_Load() {
-    Open_Window();
-    Reset_Voucher_Form();
-    if (kind_.party) {
-        Init_Details_Grid();
-        cmb_Party->setCurrentIndex(0);
-        Party_Type_Changed();
-    }
-    Lay_Out_Lines(false);
+void Cash_Bank_Form::After_Open() {
+    if (!kind_.party) return;
+    Init_Details_Grid();
+    cmb_Party->setCurrentIndex(0);
+    Party_Type_Changed();
 }
 
 bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Payment(); }
 
-void Cash_Bank_Form::Reset_Voucher_Form() {
+void Cash_Bank_Form::Reset_Document() {
     Clear_Boxes({txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType, txt_RTGS});
     if (kind_.party) txtParticulars->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
     if (vsfDetails) vsfDetails->SetRows(1);
@@ -330,7 +296,7 @@ bool Cash_Bank_Form::Prefill(const QString& program, int company, int bankCode, 
     head_.Forget_Account();
     txtVoucherNo->setEnabled(true);
     Frame1->setVisible(false);
-    CmdClear_Click();
+    Clear_Click();
     head_.Show_Account(account);
     if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(bankCode));
     head_.Set_Cheque_Frame();
@@ -341,11 +307,6 @@ bool Cash_Bank_Form::Prefill(const QString& program, int company, int bankCode, 
     return true;
 }
 
-void Cash_Bank_Form::CmdClear_Click() {
-    Reset_Voucher_Form();
-    Lay_Out_Lines(kind_.receipt && kind_.Misc());
-}
-
 void Cash_Bank_Form::Cmd_story_Click() {
     if (mTrxId != 0 && !(kind_.party && kind_.Payment())) {
         Instance<Frm_Story>().Show_Story(mTrxId);
@@ -354,8 +315,7 @@ void Cash_Bank_Form::Cmd_story_Click() {
     Frame1->setVisible(true);
 }
 
-void Cash_Bank_Form::Net_Amount_Changed() {
-    Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
+void Cash_Bank_Form::Net_Changed() {
     if (kind_.receipt && kind_.Misc() && Fr_Breakup && Fr_Breakup->isVisible()) {
         Txt_OthAmt->setText(Number_Text(Leading_Number(txtNetAmount->text())));
         Txt_SetAmt->setText(QStringLiteral("0"));
@@ -365,14 +325,8 @@ void Cash_Bank_Form::Net_Amount_Changed() {
 
 // ---------------------------------------------------------------- header
 
-void Cash_Bank_Form::cmdCompany_Click() {
-    // The account, the transaction type and the number belong to the
-    // company they were chosen for.
-    Choose_Company();
-}
-
-void Cash_Bank_Form::cmdBank_Click() {
-    if (!head_.Pick_Account(kind_.party && !kind_.cash)) return;
+void Cash_Bank_Form::Account_Picked(bool chosen, const QString&) {
+    if (!chosen) return;
     if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(Bank_Code()));
     head_.Set_Cheque_Frame();
 }
@@ -385,16 +339,10 @@ void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankG
     Read_Barrel();
 }
 
-void Cash_Bank_Form::cmdDestination_Click() {
-    const auto pick = Pick_Cashline_Destination(Bank_Code());
-    txtDestination->setText(pick.Get_Column_1());
-    txtCharges->setText(pick.Get_Column_2());
-}
-
 // ---------------------------------------------------------------- party
 
 void Cash_Bank_Form::Party_Type_Changed() {
-    Reset_Voucher_Form();
+    Reset_Document();
     if (Cmd_PayTo) Cmd_PayTo->setEnabled(cmb_Party->currentText() == QLatin1String("Supplier"));
 }
 
@@ -434,10 +382,7 @@ void Cash_Bank_Form::cmdClient_Click() {
         title = QStringLiteral("Select Supplier");
         break;
     case 3:
-        if (txtCompanyCode->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT E.EM_EMP_CODE AS Code, E.EM_NAME AS Employee, C.CP_NAME AS Company, "
                              "E.EM_COMPANY AS Companyid, E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E "
                              "JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID WHERE E.EM_ACTIVE_FLG = 'Y' "
@@ -484,16 +429,8 @@ void Cash_Bank_Form::cmdClient_Click() {
         mEmpTeam.clear();
         mEmpLocation.clear();
     }
-    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
+    Tell_Grid_Party();
     Load_Open_Items();
-}
-
-void Cash_Bank_Form::Cmd_PayTo_Click() {
-    if (txtClientCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Party"), vbCritical);
-        return;
-    }
-    Txt_PayTo->setText(Pick_Pay_To(txtClientCode->text(), txtClientDesc->text()));
 }
 
 // ---------------------------------------------------------------- open bills
@@ -501,12 +438,7 @@ void Cash_Bank_Form::Cmd_PayTo_Click() {
 void Cash_Bank_Form::Init_Details_Grid() {
     VSFlexGrid& g = *vsfDetails;
     const bool payment = kind_.Payment();
-    g.SetRows(0);
-    g.SetCols(payment ? dc::PayTo + 1 : dc::IssueSeries(false) + 1);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetRows(2);
-    g.SetEditable(2);
+    Init_Details(payment ? dc::PayTo + 1 : dc::IssueSeries(false) + 1);
     const QStringList headings = {QStringLiteral("     "), QStringLiteral("Trx "), QStringLiteral("Doc.No"),
                                   QStringLiteral("Doc.Date"), QStringLiteral("Particulars"), QStringLiteral("Amount"),
                                   QStringLiteral("Balance Amount"), QStringLiteral("Amount Adjusted"), QStringLiteral("DrCr")};
@@ -556,7 +488,7 @@ void Cash_Bank_Form::Load_Open_Items() {
         for (; !rs.Eof(); rs.MoveNext()) {
             const int r = g.Rows();
             g.SetRows(r + 1);
-            g.SetCell(Grid_Cell::Checked, r, dc::Tick, Unchecked);
+            g.SetCell(Grid_Cell::Checked, r, kTickCol, kUnticked);
             auto str = [&](const char* col) { return rs[QLatin1String(col)].Str(); };
             g.SetTextMatrix(r, dc::Trx, str("TM_TRXTYPE"));
             g.SetTextMatrix(r, dc::DocNo, str("TM_DOCNO"));
@@ -591,7 +523,7 @@ void Cash_Bank_Form::Load_Open_Items() {
 }
 
 void Cash_Bank_Form::Details_Before_Edit(int row, int col, bool& cancel) {
-    const bool ticked = vsfDetails->Cell(Grid_Cell::Checked, row, dc::Tick).toInt() == Checked;
+    const bool ticked = Detail_Ticked(row);
     if (row < 1 || !(col == dc::Tick || (col == dc::Adjusted && ticked))) {
         cancel = true;
         return;
@@ -616,7 +548,7 @@ void Cash_Bank_Form::Details_Validate(int row, int col, bool& cancel) {
 void Cash_Bank_Form::Details_After_Edit(int row, int col) {
     VSFlexGrid& g = *vsfDetails;
     if (col == dc::Tick) {
-        if (g.Cell(Grid_Cell::Checked, row, dc::Tick).toInt() == Checked) {
+        if (Detail_Ticked(row)) {
             g.SetTextMatrix(row, dc::Adjusted, g.TextMatrix(row, dc::Balance));
             if (Txt_PayTo && mPartyType != QLatin1String("D") && g.TextMatrix(row, dc::PayTo) != Txt_PayTo->text())
                 Txt_PayTo->setText(g.TextMatrix(row, dc::PayTo));
@@ -629,7 +561,7 @@ void Cash_Bank_Form::Details_After_Edit(int row, int col) {
     } else {
         return;
     }
-    Show_Adjusted();
+    Show_Adjusted(Adjusted_Signed_Paise());
 }
 
 // The amounts settled, debits positive: a bill with a credit balance is
@@ -638,38 +570,14 @@ qint64 Cash_Bank_Form::Adjusted_Signed_Paise() const {
     qint64 h = 0;
     if (!vsfDetails) return 0;
     for (int r = 1; r < vsfDetails->Rows(); ++r) {
-        if (vsfDetails->Cell(Grid_Cell::Checked, r, dc::Tick).toInt() != Checked) continue;
+        if (!Detail_Ticked(r)) continue;
         const qint64 p = orv::money::ParsePaise(vsfDetails->TextMatrix(r, dc::Adjusted)).value_or(0);
         h += vsfDetails->TextMatrix(r, dc::DrCr) == QLatin1String("C") ? p : -p;
     }
     return h;
 }
 
-void Cash_Bank_Form::Show_Adjusted() {
-    const qint64 h = Adjusted_Signed_Paise();
-    txtAmountAdjust->setText(Number_Text(orv::money::FromPaise(h < 0 ? -h : h)));
-    txtAmtDrCr->setText(h < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
-    Show_Net();
-}
-
 // ---------------------------------------------------------------- lines
-
-void Cash_Bank_Form::Wire_Lines() {
-    // An employee party's team and location stand in for the defaults
-    // before the line's own checks see the line.
-    if (kind_.party) {
-        On(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int, bool&) { Employee_Substitution(row); });
-        On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Employee_Substitution(VSFTran->Row()); });
-    }
-    orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] { return Line_Arguments(); };
-    if (kind_.party) {
-        hooks.header_side = [this] { return txtAmtDrCr->text(); };
-        hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
-    }
-    Bank_Doc_Form::Wire_Lines(hooks);
-}
 
 orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
     orv::entry::Line_Args a = head_.Line_Args(kind_.party ? mPartyType : QString(),
@@ -680,14 +588,17 @@ orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
     return a;
 }
 
-void Cash_Bank_Form::Lay_Out_Lines(bool hideFormAndDeal) {
-    lines_->Init_Entry_Grid();
-    lines_->Set_Date_Control(dtpVoucherDate);
-    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
+void Cash_Bank_Form::Layout_Grid(bool cleared) {
     // Party and party type hidden; security, issue series, form and deal
-    // shown (form and deal hidden when asked); the equity columns hidden.
-    lines_->Set_Grid_Columns({true, true, false, false, hideFormAndDeal, hideFormAndDeal, true, true, true, true, true,
-                              true, true, true});
+    // shown (a misc receipt's form and deal hidden once cleared); the equity
+    // columns hidden.
+    const bool hideFormAndDeal = cleared && kind_.receipt && kind_.Misc();
+    Lay_Out_Lines({true, true, false, false, hideFormAndDeal, hideFormAndDeal, true, true, true, true, true, true, true,
+                   true});
+}
+
+void Cash_Bank_Form::Tell_Grid_Party() {
+    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
 }
 
 void Cash_Bank_Form::Employee_Substitution(int row) {
@@ -739,7 +650,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
     if (kind_.party && kind_.Payment()) {
         QString payTo;
         for (int r = 1; r < vsfDetails->Rows(); ++r) {
-            if (vsfDetails->Cell(Grid_Cell::Checked, r, dc::Tick).toInt() != Checked) continue;
+            if (!Detail_Ticked(r)) continue;
             ++ticked;
             const QString rowPayTo = vsfDetails->TextMatrix(r, dc::PayTo);
             if (!payTo.isEmpty() && payTo != rowPayTo)
@@ -809,7 +720,7 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
         const VSFlexGrid& g = *vsfDetails;
         const bool payment = kind_.Payment();
         for (int r = 1; r < g.Rows(); ++r) {
-            if (g.Cell(Grid_Cell::Checked, r, dc::Tick).toInt() != Checked) continue;
+            if (!Detail_Ticked(r)) continue;
             Knock_Off k;
             k.billTrxId = g.TextMatrix(r, dc::TrxId).toInt();
             k.billSrNo = g.TextMatrix(r, dc::SrNo).toInt();
@@ -841,7 +752,5 @@ bool Cash_Bank_Form::Prepare_Save() {
                                                            txtClientDesc->text());
     return true;
 }
-
-void Cash_Bank_Form::Saved(const Saved_Voucher& saved) { mBarrelNext = saved.docNo; }
 
 } // namespace orv::vouchers

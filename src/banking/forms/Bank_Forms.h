@@ -1,18 +1,9 @@
 #pragma once
-#include "banking/core/Voucher_Save.h"
 #include "banking/forms/Bank_Doc_Form.h"
-#include "banking/forms/Bank_Header.h"
-
-#include "documents/forms/Line_Grid.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Form_Fwd.h"
-
-#include <memory>
 
 #include <QString>
 #include <QVariantList>
-
-class UserControl1;
+#include <optional>
 
 namespace orv::vouchers {
 
@@ -41,12 +32,8 @@ public:
 
     QLineEdit*& txt_RTGS = head_.rtgs;
     QComboBox* cmb_Party = nullptr;
-    QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr, *Txt_PayTo = nullptr;
-    QPushButton *cmdClient = nullptr, *Cmd_PayTo = nullptr;
-    QLineEdit* txtParticulars = nullptr;
-    QLineEdit *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
-    orv::ui::VSFlexGrid* vsfDetails = nullptr;
-    QLabel *Label15 = nullptr, *Label4 = nullptr, *Lbl_User = nullptr;
+    QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr;
+    QPushButton* cmdClient = nullptr;
     QPushButton* Cmd_Calc_STax = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Txt_Story = nullptr;
@@ -65,50 +52,40 @@ protected:
     // of the program. False when nothing was filled.
     bool Prefill(const QString& program, int company, int bankCode, const QVariantList& lines);
 
-    void Form_Load() override;
+    void Reset_Document() override;
+    void After_Open() override;
+    void Layout_Grid(bool cleared) override;
+    void Tell_Grid_Party() override;
+    void Account_Picked(bool chosen, const QString& before) override;
+    void Net_Changed() override;
+    void Details_Before_Edit(int row, int col, bool& cancel) override;
+    void Details_Validate(int row, int col, bool& cancel) override;
+    void Details_After_Edit(int row, int col) override;
+    bool Prepare_Save() override;
+    Bank_Doc Collect_Doc() const override;
 
 private:
-    void Build_Header(QVBoxLayout& outer);
     void Build_Party(QVBoxLayout& outer);
     void Build_Grids(QVBoxLayout& outer);
 
-    void Reset_Voucher_Form();
     bool Holds_Voucher() const;
     orv::entry::Line_Args Line_Arguments() const;
-    void CmdClear_Click();
     void Cmd_story_Click();
-    void Net_Amount_Changed();
-
-    // header
-    void cmdCompany_Click();
-    void cmdBank_Click();
-    void cmdDestination_Click();
 
     // party
     void Party_Type_Changed();
     void cmdClient_Click();
-    void Cmd_PayTo_Click();
     bool Tells_Grid_Party() const;
 
     // open bills
     void Init_Details_Grid();
     void Load_Open_Items();
-    void Details_Before_Edit(int row, int col, bool& cancel);
-    void Details_Validate(int row, int col, bool& cancel);
-    void Details_After_Edit(int row, int col);
     qint64 Adjusted_Signed_Paise() const;
-    void Show_Adjusted();
 
-    // lines
-    void Wire_Lines();
-    void Lay_Out_Lines(bool hideFormAndDeal);
     void Employee_Substitution(int row);
 
     // save
     bool Validate_Voucher();
-    bool Prepare_Save() override;
-    Bank_Doc Collect_Doc() const override;
-    void Saved(const Saved_Voucher& saved) override;
     std::optional<Breakup> Read_Breakup() const;
 };
 

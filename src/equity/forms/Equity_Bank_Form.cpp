@@ -60,19 +60,11 @@ Equity_Bank_Form::~Equity_Bank_Form() = default;
 
 void Equity_Bank_Form::Build() {
     auto* outer = new QVBoxLayout(this);
-    auto* titles = new QHBoxLayout;
-    Label15 = Named(new QLabel(receipt_ ? QStringLiteral("Bank Receipt") : QStringLiteral("Bank Voucher"), this), "Label15");
-    Label4 = Named(new QLabel(QStringLiteral("Equity"), this), "Label4");
-    titles->addWidget(Label15);
-    titles->addWidget(Label4);
-    titles->addStretch(1);
-    titles->addWidget(new QLabel(QStringLiteral("User"), this));
-    Lbl_User = Named(new QLabel(this), "Lbl_User");
-    titles->addWidget(Lbl_User);
-    outer->addLayout(titles);
+    Add_Headings(*outer, receipt_ ? QStringLiteral("Bank Receipt") : QStringLiteral("Bank Voucher"),
+                 QStringLiteral("Equity"), true);
 
     const auto [left, right] = orv::vouchers::Add_Side_By_Side(*outer);
-    Build_Header(*left);
+    Add_Head_Frame(*left, [this](Form_Rows& rows) { Head_Rows(rows); });
     // A payment's bill frame goes under its header: stacked under the
     // broker's it made the window taller than a 1366x768 screen's area. A
     // receipt's taller header leaves it under the broker's.
@@ -80,28 +72,31 @@ void Equity_Bank_Form::Build() {
     left->addStretch(1);
     right->addStretch(1);
 
-    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    Add_Lines_Area(*outer, 0);
     VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
-    outer->addWidget(VSFTran, 2);
-    Label1 = Named(new QLabel(this), "Label1");
-    outer->addWidget(Label1);
 
     Button_Strip strip(this, *outer);
-    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
-    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
+    Add_Buttons(strip, {Button::Close, Button::Clear, Button::Save, Button::Print});
     cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
     CmdReverse = strip.Add("CmdReverse", "UNDO", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
 
     rev_ = Add_Reversal_Panel(*this, *outer, [this] { cmd_reverse_ok_Click(); },
                               QStringLiteral("Select Period for Reversed Bank Receipt (Equity)"), "Label17");
-    Wire_Lines();
+
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), TxtSupplier->text()); };
+    // The contract date is checked against the equity year of the line's
+    // own group.
+    hooks.before_validate = [this](int row, int c) {
+        if (c == col::ContractDate) VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
+        return true;
+    };
+    Wire_Lines(hooks);
+    orv::vouchers::Particulars_Take_Enter(*VSFTran);
+    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });
 }
 
-void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
-    fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows rows(fraHead, true);
+void Equity_Bank_Form::Head_Rows(Form_Rows& rows) {
     using enum orv::vouchers::Head_Row;
     orv::vouchers::Add_Head_Rows(rows, fraHead, head_, {Company, Period});
     txtCompanyDesc->setReadOnly(true);
@@ -109,21 +104,9 @@ void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
     orv::vouchers::Add_Head_Rows(rows, fraHead, head_, {Trx_Type, Voucher_No, Date, Bank, Account});
     txtBankName->setReadOnly(true);
     if (receipt_) {
-        chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
-        const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
-                                        {.max = 50, .readOnly = true});
-        txtDestination = dest.box;
-        cmdDestination = dest.button;
-        txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = 70, .readOnly = true});
+        Add_Cash_Line(rows, 70);
         rows.Add(new QLabel(QStringLiteral("%"), fraHead));
-        On(chkCashLine, &QCheckBox::toggled, this, [this] { Cash_Line_Click(); });
-        On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
     }
-    outer.addWidget(fraHead);
-
-    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
-    On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
-    head_.Wire(this);
 }
 
 void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn) {
@@ -132,11 +115,14 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
     const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
     TxtSupplier = broker.box;
     CmdSupplier = broker.button;
+    // A payment's lines take the broker as their party; a receipt's none.
+    if (!receipt_) gridSupplier_ = TxtSupplier;
     if (!receipt_) {
         const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
         Txt_PayTo = payTo.box;
         Cmd_PayTo = payTo.button;
-        On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+        On(Cmd_PayTo, &QPushButton::clicked, this,
+           [this] { Pick_Pay_To_Of(Tag(TxtSupplier), TxtSupplier->text(), QStringLiteral("Select Supplier")); });
     }
     // The cheque: on a payment in a frame that batch-cheque accounts disable.
     // Its date follows the document date on every leave of it.
@@ -177,33 +163,14 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn)
                                  " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
                   {}, QStringLiteral("Select Stock Exchange"), 2, 1, 1);
     });
-    On(txtNetAmount, &QLineEdit::textChanged, this,
-       [this] { Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text()))); });
 }
 
 // ---------------------------------------------------------------- opening, reset, clear
 
-void Equity_Bank_Form::Form_Load() {
-    // Fixed once: a form opened read-only never saves or reverses, whatever
-    // the global says later.
-    if (!viewGiven_) viewOnly_ = g_ViewOnly == -1;
-    Center_Form(*this);
-    orv::vouchers::Dates_Today(head_);
-    dtpBillDate->Set_Value(dtpVoucherDate->Value());
-    Reset_Header();
-    Lay_Out_Lines();
-    cmdReferences->setEnabled(false);
-}
+void Equity_Bank_Form::After_Open() { dtpBillDate->Set_Value(dtpVoucherDate->Value()); }
 
-void Equity_Bank_Form::Reset_Header() {
-    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
-    QList<QPair<QString, QString>> keep;
-    for (QLineEdit* b : kept) keep.append({b->text(), Tag(b)});
-    Clear_Text_Boxes(*this);
-    for (int i = 0; i < kept.size(); ++i) {
-        kept[i]->setText(keep[i].first);
-        Set_Tag(kept[i], keep[i].second);
-    }
+void Equity_Bank_Form::Reset_Document() {
+    Clear_Text_Boxes_But(*this, {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType});
     rev_.Txt_Reason->clear();
     rev_.Frame_Reverse->setVisible(false);
     ctlPeriod->setVisible(true);
@@ -216,34 +183,22 @@ void Equity_Bank_Form::Reset_Header() {
     Show_New_Document();
     CmdReverse->setEnabled(false);
     if (!receipt_) head_.Set_Cheque_Frame();
-}
-
-void Equity_Bank_Form::CmdClear_Click() {
-    Reset_Header();
-    Lay_Out_Lines();
     cmdReferences->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- header
 
-void Equity_Bank_Form::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Pick_Company(txtCompanyCode, txtCompanyDesc);
-    ctlPeriod->Init_Connection(Company());
-    // The account, its type and number, and the borrowing deal belong to
-    // the company they were chosen for.
-    if (head_.Company_Changed(before)) {
-        Txt_BTrxid->clear();
-        if (txtDestination) {
-            txtDestination->clear();
-            txtCharges->clear();
-        }
+void Equity_Bank_Form::Company_Changed() {
+    // The borrowing deal and the cash line belong to the company they were
+    // chosen for.
+    Txt_BTrxid->clear();
+    if (txtDestination) {
+        txtDestination->clear();
+        txtCharges->clear();
     }
 }
 
-void Equity_Bank_Form::cmdBank_Click() {
-    const QString before = txtBankCode->text();
-    const bool chosen = head_.Pick_Account(true);
+void Equity_Bank_Form::Account_Picked(bool chosen, const QString& before) {
     // The receipt's cash-line destinations are the account's own.
     if (txtDestination && txtBankCode->text() != before && !txtCompanyCode->text().isEmpty()) {
         txtDestination->clear();
@@ -261,22 +216,8 @@ void Equity_Bank_Form::CmdSupplier_Click() {
                                  : QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y'"
                                                   " ORDER BY SM_NAME");
     const auto pick = Pick_Into(TxtSupplier, sql, {}, QStringLiteral("Select Supplier"), 2, 1, 1);
-    if (!receipt_) {
-        Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
-        lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
-    }
-}
-
-void Equity_Bank_Form::Cmd_PayTo_Click() {
-    if (Tag(TxtSupplier).isEmpty()) {
-        MsgBox(QStringLiteral("Select Supplier"), vbCritical);
-        return;
-    }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
-                  {Tag(TxtSupplier)}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : TxtSupplier->text());
+    if (!receipt_) Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
+    Tell_Grid_Party();
 }
 
 void Equity_Bank_Form::Cmd_BTrxid_Click() {
@@ -295,35 +236,18 @@ void Equity_Bank_Form::Chk_Borrow_Click() {
     if (!on) Txt_BTrxid->clear();
 }
 
-void Equity_Bank_Form::cmdDestination_Click() {
-    const auto pick = orv::vouchers::Pick_Cashline_Destination(Bank_Code());
+void Equity_Bank_Form::Destination_Picked(const Lov_Picker& pick) {
+    // The charges shown as a figure of two decimals.
     txtDestination->setText(pick.Get_Column_1());
     txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(Leading_Number(pick.Get_Column_2())) : QString());
 }
 
 // ---------------------------------------------------------------- lines
 
-void Equity_Bank_Form::Wire_Lines() {
-    orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), TxtSupplier->text()); };
-    // The contract date is checked against the equity year of the line's
-    // own group.
-    hooks.before_validate = [this](int row, int c) {
-        if (c == col::ContractDate) VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
-        return true;
-    };
-    Bank_Doc_Form::Wire_Lines(hooks);
-    orv::vouchers::Particulars_Take_Enter(*VSFTran);
-    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });
-}
-
-void Equity_Bank_Form::Lay_Out_Lines() {
-    lines_->Init_Entry_Grid();
-    lines_->Set_Date_Control(dtpVoucherDate);
-    if (!receipt_) lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+void Equity_Bank_Form::Layout_Grid(bool) {
     // Party type, party, security, issue series, form and deal hidden; the
     // trade columns shown; the exchange and vallan are the header's.
-    lines_->Set_Grid_Columns({true, true, true, true, true, true, false, false, false, false, false, false, true, true});
+    Lay_Out_Lines({true, true, true, true, true, true, false, false, false, false, false, false, true, true});
     VSFTran->SetColHidden(col::Employee, true);
     VSFTran->SetColHidden(col::Equity, false);
     VSFTran->SetColHidden(col::EquityGroup, false);
@@ -404,8 +328,6 @@ orv::vouchers::Bank_Doc Equity_Bank_Form::Collect_Doc() const {
     return d;
 }
 
-void Equity_Bank_Form::Saved(const orv::vouchers::Saved_Voucher& saved) { mDocNo = saved.docNo; }
-
 void Equity_Bank_Form::cmdReferences_Click() {
     const int r = VSFTran->Row();
     if (r < 1 || r >= VSFTran->Rows()) return;
@@ -416,7 +338,7 @@ void Equity_Bank_Form::cmdReferences_Click() {
 
 // ---------------------------------------------------------------- loading
 
-void Equity_Bank_Form::Populate(qint32 trxId) { Load(trxId, viewGiven_ ? viewOnly_ : g_ViewOnly == -1); }
+void Equity_Bank_Form::Populate(qint32 trxId) { Load(trxId, modeGiven_ ? viewOnly_ : g_ViewOnly == -1); }
 
 void Equity_Bank_Form::Open_Document(qint32 trxId, bool viewOnly) {
     // Only the programs of these forms (the finder's) allow more than a view.
@@ -437,11 +359,11 @@ void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
             {trxId});
     if (rs.RecordCount() == 0) return;
     viewOnly_ = viewOnly;
-    viewGiven_ = true;
+    modeGiven_ = true;
     Ensure_Loaded();
     Show();
     // A document loads into a clean form: nothing of the one before stays.
-    CmdClear_Click();
+    Clear_Click();
     mTrxId = trxId;
     ctlPeriod->setVisible(false);
     Txt_Period->setVisible(true);
@@ -497,7 +419,7 @@ void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
     } else {
         head_.Set_Cheque_Frame();
         if (!Fra_Chq_Details->isEnabled()) txtChequeNo->setText(rs["TM_CHEQUE_NO"].Str());
-        lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+        Tell_Grid_Party();
     }
     const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
     rs.MoveNext();

@@ -1,15 +1,9 @@
 #pragma once
 #include "banking/forms/Bank_Doc_Form.h"
-#include "banking/forms/Bank_Header.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/core/Equity_Bank.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Form_Fwd.h"
 
 #include <QString>
-#include <memory>
-
-class UserControl1;
 
 namespace orv::equity {
 
@@ -44,50 +38,40 @@ public:
     orv::doc::Doc_No& mBarrelEnd = head_.barrelEnd;
     QString& mBarrelAuto = head_.autoNumber;
 
-    QGroupBox* fraHead = nullptr;
     QLineEdit* Txt_Period = nullptr;
     orv::ui::DTPicker* dtpBillDate = nullptr;
-    QLineEdit *TxtSupplier = nullptr, *Txt_PayTo = nullptr;
-    QPushButton *CmdSupplier = nullptr, *Cmd_PayTo = nullptr;
-    QLineEdit* txtParticulars = nullptr;
+    QLineEdit* TxtSupplier = nullptr;
+    QPushButton* CmdSupplier = nullptr;
     QCheckBox* Chk_Borrow = nullptr;
     QLineEdit* Txt_BTrxid = nullptr;
     QPushButton* Cmd_BTrxid = nullptr;
     QLineEdit *TxtStockExchange = nullptr, *TxtBillNo = nullptr, *TxtVallanNo = nullptr;
     QPushButton* CmdStockExchange = nullptr;
-    QLabel *Lbl_User = nullptr, *Label15 = nullptr, *Label4 = nullptr;
-    QPushButton *cmdReferences = nullptr, *CmdReverse = nullptr;
+    QPushButton* CmdReverse = nullptr;
     Reversal_Panel rev_;  // Frame_Reverse
 
 protected:
-    void Form_Load() override;
+    void Reset_Document() override;
+    void After_Open() override;
+    void Layout_Grid(bool cleared) override;
+    void Company_Changed() override;
+    void Account_Picked(bool chosen, const QString& before) override;
+    void Destination_Picked(const orv::ui::Lov_Picker& pick) override;
+    bool Prepare_Save() override;
+    orv::vouchers::Bank_Doc Collect_Doc() const override;
 
 private:
     void Build();
-    void Build_Header(QVBoxLayout& outer);
+    void Head_Rows(orv::ui::Form_Rows& rows);
     void Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn);
-    void Wire_Lines();
-    void Lay_Out_Lines();
-    void Reset_Header();
-    void CmdClear_Click();
     void Load(qint32 trxId, bool viewOnly);
-
-    // header
-    void cmdCompany_Click();
-    void cmdBank_Click();
 
     // broker and bill
     void CmdSupplier_Click();
-    void Cmd_PayTo_Click();
     void Cmd_BTrxid_Click();
     void Chk_Borrow_Click();
-    void cmdDestination_Click();
 
-    // lines and save
     void Amount_From_Shares(int row, int col);
-    bool Prepare_Save() override;
-    orv::vouchers::Bank_Doc Collect_Doc() const override;
-    void Saved(const orv::vouchers::Saved_Voucher& saved) override;
     void cmdReferences_Click();
 
     // reversal
@@ -95,7 +79,6 @@ private:
     void cmd_reverse_ok_Click();
 
     const bool receipt_;
-    bool viewGiven_ = false;     // Open_Document decided the mode (viewOnly_)
 };
 
 } // namespace orv::equity

@@ -1,9 +1,11 @@
 #include "equity/forms/Equity_Form_Kit.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Save_Flow.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -85,6 +87,16 @@ Demat_Header Add_Demat_Header(QWidget* form, QBoxLayout& outer, const std::funct
         Pick_Equity(out.Txt_Equity);
     });
     return out;
+}
+
+void Clear_Text_Boxes_But(QWidget& form, const QList<QLineEdit*>& kept) {
+    QList<QPair<QString, QString>> keep;
+    for (QLineEdit* b : kept) keep.append({b->text(), orv::ui::Tag(b)});
+    Clear_Text_Boxes(form);
+    for (int i = 0; i < kept.size(); ++i) {
+        kept[i]->setText(keep[i].first);
+        orv::ui::Set_Tag(kept[i], keep[i].second);
+    }
 }
 
 void Pick_Company(QLineEdit* code, QLineEdit* name) {

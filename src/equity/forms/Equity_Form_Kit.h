@@ -2,6 +2,7 @@
 // What the equity forms share beyond the form kit: the save-error message
 // of the equity masters and a pick list that fills a grid cell.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <exception>
@@ -50,6 +51,10 @@ struct Demat_Header {
     QLineEdit* Txt_Equity = nullptr;
 };
 Demat_Header Add_Demat_Header(QWidget* form, QBoxLayout& outer, const std::function<void()>& clear);
+
+// Empties the form's text boxes and their Tags (Clear_Text_Boxes) but for
+// the kept boxes, whose text and Tag stay as they are.
+void Clear_Text_Boxes_But(QWidget& form, const QList<QLineEdit*>& kept);
 
 // The company pick of the demat forms: the id into `code`, the name into
 // `name`; both emptied when nothing is chosen.

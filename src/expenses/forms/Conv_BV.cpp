@@ -168,11 +168,11 @@ Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
     head_.batchCheques = false;
     head_.accountListTitle = QStringLiteral("Select Bank");
 
-    On(Cmd_Company, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(Cmd_Company, &QPushButton::clicked, this, [this] { Claims_Company_Click(); });
     On(Cmd_Team, &QPushButton::clicked, this, [this] { Team_Click(); });
     On(Cmd_Loc, &QPushButton::clicked, this, [this] { Loc_Click(); });
     On(Cmd_View, &QPushButton::clicked, this, [this] { Load_Conv_Claims(); });
-    On(cmdBank, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(cmdBank, &QPushButton::clicked, this, [this] { Account_Click(); });
     orv::vouchers::Cheque_Date_Follows(this, dtpVoucherDate, dtpChequeDate, false);
     On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { head_.Cheque_No_Left(); });
     On(cmdRun, &QPushButton::clicked, this, [this] { Run_Statement(); });
@@ -265,7 +265,7 @@ void Conv_BV::Load_Conv_GL_Code() {
     mConvGLCode = rs["SP_CONV_GLCODE"].Str();
 }
 
-void Conv_BV::Clear_Click() {
+void Conv_BV::Reset_Document() {
     Clear_Text_Boxes(*this);
     Set_Tag(this, QString());
     Frame_Para->setEnabled(true);
@@ -278,11 +278,14 @@ void Conv_BV::Clear_Click() {
     optHigh->setChecked(true);
     mAutoGenerate = QStringLiteral("N");
     mDocNo = 0;
+}
+
+void Conv_BV::Layout_Grid(bool) {
     lines_->Init_Entry_Grid();
     lines_->Set_Grid_Columns({true, true, true, true, true, true, true, true, true, true, true, true, true, true});
 }
 
-void Conv_BV::Company_Click() {
+void Conv_BV::Claims_Company_Click() {
     Pick_Company(Txt_Company);
     if (!Tag(Txt_Company).isEmpty()) ctlPeriod->Init_Connection(Company());
 }
@@ -358,7 +361,7 @@ void Conv_BV::Claims_After_Edit(int row, int col) {
     Txt_Net_Amount->setText(orv::money::PaiseText(total));
 }
 
-void Conv_BV::Bank_Click() {
+void Conv_BV::Account_Click() {
     if (Txt_Company->text().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     head_.Pick_Account(true);
@@ -414,8 +417,6 @@ orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
     d.panel = std::move(claims);
     return d;
 }
-
-void Conv_BV::Saved(const orv::vouchers::Saved_Voucher& saved) { mDocNo = saved.docNo; }
 
 void Conv_BV::Populate_Trans(qint32 trxId, const QString& docCode) {
     Ensure_Loaded();
@@ -498,10 +499,8 @@ void Conv_BV::Reverse_Ok_Click() {
 }
 
 void Conv_BV::Run_Statement() {
-    if (!QFileInfo(orv::shell::Report_Path(mReportFile)).absoluteDir().exists()) {
-        MsgBox(g_AppDataPath + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
-        return;
-    }
+    if (!QFileInfo(orv::shell::Report_Path(mReportFile)).absoluteDir().exists())
+        throw orv::db::Refusal(g_AppDataPath + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
     Wait_Cursor hourglass;
     bool any = false;
     try {
@@ -510,10 +509,9 @@ void Conv_BV::Run_Statement() {
         throw orv::db::Refusal(QStringLiteral("ERROR : ") + QString::fromLocal8Bit(e.what()));
     }
     if (!any) {
-        MsgBox(QStringLiteral("There Are No Records Matching This Query Criteria."), vbInformation);
         cmdView->setEnabled(false);
         cmdPrint->setEnabled(false);
-        return;
+        throw orv::db::Refusal(QStringLiteral("There Are No Records Matching This Query Criteria."), vbInformation);
     }
     cmdView->setEnabled(true);
     MsgBox(QStringLiteral("Report Created"), vbInformation);

@@ -4,13 +4,6 @@
 // voucher header; a saved voucher shown with its lines, its employee-wise
 // statement and its reversal.
 #include "banking/forms/Bank_Doc_Form.h"
-#include "banking/forms/Bank_Header.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Form_Fwd.h"
-
-#include <memory>
-
-class UserControl1;
 
 class Conv_BV : public orv::vouchers::Bank_Doc_Form {
     Q_OBJECT
@@ -41,11 +34,11 @@ public:
     QGroupBox* Frame_BV = nullptr;
     QLineEdit* TxtPeriod = nullptr;
     QLabel* lbl_cash_bank = nullptr;
-    QLineEdit *txtParticulars = nullptr, *Txt_Net_Amount = nullptr, *Txt_Net_DrCr = nullptr;
+    QLineEdit *Txt_Net_Amount = nullptr, *Txt_Net_DrCr = nullptr;
     QGroupBox* Frame_Cheque = nullptr;
     QLabel *Lbl_Status = nullptr, *lbl_create = nullptr;
     QPushButton *Cmd_Create_BV = nullptr, *Cmd_Clear = nullptr, *Cmd_GST = nullptr, *Cmd_Empwise_Print = nullptr,
-                *cmd_reverse = nullptr, *Cmd_Close = nullptr, *cmdReferences = nullptr;
+                *cmd_reverse = nullptr, *Cmd_Close = nullptr;
     QGroupBox* Frame4 = nullptr;
     UserControl1* rev_period = nullptr;
     QLineEdit* rev_suplno = nullptr;
@@ -57,24 +50,26 @@ public:
 
 protected:
     void Form_Load() override;
+    void Reset_Document() override;
+    void Layout_Grid(bool cleared) override;
 
 private:
     void Apply_Kind();
     void Set_Claims_Grid();
     void Load_Conv_GL_Code();
     void Load_Conv_Claims();
-    void Clear_Click();
-    void Company_Click();
+    // The claims' company: its id in the box's tag, the period following it.
+    void Claims_Company_Click();
     void Team_Click();
     void Loc_Click();
-    void Bank_Click();
+    // The account list, once the claims' company is chosen.
+    void Account_Click();
     void Claims_Validate(int row, int col, bool& cancel);
     void Claims_After_Edit(int row, int col);
     void Validate_Conv_Voucher();   // throws orv::db::Refusal
     void Create_Click();
     bool Prepare_Save() override;
     orv::vouchers::Bank_Doc Collect_Doc() const override;
-    void Saved(const orv::vouchers::Saved_Voucher& saved) override;
     QPushButton* Save_Button() const override { return Cmd_Create_BV; }
     void Reverse_Click();
     void Reverse_Ok_Click();
