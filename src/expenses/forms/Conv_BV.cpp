@@ -277,7 +277,7 @@ void Conv_BV::Clear_Click() {
     dtpChequeDate->Set_Value(today);
     optHigh->setChecked(true);
     mAutoGenerate = QStringLiteral("N");
-    mDocNo = 0;
+    mDocNo = {};
     lines_->Init_Entry_Grid();
     lines_->Set_Grid_Columns({true, true, true, true, true, true, true, true, true, true, true, true, true, true});
 }
