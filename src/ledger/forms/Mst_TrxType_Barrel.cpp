@@ -48,7 +48,7 @@ bool Number_Of(const QString& text, orv::doc::Doc_No* value) {
 
 // The barrel a row held when it was read (or last saved), kept with the row.
 QVariant Loaded_Values(const QString& autoGen, orv::doc::Doc_No start, orv::doc::Doc_No next) {
-    return QVariantList{autoGen, QVariant::fromValue(start), QVariant::fromValue(next)};
+    return QVariantList{autoGen, start, next};
 }
 
 } // namespace
