@@ -112,7 +112,7 @@ int PostSingly(int docs, QRandomGenerator& rnd, const Gls& gls, const QString& t
         if (rssAtHalf && i == docs / 2) *rssAtHalf = CurrentRssKb();
         int kind = 0;
         Trx_Document d = MakeDocument(rnd, gls, bills, trxType, &kind);
-        const qint32 id = Save_Document(d.header, d.lines, true);
+        const qint32 id = Save_Document(d.header, d.lines, true).value();
         if (!id) {
             ++refused;
             continue;
@@ -143,7 +143,7 @@ int PostInBulk(int docs, int perCommit, QRandomGenerator& rnd, const Gls& gls, l
                 continue;
             }
             if (kinds[i] == 0)
-                bills.push_back({outcomes[i].trxId, batch[i].lines[0].partyCode, batch[i].lines[0].paise});
+                bills.push_back({static_cast<qint32>(outcomes[i].trxId.value()), batch[i].lines[0].partyCode, batch[i].lines[0].paise});
         }
     }
     return refused;

@@ -15,28 +15,28 @@ using orv::doc::Doc_No;
 
 namespace {
 
-// The company comes as text; the barrel keys it as a number.
-QVariant CompanyKey(const QString& company) { return orv::doc::Company_Key(company); }
-
 // Locks the barrel row; false when there is none.
-bool LockBarrel(orv::db::Connection& c, const QString& year, const QString& company, const QString& trxType,
+bool LockBarrel(orv::db::Connection& c, const QString& year, orv::doc::Company_Id company, const QString& trxType,
                 Doc_No* next) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
                            "AND TB_TRX_TYPE = ?") + c.ForUpdate(),
-            {year, CompanyKey(company), trxType});
+            {year, company, trxType});
     if (rs.RecordCount() == 0) return false;
-    if (next) *next = orv::doc::Doc_No_Of(rs["TB_NEXT_NUMBER"]);
+    if (next) *next = rs["TB_NEXT_NUMBER"].DocNo();
     return true;
 }
 
-void SetBarrel(orv::db::Connection& c, Doc_No next, const QString& year, const QString& company,
+void SetBarrel(orv::db::Connection& c, Doc_No next, const QString& year, orv::doc::Company_Id company,
                const QString& trxType) {
     orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
-        .Set(QStringLiteral("TB_NEXT_NUMBER"), orv::doc::Doc_No_Value(next))
+        .Set(QStringLiteral("TB_NEXT_NUMBER"), next)
         .Update_Any(c, QStringLiteral("TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?"),
-                    {year, CompanyKey(company), trxType});
+                    {year, company, trxType});
 }
+
+// The number a barrel offers after a number it gave or took.
+Doc_No After(Doc_No number) { return Doc_No(number.value() + 1); }
 
 [[noreturn]] void NoBarrel() {
     throw DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
@@ -45,12 +45,12 @@ void SetBarrel(orv::db::Connection& c, Doc_No next, const QString& year, const Q
 } // namespace
 
 bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
-                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType) {
+                      QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
     Recordset rs(orv::db::Shared());
     try {
         rs.Open(QStringLiteral("SELECT TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER "
                                "FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
-                {year, trxType, CompanyKey(company)});
+                {year, trxType, company});
     } catch (const DbError& e) {
         orv::ui::MsgBox(e.Description);
         return false;
@@ -76,9 +76,9 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumbe
             return false;
         }
     }
-    startNumber = orv::doc::Doc_No_Of(rs["TB_START_NUMBER"]);
-    endNumber = orv::doc::Doc_No_Of(rs["TB_END_NUMBER"]);
-    nextNumber = orv::doc::Doc_No_Of(rs["TB_NEXT_NUMBER"]);
+    startNumber = rs["TB_START_NUMBER"].DocNo();
+    endNumber = rs["TB_END_NUMBER"].DocNo();
+    nextNumber = rs["TB_NEXT_NUMBER"].DocNo();
     autoGenerate = flag;
     return true;
 }
@@ -90,22 +90,22 @@ QString Doc_No_Draw_Sql() {
                           "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - ? AS DOC_NO");
 }
 
-QVariantList Doc_No_Draw_Params(const QString& year, const QString& company, const QString& trxType, int count) {
-    return {count, year, CompanyKey(company), trxType, count};
+QVariantList Doc_No_Draw_Params(const QString& year, orv::doc::Company_Id company, const QString& trxType, int count) {
+    return {count, year, company, trxType, count};
 }
 
-Doc_No Get_Next_Doc_Nos(const QString& year, const QString& company, const QString& trxType, int count) {
+Doc_No Get_Next_Doc_Nos(const QString& year, orv::doc::Company_Id company, const QString& trxType, int count) {
     Recordset rs(orv::db::Shared());
     rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
     if (rs.RecordCount() == 0) NoBarrel();
-    return orv::doc::Doc_No_Of(rs["DOC_NO"]);
+    return rs["DOC_NO"].DocNo();
 }
 
-Doc_No Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
+Doc_No Get_Next_Doc_No(const QString& year, orv::doc::Company_Id company, const QString& trxType) {
     return Get_Next_Doc_Nos(year, company, trxType, 1);
 }
 
-void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, const QString& trxType, qint32* trxId,
+void Get_Next_Trx_Id_And_Doc_No(const QString& year, orv::doc::Company_Id company, const QString& trxType, orv::doc::Trx_Id* trxId,
                                 Doc_No* docNo) {
     auto& c = orv::db::Shared();
     if (!c.isPostgres()) {  // no round trips to save
@@ -120,16 +120,16 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, con
             Doc_No_Draw_Params(year, company, trxType, 1));
     if (rs.RecordCount() == 0) NoBarrel();
     *trxId = Checked_Trx_Id(rs["TRX_ID"].Lng());
-    *docNo = orv::doc::Doc_No_Of(rs["DOC_NO"]);
+    *docNo = rs["DOC_NO"].DocNo();
 }
 
-void Set_Next_Doc_No(Doc_No number, const QString& year, const QString& company, const QString& trxType) {
+void Set_Next_Doc_No(Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
     auto& c = orv::db::Shared();
     if (!LockBarrel(c, year, company, trxType, nullptr)) NoBarrel();
-    SetBarrel(c, number + 1, year, company, trxType);
+    SetBarrel(c, After(number), year, company, trxType);
 }
 
-bool Check_Doc_No_Exists(Doc_No docNo, const QString& year, const QString& company, const QString& trxType,
+bool Check_Doc_No_Exists(Doc_No docNo, const QString& year, orv::doc::Company_Id company, const QString& trxType,
                          const QString& table) {
     if (table.compare(QLatin1String("ZB_FIN_TRXMAIN"), Qt::CaseInsensitive) != 0)
         throw DbError(orv::db::ErrGeneric, QStringLiteral("Operation is not allowed when the object is closed."),
@@ -137,14 +137,14 @@ bool Check_Doc_No_Exists(Doc_No docNo, const QString& year, const QString& compa
     Recordset rs(orv::db::Shared());
     rs.Open(QStringLiteral("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_YEAR = ? AND TM_SRC_COMPANY = ? "
                            "AND TM_TRXTYPE = ? AND TM_DOCNO = ?"),
-            {year, CompanyKey(company), trxType, orv::doc::Doc_No_Value(docNo)});
+            {year, company, trxType, docNo});
     return rs.RecordCount() > 0;
 }
 
-bool Claim_Typed_Doc_No(Doc_No number, const QString& year, const QString& company, const QString& trxType) {
+bool Claim_Typed_Doc_No(Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
     auto& c = orv::db::Shared();
     if (!LockBarrel(c, year, company, trxType, nullptr)) NoBarrel();
     if (Check_Doc_No_Exists(number, year, company, trxType, QStringLiteral("ZB_FIN_TRXMAIN"))) return false;
-    SetBarrel(c, number + 1, year, company, trxType);
+    SetBarrel(c, After(number), year, company, trxType);
     return true;
 }

@@ -21,9 +21,8 @@ class QLineEdit;
 //   manual barrel:    if (!Claim_Typed_Doc_No(typed, year, company, type))
 //                         -> "The Given Voucher No. already used, Enter other", roll back
 //
-// A number is an orv::doc::Doc_No (a whole number, bound as one); the
-// company is the text of the form's company box, keyed as its id
-// (orv::doc::Company_Key).
+// A number is an orv::doc::Doc_No and the company an orv::doc::Company_Id
+// (a form's company box gives one through orv::doc::Company_In).
 
 
 // Reads the barrel when the form knows its year, company and transaction
@@ -33,40 +32,40 @@ class QLineEdit;
 // or it cannot be read.
 bool Check_Doc_Barrel(QLineEdit* docNoBox, orv::doc::Doc_No& startNumber, orv::doc::Doc_No& endNumber,
                       orv::doc::Doc_No& nextNumber,
-                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType);
+                      QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // The barrel's next number, which it then no longer offers (row locked).
 // Fails with -2147221504 "Document Barrel not defined" when there is no barrel.
-orv::doc::Doc_No Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType);
+orv::doc::Doc_No Get_Next_Doc_No(const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // count numbers in a row from the barrel (row locked); the first of them.
-orv::doc::Doc_No Get_Next_Doc_Nos(const QString& year, const QString& company, const QString& trxType, int count);
+orv::doc::Doc_No Get_Next_Doc_Nos(const QString& year, orv::doc::Company_Id company, const QString& trxType, int count);
 
 // The barrel's draw as one statement, for a caller that puts it into a
 // statement of its own (a WITH item): hands back the first number as DOC_NO,
 // or no row when there is no barrel. Its values: Doc_No_Draw_Params.
 QString Doc_No_Draw_Sql();
-QVariantList Doc_No_Draw_Params(const QString& year, const QString& company, const QString& trxType, int count);
+QVariantList Doc_No_Draw_Params(const QString& year, orv::doc::Company_Id company, const QString& trxType, int count);
 
 // A new document's id (Get_Next_Trx_Id) and the barrel's next number
 // (Get_Next_Doc_No), drawn together: on PostgreSQL in one round trip.
 // Fails as those two do.
-void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, const QString& trxType, qint32* trxId,
-                                orv::doc::Doc_No* docNo);
+void Get_Next_Trx_Id_And_Doc_No(const QString& year, orv::doc::Company_Id company, const QString& trxType,
+                                orv::doc::Trx_Id* trxId, orv::doc::Doc_No* docNo);
 
 // Moves the barrel's next number to the given number plus 1 (row locked).
-void Set_Next_Doc_No(orv::doc::Doc_No number, const QString& year, const QString& company, const QString& trxType);
+void Set_Next_Doc_No(orv::doc::Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // True when a document of the year, company and type carries the number,
 // whatever its status. Only ZB_FIN_TRXMAIN is known.
-bool Check_Doc_No_Exists(orv::doc::Doc_No docNo, const QString& year, const QString& company, const QString& trxType,
+bool Check_Doc_No_Exists(orv::doc::Doc_No docNo, const QString& year, orv::doc::Company_Id company, const QString& trxType,
                          const QString& table);
 
 // A typed number at save: locks the barrel row first, then checks that no
 // document uses the number, then moves the barrel past it. Two users typing
 // the same number thus cannot both get it. False (barrel untouched) when the
 // number is in use; -2147221504 "Document Barrel not defined" without barrel.
-bool Claim_Typed_Doc_No(orv::doc::Doc_No number, const QString& year, const QString& company, const QString& trxType);
+bool Claim_Typed_Doc_No(orv::doc::Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // The error of a missing barrel.
 enum : long { ErrNoDocBarrel = -2147221504 };

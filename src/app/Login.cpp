@@ -88,7 +88,7 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
 void Apply_Login(const Login_Check& login) {
     g_UserId = login.user_id;
     g_UserShortName = login.short_name;
-    if (login.has_company) g_CompanyId = login.company;
+    if (login.has_company) g_CompanyId = orv::doc::Company_Id(login.company);
     g_UserType = login.user_type;
     g_ShowSalaryGL = login.show_salary_gl;
 }

@@ -42,10 +42,10 @@ QString Like_Contains(const QString& text) { return QLatin1Char('%') + Like_Lite
 
 QDateTime Get_Server_Date() { return orv::session::Business_Now(); }
 
-qint32 Get_Next_Trx_Id() { return Checked_Trx_Id(orv::db::Shared().NextVal(QStringLiteral("SEQ_Trxmain_Trxid"))); }
+orv::doc::Trx_Id Get_Next_Trx_Id() { return Checked_Trx_Id(orv::db::Shared().NextVal(QStringLiteral("SEQ_Trxmain_Trxid"))); }
 
-qint32 Checked_Trx_Id(qint64 id) {
+orv::doc::Trx_Id Checked_Trx_Id(qint64 id) {
     if (id > std::numeric_limits<qint32>::max() || id < std::numeric_limits<qint32>::min())
         throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"), QStringLiteral("Get_Next_Trx_Id"));
-    return static_cast<qint32>(id);
+    return orv::doc::Trx_Id(id);
 }

@@ -37,8 +37,8 @@ QDateTime Get_Server_Date();
 
 // The id of a new document, from SEQ_Trxmain_Trxid. Drawn once per
 // document, inside the save transaction, before its first row is written.
-// A value beyond the range of a signed 32-bit number fails with an overflow
-// error.
-qint32 Get_Next_Trx_Id();
+// A value beyond what TM_TRXID holds (a signed 32-bit number) fails with an
+// overflow error.
+orv::doc::Trx_Id Get_Next_Trx_Id();
 // A drawn document id as the client holds it, with the same overflow check.
-qint32 Checked_Trx_Id(qint64 id);
+orv::doc::Trx_Id Checked_Trx_Id(qint64 id);

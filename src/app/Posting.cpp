@@ -16,7 +16,7 @@ using orv::db::ParamDir;
 
 namespace {
 
-void RunPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
+void RunPostingRoutine(const QString& routine, orv::doc::Trx_Id trxId, bool withUser) {
     // A deadlock or serialisation failure between two posting clients is
     // not the user's business: the routine's own work was undone to its
     // savepoint, so it is simply run again.
@@ -24,7 +24,7 @@ void RunPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
         try {
             Command cmd(orv::db::Shared());
             cmd.CommandText = routine;
-            cmd.Append(QString(), ParamDir::In, QMetaType::Double, static_cast<double>(trxId), 8);
+            cmd.Append(QString(), ParamDir::In, QMetaType::LongLong, trxId, 8);
             if (withUser)
                 cmd.Append(QString(), ParamDir::In, QMetaType::QString, g_UserShortName.left(10), 10);
             cmd.ExecuteProc();
@@ -36,7 +36,7 @@ void RunPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
     }
 }
 
-bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
+bool CallPostingRoutine(const QString& routine, orv::doc::Trx_Id trxId, bool withUser) {
     try {
         RunPostingRoutine(routine, trxId, withUser);
         return true;
@@ -48,15 +48,15 @@ bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
 
 } // namespace
 
-bool Post_Doc(qint32& trxId) {
+bool Post_Doc(orv::doc::Trx_Id trxId) {
     return CallPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true);
 }
 
-void Post_Doc_In_Save(qint32 trxId) {
+void Post_Doc_In_Save(orv::doc::Trx_Id trxId) {
     RunPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true);
 }
 
-void Post_Doc_Refusing(qint32 trxId) {
+void Post_Doc_Refusing(orv::doc::Trx_Id trxId) {
     try {
         Post_Doc_In_Save(trxId);
     } catch (const DbError& e) {
@@ -64,15 +64,15 @@ void Post_Doc_Refusing(qint32 trxId) {
     }
 }
 
-void Cancel_Doc_In_Save(qint32 trxId) {
+void Cancel_Doc_In_Save(orv::doc::Trx_Id trxId) {
     RunPostingRoutine(QStringLiteral("Pkg_Fin_Posting.cancel_Document"), trxId, false);
 }
 
-bool Cancel_Doc(qint32& trxId) {
+bool Cancel_Doc(orv::doc::Trx_Id trxId) {
     return CallPostingRoutine(QStringLiteral("Pkg_Fin_Posting.cancel_Document"), trxId, false);
 }
 
-bool Check_Doc_Reversible(qint32& trxId) {
+bool Check_Doc_Reversible(orv::doc::Trx_Id trxId) {
     orv::db::Recordset rs(orv::db::Shared());
     rs.Open(QStringLiteral(
                 "SELECT t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_BALAMT, t.TM_BALDRCR_FLG "
@@ -184,7 +184,7 @@ void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, 
     }
 }
 
-std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit) {
+std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<orv::doc::Trx_Id>& trxIds, int perCommit) {
     // Each commit takes its documents in id order, whatever order they were
     // given in: two clients posting the same documents then lock them in
     // one order and wait for each other instead of deadlocking. The
@@ -217,7 +217,7 @@ QString Doc_Status_Text(const QString& finalisedFlag) {
     return QStringLiteral("Cancelled");
 }
 
-bool Confirm_And_Post(qint32 trxId) {
+bool Confirm_And_Post(orv::doc::Trx_Id trxId) {
     using namespace orv::ui;
     if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"
                               "make changes of whatsoever nature.\rDo you want to Proceed?"),

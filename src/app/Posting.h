@@ -15,29 +15,29 @@ namespace orv::server { class Posting_Batch; }
 // open (the caller commits on true and rolls back on false) and in one of
 // their own otherwise. A refusal is shown as "Error : " and its description.
 
-bool Post_Doc(qint32& trxId);
-bool Cancel_Doc(qint32& trxId);
+bool Post_Doc(orv::doc::Trx_Id trxId);
+bool Cancel_Doc(orv::doc::Trx_Id trxId);
 
 // Post of a document form: asks the user's confirmation, posts the saved
 // document and says "Document Posted"; false when the user declined or the
 // posting was refused (already shown).
-bool Confirm_And_Post(qint32 trxId);
+bool Confirm_And_Post(orv::doc::Trx_Id trxId);
 
 // Post_Doc for a save that reports after its rollback: a refusal is thrown
 // as the DbError, never shown while the save's transaction is open.
-void Post_Doc_In_Save(qint32 trxId);
+void Post_Doc_In_Save(orv::doc::Trx_Id trxId);
 // The same for a save whose handler words database failures its own way:
 // the routine's refusal is thrown as an orv::db::Refusal worded as Post_Doc
 // shows it ("Error : " and the description), for the handler's Guard.
-void Post_Doc_Refusing(qint32 trxId);
+void Post_Doc_Refusing(orv::doc::Trx_Id trxId);
 // Cancel_Doc for a save that reports after its rollback (thrown as the
 // DbError, as Post_Doc_In_Save does).
-void Cancel_Doc_In_Save(qint32 trxId);
+void Cancel_Doc_In_Save(orv::doc::Trx_Id trxId);
 
 // False, after "Payment/Receipt already made or Document already Linked,
 // Cannot reverse", when something has been paid against or linked to the
 // document's own bills (compared in whole paise over its totals).
-bool Check_Doc_Reversible(qint32& trxId);
+bool Check_Doc_Reversible(orv::doc::Trx_Id trxId);
 
 // The text of a document's status (TM_FINALISED_FLG): "Not Posted",
 // "Posted", "Cancelled".
@@ -49,8 +49,8 @@ QString Get_Jv_Trx_Desc(const QVariant& code);
 
 // What bulk posting did with one document.
 struct Bulk_Outcome {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
     bool posted = false;
     QString message;  // why it was not posted ("Error : " and the reason)
 };
@@ -63,7 +63,7 @@ struct Bulk_Outcome {
 // once, in key order, before its commit, which makes its documents durable.
 // A deadlock between clients runs the transaction again. Shows no message:
 // one outcome per document, in the order given.
-std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit);
+std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<orv::doc::Trx_Id>& trxIds, int perCommit);
 
 // The walk the bulk entries share: for each transaction of documents first
 // to end, prepare(first, end, batch) runs after it begins, post(i, batch,

@@ -12,7 +12,7 @@ QString g_SegmentComboList;
 QString g_UserId;
 QString g_UserShortName;
 QString g_UserType;
-int g_CompanyId = 0;
+orv::doc::Company_Id g_CompanyId;
 QString g_ShowSalaryGL;
 long g_SessionId = 0;
 int g_ViewOnly = 0;
@@ -36,7 +36,7 @@ void Reset_Session_State() {
     g_UserId.clear();
     g_UserShortName.clear();
     g_UserType.clear();
-    g_CompanyId = 0;
+    g_CompanyId = {};
     g_ShowSalaryGL.clear();
     g_SessionId = 0;
     g_ViewOnly = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
 #include "platform/session/Session_Globals.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ extern QString g_SegmentComboList;
 extern QString g_UserId;
 extern QString g_UserShortName;
 extern QString g_UserType;
-extern int g_CompanyId;
+extern orv::doc::Company_Id g_CompanyId;  // the login's company; null when it named none
 extern QString g_ShowSalaryGL;
 extern long g_SessionId;
 // Mode globals: written by the dispatcher just before it shows a form, and

@@ -49,14 +49,14 @@ struct Rows_Of {
 orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
     auto& c = orv::db::Shared();
     const bool pg = c.isPostgres();
-    orv::doc::Doc_No docNo = docs.size() == 1 ? docs.front().header->docNo : 0;
+    orv::doc::Doc_No docNo = docs.size() == 1 ? docs.front().header->docNo : orv::doc::Doc_No();
     std::vector<std::pair<const Rows_Of*, const Trx_Line*>> all;
     for (const auto& d : docs)
         for (const auto& l : *d.lines) all.push_back({&d, &l});
     const bool drawInStatement = number == Number::DrawnHere && pg && docs.size() == 1 && all.size() <= 16;
     if (number == Number::DrawnHere && !drawInStatement) {
         const Trx_Header& h = *docs.front().header;
-        docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
+        docNo = Get_Next_Doc_No(h.year, h.srcCompany, h.trxType);
     }
     // The entry (and posting) stamp is the server's clock, read by the
     // statement itself (bound only while tests pin the clock).
@@ -69,7 +69,7 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
         if (l.ownBill) {
             linkTrx = h.trxId;
             linkSr = l.srNo;
-        } else if (l.linkTrxId != 0) {
+        } else if (!l.linkTrxId.IsNull()) {
             linkTrx = l.linkTrxId;
             linkSr = l.linkSrNo;
         }
@@ -77,13 +77,13 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
         const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.srcCompany},
-               {"TM_CHARGE_COMPANY", l.chargeCompany ? l.chargeCompany : h.srcCompany}, {"TM_TRXTYPE", h.trxType}});
+               {"TM_CHARGE_COMPANY", l.chargeCompany.IsNull() ? h.srcCompany : l.chargeCompany}, {"TM_TRXTYPE", h.trxType}});
         if (draw)
             r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT DOC_NO FROM n)"));
         else
             r.Set(QStringLiteral("TM_DOCNO"), number == Number::Last || (number == Number::Later && h.autoNumber)
                                                   ? QVariant()
-                                                  : orv::doc::Doc_No_Value(docs.size() == 1 ? docNo : h.docNo));
+                                                  : QVariant(docs.size() == 1 ? docNo : h.docNo));
         r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
                {"TM_PARTYTYPE", l.partyType}, {"TM_PARTYCODE", l.partyCode}, {"TM_AMOUNT_ENTERED", amount},
                {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", orv::doc::Side_Letter(l.side)}, {"TM_LINK_TRXID", linkTrx},
@@ -126,10 +126,10 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
         const Trx_Header& h = *docs.front().header;
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert.sql),
-                Doc_No_Draw_Params(h.year, QString::number(h.srcCompany), h.trxType, 1) + insert.values);
+                Doc_No_Draw_Params(h.year, h.srcCompany, h.trxType, 1) + insert.values);
         if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
             throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-        docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+        docNo = rs["TM_DOCNO"].DocNo();
     }
     return docNo;
 }
@@ -137,7 +137,7 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
 orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
     orv::server::New_Document doc;
     doc.year = h.year;
-    doc.srcCompany = h.srcCompany;
+    doc.srcCompany = h.srcCompany.value();
     doc.trxType = h.trxType;
     doc.period = h.period;
     doc.suplNo = h.suplNo;
@@ -145,7 +145,7 @@ orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector
     for (const auto& l : lines) {
         orv::server::New_Line n;
         n.srNo = l.srNo;
-        n.chargeCompany = l.chargeCompany;
+        n.chargeCompany = l.chargeCompany.value();
         n.glCode = l.glCode;
         n.partyType = l.partyType;
         n.partyCode = l.partyCode;
@@ -175,11 +175,11 @@ bool Numbers_Last(orv::db::Connection& c) { return c.isPostgres(); }
 // commit) and sets it on the rows; a typed number is claimed under the same
 // lock first.
 void Number_Rows_Last(orv::db::Connection& c, Trx_Header& h) {
-    const QString company = QString::number(h.srcCompany);
+    const orv::doc::Company_Id company = h.srcCompany;
     if (!h.autoNumber) {
         if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) throw Number_Taken{};
         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
-                  {orv::doc::Doc_No_Value(h.docNo), h.trxId});
+                  {h.docNo, h.trxId});
         return;
     }
     orv::db::Recordset rs(c);
@@ -189,7 +189,7 @@ void Number_Rows_Last(orv::db::Connection& c, Trx_Header& h) {
             Doc_No_Draw_Params(h.year, company, h.trxType, 1) + QVariantList{h.trxId});
     if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
         throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-    h.docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+    h.docNo = rs["TM_DOCNO"].DocNo();
 }
 
 // Posts a new document in the open transaction; write(bills) writes its
@@ -203,9 +203,9 @@ void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Po
     orv::server::Post_New_Document(
         c, doc,
         [&](const std::set<int>& bills) {
-            h.trxId = Checked_Trx_Id(doc.trxId);
+            h.trxId = Checked_Trx_Id(doc.trxId.value());
             if (claimTyped && !h.autoNumber &&
-                !Claim_Typed_Doc_No(h.docNo, h.year, QString::number(h.srcCompany), h.trxType))
+                !Claim_Typed_Doc_No(h.docNo, h.year, h.srcCompany, h.trxType))
                 throw Number_Taken{};
             write(bills);
         },
@@ -232,7 +232,7 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
     WriteRows({{&h, &lines, {}}}, false, Number::Given);
 }
 
-qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
+orv::doc::Trx_Id Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
     auto& c = orv::db::Shared();
     if (post) {
         // Saved and posted in one go: the posting works from the lines in
@@ -254,11 +254,9 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
         }
     }
     orv::db::Transaction trx(c);
-    const QString company = QString::number(h.srcCompany);
+    const orv::doc::Company_Id company = h.srcCompany;
     if (h.autoNumber) {
-        qint32 id = 0;
-        Get_Next_Trx_Id_And_Doc_No(h.year, company, h.trxType, &id, &h.docNo);
-        h.trxId = id;
+        Get_Next_Trx_Id_And_Doc_No(h.year, company, h.trxType, &h.trxId, &h.docNo);
     } else {
         h.trxId = Get_Next_Trx_Id();
         if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType))
@@ -269,7 +267,7 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
     return h.trxId;
 }
 
-qint32 Save_Document_In_Save(Trx_Header& h, const std::vector<Trx_Line>& lines) {
+orv::doc::Trx_Id Save_Document_In_Save(Trx_Header& h, const std::vector<Trx_Line>& lines) {
     if (!orv::db::Shared().InTransaction())
         throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                                QStringLiteral("Trx_Rows"));
@@ -292,7 +290,7 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
     // rows at once, unnumbered.
     std::vector<Rows_Of> waiting;
     std::vector<size_t> waitingIndex;
-    std::set<qint64> waitingIds;
+    std::set<orv::doc::Trx_Id> waitingIds;
     std::vector<size_t> unnumbered;
     auto writeWaiting = [&] {
         if (waiting.empty()) return;
@@ -318,7 +316,7 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
         },
         [&](size_t i, orv::server::Posting_Batch& batch, bool careful) {
             Trx_Header& h = docs[i].header;
-            h.trxId = 0;
+            h.trxId = {};
             for (const auto& l : docs[i].lines)
                 if (!l.ownBill && waitingIds.count(l.linkTrxId)) writeWaiting();
             try {
@@ -343,14 +341,16 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
             // The numbers, drawn last and barrel by barrel in key order, so
             // a barrel stays locked only until the commit; in the documents'
             // order within a barrel.
-            std::map<std::tuple<QString, int, QString>, std::vector<size_t>> byBarrel;
+            std::map<std::tuple<QString, orv::doc::Company_Id, QString>, std::vector<size_t>> byBarrel;
             for (size_t i = first; i < end; ++i)
                 if (outcomes[i].posted && docs[i].header.autoNumber)
                     byBarrel[{docs[i].header.year, docs[i].header.srcCompany, docs[i].header.trxType}].push_back(i);
             for (const auto& [barrel, members] : byBarrel) {
-                double next = Get_Next_Doc_Nos(std::get<0>(barrel), QString::number(std::get<1>(barrel)), std::get<2>(barrel),
-                                               static_cast<int>(members.size()));
-                for (size_t i : members) docs[i].header.docNo = next++;
+                // the barrel gave members.size() numbers in a row from the first
+                qint64 next = Get_Next_Doc_Nos(std::get<0>(barrel), std::get<1>(barrel), std::get<2>(barrel),
+                                               static_cast<int>(members.size()))
+                                  .value();
+                for (size_t i : members) docs[i].header.docNo = orv::doc::Doc_No(next++);
             }
             WriteRows(waiting, true, Number::Given);
             waiting.clear();

@@ -15,11 +15,11 @@
 // commit (the number last, so its barrel stays locked only until the commit).
 
 struct Trx_Header {
-    qint32 trxId = 0;         // 0: drawn by Save_Document
+    orv::doc::Trx_Id trxId;   // null: drawn by Save_Document
     QString year;             // TM_YEAR
-    orv::doc::Company_Id srcCompany = 0;  // TM_SRC_COMPANY
+    orv::doc::Company_Id srcCompany;  // TM_SRC_COMPANY
     QString trxType;          // TM_TRXTYPE
-    orv::doc::Doc_No docNo = 0;  // TM_DOCNO; with autoNumber it is drawn from the barrel
+    orv::doc::Doc_No docNo;   // TM_DOCNO; with autoNumber it is drawn from the barrel
     bool autoNumber = true;   // false: docNo is a typed number, checked under the barrel's lock
     QDate period;             // TM_PERIOD, first of the month
     QString suplNo = QStringLiteral("00");
@@ -30,13 +30,13 @@ struct Trx_Header {
 
 struct Trx_Line {
     int srNo = 0;
-    orv::doc::Company_Id chargeCompany = 0;  // 0: the header's company
+    orv::doc::Company_Id chargeCompany;  // null: the header's company
     QString glCode;
     orv::doc::Side side = orv::doc::Side::None;  // TM_DRCR_FLG
     qint64 paise = 0;         // TM_AMOUNT_ENTERED and TM_AMOUNT_CONVERTED, in paise
     QString partyType, partyCode;
     bool ownBill = false;     // links to itself: an open item of its own
-    qint32 linkTrxId = 0;     // otherwise the bill line it settles (0: none), TM_LINK_TRXID
+    orv::doc::Trx_Id linkTrxId;  // otherwise the bill line it settles (null: none), TM_LINK_TRXID
     int linkSrNo = 0;
     QString particulars;
     QString chargeLoc, chargeTeam;
@@ -56,13 +56,13 @@ void Insert_Trx_Lines(const Trx_Header& header, const std::vector<Trx_Line>& lin
 // once, the document is posted from the lines in hand and its rows are
 // written already posted (nothing is read back), without a savepoint, and
 // its number is drawn last.
-qint32 Save_Document(Trx_Header& header, const std::vector<Trx_Line>& lines, bool post);
+orv::doc::Trx_Id Save_Document(Trx_Header& header, const std::vector<Trx_Line>& lines, bool post);
 
 // Save_Document(header, lines, true) for a save that already holds the
 // transaction (a retirement that writes its own rows first): the document is
 // posted and written in the caller's transaction, which commits or rolls back;
 // a refusal is thrown as the DbError and never shown while it is open.
-qint32 Save_Document_In_Save(Trx_Header& header, const std::vector<Trx_Line>& lines);
+orv::doc::Trx_Id Save_Document_In_Save(Trx_Header& header, const std::vector<Trx_Line>& lines);
 
 struct Trx_Document {
     Trx_Header header;

@@ -580,7 +580,7 @@ std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
     std::set<int> read;
     for (size_t start = 0; start < doc.lines.size(); start += kLinesPerCheck) {
         const size_t n = std::min(kLinesPerCheck, doc.lines.size() - start);
-        const bool drawId = doc.trxId == 0 && pg;
+        const bool drawId = doc.trxId.IsNull() && pg;
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
             const auto& l = doc.lines[i];
@@ -589,8 +589,8 @@ std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
         params << doc.srcCompany << doc.trxType << doc.period << doc.suplNo << doc.srcCompany << doc.period << doc.suplNo;
         Recordset rs(c);
         rs.Open(CheckLinesSql(pg, drawId, n), params);
-        if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].Lng();
-        if (doc.trxId == 0) Refuse(QStringLiteral("A new document needs its id"));
+        if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].TrxId();
+        if (doc.trxId.IsNull()) Refuse(QStringLiteral("A new document needs its id"));
         if (lines.empty()) {
             lines = LinesOf(doc);
             for (size_t i = 0; i < lines.size(); ++i) linesOf.emplace(lines[i].srNo, i);
@@ -632,7 +632,7 @@ std::vector<Line> LinesOf(const New_Document& doc) {
         if (nl.ownBill) {
             l.linkTrxId = doc.trxId;
             l.linkSrNo = nl.srNo;
-        } else if (nl.linkTrxId != 0) {
+        } else if (!nl.linkTrxId.IsNull()) {
             l.linkTrxId = nl.linkTrxId;
             l.linkSrNo = nl.linkSrNo;
         }
@@ -707,7 +707,7 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
     std::set<Run_Key> runs;
     size_t idsNeeded = 0;
     for (const auto& d : docs) {
-        if (d.trxId == 0) ++idsNeeded;
+        if (d.trxId.IsNull()) ++idsNeeded;
         types.insert({d.srcCompany, d.trxType});
         runs.insert({d.srcCompany, d.period, d.suplNo.toInt()});
         for (const auto& l : d.lines) {
@@ -758,16 +758,16 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
     k.prepared = true;
 }
 
-void Post_Saved_Document(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch) {
-    PostSaved(c, trxId, user.left(10), batch);
+void Post_Saved_Document(Connection& c, orv::doc::Trx_Id trxId, const QString& user, Posting_Batch* batch) {
+    PostSaved(c, trxId.value(), user.left(10), batch);
 }
 
 void Post_New_Document(Connection& c, New_Document& doc,
                        const std::function<void(const std::set<int>& bills)>& writeRows, Posting_Batch* batch) {
     if (doc.lines.empty()) Refuse(QStringLiteral("A new document has no lines"));
     std::vector<Line> lines;
-    if (batch && doc.trxId == 0 && !batch->sums->ids.empty()) {
-        doc.trxId = batch->sums->ids.back();
+    if (batch && doc.trxId.IsNull() && !batch->sums->ids.empty()) {
+        doc.trxId = orv::doc::Trx_Id(batch->sums->ids.back());
         batch->sums->ids.pop_back();
     }
     std::vector<orv::ledger::Posting_Year> years;
@@ -777,7 +777,7 @@ void Post_New_Document(Connection& c, New_Document& doc,
         if (batch) batch->sums->years.insert(batch->sums->years.end(), years.begin(), years.end());
     }
     if (!batch || !LinesFromBatch(*batch->sums, doc, lines)) lines = CheckNewDocument(c, doc);
-    const qint64 trxId = doc.trxId;
+    const qint64 trxId = doc.trxId.value();
     CheckLines(trxId, lines);
     const auto runs = OpenRuns(lines);
     std::set<int> bills;

@@ -56,7 +56,7 @@ public:
 // Posts a saved, unposted document in the caller's open transaction,
 // without a savepoint: a refusal throws and leaves whatever was done to the
 // caller's rollback. With a batch its balance changes go to the batch.
-void Post_Saved_Document(orv::db::Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch = nullptr);
+void Post_Saved_Document(orv::db::Connection& c, orv::doc::Trx_Id trxId, const QString& user, Posting_Batch* batch = nullptr);
 
 // A new document as its writer holds it.
 struct New_Line {
@@ -67,12 +67,12 @@ struct New_Line {
     qint64 amount = 0;  // paise
     orv::doc::Side side = orv::doc::Side::None;  // stored as "D" or "C"
     bool ownBill = false;
-    qint64 linkTrxId = 0;  // otherwise the bill it settles (0: no link)
+    orv::doc::Trx_Id linkTrxId;  // otherwise the bill it settles (null: no link)
     int linkSrNo = 0;
 };
 
 struct New_Document {
-    qint64 trxId = 0;  // 0: drawn from SEQ_Trxmain_Trxid by the posting
+    orv::doc::Trx_Id trxId;  // null: drawn from SEQ_Trxmain_Trxid by the posting
     QString year;
     int srcCompany = 0;
     QString trxType;

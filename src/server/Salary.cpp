@@ -202,7 +202,7 @@ void Trf_Salary(Connection& c, std::vector<ProcParam>& p) {
     rs.Open(sql, values);
     if (rs.Eof()) Refuse(kTrf, QStringLiteral("No salary journal waits for transfer"));
     if (rs.RecordCount() > 1) Refuse(kTrf, QStringLiteral("More than one salary journal waits for transfer: name the month"));
-    const qint64 trxId = rs["TM_TRXID"].Lng();
+    const orv::doc::Trx_Id trxId = rs["TM_TRXID"].TrxId();
     // The waiting table has the ledger's columns; the ledger may have more.
     orv::db::Recordset cols(c);
     cols.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN_SAL WHERE 1 = 0"));

@@ -77,7 +77,7 @@ TEST_F(LoginDb, AUserOfAnotherModuleIsAdmittedButTypedOnlyByThisModulesRow) {
     EXPECT_EQ(r.company, 2);
     Apply_Login(r);
     EXPECT_EQ(g_UserType, QStringLiteral("U"));
-    EXPECT_EQ(g_CompanyId, 2);
+    EXPECT_EQ(g_CompanyId, orv::doc::Company_Id(2));
     EXPECT_EQ(g_ShowSalaryGL, QStringLiteral("N"));  // the flag is the employee's; this user names none
     AddUser(3, QStringLiteral("SIB"), QStringLiteral("pw"), QStringLiteral("A"), QDate(2026, 5, 1));
     EXPECT_EQ(Check_Login(conn(), QStringLiteral("sib"), QStringLiteral("pw")).user_type, QStringLiteral("A"));

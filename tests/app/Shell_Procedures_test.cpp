@@ -10,6 +10,9 @@
 #include <QLineEdit>
 
 using orv::db::DbError;
+using orv::doc::Company_Id;
+using orv::doc::Doc_No;
+using orv::doc::Trx_Id;
 
 namespace {
 
@@ -99,11 +102,11 @@ TEST_F(ShellProcedures, LikePatternsTakeTheTypedTextLiterally) {
 }
 
 TEST_F(ShellProcedures, DocumentIdsRiseWithGapsAndNeverPassThirtyTwoBits) {
-    const qint32 a = Get_Next_Trx_Id();
+    const qint32 a = Get_Next_Trx_Id().value();
     conn().BeginTrans();
-    const qint32 b = Get_Next_Trx_Id();
+    const qint32 b = Get_Next_Trx_Id().value();
     conn().RollbackTrans();
-    const qint32 c = Get_Next_Trx_Id();
+    const qint32 c = Get_Next_Trx_Id().value();
     EXPECT_LT(a, b);
     EXPECT_LT(b, c);  // the rolled-back id is not handed out again
     // a sequence at the end of the range fails with an overflow error
@@ -123,41 +126,41 @@ TEST_F(ShellProcedures, DocumentIdsRiseWithGapsAndNeverPassThirtyTwoBits) {
 TEST_F(ShellProcedures, AutomaticNumbersFollowEachOtherAndARolledBackSaveGivesItsNumberBack) {
     Barrel("AUT", "Y", 101);
     conn().BeginTrans();
-    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "AUT"), 101);
+    EXPECT_EQ(Get_Next_Doc_No("2025", Company_Id(1), "AUT"), Doc_No(101));
     conn().RollbackTrans();
     EXPECT_EQ(NextNumber("AUT"), 101);
     conn().BeginTrans();
-    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "AUT"), 101);
-    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "AUT"), 102);
+    EXPECT_EQ(Get_Next_Doc_No("2025", Company_Id(1), "AUT"), Doc_No(101));
+    EXPECT_EQ(Get_Next_Doc_No("2025", Company_Id(1), "AUT"), Doc_No(102));
     conn().CommitTrans();
     EXPECT_EQ(NextNumber("AUT"), 103);
     // a barrel past its end number goes on
     Barrel("END", "Y", 150);
-    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "END"), 150);
+    EXPECT_EQ(Get_Next_Doc_No("2025", Company_Id(1), "END"), Doc_No(150));
     try {
-        Get_Next_Doc_No("2025", "1", "NONE");
+        Get_Next_Doc_No("2025", Company_Id(1), "NONE");
         FAIL();
     } catch (const DbError& e) {
         EXPECT_EQ(e.Number, -2147221504);
         EXPECT_EQ(e.Description, "Document Barrel not defined");
     }
-    EXPECT_THROW(Set_Next_Doc_No(5, "2025", "1", "NONE"), DbError);
+    EXPECT_THROW(Set_Next_Doc_No(Doc_No(5), "2025", Company_Id(1), "NONE"), DbError);
 }
 
 TEST_F(ShellProcedures, IdAndNumberDrawnTogetherFollowTheSequenceAndTheBarrel) {
     Barrel("AUT", "Y", 101);
-    const qint32 before = Get_Next_Trx_Id();
-    qint32 id = 0;
-    orv::doc::Doc_No number = 0;
-    Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
-    EXPECT_EQ(id, before + 1);
-    EXPECT_EQ(number, 101);
-    Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
-    EXPECT_EQ(id, before + 2);
-    EXPECT_EQ(number, 102);
+    const qint32 before = Get_Next_Trx_Id().value();
+    Trx_Id id;
+    orv::doc::Doc_No number;
+    Get_Next_Trx_Id_And_Doc_No("2025", Company_Id(1), "AUT", &id, &number);
+    EXPECT_EQ(id, Trx_Id(before + 1));
+    EXPECT_EQ(number, Doc_No(101));
+    Get_Next_Trx_Id_And_Doc_No("2025", Company_Id(1), "AUT", &id, &number);
+    EXPECT_EQ(id, Trx_Id(before + 2));
+    EXPECT_EQ(number, Doc_No(102));
     EXPECT_EQ(NextNumber("AUT"), 103);
     try {
-        Get_Next_Trx_Id_And_Doc_No("2025", "1", "NONE", &id, &number);
+        Get_Next_Trx_Id_And_Doc_No("2025", Company_Id(1), "NONE", &id, &number);
         FAIL();
     } catch (const DbError& e) {
         EXPECT_EQ(e.Description, "Document Barrel not defined");
@@ -168,7 +171,7 @@ TEST_F(ShellProcedures, IdAndNumberDrawnTogetherFollowTheSequenceAndTheBarrel) {
     else
         conn().Execute("UPDATE orv_sequences SET seq_value = 2147483647, seq_max = 9999999999 WHERE seq_name = 'seq_trxmain_trxid'");
     try {
-        Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
+        Get_Next_Trx_Id_And_Doc_No("2025", Company_Id(1), "AUT", &id, &number);
         FAIL();
     } catch (const DbError& e) {
         EXPECT_EQ(e.Number, orv::db::ErrOverflow);
@@ -177,23 +180,23 @@ TEST_F(ShellProcedures, IdAndNumberDrawnTogetherFollowTheSequenceAndTheBarrel) {
 
 TEST_F(ShellProcedures, TypedNumbersAreCheckedUnderTheBarrelsLockAgainstEveryStatus) {
     Barrel("MAN", "N", 50);
-    EXPECT_TRUE(Claim_Typed_Doc_No(45, "2025", "1", "MAN"));
+    EXPECT_TRUE(Claim_Typed_Doc_No(Doc_No(45), "2025", Company_Id(1), "MAN"));
     EXPECT_EQ(NextNumber("MAN"), 46);
     for (const char* status : {"N", "Y", "C"}) {
         UseNumber("MAN", 60, QString::fromLatin1(status));
-        EXPECT_TRUE(Check_Doc_No_Exists(60, "2025", "1", "MAN", "zb_fin_trxmain"));
-        EXPECT_FALSE(Claim_Typed_Doc_No(60, "2025", "1", "MAN"));
+        EXPECT_TRUE(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(1), "MAN", "zb_fin_trxmain"));
+        EXPECT_FALSE(Claim_Typed_Doc_No(Doc_No(60), "2025", Company_Id(1), "MAN"));
         EXPECT_EQ(NextNumber("MAN"), 46);  // refused before the barrel moved
         conn().Execute("DELETE FROM ZB_FIN_TRXMAIN");
     }
     UseNumber("MAN", 60, "R");
-    EXPECT_FALSE(Check_Doc_No_Exists(60, "2026", "1", "MAN", "ZB_FIN_TRXMAIN"));
-    EXPECT_FALSE(Check_Doc_No_Exists(60, "2025", "2", "MAN", "ZB_FIN_TRXMAIN"));
-    EXPECT_FALSE(Check_Doc_No_Exists(60, "2025", "1", "JV", "ZB_FIN_TRXMAIN"));
-    EXPECT_THROW(Check_Doc_No_Exists(60, "2025", "1", "MAN", "ZB_FIN_TRXTAX"), DbError);
-    Set_Next_Doc_No(7, "2025", "1", "MAN");
+    EXPECT_FALSE(Check_Doc_No_Exists(Doc_No(60), "2026", Company_Id(1), "MAN", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(2), "MAN", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(1), "JV", "ZB_FIN_TRXMAIN"));
+    EXPECT_THROW(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(1), "MAN", "ZB_FIN_TRXTAX"), DbError);
+    Set_Next_Doc_No(Doc_No(7), "2025", Company_Id(1), "MAN");
     EXPECT_EQ(NextNumber("MAN"), 8);
-    EXPECT_THROW(Claim_Typed_Doc_No(1, "2025", "1", "NONE"), DbError);
+    EXPECT_THROW(Claim_Typed_Doc_No(Doc_No(1), "2025", Company_Id(1), "NONE"), DbError);
 }
 
 TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
@@ -201,27 +204,27 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
     Barrel("MAN", "N", 50);
     Barrel("ODD", "y", 7);
     QLineEdit box;
-    orv::doc::Doc_No start = -1, end = -1, next = -1;
+    Doc_No start(-1), end(-1), next(-1);
     QString flag;
-    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "AUT"));
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "AUT"));
     EXPECT_FALSE(box.isEnabled());
-    EXPECT_EQ(next, 101);
+    EXPECT_EQ(next, Doc_No(101));
     EXPECT_EQ(flag, "Y");
-    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "MAN"));
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "MAN"));
     EXPECT_TRUE(box.isEnabled());
     EXPECT_EQ(box.text(), "50");
-    EXPECT_EQ(start, 1);
-    EXPECT_EQ(end, 100);
+    EXPECT_EQ(start, Doc_No(1));
+    EXPECT_EQ(end, Doc_No(100));
     box.setText("12");
     box.setEnabled(false);
-    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "ODD"));
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "ODD"));
     EXPECT_FALSE(box.isEnabled());  // neither "Y" nor "N": left as it was
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(flag, "y");
     EXPECT_TRUE(Messages().empty());
-    next = -1;
-    EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "NONE"));
-    EXPECT_EQ(next, -1);
+    next = Doc_No(-1);
+    EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "NONE"));
+    EXPECT_EQ(next, Doc_No(-1));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].prompt, " Document barrels for entered transaction type not defined. Cannot Proceed");
     EXPECT_EQ(Messages()[0].icon, orv::ui::vbCritical);
@@ -232,27 +235,27 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
 // stored row as the whole numbers they are, and read back as their digits
 // (a double wrote such a number "1e+10").
 TEST_F(ShellProcedures, WideDocumentNumbersStayWholeNumbersEverywhere) {
-    const orv::doc::Doc_No wide = 9999999997LL;
+    const qint64 wide = 9999999997LL;
     Barrel("WID", "N", static_cast<double>(wide));
     QLineEdit box;
-    orv::doc::Doc_No start = 0, end = 0, next = 0;
+    orv::doc::Doc_No start, end, next;
     QString flag;
-    ASSERT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "WID"));
-    EXPECT_EQ(next, wide);
+    ASSERT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "WID"));
+    EXPECT_EQ(next, Doc_No(wide));
     EXPECT_EQ(box.text(), "9999999997");
-    EXPECT_TRUE(Claim_Typed_Doc_No(wide, "2025", "1", "WID"));
-    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "WID"), wide + 1);
+    EXPECT_TRUE(Claim_Typed_Doc_No(Doc_No(wide), "2025", Company_Id(1), "WID"));
+    EXPECT_EQ(Get_Next_Doc_No("2025", Company_Id(1), "WID"), Doc_No(wide + 1));
     conn().Execute("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO) "
                    "VALUES (?, 1, '2025', 1, 'WID', ?)",
-                   {Get_Next_Trx_Id(), orv::doc::Doc_No_Value(wide + 1)});
-    EXPECT_TRUE(Check_Doc_No_Exists(wide + 1, "2025", "1", "WID", "ZB_FIN_TRXMAIN"));
-    EXPECT_FALSE(Check_Doc_No_Exists(wide, "2025", "1", "WID", "ZB_FIN_TRXMAIN"));
-    EXPECT_FALSE(Claim_Typed_Doc_No(wide + 1, "2025", "1", "WID"));
+                   {Get_Next_Trx_Id(), wide + 1});
+    EXPECT_TRUE(Check_Doc_No_Exists(Doc_No(wide + 1), "2025", Company_Id(1), "WID", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Check_Doc_No_Exists(Doc_No(wide), "2025", Company_Id(1), "WID", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Claim_Typed_Doc_No(Doc_No(wide + 1), "2025", Company_Id(1), "WID"));
     orv::db::Recordset rs(conn());
     rs.Open("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'WID'");
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(orv::doc::Doc_No_Of(rs[0]), wide + 1);
-    EXPECT_EQ(orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs[0])), "9999999998");
+    EXPECT_EQ(rs[0].DocNo(), Doc_No(wide + 1));
+    EXPECT_EQ(orv::doc::Doc_No_Text(rs[0].DocNo()), "9999999998");
 }
 
 TEST_F(ShellProcedures, PeriodsAndYearStartsFromTheCalendar) {

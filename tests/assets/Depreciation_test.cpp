@@ -72,7 +72,7 @@ TEST_F(Depreciation, CreateJvPostsTheMonthsPendingRowsOnce) {
                    {apr});
     const Depre_Jv_Result r = Jv(apr);
     EXPECT_EQ(r.trxType, "CJV");
-    EXPECT_EQ(r.docNo, 7);
+    EXPECT_EQ(r.docNo, orv::doc::Doc_No(7));
     EXPECT_EQ(r.lines, 6);
     // The year's rows were computed first: 12 months of each asset.
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_ADJ_TYPE = 'N'"), 24);

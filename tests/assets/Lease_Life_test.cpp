@@ -57,11 +57,11 @@ TEST_F(LeaseLife, RecordedCapitalisedPaidAndReversed) {
 
     // Capitalised: the lease gets its asset.
     Cap_Line line;
-    line.trxId = recorded.trxId;
+    line.trxId = recorded.trxId.value();
     line.srNo = 1;
     line.description = QStringLiteral("Servers");
     line.trxType = recorded.trxType;
-    line.docNo = QString::number(recorded.docNo);
+    line.docNo = orv::doc::Doc_No_Text(recorded.docNo);
     line.docDate = QDate(2024, 5, 10);
     line.inService = QDate(2024, 5, 10);
     line.year = QStringLiteral("2025");

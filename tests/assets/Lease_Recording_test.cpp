@@ -54,11 +54,11 @@ TEST_F(LeaseRecording, OneJournalOfTheStoredPrincipalAndOnlyOnce) {
     EXPECT_THROW(Record_Lease_In_Books(conn(), stale), Lease_Refusal);
 
     const Lease_Recorded done = Record_Lease_In_Books(conn(), Request());
-    EXPECT_EQ(done.docNo, 7);
+    EXPECT_EQ(done.docNo, orv::doc::Doc_No(7));
     EXPECT_EQ(done.costPaise, 1200000);
     EXPECT_EQ(Paise("SELECT SUM(TM_AMOUNT_CONVERTED) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DRCR_FLG = 'C'"
                     " AND TM_GLCODE = '2549' AND TM_FINALISED_FLG = 'Y'", {done.trxId}), 1200000);
-    EXPECT_EQ(Scalar("SELECT LA_TRXMAIN_ID FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?", {code_}).toLongLong(), done.trxId);
+    EXPECT_EQ(Scalar("SELECT LA_TRXMAIN_ID FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?", {code_}).toLongLong(), done.trxId.value());
 
     // The second window meets the first one's journal.
     try {

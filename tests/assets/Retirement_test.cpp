@@ -107,7 +107,7 @@ TEST_F(Retirement, FullRetirementPostsTheJournalAndClearsTheAssetsLedgerCodes) {
     EXPECT_EQ(r.profit, 500000 - (1000000 - 400000 - 20548));
 
     const Retirement_Jv jv = Confirm_Full_Retirement(conn(), a, e, r);
-    EXPECT_EQ(jv.docNo, 41);
+    EXPECT_EQ(jv.docNo, orv::doc::Doc_No(41));
     EXPECT_EQ(Journal(), QStringList({"1500 C 10000.00", "1590 D 4205.48", "1700 D 5000.00", "5600 D 794.52"}));
     EXPECT_EQ(Text("SELECT MIN(TM_PARTICULARS) || '|' || MIN(TM_FINALISED_FLG) || '|' || MIN(TM_ASSET_ID) || '|' || "
                    "COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 16 AND TM_LINK_TRXID = TM_TRXID AND TM_LINK_SRNO = TM_SRNO "

@@ -47,7 +47,7 @@ protected:
     qint32 Make(const Doc& d) {
         auto& c = conn();
         Trx_Header h = Header(d.day, d.type);
-        const qint32 id = Save_Document(h, d.lines, false);
+        const qint32 id = Save_Document(h, d.lines, false).value();
         if (id == 0) return 0;
         c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BANK_CODE = ?, TM_CHEQUE_NO = ?, TM_CHEQUE_DATE = ?, "
                   "TM_PARTYTYPE = ?, TM_PARTYCODE = ?, TM_ENTERED_BY = 'TESTER', TM_ENTRYDATE = ? WHERE TM_TRXID = ?",
@@ -56,7 +56,7 @@ protected:
             c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_PARTICULARS = ? WHERE TM_TRXID = ? AND TM_SRNO = 0",
                       {d.particulars, id});
         qint32 trx = id;
-        if (d.post && !Post_Doc(trx)) return 0;
+        if (d.post && !Post_Doc(orv::doc::Trx_Id(trx))) return 0;
         return id;
     }
 

@@ -50,10 +50,10 @@ TEST_F(BankRecoTest, BookBalanceIsTheFirstRunsOpeningPlusTheDaysOfTheCompany) {
                    QStringLiteral("01")), 0);
     ASSERT_NE(Post(QDate(2024, 5, 12), {L(1, "1000", "D", 70), L(2, "4000", "C", 70)}, QStringLiteral("MJV")), 0);
     Trx_Header h = Header(QDate(2024, 5, 8));
-    h.srcCompany = 2;
+    h.srcCompany = orv::doc::Company_Id(2);
     std::vector<Trx_Line> other{L(1, "1000", "D", 300), L(2, "4000", "C", 300)};
-    for (auto& l : other) l.chargeCompany = 2;
-    ASSERT_NE(Save_Document(h, other, true), 0);
+    for (auto& l : other) l.chargeCompany = orv::doc::Company_Id(2);
+    ASSERT_NE(Save_Document(h, other, true).value(), 0);
 
     struct Case { int company; QDate day; qint64 paise; };
     const Case cases[] = {

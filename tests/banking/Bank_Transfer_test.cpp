@@ -56,11 +56,11 @@ TEST_F(BankTransferTest, ALineOnAPartyGlLinksInsideItsOwnDocument) {
     Transfer_Doc d = Doc();
     d.lines = {Make_Line({{lc::SrNo, "1"}, {lc::GLCode, "2100"}, {lc::Amount, "50"}, {lc::DrCr, "D"}})};
     const auto saved = Save_Transfer(d);
-    EXPECT_EQ(saved.docNo, 5);
+    EXPECT_EQ(saved.docNo, orv::doc::Doc_No(5));
     EXPECT_EQ(Scalar("SELECT TM_LINK_TRXID || '/' || TM_LINK_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2",
                      {saved.trxId})
                   .toString(),
-              QStringLiteral("%1/2").arg(saved.trxId));
+              QStringLiteral("%1/2").arg(saved.trxId.value()));
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill}), 30000);
     // From 1050 credit; the line 2; To 4, contra 5 and 6.
     EXPECT_EQ(Paise("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {saved.trxId}), 105000);
@@ -75,7 +75,7 @@ TEST_F(BankTransferTest, ALineOnAPartyGlLinksInsideItsOwnDocument) {
 // number in use under any flag but "Y", are refused with nothing written and
 // the barrel as it was; a free typed number moves the barrel past it.
 TEST_F(BankTransferTest, NumbersAreCheckedForUseUnderEveryFlag) {
-    ASSERT_NE(Save_Transfer(Doc()).trxId, 0);  // takes number 5
+    ASSERT_FALSE(Save_Transfer(Doc()).trxId.IsNull());  // takes number 5
     conn().Execute("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = 5 WHERE TB_TRX_TYPE = 'BT'");
     struct Case { const char* flag; const char* typed; bool saved; int nextAfter; };
     const Case cases[] = {{"Y", "", false, 5}, {"N", "5", false, 5}, {"M", "5", false, 5}, {"N", "9", true, 10}};
@@ -87,7 +87,7 @@ TEST_F(BankTransferTest, NumbersAreCheckedForUseUnderEveryFlag) {
         d.typedDocNo = QString::fromLatin1(c.typed);
         const int before = Rows();
         if (c.saved) {
-            EXPECT_EQ(Save_Transfer(d).docNo, 9);
+            EXPECT_EQ(Save_Transfer(d).docNo, orv::doc::Doc_No(9));
         } else {
             try {
                 Save_Transfer(d);

@@ -80,8 +80,8 @@ protected:
 
 TEST_F(LeaseVoucherPrint, PrintsTheChargeAndBothInstalmentLines) {
     const Saved_Voucher saved = Save_Bank_Doc(Doc());
-    ASSERT_NE(saved.trxId, 0);
-    Print_Bank_Voucher(saved.trxId, 10);
+    ASSERT_FALSE(saved.trxId.IsNull());
+    Print_Bank_Voucher(saved.trxId.value(), 10);
     EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "File Printed.");
     ASSERT_EQ(printed.size(), 1);
     // Both lines of the instalment carry its particulars and location; the

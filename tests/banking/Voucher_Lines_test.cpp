@@ -74,7 +74,7 @@ TEST(Voucher_Lines, JunkInADateCellFailsTheSaveAsATypeMismatch) {
         }
     }
     const Line vehicle = Make_Line({{lc::AssetCd, "V-7"}, {lc::PucDate, "junk"}});
-    EXPECT_THROW(Vehicle_Row(1, 1, vehicle), orv::db::DbError);
+    EXPECT_THROW(Vehicle_Row(orv::doc::Trx_Id(1), 1, vehicle), orv::db::DbError);
 }
 
 } // namespace

@@ -185,7 +185,7 @@ TEST_F(VoucherPrints, BankTransferSectionsLeaveTheContraGlOut) {
     Trx_Header h = Header(QDate(2024, 5, 3), "BT");
     std::vector<Trx_Line> lines = {L(0, "1000", "C", 500), L(1, "1100", "D", 500), L(2, "8000", "D", 500),
                                    L(3, "8000", "C", 500)};
-    const qint32 id = Save_Document(h, lines, false);
+    const qint32 id = Save_Document(h, lines, false).value();
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BANK_CODE = CASE WHEN TM_SRNO IN (0, 2) THEN 7 ELSE 19 END, "
                    "TM_ENTERED_BY = 'TESTER', TM_PARTICULARS = CASE WHEN TM_SRNO = 0 THEN 'Funding the settlement account' END, "
                    "TM_SETAMT = CASE WHEN TM_SRNO = 1 THEN 450 END, TM_PAYSLIP_DDNO = 'PS9' WHERE TM_TRXID = ?",

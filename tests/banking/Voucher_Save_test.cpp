@@ -30,7 +30,7 @@ Line L(int srNo, const QString& gl, const QString& side, const QString& amount) 
 
 Knock_Off Bill(qint32 trxId, const QString& side, const QString& amount) {
     Knock_Off k;
-    k.billTrxId = trxId;
+    k.billTrxId = orv::doc::Trx_Id(trxId);
     k.billSrNo = 2;
     k.billSide = side;
     k.amount = orv::money::ParsePaise(amount);
@@ -89,7 +89,7 @@ protected:
         // A posted supplier bill of 600 (line 2 of its document).
         Trx_Header h;
         h.year = QStringLiteral("2025");
-        h.srcCompany = 1;
+        h.srcCompany = orv::doc::Company_Id(1);
         h.trxType = QStringLiteral("JV");
         h.period = QDate(2024, 4, 1);
         h.docDate = QDateTime(QDate(2024, 4, 5), QTime(0, 0));
@@ -97,7 +97,7 @@ protected:
         bill.partyType = QStringLiteral("S");
         bill.partyCode = QStringLiteral("S001");
         bill.ownBill = true;
-        billId_ = Save_Document(h, {orv::test::Line_Of(1, QStringLiteral("5000"), QStringLiteral("D"), 600), bill}, true);
+        billId_ = Save_Document(h, {orv::test::Line_Of(1, QStringLiteral("5000"), QStringLiteral("D"), 600), bill}, true).value();
         ASSERT_GT(billId_, 0);
     }
 
@@ -132,7 +132,7 @@ protected:
 
 TEST_F(Voucher_Save, KnockOffSettlesPartOfTheBillAndTheBankLineBalancesIt) {
     const Saved_Voucher s = Save_Bank_Doc(Payment(QStringLiteral("250")));
-    EXPECT_EQ(s.docNo, 7);
+    EXPECT_EQ(s.docNo, orv::doc::Doc_No(7));
     EXPECT_EQ(Bill_Balance(), 35000);
     orv::db::Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS FROM ZB_FIN_TRXMAIN "
@@ -182,7 +182,7 @@ TEST_F(Voucher_Save, FormsSaveWordsAFailureAfterItsRollback) {
     Bank_Doc typed = Payment(QStringLiteral("200"));
     typed.autoNumber = false;
     typed.typedDocNo = orv::doc::Doc_No_Text(first.docNo);
-    qint32 taken = 0;
+    orv::doc::Trx_Id taken;
     bool inTransaction = true;
     const auto run = [&](const Bank_Doc& d) {
         return Run_Voucher_Save([&](orv::db::Connection& c) {
@@ -193,7 +193,7 @@ TEST_F(Voucher_Save, FormsSaveWordsAFailureAfterItsRollback) {
     const size_t before = orv::ui::Shown_Messages().size();
     EXPECT_FALSE(run(typed));
     EXPECT_TRUE(inTransaction);
-    EXPECT_NE(taken, 0);
+    EXPECT_FALSE(taken.IsNull());
     EXPECT_FALSE(conn().InTransaction());
     ASSERT_EQ(orv::ui::Shown_Messages().size(), before + 1);
     const orv::ui::Message_Record& shown = orv::ui::Shown_Messages().back();

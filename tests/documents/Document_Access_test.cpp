@@ -143,8 +143,8 @@ protected:
             it.inwardType = QStringLiteral("M");
             d.gstItems = {it};
         }
-        qint32 id = orv::expenses::Save_Epv(d).trxId;
-        if (post) EXPECT_TRUE(Post_Doc(id));
+        qint32 id = orv::expenses::Save_Epv(d).trxId.value();
+        if (post) EXPECT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
         return id;
     }
 

@@ -121,9 +121,9 @@ TEST_F(JvDoc, RefusesWhatMayNotBeSavedInTheOrderTheUserMeetsIt) {
 TEST_F(JvDoc, SavesNumbersAmendsAndRefusesAJournalPostedMeanwhile) {
     Jv_Header h = New_Header();
     const Jv_Lines lines = {Line(1, "5000", "1,250.50", ""), Line(2, "1000", "", "1250.50")};
-    EXPECT_EQ(Save_Jv(h, lines), 1);
+    EXPECT_EQ(Save_Jv(h, lines), orv::doc::Doc_No(1));
     Jv_Header second = New_Header();
-    EXPECT_EQ(Save_Jv(second, lines), 2);
+    EXPECT_EQ(Save_Jv(second, lines), orv::doc::Doc_No(2));
     EXPECT_EQ(Str("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N' AND "
                   "TM_LINK_TRXID = TM_TRXID AND TM_LINK_SRNO = TM_SRNO AND TM_JVTRX IS NULL", {h.trxId}), "2");
     EXPECT_EQ(Paise("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2 AND TM_DRCR_FLG = 'C'",
@@ -138,7 +138,7 @@ TEST_F(JvDoc, SavesNumbersAmendsAndRefusesAJournalPostedMeanwhile) {
     Jv_Lines changed = {Line(1, "5000", "1300.00", ""), Line(2, "1000", "", "1000.00"), Line(3, "5100", "", "300.00")};
     changed[0].Set(jcol::UpdateFlag, "U");
     changed[1].Set(jcol::UpdateFlag, "U");
-    EXPECT_EQ(Save_Jv(amend, changed), 1);
+    EXPECT_EQ(Save_Jv(amend, changed), orv::doc::Doc_No(1));
     EXPECT_EQ(Str("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DOCNO = 1 AND TM_DOCDATE < ?",
                   {h.trxId, QDate(2024, 5, 11)}),
               "3");
@@ -146,8 +146,8 @@ TEST_F(JvDoc, SavesNumbersAmendsAndRefusesAJournalPostedMeanwhile) {
     EXPECT_EQ(Str("SELECT TM_ENTERED_BY FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 3", {h.trxId}), "TESTER");
 
     // Posted by someone else meanwhile: the amendment is refused whole.
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     changed[2].Set(jcol::UpdateFlag, "U");
     changed[0].Set(jcol::AmountDr, "1.00");
     try {
@@ -166,7 +166,7 @@ TEST_F(JvDoc, ATypedNumberInUseLeavesTheBarrelAsItWas) {
     Jv_Header h = New_Header();
     h.autoGenerate = "N";
     h.typedNo = "7";
-    EXPECT_EQ(Save_Jv(h, lines), 7);
+    EXPECT_EQ(Save_Jv(h, lines), orv::doc::Doc_No(7));
     EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 8);
     // in use, no number, or no whole number a document can carry: refused
     // before the barrel moves
@@ -203,7 +203,7 @@ TEST_F(JvDoc, AnInterestAccrualStoresItsLineTextsTrimmed) {
                                            " AND TM_REFNO4 = ?");
     Jv_Header h = New_Header(QStringLiteral("IAJ"), 17);
     Jv_Lines lines = {padded(Line(1, "5000", "10", ""), "A1"), padded(Line(2, "1000", "", "10"), "A1")};
-    EXPECT_EQ(Save_Jv(h, lines), 41);
+    EXPECT_EQ(Save_Jv(h, lines), orv::doc::Doc_No(41));
     EXPECT_EQ(Str(trimmed, {h.trxId, "A1", "A1", "A1", "A1", "A1", "A1"}), "2");
 
     Jv_Header amend = New_Header(QStringLiteral("IAJ"), 17);
@@ -219,8 +219,8 @@ TEST_F(JvDoc, AMemoJournalMovesOnlyTheMemoBalances) {
     Jv_Header h = New_Header("MJV", 21);
     const Jv_Lines lines = {Line(1, "5000", "75", ""), Line(2, "1000", "", "75")};
     Save_Jv(h, lines);
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     const Row r = Balance(QDate(2024, 5, 1), "5000");
     EXPECT_EQ(r.dr, 0);
     EXPECT_EQ(r.mdr, 7500);
@@ -233,8 +233,8 @@ TEST_F(JvDoc, AReversalUndoesTheVoucherAndReopensNothingTwice) {
     Jv_Lines lines = {Line(1, "2000", "500", "", "C", "P1"), Line(2, "4000", "", "500")};
     lines[1].Set(jcol::TaxType, "S").Set(jcol::TaxCode, "S1").Set(jcol::TaxableAmt, "5000").Set(jcol::TaxPerc, "10");
     Save_Jv(h, lines);
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {id}), 50000);
 
     Jv_Reversal_Run run{"2025", QDate(2024, 6, 1), "00", QDate(2024, 6, 1), QDate(2024, 6, 30), QDate(2024, 6, 3)};
@@ -279,8 +279,8 @@ TEST_F(JvDoc, AReversalUndoesTheVoucherAndReopensNothingTwice) {
 TEST_F(JvDoc, ARefusedReversalIsSaidOnlyAfterItsRollback) {
     Jv_Header h = New_Header();
     Save_Jv(h, {Line(1, "5000", "75", ""), Line(2, "1000", "", "75")});
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     const qsizetype shown = Messages().size();
     Jv_Reversal_Run run{"2025", QDate(2024, 6, 1), "00", QDate(2024, 6, 1), QDate(2024, 6, 30), QDate(2024, 6, 3)};
     qint32 revId = 0;
@@ -311,8 +311,8 @@ TEST_F(JvDoc, ReversingASettlementReopensTheBillItSettled) {
     Jv_Lines lines = {Line(1, "1000", "120", ""), Line(2, "2000", "", "120", "C", "P1")};
     lines[1].Set(jcol::LinkDocNo, "JV/1").Set(jcol::LinkTrxid, QString::number(bill)).Set(jcol::LinkSrNo, "1");
     Save_Jv(h, lines);
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 18000);
     Jv_Reversal_Run run{"2025", QDate(2024, 5, 1), "00", QDate(2024, 5, 1), QDate(2024, 5, 31), QDate(2024, 5, 20)};
     EXPECT_EQ(Reverse_Jv(id, "paid twice", run).text, "Document Reversed & Posted");
@@ -323,8 +323,8 @@ TEST_F(JvDoc, ReversingASettlementReopensTheBillItSettled) {
 TEST_F(JvDoc, AReversalWithoutItsTypeOrBarrelWritesNothing) {
     Jv_Header h = New_Header();
     Save_Jv(h, {Line(1, "5000", "5", ""), Line(2, "1000", "", "5")});
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     Jv_Reversal_Run run{"2026", QDate(2024, 6, 1), "00", QDate(2024, 6, 1), QDate(2024, 6, 30), QDate(2024, 6, 3)};
     EXPECT_EQ(Reverse_Jv(id, "r", run).text, " Document barrels not defined. Cannot Proceed");
     conn().Execute("UPDATE ZB_TRXTYPE SET TRX_ACTIVE_YN = 'N' WHERE TRX_TYPE = 'CJV'");

@@ -73,7 +73,7 @@ TEST_F(JvReports, TheRegisterMarksGapsAndCancellationsAndTheSummaryLeavesThemOut
                                        L(4, "9000", "C", 7)}),
               0);                                                                                  // 2, dummy lines
     qint32 cancelled = Save(QDate(2024, 5, 4), {L(1, "5100", "D", 55), L(2, "1000", "C", 55)});    // 3
-    ASSERT_TRUE(Cancel_Doc(cancelled));
+    ASSERT_TRUE(Cancel_Doc(orv::doc::Trx_Id(cancelled)));
     conn().Execute("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = 6 WHERE TB_TRX_TYPE = 'JV'");
     ASSERT_GT(Post(QDate(2024, 5, 6), {L(1, "5100", "D", 10), L(2, "1000", "C", 10)}), 0);         // 6
     ASSERT_GT(Post(QDate(2024, 5, 7), {L(1, "5000", "D", 999), L(2, "1000", "C", 999)}, "MJV"), 0); // memo

@@ -79,7 +79,7 @@ TEST(Ledger_Line, CellsGiveDatesNumbersAndFlags) {
     EXPECT_TRUE(l.gl.dummy);
     EXPECT_TRUE(l.gl.filled);
     EXPECT_TRUE(l.saved);
-    EXPECT_EQ(l.linkTrxId, 17);
+    EXPECT_EQ(l.linkTrxId, orv::doc::Trx_Id(17));
     EXPECT_EQ(l.linkSrNo, 2);
     EXPECT_EQ(l.unreadable, (QList<int>{col::IssueSeries, col::RefDt1, col::TaxableAmt}));  // in column order
     // A GL code that takes no party: the line stores none.
@@ -115,7 +115,7 @@ TEST_F(Ledger_Line_Db, RowWrittenAndReadBack) {
     l.fromPeriod = QDate(2024, 4, 1);
     l.refNos[3] = QStringLiteral("R4");
     l.refDates[2] = QDate(2024, 5, 15);
-    l.linkTrxId = 9;
+    l.linkTrxId = orv::doc::Trx_Id(9);
     l.linkSrNo = 1;
     orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
     Fill_Row(l, r);
@@ -139,7 +139,7 @@ TEST_F(Ledger_Line_Db, RowWrittenAndReadBack) {
     EXPECT_FALSE(back.toPeriod.isValid());
     EXPECT_EQ(back.refNos[3], "R4");
     EXPECT_EQ(back.refDates[2], QDate(2024, 5, 15));
-    EXPECT_EQ(back.linkTrxId, 9);
+    EXPECT_EQ(back.linkTrxId, orv::doc::Trx_Id(9));
     EXPECT_TRUE(back.saved);
     rs.MoveNext();
     EXPECT_EQ(From_Record(rs).amount, 1235);

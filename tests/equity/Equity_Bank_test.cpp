@@ -84,7 +84,7 @@ protected:
 
 TEST_F(EquityBank, PaymentWritesItsTradesOnTheLedgerLinesAndNoLot) {
     const Saved_Voucher s = Save_Bank_Doc(Doc(false));
-    EXPECT_EQ(s.docNo, 1);
+    EXPECT_EQ(s.docNo, orv::doc::Doc_No(1));
     EXPECT_EQ(Text("SELECT TM_DRCR_FLG || TM_GLCODE || TM_PAYTO || '|' || TM_BILLNO || '|' || TM_CHEQUE_NO || "
                    "TM_ENTERED_BY || TM_DEAL_TYPE || TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
                    "AND TM_SRNO = 0",
@@ -190,7 +190,7 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
     Bank_Doc typed = Doc(false);
     typed.autoNumber = false;
     typed.typedDocNo = QStringLiteral("150");
-    EXPECT_EQ(Save_Bank_Doc(typed).docNo, 150);
+    EXPECT_EQ(Save_Bank_Doc(typed).docNo, orv::doc::Doc_No(150));
     EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 151);
     try {
         Save_Bank_Doc(typed);
@@ -208,7 +208,7 @@ TEST_F(EquityBank, ReceiptReversalMirrorsEveryRowWithItsTradeAndNoCashLine) {
     d.destination = QStringLiteral("Fort");
     d.chargesPercent = 0.25;
     const Saved_Voucher s = Save_Bank_Doc(d);
-    const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
+    const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId.value()));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
     const qint32 j = res.journalTrxId;
     EXPECT_EQ(Text("SELECT TM_DRCR_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {j}), "C");
@@ -238,7 +238,7 @@ TEST_F(EquityBank, LinesWithAGapInSrNoLinkToTheirOwnJournalLines) {
     Bank_Doc d = Doc(false);
     d.lines[1].srNo = 3;
     const Saved_Voucher s = Save_Bank_Doc(d);
-    const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
+    const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId.value()));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 3 AND TM_LINK_TRXID = ? "
                    "AND TM_LINK_SRNO = 3",
@@ -270,10 +270,10 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
         if (!k.lot.isEmpty())
             conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
                            "VALUES (?, ?, ?, ?, ?)",
-                           QVariantList{s.trxId + 1000, s.trxId} + k.lot);
+                           QVariantList{s.trxId.value() + 1000, s.trxId} + k.lot);
         if (k.spoil) conn().Execute(QString::fromLatin1(k.spoil), {s.trxId});
         const qint64 before = Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
-        EXPECT_EQ(Reverse_Bank_Document(Request(s.trxId)).outcome, Bank_Reversal_Outcome::Refused);
+        EXPECT_EQ(Reverse_Bank_Document(Request(s.trxId.value())).outcome, Bank_Reversal_Outcome::Refused);
         EXPECT_EQ(Messages().back(), k.message);
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), before);
         EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BRV'"), 501);
@@ -287,7 +287,7 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
     conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
                    "VALUES (9002, ?, 'P', 10, 10)",
                    {s.trxId});
-    EXPECT_FALSE(Check_Equity_Bank_Lots(conn(), s.trxId).has_value());
+    EXPECT_FALSE(Check_Equity_Bank_Lots(conn(), s.trxId.value()).has_value());
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(Equity_Bill_Save, PurchaseOpensALotHeldInTheDematAccountAndPostsTheBill) 
                                              {orv::entry::col::CurrentKM, QStringLiteral("1200")}});
     b.lines = {Shares(1, QStringLiteral("P"), 100, 25, 250000, QDate(2024, 6, 18)), charge};
     const Saved_Bill s = Save_Bill(b);
-    EXPECT_EQ(s.docNo, 11);
+    EXPECT_EQ(s.docNo, orv::doc::Doc_No(11));
 
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId}), "1");
     const QString lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId});
@@ -270,7 +270,7 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
     Bill_Doc b = Bill(QStringLiteral("S-1"));
     b.lines = {Shares(1, QStringLiteral("S"), 20, 25, 50000, QDate(2024, 7, 1))};
-    const qint32 sale = Save_Bill(b).trxId;
+    const qint32 sale = Save_Bill(b).trxId.value();
 
     EXPECT_EQ(Reverse(purchase).outcome, Bank_Reversal_Outcome::Refused);
     EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
@@ -339,7 +339,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     Bill_Doc b = Bill(QStringLiteral("S"));
     b.equityGroup = group;
     b.lines = {Shares(1, QStringLiteral("S"), 20, 35, 70000, QDate(2024, 7, 1))};  // the line books the proceeds
-    const qint32 sale = Save_Bill(b).trxId;
+    const qint32 sale = Save_Bill(b).trxId.value();
 
     EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toDouble(), 500);
     const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
@@ -375,13 +375,13 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
 TEST_F(Equity_Bill_Save, StoredBillIsPostedOnce) {
     Trx_Header h;
     h.year = QStringLiteral("2025");
-    h.srcCompany = 1;
+    h.srcCompany = orv::doc::Company_Id(1);
     h.trxType = QStringLiteral("EB");
     h.period = QDate(2024, 6, 1);
     h.docDate = QDateTime(QDate(2024, 6, 20), QTime(0, 0));
     const qint32 bill = Save_Document(h, {orv::test::Line_Of(1, QStringLiteral("1500"), QStringLiteral("D"), 100),
                                           orv::test::Line_Of(2, QStringLiteral("1000"), QStringLiteral("C"), 100)},
-                                      false);
+                                      false).value();
     const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
     EXPECT_TRUE(Post_Stored_Bill(bill));
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {bill}), "2");

@@ -141,7 +141,7 @@ TEST_F(Equity_Import, ImportPostsBalancedBillsWithLotsOnceOnly) {
     conn().SetServerNowOverride(QDateTime());
     ASSERT_EQ(outcomes.size(), 4u);
     for (const auto& o : outcomes) EXPECT_TRUE(o.saved) << o.message.toStdString();
-    EXPECT_EQ(outcomes[0].docNo, 21);
+    EXPECT_EQ(outcomes[0].docNo, orv::doc::Doc_No(21));
     // Each saved line keeps its settlement, the session and the server's time
     // of its save, and the broker as a supplier party.
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT WHERE ET_SETLNO = '123' AND ET_SID = 4711"
@@ -151,7 +151,7 @@ TEST_F(Equity_Import, ImportPostsBalancedBillsWithLotsOnceOnly) {
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT"), "5");
 
     // Row 0 balances each bill on the pay/rec GL against the broker; all posted.
-    const qint32 sale = outcomes[2].trxId;
+    const qint32 sale = outcomes[2].trxId.value();
     EXPECT_EQ(One("SELECT TM_GLCODE || ' ' || TM_DRCR_FLG || ' ' || TM_PARTYCODE || ' ' || TM_DEAL_TYPE FROM ZB_FIN_TRXMAIN"
                   " WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}),
               QStringLiteral("2100 D S0050 Q"));

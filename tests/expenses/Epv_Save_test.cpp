@@ -96,7 +96,7 @@ protected:
 
 TEST_F(Epv_Save, NewVoucherIsNumberedBooksItsBillAndCreditsTheParty) {
     const Saved_Voucher s = Save_Epv(Voucher());
-    EXPECT_EQ(s.docNo, 125);
+    EXPECT_EQ(s.docNo, orv::doc::Doc_No(125));
     EXPECT_EQ(Next_Number(), 126);
 
     orv::db::Recordset r0(conn());
@@ -117,29 +117,29 @@ TEST_F(Epv_Save, NewVoucherIsNumberedBooksItsBillAndCreditsTheParty) {
     // Each line repeats the header and links to itself.
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DOCNO = 125 AND TM_PARTYCODE = 'SUP1' "
                     "AND TM_LINK_TRXID = TM_TRXID AND TM_LINK_SRNO = TM_SRNO AND TM_INWARD_NO = 1",
-                    s.trxId),
+                    s.trxId.value()),
               4);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = 2 AND TX_TAXABLE_DRCR_FLG = 'D' "
                     "AND TX_TAX_AMOUNT = 180",
-                    s.trxId),
+                    s.trxId.value()),
               1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = 1 "
                     "AND VM_CURRENT_KM = 1200 AND VM_PREV_KM IS NULL",
-                    s.trxId),
+                    s.trxId.value()),
               1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ? AND AH_SRNO = 3 "
                     "AND AH_ASSET_COST = 500 AND AH_WDV = 500 AND AH_ACCUM_DEPRE = 0 "
                     "AND AH_SUPPLIER_NAME = 'Acme Supplies' AND AH_WARRANTY_FROMDATE IS NULL",
-                    s.trxId),
+                    s.trxId.value()),
               1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ? AND TM_DOCNO = 125 "
                     "AND TM_DOCCODE = 20 AND TM_PARTYCODE = 'SUP1' AND TM_PARTY_GSTIN = '29ABCDE1234F1Z5'",
-                    s.trxId),
+                    s.trxId.value()),
               1);
 
     orv::db::Recordset ib(conn());
     ib.Open("SELECT IB_TRXMAIN_ID, IB_EPV_REF, IB_EPV_DATE FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1");
-    EXPECT_EQ(ib[0].Int(), s.trxId);
+    EXPECT_EQ(ib[0].Int(), s.trxId.value());
     EXPECT_EQ(ib[1].Str(), "EPV/125");
     EXPECT_EQ(ib[2].Value.toDate(), QDate(2024, 5, 10));
 }
@@ -158,23 +158,23 @@ TEST_F(Epv_Save, ResaveUpdatesLinesAddsNewOnesAndDropsEmptiedCompanions) {
     d.gstItems.clear();
     const Saved_Voucher again = Save_Epv(d);
     EXPECT_EQ(again.trxId, first.trxId);
-    EXPECT_EQ(again.docNo, 125);
+    EXPECT_EQ(again.docNo, orv::doc::Doc_No(125));
     EXPECT_EQ(Next_Number(), 126);
 
     EXPECT_EQ(Paise("SELECT TM_AMOUNT_ENTERED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {first.trxId}),
               161000);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_PERIOD = '2024-05-01' "
                     "AND TM_DOCNO = 125 AND TM_INWARD_NO = 1",
-                    first.trxId),
+                    first.trxId.value()),
               5);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = 2 AND TX_TAX_AMOUNT = 90",
-                    first.trxId),
+                    first.trxId.value()),
               1);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = 4", first.trxId), 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ?", first.trxId), 0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?", first.trxId), 0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", first.trxId), 0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_UPDATED_BY = 'TESTER'", first.trxId),
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = 4", first.trxId.value()), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ?", first.trxId.value()), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?", first.trxId.value()), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", first.trxId.value()), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_UPDATED_BY = 'TESTER'", first.trxId.value()),
               4);  // row 0 and the three lines stored before
 }
 
@@ -239,7 +239,7 @@ TEST_F(Epv_Save, SupplierRulesOnSupplyType) {
         bool saved = true;
         try {
             const Saved_Voucher s = Save_Epv(d);
-            ASSERT_NO_THROW(Cancel_Epv(s.trxId));  // frees the bill for the next case
+            ASSERT_NO_THROW(Cancel_Epv(s.trxId.value()));  // frees the bill for the next case
         } catch (const Voucher_Refusal& r) {
             saved = false;
             if (*k.forceRcm == 'Y') EXPECT_EQ(r.Message, Forced_Rcm_Message());
@@ -259,19 +259,19 @@ TEST_F(Epv_Save, OneBillIsBookedOnceAndFreedByCancel) {
     EXPECT_EQ(Next_Number(), 126);
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN").toInt(), 1);
 
-    ASSERT_NO_THROW(Cancel_Epv(first.trxId));
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG <> 'C'", first.trxId),
+    ASSERT_NO_THROW(Cancel_Epv(first.trxId.value()));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG <> 'C'", first.trxId.value()),
               0);
     EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").isNull());
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?", first.trxId), 0);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", first.trxId), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?", first.trxId.value()), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", first.trxId.value()), 0);
 
     // Freed, the bill books again; a cancelled voucher neither re-saves nor cancels twice.
-    EXPECT_EQ(Save_Epv(Voucher()).docNo, 126);
+    EXPECT_EQ(Save_Epv(Voucher()).docNo, orv::doc::Doc_No(126));
     Epv_Doc d = Voucher();
     d.trxId = first.trxId;
     EXPECT_THROW(Save_Epv(d), Voucher_Refusal);
-    EXPECT_THROW(Cancel_Epv(first.trxId), Voucher_Refusal);
+    EXPECT_THROW(Cancel_Epv(first.trxId.value()), Voucher_Refusal);
 }
 
 // The posting routine's refusal of a cancel leaves as the error, once the
@@ -283,7 +283,7 @@ TEST_F(Epv_Save, ARefusedCancelIsSaidOnlyAfterItsRollback) {
     {
         orv::test::Refusing_Routine refuse(QStringLiteral("Pkg_Fin_Posting.cancel_Document"), QStringLiteral("Not today"));
         try {
-            Cancel_Epv(s.trxId);
+            Cancel_Epv(s.trxId.value());
             FAIL() << "the refused cancel went through";
         } catch (const orv::db::DbError& e) {
             EXPECT_EQ(e.Description, "Not today");
@@ -293,18 +293,18 @@ TEST_F(Epv_Save, ARefusedCancelIsSaidOnlyAfterItsRollback) {
     EXPECT_EQ(Messages().size(), shown);
     EXPECT_FALSE(conn().InTransaction());
     // Nothing of the cancel stays: the bill is still the voucher's.
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", s.trxId),
-              Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", s.trxId));
-    EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", s.trxId.value()),
+              Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", s.trxId.value()));
+    EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId.value());
     orv::db::Connection other(options);
     other.Execute(QStringLiteral("UPDATE ZB_INWARD_BILLS SET IB_REJECT_YN = IB_REJECT_YN WHERE IB_INWARD_NO = 2"));
-    ASSERT_NO_THROW(Cancel_Epv(s.trxId));
+    ASSERT_NO_THROW(Cancel_Epv(s.trxId.value()));
 }
 
 TEST_F(Epv_Save, PostedVoucherIsNotResaved) {
     const Saved_Voucher s = Save_Epv(Voucher());
-    qint32 id = s.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = s.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     Epv_Doc d = Voucher();
     d.trxId = s.trxId;
     d.lines[0].amount = 100;
@@ -323,26 +323,26 @@ TEST_F(Epv_Save, GstItemsAloneOnlyForAPostedLiveVoucher) {
     it.srNo = 0;
     it.code = QStringLiteral("998312");
     it.igstAmt = 90 * orv::tax::kGstAmountUnit;
-    EXPECT_THROW(Save_Posted_Gst_Items(s.trxId, {it}), Voucher_Refusal);  // not posted yet
+    EXPECT_THROW(Save_Posted_Gst_Items(s.trxId.value(), {it}), Voucher_Refusal);  // not posted yet
 
-    qint32 id = s.trxId;
-    ASSERT_TRUE(Post_Doc(id));
-    Save_Posted_Gst_Items(s.trxId, {it, it});
+    qint32 id = s.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
+    Save_Posted_Gst_Items(s.trxId.value(), {it, it});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ? AND GC_SAC_HSN_CODE = '998312' "
                     "AND TM_DOCNO = 125 AND TM_PARTYCODE = 'SUP1' AND TM_BILLNO = 'B-77' AND TM_GST_SUPPLY_TYPE = 'G'",
-                    s.trxId),
+                    s.trxId.value()),
               2);
 
     Bank_Reversal_Request r;
-    r.trxId = s.trxId;
+    r.trxId = s.trxId.value();
     r.reason = QStringLiteral("x");
     r.period = r.periodStart = QDate(2024, 5, 1);
     r.periodEnd = r.docDate = QDate(2024, 5, 31);
     r.suplNo = QStringLiteral("00");
     r.year = QStringLiteral("2025");
     ASSERT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Reversed);
-    EXPECT_THROW(Save_Posted_Gst_Items(s.trxId, {it}), Voucher_Refusal);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", s.trxId), 0);
+    EXPECT_THROW(Save_Posted_Gst_Items(s.trxId.value(), {it}), Voucher_Refusal);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", s.trxId.value()), 0);
 }
 
 TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
@@ -350,11 +350,11 @@ TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
     Epv_Doc d = Voucher();
     d.lines[2].asset.description.clear();  // an asset line would wait for capitalisation, not block
     const Saved_Voucher s = Save_Epv(d);
-    qint32 id = s.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = s.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
 
     Bank_Reversal_Request r;
-    r.trxId = s.trxId;
+    r.trxId = s.trxId.value();
     r.reason = QStringLiteral("  wrong bill  ");
     r.period = QDate(2024, 4, 1);  // earlier than the voucher's
     r.periodStart = QDate(2024, 4, 1);
@@ -378,17 +378,17 @@ TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
            {done.journalTrxId});
     ASSERT_EQ(j.RecordCount(), 1);
     EXPECT_EQ(j[0].Int(), 13);
-    EXPECT_EQ(j[1].Int(), s.trxId);
+    EXPECT_EQ(j[1].Int(), s.trxId.value());
     EXPECT_EQ(j[2].Int(), 40);
     EXPECT_EQ(j[3].Str(), "Reversal of Expense Voucher EPV 125\r\n  wrong bill");
     EXPECT_EQ(j[4].Str(), "D");
     EXPECT_EQ(j[5].Str(), "Y");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_STATUS = 'R' AND TM_REV_REASON = "
                     "'wrong bill' AND TM_REVERSED_BY = 'TESTER' AND TM_REVERSED_DATE IS NOT NULL",
-                    s.trxId),
+                    s.trxId.value()),
               4);
     EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").isNull());
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", s.trxId), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", s.trxId.value()), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_TAX_DRCR_FLG = 'C'", done.journalTrxId),
               1);
     ExpectBooksClean();
@@ -400,11 +400,11 @@ TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
 TEST_F(Epv_Save, CapitalisedAssetLineBlocksTheReversal) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
     const Saved_Voucher s = Save_Epv(Voucher());
-    qint32 id = s.trxId;
-    ASSERT_TRUE(Post_Doc(id));
+    qint32 id = s.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_ASSET_ID = 7 WHERE TM_TRXID = ? AND TM_SRNO = 3", {s.trxId});
     Bank_Reversal_Request r;
-    r.trxId = s.trxId;
+    r.trxId = s.trxId.value();
     r.reason = QStringLiteral("x");
     r.period = r.periodStart = QDate(2024, 5, 1);
     r.periodEnd = r.docDate = QDate(2024, 5, 31);
@@ -412,7 +412,7 @@ TEST_F(Epv_Save, CapitalisedAssetLineBlocksTheReversal) {
     r.year = QStringLiteral("2025");
     EXPECT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Refused);
     EXPECT_EQ(Messages().last(), "Asset is capitalised, cannot reverse voucher.");
-    EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId);
+    EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId.value());
 }
 
 // The form saves through its flow: a database failure (a typed number taken

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(Rcm_Invoice, ForcedRcmSupplierIsBookedWithItsServiceTypeAndItsOwnDocCode) {
     const Saved_Voucher s = Save_Epv(Invoice(1));
-    EXPECT_EQ(s.docNo, 30);
+    EXPECT_EQ(s.docNo, orv::doc::Doc_No(30));
     EXPECT_EQ(Scalar("SELECT TM_GST_SUPPLY_TYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {s.trxId}).toString(),
               "U");
     EXPECT_EQ(Scalar("SELECT TM_DOCCODE || GC_RCM_TYPE || HS_INWARD_TYPE || TM_GST_SUPPLY_TYPE FROM HC_FIN_GST_BILL_SUMMARY "
@@ -71,7 +71,7 @@ TEST_F(Rcm_Invoice, ForcedRcmSupplierIsBookedWithItsServiceTypeAndItsOwnDocCode)
                      {s.trxId})
                   .toString(),
               "27IMU");
-    EXPECT_EQ(Booked_By(1).toInt(), s.trxId);
+    EXPECT_EQ(Booked_By(1).toInt(), s.trxId.value());
 
     // A type of another document code, or of another company, is refused.
     Epv_Doc wrong = Invoice(2);
@@ -93,9 +93,9 @@ TEST_F(Rcm_Invoice, EachInvoiceBooksOneBillAndItsCancelFreesItsOwn) {
     }
     const Saved_Voucher second = Save_Epv(Invoice(2));
     // The first invoice's cancel frees bill 1 and leaves the second's bill 2.
-    ASSERT_NO_THROW(Cancel_Epv(first.trxId));
+    ASSERT_NO_THROW(Cancel_Epv(first.trxId.value()));
     EXPECT_TRUE(Booked_By(1).isNull());
-    EXPECT_EQ(Booked_By(2).toInt(), second.trxId);
+    EXPECT_EQ(Booked_By(2).toInt(), second.trxId.value());
     ExpectBooksClean();
 }
 
@@ -104,8 +104,8 @@ TEST_F(Rcm_Invoice, AmendmentOfAnInvoicePostedMeanwhileIsRefused) {
     Epv_Doc d = Invoice(1);
     d.trxId = s.trxId;
     d.lines[0].amount = 90000;
-    qint32 id = s.trxId;
-    ASSERT_TRUE(Post_Doc(id));  // another user posts it while the form holds it
+    qint32 id = s.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));  // another user posts it while the form holds it
     EXPECT_THROW(Save_Epv(d), Voucher_Refusal);
     EXPECT_EQ(Paise("SELECT TM_AMOUNT_ENTERED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {s.trxId}), 100000);
     ExpectBooksClean();

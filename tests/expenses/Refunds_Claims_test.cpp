@@ -189,8 +189,8 @@ TEST_F(Refunds_Claims, BookingTakesOnlyAFreeBillOfTheCompanyAndParty) {
 TEST_F(Refunds_Claims, RefundSavedAmendedPostedAndReversedFreesItsBill) {
     const qint64 no = Insert_Inward_Bill(Bill());
     const Saved_Voucher s = Save_Epv(Refund(no));
-    EXPECT_EQ(s.docNo, 7);
-    EXPECT_EQ(Booked(no).toInt(), s.trxId);
+    EXPECT_EQ(s.docNo, orv::doc::Doc_No(7));
+    EXPECT_EQ(Booked(no).toInt(), s.trxId.value());
     EXPECT_EQ(Scalar("SELECT IB_EPV_REF FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = ?", {no}).toString(), "EPR/7");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_JVTRX = 27", {s.trxId}).toInt(), 2);
     EXPECT_EQ(Scalar("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {s.trxId}).toString(),
@@ -207,27 +207,27 @@ TEST_F(Refunds_Claims, RefundSavedAmendedPostedAndReversedFreesItsBill) {
                   .toDouble(), 7);
     EXPECT_EQ(Rows("SELECT TM_YEAR FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2 AND TM_JVTRX = 27", {s.trxId}),
               "2025");
-    EXPECT_EQ(Booked(no).toInt(), s.trxId);  // an amendment leaves the register alone
+    EXPECT_EQ(Booked(no).toInt(), s.trxId.value());  // an amendment leaves the register alone
 
-    qint32 id = s.trxId;
-    ASSERT_TRUE(Post_Doc(id));
-    EXPECT_EQ(Reverse_Epv(Reversal(s.trxId)).outcome, Bank_Reversal_Outcome::Reversed);
+    qint32 id = s.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
+    EXPECT_EQ(Reverse_Epv(Reversal(s.trxId.value())).outcome, Bank_Reversal_Outcome::Reversed);
     EXPECT_TRUE(Booked(no).isNull());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = 13", {s.trxId}).toInt(), 3);
-    EXPECT_EQ(Reverse_Epv(Reversal(s.trxId)).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Reverse_Epv(Reversal(s.trxId.value())).outcome, Bank_Reversal_Outcome::Refused);
     EXPECT_EQ(Messages().last(), "Voucher Already Reversed.");
     ExpectBooksClean();
 }
 
 TEST_F(Refunds_Claims, RefundWithoutBillAndCancelOfAReloadedRefund) {
     const Saved_Voucher bare = Save_Epv(Refund(std::nullopt));
-    EXPECT_GT(bare.trxId, 0);
+    EXPECT_FALSE(bare.trxId.IsNull());
     const qint64 no = Insert_Inward_Bill(Bill());
     const Saved_Voucher s = Save_Epv(Refund(no));
     // Cancelled by id alone, as from a reloaded form that shows no inward number.
-    ASSERT_NO_THROW(Cancel_Epv(s.trxId));
+    ASSERT_NO_THROW(Cancel_Epv(s.trxId.value()));
     EXPECT_TRUE(Booked(no).isNull());
-    EXPECT_EQ(Save_Epv(Refund(no)).docNo, 9);  // the bill books again
+    EXPECT_EQ(Save_Epv(Refund(no)).docNo, orv::doc::Doc_No(9));  // the bill books again
 }
 
 class Expense_Claims_Voucher : public Refunds_Claims {
@@ -279,7 +279,7 @@ protected:
 
 TEST_F(Expense_Claims_Voucher, PaidPostedThenReversedCancelsTheClaims) {
     const Paid_Claims paid = Pay_Expense_Claims(Voucher({2, 4}));
-    EXPECT_EQ(paid.docNo, 300);
+    EXPECT_EQ(paid.docNo, orv::doc::Doc_No(300));
     EXPECT_EQ(paid.totalPaise, 20025 + 40025);
     EXPECT_EQ(Statuses(), "AFAFA");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_EXPENSES_TEMP WHERE EX_TRXMAIN_ID = ? AND EX_DOCNO = 300 "
@@ -304,14 +304,14 @@ TEST_F(Expense_Claims_Voucher, PaidPostedThenReversedCancelsTheClaims) {
     EXPECT_EQ(Statuses(), "AFAFA");
     EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'CPV'").toInt(), 301);
 
-    ASSERT_EQ(Reverse_Claim_Voucher(Reversal(paid.trxId)).outcome, Bank_Reversal_Outcome::Reversed);
+    ASSERT_EQ(Reverse_Claim_Voucher(Reversal(paid.trxId.value())).outcome, Bank_Reversal_Outcome::Reversed);
     EXPECT_EQ(Statuses(), "ACACA");
     // The journal keeps the voucher's line numbers, gaps and all, each line
     // linked to its own number.
     EXPECT_EQ(Rows("SELECT TM_SRNO || TM_DRCR_FLG || TM_LINK_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? "
                    "AND TM_JVTRX = 11 ORDER BY TM_SRNO", {paid.trxId}),
               "0D0,2C2,4C4");
-    EXPECT_EQ(Reverse_Claim_Voucher(Reversal(paid.trxId)).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Reverse_Claim_Voucher(Reversal(paid.trxId.value())).outcome, Bank_Reversal_Outcome::Refused);
     ExpectBooksClean();
 }
 

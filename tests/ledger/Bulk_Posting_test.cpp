@@ -63,8 +63,8 @@ TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
     EXPECT_TRUE(outcomes[5].message.contains("whose open balance is 500.00")) << outcomes[5].message.toStdString();
     // a refused document leaves no row and takes no number: the JV numbers
     // run on in the documents' order, over both commits
-    EXPECT_EQ(outcomes[2].docNo, outcomes[0].docNo + 1);
-    EXPECT_EQ(outcomes[3].docNo, outcomes[2].docNo + 1);
+    EXPECT_EQ(outcomes[2].docNo, orv::doc::Doc_No(outcomes[0].docNo.value() + 1));
+    EXPECT_EQ(outcomes[3].docNo, orv::doc::Doc_No(outcomes[2].docNo.value() + 1));
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN").toInt(), 2 + 4 * 2);
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {earlier}), 50000);
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(' ').toStdString();
@@ -78,8 +78,8 @@ TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
     const qint32 bill = Post(QDate(2024, 4, 2), {Bill(1, "2000", "D", 800), L(2, "4000", "C", 800)});
     for (auto& d : again) {
         for (auto& l : d.lines)
-            if (l.linkTrxId == earlier) l.linkTrxId = bill;
-        orv::ui::Guard([&] { Save_Document(d.header, d.lines, true); });  // a refused one is shown and left out
+            if (l.linkTrxId == orv::doc::Trx_Id(earlier)) l.linkTrxId = orv::doc::Trx_Id(bill);
+        orv::ui::Guard([&] { Save_Document(d.header, d.lines, true).value(); });  // a refused one is shown and left out
     }
     EXPECT_EQ(Balances(), bulk);
 }
@@ -114,7 +114,7 @@ TEST_F(BulkPosting, AnyExceptionEndsTheWalksTransaction) {
                    "WHERE TM_TRXID = ?",
                    {wide});
     try {
-        Post_Docs_In_Bulk({wide}, 10);
+        Post_Docs_In_Bulk({orv::doc::Trx_Id(wide)}, 10);
     } catch (const orv::db::Refusal&) {
     }
     EXPECT_FALSE(conn().InTransaction());
@@ -129,14 +129,14 @@ TEST_F(BulkPosting, ATypedNumberIsClaimedOnceWithinACommit) {
         docs.push_back(Doc(QDate(2024, 4, 3 + i), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)}));
         docs.back().header.trxType = QStringLiteral("MAN");
         docs.back().header.autoNumber = false;
-        docs.back().header.docNo = i == 2 ? 46 : 45;
+        docs.back().header.docNo = orv::doc::Doc_No(i == 2 ? 46 : 45);
     }
     const auto outcomes = Save_Documents_In_Bulk(docs, 10);
     EXPECT_TRUE(outcomes[0].posted);
     EXPECT_FALSE(outcomes[1].posted);
     EXPECT_EQ(outcomes[1].message, "Error : The Given Voucher No. already used, Enter other");
     EXPECT_TRUE(outcomes[2].posted);
-    EXPECT_EQ(outcomes[2].docNo, 46);
+    EXPECT_EQ(outcomes[2].docNo, orv::doc::Doc_No(46));
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'MAN' AND TM_DOCNO = 45").toInt(), 2);
     ExpectBooksClean();
 }
@@ -145,10 +145,12 @@ TEST_F(BulkPosting, SavedDocumentsPostInBulkAndEachOutcomeSaysWhat) {
     const qint32 bill = Save(QDate(2024, 4, 2), {Bill(1, "2000", "D", 500), L(2, "4000", "C", 500)});
     const qint32 settle = Save(QDate(2024, 5, 2), {L(1, "1000", "D", 200), Settle(2, "2000", "C", 200, bill, 1)});
     qint32 cancelled = Save(QDate(2024, 5, 3), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
-    ASSERT_TRUE(Cancel_Doc(cancelled));
+    ASSERT_TRUE(Cancel_Doc(orv::doc::Trx_Id(cancelled)));
     const qint32 closed = Save(QDate(2024, 6, 3), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
     orv::test::Set_Run_Status(conn(), 1, QDate(2024, 6, 1), QStringLiteral("00"), QStringLiteral("C"));
-    const auto outcomes = Post_Docs_In_Bulk({bill, cancelled, settle, closed, 999999}, 100);
+    const auto outcomes = Post_Docs_In_Bulk({orv::doc::Trx_Id(bill), orv::doc::Trx_Id(cancelled), orv::doc::Trx_Id(settle),
+                                             orv::doc::Trx_Id(closed), orv::doc::Trx_Id(999999)},
+                                            100);
     ASSERT_EQ(outcomes.size(), 5u);
     const std::vector<std::pair<bool, const char*>> expected = {
         {true, ""}, {false, "is cancelled"}, {true, ""}, {false, "is not open"}, {false, "does not exist"}};
@@ -185,7 +187,7 @@ TEST_F(BulkPosting, AManyDocumentCommitLeavesWhatPostingOneByOneLeaves) {
     for (size_t i = 0; i < outcomes.size(); ++i) ASSERT_TRUE(outcomes[i].posted) << i << outcomes[i].message.toStdString();
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_FINALISED_FLG = 'Y' AND TM_DOCNO IS NOT NULL").toInt(), 160);
     // the numbers in the documents' order
-    for (size_t i = 1; i < outcomes.size(); ++i) EXPECT_EQ(outcomes[i].docNo, outcomes[i - 1].docNo + 1) << i;
+    for (size_t i = 1; i < outcomes.size(); ++i) EXPECT_EQ(outcomes[i].docNo, orv::doc::Doc_No(outcomes[i - 1].docNo.value() + 1)) << i;
     EXPECT_EQ(Scalar("SELECT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {outcomes[7].trxId})
                   .toString(),
               awkward + "7");
@@ -212,7 +214,7 @@ TEST_F(BulkPosting, AManyDocumentCommitLeavesWhatPostingOneByOneLeaves) {
     conn().Execute("DELETE FROM ZB_FIN_GLBALANCES_DAILY");
     conn().Execute("DELETE FROM ZB_FIN_GLBALANCES");
     conn().Execute("DELETE FROM ZB_FIN_TRXMAIN");
-    for (auto& d : again) ASSERT_GT(Save_Document(d.header, d.lines, true), 0);
+    for (auto& d : again) ASSERT_GT(Save_Document(d.header, d.lines, true).value(), 0);
     EXPECT_EQ(Balances(), bulk);
     EXPECT_EQ(days(), bulkDays);
 }

@@ -116,12 +116,12 @@ TEST_F(DocumentLimits, TheWidestAmountReadsBackToThePaisaAndOnePaisaMoreIsRefuse
         const qint32 saved = Save(QDate(2024, 4, 4), k.lines);
         ASSERT_GT(saved, 0);
         const QVariant savedRows = Rows();
-        const auto posted = Post_Docs_In_Bulk({saved}, 10);
+        const auto posted = Post_Docs_In_Bulk({orv::doc::Trx_Id(saved)}, 10);
         EXPECT_FALSE(posted.at(0).posted);
         refused(posted.at(0).message);
         orv::ui::Reset_Message_Test_State();
         qint32 one = saved;
-        EXPECT_FALSE(Post_Doc(one));
+        EXPECT_FALSE(Post_Doc(orv::doc::Trx_Id(one)));
         ASSERT_EQ(Messages().size(), 1);
         refused(Messages().front());
         EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", {saved}).toInt(),

@@ -57,11 +57,11 @@ protected:
         Post(QDate(2024, 5, 8), {L(0, "3901", "D", 9), L(1, "1000", "C", 9)});
         // Company 2's journal charged to company 1 counts for company 1.
         Trx_Header h = Header(QDate(2024, 5, 7));
-        h.srcCompany = 2;
+        h.srcCompany = orv::doc::Company_Id(2);
         Trx_Line a = Tagged(L(0, "5000", "D", 11), "T2", "");
         Trx_Line b = L(1, "1000", "C", 11);
-        a.chargeCompany = b.chargeCompany = 1;
-        other = Save_Document(h, {a, b}, true);
+        a.chargeCompany = b.chargeCompany = orv::doc::Company_Id(1);
+        other = Save_Document(h, {a, b}, true).value();
         ASSERT_NE(other, 0);
         // Unposted lines count nowhere.
         Save(QDate(2024, 5, 9), {Tagged(L(0, "5000", "D", 1000), "T2", ""), L(1, "1000", "C", 1000)});

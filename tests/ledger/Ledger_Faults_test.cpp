@@ -22,7 +22,7 @@ TEST_F(LedgerFaults, ALinkOnALineWhoseGlTakesNoPartyIsAReferenceAndMovesNothing)
     // exist (gaps in the numbers), at a line that is no bill, and even at a
     // real bill; none of them is a settlement
     auto ref = [](Trx_Line l, qint32 trx, int sr) {
-        l.linkTrxId = trx;
+        l.linkTrxId = orv::doc::Trx_Id(trx);
         l.linkSrNo = sr;
         return l;
     };
@@ -50,7 +50,7 @@ TEST_F(LedgerFaults, AmountsAreStoredInWholePaiseAndPostedAsStored) {
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 50.005 WHERE TM_TRXID = ? AND TM_SRNO = 1", {own});
     conn().BeginTrans();
     qint32 id = own;
-    ASSERT_TRUE(Post_Doc(id)) << Messages().join(' ').toStdString();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id))) << Messages().join(' ').toStdString();
     conn().CommitTrans();
     for (const qint32 doc : {saved, own}) {
         SCOPED_TRACE(doc);

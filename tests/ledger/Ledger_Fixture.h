@@ -63,7 +63,7 @@ protected:
         Trx_Line l = L(srNo, gl, side, amount);
         l.partyType = gl == QLatin1String("2100") ? QStringLiteral("S") : QStringLiteral("C");
         l.partyCode = party;
-        l.linkTrxId = billTrx;
+        l.linkTrxId = orv::doc::Trx_Id(billTrx);
         l.linkSrNo = billSr;
         return l;
     }
@@ -71,7 +71,7 @@ protected:
                              const QString& supl = QStringLiteral("00")) {
         Trx_Header h;
         h.year = QStringLiteral("2025");
-        h.srcCompany = 1;
+        h.srcCompany = orv::doc::Company_Id(1);
         h.trxType = type;
         h.period = QDate(day.year(), day.month(), 1);
         h.suplNo = supl;
@@ -92,7 +92,7 @@ protected:
     }
     static qint32 Guarded_Save(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
         qint32 id = 0;
-        orv::ui::Guard([&] { id = Save_Document(h, lines, post); });
+        orv::ui::Guard([&] { id = Save_Document(h, lines, post).value(); });
         return id;
     }
 

@@ -51,7 +51,7 @@ protected:
             int kind = 0;
             Trx_Document d = orv::test::MakeDocument(rnd, gls, bills, QStringLiteral("JV"), &kind);
             if (d.header.period == kJun && i % 2) d.header.suplNo = QStringLiteral("01");
-            const qint32 id = Save_Document(d.header, d.lines, true);
+            const qint32 id = Save_Document(d.header, d.lines, true).value();
             ASSERT_GT(id, 0) << orv::ui::Shown_Message_Texts().join('\n').toStdString();
             if (kind == 0) bills.push_back({id, d.lines[0].partyCode, d.lines[0].paise});
         }
@@ -76,13 +76,13 @@ protected:
     void Memo(const QDate& period, qint64 paise) {
         Trx_Header h;
         h.year = QStringLiteral("2025");
-        h.srcCompany = 1;
+        h.srcCompany = orv::doc::Company_Id(1);
         h.trxType = QStringLiteral("MJV");
         h.period = period;
         h.docDate = QDateTime(period.addDays(4), QTime(9, 0));
         const double amount = orv::money::FromPaise(paise);
         ASSERT_GT(Save_Document(h, {orv::test::Line_Of(1, "5000", "D", amount), orv::test::Line_Of(2, "1000", "C", amount)},
-                                true),
+                                true).value(),
                   0);
     }
     static std::map<QString, std::pair<qint64, qint64>> Sums(const std::vector<Ledger_Line>& lines) {

@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
             orv::db::Recordset rs(c);
             rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_FINALISED_FLG = 'N' ORDER BY TM_TRXID ") +
                     (args.at(bulk + 1) == QLatin1String("desc") ? QStringLiteral("DESC") : QStringLiteral("ASC")));
-            std::vector<qint32> ids;
-            for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs[0].Int());
+            std::vector<orv::doc::Trx_Id> ids;
+            for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs[0].TrxId());
             for (const Bulk_Outcome& o : Post_Docs_In_Bulk(ids, args.at(bulk + 2).toInt())) {
-                if (o.posted) std::printf("posted %d\n", o.trxId);
-                else std::printf("unposted %d %s\n", o.trxId, qPrintable(o.message));
+                if (o.posted) std::printf("posted %lld\n", o.trxId.value());
+                else std::printf("unposted %lld %s\n", o.trxId.value(), qPrintable(o.message));
             }
             std::fflush(stdout);
         } catch (const orv::db::DbError& e) {
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
             const QDate date = QDate(2024, 4, day).addMonths(month);
             Trx_Header h;
             h.year = QStringLiteral("2025");
-            h.srcCompany = 1;
+            h.srcCompany = orv::doc::Company_Id(1);
             h.trxType = trxType;
             h.period = QDate(date.year(), date.month(), 1);
             h.docDate = QDateTime(date, QTime(9, 0));
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                 Trx_Line settle = orv::test::Line_Of(2, QStringLiteral("2000"), QStringLiteral("C"), part);
                 settle.partyType = QStringLiteral("C");
                 settle.partyCode = rs["TM_PARTYCODE"].Str();
-                settle.linkTrxId = rs["TM_TRXID"].Int();
+                settle.linkTrxId = orv::doc::Trx_Id(rs["TM_TRXID"].Int());
                 settle.linkSrNo = rs["TM_SRNO"].Int();
                 lines = {orv::test::Line_Of(1, QStringLiteral("1000"), QStringLiteral("D"), part), settle};
             } else {
@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
             }
             orv::ui::Reset_Message_Test_State();
             qint32 id = 0;
-            orv::ui::Guard([&] { id = Save_Document(h, lines, true); });
-            if (id) std::printf("ok %d %lld\n", id, static_cast<long long>(h.docNo));
+            orv::ui::Guard([&] { id = Save_Document(h, lines, true).value(); });
+            if (id) std::printf("ok %d %lld\n", id, static_cast<long long>(h.docNo.value()));
             else std::printf("refused %s\n", qPrintable(orv::ui::Shown_Message_Texts().value(0)));
             std::fflush(stdout);
         }

@@ -104,7 +104,7 @@ TEST_F(Posting, RefusalsChangeNothingAndSayWhy) {
         {"cancelled",
          [](Posting& t) {
              qint32 id = t.Save(QDate(2024, 4, 5), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
-             EXPECT_TRUE(Cancel_Doc(id));
+             EXPECT_TRUE(Cancel_Doc(orv::doc::Trx_Id(id)));
              return id;
          },
          "is cancelled"},
@@ -116,7 +116,7 @@ TEST_F(Posting, RefusalsChangeNothingAndSayWhy) {
         const QVariant balancesBefore = Scalar("SELECT SUM(GB_PERIOD_DR) + SUM(GB_PERIOD_CR) + count(*) FROM ZB_FIN_GLBALANCES");
         const QVariant statusBefore = Scalar("SELECT MIN(TM_FINALISED_FLG) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id});
         orv::ui::Reset_Message_Test_State();
-        EXPECT_FALSE(Post_Doc(id));
+        EXPECT_FALSE(Post_Doc(orv::doc::Trx_Id(id)));
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages().front().startsWith("Error : ")) << Messages().front().toStdString();
         EXPECT_TRUE(Messages().front().contains(QLatin1String(rc.words))) << Messages().front().toStdString();
@@ -144,7 +144,7 @@ TEST_F(Posting, OpenItemsSettleToExactlyZeroAndReopenOnTheirOwnSide) {
     EXPECT_TRUE(Scalar("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {first}).isNull());
     qint32 billId = bill;
     orv::ui::Reset_Message_Test_State();
-    EXPECT_FALSE(Check_Doc_Reversible(billId));
+    EXPECT_FALSE(Check_Doc_Reversible(orv::doc::Trx_Id(billId)));
     EXPECT_EQ(Messages(), QStringList{"Payment/Receipt already made or Document already Linked, Cannot reverse"});
 
     // the inverse of a settlement (a line on the bill's own side) reopens it
@@ -166,11 +166,11 @@ TEST_F(Posting, ABillAndItsSettlementInOneDocument) {
     Trx_Header h = Header(QDate(2024, 4, 2));
     conn().BeginTrans();
     h.trxId = Get_Next_Trx_Id();
-    h.docNo = 77;
+    h.docNo = orv::doc::Doc_No(77);
     Insert_Trx_Lines(h, {Bill(1, "2000", "D", 500), L(2, "4000", "C", 500), L(3, "1000", "D", 200),
-                         Settle(4, "2000", "C", 200, h.trxId, 1)});
-    qint32 trx = h.trxId;
-    ASSERT_TRUE(Post_Doc(trx)) << Messages().join(' ').toStdString();
+                         Settle(4, "2000", "C", 200, h.trxId.value(), 1)});
+    qint32 trx = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(trx))) << Messages().join(' ').toStdString();
     conn().CommitTrans();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {trx}), 30000);
     ExpectBooksClean();
@@ -232,10 +232,10 @@ TEST_F(Posting, InsideTheCallersTransactionItSeesUncommittedRowsAndFollowsTheCal
     orv::test::Add_Run(conn(), 1, kMar, QStringLiteral("99"));
     Trx_Header h = Header(QDate(2025, 3, 31), "JV", "99");
     h.trxId = Get_Next_Trx_Id();
-    h.docNo = 1;
+    h.docNo = orv::doc::Doc_No(1);
     Insert_Trx_Lines(h, {L(1, "4000", "D", 10), L(2, "2100", "C", 10)});
-    qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id)) << Messages().join(' ').toStdString();
+    qint32 id = h.trxId.value();
+    ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id))) << Messages().join(' ').toStdString();
     EXPECT_TRUE(conn().InTransaction());
     conn().RollbackTrans();
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_GLBALANCES").toInt(), 0);
@@ -245,10 +245,10 @@ TEST_F(Posting, InsideTheCallersTransactionItSeesUncommittedRowsAndFollowsTheCal
     conn().BeginTrans();
     Trx_Header bad = Header(QDate(2024, 4, 9));
     bad.trxId = Get_Next_Trx_Id();
-    bad.docNo = 2;
+    bad.docNo = orv::doc::Doc_No(2);
     Insert_Trx_Lines(bad, {L(1, "5000", "D", 10), L(2, "1000", "C", 9)});
-    qint32 badId = bad.trxId;
-    EXPECT_FALSE(Post_Doc(badId));
+    qint32 badId = bad.trxId.value();
+    EXPECT_FALSE(Post_Doc(orv::doc::Trx_Id(badId)));
     EXPECT_TRUE(conn().InTransaction());
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", {badId}).toInt(), 2);
     conn().CommitTrans();
@@ -258,30 +258,30 @@ TEST_F(Posting, InsideTheCallersTransactionItSeesUncommittedRowsAndFollowsTheCal
 TEST_F(Posting, CancelActsOnlyOnAnUnpostedDocument) {
     qint32 saved = Save(QDate(2024, 4, 5), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
     qint32 posted = Post(QDate(2024, 4, 5), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
-    ASSERT_TRUE(Cancel_Doc(saved));
+    ASSERT_TRUE(Cancel_Doc(orv::doc::Trx_Id(saved)));
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'C'", {saved}).toInt(), 2);
     orv::ui::Reset_Message_Test_State();
-    EXPECT_FALSE(Cancel_Doc(posted));
+    EXPECT_FALSE(Cancel_Doc(orv::doc::Trx_Id(posted)));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error : Document %1 is already posted").arg(posted)});
-    EXPECT_FALSE(Cancel_Doc(saved));
+    EXPECT_FALSE(Cancel_Doc(orv::doc::Trx_Id(saved)));
     ExpectBooksClean();
 }
 
 TEST_F(Posting, TheReversalGuardComparesTotalsOfTheOwnBillsInPaise) {
     // a journal whose party lines are not its own bills may go
     qint32 plain = Post(QDate(2024, 4, 5), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
-    EXPECT_TRUE(Check_Doc_Reversible(plain));
+    EXPECT_TRUE(Check_Doc_Reversible(orv::doc::Trx_Id(plain)));
     // bills of 100 Dr and 100 Cr, each settled down to 60: the totals agree
     qint32 pair = Post(QDate(2024, 4, 5), {Bill(1, "2000", "D", 100), Bill(2, "2100", "C", 100)});
     ASSERT_GT(Post(QDate(2024, 4, 6), {Settle(1, "2000", "C", 40, pair, 1), L(2, "1000", "D", 40)}), 0);
     ASSERT_GT(Post(QDate(2024, 4, 6), {Settle(1, "2100", "D", 40, pair, 2), L(2, "1000", "C", 40)}), 0);
-    EXPECT_TRUE(Check_Doc_Reversible(pair));
+    EXPECT_TRUE(Check_Doc_Reversible(orv::doc::Trx_Id(pair)));
     // an empty balance counts as 0
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ?", {plain});
     qint32 bill = Post(QDate(2024, 4, 7), {Bill(1, "2000", "D", 0.10), L(2, "4000", "C", 0.10)});
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill});
     orv::ui::Reset_Message_Test_State();
-    EXPECT_FALSE(Check_Doc_Reversible(bill));
+    EXPECT_FALSE(Check_Doc_Reversible(orv::doc::Trx_Id(bill)));
     EXPECT_EQ(Messages().size(), 1);
 }
 

@@ -47,8 +47,8 @@ protected:
     qint32 Bank_Doc(const QDate& day, int account, const std::vector<Trx_Line>& lines, bool post = true,
                     const QString& supl = QStringLiteral("00"), int company = 1) {
         Trx_Header h = Header(day, QStringLiteral("JV"), supl);
-        h.srcCompany = company;
-        const qint32 id = Save_Document(h, lines, post);
+        h.srcCompany = orv::doc::Company_Id(company);
+        const qint32 id = Save_Document(h, lines, post).value();
         EXPECT_NE(id, 0);
         conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_BANK_CODE = ? WHERE TM_TRXID = ?"), {account, id});
         return id;

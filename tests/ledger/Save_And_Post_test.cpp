@@ -18,15 +18,15 @@ TEST_F(SaveAndPost, TheNumberIsDrawnLastAndAFailedNumberUndoesThePosting) {
 
     Trx_Header first = Header(QDate(2024, 4, 3));
     Trx_Header second = Header(QDate(2024, 4, 4));
-    ASSERT_GT(Save_Document(first, lines, true), 0) << Messages().join(' ').toStdString();
-    ASSERT_GT(Save_Document(second, lines, true), 0);
-    EXPECT_EQ(second.docNo, first.docNo + 1);
+    ASSERT_GT(Save_Document(first, lines, true).value(), 0) << Messages().join(' ').toStdString();
+    ASSERT_GT(Save_Document(second, lines, true).value(), 0);
+    EXPECT_EQ(second.docNo, orv::doc::Doc_No(first.docNo.value() + 1));
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DOCNO = ?", {second.trxId, second.docNo})
                   .toInt(), 2);
     Trx_Header typed = Header(QDate(2024, 4, 5), "MAN");
     typed.autoNumber = false;
-    typed.docNo = 45;
-    ASSERT_GT(Save_Document(typed, lines, true), 0);
+    typed.docNo = orv::doc::Doc_No(45);
+    ASSERT_GT(Save_Document(typed, lines, true).value(), 0);
     EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'MAN'").toInt(), 46);
 
     struct Case {
@@ -43,9 +43,9 @@ TEST_F(SaveAndPost, TheNumberIsDrawnLastAndAFailedNumberUndoesThePosting) {
         orv::ui::Reset_Message_Test_State();
         Trx_Header h = Header(QDate(2024, 4, 6), k.type);
         h.autoNumber = k.autoNumber;
-        h.docNo = 45;
+        h.docNo = orv::doc::Doc_No(45);
         // Refused or failed, it is shown by the handler's guard once rolled back.
-        EXPECT_FALSE(orv::ui::Guard([&] { Save_Document(h, lines, true); }));
+        EXPECT_FALSE(orv::ui::Guard([&] { Save_Document(h, lines, true).value(); }));
         EXPECT_EQ(Messages(), QStringList{k.message});
         EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN"), rows);
         EXPECT_EQ(Balance(QDate(2024, 4, 1), "4000").cr, income);

@@ -21,9 +21,9 @@ protected:
         b.company = 1;
         b.trxType = QStringLiteral("BPV");
         b.autoGenerate = b.loadedAutoGenerate = QStringLiteral("Y");
-        b.start = b.loadedStart = 1;
-        b.end = 999;
-        b.next = b.loadedNext = 1;
+        b.start = b.loadedStart = orv::doc::Doc_No(1);
+        b.end = orv::doc::Doc_No(999);
+        b.next = b.loadedNext = orv::doc::Doc_No(1);
         b.stored = true;
         return b;
     }
@@ -35,8 +35,8 @@ protected:
     }
     void Number_Two_Documents() {
         conn().BeginTrans();
-        EXPECT_EQ(Get_Next_Doc_No(QStringLiteral("2025"), QStringLiteral("1"), QStringLiteral("BPV")), 1);
-        EXPECT_EQ(Get_Next_Doc_No(QStringLiteral("2025"), QStringLiteral("1"), QStringLiteral("BPV")), 2);
+        EXPECT_EQ(Get_Next_Doc_No(QStringLiteral("2025"), orv::doc::Company_Id(1), QStringLiteral("BPV")), orv::doc::Doc_No(1));
+        EXPECT_EQ(Get_Next_Doc_No(QStringLiteral("2025"), orv::doc::Company_Id(1), QStringLiteral("BPV")), orv::doc::Doc_No(2));
         conn().CommitTrans();
     }
 };
@@ -44,8 +44,8 @@ protected:
 TEST_F(BarrelWrites, AnUnusedBarrelTakesEveryChange) {
     Barrel_Edit b = Loaded();
     b.autoGenerate = QStringLiteral("N");
-    b.start = b.next = 100;
-    b.end = 500;
+    b.start = b.next = orv::doc::Doc_No(100);
+    b.end = orv::doc::Doc_No(500);
     Write_Barrel(conn(), b);
     EXPECT_EQ(Stored(), QStringLiteral("N 100-500 next 100"));
 }
@@ -54,15 +54,15 @@ TEST_F(BarrelWrites, AnEditorThatReadTheBarrelBeforeDocumentsNeverWindsItsNumber
     Number_Two_Documents();
     // Nothing but the end number changed: that alone is written.
     Barrel_Edit b = Loaded();
-    b.end = 2000;
+    b.end = orv::doc::Doc_No(2000);
     Write_Barrel(conn(), b);
     EXPECT_EQ(Stored(), QStringLiteral("Y 1-2000 next 3"));
 
     // A changed start, next or flag is refused, and the barrel stays.
     for (int field = 0; field < 3; ++field) {
         Barrel_Edit changed = Loaded();
-        if (field == 0) changed.start = changed.next = 50;
-        if (field == 1) changed.next = 2;
+        if (field == 0) changed.start = changed.next = orv::doc::Doc_No(50);
+        if (field == 1) changed.next = orv::doc::Doc_No(2);
         if (field == 2) changed.autoGenerate = QStringLiteral("N");
         conn().BeginTrans();
         try {
@@ -79,10 +79,10 @@ TEST_F(BarrelWrites, AnEditorThatReadTheBarrelBeforeDocumentsNeverWindsItsNumber
 TEST_F(BarrelWrites, ABarrelLoadedAfterUseKeepsItsNumbersWhateverTheEditorHolds) {
     Number_Two_Documents();
     Barrel_Edit b = Loaded();
-    b.loadedNext = 3;  // read used: only the end number is the editor's
-    b.start = 7;
-    b.next = 1;
-    b.end = 40;
+    b.loadedNext = orv::doc::Doc_No(3);  // read used: only the end number is the editor's
+    b.start = orv::doc::Doc_No(7);
+    b.next = orv::doc::Doc_No(1);
+    b.end = orv::doc::Doc_No(40);
     Write_Barrel(conn(), b);
     EXPECT_EQ(Stored(), QStringLiteral("Y 1-40 next 3"));
 }

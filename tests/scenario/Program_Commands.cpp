@@ -28,6 +28,14 @@ Session_Value Number_Value(T& v) {
                 v = static_cast<T>(n);
             }};
 }
+Session_Value Company_Value(orv::doc::Company_Id& v) {
+    return {[&v] { return QString::number(v.value()); }, [&v](const QString& t) {
+                bool ok = false;
+                const int n = t.toInt(&ok);
+                if (!ok) throw Step_Failed(QStringLiteral("a number expected, not %1").arg(t));
+                v = orv::doc::Company_Id(n);
+            }};
+}
 
 // Every value of the session, by its name in the program.
 const std::map<QString, Session_Value>& Session_Values() {
@@ -35,7 +43,7 @@ const std::map<QString, Session_Value>& Session_Values() {
         {"g_AppDataPath", Text_Value(g_AppDataPath)},
         {"g_AppRevision", Number_Value(g_AppRevision)},
         {"g_CentreWidthAdjust", Number_Value(g_CentreWidthAdjust)},
-        {"g_CompanyId", Number_Value(g_CompanyId)},
+        {"g_CompanyId", Company_Value(g_CompanyId)},
         {"g_ContraGL", Text_Value(g_ContraGL)},
         {"g_ConvBackdateYN", Text_Value(g_ConvBackdateYN)},
         {"g_ApproveMode", Number_Value(g_ApproveMode)},

@@ -238,10 +238,10 @@ TEST_F(OpenClose, EveryPostingPathCarriesIntoALaterOpenYear) {
     ASSERT_GT(Journal(QDate(2024, 5, 4), {L(1, "5000", "D", 13), L(2, "2100", "C", 13)}), 0);
     ExpectBalancesHold("saved and posted in one call");
 
-    std::vector<qint32> ids;
+    std::vector<orv::doc::Trx_Id> ids;
     for (int i = 0; i < 3; ++i)
-        ids.push_back(Journal(QDate(2024, 5, 10 + i), {L(1, "5100", "D", 7 + i), L(2, "1000", "C", 7 + i)}, false));
-    ids.push_back(Journal(QDate(2025, 4, 10), {L(1, "5100", "D", 5), L(2, "1000", "C", 5)}, false));
+        ids.emplace_back(Journal(QDate(2024, 5, 10 + i), {L(1, "5100", "D", 7 + i), L(2, "1000", "C", 7 + i)}, false));
+    ids.emplace_back(Journal(QDate(2025, 4, 10), {L(1, "5100", "D", 5), L(2, "1000", "C", 5)}, false));
     for (const auto& o : Post_Docs_In_Bulk(ids, 2)) EXPECT_TRUE(o.posted) << o.message.toStdString();
     ExpectBalancesHold("saved documents posted in bulk");
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
             const int first = args.at(claim + 3).toInt(), count = args.at(claim + 4).toInt();
             for (int n = first; n < first + count; ++n) {
                 c.BeginTrans();
-                const bool won = Claim_Typed_Doc_No(n, year, QStringLiteral("1"), type);
+                const bool won = Claim_Typed_Doc_No(orv::doc::Doc_No(n), year, orv::doc::Company_Id(1), type);
                 if (won)
                     c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
                                              "TM_TRXTYPE, TM_DOCNO) VALUES (?, 1, ?, 1, ?, ?)"),

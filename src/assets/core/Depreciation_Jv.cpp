@@ -81,9 +81,9 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
             {out.trxType, r.company, year});
     if (rs.RecordCount() == 0 || rs["TB_NEXT_NUMBER"].IsNull())
         throw Jv_Refusal(QStringLiteral("Document barrel for Computer generated JV for year %1 not defined").arg(year));
-    out.docNo = rs["TB_NEXT_NUMBER"].Lng();
+    out.docNo = rs["TB_NEXT_NUMBER"].DocNo();
     orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
-        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo + 1)
+        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo.value() + 1)
         .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, r.company, year});
 
     // The rows still pending are claimed for this journal: a second run

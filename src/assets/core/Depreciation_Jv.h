@@ -1,6 +1,7 @@
 #pragma once
 // The depreciation journal voucher: a company's pending depreciation rows of
 // one period taken into the ledger as one posted computer-generated journal.
+#include "platform/db/Doc_Types.h"
 #include "platform/db/Refusal.h"
 
 #include <QDate>
@@ -27,9 +28,9 @@ struct Depre_Jv_Request {
 };
 
 struct Depre_Jv_Result {
-    qint32 trxId = 0;
+    orv::doc::Trx_Id trxId;
     QString trxType;
-    qint64 docNo = 0;
+    orv::doc::Doc_No docNo;
     int lines = 0;
 };
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int kJvLeaseCapitalise = 15;
 }
 
-Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r, qint32 trxId) {
+Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r, orv::doc::Trx_Id trxId) {
     Lease_Recorded out;
     out.trxId = trxId;
     Recordset rs(c);
@@ -59,9 +59,9 @@ Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recordin
             {out.trxType, company, year});
     if (rs.Eof() || rs["TB_NEXT_NUMBER"].IsNull())
         throw Lease_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(r.startYearCode));
-    out.docNo = rs["TB_NEXT_NUMBER"].Lng();
+    out.docNo = rs["TB_NEXT_NUMBER"].DocNo();
     orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
-        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo + 1)
+        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo.value() + 1)
         .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, company, year});
 
     const QDateTime now = c.ServerNow();
@@ -106,13 +106,13 @@ Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recordin
     return out;
 }
 
-qint32 Lease_Journal_Trx_Id() {
+orv::doc::Trx_Id Lease_Journal_Trx_Id() {
     g_JvTrx = kJvLeaseCapitalise;
     return Get_Next_Trx_Id();
 }
 
 Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r) {
-    const qint32 trxId = Lease_Journal_Trx_Id();
+    const orv::doc::Trx_Id trxId = Lease_Journal_Trx_Id();
     orv::db::Transaction trx(c);
     const Lease_Recorded out = Write_Lease_In_Books(c, r, trxId);
     trx.Commit();

@@ -3,6 +3,7 @@
 // (debit the asset-addition GL, credit the lease payable GL, against the
 // lessor) and the asset line staged for capitalisation, ownership "L".
 #include "assets/core/Leases.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QString>
@@ -32,9 +33,9 @@ struct Lease_Recording {
 };
 
 struct Lease_Recorded {
-    qint32 trxId = 0;
+    orv::doc::Trx_Id trxId;
     QString trxType;
-    qint64 docNo = 0;
+    orv::doc::Doc_No docNo;
     qint64 costPaise = 0;
 };
 
@@ -46,7 +47,7 @@ struct Lease_Recorded {
 Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r);
 // The same inside the caller's transaction on `c` (a form's save flow), the
 // journal's transaction id drawn by Lease_Journal_Trx_Id.
-Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r, qint32 trxId);
-qint32 Lease_Journal_Trx_Id();
+Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r, orv::doc::Trx_Id trxId);
+orv::doc::Trx_Id Lease_Journal_Trx_Id();
 
 } // namespace orv::assets

@@ -102,7 +102,7 @@ Retirement_Jv Create_Retirement_Jv(Connection& c, const Retire_Asset& a, const R
 
     Trx_Header h;
     h.year = e.period.year;
-    h.srcCompany = a.company;
+    h.srcCompany = orv::doc::Company_Id(a.company);
     h.trxType = jv.trxType;
     h.period = e.period.period;
     h.suplNo = e.period.suplNo;

@@ -83,9 +83,9 @@ struct Retirement_Entry {
 
 // The posted journal, as its summary shows it.
 struct Retirement_Jv {
-    qint32 trxId = 0;
+    orv::doc::Trx_Id trxId;
     QString trxType;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Doc_No docNo;
     qint64 newAssetId = 0;  // partial: the row split off for the retired part
     QString gl[4], side[4];
     qint64 amount[4] = {0, 0, 0, 0};

@@ -108,7 +108,7 @@ void Ast_DepreJV::Cmd_JV_Click() {
     r.user = g_UserShortName.trimmed();
     const orv::assets::Depre_Jv_Result done = orv::assets::Create_Depreciation_Jv(App_Conn(), r);
     Cmd_JV->setEnabled(false);
-    MsgBox(QStringLiteral("JV No %1/%2 Created").arg(done.trxType).arg(done.docNo), vbOKOnly);
+    MsgBox(QStringLiteral("JV No %1/%2 Created").arg(done.trxType, orv::doc::Doc_No_Text(done.docNo)), vbOKOnly);
 }
 
 void Ast_DepreJV::Cmd_Pending_JV_Click() {

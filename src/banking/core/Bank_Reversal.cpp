@@ -107,7 +107,7 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         if (r.kind.trimNarration) particulars = particulars.trimmed();
         const QString reason = r.reason.trimmed();
         const qint32 docJvTrx = rows["TM_JVTRX"].Int();
-        const qint32 journal = Get_Next_Trx_Id();
+        const orv::doc::Trx_Id journal = Get_Next_Trx_Id();
 
         const QString trxType = Generated_Jv_Type(c, company);
         if (trxType.isEmpty()) throw Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0);
@@ -202,7 +202,7 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
             c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 
-        if (r.kind.companions) r.kind.companions(c, r.trxId, journal);
+        if (r.kind.companions) r.kind.companions(c, r.trxId, static_cast<qint32>(journal.value()));
 
         // The number last, as every poster takes it: the barrel stays locked
         // only from here to the commit.
@@ -211,12 +211,12 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         } catch (const orv::db::DbError& e) {
             throw Reversal_Refused(Bank_Reversal_Outcome::Failed, QStringLiteral("Error : ") + e.Description);
         }
-        const orv::doc::Doc_No docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
+        const orv::doc::Doc_No docNo = Get_Next_Doc_No(r.year, orv::doc::Company_Id(company), trxType);
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set("TM_DOCNO", docNo)
             .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
         trx.Commit();
-        return journal;
+        return static_cast<qint32>(journal.value());
     } catch (const orv::db::DbError& e) {
         throw Reversal_Refused(Bank_Reversal_Outcome::Failed, e.Description);
     }

@@ -31,7 +31,7 @@ QVariant Converted(qint64 paise, double rate) {
 
 } // namespace
 
-Saved_Transfer Save_Transfer(const Transfer_Doc& d, qint32* trxIdTaken) {
+Saved_Transfer Save_Transfer(const Transfer_Doc& d, orv::doc::Trx_Id* trxIdTaken) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     const Saved_Transfer saved = Write_Transfer(c, d, trxIdTaken);
@@ -39,13 +39,13 @@ Saved_Transfer Save_Transfer(const Transfer_Doc& d, qint32* trxIdTaken) {
     return saved;
 }
 
-Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, qint32* trxIdTaken) {
+Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, orv::doc::Trx_Id* trxIdTaken) {
     for (const Line& l : d.lines)
         if (const QString refusal = Check_Line(l); !refusal.isEmpty()) throw Voucher_Refusal(refusal, orv::ui::vbInformation);
     const qint64 net = Transfer_Net_Paise(d);
     if (net < 0) throw Voucher_Refusal(QStringLiteral("Net Amount cannot be Debit"), orv::ui::vbOKOnly);
 
-    const QString company = QString::number(d.company);
+    const orv::doc::Company_Id company(d.company);
     Saved_Transfer saved;
 
     // The number first: the barrel row stays locked until the commit.
@@ -54,7 +54,7 @@ Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, qin
         saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
         if (Check_Doc_No_Exists(saved.docNo, d.year, company, d.trxType, QStringLiteral("ZB_FIN_TRXMAIN"))) throw taken();
     } else {
-        saved.docNo = orv::ui::grid::Leading_Number(d.typedDocNo);
+        saved.docNo = orv::doc::Doc_No(static_cast<qint64>(orv::ui::grid::Leading_Number(d.typedDocNo)));
         if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType)) throw taken();
     }
     saved.trxId = Get_Next_Trx_Id();

@@ -47,17 +47,17 @@ struct Transfer_Doc {
 qint64 Transfer_Net_Paise(const Transfer_Doc& doc);
 
 struct Saved_Transfer {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
 };
 
 // Throws orv::vouchers::Voucher_Refusal ("Enter Amount", "Net Amount cannot be
 // Debit", "Voucher Number already exists."), Posting_Refusal or DbError, with
 // everything rolled back. trxIdTaken gets the id as soon as it is drawn.
-Saved_Transfer Save_Transfer(const Transfer_Doc& doc, qint32* trxIdTaken = nullptr);
+Saved_Transfer Save_Transfer(const Transfer_Doc& doc, orv::doc::Trx_Id* trxIdTaken = nullptr);
 
 // Save_Transfer inside the caller's transaction on c (a form's save flow):
 // the caller commits, or rolls back on what this throws.
-Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& doc, qint32* trxIdTaken = nullptr);
+Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& doc, orv::doc::Trx_Id* trxIdTaken = nullptr);
 
 } // namespace orv::banking

@@ -116,7 +116,7 @@ void Lease_Rent::Check(const Bank_Doc& doc) const {
 
 void Lease_Rent::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
     orv::db::Connection& c = save.Conn();
-    const qint32 trxId = save.Trx_Id();
+    const orv::doc::Trx_Id trxId = save.Trx_Id();
     const QDateTime now = save.Now();
     // A batch-cheque bank's payment gets its cheque in the batch: the
     // voucher and the schedule keep no number or date.
@@ -151,7 +151,7 @@ void Lease_Rent::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
             header(r, srNo);
             r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
         },
-        {0, 0, d.company, d.year, d.partyName.trimmed(), user, now}, 1);
+        {{}, 0, d.company, d.year, d.partyName.trimmed(), user, now}, 1);
 
     // The instalments: their lines follow the other lines, and each marks
     // its schedule row with its first line. A row someone else paid since it
@@ -210,7 +210,7 @@ void Lease_Rent::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
 void Lease_Rent::Numbered(Bank_Doc_Save& save, const Bank_Doc&, orv::doc::Doc_No docNo) const {
     if (!instalments.empty())
         orv::db::Row(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"))
-            .Set(QStringLiteral("LS_DOCNO"), orv::doc::Doc_No_Value(docNo))
+            .Set(QStringLiteral("LS_DOCNO"), docNo)
             .Update_Any(save.Conn(), QStringLiteral("LS_TRXID = ?"), {save.Trx_Id()});
 }
 

@@ -38,7 +38,7 @@ extern const Voucher_Kind kLeaseRent;
 
 // One ticked open bill: the bill's key and what the knock-off row copies of it.
 struct Knock_Off {
-    qint32 billTrxId = 0;
+    orv::doc::Trx_Id billTrxId;
     int billSrNo = 0;
     QString billSide;                // the bill's balance side; the knock-off takes the other
     std::optional<qint64> amount;    // the paise settled; nothing when the cell held no amount

@@ -91,7 +91,7 @@ void Refuse_Junk(const Line& line, std::initializer_list<int> columns) {
         if (line.Unreadable(c)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
 }
 
-orv::db::Row Vehicle_Row(qint32 trxId, int srNo, const Line& l) {
+orv::db::Row Vehicle_Row(orv::doc::Trx_Id trxId, int srNo, const Line& l) {
     Refuse_Junk(l, {lc::PolicyDate, lc::TaxFrom, lc::TaxTo, lc::PucDate});
     const auto& m = l.vehicle;
     orv::db::Row r(QStringLiteral("ZB_FIN_VM_DETAILS"));

@@ -70,6 +70,6 @@ using orv::entry::Or_Null;
 
 // The vehicle row (ZB_FIN_VM_DETAILS) of a line that names a vehicle; junk
 // in one of its date cells fails the save.
-orv::db::Row Vehicle_Row(qint32 trxId, int srNo, const Line& line);
+orv::db::Row Vehicle_Row(orv::doc::Trx_Id trxId, int srNo, const Line& line);
 
 } // namespace orv::vouchers

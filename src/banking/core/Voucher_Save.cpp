@@ -44,7 +44,7 @@ void Set_Line_Columns(orv::db::Row& r, const Line& l) {
         r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)].trimmed());
 }
 
-void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l) {
+void Insert_Line_Companions(orv::db::Connection& c, orv::doc::Trx_Id trxId, int srNo, const Line& l) {
     using orv::money::DbAmount;
     if (!l.taxType.isEmpty())
         orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
@@ -74,7 +74,7 @@ void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Lin
         .Insert(c);
 }
 
-orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
+orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, orv::doc::Trx_Id trxId, const QString& year, orv::doc::Company_Id company,
                                  const QString& trxType, bool autoNumber, orv::doc::Doc_No typedDocNo) {
     try {
         Post_Doc_In_Save(trxId);
@@ -88,7 +88,7 @@ orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, qint32 trxId, const QSt
     } else if (!Claim_Typed_Doc_No(docNo, year, company, trxType)) {
         throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
     }
-    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set("TM_DOCNO", orv::doc::Doc_No_Value(docNo)).Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set("TM_DOCNO", docNo).Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
     return docNo;
 }
 
@@ -134,7 +134,7 @@ struct Voucher_Panel final : Bank_Panel {
 void Voucher_Panel::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
     orv::db::Connection& c = save.Conn();
     const Voucher_Kind& k = d.kind;
-    const qint32 trxId = save.Trx_Id();
+    const orv::doc::Trx_Id trxId = save.Trx_Id();
 
     // The bills settled, read again under a lock in key order (the order
     // every poster locks them in): a bill settled by someone else since the
@@ -216,7 +216,7 @@ void Voucher_Panel::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
             header(r, srNo);
             r.Set({{"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
         },
-        {0, 0, d.company, d.year, supplier, g_UserShortName, now}, 1);
+        {{}, 0, d.company, d.year, supplier, g_UserShortName, now}, 1);
 
     // Knock-offs: each settles its bill, on the side opposite the bill's.
     int srNo = lastSrNo;
@@ -251,7 +251,7 @@ void Voucher_Panel::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
 
 } // namespace
 
-Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& d, qint32* trxIdTaken) {
+Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& d, orv::doc::Trx_Id* trxIdTaken) {
     static const Voucher_Panel vouchers;
     const Bank_Panel& panel = d.panel ? *d.panel : vouchers;
     panel.Check(d);
@@ -260,7 +260,7 @@ Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& d, qint32* 
     return save.Finish([&](orv::doc::Doc_No docNo) { panel.Numbered(save, d, docNo); });
 }
 
-Saved_Voucher Save_Bank_Doc(const Bank_Doc& d, qint32* trxIdTaken) {
+Saved_Voucher Save_Bank_Doc(const Bank_Doc& d, orv::doc::Trx_Id* trxIdTaken) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     const Saved_Voucher saved = Write_Bank_Doc(c, d, trxIdTaken);
@@ -268,7 +268,7 @@ Saved_Voucher Save_Bank_Doc(const Bank_Doc& d, qint32* trxIdTaken) {
     return saved;
 }
 
-Bank_Doc_Save::Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, qint32* trxIdTaken)
+Bank_Doc_Save::Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, orv::doc::Trx_Id* trxIdTaken)
     : head_(head), c_(c), typed_(Typed_Doc_No(head.autoNumber, head.typedDocNo)) {
     trxId_ = Get_Next_Trx_Id();
     if (trxIdTaken) *trxIdTaken = trxId_;
@@ -306,7 +306,7 @@ int Bank_Doc_Save::Insert_Lines(const std::vector<Line>& lines, const std::funct
 Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(orv::doc::Doc_No)>& numbered) {
     Saved_Voucher saved;
     saved.trxId = trxId_;
-    saved.docNo = Post_And_Number(c_, trxId_, head_.year, QString::number(head_.company), head_.trxType,
+    saved.docNo = Post_And_Number(c_, trxId_, head_.year, orv::doc::Company_Id(head_.company), head_.trxType,
                                   head_.autoNumber, typed_);
     if (numbered) numbered(saved.docNo);
     return saved;
@@ -315,7 +315,7 @@ Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(orv::doc::Doc_No)>&
 bool Carries_Cheque(const Bank_Doc_Head& head, bool payment) { return !(payment && head.batchCheque); }
 
 orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
-    if (autoNumber) return 0;
+    if (autoNumber) return {};
     double typed = 0;
     const bool number = orv::ui::grid::Parse_Number(text, &typed);
     const std::optional<orv::doc::Doc_No> whole = number ? orv::doc::Whole_Doc_No(typed) : std::nullopt;

@@ -50,8 +50,8 @@ qint64 Doc_Net_Paise(const Bank_Doc& doc);
 void Check_Doc_Figures(const Bank_Doc& doc);
 
 struct Saved_Voucher {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
 };
 
 // The one save of every bank document, inside the caller's transaction on
@@ -63,9 +63,9 @@ struct Saved_Voucher {
 // with their companions, one knock-off for each open bill settled (bills
 // re-read under a lock). Throws Voucher_Refusal, Posting_Refusal or
 // orv::db::DbError; the caller's rollback leaves nothing.
-Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& doc, qint32* trxIdTaken = nullptr);
+Saved_Voucher Write_Bank_Doc(orv::db::Connection& c, const Bank_Doc& doc, orv::doc::Trx_Id* trxIdTaken = nullptr);
 // The same in a transaction of its own, committed (the saves outside a form).
-Saved_Voucher Save_Bank_Doc(const Bank_Doc& doc, qint32* trxIdTaken = nullptr);
+Saved_Voucher Save_Bank_Doc(const Bank_Doc& doc, orv::doc::Trx_Id* trxIdTaken = nullptr);
 
 // ---- Shared by the bank documents' saves (the cash and bank vouchers, the
 // lease-rent voucher, the equity bank documents, the conveyance payment)
@@ -73,7 +73,7 @@ Saved_Voucher Save_Bank_Doc(const Bank_Doc& doc, qint32* trxIdTaken = nullptr);
 // The asset waiting for capitalisation that a line with an asset description
 // stages; a line without an in-service date fails the save.
 struct Staging_Of {
-    qint32 trxId = 0;
+    orv::doc::Trx_Id trxId;
     int srNo = 0;
     int company = 0;
     QString year, supplier, enteredBy;
@@ -89,12 +89,12 @@ void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Li
 // caller's transaction commits or rolls back the whole.
 class Bank_Doc_Save {
 public:
-    Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, qint32* trxIdTaken = nullptr);
+    Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, orv::doc::Trx_Id* trxIdTaken = nullptr);
     Bank_Doc_Save(const Bank_Doc_Save&) = delete;
     Bank_Doc_Save& operator=(const Bank_Doc_Save&) = delete;
 
     orv::db::Connection& Conn() const { return c_; }
-    qint32 Trx_Id() const { return trxId_; }
+    orv::doc::Trx_Id Trx_Id() const { return trxId_; }
     const QDateTime& Now() const { return now_; }
 
     // The columns every row of the document carries: its key, year,
@@ -117,8 +117,8 @@ public:
 private:
     const Bank_Doc_Head& head_;
     orv::db::Connection& c_;
-    orv::doc::Doc_No typed_ = 0;
-    qint32 trxId_ = 0;
+    orv::doc::Doc_No typed_;
+    orv::doc::Trx_Id trxId_;
     QDateTime now_;
 };
 
@@ -128,7 +128,7 @@ private:
 bool Carries_Cheque(const Bank_Doc_Head& head, bool payment);
 
 // A manual barrel's typed number, read before the save begins: a text that
-// is no whole number fails the save (DbError 13); 0 for an automatic barrel.
+// is no whole number fails the save (DbError 13); null for an automatic barrel.
 orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text);
 // A number box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text);
@@ -142,12 +142,12 @@ QVariant Null_If_Empty(const QString& text);
 void Set_Line_Columns(orv::db::Row& r, const Line& l);
 // The tax row (when the line has a tax type) and the vehicle row (when it
 // names a vehicle) of a line written as TM_SRNO srNo.
-void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l);
+void Insert_Line_Companions(orv::db::Connection& c, orv::doc::Trx_Id trxId, int srNo, const Line& l);
 // The end of every save: posts the document (a refusal becomes
 // Posting_Refusal), then takes its number (the barrel's next, or the typed
 // one when no document has it: DbError -2147221503 otherwise) and writes it
 // on the rows. The caller commits.
-orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
+orv::doc::Doc_No Post_And_Number(orv::db::Connection& c, orv::doc::Trx_Id trxId, const QString& year, orv::doc::Company_Id company,
                                  const QString& trxType, bool autoNumber, orv::doc::Doc_No typedDocNo);
 
 } // namespace orv::vouchers

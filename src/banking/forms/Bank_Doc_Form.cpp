@@ -165,7 +165,7 @@ bool Bank_Doc_Form::Save_Click() {
     const Bank_Doc doc = Collect_Doc();
     Saved_Voucher saved;
     if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
-    mTrxId = saved.trxId;
+    mTrxId = saved.trxId.value();
     head_.barrelNext = saved.docNo;
     Saved(saved);
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, Save_Button());
@@ -284,7 +284,7 @@ void Bank_Doc_Form::Print_Click() {
 void Bank_Doc_Form::Show_New_Document() {
     optHigh->setChecked(true);
     txtStatus->setText(QStringLiteral("Not Posted"));
-    head_.barrelNext = 0;
+    head_.barrelNext = {};
     head_.autoNumber = QStringLiteral("N");
     cmdSave->setEnabled(!viewOnly_);
     if (!txtTrxType->text().isEmpty()) Read_Barrel();

@@ -722,7 +722,7 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
         for (int r = 1; r < g.Rows(); ++r) {
             if (!Detail_Ticked(r)) continue;
             Knock_Off k;
-            k.billTrxId = g.TextMatrix(r, dc::TrxId).toInt();
+            k.billTrxId = orv::doc::Trx_Id(g.TextMatrix(r, dc::TrxId).toInt());
             k.billSrNo = g.TextMatrix(r, dc::SrNo).toInt();
             k.billSide = g.TextMatrix(r, dc::DrCr);
             k.amount = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted));

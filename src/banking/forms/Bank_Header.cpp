@@ -234,7 +234,7 @@ bool Bank_Head::Batch_Cheque() const {
 }
 
 void Bank_Head::Read_Barrel() {
-    Check_Doc_Barrel(voucherNo, barrelStart, barrelEnd, barrelNext, autoNumber, period->year, Company_Text(),
+    Check_Doc_Barrel(voucherNo, barrelStart, barrelEnd, barrelNext, autoNumber, period->year, orv::doc::Company_In(Company_Text()),
                      trxType->text());
 }
 
@@ -249,7 +249,7 @@ bool Bank_Head::Company_Changed(const QString& before) {
     if ((companyInTag ? Tag(company) : company->text()) == before) return false;
     Forget_Account();
     autoNumber = QStringLiteral("N");
-    barrelNext = 0;
+    barrelNext = {};
     voucherNo->setEnabled(true);
     return true;
 }

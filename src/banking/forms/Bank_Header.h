@@ -99,7 +99,7 @@ struct Bank_Head {
     // What the chosen account and the number barrel give.
     QString bankGl;
     double minBalance = 0;
-    orv::doc::Doc_No barrelStart = 0, barrelEnd = 0, barrelNext = 0;
+    orv::doc::Doc_No barrelStart, barrelEnd, barrelNext;
     QString autoNumber = QStringLiteral("N");
 
     // The period left: the number follows its year. The type's button: the

@@ -331,7 +331,7 @@ void Ent_BT::Form_Load() {
     cmdReferences->setEnabled(false);
 }
 
-void Ent_BT::Form_Unload(bool&) { i_trx_id = 0; }
+void Ent_BT::Form_Unload(bool&) { i_trx_id = {}; }
 
 void Ent_BT::Set_Entry_Defaults() {
     const QDate today = Get_Server_Date().date();
@@ -373,7 +373,7 @@ void Ent_BT::Transfer_Amount_Changed() {
 
 void Ent_BT::Read_Barrel() {
     if (!Check_Doc_Barrel(txtDocNo, barrelStart_, barrelEnd_, barrelNext_, autoGenerate_, cmb_period->year,
-                          Tag(txtCompany), txtTrxtype->text()))
+                          orv::doc::Company_In(Tag(txtCompany)), txtTrxtype->text()))
         txtTrxtype->clear();
 }
 
@@ -514,8 +514,9 @@ void Ent_BT::Doc_Date_Left() {
 void Ent_BT::Doc_No_Left() {
     if (txtDocNo->text().isEmpty() || !txtDocNo->isEnabled()) return;
     const double no = Leading_Number(txtDocNo->text());
-    if (no >= barrelStart_ && no <= barrelEnd_) {
-        if (Check_Doc_No_Exists(no, cmb_period->year, Tag(txtCompany), txtTrxtype->text(), QStringLiteral("ZB_FIN_TRXMAIN"))) {
+    if (no >= barrelStart_.value() && no <= barrelEnd_.value()) {
+        if (Check_Doc_No_Exists(orv::doc::Doc_No(static_cast<qint64>(no)), cmb_period->year, orv::doc::Company_In(Tag(txtCompany)),
+                                txtTrxtype->text(), QStringLiteral("ZB_FIN_TRXMAIN"))) {
             MsgBox(QStringLiteral("Voucher Number already exists."), vbExclamation);
             txtDocNo->clear();
         }
@@ -528,7 +529,7 @@ void Ent_BT::Doc_No_Left() {
 // ---------------------------------------------------------------- buttons
 
 void Ent_BT::CmdPrint_Click() {
-    if (i_trx_id != 0) Print_Bank_Transfer(i_trx_id);
+    if (!i_trx_id.IsNull()) Print_Bank_Transfer(i_trx_id.value());
 }
 
 void Ent_BT::cmdReferences_Click() {
@@ -537,8 +538,8 @@ void Ent_BT::cmdReferences_Click() {
 
 void Ent_BT::CmdClear_Click(bool readBarrel) {
     Set_Tag(this, QString());
-    barrelStart_ = barrelEnd_ = barrelNext_ = 0;
-    i_trx_id = 0;
+    barrelStart_ = barrelEnd_ = barrelNext_ = {};
+    i_trx_id = {};
     const QList<QLineEdit*> kept = {txtTrxtype, txtCompany, txtFromBankCode, txtFromBankName, txtFromAccount, txtFromBankGl};
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
         if (kept.contains(box) || box->objectName().isEmpty() || qobject_cast<DTPicker*>(box->parentWidget()) ||
@@ -587,7 +588,7 @@ void Ent_BT::Check_Transfer_Header() {
     if (txtTrxtype->text().isEmpty()) throw fail(QStringLiteral("Transaction type cannot be blank."), vbCritical, cmdTrxType);
     if (autoGenerate_ == QLatin1String("N")) {
         const double no = Leading_Number(txtDocNo->text());
-        if (no < barrelStart_ || no > barrelEnd_)
+        if (no < barrelStart_.value() || no > barrelEnd_.value())
             throw fail(QStringLiteral("Document No should be between ") + orv::doc::Doc_No_Text(barrelStart_) +
                            QStringLiteral(" and ") + orv::doc::Doc_No_Text(barrelEnd_) + QStringLiteral("."),
                        vbInformation);
@@ -719,7 +720,7 @@ void Ent_BT::Populate(int trxId) {
         Grow_Grid_Rows(*VSFTran, rs.RecordCount(), 1);
         int line = 1;
         for (; !rs.Eof(); rs.MoveNext()) {
-            i_trx_id = rs["TM_TRXID"].Value.toInt();
+            i_trx_id = rs["TM_TRXID"].TrxId();
             Set_Tag(txtCompany, rs["TM_SRC_COMPANY"].Str());
             txtCompany->setText(rs["CP_NAME"].Str());
             txtTrxtype->setText(rs["TM_TRXTYPE"].Str());

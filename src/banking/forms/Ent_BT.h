@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
     Q_INVOKABLE void load_graphics();
 
-    qint32 i_trx_id = 0;
+    orv::doc::Trx_Id i_trx_id;
 
     QLineEdit *txtCompany, *txtTrxtype, *txtDocNo, *txtCurr, *txtRate, *txtPeriod, *txtSuplNo;
     QPushButton *cmdCompany, *cmdTrxType, *cmdCurr, *CmdWho;
@@ -79,7 +79,7 @@ private:
 
     QString fromBankGl_;        // the transaction type's net GL code
     double minBalance_ = 0;
-    orv::doc::Doc_No barrelStart_ = 0, barrelEnd_ = 0, barrelNext_ = 0;
+    orv::doc::Doc_No barrelStart_, barrelEnd_, barrelNext_;
     QString autoGenerate_;
     std::unique_ptr<orv::entry::Line_Grid> lines_;
     orv::ui::Save_Flow save_;

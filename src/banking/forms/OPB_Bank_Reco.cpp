@@ -259,7 +259,7 @@ void OPB_Bank_Reco::Write(orv::db::Connection& c) {
     const int last = Last_Line();
     for (int r = 1; r <= last; ++r) {
         if (vsf1->TextMatrix(r, cFlag) == QLatin1String("U")) continue;
-        const qint32 id = Get_Next_Trx_Id();
+        const orv::doc::Trx_Id id = Get_Next_Trx_Id();
         const QDateTime docDate(Cell_Date(vsf1->TextMatrix(r, cDocDate)), QTime(0, 0));
         const qint64 amount = *orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
         orv::db::Row row(QStringLiteral("ZB_FIN_TRXMAIN"));
@@ -275,7 +275,7 @@ void OPB_Bank_Reco::Write(orv::db::Connection& c) {
         row.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), amount);
         row.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), amount);
         row.Insert(c);
-        written_.push_back({r, id});
+        written_.push_back({r, static_cast<qint32>(id.value())});
     }
 }
 

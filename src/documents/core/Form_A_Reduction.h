@@ -74,8 +74,8 @@ struct Save_Input {
 std::pair<QString, int> Validate_Entry(const Save_Input& in);
 
 struct Save_Outcome {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
 };
 // Writes and posts the journal inside the caller's transaction on the
 // session's connection, after reading the deal again under a lock

@@ -37,7 +37,7 @@ qint64 Half_Even_Div(__int128 a, __int128 b) {
     return static_cast<qint64>(neg ? -q : q);
 }
 
-QString Post_Then_Number(qint32 trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
+QString Post_Then_Number(orv::doc::Trx_Id trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
                          const QString& trxType, const QString& source, orv::doc::Doc_No* docNo) {
     try {
         Post_Doc_In_Save(trxId);
@@ -45,25 +45,25 @@ QString Post_Then_Number(qint32 trxId, bool autoNumber, orv::doc::Doc_No typed, 
         return QStringLiteral("Error : ") + e.Description;
     }
     // The number last: its barrel stays locked only from here to the commit.
-    const QString companyText = QString::number(company);
+    const orv::doc::Company_Id companyId(company);
     if (autoNumber) {
-        *docNo = Get_Next_Doc_No(year, companyText, trxType);
+        *docNo = Get_Next_Doc_No(year, companyId, trxType);
     } else {
         *docNo = typed;
-        if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
+        if (!Claim_Typed_Doc_No(typed, year, companyId, trxType))
             throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"), source);
     }
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-        .Set("TM_DOCNO", orv::doc::Doc_No_Value(*docNo))
+        .Set("TM_DOCNO", *docNo)
         .Update_Any(App_Conn(), QStringLiteral("TM_TRXID = ?"), {trxId});
     return {};
 }
 
 orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
-    if (autoNumber) return 0;
+    if (autoNumber) return {};
     const qint64 paise = Leading(text);
     if (paise % 100 != 0) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
-    return paise / 100;
+    return orv::doc::Doc_No(paise / 100);
 }
 
 Rate_Set Rate_Set_On(const QDate& date) {
@@ -205,7 +205,7 @@ void Save_Reduction(orv::db::Connection& c, Reduction_Doc& d, Reduction_Outcome&
                    {"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode},
                    {"TM_DRCR_FLG", settling == debitBalance ? QStringLiteral("C") : QStringLiteral("D")},
                    {"TM_PARTICULARS", settling ? particulars : l.particulars.trimmed()},
-                   {"TM_LINK_TRXID", settling ? l.trxId : out.trxId}, {"TM_LINK_SRNO", settling ? l.srNo : srNo},
+                   {"TM_LINK_TRXID", settling ? QVariant(l.trxId) : QVariant(out.trxId)}, {"TM_LINK_SRNO", settling ? l.srNo : srNo},
                    {"TM_DEAL_TYPE", l.dealType}, {"TM_DEAL_TRXID", l.dealTrxId}, {"TM_SECURITY_ID", l.securityId},
                    {"TM_ENTERED_BY", g_UserShortName}, {"TM_ENTRYDATE", now}, {"TM_GLCODE_ACC", l.glCodeAcc},
                    {"TM_ISSUE_SERIES_ID", l.issueSeries}, {"TM_BILLNO", d.dnRef}, {"TM_STORY", d.story.trimmed()},

@@ -83,7 +83,7 @@ qint64 Half_Even_Div(__int128 a, __int128 b);
 // claimed) and writes it on the rows. A refused posting comes back as its
 // "Error : " message (nothing numbered); a used typed number throws
 // -2147221503 with `source`.
-QString Post_Then_Number(qint32 trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
+QString Post_Then_Number(orv::doc::Trx_Id trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
                          const QString& trxType, const QString& source, orv::doc::Doc_No* docNo);
 
 // A manual barrel's typed number as the reductions read it: the box's
@@ -94,8 +94,8 @@ orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text);
 // What a save came to: the journal's id and number. A refused posting
 // leaves the id it took, and says so.
 struct Reduction_Outcome {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
     bool postRefused = false;
 };
 

@@ -109,7 +109,7 @@ void Line_Columns(const Jv_Header& h, const Ledger_Line& l, const Line_Values& v
     for (const auto& [column, value] : h.lineColumns) r.Set(column, value);
 }
 
-void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, const Line_Values& v, bool upsert = false) {
+void Write_Tax_Row(orv::db::Connection& c, orv::doc::Trx_Id trxId, const Ledger_Line& l, const Line_Values& v, bool upsert = false) {
     const int sr = l.srNo;
     const QVariant amount = orv::money::DbAmount(v.paise);
     // The figures of the row, as the line holds them now.
@@ -145,7 +145,7 @@ void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, c
     }
 }
 
-void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, bool upsert = false) {
+void Write_Vehicle_Row(orv::db::Connection& c, orv::doc::Trx_Id trxId, const Ledger_Line& l, bool upsert = false) {
     const int sr = l.srNo;
     const auto& m = l.vehicle;
     if (upsert && l.saved && m.assetCode.isEmpty()) {
@@ -234,14 +234,14 @@ orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lin
     const bool accrual = h.docCode == 25;
     if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     if (h.check) h.check(c);
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Doc_No docNo;
     QString year = h.year, company = h.company, trxType = h.trxType, suplNo = h.suplNo;
     QVariant period = h.period, docDate = h.docDate;
     QVariant jvTrx = h.jvTrx != 0 ? QVariant(h.jvTrx) : QVariant();
     if (!h.amend) {
         // A typed number is read before anything is drawn: junk fails the
         // save before the barrel moves.
-        orv::doc::Doc_No typed = 0;
+        orv::doc::Doc_No typed;
         if (h.autoGenerate != QLatin1String("Y")) {
             bool ok = false;
             const std::optional<orv::doc::Doc_No> whole = orv::doc::Whole_Doc_No(h.typedNo.trimmed().toDouble(&ok));
@@ -250,10 +250,10 @@ orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lin
         }
         h.trxId = Get_Next_Trx_Id();
         if (h.autoGenerate == QLatin1String("Y")) {
-            docNo = Get_Next_Doc_No(year, company, trxType);
+            docNo = Get_Next_Doc_No(year, orv::doc::Company_In(company), trxType);
         } else {
             docNo = typed;
-            if (!Claim_Typed_Doc_No(docNo, year, company, trxType))
+            if (!Claim_Typed_Doc_No(docNo, year, orv::doc::Company_In(company), trxType))
                 throw DbError(ErrDocNoUsed, QStringLiteral("The Given Voucher No. already used, Enter other"),
                               QStringLiteral("Save Voucher"));
         }
@@ -274,7 +274,7 @@ orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lin
                               QStringLiteral("The document has been posted or cancelled meanwhile. Cannot save"));
         }
         rs.MoveFirst();
-        docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+        docNo = rs["TM_DOCNO"].DocNo();
         year = rs["TM_YEAR"].Str();
         company = rs["TM_SRC_COMPANY"].Str();
         trxType = rs["TM_TRXTYPE"].Str();
@@ -296,7 +296,7 @@ orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lin
         const int sr = l.srNo;
         if (!l.saved) {
             r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", sr}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
-                   {"TM_TRXTYPE", trxType}, {"TM_DOCNO", orv::doc::Doc_No_Value(docNo)}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
+                   {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
                    {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", company}, {"TM_ENTERED_BY", g_UserShortName},
                    {"TM_ENTRYDATE", now}});
             if (jvTrx.isValid() && !jvTrx.isNull()) r.Set(QStringLiteral("TM_JVTRX"), jvTrx);
@@ -322,7 +322,7 @@ orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lin
             if (!l.vehicle.assetCode.isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
         }
     }
-    if (h.afterLines) h.afterLines(c, h.trxId);
+    if (h.afterLines) h.afterLines(c, h.trxId.value());
     return docNo;
 }
 
@@ -345,7 +345,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
     if (rows.RecordCount() == 0) return {};
     if (rows["TM_STATUS"].Str() == QLatin1String("R"))
         return {QStringLiteral("Voucher Already Reversed."), vbInformation, {}};
-    const qint32 revId = Get_Next_Trx_Id();
+    const orv::doc::Trx_Id revId = Get_Next_Trx_Id();
     const QString company = rows["TM_SRC_COMPANY"].Str();
     orv::db::Recordset type(c);
     type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
@@ -374,18 +374,18 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
             return {QStringLiteral("Only a posted voucher can be reversed."), vbInformation, {}};
         }
     }
-    const orv::doc::Doc_No docNo = Get_Next_Doc_No(run.year, company, revType);
+    const orv::doc::Doc_No docNo = Get_Next_Doc_No(run.year, orv::doc::Company_In(company), revType);
     const QDateTime now = c.ServerNow();
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         const QString appl = rows["GM_PARTY_APPL"].Str();
         const bool party = !appl.isEmpty() && appl != QLatin1String("N");
         const int sr = rows["TM_SRNO"].Int();
         const QString particulars = (run.narration + rows["TM_TRXTYPE"].Str() +
-                                     QLatin1Char(' ') + orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rows["TM_DOCNO"])) + QStringLiteral("\r\n") +
+                                     QLatin1Char(' ') + orv::doc::Doc_No_Text(rows["TM_DOCNO"].DocNo()) + QStringLiteral("\r\n") +
                                      reasonTyped)
                                         .trimmed();
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        r.Set({{"TM_TRXID", revId}, {"TM_SRNO", sr}, {"TM_YEAR", run.year}, {"TM_TRXTYPE", revType}, {"TM_DOCNO", orv::doc::Doc_No_Value(docNo)},
+        r.Set({{"TM_TRXID", revId}, {"TM_SRNO", sr}, {"TM_YEAR", run.year}, {"TM_TRXTYPE", revType}, {"TM_DOCNO", docNo},
                {"TM_PERIOD", run.period}, {"TM_SUPL_NO", run.suplNo}, {"TM_DOCDATE", run.docDate}});
         // What the reversal repeats of the journal's line as it stands.
         for (const char* column : {"TM_SRC_COMPANY", "TM_CHARGE_COMPANY", "TM_CHARGE_LOC", "TM_CHARGE_TEAM", "TM_GLCODE",
@@ -430,7 +430,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
         .Set({{"TM_STATUS", "R"}, {"TM_REV_TRXID", revId}, {"TM_REV_REASON", reason}, {"TM_REVERSED_BY", g_UserShortName},
               {"TM_REVERSED_DATE", now}, {"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}})
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
-    if (run.alongside) run.alongside(c, revId);
+    if (run.alongside) run.alongside(c, revId.value());
     try {
         Post_Doc_In_Save(revId);
     } catch (const orv::db::DbError& e) {
@@ -440,7 +440,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
         return {QStringLiteral("Error : ") + e.Description, vbOKOnly, {}};
     }
     trx.Commit();
-    if (reversalId) *reversalId = revId;
+    if (reversalId) *reversalId = revId.value();
     return {QStringLiteral("Document Reversed & Posted"), vbOKOnly, {}};
 }
 

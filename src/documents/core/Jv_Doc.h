@@ -29,7 +29,7 @@ using Ledger_Lines = std::vector<orv::entry::Ledger_Line>;
 struct Jv_Header {
     int docCode = 14;           // 14 general, 21 memorandum
     bool amend = false;         // a loaded, unposted document saved again
-    qint32 trxId = 0;           // the loaded document's id when amending
+    orv::doc::Trx_Id trxId;     // the loaded document's id when amending
     QString company;            // txtCompanyCode
     QString trxType;
     QString typedNo;            // txtVoucherNo, read for a manual barrel

@@ -55,11 +55,11 @@ struct Cell_Reader {
     }
     // A document id (INTEGER): 0 for none; one wider than the column holds
     // is junk, never cut to another document's id.
-    qint32 Trx_Id(int c) const {
+    orv::doc::Trx_Id Trx_Id(int c) const {
         const qint64 v = Id(c).value_or(0);
-        if (v == static_cast<qint32>(v)) return static_cast<qint32>(v);
+        if (v == static_cast<qint32>(v)) return orv::doc::Trx_Id(v);
         unreadable << c;
-        return 0;
+        return {};
     }
     QDate Date(int c) const {
         const QString t = Text(c);
@@ -279,8 +279,8 @@ QStringList To_Cells(const Ledger_Line& line) {
     S(col::PartyType, Party_Type_Name(l.partyType));
     S(col::PartyAppl, l.partyType.isEmpty() && !l.glCode.isEmpty() ? QStringLiteral("N") : l.partyType);
     S(col::Form, l.dealType.isEmpty() ? QString() : Get_Segment_Desc(l.dealType));
-    S(col::LinkTrxid, l.linkTrxId != 0 ? QString::number(l.linkTrxId) : QString());
-    S(col::LinkSrNo, l.linkTrxId != 0 ? QString::number(l.linkSrNo) : QString());
+    S(col::LinkTrxid, !l.linkTrxId.IsNull() ? QString::number(l.linkTrxId.value()) : QString());
+    S(col::LinkSrNo, !l.linkTrxId.IsNull() ? QString::number(l.linkSrNo) : QString());
 
     // Both layouts, as a load fills them: the grid shows one of them.
     if (l.side != Side::None || l.amount != 0) {
@@ -319,7 +319,7 @@ Ledger_Line From_Record(const orv::db::Recordset& rs) {
     l.issueSeries = Id_Of(F("TM_ISSUE_SERIES_ID"));
     l.dealType = F("TM_DEAL_TYPE").Str().trimmed();
     l.dealId = Id_Of(F("TM_DEAL_TRXID"));
-    l.linkTrxId = F("TM_LINK_TRXID").Int();
+    l.linkTrxId = F("TM_LINK_TRXID").TrxId();
     l.linkSrNo = F("TM_LINK_SRNO").Int();
     // A stored amount with a fraction of a paisa (SQLite keeps what it is
     // given) reads rounded half away from zero, as posting counts it.
@@ -360,7 +360,7 @@ void Fill_Row(const Ledger_Line& l, orv::db::Row& r) {
     for (int i = 0; i < 4; ++i) r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)]);
     for (int i = 0; i < 3; ++i)
         r.Set(QStringLiteral("TM_REFDATE%1").arg(i + 1), Date_Or_Null(l.refDates[static_cast<size_t>(i)]));
-    if (l.linkTrxId != 0) r.Set({{"TM_LINK_TRXID", l.linkTrxId}, {"TM_LINK_SRNO", l.linkSrNo}});
+    if (!l.linkTrxId.IsNull()) r.Set({{"TM_LINK_TRXID", l.linkTrxId}, {"TM_LINK_SRNO", l.linkSrNo}});
 }
 
 void Fill_Equity(const Ledger_Line& l, orv::db::Row& r) {

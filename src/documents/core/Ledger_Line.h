@@ -116,7 +116,7 @@ struct Ledger_Line {
     // The bill the line settles (linkDocNo "TYPE/NO" as shown); no link
     // document: a line of its own, linked by its save to itself.
     QString linkDocNo;
-    qint32 linkTrxId = 0;  // TM_LINK_TRXID, as wide as a document id
+    orv::doc::Trx_Id linkTrxId;  // TM_LINK_TRXID
     int linkSrNo = 0;
 
     // The amount and its side; contra is a figure typed on the other side

@@ -164,7 +164,7 @@ void Jv_Entry_Form::Company_Click() {
         // A type and a number belong to one company.
         txtTrxType->clear();
         txtVoucherNo->clear();
-        mStartNo = mEndNo = mDocNo = 0;
+        mStartNo = mEndNo = mDocNo = {};
         mAutoGenerate = QStringLiteral("N");
     }
 }

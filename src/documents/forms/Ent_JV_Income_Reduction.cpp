@@ -213,10 +213,10 @@ void Ent_JV_Income_Reduction::Clear_Entry() {
     txtTrxType->setText(type);
     Init_Lines_Grid();
     journal_.autoGenerate = QStringLiteral("N");
-    journal_.docNo = 0;
+    journal_.docNo = {};
     if (!type.isEmpty())
         Check_Doc_Barrel(txtVoucherNo, journal_.barrelStart, journal_.barrelEnd, journal_.docNo, journal_.autoGenerate,
-                         ctlPeriod->year, company, type);
+                         ctlPeriod->year, orv::doc::Company_In(company), type);
 }
 
 void Ent_JV_Income_Reduction::Company_Click() {
@@ -342,7 +342,7 @@ void Ent_JV_Income_Reduction::Load_Accrual_Lines() {
             auto str = [&](const char* col) { return rs[QLatin1String(col)].Str(); };
             g.SetCell(Grid_Cell::Checked, r, dc::Tick, Checked);
             g.SetTextMatrix(r, dc::Trx, str("TM_TRXTYPE"));
-            g.SetTextMatrix(r, dc::DocNo, orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs["TM_DOCNO"])));
+            g.SetTextMatrix(r, dc::DocNo, orv::doc::Doc_No_Text(rs["TM_DOCNO"].DocNo()));
             g.SetTextMatrix(r, dc::DocDate, QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
             g.SetTextMatrix(r, dc::Particulars, str("TM_PARTICULARS"));
             g.SetTextMatrix(r, dc::Amount, orv::money::PlainPaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
@@ -440,10 +440,10 @@ void Ent_JV_Income_Reduction::Declare_Save() {
             Save_Reduction(c, d, out);
         } catch (const Refusal&) {
             // A refused posting still took a transaction id: Print asks for it.
-            if (out.postRefused) journal_.trxId = out.trxId;
+            if (out.postRefused) journal_.trxId = out.trxId.value();
             throw;
         }
-        journal_.writtenTrxId = out.trxId;
+        journal_.writtenTrxId = out.trxId.value();
         journal_.writtenDocNo = out.docNo;
     };
     Close_Built_Save(save_, journal_, QStringLiteral("Record Saved & Posted. "), txtVoucherNo,

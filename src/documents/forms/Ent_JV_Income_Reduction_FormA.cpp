@@ -224,7 +224,7 @@ void Ent_JV_Income_Reduction_FormA::Deal_Lost_Focus() {
         txtTrxType->clear();
         txtVoucherNo->clear();
         journal_.autoGenerate.clear();
-        journal_.docNo = 0;
+        journal_.docNo = {};
     }
     Set_Tag(Txt_Comp, QString::number(deal->company));
     Txt_Comp->setText(Get_Company_Name(deal->company));
@@ -310,7 +310,7 @@ void Ent_JV_Income_Reduction_FormA::Declare_Save() {
         Save_Input in = Input();
         in.lines = lines_->Lines();
         const Save_Outcome out = Save_Journal(c, in);
-        journal_.writtenTrxId = out.trxId;
+        journal_.writtenTrxId = out.trxId.value();
         journal_.writtenDocNo = out.docNo;
     };
     Close_Built_Save(save_, journal_, QStringLiteral("Record Saved & Posted"), txtVoucherNo,

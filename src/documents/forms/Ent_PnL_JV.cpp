@@ -362,7 +362,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
                 {company, year});
         if (rs["CLOSING_RUNS"].Int() > 0) throw Refusal(already);
         h.trxId = Get_Next_Trx_Id();
-        mJvTrxId = h.trxId;
+        mJvTrxId = h.trxId.value();
         rs.Open(QStringLiteral("SELECT COUNT(*) AS FIRST_RUNS FROM ZB_FIN_PERIOD_STATUS WHERE GS_PERIOD = ? AND GS_COMPANY = ? "
                                "AND GS_SUPPL_NO = '00'"),
                 {last, company});
@@ -396,13 +396,13 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         lines.push_back(pl);
 
         h.year = year;
-        h.srcCompany = company;
+        h.srcCompany = orv::doc::Company_Id(company);
         h.trxType = trxType;
         h.period = last;
         h.suplNo = QStringLiteral("99");
         h.docDate = QDateTime(docDate, QTime(0, 0));
         h.jvTrx = static_cast<int>(g_JvTrx);
-        h.docNo = Get_Next_Doc_No(year, QString::number(company), trxType);
+        h.docNo = Get_Next_Doc_No(year, orv::doc::Company_Id(company), trxType);
         Insert_Trx_Lines(h, lines);
         // A refusal is shown by the handler's guard once everything has
         // rolled back: no other user's save waits on the message.
@@ -429,7 +429,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
                                                           : QStringLiteral("Error : ") + Error_Description(e);
     };
     if (!flow.Run()) return;
-    MsgBox(QStringLiteral("JV ") + trxType + QStringLiteral("/") + QString::number(static_cast<qint64>(h.docNo)) +
+    MsgBox(QStringLiteral("JV ") + trxType + QStringLiteral("/") + orv::doc::Doc_No_Text(h.docNo) +
                QStringLiteral(" Created & Posted"),
            vbInformation);
     Show_Stage(Doc_Stage::Saved);

@@ -228,7 +228,7 @@ void Journal_Form::Start_New_Document(Doc_Stage stage) {
     ctlPeriod->setVisible(true);
     txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
-    mStartNo = mEndNo = mDocNo = 0;
+    mStartNo = mEndNo = mDocNo = {};
     mAutoGenerate = QStringLiteral("N");
     mTrxId = 0;
     Show_Stage(stage);
@@ -263,7 +263,7 @@ void Journal_Form::Clear_Click(bool readBarrel) {
 }
 
 void Journal_Form::Barrel_Refresh() {
-    Check_Doc_Barrel(txtVoucherNo, mStartNo, mEndNo, mDocNo, mAutoGenerate, ctlPeriod->year, txtCompanyCode->text(),
+    Check_Doc_Barrel(txtVoucherNo, mStartNo, mEndNo, mDocNo, mAutoGenerate, ctlPeriod->year, orv::doc::Company_In(txtCompanyCode->text()),
                      txtTrxType->text());
 }
 
@@ -343,7 +343,7 @@ void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet, const Document_R
     Show_Document_Header(rs, {txtCompanyCode, txtCompanyDesc, ctlPeriod, Txt_Period, txtTrxType, txtVoucherNo,
                               dtpVoucherDate, Txt_Sec});
     ctlPeriod->supl_no = rs["TM_SUPL_NO"].Str();
-    mDocNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+    mDocNo = rs["TM_DOCNO"].DocNo();
     Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
     Load_Fields(rs);
     lines_->Load_Doc_Into_Grid(rs);
@@ -365,12 +365,12 @@ void Journal_Form::Save_Click() {
     Jv_Header h = Journal_Header(kind_.docCode, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     if (!Prepare_Save(h, lines)) return;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Doc_No docNo;
     Save_Flow flow;
     flow.write = [&](orv::db::Connection& c) { docNo = Write_Journal(c, h, lines); };
     Word_Save_Failure(flow);
     flow.saved = [&] {
-        mTrxId = h.trxId;
+        mTrxId = h.trxId.value();
         mDocNo = docNo;
         // A journal posted with its save is never amended here: its rows stay new.
         if (!kind_.savePosts) lines_->Mark_Rows_Saved();
@@ -392,7 +392,7 @@ orv::doc::Doc_No Journal_Form::Write_Journal(orv::db::Connection& c, Jv_Header& 
 
 void Journal_Form::Post_Click() {
     if (!rights_.post) return;
-    if (!Confirm_And_Post(mTrxId)) return;
+    if (!Confirm_And_Post(orv::doc::Trx_Id(mTrxId))) return;
     Show_Stage(Doc_Stage::Posted);
     txtStatus->setText(QStringLiteral("Posted"));
 }

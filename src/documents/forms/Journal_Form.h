@@ -203,7 +203,7 @@ protected:
     Document_Rights rights_;
     bool modeGiven_ = false;   // an opener passed the mode before the form loaded
     qint32 mTrxId = 0;
-    orv::doc::Doc_No mDocNo = 0, mStartNo = 0, mEndNo = 0;
+    orv::doc::Doc_No mDocNo, mStartNo, mEndNo;
     QString mAutoGenerate = QStringLiteral("N");
     orv::jv::Doc_Stage stage_ = orv::jv::Doc_Stage::Cleared;
 

@@ -67,7 +67,7 @@ Who_Panel Build_Who_Panel(Form& form, QVBoxLayout& outer) {
 
 void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate) {
     qint32 id = trxId;
-    if (!Check_Doc_Reversible(id)) return;
+    if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
     f.Open(company, periodText, docDate);
 }
 
@@ -106,7 +106,7 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& 
 bool Ask_And_Cancel(qint32 trxId) {
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return false;
     qint32 id = trxId;
-    if (!Cancel_Doc(id)) return false;
+    if (!Cancel_Doc(orv::doc::Trx_Id(id))) return false;
     MsgBox(QStringLiteral("Document Cancelled"));
     return true;
 }
@@ -151,7 +151,7 @@ void Show_Document_Header(orv::db::Recordset& rs, const Document_Header_Boxes& b
     b.period->setVisible(false);
     b.periodText->setText(Month_Text(rs["TM_PERIOD"].Date()));
     b.trxType->setText(rs["TM_TRXTYPE"].Str());
-    b.number->setText(orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs["TM_DOCNO"])));
+    b.number->setText(orv::doc::Doc_No_Text(rs["TM_DOCNO"].DocNo()));
     b.date->Set_Value(rs["TM_DOCDATE"].Date());
     b.narration->setText(rs["TM_PARTICULARS"].Str());
 }
@@ -161,7 +161,7 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const Q
     Jv_Header h;
     h.docCode = docCode;
     h.amend = amend;
-    h.trxId = trxId;
+    h.trxId = orv::doc::Trx_Id(trxId);
     h.company = b.company->text();
     h.trxType = b.trxType->text();
     h.typedNo = b.number->text();
@@ -217,7 +217,7 @@ void Pick_Journal_Type(QLineEdit* typeBox, QLineEdit* numberBox, const QString& 
         return;
     }
     typeBox->setText(pick.Get_Column_1());
-    Check_Doc_Barrel(numberBox, j.barrelStart, j.barrelEnd, j.docNo, j.autoGenerate, year, company, typeBox->text());
+    Check_Doc_Barrel(numberBox, j.barrelStart, j.barrelEnd, j.docNo, j.autoGenerate, year, orv::doc::Company_In(company), typeBox->text());
 }
 
 bool Put_Built_Line(VSFlexGrid& g, int row, const QString& glCode, const QString& amount, const QString& side,

@@ -119,11 +119,11 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStr
 // barrel its number comes from, and what the save wrote until its commit.
 struct Built_Journal {
     qint32 trxId = 0;          // the journal saved here: Print prints it
-    orv::doc::Doc_No docNo = 0;  // its number; before a save the barrel's next one
+    orv::doc::Doc_No docNo;  // its number; before a save the barrel's next one
     QString autoGenerate = QStringLiteral("N");
-    orv::doc::Doc_No barrelStart = 0, barrelEnd = 0;
+    orv::doc::Doc_No barrelStart, barrelEnd;
     qint32 writtenTrxId = 0;   // the journal just written, until its commit
-    orv::doc::Doc_No writtenDocNo = 0;
+    orv::doc::Doc_No writtenDocNo;
 };
 
 // The end of such a form's save: the failure worded as the document forms

@@ -425,7 +425,7 @@ void Link_Docs::Cmd_Link_Click() {
     // The lines, from the ticked rows: debit items first, each settled by a
     // line on its opposite side.
     struct Item {
-        qint32 trxId;
+        orv::doc::Trx_Id trxId;
         int srNo;
         qint64 paise;
     };
@@ -446,7 +446,7 @@ void Link_Docs::Cmd_Link_Click() {
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +
                              g.TextMatrix(r, C_DocNo) + QStringLiteral(" / ") + g.TextMatrix(r, C_DocDate))
                                 .trimmed();
-            l.linkTrxId = g.TextMatrix(r, C_TrxId).toInt();
+            l.linkTrxId = orv::doc::Trx_Id(g.TextMatrix(r, C_TrxId).toInt());
             l.linkSrNo = g.TextMatrix(r, C_SrNo).toInt();
             items.push_back({l.linkTrxId, l.linkSrNo, paise});
             lines.push_back(l);
@@ -465,14 +465,14 @@ void Link_Docs::Cmd_Link_Click() {
         Trx_Header h;
         h.trxId = Get_Next_Trx_Id();
         h.year = ctlPeriod->year;
-        h.srcCompany = listed_company_;
+        h.srcCompany = orv::doc::Company_Id(listed_company_);
         h.period = ctlPeriod->Period;
         h.suplNo = ctlPeriod->supl_no;
         h.docDate = QDateTime(date, QTime(0, 0));
         h.enteredBy = g_UserShortName.trimmed();
         h.jvTrx = static_cast<int>(g_JvTrx);
         orv::db::Recordset rs(c);
-        h.trxType = Generated_Jv_Type(c, h.srcCompany);
+        h.trxType = Generated_Jv_Type(c, listed_company_);
         if (h.trxType.isEmpty()) {
             notice = QStringLiteral("Transaction Type Of Computer Generated JV Not Defined");
             throw orv::db::DbError(orv::db::ErrGeneric, notice);
@@ -485,7 +485,7 @@ void Link_Docs::Cmd_Link_Click() {
             throw orv::db::DbError(orv::db::ErrGeneric, notice);
         }
         // The barrel row stays locked until the journal commits or rolls back.
-        h.docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
+        h.docNo = Get_Next_Doc_No(h.year, h.srcCompany, h.trxType);
         // Each item's open balance as it stands now, under its row lock: the
         // listing may be old, and another user may have settled it since.
         for (const Item& it : items) {
@@ -498,7 +498,7 @@ void Link_Docs::Cmd_Link_Click() {
             if (balance < it.paise)
                 throw orv::db::DbError(orv::db::ErrGeneric,
                                        QStringLiteral("The open balance of document %1 line %2 is now %3, below %4")
-                                           .arg(it.trxId).arg(it.srNo)
+                                           .arg(it.trxId.value()).arg(it.srNo)
                                            .arg(orv::money::PaiseText(balance), orv::money::PaiseText(it.paise)));
         }
         Insert_Trx_Lines(h, lines);

@@ -213,9 +213,9 @@ void Post_Docs::Chk_Select_Click() {
 
 void Post_Docs::Cmd_Post_Click() {
     if (view_only_) return;
-    std::vector<qint32> ids;
+    std::vector<orv::doc::Trx_Id> ids;
     for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, C_TrxId).isEmpty(); ++r)
-        if (Ticked(*VSF, r)) ids.push_back(VSF->TextMatrix(r, C_TrxId).toInt());
+        if (Ticked(*VSF, r)) ids.push_back(orv::doc::Trx_Id(VSF->TextMatrix(r, C_TrxId).toInt()));
 
     // Each batch commits what it posted before the next one starts; a refused
     // document is left whole and unposted, and the walk goes on.
@@ -227,7 +227,7 @@ void Post_Docs::Cmd_Post_Click() {
         ProgressBar1->Set_Value(0);
         ProgressBar1->setVisible(true);
         for (size_t first = 0; first < ids.size(); first += Batch) {
-            const std::vector<qint32> part(ids.begin() + first,
+            const std::vector<orv::doc::Trx_Id> part(ids.begin() + first,
                                            ids.begin() + std::min(ids.size(), first + Batch));
             const auto done = Post_Docs_In_Bulk(part, Batch);
             outcomes.insert(outcomes.end(), done.begin(), done.end());
@@ -238,7 +238,7 @@ void Post_Docs::Cmd_Post_Click() {
     }
     // Posted rows leave the grid; a refused one stays, in red, still ticked.
     for (const Bulk_Outcome& o : outcomes) {
-        const int row = VSF->FindRow(QString::number(o.trxId), 1, C_TrxId);
+        const int row = VSF->FindRow(QString::number(o.trxId.value()), 1, C_TrxId);
         if (row < 1) continue;
         if (o.posted) {
             VSF->RemoveItem(row);

@@ -153,12 +153,12 @@ public:
         const Party_Lists parties;
         if (bar) bar->Set_Value(130);
         QString prevType, prevPart;
-        orv::doc::Doc_No prevDocNo = 0;
+        orv::doc::Doc_No prevDocNo;
         qint64 prevTrx = -1;
         bool prevCancelled = false;
         for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
             const QString type = rs["TM_TRXTYPE"].Str();
-            const orv::doc::Doc_No docNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+            const orv::doc::Doc_No docNo = rs["TM_DOCNO"].DocNo();
             const qint64 trx = rs["TM_TRXID"].Lng();
             const bool cancelled = rs["TM_FINALISED_FLG"].Str() == QLatin1String("C");
             const QString docText = orv::doc::Doc_No_Text(docNo);
@@ -175,7 +175,7 @@ public:
                 f_.Print_Line(kBoldOn + head + kBoldOff);
                 At(f_, 2);
                 f_.Print_Line(kBoldOn + QString(head.size(), QLatin1Char('-')) + kBoldOff);
-            } else if (docNo != prevDocNo && docNo != prevDocNo + 1) {
+            } else if (docNo != prevDocNo && docNo.value() != prevDocNo.value() + 1) {
                 Page_Check(66, 1);
                 At(f_, 2);
                 f_.Print_Line(QStringLiteral("***"));

@@ -34,7 +34,7 @@ std::vector<Income_Line> Query_Client_Income(orv::db::Connection& c, const Incom
         Income_Line l;
         l.trxId = rs["TM_TRXID"].Int();
         l.trxType = rs["TM_TRXTYPE"].Str();
-        l.docNo = rs["TM_DOCNO"].Dbl();
+        l.docNo = rs["TM_DOCNO"].DocNo();
         l.docDate = rs["TM_DOCDATE"].Date();
         l.partyType = rs["TM_PARTYTYPE"].Str();
         l.partyCode = rs["TM_PARTYCODE"].Str();

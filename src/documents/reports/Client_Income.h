@@ -25,7 +25,7 @@ struct Income_Query {
 struct Income_Line {
     qint32 trxId = 0;
     QString trxType;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Doc_No docNo;
     QDate docDate;
     QString partyType, partyCode, particulars;
     qint64 dr = 0, cr = 0;         // paise, one of them 0

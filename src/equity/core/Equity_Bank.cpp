@@ -65,7 +65,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
     // A payment from a batch-cheque account gets its cheque in a batch
     // later: no number and no date now, or the batch build passes it over.
     const bool batch = !receipt && Is_Batch_Cheque_Bank(d.bankCode);
-    const qint32 trxId = save.Trx_Id();
+    const orv::doc::Trx_Id trxId = save.Trx_Id();
     QString bankGl;
     {
         Recordset acc(c);

@@ -168,7 +168,7 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
 Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     Check_Bill(c, b);
     Saved_Bill saved;
-    const QString company = QString::number(b.company);
+    const orv::doc::Company_Id company(b.company);
     const qint64 net = Bill_Net_Paise(b);
     const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
     const QString brokerSide = net > 0 ? QStringLiteral("C") : QStringLiteral("D");
@@ -219,7 +219,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
 
         if (l.side == QLatin1String("P") && l.inventory) {
             Purchase_Lot lot;
-            lot.trxIdMain = saved.trxId;
+            lot.trxIdMain = saved.trxId.value();
             lot.srNoMain = l.srNo;
             lot.company = b.company;
             lot.equityId = l.equityId.value_or(0);
@@ -251,11 +251,11 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
                 .Insert(c);
     }
 
-    File_Staged_Sales(c, b.token, saved.trxId);
+    File_Staged_Sales(c, b.token, saved.trxId.value());
     Drop_Staged(c, b.token);
 
     try {
-        if (Uses_Weighted_Average(c, b.company, b.equityGroup)) Create_PnL_JV(c, saved.trxId);
+        if (Uses_Weighted_Average(c, b.company, b.equityGroup)) Create_PnL_JV(c, saved.trxId.value());
         Post_Doc_In_Save(saved.trxId);
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
@@ -290,7 +290,7 @@ bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint32 trxId) {
             {trxId});
     if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y")) return false;
     try {
-        Post_Doc_In_Save(trxId);
+        Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
     }

@@ -99,7 +99,7 @@ struct Bill_Doc {
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
     bool autoNumber = true;
-    orv::doc::Doc_No typedDocNo = 0;
+    orv::doc::Doc_No typedDocNo;
     QString broker, netGl;
     QString stkExch, vallanNo, billNo, equityType, equityGroup;
     QDate billDate, orgPurDate;
@@ -120,8 +120,8 @@ qint64 Bill_Net_Paise(const Bill_Doc& bill);
 void Check_Bill(orv::db::Connection& c, const Bill_Doc& bill);
 
 struct Saved_Bill {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
 };
 
 // In one transaction: the bill's id, the broker line (row 0), the lines with

@@ -555,13 +555,13 @@ const QString kBillColumns = QStringLiteral(
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
-qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
-                      Import_Masters* masters, qint32 givenTrxId);
+orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
+                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId);
 
 } // namespace
 
-qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
-                        Import_Masters* masters, qint32 trxId) {
+orv::doc::Trx_Id Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
+                                  Import_Masters* masters, orv::doc::Trx_Id trxId) {
     Recordset rs(c);
     rs.Open(kBillColumns + QStringLiteral(" FROM ZB_EQUITY_TRX_IMPORT i") + kBillJoins +
                 QStringLiteral(" WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
@@ -571,8 +571,8 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
 
 namespace {
 
-qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
-                      Import_Masters* masters, qint32 givenTrxId) {
+orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
+                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
     const int company = rs["ET_COMPANY"].Int();
     const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
@@ -604,13 +604,13 @@ qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::
     // The barrel's number (with the bill's id when it has none yet): the
     // barrel row stays locked from here to the bill's commit, and the rows
     // carry their number as they are written.
-    qint32 trxId = givenTrxId;
-    orv::doc::Doc_No no = 0;
+    orv::doc::Trx_Id trxId = givenTrxId;
+    orv::doc::Doc_No no;
     try {
-        if (trxId)
-            no = Get_Next_Doc_No(year, QString::number(company), trxType);
+        if (!trxId.IsNull())
+            no = Get_Next_Doc_No(year, orv::doc::Company_Id(company), trxType);
         else
-            Get_Next_Trx_Id_And_Doc_No(year, QString::number(company), trxType, &trxId, &no);
+            Get_Next_Trx_Id_And_Doc_No(year, orv::doc::Company_Id(company), trxType, &trxId, &no);
     } catch (const DbError& e) {
         if (e.Number != ErrNoDocBarrel) throw;
         throw Import_Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"));
@@ -632,7 +632,7 @@ qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::
     auto ledgerRow = [&](int srNo, const QString& gl, qint64 paise, const QString& drCr, const QString& particulars) {
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         r.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
-               {"TM_TRXTYPE", trxType}, {"TM_DOCNO", orv::doc::Doc_No_Value(no)}, {"TM_PERIOD", per},
+               {"TM_TRXTYPE", trxType}, {"TM_DOCNO", no}, {"TM_PERIOD", per},
                {"TM_SUPL_NO", QStringLiteral("00")}, {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))},
                {"TM_CHARGE_COMPANY", company}, {"TM_CHARGE_LOC", QVariant()}, {"TM_CHARGE_TEAM", QVariant()},
                {"TM_GLCODE", gl}, {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker},
@@ -698,7 +698,7 @@ qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::
         if (rs["GM_MAINTAIN_INV"].Str() != QLatin1String("Y") || side.isEmpty()) continue;
         if (side == QLatin1String("P")) {
             Purchase_Lot lot;
-            lot.trxIdMain = trxId;
+            lot.trxIdMain = trxId.value();
             lot.srNoMain = srNo;
             lot.company = company;
             lot.equityId = equityId;
@@ -732,7 +732,7 @@ qint32 Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::
             const qint64 take = std::min(open, want);
             Sale_Row s;
             s.lotId = o.trxId;
-            s.trxIdMain = trxId;
+            s.trxIdMain = trxId.value();
             s.srNoMain = srNo;
             s.docDate = lineContract;
             s.contractDate = lineContract;
@@ -803,9 +803,9 @@ namespace {
 // imported: same exchange, company, vallan, bill number, equity, kind and
 // part (squared off or delivered); -1 when none was.
 // On PostgreSQL the first statement also draws the bill's id (`newId`),
-// which is otherwise left 0.
+// which is otherwise left null.
 int Line_Imported_Before(Connection& c, const std::vector<const Import_Line*>& lines, const QString& stkExch,
-                         qint32 batchId, qint32* newId) {
+                         qint32 batchId, orv::doc::Trx_Id* newId) {
     const bool drawId = c.isPostgres();
     static QHash<size_t, QString> texts;  // one text for each number of lines (and the id drawn or not)
     for (size_t start = 0; start < lines.size(); start += kRowsPerStatement) {
@@ -864,18 +864,18 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
         o.billSeq = seq;
         // A deadlock between clients is no fault of the bill: it runs again.
         for (int attempt = 1;; ++attempt) try {
-            o.trxId = 0;
-            o.docNo = 0;
+            o.trxId = {};
+            o.docNo = {};
             orv::db::Transaction trx(c);
             // Two saves of one file never both pass the duplicate check.
             c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
             // The bill's lines are checked against earlier batches in one
             // statement and written in another.
-            qint32 trxId = 0;
+            orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)
                 throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(billLines[at]->srNo));
-            if (!trxId) trxId = Get_Next_Trx_Id();
+            if (trxId.IsNull()) trxId = Get_Next_Trx_Id();
             std::vector<orv::db::Row> rows;
             for (const Import_Line* l : billLines) {
                 const QString kind = l->kind.left(1);

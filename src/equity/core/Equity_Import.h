@@ -100,8 +100,8 @@ void Change_Group(Import_Line& line, const QString& code, const QString& name);
 struct Bill_Outcome {
     int billSeq = 0;
     bool saved = false;
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
     QString message;  // why it was not saved
 };
 
@@ -135,7 +135,8 @@ struct Import_Masters {
 // masters are read once for all the bills that share it; a `trxId` drawn
 // beforehand (its import rows carry it) is the bill's id, otherwise one is
 // drawn.
-qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
-                        Import_Masters* masters = nullptr, qint32 trxId = 0);
+orv::doc::Trx_Id Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo,
+                                  orv::doc::Doc_No* docNo, Import_Masters* masters = nullptr,
+                                  orv::doc::Trx_Id trxId = {});
 
 } // namespace orv::equity

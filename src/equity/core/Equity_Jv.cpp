@@ -141,7 +141,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
         File_Staged_Sales(c, token, trxId);
         Drop_Staged(c, token);
         try {
-            Post_Doc_In_Save(trxId);
+            Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
         } catch (const orv::db::DbError& e) {
             throw Posting_Refusal(e.Description);
         }

@@ -99,11 +99,11 @@ qint32 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& li
     h.jvTrx = Jv_Equity_PnL;
     Insert_Trx_Lines(h, lines);
     Post_Doc_In_Save(h.trxId);
-    const orv::doc::Doc_No docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
+    const orv::doc::Doc_No docNo = Get_Next_Doc_No(h.year, h.srcCompany, h.trxType);
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
         .Set(QStringLiteral("TM_DOCNO"), docNo)
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {h.trxId});
-    return h.trxId;
+    return h.trxId.value();
 }
 
 } // namespace
@@ -186,7 +186,7 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
     if (jv.empty()) return 0;
     Trx_Header h;
     h.year = head["TM_YEAR"].Str();
-    h.srcCompany = company;
+    h.srcCompany = orv::doc::Company_Id(company);
     h.trxType = Journal_Type(c, company);
     h.period = head["TM_PERIOD"].Date();
     h.suplNo = head["TM_SUPL_NO"].Str();
@@ -216,7 +216,7 @@ std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) 
         if (rows.RecordCount() == 0) continue;
         std::vector<Trx_Line> lines;
         Trx_Header h;
-        h.srcCompany = rows["TM_SRC_COMPANY"].Int();
+        h.srcCompany = rows["TM_SRC_COMPANY"].CompanyId();
         h.trxType = rows["TM_TRXTYPE"].Str();
         h.period = rows["TM_PERIOD"].Date();
         h.suplNo = rows["TM_SUPL_NO"].Str();

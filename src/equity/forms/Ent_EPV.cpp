@@ -445,7 +445,7 @@ void Ent_EPV::Reset_Bill_Entry() {
     Lbl_User->setText(g_UserShortName);
     mTrxId = 0;
     mAutoNumber = QStringLiteral("N");
-    mNextDocNo = 0;
+    mNextDocNo = {};
     if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     CmdReverse->setEnabled(false);
     DTP_orgpur_date->Set_Value(QDate());
@@ -486,7 +486,7 @@ void Ent_EPV::Company_Click() {
         box->clear();
         Set_Tag(box, QString());
     }
-    mNextDocNo = 0;
+    mNextDocNo = {};
     mAutoNumber = QStringLiteral("N");
     txtVoucherNo->clear();
 }
@@ -568,7 +568,7 @@ void Ent_EPV::Borrow_Click() {
 
 void Ent_EPV::Barrel_Refresh() {
     Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mNextDocNo, mAutoNumber, ctlPeriod->year,
-                     txtCompanyCode->text(), txtTrxType->text());
+                     orv::doc::Company_In(txtCompanyCode->text()), txtTrxType->text());
 }
 
 void Ent_EPV::Show_Totals() {
@@ -764,7 +764,7 @@ void Ent_EPV::Save_Click() {
     b.period = ctlPeriod->Period;
     b.docDate = dtpVoucherDate->Value();
     b.autoNumber = mAutoNumber == QLatin1String("Y");
-    b.typedDocNo = Leading_Number(txtVoucherNo->text());
+    b.typedDocNo = orv::doc::Doc_No(static_cast<qint64>(Leading_Number(txtVoucherNo->text())));
     b.broker = Tag(TxtSupplier);
     b.netGl = mNetGLCode;
     b.stkExch = Tag(TxtStockExchange);
@@ -784,7 +784,7 @@ void Ent_EPV::Save_Click() {
     b.lines = Bill_Lines_Of(*VSFEquity);
     Saved_Bill saved;
     if (!Run_Bill_Save([&](orv::db::Connection& c) { saved = Write_Bill(c, b); })) return;
-    mTrxId = saved.trxId;
+    mTrxId = saved.trxId.value();
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
@@ -864,7 +864,7 @@ void Ent_EPV::Load(qint32 trxId, Mode mode, const Document_Rights& rights) {
                               ? QString()
                               : Get_Demat_Acc_No(App_Conn(), rs["TM_DEMAT_ACC_ID"].Str(), company));
     mNetGLCode = rs["TM_GLCODE"].Str();
-    txtVoucherNo->setText(orv::doc::Doc_No_Text(orv::doc::Doc_No_Of(rs["TM_DOCNO"])));
+    txtVoucherNo->setText(orv::doc::Doc_No_Text(rs["TM_DOCNO"].DocNo()));
     dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
     Set_Tag(TxtSupplier, rs["TM_PARTYCODE"].Str());
     TxtSupplier->setText(rs["BROKER_NAME"].Str());

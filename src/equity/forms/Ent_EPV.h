@@ -84,7 +84,7 @@ private:
     bool loaded_ = false;  // the form's tag "U"
     qint32 mTrxId = 0;
     qint64 mToken = 0;     // the staged allocations of this form
-    orv::doc::Doc_No mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
+    orv::doc::Doc_No mNextDocNo, mBarrelStart, mBarrelEnd;
     QString mAutoNumber = QStringLiteral("N");
     QString mNetGLCode, mPnlGLCode, mPnlMethod;
 

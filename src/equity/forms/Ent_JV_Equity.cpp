@@ -253,7 +253,7 @@ void Ent_JV_Equity::Company_Click() {
         // A type, a number and the lots chosen belong to one company.
         txtTrxType->clear();
         txtVoucherNo->clear();
-        mDocNo = 0;
+        mDocNo = {};
         mAutoGenerate = QStringLiteral("N");
         Layout_Grid(true);
         Drop_Staged(App_Conn(), mToken);
@@ -308,7 +308,7 @@ void Ent_JV_Equity::Enter_Line_Cell() {
 bool Ent_JV_Equity::Prepare_Save(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines) {
     // Saving a shown journal writes a new one.
     h.amend = false;
-    h.trxId = 0;
+    h.trxId = {};
     Validate_Equity_Jv(h, lines, loaded_).Throw_If_Refused();
     orv::jv::Check_Line_Amounts(lines).Throw_If_Refused();
     return true;

@@ -158,7 +158,7 @@ void Ent_JV_IAcc::Adjust_Header(orv::jv::Jv_Header& h) {
     };
     if (h.amend || h.autoGenerate == QLatin1String("Y")) return;
     // A typed number is whole and inside its barrel.
-    const double start = mStartNo, end = mEndNo;
+    const double start = static_cast<double>(mStartNo.value()), end = static_cast<double>(mEndNo.value());
     const QString typed = h.typedNo.trimmed();
     h.check = [typed, start, end](orv::db::Connection&) {
         bool ok = false;

@@ -328,7 +328,7 @@ void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, c
     try {
         if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) throw orv::db::Refusal(*refusal, vbInformation);
         qint32 id = trxId;
-        if (!Check_Doc_Reversible(id)) return;
+        if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(e.Description);  // the lot test's failure as it stands
     }

@@ -73,7 +73,7 @@ void Conv_Claims::Check(const orv::vouchers::Bank_Doc&) const {
 
 void Conv_Claims::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& d) const {
     orv::db::Connection& c = save.Conn();
-    const qint32 trxId = save.Trx_Id();
+    const orv::doc::Trx_Id trxId = save.Trx_Id();
 
     // Claims locked in key order, the order every payer takes them in.
     std::vector<const Conv_Paid_Claim*> order;
@@ -124,7 +124,7 @@ void Conv_Claims::Numbered(orv::vouchers::Bank_Doc_Save& save, const orv::vouche
     for (const Conv_Paid_Claim& p : claims) {
         const long marked = orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
                                 .Set({{"CD_TRXMAIN_ID", save.Trx_Id()}, {"CD_TRXTYPE", d.trxType},
-                                      {"CD_DOCNO", orv::doc::Doc_No_Value(docNo)}, {"CD_CONFIRMED_BY", user},
+                                      {"CD_DOCNO", docNo}, {"CD_CONFIRMED_BY", user},
                                       {"CD_CONFIRMED_DATE", save.Now()}, {"CD_STATUS", "F"}})
                                 .Set_Sql(QStringLiteral("CD_PAID_AMOUNT"), QStringLiteral("CD_AMOUNT"))
                                 .Update_Any(save.Conn(), QStringLiteral("CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),

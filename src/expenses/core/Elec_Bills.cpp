@@ -133,7 +133,7 @@ qint32 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run) {
         t.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), net < 0 ? -net : net);
         t.Insert(cf.c);
     }
-    return cf.Finish(run, docNo);
+    return static_cast<qint32>(cf.Finish(run, docNo).value());
 }
 
 void Cancel_Held_Elec_Bill(qint64 billId) { Cancel_Held_Bill(Kind, billId); }

@@ -62,7 +62,7 @@ Header From_Doc(const Epv_Doc& d) {
 
 // Row 0 of a stored voucher, read under a lock; refuses a voucher that is
 // gone, posted, cancelled or reversed.
-Header Lock_Stored(orv::db::Connection& c, qint32 trxId) {
+Header Lock_Stored(orv::db::Connection& c, orv::doc::Trx_Id trxId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_SUPL_NO, "
                            "TM_PERIOD, TM_DOCDATE, TM_DOCNO, TM_INWARD_NO, TM_HOME_STATE, TM_PARTY_STATE, "
@@ -132,7 +132,7 @@ void Write_Companion(orv::db::Connection& c, const Row& r, bool wanted, const QS
     if (update.Update_Any(c, where, key) == 0) r.Insert(c);
 }
 
-void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint32 trxId, const Line& l, bool stored,
+void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, orv::doc::Trx_Id trxId, const Line& l, bool stored,
                 const QDateTime& now) {
     const int srNo = l.srNo;
     const QVariant amount = orv::money::DbAmount(l.amount);
@@ -146,8 +146,8 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
     r.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}});
     orv::entry::Fill_Row(l, r);
     Set_Common(r, h, d);
-    r.Set({{"TM_LINK_TRXID", !linked ? QVariant(trxId) : l.linkTrxId != 0 ? QVariant(l.linkTrxId) : QVariant()},
-           {"TM_LINK_SRNO", !linked ? QVariant(srNo) : l.linkTrxId != 0 ? QVariant(l.linkSrNo) : QVariant()},
+    r.Set({{"TM_LINK_TRXID", !linked ? QVariant(trxId) : !l.linkTrxId.IsNull() ? QVariant(l.linkTrxId) : QVariant()},
+           {"TM_LINK_SRNO", !linked ? QVariant(srNo) : !l.linkTrxId.IsNull() ? QVariant(l.linkSrNo) : QVariant()},
            {"TM_DEAL_TRXID", !l.dealType.isEmpty() && !l.dealNo.isEmpty() ? Or_Null(l.dealId) : QVariant()},
            {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now}});
     Write(c, r, stored, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), key,
@@ -214,7 +214,7 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
 }
 
 // The voucher's GST items, each repeating the voucher's header and party.
-void Replace_Items(orv::db::Connection& c, qint32 trxId, int docCode, const Header& h, const QString& partyType,
+void Replace_Items(orv::db::Connection& c, orv::doc::Trx_Id trxId, int docCode, const Header& h, const QString& partyType,
                    const QString& partyCode, const QString& billNo, const QDate& billDate,
                    std::vector<orv::tax::Gst_Item> items) {
     orv::tax::Gst_Doc_Header gh;
@@ -237,7 +237,7 @@ void Replace_Items(orv::db::Connection& c, qint32 trxId, int docCode, const Head
         it.homeState = h.homeState;
         it.partyState = h.partyState;
     }
-    orv::tax::Replace_Gst_Items(c, trxId, gh, items);
+    orv::tax::Replace_Gst_Items(c, trxId.value(), gh, items);
 }
 
 // A new document's type must be one of its company's types of its document
@@ -255,9 +255,9 @@ QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDo
 } // namespace
 
 orv::doc::Doc_No Take_Doc_No(bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company, const QString& trxType) {
-    const QString companyText = QString::number(company);
-    if (autoNumber) return Get_Next_Doc_No(year, companyText, trxType);
-    if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
+    const orv::doc::Company_Id companyId(company);
+    if (autoNumber) return Get_Next_Doc_No(year, companyId, trxType);
+    if (!Claim_Typed_Doc_No(typed, year, companyId, trxType))
         throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
     return typed;
 }
@@ -306,9 +306,9 @@ void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, con
 
 Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
     Check_Epv_Figures(d);
-    const bool isNew = d.trxId == 0;
+    const bool isNew = d.trxId.IsNull();
     if (isNew && !d.inwardNo && d.inwardRequired) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
-    const orv::doc::Doc_No typed = isNew ? orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo) : 0;
+    const orv::doc::Doc_No typed = isNew ? orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo) : orv::doc::Doc_No();
 
     const QDateTime now = c.ServerNow();
     Saved_Voucher saved;
@@ -322,7 +322,7 @@ Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
     } else {
         saved.trxId = d.trxId;
         h = Lock_Stored(c, d.trxId);
-        saved.docNo = h.docNo.toLongLong();
+        saved.docNo = orv::doc::Doc_No(h.docNo.toLongLong());
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TM_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO > 0"), {d.trxId});
         for (; !rs.Eof(); rs.MoveNext()) storedLines.insert(rs["TM_SRNO"].Int());
@@ -352,10 +352,10 @@ Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
     if (isNew) {
         saved.docNo = Take_Doc_No(d.autoNumber, typed, h.year, h.company, h.trxType);
         h.docNo = saved.docNo;
-        Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_DOCNO"), orv::doc::Doc_No_Value(saved.docNo))
+        Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_DOCNO"), saved.docNo)
             .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
         if (d.inwardNo)
-            Book_Inward_Bill(c, *d.inwardNo, saved.trxId, h.company, d.partyType, d.partyCode,
+            Book_Inward_Bill(c, *d.inwardNo, saved.trxId.value(), h.company, d.partyType, d.partyCode,
                          h.trxType + QLatin1Char('/') + Format_Doc_No(h.docNo), d.docDate);
     }
 
@@ -397,7 +397,7 @@ void Write_Posted_Gst_Items(orv::db::Connection& c, qint32 trxId, std::vector<or
     h.homeState = rs["TM_HOME_STATE"].Str();
     h.partyState = rs["TM_PARTY_STATE"].Str();
     h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
-    Replace_Items(c, trxId, docCode, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
+    Replace_Items(c, orv::doc::Trx_Id(trxId), docCode, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
                   rs["TM_BILLDATE"].Value.toDate(), std::move(items));
 }
 
@@ -411,12 +411,12 @@ void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, 
 void Cancel_Epv(qint32 trxId) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
-    Lock_Stored(c, trxId);
+    Lock_Stored(c, orv::doc::Trx_Id(trxId));
     Release_Inward_Bill(c, trxId);
     c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {trxId});
     orv::tax::Delete_Gst_Items(c, trxId);
     // A refusal leaves as the DbError and is shown once this has rolled back.
-    Cancel_Doc_In_Save(trxId);
+    Cancel_Doc_In_Save(orv::doc::Trx_Id(trxId));
     trx.Commit();
 }
 

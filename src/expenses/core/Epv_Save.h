@@ -32,7 +32,7 @@ constexpr int kJvEpvRefund = 27;
 
 // The voucher as its save takes it, read from the form once.
 struct Epv_Doc {
-    qint32 trxId = 0;                   // 0 for a new voucher; the stored id for a re-save
+    orv::doc::Trx_Id trxId;             // null for a new voucher; the stored id for a re-save
     int company = 0;
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;

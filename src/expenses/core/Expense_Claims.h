@@ -46,8 +46,8 @@ struct Claim_Voucher {
 };
 
 struct Paid_Claims {
-    qint32 trxId = 0;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Trx_Id trxId;
+    orv::doc::Doc_No docNo;
     qint64 totalPaise = 0;
 };
 

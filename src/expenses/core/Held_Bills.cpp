@@ -73,7 +73,7 @@ QString No_Bill_Journal_Type_Message() { return QStringLiteral("Transaction Type
 std::optional<orv::doc::Doc_No> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType) {
     // The barrel row is locked by its own read until the journal commits.
     try {
-        return Get_Next_Doc_No(year, QString::number(company), trxType);
+        return Get_Next_Doc_No(year, orv::doc::Company_Id(company), trxType);
     } catch (const orv::db::DbError& e) {
         if (e.Number != Err_No_Barrel) throw;
     }
@@ -117,7 +117,7 @@ orv::doc::Doc_No Held_Bill_Confirmation::Number(const QString& year) const {
     return *next;
 }
 
-qint32 Held_Bill_Confirmation::Finish(const Bill_Run& run, orv::doc::Doc_No docNo) {
+orv::doc::Trx_Id Held_Bill_Confirmation::Finish(const Bill_Run& run, orv::doc::Doc_No docNo) {
     Row h(kind.header);
     h.Set(kind.Col("TRXID_MAIN"), trxId)
         .Set(kind.Col("CONFIRMED_BY"), user)
@@ -126,7 +126,7 @@ qint32 Held_Bill_Confirmation::Finish(const Bill_Run& run, orv::doc::Doc_No docN
     if (kind.periodMain) h.Set(kind.Col("PERIOD_MAIN"), run.period);
     if (h.Update_Any(c, Held(kind), {billId}) != 1) throw Held_Bill_Refusal(kind.notHeld);
     if (!bill[kind.Col("INWARD_NO")].IsNull())
-        Book_Inward_Bill(c, bill[kind.Col("INWARD_NO")].Lng(), trxId, company, QStringLiteral("S"),
+        Book_Inward_Bill(c, bill[kind.Col("INWARD_NO")].Lng(), trxId.value(), company, QStringLiteral("S"),
                          bill[kind.Col("AUTHORITY")].Str(),
                          trxType + QLatin1Char('/') + orv::doc::Doc_No_Text(docNo), run.docDate);
     Post_Doc_In_Save(trxId);

@@ -100,12 +100,12 @@ public:
                            const QString& companyColumn);
     // The journal's number from the company's barrel; refused without one.
     orv::doc::Doc_No Number(const QString& year) const;
-    qint32 Finish(const Bill_Run& run, orv::doc::Doc_No docNo);
+    orv::doc::Trx_Id Finish(const Bill_Run& run, orv::doc::Doc_No docNo);
 
     const Held_Bill_Kind& kind;
     const qint64 billId;
     orv::db::Connection& c;
-    const qint32 trxId;
+    const orv::doc::Trx_Id trxId;
 
 private:
     orv::db::Transaction trx_;

@@ -158,7 +158,7 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     const orv::db::Recordset& bill = cf.bill;
     const int company = cf.company;
     const QString& trxType = cf.trxType;
-    const qint32 trxId = cf.trxId;
+    const orv::doc::Trx_Id trxId = cf.trxId;
 
     // The lines, in step order: payable, expense, deposit, the three GST
     // inputs, then one recovery per employee.
@@ -276,8 +276,8 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     item.inputCredit = QStringLiteral("Y");
     item.inputType = QStringLiteral("I");
     item.creditPercent = QStringLiteral("F");
-    orv::tax::Replace_Gst_Items(c, trxId, gh, {item});
-    return cf.Finish(run, docNo);
+    orv::tax::Replace_Gst_Items(c, trxId.value(), gh, {item});
+    return static_cast<qint32>(cf.Finish(run, docNo).value());
 }
 
 void Cancel_Held_Tel_Bill(qint64 billId) { Cancel_Held_Bill(Kind, billId); }

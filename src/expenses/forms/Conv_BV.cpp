@@ -277,7 +277,7 @@ void Conv_BV::Reset_Document() {
     dtpChequeDate->Set_Value(today);
     optHigh->setChecked(true);
     mAutoGenerate = QStringLiteral("N");
-    mDocNo = 0;
+    mDocNo = {};
 }
 
 void Conv_BV::Layout_Grid(bool) {

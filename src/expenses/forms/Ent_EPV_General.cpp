@@ -404,7 +404,7 @@ void Ent_EPV_General::Reset_Voucher() {
     txtTrxType->setText(type);
     txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
-    mBarrelStart = mBarrelEnd = mNextDocNo = 0;
+    mBarrelStart = mBarrelEnd = mNextDocNo = {};
     mAutoNumber = QStringLiteral("N");
     loaded_ = false;
     cmdSave->setEnabled(mode_ == Mode::Enter);
@@ -493,7 +493,7 @@ void Ent_EPV_General::Company_Click() {
         box->clear();
         Set_Tag(box, QString());
     }
-    mBarrelStart = mBarrelEnd = mNextDocNo = 0;
+    mBarrelStart = mBarrelEnd = mNextDocNo = {};
     mAutoNumber = QStringLiteral("N");
     lbl_GSTN->setText(QStringLiteral("GSTN"));
     Set_Tag(lbl_GSTN, QString());
@@ -512,7 +512,7 @@ void Ent_EPV_General::Trx_Type_Click() {
 
 void Ent_EPV_General::Barrel_Refresh() {
     Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mNextDocNo, mAutoNumber, ctlPeriod->year,
-                     txtCompanyCode->text(), txtTrxType->text());
+                     orv::doc::Company_In(txtCompanyCode->text()), txtTrxType->text());
 }
 
 void Ent_EPV_General::Set_Party_Marks(const QString& type, const QString& code) {
@@ -745,7 +745,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode, const Document_Rights& right
     Clear_Click(true);
     loaded_ = true;
     mTrxId = trxId;
-    mNextDocNo = orv::doc::Doc_No_Of(rs["TM_DOCNO"]);
+    mNextDocNo = rs["TM_DOCNO"].DocNo();
     mglcode = rs["TM_GLCODE"].Str();
     txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
     txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
@@ -883,7 +883,7 @@ void Ent_EPV_General::Save_Click() {
     }
 
     Epv_Doc d;
-    d.trxId = loaded_ ? mTrxId : 0;
+    d.trxId = loaded_ ? orv::doc::Trx_Id(mTrxId) : orv::doc::Trx_Id();
     d.company = txtCompanyCode->text().toInt();
     d.year = ctlPeriod->year;
     d.trxType = txtTrxType->text();
@@ -933,7 +933,7 @@ void Ent_EPV_General::Save_Click() {
     // Only after the commit: a failed save leaves the lines as they were.
     lines_->Mark_Rows_Saved();
     dirty_ = false;
-    mTrxId = saved.trxId;
+    mTrxId = saved.trxId.value();
     mNextDocNo = saved.docNo;
     txtVoucherNo->setText(orv::doc::Doc_No_Text(saved.docNo));
     // The bill is booked: another one is picked only on a new document.
@@ -949,7 +949,7 @@ void Ent_EPV_General::Post_Click() {
     if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
     // What is posted is what is stored: edits not saved first are refused.
     if (dirty_) throw orv::db::Refusal(QStringLiteral("Save the changes before posting"), vbInformation);
-    if (!Confirm_And_Post(mTrxId)) return;
+    if (!Confirm_And_Post(orv::doc::Trx_Id(mTrxId))) return;
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
     cmdSave->setEnabled(false);

@@ -127,7 +127,7 @@ private:
     bool loaded_ = false;  // the form's tag "U"
     bool dirty_ = false;   // lines edited since the load or the save
     qint32 mTrxId = 0;
-    orv::doc::Doc_No mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
+    orv::doc::Doc_No mNextDocNo, mBarrelStart, mBarrelEnd;
     QString mAutoNumber = QStringLiteral("N");
     QString mTdsFlag, mServiceTaxFlag;
     bool gstTotals_ = false;  // the GST grid's last row is its totals row

@@ -154,7 +154,7 @@ void Post_Expenses::Form_Load() {
     cmd_reverse->setEnabled(false);
     Cmd_GST->setEnabled(false);
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
-    mBarrelStart = mBarrelEnd = mDocNo = 0;
+    mBarrelStart = mBarrelEnd = mDocNo = {};
     mAutoNumber = QStringLiteral("N");
     Layout_Line_Grid();
     Show_Total();
@@ -188,7 +188,7 @@ void Post_Expenses::Clear_Click() {
     Clear_Text_Boxes(*this);
     Init_Claims_Grid();
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
-    mBarrelStart = mBarrelEnd = mDocNo = 0;
+    mBarrelStart = mBarrelEnd = mDocNo = {};
     mAutoNumber = QStringLiteral("N");
     mCashGLCode.clear();
     Layout_Line_Grid();
@@ -247,7 +247,7 @@ void Post_Expenses::Select_Cash_Trx_Type(int docCode, const QString& glCode) {
 }
 
 void Post_Expenses::Barrel_Refresh() {
-    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mDocNo, mAutoNumber, ctlPeriod->year, Tag(Txt_Company),
+    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mDocNo, mAutoNumber, ctlPeriod->year, orv::doc::Company_In(Tag(Txt_Company)),
                      txtTrxType->text());
 }
 
@@ -362,7 +362,7 @@ void Post_Expenses::Create_Click() {
     flow.write = [&](orv::db::Connection& c) { paid = Write_Expense_Claims(c, v); };
     Word_Save_Failure(flow, QStringLiteral("\r\n"));
     if (!flow.Run()) return;
-    mTrxId = paid.trxId;
+    mTrxId = paid.trxId.value();
     mDocNo = paid.docNo;
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
     txtVoucherNo->setText(orv::doc::Doc_No_Text(paid.docNo));

@@ -42,7 +42,7 @@ private:
 
     qint32 mTrxId = 0;
     QString mCashGLCode;
-    orv::doc::Doc_No mBarrelStart = 0, mBarrelEnd = 0, mDocNo = 0;
+    orv::doc::Doc_No mBarrelStart, mBarrelEnd, mDocNo;
     QString mAutoNumber = QStringLiteral("N");
 
     QGroupBox* Frame_BV = nullptr;

@@ -43,7 +43,7 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
         Insert_Barrel(c, b);
         return;
     }
-    const orv::doc::Doc_No currentNext = orv::doc::Doc_No_Of(rs["TB_NEXT_NUMBER"]);
+    const orv::doc::Doc_No currentNext = rs["TB_NEXT_NUMBER"].DocNo();
     const bool onlyEnd = Barrel_Used(b.loadedStart, b.loadedNext) ||
                          (b.autoGenerate == b.loadedAutoGenerate && b.start == b.loadedStart && b.next == b.loadedNext);
     const QString key = QStringLiteral("TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?");

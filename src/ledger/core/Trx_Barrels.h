@@ -26,14 +26,14 @@ struct Barrel_Edit {
     int company = 0;
     QString trxType;
     QString autoGenerate;  // "Y", "N" or empty (never set)
-    orv::doc::Doc_No start = 0;
-    orv::doc::Doc_No end = 0;
-    orv::doc::Doc_No next = 0;
+    orv::doc::Doc_No start;
+    orv::doc::Doc_No end;
+    orv::doc::Doc_No next;
     // A barrel read from the table: the values it had then.
     bool stored = false;
     QString loadedAutoGenerate;
-    orv::doc::Doc_No loadedStart = 0;
-    orv::doc::Doc_No loadedNext = 0;
+    orv::doc::Doc_No loadedStart;
+    orv::doc::Doc_No loadedNext;
 };
 
 // True once documents have been numbered from the barrel.

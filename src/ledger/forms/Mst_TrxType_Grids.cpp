@@ -110,8 +110,8 @@ void Mst_TrxType::Fill_Grids() {
         for (int c = B_Start; c <= B_Next; ++c)
             b.SetTextMatrix(row, c, rs[c].IsNull() ? QString() : grid::Number_Text(rs[c].Dbl()));
         b.SetTextMatrix(row, B_Mark, QStringLiteral("U"));
-        b.SetRowData(row, QVariantList{rs["TB_AUTOGENERATE"].Str(), QVariant::fromValue(orv::doc::Doc_No_Of(rs[B_Start])),
-                                       QVariant::fromValue(orv::doc::Doc_No_Of(rs[B_Next]))});
+        b.SetRowData(row, QVariantList{rs["TB_AUTOGENERATE"].Str(), rs[B_Start].DocNo(),
+                                       rs[B_Next].DocNo()});
     }
     if (row >= b.Rows()) b.SetRows(row + 1);
     b.SetEditable(2);
@@ -139,7 +139,7 @@ void Mst_TrxType::Fill_Grids() {
 bool Mst_TrxType::Barrel_Row_Used(int row) const {
     const QVariantList loaded = Vsf2->RowData(row).toList();
     return Vsf2->TextMatrix(row, B_Mark) == QLatin1String("U") && loaded.size() == 3 &&
-           Barrel_Used(loaded[1].toLongLong(), loaded[2].toLongLong());
+           Barrel_Used(orv::doc::Doc_No(loaded[1].toLongLong()), orv::doc::Doc_No(loaded[2].toLongLong()));
 }
 
 void Mst_TrxType::Barrel_BeforeEdit(int row, int col, bool& cancel) {
@@ -214,15 +214,15 @@ void Mst_TrxType::Write_Barrel_Rows(bool insertAll) {
         // A year typed without visiting its flag cell takes the flag that
         // cell would have shown: the entry forms number only from a Y or N.
         if (e.autoGenerate.isEmpty()) e.autoGenerate = QStringLiteral("N");
-        e.start = Barrel_Number(Cell(b, r, B_Start)).value_or(0);
-        e.end = Barrel_Number(Cell(b, r, B_End)).value_or(0);
-        e.next = Barrel_Number(Cell(b, r, B_Next)).value_or(0);
+        e.start = Barrel_Number(Cell(b, r, B_Start)).value_or(orv::doc::Doc_No());
+        e.end = Barrel_Number(Cell(b, r, B_End)).value_or(orv::doc::Doc_No());
+        e.next = Barrel_Number(Cell(b, r, B_Next)).value_or(orv::doc::Doc_No());
         const QVariantList loaded = b.RowData(r).toList();
         e.stored = !insertAll && b.TextMatrix(r, B_Mark) == QLatin1String("U") && loaded.size() == 3;
         if (e.stored) {
             e.loadedAutoGenerate = loaded[0].toString();
-            e.loadedStart = loaded[1].toLongLong();
-            e.loadedNext = loaded[2].toLongLong();
+            e.loadedStart = orv::doc::Doc_No(loaded[1].toLongLong());
+            e.loadedNext = orv::doc::Doc_No(loaded[2].toLongLong());
         }
         Write_Barrel(App_Conn(), e);
     }

@@ -46,9 +46,9 @@ std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
     std::vector<qint32> ids;
     std::optional<orv::db::Transaction> own;
     if (!c.InTransaction()) own.emplace(c);
-    const QString company = QString::number(h.company);
-    const double first = Get_Next_Doc_No(h.year, company, h.trxType);
-    double next = first;
+    const orv::doc::Company_Id company(h.company);
+    // the items take the barrel's numbers in a row from its next one
+    qint64 next = Get_Next_Doc_No(h.year, company, h.trxType).value();
     const QDateTime now = c.ServerNow();
     for (const Opening_Item& it : items) {
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN_TEMP"));
@@ -59,13 +59,13 @@ std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
             ids.push_back(it.trxId);
             continue;
         }
-        const qint32 id = Get_Next_Trx_Id();
+        const qint32 id = static_cast<qint32>(Get_Next_Trx_Id().value());
         r.Set({{"TM_TRXID", id}, {"TM_SRNO", 1}, {"TM_LINK_TRXID", id}, {"TM_LINK_SRNO", 1}});
         r.Set(QStringLiteral("TM_YEAR"), h.year)
             .Set(QStringLiteral("TM_SRC_COMPANY"), h.company)
             .Set(QStringLiteral("TM_CHARGE_COMPANY"), h.company)
             .Set(QStringLiteral("TM_TRXTYPE"), h.trxType)
-            .Set(QStringLiteral("TM_DOCNO"), static_cast<qint64>(next))
+            .Set(QStringLiteral("TM_DOCNO"), orv::doc::Doc_No(next))
             .Set(QStringLiteral("TM_PERIOD"), h.period)
             .Set(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("Y"))
             .Set(QStringLiteral("TM_FINALISED_DATE"), now)
@@ -77,7 +77,7 @@ std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
         ids.push_back(id);
     }
     // the barrel keeps its number when nothing new was numbered
-    Set_Next_Doc_No(next - 1, h.year, company, h.trxType);
+    Set_Next_Doc_No(orv::doc::Doc_No(next - 1), h.year, company, h.trxType);
     if (own) own->Commit();
     return ids;
 }

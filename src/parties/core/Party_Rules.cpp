@@ -139,7 +139,7 @@ std::vector<Open_Bill> Read_Open_Bills(Connection& c, int company, const QString
     for (; !rs.Eof(); rs.MoveNext()) {
         Open_Bill b;
         b.trxType = rs["TM_TRXTYPE"].Str();
-        b.docNo = rs["TM_DOCNO"].Dbl();
+        b.docNo = rs["TM_DOCNO"].DocNo();
         b.docDate = rs["TM_DOCDATE"].DateTime();
         b.refDoc = rs["TM_REFNO3"].Str();
         b.amountPaise = rs["TM_AMOUNT_CONVERTED"].Paise();

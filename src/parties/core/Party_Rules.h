@@ -53,7 +53,7 @@ QStringList Resplit_Table(orv::db::Connection& c, Address_Table table);
 // A posted bill line with an open balance, as the bill picker lists it.
 struct Open_Bill {
     QString trxType;
-    orv::doc::Doc_No docNo = 0;
+    orv::doc::Doc_No docNo;
     QDateTime docDate;
     QString refDoc;            // TM_REFNO3
     qint64 amountPaise = 0;    // TM_AMOUNT_CONVERTED

@@ -162,7 +162,7 @@ void Fpartyos::Load_Outstanding_Bills(int company, const QString& partyType, con
     for (const auto& b : bills) {
         g.SetCell(Grid_Cell::Checked, row, C_Tick, Unchecked);
         g.SetTextMatrix(row, C_Type, b.trxType);
-        g.SetTextMatrix(row, C_DocNo, QString::number(static_cast<qint64>(b.docNo)));
+        g.SetTextMatrix(row, C_DocNo, orv::doc::Doc_No_Text(b.docNo));
         g.SetTextMatrix(row, C_DocDate,
                         b.docDate.isValid() ? english.toString(b.docDate.date(), QStringLiteral("dd-MMM-yyyy")) : QString());
         g.SetTextMatrix(row, C_RefDoc, b.refDoc);
@@ -237,7 +237,7 @@ void Fpartyos::cmd_ok_Click() {
         return;
     }
     const qint64 amount = Cell_Paise(*VSF, bill, C_Adjusted);
-    link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type), VSF->TextMatrix(bill, C_DocNo).toDouble());
+    link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type), orv::doc::Doc_No(static_cast<qint64>(VSF->TextMatrix(bill, C_DocNo).toDouble())));
     link_trxid = VSF->TextMatrix(bill, C_TrxId).toInt();
     link_srno = VSF->TextMatrix(bill, C_SrNo).toDouble();
     Adj_amount = FromPaise(amount);

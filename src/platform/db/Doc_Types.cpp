@@ -1,30 +1,26 @@
 #include "platform/db/Doc_Types.h"
 
-#include "platform/db/Recordset.h"
-
 #include <cmath>
 
 namespace orv::doc {
 
-QVariant Doc_No_Value(Doc_No no) { return QVariant(static_cast<qlonglong>(no)); }
-
-Doc_No Doc_No_Of(const orv::db::Field& field) { return field.Lng(); }
-
-QString Doc_No_Text(Doc_No no) { return QString::number(no); }
+QString Doc_No_Text(Doc_No no) { return QString::number(no.value()); }
 
 std::optional<Doc_No> Whole_Doc_No(double typed) {
     // Past 2^53 a double no longer tells neighbouring whole numbers apart.
     constexpr double exact = 9007199254740992.0;
     if (!(typed >= -exact && typed <= exact) || typed != std::trunc(typed)) return std::nullopt;
-    return static_cast<Doc_No>(typed);
+    return Doc_No(static_cast<qint64>(typed));
 }
 
 std::optional<Company_Id> Company_Of(const QString& text) {
     bool ok = false;
     const int id = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
-    return id;
+    return Company_Id(id);
 }
+
+Company_Id Company_In(const QString& text) { return Company_Of(text).value_or(Company_Id()); }
 
 QVariant Company_Key(const QString& text) {
     const std::optional<Company_Id> id = Company_Of(text);

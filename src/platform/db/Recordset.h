@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/Doc_Types.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,8 +12,8 @@
 
 namespace orv::db {
 
-// One value of the current row. NULL reads as an empty text, 0 or an
-// invalid date.
+// One value of the current row. NULL reads as an empty text, 0 (a null
+// number, id or company) or an invalid date.
 class Field {
 public:
     Field() = default;
@@ -29,6 +30,9 @@ public:
     qint64 Paise() const;
     QDate Date() const;
     QDateTime DateTime() const;
+    orv::doc::Doc_No DocNo() const { return orv::doc::Doc_No(Lng()); }
+    orv::doc::Trx_Id TrxId() const { return orv::doc::Trx_Id(Lng()); }
+    orv::doc::Company_Id CompanyId() const { return orv::doc::Company_Id(Int()); }
 };
 
 // Which column each name a reader's code writes is at, found again by the
@@ -152,6 +156,9 @@ public:
         int Int() const { return row_->Int(index_); }
         qint64 Paise() const { return row_->Paise(index_); }
         QDate Date() const { return row_->Date(index_); }
+        orv::doc::Doc_No DocNo() const { return orv::doc::Doc_No(Lng()); }
+        orv::doc::Trx_Id TrxId() const { return orv::doc::Trx_Id(Lng()); }
+        orv::doc::Company_Id CompanyId() const { return orv::doc::Company_Id(Int()); }
         double Dbl() const { return row_->Slow(index_).Dbl(); }
         QDateTime DateTime() const { return row_->Slow(index_).DateTime(); }
         QVariant Value() const { return row_->Value(index_); }

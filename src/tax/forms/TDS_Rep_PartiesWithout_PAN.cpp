@@ -183,7 +183,7 @@ void TDS_Rep_PartiesWithout_PAN::Cmd_Print_Click() {
     widths.resize(std::max(inner.Cols(), 1));
     const QString path = g_AppDataPath + QStringLiteral("\\PAN.txt");
     PG->SetOutput_File(path);
-    PG->SetCompany_Heading(Tag(txt_company).isEmpty() ? Get_Company_Name(g_CompanyId) : txt_company->text());
+    PG->SetCompany_Heading(Tag(txt_company).isEmpty() ? Get_Company_Name(g_CompanyId.value()) : txt_company->text());
     PG->SetReport_Title(QStringLiteral("Parties WithOut PAN"));
     PG->SetPrint_Mode(5);
     PG->SetHeading_Line(3, QStringLiteral("PartyType : ") + kindName);
