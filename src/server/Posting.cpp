@@ -529,8 +529,9 @@ void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
 
 // A new document's lines with what their GL codes, transaction type and
 // runs say (the status rows under a shared lock); on PostgreSQL the
-// document's id is drawn by the first statement. The lines go in groups of
-// kLinesPerCheck (the last group what is left): each statement stays within
+// document's id is drawn by the first statement. The lines' charge company
+// and GL code pairs go in groups of kLinesPerCheck (the last group what is
+// left): each statement stays within
 // SQLite's 500 terms of a compound SELECT and both databases' bound values
 // whatever the document's length, and its text is one of few.
 std::vector<Line> LinesOf(const New_Document& doc);
