@@ -102,6 +102,36 @@ QString Arg(const QStringList& args, const QString& name, const QString& fallbac
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
 }
 
+// Problems with the documents' numbers: every document carries one number
+// on all its rows, each barrel's documents hold its numbers from its start
+// without a gap and none twice, and the barrel's next number is the one after
+// the last.
+QStringList CheckNumbers(Connection& c) {
+    QStringList problems;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral(
+        "SELECT b.TB_TRX_TYPE, b.TB_START_NUMBER, b.TB_NEXT_NUMBER, COUNT(d.TM_TRXID) AS DOCS, "
+        "COUNT(DISTINCT d.DOCNO) AS NUMBERS, MIN(d.DOCNO) AS FIRST_NO, MAX(d.DOCNO) AS LAST_NO, "
+        "SUM(CASE WHEN d.NOS <> 1 OR d.UNNUMBERED > 0 THEN 1 ELSE 0 END) AS ODD "
+        "FROM ZB_TRX_BARREL b JOIN (SELECT TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_TRXID, MIN(TM_DOCNO) AS DOCNO, "
+        "COUNT(DISTINCT TM_DOCNO) AS NOS, SUM(CASE WHEN TM_DOCNO IS NULL THEN 1 ELSE 0 END) AS UNNUMBERED "
+        "FROM ZB_FIN_TRXMAIN GROUP BY TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_TRXID) d "
+        "ON d.TM_YEAR = b.TB_YEAR AND d.TM_SRC_COMPANY = b.TB_COMPANY AND d.TM_TRXTYPE = b.TB_TRX_TYPE "
+        "GROUP BY b.TB_TRX_TYPE, b.TB_START_NUMBER, b.TB_NEXT_NUMBER ORDER BY b.TB_TRX_TYPE"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString type = rs["TB_TRX_TYPE"].Str();
+        const qint64 docs = rs["DOCS"].Lng(), numbers = rs["NUMBERS"].Lng();
+        const qint64 first = rs["FIRST_NO"].Lng(), last = rs["LAST_NO"].Lng();
+        if (rs["ODD"].Lng() != 0)
+            problems << QStringLiteral("type %1: %2 documents without one number on all their rows").arg(type).arg(rs["ODD"].Lng());
+        if (numbers != docs || first != rs["TB_START_NUMBER"].Lng() || last != first + docs - 1)
+            problems << QStringLiteral("type %1: %2 documents hold %3 numbers from %4 to %5").arg(type).arg(docs).arg(numbers).arg(first).arg(last);
+        if (rs["TB_NEXT_NUMBER"].Lng() != last + 1)
+            problems << QStringLiteral("type %1: the barrel's next number is %2 after %3").arg(type).arg(rs["TB_NEXT_NUMBER"].Lng()).arg(last);
+    }
+    return problems;
+}
+
 // Posts docs documents one to a transaction (the forms' path); the number
 // refused.
 int PostSingly(int docs, QRandomGenerator& rnd, const Gls& gls, const QString& trxType, long* rssAtTenth, long* rssAtHalf) {
@@ -428,7 +458,9 @@ int main(int argc, char** argv) {
             check.start();
             const QStringList problems = orv::ledger::Check_Books(c);
             const double checkMs = check.nsecsElapsed() / 1e6;
+            const QStringList numberProblems = CheckNumbers(c);
             for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
+            for (const auto& p : numberProblems) std::fprintf(stderr, "%s\n", qPrintable(p));
             for (const auto& m : orv::ui::Shown_Message_Texts().mid(0, 20)) std::fprintf(stderr, "message: %s\n", qPrintable(m));
 
             const double rate = (docs - refused) / seconds;
@@ -442,9 +474,9 @@ int main(int argc, char** argv) {
                         tbLines, lineRows, checkMs);
             std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f cpu_ms_per_doc=%.3f pages_per_doc=%.2f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
                         "refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld "
-                        "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
+                        "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d numbers_clean=%d %s\n",
                         docs, qPrintable(backend), qPrintable(modeText), rate, cpuMsPerDoc, pagesPerDoc, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
-                        tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0,
+                        tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0, numberProblems.isEmpty() ? 1 : 0,
                         qPrintable(durability));
             std::fflush(stdout);
             // The service-tax views over a year of receipts settling accruals.

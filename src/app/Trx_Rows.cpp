@@ -29,9 +29,8 @@ struct Posted_Marks {
 };
 
 // How the rows get their document number (Later: set afterwards, for rows of
-// an automatic barrel; a typed number is written as it is; Last: none yet,
-// whichever the kind, set by Number_Rows_Last).
-enum class Number { Given, DrawnHere, Later, Last };
+// an automatic barrel; a typed number is written as it is).
+enum class Number { Given, DrawnHere, Later };
 
 // One document's rows to write.
 struct Rows_Of {
@@ -40,13 +39,37 @@ struct Rows_Of {
     Posted_Marks marks;  // used when the rows are written posted
 };
 
+// The statement that writes a document's rows drawing their number, kept to
+// go to the server with the commit (Transaction::Commit_After).
+using Held_Statement = orv::db::Row::Statement;
+
+// The number a numbered insert's first row hands back. The insert fails on
+// the server when there is no barrel (below), so that a commit sent with it
+// never goes through without the number.
+orv::doc::Doc_No Drawn_No(const QVariant& docNo) {
+    const orv::db::Field field(QStringLiteral("TM_DOCNO"), docNo);
+    if (field.IsNull())
+        throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
+    return field.DocNo();
+}
+
+// A numbered insert failed: with no barrel (or no next number) its number
+// divides by zero.
+[[noreturn]] void Rethrow_Numbered(const orv::db::DbError& e) {
+    if (e.Source == QLatin1String("postgres:22012"))
+        throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
+    throw e;
+}
+
 // Writes the rows of one or more documents: on PostgreSQL more than 16 of
 // them as one statement of arrays, otherwise 64 rows to a statement while
 // that many are left, then up to 16 (so a few statement texts serve every
 // document). Posted rows carry the
 // posting's marks. A number drawn here (one document) comes from the barrel
-// in the first statement on PostgreSQL, and is handed back.
-orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
+// in the first statement on PostgreSQL, and is handed back; given `held`,
+// that statement, when it is the only one, is not run but handed to the
+// caller to send with its commit (and 0 comes back).
+orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number, Held_Statement* held = nullptr) {
     auto& c = orv::db::Shared();
     const bool pg = c.isPostgres();
     orv::doc::Doc_No docNo = docs.size() == 1 ? docs.front().header->docNo : orv::doc::Doc_No();
@@ -78,10 +101,10 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.srcCompany},
                {"TM_CHARGE_COMPANY", l.chargeCompany.IsNull() ? h.srcCompany : l.chargeCompany}, {"TM_TRXTYPE", h.trxType}});
-        if (draw)
-            r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT DOC_NO FROM n)"));
+        if (draw)  // no barrel (or one without a next number): a division by zero
+            r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT MAX(DOC_NO) * (1 / COUNT(DOC_NO)) FROM n)"));
         else
-            r.Set(QStringLiteral("TM_DOCNO"), number == Number::Last || (number == Number::Later && h.autoNumber)
+            r.Set(QStringLiteral("TM_DOCNO"), number == Number::Later && h.autoNumber
                                                   ? QVariant()
                                                   : QVariant(docs.size() == 1 ? docNo : h.docNo));
         r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
@@ -124,12 +147,19 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
             continue;
         }
         const Trx_Header& h = *docs.front().header;
+        const Held_Statement numbered{QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert.sql),
+                                      Doc_No_Draw_Params(h.year, h.srcCompany, h.trxType, 1) + insert.values};
+        if (held && n == all.size()) {
+            *held = numbered;
+            return {};
+        }
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert.sql),
-                Doc_No_Draw_Params(h.year, h.srcCompany, h.trxType, 1) + insert.values);
-        if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
-            throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-        docNo = rs["TM_DOCNO"].DocNo();
+        try {
+            rs.Open(numbered.sql, numbered.values);
+        } catch (const orv::db::DbError& e) {
+            Rethrow_Numbered(e);
+        }
+        docNo = Drawn_No(rs.RecordCount() ? rs["TM_DOCNO"].Value : QVariant());
     }
     return docNo;
 }
@@ -162,41 +192,10 @@ orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector
 // A typed number that another document has: the save stops, nothing kept.
 struct Number_Taken {};
 
-// On PostgreSQL a document saved and posted alone is written without its
-// number, which is drawn (or a typed one claimed) by Number_Rows_Last after
-// the posting, just before the commit: clients sharing a barrel then wait
-// for each other only through that one statement and the commit, not through
-// the rows' insert and the balances. On SQLite, where a save holds the whole
-// database from its start, the number goes in with the rows.
-bool Numbers_Last(orv::db::Connection& c) { return c.isPostgres(); }
-
-// Gives the rows of the document, written under Number::Last, their number:
-// one statement draws it from the barrel (locking the barrel row until the
-// commit) and sets it on the rows; a typed number is claimed under the same
-// lock first.
-void Number_Rows_Last(orv::db::Connection& c, Trx_Header& h) {
-    const orv::doc::Company_Id company = h.srcCompany;
-    if (!h.autoNumber) {
-        if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) throw Number_Taken{};
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
-                  {h.docNo, h.trxId});
-        return;
-    }
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("WITH n AS (%1) UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = n.DOC_NO FROM n WHERE TM_TRXID = ? "
-                           "RETURNING TM_DOCNO")
-                .arg(Doc_No_Draw_Sql()),
-            Doc_No_Draw_Params(h.year, company, h.trxType, 1) + QVariantList{h.trxId});
-    if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
-        throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-    h.docNo = rs["TM_DOCNO"].DocNo();
-}
-
 // Posts a new document in the open transaction; write(bills) writes its
-// rows (once the typed number, if any, is claimed, unless claimTyped is
-// false: the caller claims it later).
+// rows once the typed number, if any, is claimed.
 void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Posting_Batch* batch,
-              const std::function<void(const std::set<int>&)>& write, bool claimTyped = true) {
+              const std::function<void(const std::set<int>&)>& write) {
     auto& c = orv::db::Shared();
     orv::server::New_Document doc = New_Document_Of(h, lines);
     if (!c.isPostgres()) doc.trxId = Get_Next_Trx_Id();  // PostgreSQL draws it with the checks (or ahead for a batch)
@@ -204,7 +203,7 @@ void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Po
         c, doc,
         [&](const std::set<int>& bills) {
             h.trxId = Checked_Trx_Id(doc.trxId.value());
-            if (claimTyped && !h.autoNumber &&
+            if (!h.autoNumber &&
                 !Claim_Typed_Doc_No(h.docNo, h.year, h.srcCompany, h.trxType))
                 throw Number_Taken{};
             write(bills);
@@ -212,17 +211,20 @@ void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Po
         batch);
 }
 
-// Saves and posts one document in the open transaction, its number last.
-void Post_Alone(orv::db::Connection& c, Trx_Header& h, const std::vector<Trx_Line>& lines) {
-    const bool last = Numbers_Last(c);
-    Post_New(
-        h, lines, nullptr,
-        [&](const std::set<int>& bills) {
-            h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
-                                last ? Number::Last : h.autoNumber ? Number::DrawnHere : Number::Given);
-        },
-        !last);
-    if (last) Number_Rows_Last(c, h);
+// Saves and posts one document in the open transaction. Its rows are
+// written last (Post_New_Document), drawing the number as they go in: on
+// PostgreSQL in the rows' own statement, so that clients sharing a barrel
+// wait for each other only through that statement and the commit.
+// Given `held`, a numbered insert that is the save's last statement is
+// handed back to go with the commit instead (the rows go first, and nothing
+// is held, when a line settles a bill of the document's own).
+void Post_Alone(Trx_Header& h, const std::vector<Trx_Line>& lines, Held_Statement* held = nullptr) {
+    Post_New(h, lines, nullptr, [&](const std::set<int>& bills) {
+        const bool last = std::none_of(lines.begin(), lines.end(),
+                                       [&](const Trx_Line& l) { return !l.ownBill && !l.linkTrxId.IsNull() && l.linkTrxId == h.trxId; });
+        h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
+                            h.autoNumber ? Number::DrawnHere : Number::Given, last ? held : nullptr);
+    });
 }
 
 } // namespace
@@ -241,8 +243,19 @@ orv::doc::Trx_Id Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines
         for (int attempt = 1;; ++attempt) {
             try {
                 orv::db::Transaction trx(c);
-                Post_Alone(c, h, lines);
-                trx.Commit();
+                Held_Statement held;
+                Post_Alone(h, lines, &held);
+                if (held.sql.isEmpty()) {
+                    trx.Commit();
+                    return h.trxId;
+                }
+                QVariantList numbered;
+                try {
+                    numbered = trx.Commit_After(held.sql, held.values);
+                } catch (const orv::db::DbError& e) {
+                    Rethrow_Numbered(e);
+                }
+                h.docNo = Drawn_No(numbered.isEmpty() ? QVariant() : numbered.front());
                 return h.trxId;
             } catch (const Number_Taken&) {
                 // Rolled back before the handler's guard shows it.
@@ -272,7 +285,7 @@ orv::doc::Trx_Id Save_Document_In_Save(Trx_Header& h, const std::vector<Trx_Line
         throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                                QStringLiteral("Trx_Rows"));
     try {
-        Post_Alone(orv::db::Shared(), h, lines);
+        Post_Alone(h, lines);
     } catch (const Number_Taken&) {
         throw orv::db::DbError(-20001, QStringLiteral("The Given Voucher No. already used, Enter other"),
                                QStringLiteral("Trx_Rows"));

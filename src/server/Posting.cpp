@@ -529,8 +529,9 @@ void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
 
 // A new document's lines with what their GL codes, transaction type and
 // runs say (the status rows under a shared lock); on PostgreSQL the
-// document's id is drawn by the first statement. The lines go in groups of
-// kLinesPerCheck (the last group what is left): each statement stays within
+// document's id is drawn by the first statement. The lines' charge company
+// and GL code pairs go in groups of kLinesPerCheck (the last group what is
+// left): each statement stays within
 // SQLite's 500 terms of a compound SELECT and both databases' bound values
 // whatever the document's length, and its text is one of few.
 std::vector<Line> LinesOf(const New_Document& doc);
@@ -574,33 +575,36 @@ const QString& CheckLinesSql(bool pg, bool drawId, size_t n) {
 
 std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
     const bool pg = c.isPostgres();
+    // What a line reads depends only on its charge company and GL code: each
+    // pair is read once, the statement's SR naming the pair (a generated
+    // journal of thousands of lines has a few dozen).
+    std::map<std::pair<int, QString>, std::vector<size_t>> linesOfPair;
+    std::vector<const std::pair<const std::pair<int, QString>, std::vector<size_t>>*> pairs;
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        const auto& l = doc.lines[i];
+        auto [it, added] = linesOfPair.try_emplace({l.chargeCompany ? l.chargeCompany : doc.srcCompany, l.glCode});
+        it->second.push_back(i);
+        if (added) pairs.push_back(&*it);
+    }
     std::vector<Line> lines;
-    // lines sharing a number share what the first row of that number says
-    std::multimap<int, size_t> linesOf;
-    std::set<int> read;
-    for (size_t start = 0; start < doc.lines.size(); start += kLinesPerCheck) {
-        const size_t n = std::min(kLinesPerCheck, doc.lines.size() - start);
+    std::vector<bool> read(pairs.size());
+    for (size_t start = 0; start < pairs.size(); start += kLinesPerCheck) {
+        const size_t n = std::min(kLinesPerCheck, pairs.size() - start);
         const bool drawId = doc.trxId.IsNull() && pg;
         QVariantList params;
-        for (size_t i = start; i < start + n; ++i) {
-            const auto& l = doc.lines[i];
-            params << l.srNo << (l.chargeCompany ? l.chargeCompany : doc.srcCompany) << l.glCode;
-        }
+        for (size_t i = start; i < start + n; ++i) params << static_cast<int>(i) << pairs[i]->first.first << pairs[i]->first.second;
         params << doc.srcCompany << doc.trxType << doc.period << doc.suplNo << doc.srcCompany << doc.period << doc.suplNo;
         Recordset rs(c);
         rs.Open(CheckLinesSql(pg, drawId, n), params);
         if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].TrxId();
         if (doc.trxId.IsNull()) Refuse(QStringLiteral("A new document needs its id"));
-        if (lines.empty()) {
-            lines = LinesOf(doc);
-            for (size_t i = 0; i < lines.size(); ++i) linesOf.emplace(lines[i].srNo, i);
-        }
+        if (lines.empty()) lines = LinesOf(doc);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const int sr = rs["SR"].Int();
-            if (!read.insert(sr).second) continue;
-            const auto [from, to] = linesOf.equal_range(sr);
-            for (auto it = from; it != to; ++it) {
-                Line& l = lines[it->second];
+            const int pair = rs["SR"].Int();
+            if (pair < 0 || static_cast<size_t>(pair) >= pairs.size() || read[static_cast<size_t>(pair)]) continue;
+            read[static_cast<size_t>(pair)] = true;
+            for (size_t i : pairs[static_cast<size_t>(pair)]->second) {
+                Line& l = lines[i];
                 ReadMasterColumns(rs, true, l);
                 l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
             }
@@ -783,20 +787,20 @@ void Post_New_Document(Connection& c, New_Document& doc,
     std::set<int> bills;
     for (const auto& l : lines)
         if (l.partyGl && l.SelfLinked(trxId)) bills.insert(l.srNo);
-    // Alone, the rows go first (new rows, which no other poster waits for),
-    // so that the bills and balance rows locked next are held no longer
-    // than the rest of the document; whatever number the rows carry is the
-    // caller's to draw, last. A batch writes its rows at its end.
-    bool written = false;
-    if (!batch || SettlesOwnBill(trxId, lines)) {
-        writeRows(bills);
-        written = true;
-    }
+    // Nothing of the posting reads the new rows back, except the settling of
+    // a bill of the document's own, which needs that bill's row first. So
+    // alone the rows go last, once the bills and balances are moved and
+    // checked: the writer draws the number from its barrel (or claims a typed
+    // one) as it writes them, so that the barrel row is locked only for that
+    // statement and the commit, and every row is written once, numbered. A
+    // batch writes its rows at its end.
+    const bool rowsFirst = SettlesOwnBill(trxId, lines);
+    if (rowsFirst) writeRows(bills);
     MoveBills(c, trxId, lines);
     if (batch) {
         // the batch gets the movements only once nothing can refuse the
         // document any more
-        if (!written) writeRows(bills);
+        if (!rowsFirst) writeRows(bills);
         SumLines(lines, runs, batch->sums->runs);
         return;
     }
@@ -807,6 +811,7 @@ void Post_New_Document(Connection& c, New_Document& doc,
         checks.clear();
     }
     RefuseWideBalances(c, moved, checks);
+    if (!rowsFirst) writeRows(bills);
 }
 
 void Register_Posting_Routines() {

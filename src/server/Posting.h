@@ -88,12 +88,12 @@ struct New_Document {
 // runs as a saved document's are, the bills they settle move, the balances
 // (or the batch) get the movements, and writeRows(bills) is called once to
 // write the rows already posted, the lines numbered in bills being bills of
-// their own. Without a batch writeRows runs first, before the bills and the
-// balance rows are locked, and the caller draws the document's number after
-// this returns, just before its commit, so that the barrel stays locked only
-// for that and the commit; with a batch it runs before the batch gets the
-// movements, so that a writeRows that refuses (a typed number in use) leaves
-// the batch as it was. doc.trxId is filled in.
+// their own. Without a batch writeRows runs last, once the bills and balances
+// are moved and checked (first only when a line settles a bill of the same
+// document), so that a number drawn in it, just before the commit, keeps the
+// barrel locked only for that and the commit; with a batch it runs before the
+// batch gets the movements, so that a writeRows that refuses (a typed number
+// in use) leaves the batch as it was. doc.trxId is filled in.
 void Post_New_Document(orv::db::Connection& c, New_Document& doc,
                        const std::function<void(const std::set<int>& bills)>& writeRows, Posting_Batch* batch = nullptr);
 

@@ -1,7 +1,6 @@
 #include "assets/core/Depreciation_Jv.h"
 
 #include "app/Mod_Common_Db.h"
-#include "app/Posting.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "ledger/core/Trx_Barrels.h"
@@ -12,8 +11,10 @@
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "server/Depreciation_Engine.h"
+#include "server/Posting.h"
 
 #include <map>
+#include <set>
 
 namespace orv::assets {
 
@@ -105,6 +106,16 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
             {out.trxId});
     const QDateTime docDate(r.docDate, QTime(0, 0));
     const QDateTime now = c.ServerNow();
+    // Posted from the lines in hand: the rows are written already posted and
+    // nothing is read back.
+    orv::server::New_Document doc;
+    doc.trxId = out.trxId;
+    doc.year = year;
+    doc.srcCompany = r.company;
+    doc.trxType = out.trxType;
+    doc.period = period;
+    doc.suplNo = suplNo;
+    doc.day = r.docDate;
     std::vector<Row> lines;
     int srNo = 0;
     // A business segment per GL code and team, looked up once.
@@ -137,11 +148,28 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
                    {"TM_ENTRYDATE", now}, {"TM_ASSET_ID", id}, {"TM_JVTRX", kJvDepreciation},
                    {"TM_DEAL_TYPE", segment(gl, team)}, {"TM_EMP_NO", rs["AH_EMPLOYEE"].Str()}});
             lines.push_back(std::move(l));
+            orv::server::New_Line n;
+            n.srNo = srNo;
+            n.chargeCompany = r.company;
+            n.glCode = gl;
+            n.amount = amount < 0 ? -amount : amount;
+            n.side = debit ? orv::doc::Side::Dr : orv::doc::Side::Cr;
+            n.ownBill = true;  // each line is linked to itself
+            doc.lines.push_back(std::move(n));
         }
     }
-    Row::Insert_Bulk(c, lines);
     out.lines = srNo;
-    Post_Doc_In_Save(out.trxId);
+    const QString postedBy = g_UserShortName.left(10);
+    orv::server::Post_New_Document(c, doc, [&](const std::set<int>& bills) {
+        for (auto& l : lines) {
+            const bool bill = bills.count(l.Value(QStringLiteral("TM_SRNO")).toInt()) > 0;
+            l.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", postedBy}, {"TM_FINALISED_DATE", now},
+                   {"TM_GLBAL_POSTED", QStringLiteral("Y")},
+                   {"TM_BALAMT", bill ? l.Value(QStringLiteral("TM_AMOUNT_CONVERTED")) : QVariant()},
+                   {"TM_BALDRCR_FLG", bill ? l.Value(QStringLiteral("TM_DRCR_FLG")) : QVariant()}});
+        }
+        Row::Insert_Bulk(c, lines);
+    });
     trx.Commit();
     return out;
 }

@@ -923,6 +923,89 @@ void Connection::CommitTrans() {
     inTransaction_ = false;
 }
 
+QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList& params) {
+    if (!inTransaction_)
+        throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
+                      QStringLiteral("Connection"));
+    PGconn* pg = isPostgres() && !txFailed_ ? pgConnection() : nullptr;
+    QVariantList rounded;
+    const bool round = pg && !params.isEmpty() && Check_Column_Rules(*this, sql, params, &rounded);
+    pg::Texts values;
+    if (!pg || !pg::Bind_Texts(round ? rounded : params, &values)) {
+        QStringList columns;
+        std::vector<QVariantList> rows;
+        Query(sql, params, &columns, &rows);
+        CommitTrans();
+        return rows.empty() ? QVariantList() : rows.front();
+    }
+    settleWalks();
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    auto text = pgTexts_.constFind(sql);
+    if (text == pgTexts_.constEnd()) {
+        if (pgTexts_.size() >= 400) pgTexts_.clear();
+        text = pgTexts_.insert(sql, pg::Numbered(sql));
+    }
+    if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+    const bool sent = PQsendQueryParams(pg, text->constData(), static_cast<int>(values.values.size()), nullptr,
+                                        values.values.data(), nullptr, nullptr, 0) &&
+                      PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(pg);
+    // Every result is read, up to the pipeline's end, before anything is
+    // reported, so that the connection leaves pipeline mode free for the
+    // next statement.
+    QVariantList first;
+    bool statementFailed = false, commitFailed = false;
+    QString code, message = sent ? QString() : QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    auto fail = [&](const PGresult* r, bool& flag) {
+        flag = true;
+        if (!code.isEmpty()) return;
+        code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        message = (QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral("(%1)").arg(code)).trimmed();
+    };
+    auto readResults = [&](bool statement) {
+        while (PGresult* r = PQgetResult(pg)) {
+            switch (PQresultStatus(r)) {
+            case PGRES_SINGLE_TUPLE:  // (a row at a time when the connection was left in that mode)
+            case PGRES_TUPLES_OK:
+                if (statement && first.isEmpty() && PQntuples(r) > 0) {
+                    std::vector<pg::Cell> cells(static_cast<size_t>(PQnfields(r)));
+                    pg::Read_Cells(r, 0, cells.data());
+                    for (int i = 0; i < PQnfields(r); ++i) first << pg::Value(cells[static_cast<size_t>(i)], PQftype(r, i));
+                }
+                break;
+            case PGRES_COMMAND_OK:
+            case PGRES_PIPELINE_ABORTED:  // the commit, skipped after the statement failed
+                break;
+            default:
+                fail(r, statement ? statementFailed : commitFailed);
+                break;
+            }
+            PQclear(r);
+        }
+    };
+    if (sent) {
+        readResults(true);
+        readResults(false);
+        // the pipeline's end
+        for (;;) {
+            PGresult* r = PQgetResult(pg);
+            if (!r) break;
+            const bool end = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (end) break;
+        }
+    }
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    PQexitPipelineMode(pg);
+    if (!sent || statementFailed) failWith(code, message);  // the transaction is void, still open
+    if (commitFailed) {
+        inTransaction_ = false;
+        columnTypes_.clear();
+        failWith(code, message);
+    }
+    inTransaction_ = false;
+    return first;
+}
+
 void Connection::RollbackTrans() {
     if (!inTransaction_) return;  // error paths may roll back before anything began
     inTransaction_ = false;

@@ -72,6 +72,13 @@ public:
 
     void BeginTrans();
     void CommitTrans();
+    // Runs the transaction's last statement and commits: on PostgreSQL both
+    // go to the server at once (libpq's pipeline mode), so that what the
+    // statement locks is held for it and the commit with no round trip in
+    // between. Hands back the first row the statement returns (empty when
+    // none). When the statement fails nothing is committed and the
+    // transaction stays open, void, for the caller to roll back.
+    QVariantList CommitTransAfter(const QString& sql, const QVariantList& params);
     void RollbackTrans();
     bool InTransaction() const { return inTransaction_; }
 

@@ -24,6 +24,12 @@ void Transaction::Commit() {
     c_.CommitTrans();
 }
 
+QVariantList Transaction::Commit_After(const QString& sql, const QVariantList& params) {
+    const QVariantList first = c_.CommitTransAfter(sql, params);
+    open_ = false;
+    return first;
+}
+
 void Transaction::Rollback() {
     if (!open_) return;
     open_ = false;

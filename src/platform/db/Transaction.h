@@ -1,4 +1,5 @@
 #pragma once
+#include <QVariantList>
 
 namespace orv::db {
 
@@ -20,6 +21,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
+    // Commits with one last statement (Connection::CommitTransAfter); hands
+    // back the statement's first row. A statement that fails leaves the
+    // transaction to the guard's rollback.
+    QVariantList Commit_After(const QString& sql, const QVariantList& params);
     // Rolls back now (the destructor then does nothing).
     void Rollback();
     Connection& connection() const { return c_; }

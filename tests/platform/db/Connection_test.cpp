@@ -139,6 +139,50 @@ TEST_F(DbLayer, AFailedStatementNeverLetsItsTransactionReportSuccess) {
     EXPECT_FALSE(conn().InTransaction());
 }
 
+// A transaction's last statement sent with its commit: its first row comes
+// back and both are kept; a statement that fails commits nothing and leaves
+// the transaction open for the guard to roll back, the connection usable.
+TEST_F(DbLayer, ALastStatementSentWithTheCommitCommitsOnlyWhenItSucceeds) {
+    const QString insert = QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?) RETURNING id, txt");
+    {
+        orv::db::Transaction trx(conn());
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {1, QStringLiteral("a")});
+        const QVariantList first = trx.Commit_After(insert, {2, QStringLiteral("b")});
+        ASSERT_EQ(first.size(), 2);
+        EXPECT_EQ(first[0].toInt(), 2);
+        EXPECT_EQ(first[1].toString(), QStringLiteral("b"));
+        EXPECT_FALSE(conn().InTransaction());
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 2);
+    {
+        orv::db::Transaction trx(conn());
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {3, QStringLiteral("c")});
+        try {
+            trx.Commit_After(insert, {1, QStringLiteral("dup")});
+            FAIL() << "a duplicate key must fail";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number, -2147217873L) << qPrintable(e.Description);
+        }
+        EXPECT_TRUE(conn().InTransaction());
+    }
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 2);
+    if (conn().isPostgres()) {
+        // a commit that fails (a constraint checked only there) keeps nothing
+        conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_d (k INTEGER, CONSTRAINT orv_test_d_k UNIQUE (k) "
+                                         "DEFERRABLE INITIALLY DEFERRED)"));
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_d (k) VALUES (1)"));
+        orv::db::Transaction trx(conn());
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {4, QStringLiteral("d")});
+        EXPECT_THROW(trx.Commit_After(QStringLiteral("INSERT INTO orv_test_d (k) VALUES (?)"), {1}), DbError);
+        EXPECT_FALSE(conn().InTransaction());
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 2);
+    }
+    // the connection takes the next statement
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {5, QStringLiteral("e")});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 3);
+}
+
 TEST_F(DbLayer, RecordsetIsClientSideWithExactCountAndNamesAsWritten) {
     for (int i = 1; i <= 5; ++i)
         conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt) VALUES (?, ?, ?)"),
