@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -35,9 +36,13 @@ QString Centred_Line(const QString& text, int width, int leftOffset) {
 }
 
 QString Printable_Text(const QString& text) {
+    const auto control = [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; };
+    // Reports pass every cell of every line through here and most hold no
+    // control character: such a text is handed back as it is, not copied.
+    if (std::none_of(text.cbegin(), text.cend(), control)) return text;
     QString out = text;
     for (QChar& ch : out)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = QLatin1Char(' ');
+        if (control(ch)) ch = QLatin1Char(' ');
     return out;
 }
 
@@ -136,7 +141,7 @@ Report_File::~Report_File() {
 void Report_File::Print(const QString& text) { line_ += text; }
 
 void Report_File::Tab(int column) {
-    if (Column() < column) line_ += QString(column - Column(), QLatin1Char(' '));
+    if (Column() < column) line_.resize(column - 1, QLatin1Char(' '));
     else if (Column() > column) line_ += QLatin1Char(' ');
 }
 
@@ -144,7 +149,7 @@ void Report_File::Print_Line(const QString& text) {
     line_ += text;
     line_ += QStringLiteral("\r\n");
     if (file_) file_->write(line_.toUtf8());
-    line_.clear();
+    line_.resize(0);  // keeps its room for the next line
 }
 
 void Report_File::Close(bool endLine) {
