@@ -1,14 +1,14 @@
 #pragma once
 // The bank lines of a company by bank, party, cheque, amount and cheque
 // dates, totalled by bank, printed or exported.
-#include "banking/forms/Bank_Query_Form.h"
+#include "app/kit/Query_Grid_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <QHash>
 #include <QString>
 
-class Qry_Bank_Transactions : public orv::banking::Bank_Query_Form {
+class Qry_Bank_Transactions : public orv::ui::Query_Grid_Form {
     Q_OBJECT
 public:
     Qry_Bank_Transactions();

@@ -2,11 +2,11 @@
 // For the GL codes of a GL group, the balance as per book, the cleared
 // balance and the balance as per the bank's statement of a month side by
 // side; a row opens the reconciliation of its account.
-#include "banking/forms/Bank_Query_Form.h"
+#include "app/kit/Query_Grid_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
-class Rep_Bank_Bal : public orv::banking::Bank_Query_Form {
+class Rep_Bank_Bal : public orv::ui::Query_Grid_Form {
     Q_OBJECT
     Q_PROPERTY(int Viewonly MEMBER Viewonly)
 public:

@@ -84,20 +84,10 @@ Qry_Eqt_Trans_Summary::Qry_Eqt_Trans_Summary() {
     right.Add(frame);
     top->addLayout(right.Layout());
     outer->addLayout(top);
-    PG = Named(new PrintGrid(this), "PG");
-    outer->addWidget(PG, 1);
-    Button_Strip strip(this, *outer);
-    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
-    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] {
-        PG->SetExport_Folder(g_AppDataPath);
-        PG->Export_To_Excel();
-    });
-    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
+    Add_Grid_And_Buttons(*outer, [this] {
         Set_Query_Defaults();
         Init_Summary_Grid();
     });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
         Pick_Company(Txt_Company);

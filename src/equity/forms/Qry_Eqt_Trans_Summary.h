@@ -2,12 +2,12 @@
 // "Equity Transaction Summary": the ledger lines of a company's equity
 // transactions over a range of document dates, totalled by broker, by
 // equity type or over the whole list.
-#include "platform/ui/Form.h"
+#include "app/kit/Query_Grid_Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <array>
 
-class Qry_Eqt_Trans_Summary : public orv::ui::Form {
+class Qry_Eqt_Trans_Summary : public orv::ui::Query_Grid_Form {
     Q_OBJECT
 public:
     Qry_Eqt_Trans_Summary();
@@ -20,8 +20,8 @@ private:
     void Init_Summary_Grid();
     void Set_Positions(int totalOn);  // 0 none, 1 broker, 2 equity type
     int Lead_Field() const;           // the field totalled on, or -1
-    void View();
-    void Print();
+    void View() override;
+    void Print() override;
 
     std::array<int, 17> pos_{};  // the column of each field
     int totalOn_ = 0;
@@ -43,10 +43,4 @@ private:
     QRadioButton* Opt_Both = nullptr;
     QRadioButton* Opt_Broker = nullptr;
     QRadioButton* Opt_Eqt_Trx = nullptr;
-    orv::ui::PrintGrid* PG = nullptr;
-    QPushButton* Cmd_View = nullptr;
-    QPushButton* Cmd_Print = nullptr;
-    QPushButton* Cmd_Export = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

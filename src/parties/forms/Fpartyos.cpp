@@ -237,7 +237,9 @@ void Fpartyos::cmd_ok_Click() {
         return;
     }
     const qint64 amount = Cell_Paise(*VSF, bill, C_Adjusted);
-    link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type), orv::doc::Doc_No(static_cast<qint64>(VSF->TextMatrix(bill, C_DocNo).toDouble())));
+    // the cell holds the number as Doc_No_Text wrote it: a whole number
+    link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type),
+                                           orv::doc::Doc_No(VSF->TextMatrix(bill, C_DocNo).toLongLong()));
     link_trxid = VSF->TextMatrix(bill, C_TrxId).toInt();
     link_srno = VSF->TextMatrix(bill, C_SrNo).toDouble();
     Adj_amount = FromPaise(amount);

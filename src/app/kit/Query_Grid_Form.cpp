@@ -1,4 +1,4 @@
-#include "banking/forms/Bank_Query_Form.h"
+#include "app/kit/Query_Grid_Form.h"
 
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Form_Kit.h"
@@ -7,11 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace orv::ui;
+namespace orv::ui {
 
-namespace orv::banking {
-
-void Bank_Query_Form::Add_Grid_And_Buttons(QVBoxLayout& outer, std::function<void()> clear) {
+void Query_Grid_Form::Add_Grid_And_Buttons(QVBoxLayout& outer, std::function<void()> clear) {
     PG = new PrintGrid(this);
     outer.addWidget(PG, 1);
     Button_Strip strip(this, outer);
@@ -25,4 +23,4 @@ void Bank_Query_Form::Add_Grid_And_Buttons(QVBoxLayout& outer, std::function<voi
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 }
 
-} // namespace orv::banking
+} // namespace orv::ui

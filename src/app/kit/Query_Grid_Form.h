@@ -1,15 +1,16 @@
 #pragma once
-// What the bank queries (transactions, balances) share: their grid PG below
-// the parameters and, under it, View, Print, Export (the grid to Excel in
-// the data folder), Clear and Close.
+// What the grid queries (bank transactions and balances, the equity
+// transaction summary) share: their grid PG below the parameters and, under
+// it, View, Print, Export (the grid to Excel in the data folder), Clear and
+// Close.
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <functional>
 
-namespace orv::banking {
+namespace orv::ui {
 
-class Bank_Query_Form : public orv::ui::Form {
+class Query_Grid_Form : public orv::ui::Form {
     Q_OBJECT
 public:
     orv::ui::PrintGrid* PG = nullptr;
@@ -27,4 +28,4 @@ protected:
     virtual void Print() = 0;
 };
 
-} // namespace orv::banking
+} // namespace orv::ui
