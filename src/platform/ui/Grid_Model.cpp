@@ -8,7 +8,7 @@ namespace orv::ui {
 
 bool Grid_Cell_Format::Empty() const {
     return !back.isValid() && !fore.isValid() && bold < 0 && italic < 0 && underline < 0 && checked == 0 &&
-           alignment < 0 && comboList.isEmpty() && !data.isValid() && picture.isNull();
+           alignment < 0 && comboList.isEmpty() && !data.isValid() && !Has_Picture();
 }
 
 Grid_Model::Grid_Model(QObject* parent) : QAbstractTableModel(parent) {
@@ -163,6 +163,12 @@ Grid_Cell_Format& Grid_Model::Cell_Format_For_Write(int r, int c) {
         it = cells->insert(it, std::move(f));
     }
     return *it;
+}
+
+void Grid_Model::Reserve_Formats(int r, int more) {
+    auto& cells = rows_[static_cast<size_t>(r)].cells;
+    if (!cells) cells = std::make_unique<std::vector<Grid_Cell_Format>>();
+    cells->reserve(cells->size() + static_cast<size_t>(more));
 }
 
 void Grid_Model::Drop_Empty_Format(int r, int c) {
@@ -488,7 +494,7 @@ void Grid_Model::Clear(int r1, int r2, int c1, int c2, int what) {
                     f.bold = f.italic = f.underline = -1;
                     f.alignment = -1;
                     f.checked = 0;
-                    f.picture = QPixmap();
+                    f.picture.reset();
                 }
                 if (what == 0) f.comboList.clear();
                 if (data) f.data = QVariant();

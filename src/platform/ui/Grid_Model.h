@@ -29,7 +29,10 @@ struct Grid_Cell_Format {
     qint16 alignment = -1; // -1: as the column
     QString comboList;     // the cell's own list, before the column's
     QVariant data;
-    QPixmap picture;
+    // Held apart: few cells have a picture, and a grid of a year's lines
+    // holds a format for every cell it colours.
+    std::shared_ptr<const QPixmap> picture;
+    bool Has_Picture() const { return picture && !picture->isNull(); }
     bool Empty() const;
 };
 
@@ -133,6 +136,8 @@ public:
     const Grid_Cell_Format* Cell_Format(int r, int c) const;
     // The cell's settings, created when missing.
     Grid_Cell_Format& Cell_Format_For_Write(int r, int c);
+    // Room for `more` formats in row r, before a block of them is written.
+    void Reserve_Formats(int r, int more);
     void Drop_Empty_Format(int r, int c);
 
     void Set_Col_Combo_List(int c, const QString& list);

@@ -324,6 +324,14 @@ void VSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     touch();
 }
 
+void VSFlexGrid::Set_Row_Texts(int row, std::vector<QString>&& texts) {
+    checkRow(row);
+    if (edit_ && edit_->row == row && !validating_) closeEditor();
+    texts.resize(static_cast<size_t>(model_->Cols()));
+    model_->Row(row).text = std::move(texts);
+    touch();
+}
+
 void VSFlexGrid::SetTextMatrix(int row, int col, double value) { SetTextMatrix(row, col, grid::Number_Text(value)); }
 
 double VSFlexGrid::ValueMatrix(int row, int col) const { return grid::Leading_Number(TextMatrix(row, col)); }
@@ -370,7 +378,7 @@ QVariant VSFlexGrid::Cell(Grid_Cell setting, int row, int col) const {
     case Grid_Cell::Font_Bold: return f && f->bold >= 0 ? f->bold == 1 : (r.bold || font().bold());
     case Grid_Cell::Font_Italic: return f && f->italic >= 0 ? f->italic == 1 : font().italic();
     case Grid_Cell::Font_Underline: return f && f->underline >= 0 ? f->underline == 1 : font().underline();
-    case Grid_Cell::Picture: return f ? QVariant(f->picture) : QVariant(QPixmap());
+    case Grid_Cell::Picture: return f && f->picture ? QVariant(*f->picture) : QVariant(QPixmap());
     case Grid_Cell::Data: return f ? f->data : QVariant();
     }
     return {};
@@ -396,22 +404,46 @@ void VSFlexGrid::SetCell(Grid_Cell setting, int row1, int col1, int row2, int co
     }
     if (setting == Grid_Cell::Display_Text || setting == Grid_Cell::Value)
         throw std::invalid_argument("The displayed text and the value of a cell are read only");
+    // The value is read once for the block: a colour over a year's lines is
+    // hundreds of thousands of cells.
+    Grid_Cell_Format set;
+    switch (setting) {
+    case Grid_Cell::Alignment: set.alignment = static_cast<qint16>(value.isValid() ? value.toInt() : -1); break;
+    case Grid_Cell::Checked: set.checked = static_cast<qint8>(qBound(0, value.toInt(), 2)); break;
+    case Grid_Cell::Back_Color: set.back = colorFrom(value); break;
+    case Grid_Cell::Fore_Color: set.fore = colorFrom(value); break;
+    case Grid_Cell::Font_Bold: set.bold = flagFrom(value); break;
+    case Grid_Cell::Font_Italic: set.italic = flagFrom(value); break;
+    case Grid_Cell::Font_Underline: set.underline = flagFrom(value); break;
+    case Grid_Cell::Picture: {
+        const QPixmap pic = value.value<QPixmap>();
+        if (!pic.isNull()) set.picture = std::make_shared<const QPixmap>(pic);
+        break;
+    }
+    case Grid_Cell::Data: set.data = value; break;
+    default: break;
+    }
+    // A setting that clears may leave a cell with nothing: only then is its
+    // format looked for again and dropped.
+    set.col = 0;
+    const bool clears = set.Empty();
     for (int r = row1; r <= row2; ++r) {
+        if (!clears) model_->Reserve_Formats(r, col2 - col1 + 1);
         for (int c = col1; c <= col2; ++c) {
             Grid_Cell_Format& f = model_->Cell_Format_For_Write(r, c);
             switch (setting) {
-            case Grid_Cell::Alignment: f.alignment = static_cast<qint16>(value.isValid() ? value.toInt() : -1); break;
-            case Grid_Cell::Checked: f.checked = static_cast<qint8>(qBound(0, value.toInt(), 2)); break;
-            case Grid_Cell::Back_Color: f.back = colorFrom(value); break;
-            case Grid_Cell::Fore_Color: f.fore = colorFrom(value); break;
-            case Grid_Cell::Font_Bold: f.bold = flagFrom(value); break;
-            case Grid_Cell::Font_Italic: f.italic = flagFrom(value); break;
-            case Grid_Cell::Font_Underline: f.underline = flagFrom(value); break;
-            case Grid_Cell::Picture: f.picture = value.value<QPixmap>(); break;
-            case Grid_Cell::Data: f.data = value; break;
+            case Grid_Cell::Alignment: f.alignment = set.alignment; break;
+            case Grid_Cell::Checked: f.checked = set.checked; break;
+            case Grid_Cell::Back_Color: f.back = set.back; break;
+            case Grid_Cell::Fore_Color: f.fore = set.fore; break;
+            case Grid_Cell::Font_Bold: f.bold = set.bold; break;
+            case Grid_Cell::Font_Italic: f.italic = set.italic; break;
+            case Grid_Cell::Font_Underline: f.underline = set.underline; break;
+            case Grid_Cell::Picture: f.picture = set.picture; break;
+            case Grid_Cell::Data: f.data = set.data; break;
             default: break;
             }
-            model_->Drop_Empty_Format(r, c);
+            if (clears) model_->Drop_Empty_Format(r, c);
         }
     }
     touch();
@@ -941,7 +973,7 @@ void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraTwips) {
                     tw = qMax(tw, (isBold(r, c) ? bfm : fm).horizontalAdvance(line));
                 const Grid_Cell_Format* f = model_->Cell_Format(r, c);
                 if (f && f->checked) tw += 18;
-                if (f && !f->picture.isNull()) tw += f->picture.width() + 2;
+                if (f && f->Has_Picture()) tw += f->picture->width() + 2;
                 if (outlineBar_ && c == outlineCol_) tw += outlineIndentFor(r) + 14;
                 w = qMax(w, tw);
             }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 namespace orv::db { class Recordset; }
 
@@ -114,6 +115,10 @@ public:
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
     void SetTextMatrix(int row, int col, double value);  // written as the number's text
+    // A whole row's texts at once, from column 0 (one a column; missing
+    // ones empty, extra ones dropped): for listings of many rows, where
+    // writing cell by cell costs more than the listing's own work.
+    void Set_Row_Texts(int row, std::vector<QString>&& texts);
     // The leading number of the cell's text; 0 for an empty or non-numeric text.
     double ValueMatrix(int row, int col) const;
     QString Text() const;                    // the current cell

@@ -1067,8 +1067,8 @@ void VSFlexGrid::paintCell(QPainter& p, const QRect& rect, int row, int col) con
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &p, this);
         content.setLeft(box.right() + 4);
     }
-    if (f && !f->picture.isNull()) {
-        const QPixmap& pic = f->picture;
+    if (f && f->Has_Picture()) {
+        const QPixmap& pic = *f->picture;
         p.drawPixmap(content.left(), rect.top() + (rect.height() - pic.height()) / 2, pic);
         content.setLeft(content.left() + pic.width() + 2);
     }

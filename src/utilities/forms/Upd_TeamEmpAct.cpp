@@ -297,7 +297,7 @@ void Upd_TeamEmpAct::List_Lines() {
                            "LEFT JOIN ZB_FIN_EXPTYPES X ON X.EP_EXPCODE = T.TM_EXP_TYPE "
                            "WHERE G.GM_ACC_TYPE IN ('I', 'E')") + f.text;
     qint64 net = 0;
-    std::vector<QStringList> lines;
+    std::vector<std::vector<QString>> lines;
     QList<QVariant> stamps;
     QStringList longest;  // each column's longest text, to size it by
     for (int c = cTrxId; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
@@ -321,8 +321,9 @@ void Upd_TeamEmpAct::List_Lines() {
         }
         const qint64 paise = rs[at[cAmount]].Paise();
         net += rs[at[cDrCr]].Str() == QLatin1String("D") ? paise : -paise;
-        QStringList cells(cCount);
-        for (int c = cTrxId; c <= cExpDesc; ++c) cells[c] = rs[at[c]].Str();
+        std::vector<QString> cells(cCount);
+        for (int c = cTrxId; c <= cExpDesc; ++c)
+            if (c != cDocDate && c != cAmount) cells[c] = rs[at[c]].Str();
         cells[cDocDate] = Listed_Date(rs[at[cDocDate]], false);
         cells[cAmount] = orv::money::PaiseText(paise);
         cells[cEntBy] = rs[enteredBy].Str();
@@ -339,8 +340,7 @@ void Upd_TeamEmpAct::List_Lines() {
     orv::ui::Redraw_Held held(*VSF);
     VSF->SetRows(int(lines.size()) + 1);
     for (int r = 0; r < int(lines.size()); ++r) {
-        const QStringList& cells = lines[size_t(r)];
-        for (int c = cTrxId; c < cCount; ++c) VSF->SetTextMatrix(r + 1, c, cells[c]);
+        VSF->Set_Row_Texts(r + 1, std::move(lines[size_t(r)]));
         // The re-tag stamp as listed: Save writes the line only if it still holds.
         VSF->SetCell(Grid_Cell::Data, r + 1, cTrxId, stamps[r]);
     }

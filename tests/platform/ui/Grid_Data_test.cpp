@@ -511,6 +511,35 @@ TEST(GridRedraw, AHeldRedrawComesBackAsItWasAndTheCellsWrittenStand) {
     EXPECT_FALSE(grid.Redraw());  // a form that turned it off keeps it off
 }
 
+// A row written whole, and a block of cells given one setting and then
+// cleared: what a listing of many lines does.
+TEST(GridRows, ARowWrittenWholeAndABlockOfCellsSetAndCleared) {
+    VSFlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(3);
+    grid.Set_Row_Texts(1, {QStringLiteral("a"), QStringLiteral("b")});
+    grid.Set_Row_Texts(2, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("dropped")});
+    EXPECT_EQ(dump(grid), (QStringList{"a|b|", "x|y|z"}));
+    EXPECT_THROW(grid.Set_Row_Texts(3, {}), std::out_of_range);
+
+    const QColor back(0xFF, 0xFF, 0xE1);
+    const QColor plain = grid.Cell(Grid_Cell::Back_Color, 1, 0).value<QColor>();
+    grid.SetCell(Grid_Cell::Back_Color, 1, 1, 2, 2, back);
+    grid.SetCell(Grid_Cell::Data, 2, 2, QStringLiteral("stamp"));
+    EXPECT_EQ(grid.Cell(Grid_Cell::Back_Color, 2, 2).value<QColor>(), back);
+    EXPECT_EQ(grid.Cell(Grid_Cell::Back_Color, 1, 0).value<QColor>(), plain);
+    QPixmap pic(4, 4);
+    pic.fill(Qt::red);
+    grid.SetCell(Grid_Cell::Picture, 1, 1, pic);
+    EXPECT_EQ(grid.Cell(Grid_Cell::Picture, 1, 1).value<QPixmap>().width(), 4);
+    grid.SetCell(Grid_Cell::Picture, 1, 1, QPixmap());
+    EXPECT_TRUE(grid.Cell(Grid_Cell::Picture, 1, 1).value<QPixmap>().isNull());
+    // Clearing the colour leaves the cell's other settings alone.
+    grid.SetCell(Grid_Cell::Back_Color, 1, 1, 2, 2, QVariant());
+    EXPECT_EQ(grid.Cell(Grid_Cell::Back_Color, 2, 2).value<QColor>(), plain);
+    EXPECT_EQ(grid.Cell(Grid_Cell::Data, 2, 2).toString(), QStringLiteral("stamp"));
+}
+
 TEST(GridSpeed, TenThousandRowsFillQuickly) {
     VSFlexGrid grid;
     grid.resize(800, 600);
