@@ -18,7 +18,8 @@ const QString kEmpKey = QStringLiteral(
     "CASE WHEN t.TM_PARTYTYPE = 'E' THEN CASE WHEN t.TM_PARTYCODE = ' ' THEN t.TM_EMP_NO ELSE t.TM_PARTYCODE END "
     "ELSE t.TM_EMP_NO END");
 
-// The lines every output of the report takes.
+// The lines every output of the report takes; `scan`: the charge company's
+// term written so that no index is taken for it.
 orv::db::Sql_Filter Selection(const Emp_Exp_Query& q, bool scan = false) {
     orv::db::Sql_Filter f;
     f.And(scan ? QStringLiteral("t.TM_CHARGE_COMPANY + 0 = ?") : QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
@@ -57,7 +58,11 @@ qint64 Stamp_Seconds(const QString& stamp, const QDate& day) {
 
 void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
                             const std::function<void(const Emp_Exp_Line&)>& onLine) {
-    const orv::db::Sql_Filter f = Selection(q, true);
+    // SQLite would take the charge company's lines through its index, a
+    // look-up of the table for each of them; for most of a year's lines,
+    // reading the table as it lies is quicker. PostgreSQL plans that from
+    // its statistics, which the term must not blind.
+    const orv::db::Sql_Filter f = Selection(q, !c.isPostgres());
     // Teams and locations are few: their names come from one read of each,
     // not from a join per line.
     QHash<QString, QString> teams, locs;
