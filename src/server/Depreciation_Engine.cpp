@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Routines.h"
@@ -17,6 +18,7 @@ using orv::db::DbError;
 using orv::db::ProcParam;
 using orv::db::Recordset;
 using orv::db::Row;
+using orv::money::DbAmount;
 using orv::ledger::Lock_Year;
 
 namespace {
@@ -202,23 +204,33 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
         params << assetId;
     }
     sql += QStringLiteral(" ORDER BY a.AH_ID");
+    // Each row is a copy of its asset's: a copy holds only the columns it
+    // has, where a new row makes room for a document line's thirty, and the
+    // asset's cells and the constants are set once, not for each month.
+    Row blank(QStringLiteral("ZB_FA_DEPRE"));
+    blank.Set({{"DP_ID", QVariant()}, {"DP_ASSET_CODE", QVariant()}, {"DP_QUANTITY", QVariant()}, {"DP_PERIOD", QVariant()},
+              {"DP_GLCODE", QVariant()}});
+    // Constants in the text: fewer values to bind in a long statement.
+    blank.Set_Sql("DP_TYPE", QStringLiteral("'D'")).Set_Sql("DP_ADJ_TYPE", QStringLiteral("'N'"))
+        .Set_Sql("DP_COMPANY", QString::number(company));
+    blank.Set({{"DP_AMOUNT", QVariant()}, {"DP_OP_DEPRE", QVariant()}, {"DP_AMOUNT_OWN", QVariant()}, {"DP_AMOUNT_LEASE", QVariant()}});
     std::vector<Row> rows;
     orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& r) {
         const Depre_Asset a = Asset_Of(r, y.start);
-        for (const Depre_Month& m : Asset_Year_Depreciation(a, y)) {
-            Row row(QStringLiteral("ZB_FA_DEPRE"));
-            row.Set({{"DP_ID", r["AH_ID"].Lng()},
-                     {"DP_ASSET_CODE", r["AH_ASSET_CODE"].Value()},
-                     {"DP_QUANTITY", r["AH_QUANTITY"].Value()},
-                     {"DP_PERIOD", m.period},
-                     {"DP_GLCODE", r["AH_DEPRE_ACC"].Str()}});
-            // Constants in the text: fewer values to bind in a long statement.
-            row.Set_Sql("DP_TYPE", QStringLiteral("'D'")).Set_Sql("DP_ADJ_TYPE", QStringLiteral("'N'"))
-                .Set_Sql("DP_COMPANY", QString::number(company));
-            row.Set_Paise("DP_AMOUNT", m.amountPaise)
-                .Set_Paise("DP_OP_DEPRE", m.openingPaise)
-                .Set_Paise("DP_AMOUNT_OWN", m.ownPaise)
-                .Set_Paise("DP_AMOUNT_LEASE", m.leasePaise);
+        const std::vector<Depre_Month> months = Asset_Year_Depreciation(a, y);
+        if (months.empty()) return;
+        Row asset(blank);
+        asset.Set({{"DP_ID", r["AH_ID"].Lng()},
+                   {"DP_ASSET_CODE", r["AH_ASSET_CODE"].Value()},
+                   {"DP_QUANTITY", r["AH_QUANTITY"].Value()},
+                   {"DP_GLCODE", r["AH_DEPRE_ACC"].Str()}});
+        for (const Depre_Month& m : months) {
+            Row row(asset);
+            row.Set({{"DP_PERIOD", m.period},
+                     {"DP_AMOUNT", DbAmount(m.amountPaise)},
+                     {"DP_OP_DEPRE", DbAmount(m.openingPaise)},
+                     {"DP_AMOUNT_OWN", DbAmount(m.ownPaise)},
+                     {"DP_AMOUNT_LEASE", DbAmount(m.leasePaise)}});
             rows.push_back(std::move(row));
         }
     });

@@ -187,21 +187,23 @@ void Ast_Depre_Summary::cmdRun_Click() {
         Layout_Asset_Grid();
         auto& g = *PG->Inner_Grid;
         g.SetRows(1 + static_cast<int>(rows.size()));
+        // Each row written whole: cell by cell costs more than the report over thousands of assets.
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& a = rows[i];
-            const int r = static_cast<int>(i) + 1;
-            g.SetTextMatrix(r, col::Group, a.groupDesc);
-            g.SetTextMatrix(r, col::Code, a.code);
-            g.SetTextMatrix(r, col::LeaseCode, a.leasedId);
-            g.SetTextMatrix(r, col::Description, a.description);
-            g.SetTextMatrix(r, col::Type, a.type);
-            g.SetTextMatrix(r, col::InService, QLocale::c().toString(a.inService, QStringLiteral("dd/MMM/yyyy")));
-            g.SetTextMatrix(r, col::Method, a.wdvBasis ? QStringLiteral("WDV") : QStringLiteral("SLM"));
-            g.SetTextMatrix(r, col::Rate, a.rate);
-            g.SetTextMatrix(r, col::Gross, orv::money::PlainPaiseText(a.costPaise));
-            g.SetTextMatrix(r, col::OpWdv, orv::money::PlainPaiseText(a.opWdvPaise));
-            g.SetTextMatrix(r, col::Depreciation, orv::money::PlainPaiseText(a.deprnPaise));
-            g.SetTextMatrix(r, col::ClWdv, orv::money::PlainPaiseText(a.opWdvPaise - a.deprnPaise));
+            std::vector<QString> texts(col::Count);
+            texts[col::Group] = a.groupDesc;
+            texts[col::Code] = a.code;
+            texts[col::LeaseCode] = a.leasedId;
+            texts[col::Description] = a.description;
+            texts[col::Type] = a.type;
+            texts[col::InService] = QLocale::c().toString(a.inService, QStringLiteral("dd/MMM/yyyy"));
+            texts[col::Method] = a.wdvBasis ? QStringLiteral("WDV") : QStringLiteral("SLM");
+            texts[col::Rate] = a.rate;
+            texts[col::Gross] = orv::money::PlainPaiseText(a.costPaise);
+            texts[col::OpWdv] = orv::money::PlainPaiseText(a.opWdvPaise);
+            texts[col::Depreciation] = orv::money::PlainPaiseText(a.deprnPaise);
+            texts[col::ClWdv] = orv::money::PlainPaiseText(a.opWdvPaise - a.deprnPaise);
+            g.Set_Row_Texts(static_cast<int>(i) + 1, std::move(texts));
         }
         // The file only once the grid is filled: "Report Generated" only after a complete build.
         orv::assets::Write_Depre_Summary(reportPath_, rows, h);

@@ -1,10 +1,10 @@
 #include "assets/reports/Depre_Summary.h"
 
+#include "assets/reports/Yearly_Asset_Register.h"
+
 #include "platform/db/Connection.h"
-#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/ui/Grid_Format.h"
 
 #include <unordered_map>
 
@@ -12,9 +12,9 @@ namespace orv::assets {
 
 namespace {
 
-QString Amount17(qint64 paise) {
-    return orv::ui::grid::Format_Value(orv::money::PaiseText(paise), QStringLiteral("#,##0.00")).rightJustified(17);
-}
+// Grouped from the paise themselves: four figures a line over thousands of
+// lines, where a format read for each figure cost most of the report.
+QString Amount17(qint64 paise) { return Grouped_Amount(paise).rightJustified(17); }
 
 QString Fit(const QString& text, int width) { return text.left(width).leftJustified(width); }
 
