@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace orv::ui::grid {
@@ -198,6 +199,12 @@ QString groupDigits(const QString& digits) {
     return out;
 }
 
+// Whether a number's text shows anything but zeros: a "-" goes only before
+// such a text. Every formatted cell asks, so no expression is built for it.
+bool Has_Nonzero_Digit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= QLatin1Char('1') && ch <= QLatin1Char('9'); });
+}
+
 QString formatNumber(double value, const QString& format) {
     const QStringList sections = format.split(QLatin1Char(';'));
     QString section = sections.value(0);
@@ -247,7 +254,7 @@ QString formatNumber(double value, const QString& format) {
     if (group) intDigits = groupDigits(intDigits);
     QString number = intDigits;
     if (!frac.isEmpty()) number += QLatin1Char('.') + frac;
-    const bool zero = !(fixed.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+    const bool zero = !Has_Nonzero_Digit(fixed);
     return (sign && !zero ? QStringLiteral("-") : QString()) + prefix + number + suffix;
 }
 
@@ -317,7 +324,7 @@ QString Fixed_Text(double value, int decimals) {
     while (frac.size() < decimals) frac += QLatin1Char('0');
     QString out = intDigits;
     if (decimals > 0) out += QLatin1Char('.') + frac;
-    const bool zero = !out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = !Has_Nonzero_Digit(out);
     return negative && !zero ? QLatin1Char('-') + out : out;
 }
 
