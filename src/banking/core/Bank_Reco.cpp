@@ -88,10 +88,16 @@ orv::db::Sql_Filter Uncleared_Filter(const QDate& day) {
 }
 
 std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst) {
+    std::vector<Bank_Line> out;
+    For_Each_Uncleared_Line(glCode, bankCode, day, creditsFirst, [&](Bank_Line& l) { out.push_back(std::move(l)); });
+    return out;
+}
+
+void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst,
+                             const std::function<void(Bank_Line& line)>& onLine) {
     QVariantList values{glCode, bankCode};
     const orv::db::Sql_Filter uncleared = Uncleared_Filter(day);
     values << uncleared.values;
-    std::vector<Bank_Line> out;
     QHash<QString, QString> names;  // a party's name is read once per listing
     // A bank's uncleared lines run to a hundred thousand: walked, not held
     // twice as a recordset would.
@@ -132,9 +138,8 @@ std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, cons
             if (row["TM_RECO_STATUS"].Str() == QLatin1String("Y")) l.clearDate = row["TM_CHQCLEAR_DATE"].Date();
             l.enteredBy = row["TM_ENTERED_BY"].Str();
             l.enteredDate = row["TM_ENTRYDATE"].Date();
-            out.push_back(std::move(l));
+            onLine(l);
         });
-    return out;
 }
 
 qint64 Net_Of(const std::vector<Bank_Line>& lines) {

@@ -332,6 +332,11 @@ void VSFlexGrid::Set_Row_Texts(int row, std::vector<QString>&& texts) {
     touch();
 }
 
+void VSFlexGrid::Add_Rows(std::vector<std::vector<QString>>&& texts) {
+    model_->Append_Rows(std::move(texts));
+    touch();
+}
+
 void VSFlexGrid::SetTextMatrix(int row, int col, double value) { SetTextMatrix(row, col, grid::Number_Text(value)); }
 
 double VSFlexGrid::ValueMatrix(int row, int col) const { return grid::Leading_Number(TextMatrix(row, col)); }
