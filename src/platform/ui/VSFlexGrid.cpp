@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -94,11 +95,17 @@ public:
                 // holds without measuring every row of a long listing.
                 constexpr int kRowsMeasured = 2000;
                 int seen = 0;
+                QSet<QString> measured;  // values repeat down a column: each is measured once
                 for (int r = g.FixedRows(); r < g.Rows() && seen < kRowsMeasured; ++r) {
                     if (g.RowHidden(r)) continue;
                     ++seen;
                     const QString text = g.Display_Text(r, c);
-                    if (text.isEmpty()) continue;
+                    if (text.isEmpty() || measured.contains(text)) continue;
+                    measured.insert(text);
+                    if (!text.contains(QLatin1Char('\n'))) {
+                        widest = std::max(widest, fm.horizontalAdvance(text));
+                        continue;
+                    }
                     for (const QString& line : text.split(QLatin1Char('\n')))
                         widest = std::max(widest, fm.horizontalAdvance(line));
                 }
