@@ -255,18 +255,20 @@ void Bank_Reco::Show_Reco() {
         txt_gl_amt->setText(PaiseText(bookPaise_));
         clearedPaise_ = orv::banking::Cleared_Balance(shownGl_, day);
         selectedPaise_ = 0;
-        // Dates repeat from line to line: each is formatted once.
-        QHash<qint64, QString> shortDates, longDates, periods;
-        auto once = [](QHash<qint64, QString>& done, const QDate& d, auto format) {
-            auto it = done.find(d.toJulianDay());
-            if (it == done.end()) it = done.insert(d.toJulianDay(), format(d));
+        // Dates, amounts, line numbers and companies repeat from line to
+        // line: each is formatted once.
+        QHash<qint64, QString> shortDates, longDates, periods, amounts, numbers;
+        auto once = [](QHash<qint64, QString>& done, qint64 key, auto format) {
+            auto it = done.find(key);
+            if (it == done.end()) it = done.insert(key, format());
             return *it;
         };
-        auto shortDate = [&](const QDate& d) { return once(shortDates, d, Short_Date); };
-        auto longDate = [&](const QDate& d) { return once(longDates, d, Long_Date); };
+        auto shortDate = [&](const QDate& d) { return once(shortDates, d.toJulianDay(), [&] { return Short_Date(d); }); };
+        auto longDate = [&](const QDate& d) { return once(longDates, d.toJulianDay(), [&] { return Long_Date(d); }); };
         auto periodText = [&](const QDate& d) {
-            return once(periods, d, [](const QDate& p) { return p.isValid() ? Format_Sql_Date(p) : QString(); });
+            return once(periods, d.toJulianDay(), [&] { return d.isValid() ? Format_Sql_Date(d) : QString(); });
         };
+        auto number = [&](int n) { return once(numbers, n, [&] { return QString::number(n); }); };
         // A bank's uncleared lines run to a hundred thousand: each is made
         // into its row's texts as it is read, and the grid takes them all at
         // once; only the dates its clear date is checked against are kept.
@@ -277,7 +279,7 @@ void Bank_Reco::Show_Reco() {
         orv::banking::For_Each_Uncleared_Line(shownGl_, shownBank_, day, false, [&](orv::banking::Bank_Line& l) {
             std::vector<QString> t(cCols);
             t[cTrxid] = QString::number(l.trxId);
-            t[cSrNo] = QString::number(l.srNo);
+            t[cSrNo] = number(l.srNo);
             t[cTrxType] = std::move(l.trxType);
             t[cDocNo] = std::move(l.docNo);
             t[cDocDate] = shortDate(l.docDate);
@@ -286,14 +288,14 @@ void Bank_Reco::Show_Reco() {
             t[cChqNo] = std::move(l.chequeNo);
             t[cChqDt] = shortDate(l.chequeDate);
             t[cSlipNo] = std::move(l.slipNo);
-            t[cAmount] = PaiseText(l.amount);
+            t[cAmount] = once(amounts, l.amount, [&] { return PaiseText(l.amount); });
             // A line the bank cleared after the date is outstanding on it,
             // but cannot be cleared again: it shows its clear date, no box.
             if (l.clearDate.isValid()) t[cClearDate] = Long_Date(l.clearDate);
             else boxed.push_back(static_cast<int>(rows.size()) + 1);
             t[cYear] = std::move(l.year);
             t[cPeriod] = periodText(l.period);
-            t[cCompany] = QString::number(l.chargeCompany);
+            t[cCompany] = number(l.chargeCompany);
             t[cChqType] = std::move(l.chequeType);
             t[cEnteredBy] = std::move(l.enteredBy);
             t[cEnteredDate] = longDate(l.enteredDate);

@@ -95,13 +95,20 @@ public:
                 // holds without measuring every row of a long listing.
                 constexpr int kRowsMeasured = 2000;
                 int seen = 0;
-                QSet<QString> measured;  // values repeat down a column: each is measured once
+                // Values repeat down a column: each is shown and measured
+                // once (a cell with a list of its own may show it otherwise).
+                QSet<QString> measured;
                 for (int r = g.FixedRows(); r < g.Rows() && seen < kRowsMeasured; ++r) {
                     if (g.RowHidden(r)) continue;
                     ++seen;
+                    const QString value = g.TextMatrix(r, c);
+                    if (value.isEmpty()) continue;
+                    if (g.CellComboList(r, c).isEmpty()) {
+                        if (measured.contains(value)) continue;
+                        measured.insert(value);
+                    }
                     const QString text = g.Display_Text(r, c);
-                    if (text.isEmpty() || measured.contains(text)) continue;
-                    measured.insert(text);
+                    if (text.isEmpty()) continue;
                     if (!text.contains(QLatin1Char('\n'))) {
                         widest = std::max(widest, fm.horizontalAdvance(text));
                         continue;
