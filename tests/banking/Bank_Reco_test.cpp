@@ -1,7 +1,7 @@
 // The bank side of the books: the balance as per book over runs and
 // companies, clearing guarded against a second user, the clearance records
-// through correction and undo, the order of the uncleared list, the interest of an overdrawn day, and the
-// opening items taken into the calendar's year.
+// through correction and undo, the order of the uncleared list, the interest
+// of an overdrawn day, and the opening items taken into the calendar's year.
 #include "banking/core/Bank_Reco.h"
 #include "banking/forms/OPB_Bank_Reco.h"
 #include "banking/Bank_Docs.h"
