@@ -47,6 +47,16 @@ void AddBankReconciliationMigrations(std::vector<Migration>& out) {
     out.push_back({26002, "reconciliation index of the lines with a bank code only", [](orv::db::Connection& c) {
         Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_BANK_DATE"), QStringLiteral("TM_BANK_CODE, TM_DOCDATE"));
     }});
+    // Each Show sums the account's clearance rows up to its day, and they
+    // only grow: an index that holds the side and the amount as well answers
+    // the sum from its own entries. It takes the place of the one by GL code
+    // and date, so a clearing writes no more index entries than it did.
+    out.push_back({26003, "clearance index by GL code and date holds the side and the amount", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("DROP INDEX ZB_FIN_CLEARTRX_GL"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_CLEARTRX_GL ON ZB_FIN_CLEARTRX "
+                              "(TM_GLCODE, TM_CHQCLEAR_DATE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED)"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_CLEARTRX"));
+    }});
 }
 
 } // namespace orv::schema

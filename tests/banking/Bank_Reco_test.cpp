@@ -1,7 +1,7 @@
 // The bank side of the books: the balance as per book over runs and
 // companies, clearing guarded against a second user, the clearance records
-// through correction and undo, the interest of an overdrawn day, and the
-// opening items taken into the calendar's year.
+// through correction and undo, the order of the uncleared list, the interest
+// of an overdrawn day, and the opening items taken into the calendar's year.
 #include "banking/core/Bank_Reco.h"
 #include "banking/forms/OPB_Bank_Reco.h"
 #include "banking/Bank_Docs.h"
@@ -205,6 +205,37 @@ TEST_F(BankRecoTest, TheUnclearedListTakesEachDateByItsDayWhateverItsStoredText)
     EXPECT_EQ(Cleared_Balance(QStringLiteral("1000"), QDate(2024, 5, 12)), 30000);
     EXPECT_EQ(Cleared_Balance_Before(QStringLiteral("1000"), QDate(2024, 5, 12)), 0);
     EXPECT_EQ(Cleared_Balances(1, QDate(2024, 5, 12)).at(QStringLiteral("1000")).balance, 30000);
+}
+
+TEST_F(BankRecoTest, TheUnclearedListRunsByDocumentTimeThenDocumentAndLineWhateverTheStoredOrder) {
+    // Written out of order: the table's own order is not the listing's.
+    struct Written { qint32 trx; int sr; const char* stamp; const char* side; const char* reco; };
+    const Written written[] = {
+        {5, 1, "2024-05-11 10:00:00", "C", "N"}, {5, 0, "2024-05-11 10:00:00", "D", nullptr},
+        {3, 0, "2024-05-11 10:00:00", "C", "N"}, {2, 0, "2024-05-11 09:00:00", "D", "N"},
+        {9, 0, "2024-05-10 10:00:00", "C", "N"}, {4, 0, "2024-05-11 10:00:00", "D", "Y"},
+        {1, 0, "2024-05-12 10:00:00", "D", "N"},  // after the day
+    };
+    auto& c = conn();
+    for (const Written& w : written)
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
+                                 "TM_DOCDATE, TM_CHARGE_COMPANY, TM_GLCODE, TM_BANK_CODE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
+                                 "TM_FINALISED_FLG, TM_RECO_STATUS, TM_CHQCLEAR_DATE) "
+                                 "VALUES (?, ?, '2025', 'BP', ?, '2024-05-01', ?, 1, '1000', 7, 100, ?, 'Y', ?, '2024-05-20')"),
+                  {w.trx, w.sr, w.trx, QString::fromLatin1(w.stamp), QString::fromLatin1(w.side),
+                   w.reco ? QVariant(QString::fromLatin1(w.reco)) : QVariant()});
+    auto order = [](bool creditsFirst) {
+        std::vector<std::pair<qint32, int>> keys;
+        for (const Bank_Line& l : Uncleared_Lines(QStringLiteral("1000"), 7, QDate(2024, 5, 11), creditsFirst))
+            keys.emplace_back(l.trxId, l.srNo);
+        return keys;
+    };
+    using Keys = std::vector<std::pair<qint32, int>>;
+    EXPECT_EQ(order(false), (Keys{{9, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}}));
+    EXPECT_EQ(order(true), (Keys{{9, 0}, {3, 0}, {5, 1}, {2, 0}, {4, 0}, {5, 0}}));
+    // Only the line reconciled after the day carries its clear date.
+    for (const Bank_Line& l : Uncleared_Lines(QStringLiteral("1000"), 7, QDate(2024, 5, 11)))
+        EXPECT_EQ(l.clearDate, l.trxId == 4 ? QDate(2024, 5, 20) : QDate()) << l.trxId;
 }
 
 TEST(BankInterest, AnOverdrawnDayBearsInterestAndBeyondTheLimitTheAdditionalRate) {

@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -88,53 +90,89 @@ orv::db::Sql_Filter Uncleared_Filter(const QDate& day) {
 }
 
 std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst) {
+    std::vector<Bank_Line> out;
+    For_Each_Uncleared_Line(glCode, bankCode, day, creditsFirst, [&](Bank_Line& l) { out.push_back(std::move(l)); });
+    return out;
+}
+
+void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst,
+                             const std::function<void(Bank_Line& line)>& onLine) {
     QVariantList values{glCode, bankCode};
     const orv::db::Sql_Filter uncleared = Uncleared_Filter(day);
     values << uncleared.values;
-    std::vector<Bank_Line> out;
     QHash<QString, QString> names;  // a party's name is read once per listing
+    // The columns by their place in the select list: a hundred thousand lines
+    // are read cell by cell.
+    enum {
+        kTrxId, kSrNo, kYear, kTrxType, kDocNo, kPeriod, kDocDate, kCompany, kPartyType, kPartyCode, kParticulars,
+        kChequeNo, kChequeType, kChequeDate, kSlipNo, kAmount, kDrCr, kClearedAfter, kEnteredBy, kEntryDate
+    };
+    // By document date, the index of the account's lines gives the order as
+    // it reads them; the lines of one time-stamp are put in document and line
+    // order here, which spares the database sorting the whole wide rows.
+    std::vector<Bank_Line> sameStamp;
+    QString stamp;
+    auto handOver = [&] {
+        std::sort(sameStamp.begin(), sameStamp.end(), [](const Bank_Line& a, const Bank_Line& b) {
+            return a.trxId != b.trxId ? a.trxId < b.trxId : a.srNo < b.srNo;
+        });
+        for (Bank_Line& l : sameStamp) onLine(l);
+        sameStamp.clear();
+    };
     // A bank's uncleared lines run to a hundred thousand: walked, not held
     // twice as a recordset would.
     App_Conn().Walk(
         QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
                        "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
-                       "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
-                       "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
+                       "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
+                       "CASE WHEN TM_RECO_STATUS = 'Y' THEN TM_CHQCLEAR_DATE END AS CLEARED_AFTER, "
+                       "TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
                        "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") +
             uncleared.text +
             (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
-                          : QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO")),
+                          : QStringLiteral(" ORDER BY TM_DOCDATE")),
         values, [&](const orv::db::Row_Values& row) {
             Bank_Line l;
-            l.trxId = row["TM_TRXID"].Int();
-            l.srNo = row["TM_SRNO"].Int();
-            l.year = row["TM_YEAR"].Str();
-            l.trxType = row["TM_TRXTYPE"].Str();
-            l.docNo = row["TM_DOCNO"].Str();
-            l.period = row["TM_PERIOD"].Date();
-            l.docDate = row["TM_DOCDATE"].Date();
-            l.chargeCompany = row["TM_CHARGE_COMPANY"].Int();
-            const QString type = row["TM_PARTYTYPE"].Str();
-            if (!type.isEmpty()) {
-                const QString code = row["TM_PARTYCODE"].Str();
-                const QString key = type + QLatin1Char('\n') + code;
-                auto it = names.find(key);
-                if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
-                l.partyName = *it;
+            l.trxId = row.Int(kTrxId);
+            l.srNo = row.Int(kSrNo);
+            l.year = row.Str(kYear);
+            l.trxType = row.Str(kTrxType);
+            l.docNo = row.Str(kDocNo);
+            l.period = row.Date(kPeriod);
+            l.docDate = row.Date(kDocDate);
+            l.chargeCompany = row.Int(kCompany);
+            if (!row.IsNull(kPartyType)) {
+                const QString type = row.Str(kPartyType);
+                if (!type.isEmpty()) {
+                    const QString code = row.Str(kPartyCode);
+                    const QString key = type + QLatin1Char('\n') + code;
+                    auto it = names.find(key);
+                    if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
+                    l.partyName = *it;
+                }
             }
-            l.particulars = row["TM_PARTICULARS"].Str();
-            l.chequeNo = row["TM_CHEQUE_NO"].Str();
-            l.chequeType = row["TM_CHEQUE_TYPE"].Str();
-            l.chequeDate = row["TM_CHEQUE_DATE"].Date();
-            l.slipNo = row["TM_PAYSLIP_DDNO"].Str();
-            l.amount = row["TM_AMOUNT_CONVERTED"].Paise();
-            l.drCr = row["TM_DRCR_FLG"].Str();
-            if (row["TM_RECO_STATUS"].Str() == QLatin1String("Y")) l.clearDate = row["TM_CHQCLEAR_DATE"].Date();
-            l.enteredBy = row["TM_ENTERED_BY"].Str();
-            l.enteredDate = row["TM_ENTRYDATE"].Date();
-            out.push_back(std::move(l));
+            l.particulars = row.Str(kParticulars);
+            l.chequeNo = row.Str(kChequeNo);
+            l.chequeType = row.Str(kChequeType);
+            l.chequeDate = row.Date(kChequeDate);
+            l.slipNo = row.Str(kSlipNo);
+            l.amount = row.Paise(kAmount);
+            l.drCr = row.Str(kDrCr);
+            l.clearDate = row.Date(kClearedAfter);  // only a reconciled line's
+            l.enteredBy = row.Str(kEnteredBy);
+            l.enteredDate = row.Date(kEntryDate);
+            if (creditsFirst) {
+                onLine(l);
+                return;
+            }
+            QString lineStamp = row.Str(kDocDate);
+            if (lineStamp != stamp) {
+                handOver();
+                stamp = std::move(lineStamp);
+            }
+            sameStamp.push_back(std::move(l));
         });
-    return out;
+    handOver();
 }
 
 qint64 Net_Of(const std::vector<Bank_Line>& lines) {

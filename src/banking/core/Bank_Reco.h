@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -75,6 +76,11 @@ orv::db::Sql_Filter Uncleared_Filter(const QDate& day);
 // by document date (credits first when creditsFirst).
 std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day,
                                        bool creditsFirst = false);
+// The same lines in the same order, handed over one at a time and held by
+// none: the line is reused for the next, so a caller keeps what it needs of
+// it (its texts may be moved out).
+void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst,
+                             const std::function<void(Bank_Line& line)>& onLine);
 // Debits less credits of lines, in paise.
 qint64 Net_Of(const std::vector<Bank_Line>& lines);
 

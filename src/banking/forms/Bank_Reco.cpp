@@ -255,60 +255,64 @@ void Bank_Reco::Show_Reco() {
         txt_gl_amt->setText(PaiseText(bookPaise_));
         clearedPaise_ = orv::banking::Cleared_Balance(shownGl_, day);
         selectedPaise_ = 0;
-            lines_ = orv::banking::Uncleared_Lines(shownGl_, shownBank_, day);
-        const auto& lines = lines_;
-        // Dates repeat from line to line: each is formatted once.
-        QHash<qint64, QString> shortDates, longDates;
-        auto shortDate = [&](const QDate& d) {
-            auto it = shortDates.find(d.toJulianDay());
-            if (it == shortDates.end()) it = shortDates.insert(d.toJulianDay(), Short_Date(d));
+        // Dates, amounts, line numbers and companies repeat from line to
+        // line: each is formatted once.
+        QHash<qint64, QString> shortDates, longDates, periods, amounts, numbers;
+        auto once = [](QHash<qint64, QString>& done, qint64 key, auto format) {
+            auto it = done.find(key);
+            if (it == done.end()) it = done.insert(key, format());
             return *it;
         };
-        QHash<qint64, QString> periods;
+        auto shortDate = [&](const QDate& d) { return once(shortDates, d.toJulianDay(), [&] { return Short_Date(d); }); };
+        auto longDate = [&](const QDate& d) { return once(longDates, d.toJulianDay(), [&] { return Long_Date(d); }); };
         auto periodText = [&](const QDate& d) {
-            auto it = periods.find(d.toJulianDay());
-            if (it == periods.end()) it = periods.insert(d.toJulianDay(), d.isValid() ? Format_Sql_Date(d) : QString());
-            return *it;
+            return once(periods, d.toJulianDay(), [&] { return d.isValid() ? Format_Sql_Date(d) : QString(); });
         };
-        auto longDate = [&](const QDate& d) {
-            auto it = longDates.find(d.toJulianDay());
-            if (it == longDates.end()) it = longDates.insert(d.toJulianDay(), Long_Date(d));
-            return *it;
-        };
+        auto number = [&](int n) { return once(numbers, n, [&] { return QString::number(n); }); };
+        // A bank's uncleared lines run to a hundred thousand: each is made
+        // into its row's texts as it is read, and the grid takes them all at
+        // once; only the dates its clear date is checked against are kept.
+        std::vector<std::vector<QString>> rows;
+        std::vector<Line_Dates> dates;
+        std::vector<int> boxed;  // the rows that take a tick box
+        qint64 net = 0;
+        orv::banking::For_Each_Uncleared_Line(shownGl_, shownBank_, day, false, [&](orv::banking::Bank_Line& l) {
+            std::vector<QString> t(cCols);
+            t[cTrxid] = QString::number(l.trxId);
+            t[cSrNo] = number(l.srNo);
+            t[cTrxType] = std::move(l.trxType);
+            t[cDocNo] = std::move(l.docNo);
+            t[cDocDate] = shortDate(l.docDate);
+            t[cClient] = std::move(l.partyName);
+            t[cNarration] = std::move(l.particulars);
+            t[cChqNo] = std::move(l.chequeNo);
+            t[cChqDt] = shortDate(l.chequeDate);
+            t[cSlipNo] = std::move(l.slipNo);
+            t[cAmount] = once(amounts, l.amount, [&] { return PaiseText(l.amount); });
+            // A line the bank cleared after the date is outstanding on it,
+            // but cannot be cleared again: it shows its clear date, no box.
+            if (l.clearDate.isValid()) t[cClearDate] = Long_Date(l.clearDate);
+            else boxed.push_back(static_cast<int>(rows.size()) + 1);
+            t[cYear] = std::move(l.year);
+            t[cPeriod] = periodText(l.period);
+            t[cCompany] = number(l.chargeCompany);
+            t[cChqType] = std::move(l.chequeType);
+            t[cEnteredBy] = std::move(l.enteredBy);
+            t[cEnteredDate] = longDate(l.enteredDate);
+            net += l.drCr.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ? -l.amount : l.amount;
+            t[cDrCr] = std::move(l.drCr);
+            rows.push_back(std::move(t));
+            dates.push_back({l.docDate, l.chequeDate});
+        });
+        lines_ = std::move(dates);
         filling_ = true;
         Setup_Grid(0);
         VSFlexGrid& g = *vsf1;
         g.SetRedraw(false);
-        Grow_Grid_Rows(g, static_cast<long>(lines.size()), 0);
-        int r = 1;
-        for (const auto& l : lines) {
-            g.SetTextMatrix(r, cTrxid, QString::number(l.trxId));
-            g.SetTextMatrix(r, cSrNo, QString::number(l.srNo));
-            g.SetTextMatrix(r, cTrxType, l.trxType);
-            g.SetTextMatrix(r, cDocNo, l.docNo);
-            g.SetTextMatrix(r, cDocDate, shortDate(l.docDate));
-            g.SetTextMatrix(r, cClient, l.partyName);
-            g.SetTextMatrix(r, cNarration, l.particulars);
-            g.SetTextMatrix(r, cChqNo, l.chequeNo);
-            g.SetTextMatrix(r, cChqDt, shortDate(l.chequeDate));
-            g.SetTextMatrix(r, cSlipNo, l.slipNo);
-            g.SetTextMatrix(r, cAmount, PaiseText(l.amount));
-            g.SetTextMatrix(r, cDrCr, l.drCr);
-            // A line the bank cleared after the date is outstanding on it,
-            // but cannot be cleared again: it shows its clear date, no box.
-            if (l.clearDate.isValid()) g.SetTextMatrix(r, cClearDate, Long_Date(l.clearDate));
-            else g.SetCell(Grid_Cell::Checked, r, cClear, kUnchecked);
-            g.SetTextMatrix(r, cYear, l.year);
-            g.SetTextMatrix(r, cPeriod, periodText(l.period));
-            g.SetTextMatrix(r, cCompany, QString::number(l.chargeCompany));
-            g.SetTextMatrix(r, cChqType, l.chequeType);
-            g.SetTextMatrix(r, cEnteredBy, l.enteredBy);
-            g.SetTextMatrix(r, cEnteredDate, longDate(l.enteredDate));
-            ++r;
-        }
+        g.Add_Rows(std::move(rows));
+        for (const int r : boxed) g.SetCell(Grid_Cell::Checked, r, cClear, kUnchecked);
         g.SetRedraw(true);
         filling_ = false;
-        const qint64 net = orv::banking::Net_Of(lines);
         txt_total->setText(net >= 0 ? PaiseText(net) : PaiseText(-net) + QStringLiteral("   Cr"));
         txt_Seltotal->setText(QStringLiteral("0"));
         Show_Balances();
@@ -329,8 +333,8 @@ void Bank_Reco::Show_Balances() {
     txt_Seltotal->setText(PlainPaiseText(selectedPaise_));
 }
 
-const orv::banking::Bank_Line& Bank_Reco::Row_Line(int row) const {
-    static const orv::banking::Bank_Line none;
+const Bank_Reco::Line_Dates& Bank_Reco::Row_Line(int row) const {
+    static const Line_Dates none;
     return row >= 1 && row <= static_cast<int>(lines_.size()) ? lines_[static_cast<size_t>(row - 1)] : none;
 }
 

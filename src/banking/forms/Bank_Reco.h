@@ -64,7 +64,11 @@ private:
     QString Clear_Date_Caption(int row) const;
     bool Ticked(int row) const;
     bool Saved_Row(int row) const;
-    const orv::banking::Bank_Line& Row_Line(int row) const;
+    // The dates a row's clear date is held to.
+    struct Line_Dates {
+        QDate docDate, chequeDate;
+    };
+    const Line_Dates& Row_Line(int row) const;
     int Last_Row() const;
     void Declare_Save();
     void Cmd_Clear_Click();
@@ -82,6 +86,6 @@ private:
     qint64 clearedPaise_ = 0;   // the cleared balance on the date, as saved
     qint64 selectedPaise_ = 0;  // the lines ticked and not yet saved
     QString reportPath_;
-    std::vector<orv::banking::Bank_Line> lines_;  // the rows shown, in order
+    std::vector<Line_Dates> lines_;  // the rows shown, in order
     bool filling_ = false;
 };

@@ -43,11 +43,20 @@ qint64 Field::Paise() const {
     return money::ToPaise(Value.toDouble());
 }
 
+namespace {
+template <typename Char>
+bool Iso_Date(const Char* t, qsizetype n, QDate* out);
+} // namespace
+
 QDate Field::Date() const {
     if (IsNull()) return QDate();
     if (Value.typeId() == QMetaType::QDate) return Value.toDate();
     if (Value.typeId() == QMetaType::QDateTime) return Value.toDateTime().date();
-    return QDate::fromString(Value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QString s = Value.toString();
+    // The stored shape read at once; a listing reads a date a line.
+    QDate d;
+    if (Iso_Date(s.utf16(), s.size(), &d)) return d;
+    return QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 // Every shape a date-time column may hold, whoever wrote it: the day alone

@@ -50,6 +50,24 @@ void Grid_Model::Insert_Rows(int at, int count) {
     else endResetModel();
 }
 
+void Grid_Model::Append_Rows(std::vector<std::vector<QString>>&& texts) {
+    if (texts.empty()) return;
+    const int at = Rows();
+    const int count = static_cast<int>(texts.size());
+    const bool scrollable = at >= fixedRows_;
+    if (scrollable) beginInsertRows(QModelIndex(), at - fixedRows_, at - fixedRows_ + count - 1);
+    else beginResetModel();
+    rows_.reserve(rows_.size() + texts.size());
+    for (auto& t : texts) {
+        rows_.emplace_back();
+        rows_.back().text = std::move(t);
+        resizeRow(rows_.back());
+    }
+    if (!scrollable) fixedRows_ += count;
+    if (scrollable) endInsertRows();
+    else endResetModel();
+}
+
 void Grid_Model::Remove_Rows(int at, int count) {
     if (at < 0 || at >= Rows() || count <= 0) return;
     count = qMin(count, Rows() - at);

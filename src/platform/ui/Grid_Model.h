@@ -119,6 +119,9 @@ public:
     void Set_Frozen_Cols(int n);
     // Inserts empty rows before `at` (Rows() appends).
     void Insert_Rows(int at, int count);
+    // Appends a row for each list of texts (from column 0, made as wide as
+    // the grid), in one insertion.
+    void Append_Rows(std::vector<std::vector<QString>>&& texts);
     void Remove_Rows(int at, int count);
     void Move_Column(int from, int to);
     // Tells the view that everything may have changed.

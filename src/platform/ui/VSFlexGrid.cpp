@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -94,11 +95,24 @@ public:
                 // holds without measuring every row of a long listing.
                 constexpr int kRowsMeasured = 2000;
                 int seen = 0;
+                // Values repeat down a column: each is shown and measured
+                // once (a cell with a list of its own may show it otherwise).
+                QSet<QString> measured;
                 for (int r = g.FixedRows(); r < g.Rows() && seen < kRowsMeasured; ++r) {
                     if (g.RowHidden(r)) continue;
                     ++seen;
+                    const QString value = g.TextMatrix(r, c);
+                    if (value.isEmpty()) continue;
+                    if (g.CellComboList(r, c).isEmpty()) {
+                        if (measured.contains(value)) continue;
+                        measured.insert(value);
+                    }
                     const QString text = g.Display_Text(r, c);
                     if (text.isEmpty()) continue;
+                    if (!text.contains(QLatin1Char('\n'))) {
+                        widest = std::max(widest, fm.horizontalAdvance(text));
+                        continue;
+                    }
                     for (const QString& line : text.split(QLatin1Char('\n')))
                         widest = std::max(widest, fm.horizontalAdvance(line));
                 }
@@ -329,6 +343,11 @@ void VSFlexGrid::Set_Row_Texts(int row, std::vector<QString>&& texts) {
     if (edit_ && edit_->row == row && !validating_) closeEditor();
     texts.resize(static_cast<size_t>(model_->Cols()));
     model_->Row(row).text = std::move(texts);
+    touch();
+}
+
+void VSFlexGrid::Add_Rows(std::vector<std::vector<QString>>&& texts) {
+    model_->Append_Rows(std::move(texts));
     touch();
 }
 

@@ -119,6 +119,9 @@ public:
     // ones empty, extra ones dropped): for listings of many rows, where
     // writing cell by cell costs more than the listing's own work.
     void Set_Row_Texts(int row, std::vector<QString>&& texts);
+    // Appends a row for each list of texts, as Set_Row_Texts writes one, in
+    // one insertion: a long listing then makes no empty rows to overwrite.
+    void Add_Rows(std::vector<std::vector<QString>>&& texts);
     // The leading number of the cell's text; 0 for an empty or non-numeric text.
     double ValueMatrix(int row, int col) const;
     QString Text() const;                    // the current cell

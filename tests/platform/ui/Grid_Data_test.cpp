@@ -521,6 +521,13 @@ TEST(GridRows, ARowWrittenWholeAndABlockOfCellsSetAndCleared) {
     grid.Set_Row_Texts(2, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("dropped")});
     EXPECT_EQ(dump(grid), (QStringList{"a|b|", "x|y|z"}));
     EXPECT_THROW(grid.Set_Row_Texts(3, {}), std::out_of_range);
+    // Rows added whole go after the last, each as wide as the grid.
+    std::vector<std::vector<QString>> more{{QStringLiteral("p")}, {QStringLiteral("q"), QStringLiteral("r"),
+                                                                   QStringLiteral("s"), QStringLiteral("dropped")}};
+    grid.Add_Rows(std::move(more));
+    EXPECT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(dump(grid), (QStringList{"a|b|", "x|y|z", "p||", "q|r|s"}));
+    grid.SetRows(3);
 
     const QColor back(0xFF, 0xFF, 0xE1);
     const QColor plain = grid.Cell(Grid_Cell::Back_Color, 1, 0).value<QColor>();
