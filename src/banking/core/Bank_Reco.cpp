@@ -101,12 +101,18 @@ void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& d
     const orv::db::Sql_Filter uncleared = Uncleared_Filter(day);
     values << uncleared.values;
     QHash<QString, QString> names;  // a party's name is read once per listing
-    // The columns by their place in the select list: a hundred thousand lines
-    // are read cell by cell.
+    // A hundred thousand lines are read cell by cell: each column's place is
+    // found by its name once, at the first line, not at every cell.
     enum {
         kTrxId, kSrNo, kYear, kTrxType, kDocNo, kPeriod, kDocDate, kCompany, kPartyType, kPartyCode, kParticulars,
-        kChequeNo, kChequeType, kChequeDate, kSlipNo, kAmount, kDrCr, kClearedAfter, kEnteredBy, kEntryDate
+        kChequeNo, kChequeType, kChequeDate, kSlipNo, kAmount, kDrCr, kClearedAfter, kEnteredBy, kEntryDate, kColumns
     };
+    static const char* const kNames[kColumns] = {
+        "TM_TRXID", "TM_SRNO", "TM_YEAR", "TM_TRXTYPE", "TM_DOCNO", "TM_PERIOD", "TM_DOCDATE", "TM_CHARGE_COMPANY",
+        "TM_PARTYTYPE", "TM_PARTYCODE", "TM_PARTICULARS", "TM_CHEQUE_NO", "TM_CHEQUE_TYPE", "TM_CHEQUE_DATE",
+        "TM_PAYSLIP_DDNO", "TM_AMOUNT_CONVERTED", "TM_DRCR_FLG", "CLEARED_AFTER", "TM_ENTERED_BY", "TM_ENTRYDATE"};
+    int at[kColumns];
+    bool placed = false;
     // By document date, the index of the account's lines gives the order as
     // it reads them; the lines of one time-stamp are put in document and line
     // order here, which spares the database sorting the whole wide rows.
@@ -132,40 +138,44 @@ void For_Each_Uncleared_Line(const QString& glCode, int bankCode, const QDate& d
             (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
                           : QStringLiteral(" ORDER BY TM_DOCDATE")),
         values, [&](const orv::db::Row_Values& row) {
+            if (!placed) {
+                for (int k = 0; k < kColumns; ++k) at[k] = row.Column(QLatin1String(kNames[k]));
+                placed = true;
+            }
             Bank_Line l;
-            l.trxId = row.Int(kTrxId);
-            l.srNo = row.Int(kSrNo);
-            l.year = row.Str(kYear);
-            l.trxType = row.Str(kTrxType);
-            l.docNo = row.Str(kDocNo);
-            l.period = row.Date(kPeriod);
-            l.docDate = row.Date(kDocDate);
-            l.chargeCompany = row.Int(kCompany);
-            if (!row.IsNull(kPartyType)) {
-                const QString type = row.Str(kPartyType);
+            l.trxId = row.Int(at[kTrxId]);
+            l.srNo = row.Int(at[kSrNo]);
+            l.year = row.Str(at[kYear]);
+            l.trxType = row.Str(at[kTrxType]);
+            l.docNo = row.Str(at[kDocNo]);
+            l.period = row.Date(at[kPeriod]);
+            l.docDate = row.Date(at[kDocDate]);
+            l.chargeCompany = row.Int(at[kCompany]);
+            if (!row.IsNull(at[kPartyType])) {
+                const QString type = row.Str(at[kPartyType]);
                 if (!type.isEmpty()) {
-                    const QString code = row.Str(kPartyCode);
+                    const QString code = row.Str(at[kPartyCode]);
                     const QString key = type + QLatin1Char('\n') + code;
                     auto it = names.find(key);
                     if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
                     l.partyName = *it;
                 }
             }
-            l.particulars = row.Str(kParticulars);
-            l.chequeNo = row.Str(kChequeNo);
-            l.chequeType = row.Str(kChequeType);
-            l.chequeDate = row.Date(kChequeDate);
-            l.slipNo = row.Str(kSlipNo);
-            l.amount = row.Paise(kAmount);
-            l.drCr = row.Str(kDrCr);
-            l.clearDate = row.Date(kClearedAfter);  // only a reconciled line's
-            l.enteredBy = row.Str(kEnteredBy);
-            l.enteredDate = row.Date(kEntryDate);
+            l.particulars = row.Str(at[kParticulars]);
+            l.chequeNo = row.Str(at[kChequeNo]);
+            l.chequeType = row.Str(at[kChequeType]);
+            l.chequeDate = row.Date(at[kChequeDate]);
+            l.slipNo = row.Str(at[kSlipNo]);
+            l.amount = row.Paise(at[kAmount]);
+            l.drCr = row.Str(at[kDrCr]);
+            l.clearDate = row.Date(at[kClearedAfter]);  // only a reconciled line's
+            l.enteredBy = row.Str(at[kEnteredBy]);
+            l.enteredDate = row.Date(at[kEntryDate]);
             if (creditsFirst) {
                 onLine(l);
                 return;
             }
-            QString lineStamp = row.Str(kDocDate);
+            QString lineStamp = row.Str(at[kDocDate]);
             if (lineStamp != stamp) {
                 handOver();
                 stamp = std::move(lineStamp);
