@@ -212,11 +212,33 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
         values << s.contraGl;
     }
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG = 'Y'");
-    // Summed here from the lines as they come: the database's grouping
-    // sorted every line of the year first. The groups then sort by type,
-    // source company, GL code and charge company, NULLs where the
-    // database puts them.
     const Book_Names names(s);
+    if (App_Conn().isPostgres()) {
+        // PostgreSQL sums the lines where they lie (by hash, no sort) and
+        // sends the few groups alone.
+        sql.replace(QStringLiteral("t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED"),
+                    QStringLiteral("SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
+                                   "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT"));
+        sql += QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY "
+                              "ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY");
+        Recordset rs(App_Conn());
+        rs.Open(sql, values);
+        std::vector<Book_Group> out;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString type = rs["TM_TRXTYPE"].Str();
+            const int company = rs["TM_SRC_COMPANY"].Int();
+            const Type_Info* info = names.Type(company, type);
+            if (!info) continue;
+            const QString gl = rs["TM_GLCODE"].Str();
+            out.push_back({type, info->desc, company, gl, names.Gl(gl), rs["TM_CHARGE_COMPANY"].Int(), rs["DEBIT"].Paise(),
+                           rs["CREDIT"].Paise()});
+        }
+        return out;
+    }
+    // SQLite groups by sorting every line of the year first: the lines are
+    // summed here as they come instead, and the groups then sorted by
+    // type, source company, GL code and charge company, NULLs first as
+    // SQLite puts them.
     const qint64 nullRank = Null_Rank();
     struct Key {
         QString type, gl;
