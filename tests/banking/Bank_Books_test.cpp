@@ -8,6 +8,7 @@
 #include "banking/forms/Rep_Daily_BankBook.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "platform/db/Recordset.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Test_Hooks.h"
@@ -264,6 +265,50 @@ TEST_F(BankBooksTest, DailyGroupsFromTheLinesAgreeWithTheQuery) {
         };
         EXPECT_FALSE(queried.empty());
         EXPECT_EQ(text(summed), text(queried)) << c.posted << " " << c.contra << " " << c.ownGlOnly;
+    }
+}
+
+// The summary is summed and ordered in the program: it must give the
+// groups, their sums and their order as the database's own grouping does,
+// NULL codes and companies where each database sorts them.
+TEST_F(BankBooksTest, SummaryGroupsAsTheDatabaseGroupsThem) {
+    auto& c = conn();
+    // A line with no GL code, one charged to another company, one with no
+    // charge company, and a second GL code on the same type.
+    c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_GLCODE = NULL WHERE TM_GLCODE = '4000' AND TM_AMOUNT_CONVERTED = 250");
+    c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_COMPANY = 2 WHERE TM_GLCODE = '5100' AND TM_AMOUNT_CONVERTED = 300");
+    c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_COMPANY = NULL WHERE TM_GLCODE = '1000' AND TM_AMOUNT_CONVERTED = 250");
+    for (const bool posted : {true, false}) {
+        orv::banking::Book_Selection sel;
+        sel.company = 1;
+        sel.bankCode = 7;
+        sel.bankGl = QStringLiteral("1000");
+        sel.fromMonth = QDate(2024, 4, 1);
+        sel.toMonth = QDate(2024, 5, 1);
+        sel.postedOnly = posted;
+        QStringList expected;
+        orv::db::For_Each_Row(
+            c,
+            QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY, "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT "
+                           "FROM ZB_FIN_TRXMAIN t WHERE t.TM_BANK_CODE = 7 AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ? "
+                           "AND t.TM_BUDG_ACTUAL_FLG = 'A' AND t.TM_SRC_COMPANY = 1") +
+                (posted ? QStringLiteral(" AND t.TM_FINALISED_FLG = 'Y'") : QString()) +
+                QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY "
+                               "ORDER BY t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY"),
+            {sel.fromMonth, sel.toMonth}, [&](const orv::db::Row_Values& r) {
+                expected << QStringLiteral("%1 %2 %3 %4 %5")
+                                .arg(r[0].Str(), r[1].Str())
+                                .arg(r[2].Int())
+                                .arg(r[3].Paise())
+                                .arg(r[4].Paise());
+            });
+        QStringList got;
+        for (const auto& g : orv::banking::Bank_Book_Groups(sel))
+            got << QStringLiteral("%1 %2 %3 %4 %5").arg(g.trxType, g.glCode).arg(g.chargeCompany).arg(g.debit).arg(g.credit);
+        EXPECT_GE(expected.size(), 5) << expected.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(got.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString()) << posted;
     }
 }
 

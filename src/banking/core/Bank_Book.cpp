@@ -5,8 +5,11 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 using orv::db::Recordset;
 
@@ -82,6 +85,30 @@ const char* kLineColumns = "SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_TRXID, t
                            "t.TM_CHEQUE_DATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, "
                            "t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC, t.TM_CHARGE_COMPANY, t.TM_FINALISED_FLG";
 
+// The columns' places in kLineColumns: a year's lines read each cell by
+// its place rather than look its name up on every line.
+enum Line_Column {
+    kType = 0,
+    kSrcCompany,
+    kTrxId,
+    kSrNo,
+    kDocNo,
+    kDocDate,
+    kParticulars,
+    kPartyType,
+    kPartyCode,
+    kRevStatus,
+    kChequeNo,
+    kChequeDate,
+    kAmount,
+    kDrCr,
+    kGl,
+    kTeam,
+    kLoc,
+    kChargeCompany,
+    kFinalised,
+};
+
 std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values);
 
 } // namespace
@@ -126,8 +153,8 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
     // than hold the result twice, reading each cell as the type it is.
     orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
         Book_Line l;
-        l.trxType = rs["TM_TRXTYPE"].Str();
-        l.srcCompany = rs["TM_SRC_COMPANY"].Int();
+        l.trxType = rs[kType].Str();
+        l.srcCompany = rs[kSrcCompany].Int();
         if (!looked || l.srcCompany != lastCompany || l.trxType != lastType) {
             lastInfo = names.Type(l.srcCompany, l.trxType);
             lastCompany = l.srcCompany;
@@ -138,24 +165,24 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
         if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;
-        l.trxId = rs["TM_TRXID"].Int();
-        l.srNo = rs["TM_SRNO"].Int();
-        l.docNo = rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Lng());
-        l.docDate = rs["TM_DOCDATE"].Date();
-        l.particulars = rs["TM_PARTICULARS"].Str();
-        l.partyType = rs["TM_PARTYTYPE"].Str();
-        l.partyCode = rs["TM_PARTYCODE"].Str();
-        l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
-        l.chequeNo = rs["TM_CHEQUE_NO"].Str();
-        l.chequeDate = rs["TM_CHEQUE_DATE"].Date();
-        l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
-        l.drCr = rs["TM_DRCR_FLG"].Str();
-        l.glCode = rs["TM_GLCODE"].Str();
+        l.trxId = rs[kTrxId].Int();
+        l.srNo = rs[kSrNo].Int();
+        l.docNo = rs[kDocNo].IsNull() ? QString() : QString::number(rs[kDocNo].Lng());
+        l.docDate = rs[kDocDate].Date();
+        l.particulars = rs[kParticulars].Str();
+        l.partyType = rs[kPartyType].Str();
+        l.partyCode = rs[kPartyCode].Str();
+        l.reversed = rs[kRevStatus].Str() == QLatin1String("R");
+        l.chequeNo = rs[kChequeNo].Str();
+        l.chequeDate = rs[kChequeDate].Date();
+        l.amount = rs[kAmount].Paise();
+        l.drCr = rs[kDrCr].Str();
+        l.glCode = rs[kGl].Str();
         l.glDesc = names.Gl(l.glCode);
-        l.team = rs["TM_CHARGE_TEAM"].Str();
-        l.loc = rs["TM_CHARGE_LOC"].Str();
-        l.chargeCompany = rs["TM_CHARGE_COMPANY"].Int();
-        l.status = rs["TM_FINALISED_FLG"].Str();
+        l.team = rs[kTeam].Str();
+        l.loc = rs[kLoc].Str();
+        l.chargeCompany = rs[kChargeCompany].Int();
+        l.status = rs[kFinalised].Str();
         out.push_back(std::move(l));
     });
     return out;
@@ -163,11 +190,20 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
 
 } // namespace
 
+namespace {
+
+// Where a NULL sorts among the values in an ascending order: first on
+// SQLite, last on PostgreSQL.
+qint64 Null_Rank() {
+    return App_Conn().isPostgres() ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     QVariantList values;
     QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY, "
-                                 "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
-                                 "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT") +
+                                 "t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED") +
                   QLatin1String(kFrom) + Common_Conditions(s, values);
     sql += QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
     values << s.company;
@@ -176,21 +212,85 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
         values << s.contraGl;
     }
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG = 'Y'");
-    sql += QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, "
-                          "t.TM_CHARGE_COMPANY ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY");
     const Book_Names names(s);
-    Recordset rs(App_Conn());
-    rs.Open(sql, values);
-    std::vector<Book_Group> out;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString type = rs["TM_TRXTYPE"].Str();
-        const int company = rs["TM_SRC_COMPANY"].Int();
-        const Type_Info* info = names.Type(company, type);
-        if (!info) continue;
-        const QString gl = rs["TM_GLCODE"].Str();
-        out.push_back({type, info->desc, company, gl, names.Gl(gl), rs["TM_CHARGE_COMPANY"].Int(), rs["DEBIT"].Paise(),
-                       rs["CREDIT"].Paise()});
+    if (App_Conn().isPostgres()) {
+        // PostgreSQL sums the lines where they lie (by hash, no sort) and
+        // sends the few groups alone.
+        sql.replace(QStringLiteral("t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED"),
+                    QStringLiteral("SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
+                                   "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT"));
+        sql += QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY "
+                              "ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY");
+        Recordset rs(App_Conn());
+        rs.Open(sql, values);
+        std::vector<Book_Group> out;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString type = rs["TM_TRXTYPE"].Str();
+            const int company = rs["TM_SRC_COMPANY"].Int();
+            const Type_Info* info = names.Type(company, type);
+            if (!info) continue;
+            const QString gl = rs["TM_GLCODE"].Str();
+            out.push_back({type, info->desc, company, gl, names.Gl(gl), rs["TM_CHARGE_COMPANY"].Int(), rs["DEBIT"].Paise(),
+                           rs["CREDIT"].Paise()});
+        }
+        return out;
     }
+    // SQLite groups by sorting every line of the year first: the lines are
+    // summed here as they come instead, and the groups then sorted by
+    // type, source company, GL code and charge company, NULLs first as
+    // SQLite puts them.
+    const qint64 nullRank = Null_Rank();
+    struct Key {
+        QString type, gl;
+        bool glNull;
+        qint64 charge;  // nullRank for NULL
+        bool operator==(const Key& o) const {
+            return charge == o.charge && glNull == o.glNull && type == o.type && gl == o.gl;
+        }
+    };
+    struct Key_Hash {
+        size_t operator()(const Key& k) const { return qHash(k.type) ^ (qHash(k.gl) * 31) ^ size_t(k.charge * 1000003); }
+    };
+    std::unordered_map<Key, Book_Group, Key_Hash> sums;
+    int lastCompany = 0;
+    QString lastType;
+    const Type_Info* lastInfo = nullptr;
+    bool looked = false;
+    // Cells by their places in the SELECT above.
+    orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
+        const QString type = rs[0].Str();
+        const int company = rs[1].Int();
+        if (!looked || company != lastCompany || type != lastType) {
+            lastInfo = names.Type(company, type);
+            lastCompany = company;
+            lastType = type;
+            looked = true;
+        }
+        if (!lastInfo) return;
+        Key k{type, rs[2].Str(), rs[2].IsNull(),
+              rs[3].IsNull() ? nullRank : rs[3].Lng()};
+        auto [it, added] = sums.try_emplace(k);
+        Book_Group& g = it->second;
+        if (added) g = {type, lastInfo->desc, company, k.gl, names.Gl(k.gl), rs[3].Int(), 0, 0};
+        const QString drCr = rs[4].Str();
+        if (drCr == QLatin1String("D")) g.debit += rs[5].Paise();
+        else if (drCr == QLatin1String("C")) g.credit += rs[5].Paise();
+    });
+    std::vector<std::pair<Key, Book_Group*>> order;
+    order.reserve(sums.size());
+    for (auto& [k, g] : sums) order.emplace_back(k, &g);
+    // Codes compared as the database compares them, byte by byte.
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        const Key& x = a.first;
+        const Key& y = b.first;
+        if (x.type != y.type) return x.type.toUtf8() < y.type.toUtf8();
+        if (x.glNull != y.glNull) return (x.glNull ? nullRank : 0) < (y.glNull ? nullRank : 0);
+        if (x.gl != y.gl) return x.gl.toUtf8() < y.gl.toUtf8();
+        return x.charge < y.charge;
+    });
+    std::vector<Book_Group> out;
+    out.reserve(order.size());
+    for (auto& [k, g] : order) out.push_back(std::move(*g));
     return out;
 }
 

@@ -148,8 +148,33 @@ void Report_File::Tab(int column) {
 void Report_File::Print_Line(const QString& text) {
     line_ += text;
     line_ += QStringLiteral("\r\n");
-    if (file_) file_->write(line_.toUtf8());
+    if (file_) Put(line_);
     line_.resize(0);  // keeps its room for the next line
+}
+
+// A report's lines are nearly always plain ASCII: such a line is copied
+// byte by byte into the bytes kept for the file, in place of a UTF-8 text
+// made and written for every line; a line with any other character is
+// encoded as before. The bytes go to the file in blocks.
+void Report_File::Put(const QString& text) {
+    const qsizetype n = text.size();
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80) ++i;
+    if (i == n) {
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + n);
+        char* out = bytes_.data() + at;
+        for (qsizetype k = 0; k < n; ++k) out[k] = char(u[k]);
+    } else {
+        bytes_ += text.toUtf8();
+    }
+    if (bytes_.size() >= 1 << 16) Flush();
+}
+
+void Report_File::Flush() {
+    if (file_ && !bytes_.isEmpty()) file_->write(bytes_);
+    bytes_.resize(0);
 }
 
 void Report_File::Close(bool endLine) {
@@ -158,10 +183,11 @@ void Report_File::Close(bool endLine) {
         if (endLine) {
             Print_Line();
         } else {
-            file_->write(line_.toUtf8());
+            Put(line_);
             line_.clear();
         }
     }
+    Flush();
     std::unique_ptr<QSaveFile> f = std::move(file_);
     if (!f->commit())
         throw std::runtime_error(
@@ -174,6 +200,7 @@ void Report_File::Cancel() {
     file_->commit();
     file_.reset();
     line_.clear();
+    bytes_.clear();
 }
 
 } // namespace orv::shell

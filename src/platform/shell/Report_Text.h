@@ -71,8 +71,12 @@ public:
     void Cancel();
 
 private:
+    void Put(const QString& text);
+    void Flush();
+
     QString path_;
     QString line_;
+    QByteArray bytes_;  // written lines not yet handed to the file
     std::unique_ptr<QSaveFile> file_;
     int uncaught_ = 0;
 };
