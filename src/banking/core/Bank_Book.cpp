@@ -85,29 +85,16 @@ const char* kLineColumns = "SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_TRXID, t
                            "t.TM_CHEQUE_DATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, "
                            "t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC, t.TM_CHARGE_COMPANY, t.TM_FINALISED_FLG";
 
-// The columns' places in kLineColumns: a year's lines read each cell by
-// its place rather than look its name up on every line.
+// A year's lines read each cell by its place, found by its column's name
+// once at the first line, rather than look the name up at every cell.
 enum Line_Column {
-    kType = 0,
-    kSrcCompany,
-    kTrxId,
-    kSrNo,
-    kDocNo,
-    kDocDate,
-    kParticulars,
-    kPartyType,
-    kPartyCode,
-    kRevStatus,
-    kChequeNo,
-    kChequeDate,
-    kAmount,
-    kDrCr,
-    kGl,
-    kTeam,
-    kLoc,
-    kChargeCompany,
-    kFinalised,
+    kType = 0, kSrcCompany, kTrxId, kSrNo, kDocNo, kDocDate, kParticulars, kPartyType, kPartyCode, kRevStatus,
+    kChequeNo, kChequeDate, kAmount, kDrCr, kGl, kTeam, kLoc, kChargeCompany, kFinalised, kLineColumnCount
 };
+const char* const kLineNames[kLineColumnCount] = {
+    "TM_TRXTYPE", "TM_SRC_COMPANY", "TM_TRXID", "TM_SRNO", "TM_DOCNO", "TM_DOCDATE", "TM_PARTICULARS",
+    "TM_PARTYTYPE", "TM_PARTYCODE", "TM_STATUS", "TM_CHEQUE_NO", "TM_CHEQUE_DATE", "TM_AMOUNT_CONVERTED",
+    "TM_DRCR_FLG", "TM_GLCODE", "TM_CHARGE_TEAM", "TM_CHARGE_LOC", "TM_CHARGE_COMPANY", "TM_FINALISED_FLG"};
 
 std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values);
 
@@ -151,10 +138,16 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
     bool looked = false;
     // A year's book runs to hundreds of thousands of lines: walk them rather
     // than hold the result twice, reading each cell as the type it is.
+    int at[kLineColumnCount];
+    bool placed = false;
     orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
+        if (!placed) {
+            for (int k = 0; k < kLineColumnCount; ++k) at[k] = rs.Column(QLatin1String(kLineNames[k]));
+            placed = true;
+        }
         Book_Line l;
-        l.trxType = rs[kType].Str();
-        l.srcCompany = rs[kSrcCompany].Int();
+        l.trxType = rs[at[kType]].Str();
+        l.srcCompany = rs[at[kSrcCompany]].Int();
         if (!looked || l.srcCompany != lastCompany || l.trxType != lastType) {
             lastInfo = names.Type(l.srcCompany, l.trxType);
             lastCompany = l.srcCompany;
@@ -165,24 +158,24 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
         if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;
-        l.trxId = rs[kTrxId].Int();
-        l.srNo = rs[kSrNo].Int();
-        l.docNo = rs[kDocNo].IsNull() ? QString() : QString::number(rs[kDocNo].Lng());
-        l.docDate = rs[kDocDate].Date();
-        l.particulars = rs[kParticulars].Str();
-        l.partyType = rs[kPartyType].Str();
-        l.partyCode = rs[kPartyCode].Str();
-        l.reversed = rs[kRevStatus].Str() == QLatin1String("R");
-        l.chequeNo = rs[kChequeNo].Str();
-        l.chequeDate = rs[kChequeDate].Date();
-        l.amount = rs[kAmount].Paise();
-        l.drCr = rs[kDrCr].Str();
-        l.glCode = rs[kGl].Str();
+        l.trxId = rs[at[kTrxId]].Int();
+        l.srNo = rs[at[kSrNo]].Int();
+        l.docNo = rs[at[kDocNo]].IsNull() ? QString() : QString::number(rs[at[kDocNo]].Lng());
+        l.docDate = rs[at[kDocDate]].Date();
+        l.particulars = rs[at[kParticulars]].Str();
+        l.partyType = rs[at[kPartyType]].Str();
+        l.partyCode = rs[at[kPartyCode]].Str();
+        l.reversed = rs[at[kRevStatus]].Str() == QLatin1String("R");
+        l.chequeNo = rs[at[kChequeNo]].Str();
+        l.chequeDate = rs[at[kChequeDate]].Date();
+        l.amount = rs[at[kAmount]].Paise();
+        l.drCr = rs[at[kDrCr]].Str();
+        l.glCode = rs[at[kGl]].Str();
         l.glDesc = names.Gl(l.glCode);
-        l.team = rs[kTeam].Str();
-        l.loc = rs[kLoc].Str();
-        l.chargeCompany = rs[kChargeCompany].Int();
-        l.status = rs[kFinalised].Str();
+        l.team = rs[at[kTeam]].Str();
+        l.loc = rs[at[kLoc]].Str();
+        l.chargeCompany = rs[at[kChargeCompany]].Int();
+        l.status = rs[at[kFinalised]].Str();
         out.push_back(std::move(l));
     });
     return out;
