@@ -183,20 +183,16 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
 
 } // namespace
 
-namespace {
-
-// Where a NULL sorts among the values in an ascending order: first on
-// SQLite, last on PostgreSQL.
-qint64 Null_Rank() {
-    return App_Conn().isPostgres() ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-} // namespace
-
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     QVariantList values;
-    QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY, "
-                                 "t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED") +
+    // PostgreSQL sums the lines where they lie (by hash, no sort) and sends
+    // the few groups alone; SQLite would sort every line of the year to
+    // group them, so it sends the lines and they are summed here.
+    const bool server = App_Conn().isPostgres();
+    QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY, ") +
+                  (server ? QStringLiteral("SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
+                                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT")
+                          : QStringLiteral("t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED")) +
                   QLatin1String(kFrom) + Common_Conditions(s, values);
     sql += QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
     values << s.company;
@@ -206,12 +202,7 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     }
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG = 'Y'");
     const Book_Names names(s);
-    if (App_Conn().isPostgres()) {
-        // PostgreSQL sums the lines where they lie (by hash, no sort) and
-        // sends the few groups alone.
-        sql.replace(QStringLiteral("t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED"),
-                    QStringLiteral("SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
-                                   "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT"));
+    if (server) {
         sql += QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY "
                               "ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY");
         Recordset rs(App_Conn());
@@ -228,15 +219,13 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
         }
         return out;
     }
-    // SQLite groups by sorting every line of the year first: the lines are
-    // summed here as they come instead, and the groups then sorted by
-    // type, source company, GL code and charge company, NULLs first as
-    // SQLite puts them.
-    const qint64 nullRank = Null_Rank();
+    // The groups sorted by type, source company, GL code and charge company,
+    // NULLs first as SQLite puts them.
+    constexpr qint64 kNullCharge = std::numeric_limits<qint64>::min();
     struct Key {
         QString type, gl;
         bool glNull;
-        qint64 charge;  // nullRank for NULL
+        qint64 charge;  // kNullCharge for NULL
         bool operator==(const Key& o) const {
             return charge == o.charge && glNull == o.glNull && type == o.type && gl == o.gl;
         }
@@ -249,10 +238,9 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     QString lastType;
     const Type_Info* lastInfo = nullptr;
     bool looked = false;
-    // Cells by their places in the SELECT above.
     orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
-        const QString type = rs[0].Str();
-        const int company = rs[1].Int();
+        const QString type = rs["TM_TRXTYPE"].Str();
+        const int company = rs["TM_SRC_COMPANY"].Int();
         if (!looked || company != lastCompany || type != lastType) {
             lastInfo = names.Type(company, type);
             lastCompany = company;
@@ -260,14 +248,15 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
             looked = true;
         }
         if (!lastInfo) return;
-        Key k{type, rs[2].Str(), rs[2].IsNull(),
-              rs[3].IsNull() ? nullRank : rs[3].Lng()};
+        const auto gl = rs["TM_GLCODE"];
+        const auto charge = rs["TM_CHARGE_COMPANY"];
+        Key k{type, gl.Str(), gl.IsNull(), charge.IsNull() ? kNullCharge : charge.Lng()};
         auto [it, added] = sums.try_emplace(k);
         Book_Group& g = it->second;
-        if (added) g = {type, lastInfo->desc, company, k.gl, names.Gl(k.gl), rs[3].Int(), 0, 0};
-        const QString drCr = rs[4].Str();
-        if (drCr == QLatin1String("D")) g.debit += rs[5].Paise();
-        else if (drCr == QLatin1String("C")) g.credit += rs[5].Paise();
+        if (added) g = {type, lastInfo->desc, company, k.gl, names.Gl(k.gl), charge.Int(), 0, 0};
+        const QString drCr = rs["TM_DRCR_FLG"].Str();
+        if (drCr == QLatin1String("D")) g.debit += rs["TM_AMOUNT_CONVERTED"].Paise();
+        else if (drCr == QLatin1String("C")) g.credit += rs["TM_AMOUNT_CONVERTED"].Paise();
     });
     std::vector<std::pair<Key, Book_Group*>> order;
     order.reserve(sums.size());
@@ -277,7 +266,7 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
         const Key& x = a.first;
         const Key& y = b.first;
         if (x.type != y.type) return x.type.toUtf8() < y.type.toUtf8();
-        if (x.glNull != y.glNull) return (x.glNull ? nullRank : 0) < (y.glNull ? nullRank : 0);
+        if (x.glNull != y.glNull) return x.glNull;
         if (x.gl != y.gl) return x.gl.toUtf8() < y.gl.toUtf8();
         return x.charge < y.charge;
     });

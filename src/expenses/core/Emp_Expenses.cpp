@@ -174,10 +174,6 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
     std::iota(byCode.begin(), byCode.end(), 0);
     std::sort(byCode.begin(), byCode.end(), [&](int a, int b) { return gls[size_t(a)].code < gls[size_t(b)].code; });
     for (size_t i = 0; i < byCode.size(); ++i) glRank[size_t(byCode[i])] = int(i);
-    std::vector<Employee> rankedEmployees(employees.size());
-    for (size_t i = 0; i < byName.size(); ++i) rankedEmployees[i] = std::move(employees[size_t(byName[i])]);
-    std::vector<Gl> rankedGls(gls.size());
-    for (size_t i = 0; i < byCode.size(); ++i) rankedGls[i] = std::move(gls[size_t(byCode[i])]);
 
     // The keys sorted side by side, not through the lines.
     struct Key {
@@ -190,18 +186,17 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
     std::vector<Key> order;
     order.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-        Line& l = lines[i];
-        l.employee = employeeRank[size_t(l.employee)];
-        l.gl = glRank[size_t(l.gl)];
-        order.push_back({quint64(l.employee) << 32 | quint64(l.gl), l.when, l.trxId, l.srNo, unsigned(i)});
+        const Line& l = lines[i];
+        const quint64 place = quint64(employeeRank[size_t(l.employee)]) << 32 | quint64(glRank[size_t(l.gl)]);
+        order.push_back({place, l.when, l.trxId, l.srNo, unsigned(i)});
     }
     std::sort(order.begin(), order.end());
 
     Emp_Exp_Line out;
     for (const Key& k : order) {
         const Line& l = lines[k.line];
-        const Employee& e = rankedEmployees[size_t(l.employee)];
-        const Gl& g = rankedGls[size_t(l.gl)];
+        const Employee& e = employees[size_t(l.employee)];
+        const Gl& g = gls[size_t(l.gl)];
         out.empKey = e.shown;
         out.empName = e.name;
         out.empHasTeam = e.hasTeam;

@@ -41,6 +41,11 @@ void Grid_Model::Insert_Rows(int at, int count) {
     at = qBound(0, at, Rows());
     std::vector<Grid_Row_Data> fresh(static_cast<size_t>(count));
     for (auto& row : fresh) resizeRow(row);
+    Put_Rows(at, std::move(fresh));
+}
+
+void Grid_Model::Put_Rows(int at, std::vector<Grid_Row_Data>&& fresh) {
+    const int count = static_cast<int>(fresh.size());
     const bool scrollable = at >= fixedRows_;
     if (scrollable) beginInsertRows(QModelIndex(), at - fixedRows_, at - fixedRows_ + count - 1);
     else beginResetModel();
@@ -52,20 +57,12 @@ void Grid_Model::Insert_Rows(int at, int count) {
 
 void Grid_Model::Append_Rows(std::vector<std::vector<QString>>&& texts) {
     if (texts.empty()) return;
-    const int at = Rows();
-    const int count = static_cast<int>(texts.size());
-    const bool scrollable = at >= fixedRows_;
-    if (scrollable) beginInsertRows(QModelIndex(), at - fixedRows_, at - fixedRows_ + count - 1);
-    else beginResetModel();
-    rows_.reserve(rows_.size() + texts.size());
-    for (auto& t : texts) {
-        rows_.emplace_back();
-        rows_.back().text = std::move(t);
-        resizeRow(rows_.back());
+    std::vector<Grid_Row_Data> fresh(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        fresh[i].text = std::move(texts[i]);
+        resizeRow(fresh[i]);
     }
-    if (!scrollable) fixedRows_ += count;
-    if (scrollable) endInsertRows();
-    else endResetModel();
+    Put_Rows(Rows(), std::move(fresh));
 }
 
 void Grid_Model::Remove_Rows(int at, int count) {

@@ -177,6 +177,8 @@ public:
 
 private:
     void resizeRow(Grid_Row_Data& row) const { row.text.resize(cols_.size()); }
+    // Puts ready rows in before `at`, telling the view.
+    void Put_Rows(int at, std::vector<Grid_Row_Data>&& fresh);
     std::vector<Grid_Row_Data> rows_;
     std::vector<Grid_Column_Data> cols_;
     int fixedRows_ = 1;

@@ -444,7 +444,6 @@ void VSFlexGrid::SetCell(Grid_Cell setting, int row1, int col1, int row2, int co
     }
     // A setting that clears may leave a cell with nothing: only then is its
     // format looked for again and dropped.
-    set.col = 0;
     const bool clears = set.Empty();
     for (int r = row1; r <= row2; ++r) {
         if (!clears) model_->Reserve_Formats(r, col2 - col1 + 1);
