@@ -57,6 +57,16 @@ void AddBankReconciliationMigrations(std::vector<Migration>& out) {
                               "(TM_GLCODE, TM_CHQCLEAR_DATE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED)"));
         Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_CLEARTRX"));
     }});
+    // The daily bank book lists an account's lines by day, type, number,
+    // document and line: the bank-and-date index carrying the rest of that
+    // order hands the lines over sorted, where a year's book otherwise went
+    // through the database's sorter. It takes the old index's place, so a
+    // bank line writes no more index entries than it did.
+    out.push_back({26004, "bank-and-date index of the lines in the daily book's order", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_BANK_DATE"),
+                           QStringLiteral("TM_BANK_CODE, TM_DOCDATE, TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"));
+        Refresh_Sqlite_Statistics(c, QStringLiteral("ZB_FIN_TRXMAIN_BANK_DATE"));
+    }});
 }
 
 } // namespace orv::schema
