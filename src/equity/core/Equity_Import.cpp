@@ -555,8 +555,11 @@ const QString kBillColumns = QStringLiteral(
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
+// Given `held`, the bill's rows, when one statement writes them, are not
+// written but handed back to go to the server with the commit.
 orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
-                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId);
+                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
+                                orv::db::Row::Statement* held = nullptr);
 
 } // namespace
 
@@ -572,7 +575,7 @@ orv::doc::Trx_Id Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, co
 namespace {
 
 orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
-                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId) {
+                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId, orv::db::Row::Statement* held) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
     const int company = rs["ET_COMPANY"].Int();
     const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
@@ -779,6 +782,12 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
                        {"TM_BALAMT", bill ? r.Value(QStringLiteral("TM_AMOUNT_CONVERTED")) : QVariant()},
                        {"TM_BALDRCR_FLG", bill ? r.Value(QStringLiteral("TM_DRCR_FLG")) : QVariant()}});
             }
+            // The rows are the posting's last writes: no line of a bill
+            // settles a bill, so none is read back (Post_New_Document).
+            if (held && rows.size() <= kRowsPerStatement) {
+                *held = orv::db::Row::Insert_Statement(rows);
+                return;
+            }
             try {
                 Insert_Rows(c, rows);
             } catch (const DbError& e) {
@@ -866,9 +875,9 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
         for (int attempt = 1;; ++attempt) try {
             o.trxId = {};
             o.docNo = {};
-            orv::db::Transaction trx(c);
             // Two saves of one file never both pass the duplicate check.
-            c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
+            orv::db::Transaction trx(c, QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
+            orv::db::Row::Statement held;
             // The bill's lines are checked against earlier batches in one
             // statement and written in another.
             orv::doc::Trx_Id trxId;
@@ -904,12 +913,14 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                 written.Open(QStringLiteral("WITH i AS (%1 RETURNING *) ").arg(insert.sql) + kBillColumns +
                                  QStringLiteral(" FROM i") + kBillJoins + QStringLiteral(" ORDER BY i.ET_SRNO"),
                              insert.values);
-                o.trxId = Post_Bill_Rows(c, written, setlNo, &o.docNo, &masters, trxId);
+                o.trxId = Post_Bill_Rows(c, written, setlNo, &o.docNo, &masters, trxId, &held);
             } else {
                 Insert_Rows(c, rows);
                 o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters, trxId);
             }
-            trx.Commit();
+            // The bill's rows and its commit go to the server together.
+            if (held.sql.isEmpty()) trx.Commit();
+            else trx.Commit_After(held.sql, held.values);
             o.saved = true;
             break;
         } catch (const Import_Refusal& e) {

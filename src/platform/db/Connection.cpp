@@ -1113,6 +1113,42 @@ void Connection::CallRoutine(const QString& name, std::vector<ProcParam>& params
     CommitTrans();
 }
 
+void Connection::BeginTransLocking(const QString& table) {
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!name.match(table).hasMatch()) throw DbError(ErrGeneric, QStringLiteral("Not a table name: %1").arg(table));
+    PGconn* pg = isPostgres() && !inTransaction_ ? pgConnection() : nullptr;
+    if (!pg) {
+        BeginTrans();
+        try {
+            LockTableForWrite(table);
+        } catch (...) {
+            RollbackTrans();
+            throw;
+        }
+        return;
+    }
+    settleWalks();
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    // One simple query of two statements: libpq reads both results and
+    // hands back the last, the lock's.
+    const QByteArray sql = QByteArrayLiteral("BEGIN; LOCK TABLE ") + table.toLatin1() + QByteArrayLiteral(" IN EXCLUSIVE MODE");
+    PGresult* r = PQexec(pg, sql.constData());
+    const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+    QString code, message;
+    if (!ok) {
+        code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        message = (r ? QString::fromUtf8(PQresultErrorMessage(r)) : QString::fromUtf8(PQerrorMessage(pg))).trimmed();
+    }
+    if (r) PQclear(r);
+    inTransaction_ = true;
+    txFailed_ = false;
+    savepointFailState_.clear();
+    if (!ok) {
+        RollbackTrans();
+        failWith(code, message);
+    }
+}
+
 QString Connection::ForUpdate() const {
     return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
 }

@@ -71,6 +71,11 @@ public:
     void ExecuteDdl(const QString& sql);
 
     void BeginTrans();
+    // Begins a transaction that holds the table as LockTableForWrite does:
+    // on PostgreSQL the lock goes to the server with the BEGIN, one round
+    // trip for both (for a transaction of its own per document of a long
+    // run). When the lock is refused nothing stays open.
+    void BeginTransLocking(const QString& table);
     void CommitTrans();
     // Runs the transaction's last statement and commits: on PostgreSQL both
     // go to the server at once (libpq's pipeline mode), so that what the

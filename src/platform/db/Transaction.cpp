@@ -9,6 +9,11 @@ Transaction::Transaction(Connection& connection) : c_(connection) {
     open_ = true;
 }
 
+Transaction::Transaction(Connection& connection, const QString& lockedTable) : c_(connection) {
+    c_.BeginTransLocking(lockedTable);
+    open_ = true;
+}
+
 Transaction::~Transaction() {
     if (!open_) return;
     try {

@@ -16,6 +16,8 @@ class Connection;
 class Transaction {
 public:
     explicit Transaction(Connection& connection);
+    // Begins holding the table for writing (Connection::BeginTransLocking).
+    Transaction(Connection& connection, const QString& lockedTable);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
