@@ -9,11 +9,17 @@ namespace {
 
 using TableLock = orv::test::DbTest;
 
+const QString kInsert = QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (?, ?)");
+
+// Another client that gives up on a lock after a fifth of a second.
+orv::db::ConnectionOptions Impatient(orv::db::ConnectionOptions o) {
+    o.busyTimeoutMs = 200;
+    return o;
+}
+
 TEST_F(TableLock, AnotherClientCannotAddARowUntilTheLockingTransactionEnds) {
-    const QString insert = QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (?, ?)");
-    auto otherOptions = options;
-    otherOptions.busyTimeoutMs = 200;
-    orv::db::Connection other(otherOptions);
+    const QString insert = kInsert;
+    orv::db::Connection other(Impatient(options));
     if (other.isPostgres()) other.Execute(QStringLiteral("SET lock_timeout = '200ms'"));
 
     EXPECT_THROW(conn().LockTableForWrite(QStringLiteral("ZB_COMPANYMST")), orv::db::DbError);  // no transaction
@@ -37,10 +43,8 @@ TEST_F(TableLock, AnotherClientCannotAddARowUntilTheLockingTransactionEnds) {
 // way; a lock refused (no such table, a name that is not one) leaves no
 // transaction open behind it.
 TEST_F(TableLock, ATransactionBegunLockingHoldsTheTableAndARefusalLeavesNothingOpen) {
-    const QString insert = QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (?, ?)");
-    auto otherOptions = options;
-    otherOptions.busyTimeoutMs = 200;
-    orv::db::Connection other(otherOptions);
+    const QString insert = kInsert;
+    orv::db::Connection other(Impatient(options));
     if (other.isPostgres()) other.Execute(QStringLiteral("SET lock_timeout = '200ms'"));
     {
         orv::db::Transaction trx(conn(), QStringLiteral("ZB_COMPANYMST"));
