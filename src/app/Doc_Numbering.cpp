@@ -97,7 +97,8 @@ QVariantList Doc_No_Draw_Params(const QString& year, orv::doc::Company_Id compan
 Doc_No Get_Next_Doc_Nos(const QString& year, orv::doc::Company_Id company, const QString& trxType, int count) {
     Recordset rs(orv::db::Shared());
     rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
-    if (rs.RecordCount() == 0) NoBarrel();
+    // A barrel without a next number gives none: no barrel to draw from.
+    if (rs.RecordCount() == 0 || rs["DOC_NO"].IsNull()) NoBarrel();
     return rs["DOC_NO"].DocNo();
 }
 
@@ -118,7 +119,7 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, orv::doc::Company_Id compan
     Recordset rs(c);
     rs.Open(QStringLiteral("WITH b AS (%1) SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b").arg(Doc_No_Draw_Sql()),
             Doc_No_Draw_Params(year, company, trxType, 1));
-    if (rs.RecordCount() == 0) NoBarrel();
+    if (rs.RecordCount() == 0 || rs["DOC_NO"].IsNull()) NoBarrel();
     *trxId = Checked_Trx_Id(rs["TRX_ID"].Lng());
     *docNo = rs["DOC_NO"].DocNo();
 }

@@ -170,6 +170,35 @@ TEST_F(Equity_Import, ImportPostsBalancedBillsWithLotsOnceOnly) {
     EXPECT_EQ(One("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'EB'"), "4");
 }
 
+// With no barrel for the bills' type, or one without a next number, every
+// bill is refused and leaves nothing behind: no rows, no lots, no imported
+// lines, no balance moved.
+TEST_F(Equity_Import, BillsWithoutABarrelAreRefusedAndWriteNothing) {
+    Load_Result r = Load(kTwoBills);
+    Complete(r.lines);
+    const char* const tables[] = {"ZB_FIN_TRXMAIN", "ZB_EQUITY_TRX", "ZB_EQUITY_TRX_IMPORT", "ZB_FIN_GLBALANCES"};
+    auto counts = [&] {
+        QStringList n;
+        for (const char* table : tables) n << One(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        return n;
+    };
+    const QStringList before = counts();
+    for (const char* unset : {"UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = NULL WHERE TB_TRX_TYPE = 'EB'",
+                              "DELETE FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'EB'"}) {
+        SCOPED_TRACE(unset);
+        conn().Execute(QLatin1String(unset));
+        const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+        ASSERT_EQ(outcomes.size(), 4u);
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            EXPECT_FALSE(outcomes[i].saved) << i;
+            // (the sale, bill 3, may name first the stock its refused buys did not leave)
+            if (i != 2) EXPECT_EQ(outcomes[i].message.toStdString(), " Document barrels not defined. Cannot Proceed") << i;
+        }
+        EXPECT_EQ(counts(), before);
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // The delivered part of a buy left out of one save is imported by the next,
 // though its squared-off part (same bill, equity and kind) went before.
 TEST_F(Equity_Import, ThePartOfATradeLeftOutIsImportedLater) {
