@@ -556,10 +556,8 @@ const QString kBillColumns = QStringLiteral(
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
-// Given `held` (and the bill's id), the bill's rows, when one statement
-// writes them, are not written but handed back to go to the server with the
-// commit, drawing their number from the barrel as they go in (the number is
-// then the statement's TM_DOCNO).
+// Given `held`, the bill's rows, when one statement writes them, are not
+// written but handed back to go to the server with the commit.
 orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
                                 Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
                                 orv::db::Row::Statement* held = nullptr);
@@ -607,15 +605,12 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
     }
     if (trxType.isEmpty()) throw Import_Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"));
-    // The barrel's number (with the bill's id when it has none yet). Rows
-    // that go with the commit draw it in their own statement, so that the
-    // barrel row is locked for that statement and the commit only; otherwise
-    // it stays locked from here to the bill's commit, and the rows carry
-    // their number as they are written.
+    // The barrel's number (with the bill's id when it has none yet): the
+    // barrel row stays locked from here to the bill's commit, and the rows
+    // carry their number as they are written.
     orv::doc::Trx_Id trxId = givenTrxId;
     orv::doc::Doc_No no;
-    const bool drawLast = held && !trxId.IsNull() && static_cast<size_t>(rs.RecordCount()) + 1 <= kRowsPerStatement;
-    if (!drawLast) try {
+    try {
         if (!trxId.IsNull())
             no = Get_Next_Doc_No(year, orv::doc::Company_Id(company), trxType);
         else
@@ -648,8 +643,6 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
                {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)}, {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(paise)},
                {"TM_DRCR_FLG", drCr}, {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo},
                {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
-        // no barrel (or one without a next number): a division by zero
-        if (drawLast) r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT MAX(DOC_NO) * (1 / COUNT(DOC_NO)) FROM n)"));
         r.Set_Sql(QStringLiteral("TM_ENTRYDATE"), nowSql, nowValues);
         r.Set({{"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", QVariant()}, {"TM_VALLANNO", QVariant()},
                {"TM_EQUITY_TRX", QVariant()}, {"TM_QTY", QVariant()}, {"TM_RATE", QVariant()}, {"TM_BILLNO", QVariant()},
@@ -792,10 +785,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             }
             // The rows are the posting's last writes: no line of a bill
             // settles a bill, so none is read back (Post_New_Document).
-            if (drawLast) {
-                const orv::db::Row::Statement insert = orv::db::Row::Insert_Statement(rows);
-                *held = {QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert.sql),
-                         Doc_No_Draw_Params(year, orv::doc::Company_Id(company), trxType, 1) + insert.values};
+            if (held && rows.size() <= kRowsPerStatement) {
+                *held = orv::db::Row::Insert_Statement(rows);
                 return;
             }
             try {
@@ -929,19 +920,8 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                 o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters, trxId);
             }
             // The bill's rows and its commit go to the server together.
-            if (held.sql.isEmpty()) {
-                trx.Commit();
-            } else {
-                QVariantList numbered;
-                try {
-                    numbered = trx.Commit_After(held.sql, held.values);
-                } catch (const DbError& e) {
-                    // with no barrel (or no next number) the number divides by zero
-                    if (e.Source == QLatin1String("postgres:22012")) throw Import_Refusal(kNoBarrels);
-                    throw;
-                }
-                o.docNo = orv::db::Field(QStringLiteral("TM_DOCNO"), numbered.value(0)).DocNo();
-            }
+            if (held.sql.isEmpty()) trx.Commit();
+            else trx.Commit_After(held.sql, held.values);
             o.saved = true;
             break;
         } catch (const Import_Refusal& e) {
