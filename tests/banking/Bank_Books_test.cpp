@@ -63,6 +63,15 @@ protected:
         c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'C' WHERE TM_TRXID = ?", {gone});
     }
 
+    // The bank account of company 1 the documents above move (bank code 7, GL code 1000).
+    static orv::banking::Book_Selection Account_Selection() {
+        orv::banking::Book_Selection sel;
+        sel.company = 1;
+        sel.bankCode = 7;
+        sel.bankGl = QStringLiteral("1000");
+        return sel;
+    }
+
     QString Run(Book_Form& f, const QString& bank, const QDate& from, const QDate& to) {
         f.Show();
         Queue_Lov_Choice(1, "1");
@@ -240,10 +249,7 @@ TEST_F(BankBooksTest, DailyGroupsFromTheLinesAgreeWithTheQuery) {
     };
     for (const Case& c : {Case{true, "", false}, Case{false, "", false}, Case{true, "5100", false},
                           Case{false, "4000", false}, Case{true, "", true}}) {
-        orv::banking::Book_Selection sel;
-        sel.company = 1;
-        sel.bankCode = 7;
-        sel.bankGl = QStringLiteral("1000");
+        orv::banking::Book_Selection sel = Account_Selection();
         sel.fromDay = QDate(2024, 4, 1);
         sel.toDay = QDate(2024, 5, 31);
         sel.postedOnly = c.posted;
@@ -279,10 +285,7 @@ TEST_F(BankBooksTest, SummaryGroupsAsTheDatabaseGroupsThem) {
     c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_COMPANY = 2 WHERE TM_GLCODE = '5100' AND TM_AMOUNT_CONVERTED = 300");
     c.Execute("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_COMPANY = NULL WHERE TM_GLCODE = '1000' AND TM_AMOUNT_CONVERTED = 250");
     for (const bool posted : {true, false}) {
-        orv::banking::Book_Selection sel;
-        sel.company = 1;
-        sel.bankCode = 7;
-        sel.bankGl = QStringLiteral("1000");
+        orv::banking::Book_Selection sel = Account_Selection();
         sel.fromMonth = QDate(2024, 4, 1);
         sel.toMonth = QDate(2024, 5, 1);
         sel.postedOnly = posted;

@@ -101,7 +101,6 @@ QString Num_Text(double v) { return QString::number(v, 'g', 15); }
 // Rows of one table and columns written a few dozen to a statement (a
 // statement's bound values are limited on SQLite).
 constexpr size_t kRowsPerStatement = 32;
-const QString kNoBarrels = QStringLiteral(" Document barrels not defined. Cannot Proceed");
 void Insert_Rows(Connection& c, const std::vector<orv::db::Row>& rows) {
     for (size_t start = 0; start < rows.size(); start += kRowsPerStatement)
         orv::db::Row::Insert_All(c, std::vector<orv::db::Row>(rows.begin() + start,
@@ -617,7 +616,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             Get_Next_Trx_Id_And_Doc_No(year, orv::doc::Company_Id(company), trxType, &trxId, &no);
     } catch (const DbError& e) {
         if (e.Number != ErrNoDocBarrel) throw;
-        throw Import_Refusal(kNoBarrels);
+        throw Import_Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"));
     }
     QString payTo;
     if (masters && masters->payTo.count(broker)) {

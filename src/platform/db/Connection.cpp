@@ -1113,9 +1113,15 @@ void Connection::CallRoutine(const QString& name, std::vector<ProcParam>& params
     CommitTrans();
 }
 
+namespace {
+// A table lock's name is the program's own: anything but a plain name is refused.
+void Require_Table_Name(const QString& table) {
+    if (!IsIdentifier(table)) throw DbError(ErrGeneric, QStringLiteral("Not a table name: %1").arg(table));
+}
+} // namespace
+
 void Connection::BeginTransLocking(const QString& table) {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!name.match(table).hasMatch()) throw DbError(ErrGeneric, QStringLiteral("Not a table name: %1").arg(table));
+    Require_Table_Name(table);
     PGconn* pg = isPostgres() && !inTransaction_ ? pgConnection() : nullptr;
     if (!pg) {
         BeginTrans();
@@ -1156,8 +1162,7 @@ QString Connection::ForUpdate() const {
 void Connection::LockTableForWrite(const QString& table) {
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("A table is locked only inside a transaction"));
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!name.match(table).hasMatch()) throw DbError(ErrGeneric, QStringLiteral("Not a table name: %1").arg(table));
+    Require_Table_Name(table);
     if (isPostgres()) Execute(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table));
 }
 
