@@ -1,5 +1,6 @@
 #include "platform/db/Money.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
 
 #include <cmath>
@@ -167,6 +168,10 @@ QString PaiseText(qint64 paise) {
     } while (a);
     if (neg) *--p = u'-';
     return QString(reinterpret_cast<const QChar*>(p), end - p);
+}
+
+qint64 Max_Book_Paise(const orv::db::Connection& c) {
+    return c.isPostgres() ? kMaxBookPaise : kMaxBookPaise;
 }
 
 } // namespace orv::money

@@ -9,6 +9,10 @@
 // every comparison, balance check and sum that decides something is done on
 // whole paise. Rounding is half away from zero on the decimal value the
 // double stands for, so 1.005 is 101 paise and -0.125 is -13.
+namespace orv::db {
+class Connection;
+}
+
 namespace orv::money {
 // Beyond 9e15 rupees or infinite: refused (orv::db::Refusal), never wrapped.
 qint64 ToPaise(double amount);
@@ -24,6 +28,9 @@ inline bool FitsColumns(qint64 paise) { return paise <= kMaxPaise && paise >= -k
 // reader of the books gives back the paise that were posted.
 inline constexpr qint64 kMaxBookPaise = 9007199254740991LL;
 inline bool FitsBooks(qint64 paise) { return paise <= kMaxBookPaise && paise >= -kMaxBookPaise; }
+// The widest amount the books of this connection's database hold exactly, in
+// every read, sum and balance row.
+qint64 Max_Book_Paise(const orv::db::Connection& c);
 // Reads an amount a user typed ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more
 // than two decimals, or a figure wider than kMaxPaise. The one way a form
