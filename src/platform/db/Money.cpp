@@ -78,12 +78,50 @@ qint64 ToPaise(double amount) {
 }
 
 // The one way a form reads a typed amount that a save takes. Unlike
-// LeadingPaise it reads the whole text (separators anywhere: "1,2" is 1200)
-// and refuses what is not an amount ("12abc", "12.345" and "1e3" are
-// nothing).
+// LeadingPaise it reads the whole text (commas only where they group whole
+// digits) and refuses what is not an amount ("12abc", "12.345", "1e3" and
+// "5,00" are nothing).
+std::optional<QString> Without_Grouping(const QString& text) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0) return text;
+    qsizetype start = 0;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) start = 1;
+    qsizetype end = text.indexOf(QLatin1Char('.'));
+    if (end < 0) end = text.size();
+    if (comma > end) return std::nullopt;  // a comma among the decimals
+    // The whole digits as groups between commas.
+    QList<qsizetype> sizes;
+    qsizetype run = 0;
+    for (qsizetype i = start; i < end; ++i) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char(',')) {
+            sizes.append(run);
+            run = 0;
+        } else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            ++run;
+        } else {
+            return std::nullopt;
+        }
+    }
+    sizes.append(run);
+    // Both groupings end in three and start with one to three digits; the
+    // groups between are all threes (international) or all twos (Indian).
+    if (sizes.size() < 2 || sizes.last() != 3 || sizes.first() < 1 || sizes.first() > 3) return std::nullopt;
+    bool threes = true, twos = sizes.first() <= 2;
+    for (qsizetype i = 1; i + 1 < sizes.size(); ++i) {
+        threes = threes && sizes[i] == 3;
+        twos = twos && sizes[i] == 2;
+    }
+    if (!threes && !twos) return std::nullopt;
+    QString out = text;
+    out.remove(QLatin1Char(','));
+    return out;
+}
+
 std::optional<qint64> ParsePaise(const QString& text) {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
+    const std::optional<QString> plain = Without_Grouping(text.trimmed());
+    if (!plain) return std::nullopt;
+    const QString& t = *plain;
     const qsizetype dot = t.indexOf(QLatin1Char('.'));
     if (dot >= 0 && t.size() - dot - 1 > 2) return std::nullopt;
     qint64 p = 0;

@@ -36,6 +36,12 @@ qint64 Max_Book_Paise(const orv::db::Connection& c);
 // than two decimals, or a figure wider than kMaxPaise. The one way a form
 // reads a typed amount.
 std::optional<qint64> ParsePaise(const QString& text);
+// A typed number's text without its grouping commas, or nothing when a comma
+// stands anywhere but between groups of whole digits: Indian grouping
+// ("1,00,000.50": threes last, twos before) or international ("100,000.50").
+// "5,00", "1,5" and ",,7" are nothing. A text without commas comes back as it
+// is; blanks around it are the caller's.
+std::optional<QString> Without_Grouping(const QString& text);
 // The leading number of a text as paise: the number written at its start (a
 // thousands separator or any other character ends it), 0 when the text does
 // not start with one (an empty box gives 0); a third decimal rounds half
