@@ -6,11 +6,11 @@
 #include "app/security/Create_Admin.h"
 #include "platform/db/DbError.h"
 #include "platform/session/Session_Server.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     }
 
     orv::db::Pin_Local_Time_Zone();
-    QApplication app(argc, argv);
+    orv::ui::Application app(argc, argv);
     // A first run gets a settings file of its own: the embedded database and
     // no printer named yet.
     if (!QFileInfo::exists(settingsPath)) orv::session::Settings::Defaults().Write(settingsPath);

@@ -26,6 +26,24 @@ int Answer_Code(const QString& word) {
     return it->second;
 }
 
+// A message box's icon by the word a scenario names it with (-1: no such
+// icon), and back.
+const std::pair<const char*, int> kIcons[] = {{"none", 0},
+                                              {"critical", orv::ui::vbCritical},
+                                              {"question", orv::ui::vbQuestion},
+                                              {"exclamation", orv::ui::vbExclamation},
+                                              {"information", orv::ui::vbInformation}};
+int Icon_Code(const QString& word) {
+    for (const auto& [name, code] : kIcons)
+        if (word == QLatin1String(name)) return code;
+    return -1;
+}
+QString Icon_Name(int code) {
+    for (const auto& [name, c] : kIcons)
+        if (c == code) return QString::fromLatin1(name);
+    return QString::number(code);
+}
+
 // Messages are checked in the order they were shown.
 size_t& Messages_Checked() {
     static size_t checked = 0;
@@ -267,18 +285,29 @@ void Register_Form_Commands() {
         orv::ui::Queue_Lov_Choice(column, Arg(s, 1));
         Queued_Picks().push_back({column, Arg(s, 1)});
     });
-    // expect message "text": the next message shown, in order
+    // expect message "text" [icon KIND]: the next message shown, in order
     Register_Command(QStringLiteral("expect message"), [](Context&, const Step& s) {
         const auto& shown = orv::ui::Shown_Messages();
         Require(Messages_Checked() < shown.size(),
                 QStringLiteral("no message was shown; expected \"%1\"").arg(Arg(s, 0)));
-        const QString got = Plain_Lines(shown[Messages_Checked()].prompt);
-        if (Arg(s, 0) == QLatin1String("starting") && s.words.size() > 1)
+        const orv::ui::Message_Record& message = shown[Messages_Checked()];
+        const QString got = Plain_Lines(message.prompt);
+        const bool partial = (Arg(s, 0) == QLatin1String("starting") || Arg(s, 0) == QLatin1String("containing")) && s.words.size() > 1;
+        if (partial && Arg(s, 0) == QLatin1String("starting"))
             Require(got.startsWith(Plain_Lines(Arg(s, 1))), QStringLiteral("message \"%1\" was shown, not one starting \"%2\"").arg(got, Arg(s, 1)));
-        else if (Arg(s, 0) == QLatin1String("containing") && s.words.size() > 1)
+        else if (partial)
             Require(got.contains(Plain_Lines(Arg(s, 1))), QStringLiteral("message \"%1\" was shown, not one containing \"%2\"").arg(got, Arg(s, 1)));
         else
             Require(got == Plain_Lines(Arg(s, 0)), QStringLiteral("message \"%1\" was shown, not \"%2\"").arg(got, Arg(s, 0)));
+        const int iconAt = partial ? 2 : 1;
+        if (s.words.size() > iconAt) {
+            Require(s.words.at(iconAt) == QLatin1String("icon") && s.words.size() == iconAt + 2,
+                    QStringLiteral("expect message: icon critical|question|exclamation|information|none expected after the text"));
+            const QString want = s.words.at(iconAt + 1);
+            Require(Icon_Code(want) >= 0, QStringLiteral("no icon %1: critical, question, exclamation, information or none").arg(want));
+            Require(message.icon == Icon_Code(want),
+                    QStringLiteral("message \"%1\" was shown with the icon %2, not %3").arg(got, Icon_Name(message.icon), want));
+        }
         ++Messages_Checked();
     });
     Register_Command(QStringLiteral("expect no message"), [](Context&, const Step&) {

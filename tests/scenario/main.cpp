@@ -3,9 +3,9 @@
 #include "Scenario.h"
 
 #include "app/security/Password_Hash.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Test_Hooks.h"
 
-#include <QApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         }
     }
     orv::db::Pin_Local_Time_Zone();
-    QApplication app(argc, argv);
+    orv::ui::Application app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);
     orv::ui::Set_Ui_Test_Mode(true);
     int passed = 0, failed = 0;

@@ -1,14 +1,14 @@
 #include "platform/db/Connection.h"
 #include "app/security/Password_Hash.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Test_Hooks.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     orv::db::Pin_Local_Time_Zone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    orv::ui::Application app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);
     // No real dialog may ever wait for a person in a test.
     orv::ui::Set_Ui_Test_Mode(true);

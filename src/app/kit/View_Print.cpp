@@ -1,8 +1,8 @@
 #include "app/kit/View_Print.h"
 
 #include "app/Text_Reports.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Report_Viewer.h"
-#include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
-#include <exception>
 
 namespace {
 View_Print* g_instance = nullptr;
@@ -47,14 +46,6 @@ QIcon PrinterPicture() {
     return QIcon(pm);
 }
 
-void Guarded(void (*action)(const QString&), const QString& path) {
-    // Nothing may escape into the event loop: failures are reported here.
-    try {
-        action(path);
-    } catch (const std::exception& e) {
-        orv::ui::MsgBox(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
-    }
-}
 } // namespace
 
 void View_Print::show_dialog(const QString& filenm) {
@@ -85,8 +76,8 @@ View_Print::View_Print(const QString& filenm, QWidget* parent) : QDialog(parent)
     grid->addWidget(view, 1, 0, Qt::AlignCenter);
     grid->addWidget(print, 1, 1, Qt::AlignCenter);
     grid->addWidget(cancel, 1, 2, Qt::AlignCenter);
-    connect(view, &QToolButton::clicked, this, &View_Print::View_Clicked);
-    connect(print, &QToolButton::clicked, this, &View_Print::Print_Clicked);
+    orv::ui::On(view, &QToolButton::clicked, this, [this] { View_Clicked(); });
+    orv::ui::On(print, &QToolButton::clicked, this, [this] { Print_Clicked(); });
     connect(cancel, &QToolButton::clicked, this, &QDialog::reject);
 }
 
@@ -100,6 +91,6 @@ void View_Print::done(int result) {
     QDialog::done(result);
 }
 
-void View_Print::View_Clicked() { Guarded(&Open_In_Write, filenm_); }
+void View_Print::View_Clicked() { Open_In_Write(filenm_); }
 
 void View_Print::Print_Clicked() { Print_File(filenm_); }

@@ -287,10 +287,7 @@ void Bank_Head::Select_Trxtype() {
 }
 
 void Bank_Head::Pick_Trx_Type() {
-    if (bankCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return;
-    }
+    if (bankCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"));
     const auto pick = Pick_Bank_Trx_Type(Company(), QString::number(docCode), bankGl);
     trxType->setText(pick.Get_Column_1());
     if (pick.Chosen()) Read_Barrel();

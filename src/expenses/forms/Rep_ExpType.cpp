@@ -72,6 +72,8 @@ void Rep_ExpType::cmdRun_Click() {
             throw orv::db::Refusal(g_AppDataPath + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
         rows = orv::expenses::Read_Exp_Type_Listing(App_Conn(), group);
         orv::expenses::Write_Exp_Type_Listing(rows, mReportFile);
+    } catch (const orv::db::Refusal&) {
+        throw;  // a refusal reaches the guard as it stands, with its own icon
     } catch (const std::exception& e) {
         throw orv::db::Refusal(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), vbOKOnly);
     }

@@ -96,7 +96,7 @@ OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonNam
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Pick_Trx_Type(); });
     if (cbo_ptype) {
         cbo_ptype->installEventFilter(this);
-        connect(cbo_ptype, &QComboBox::activated, this, [this] { Party_Type_Left(); });
+        On(cbo_ptype, &QComboBox::activated, this, [this] { Party_Type_Left(); });
     }
     On(VSF, &VSFlexGrid::EnterCell, this, [this] { Enter_Cell(); });
     connect(VSF, &VSFlexGrid::LeaveCell, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Date_Typing.h"
+#include "platform/ui/Guard_Event.h"
 #include "platform/ui/Key_Codes.h"
 
 #include <QCalendarWidget>
@@ -268,7 +269,7 @@ void DTPicker::Set_Value(const QDate& date) {
         check_->setChecked(false);
     }
     quiet_ = false;
-    if (Value() != before) emit Change();
+    if (Value() != before) Guard_Event(this, [this] { emit Change(); });
 }
 
 QDate DTPicker::Shown_Date() const { return edit_->typing.Pending_Date(); }
@@ -339,7 +340,7 @@ void DTPicker::Set_Max_Date(const QDate& d) {
 void DTPicker::Drop_Down() {
     if (popup_->isVisible() || !isEnabled()) return;
     edit_->Commit();
-    emit DropDown();
+    Guard_Event(this, [this] { emit DropDown(); });
     calendar_->setSelectedDate(edit_->typing.Date());
     popup_->adjustSize();
     popup_->move(mapToGlobal(QPoint(0, height())));
@@ -356,7 +357,7 @@ void DTPicker::Choose_From_Calendar(const QDate& date) {
     edit_->Set_Date(date);
     check_->setChecked(true);
     quiet_ = false;
-    if (Value() != before) emit Change();
+    if (Value() != before) Guard_Event(this, [this] { emit Change(); });
     popup_->hide();  // CloseUp follows
 }
 
@@ -364,11 +365,11 @@ void DTPicker::Close_Calendar() { popup_->hide(); }
 
 void DTPicker::Popup_Closed() {
     edit_->setFocus();
-    emit CloseUp();
+    Guard_Event(this, [this] { emit CloseUp(); });
 }
 
 void DTPicker::Emit_Change() {
-    if (!quiet_) emit Change();
+    if (!quiet_) Guard_Event(this, [this] { emit Change(); });
 }
 
 void DTPicker::changeEvent(QEvent* event) {
@@ -394,7 +395,7 @@ bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
         int code = Key_Code_Of(*ke);
         const int shift = Shift_State_Of(ke->modifiers());
         if (code != 0) {
-            emit KeyDown(code, shift);
+            Guard_Event(this, [&] { emit KeyDown(code, shift); });
             if (code == 0) return true;
             if (code == vbKeyF4 || (code == vbKeyDown && shift == vbAltMask)) {
                 Drop_Down();
@@ -403,17 +404,17 @@ bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
         }
         int ascii = Key_Ascii_Of(*ke);
         if (ascii != 0) {
-            emit KeyPress(ascii);
+            Guard_Event(this, [&] { emit KeyPress(ascii); });
             if (ascii == 0) return true;
         }
         return false;
     }
     case QEvent::FocusIn:
-        emit GotFocus();
+        Guard_Event(this, [this] { emit GotFocus(); });
         return false;
     case QEvent::FocusOut:
         edit_->Commit();
-        if (!popup_->isVisible()) emit LostFocus();
+        if (!popup_->isVisible()) Guard_Event(this, [this] { emit LostFocus(); });
         return false;
     default: return false;
     }

@@ -1,7 +1,9 @@
 #include "platform/ui/Guard.h"
+#include "platform/ui/Guard_Event.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
+#include "platform/ui/Form.h"
 
 #include <QWidget>
 
@@ -42,6 +44,16 @@ bool Guard(const std::function<void()>& handler, int style, QObject* context) {
         MsgBox(QStringLiteral("Error : unknown failure"), style);
     }
     return false;
+}
+
+QObject* Owning_Form(QObject* object) {
+    for (QObject* o = object; o; o = o->parent())
+        if (qobject_cast<Form*>(o)) return o;
+    return object;
+}
+
+bool Guard_Event(QObject* control, const std::function<void()>& emitter) {
+    return Guard(emitter, vbOKOnly, Owning_Form(control));
 }
 
 } // namespace orv::ui

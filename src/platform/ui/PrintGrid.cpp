@@ -1,5 +1,6 @@
 #include "platform/ui/PrintGrid.h"
 
+#include "platform/ui/Guard_Event.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QKeyEvent>
@@ -25,7 +26,8 @@ bool PrintGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Inner_Grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && Inner_Grid->Row() >= Inner_Grid->FixedRows()) {
-            emit Row_Chosen(Inner_Grid->Row());
+            const int row = Inner_Grid->Row();
+            Guard_Event(this, [&] { emit Row_Chosen(row); });
             return true;
         }
     }

@@ -1,11 +1,13 @@
 // The grid's events, editing, keys, mouse and drawing. The order in which
 // events fire is set out in VSFlexGrid.h; every event goes through fire(),
-// and every move of the current cell through moveTo().
+// which runs its handlers under Guard_Event, and every move of the current
+// cell through moveTo().
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Edit_State.h"
 #include "platform/ui/Grid_Editor.h"
 #include "platform/ui/Grid_Headers.h"
 #include "platform/ui/Grid_Model.h"
+#include "platform/ui/Guard_Event.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -36,12 +38,10 @@ int mouseButtons(Qt::MouseButtons b) {
 void VSFlexGrid::fire(const QString& logText, const std::function<void()>& emitter) {
     if (observer_) observer_(logText);
     ++handlerDepth_;
-    try {
-        emitter();
-    } catch (...) {
-        --handlerDepth_;
-        throw;
-    }
+    // A handler connected without On() is guarded here all the same: what
+    // it lets out is shown once it has ended, and the event's sequence goes
+    // on as after a handler that returned (what it set, a cancel, stands).
+    Guard_Event(this, emitter);
     --handlerDepth_;
     if (handlerDepth_ == 0 && sequenceDepth_ == 0) applyPendingAfterHandler();
 }
@@ -918,7 +918,7 @@ void VSFlexGrid::cellMouseMove(int row, int col, QMouseEvent* e, const QPoint& g
     const double x = twipsX(gridPos.x()), y = twipsX(gridPos.y());
     // Not written to the event log: a mouse moving over the grid says nothing.
     ++handlerDepth_;
-    emit MouseMove(buttons, shift, x, y);
+    Guard_Event(this, [&] { emit MouseMove(buttons, shift, x, y); });
     --handlerDepth_;
     if (handlerDepth_ == 0 && sequenceDepth_ == 0) applyPendingAfterHandler();
 }

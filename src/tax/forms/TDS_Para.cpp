@@ -92,7 +92,7 @@ TDS_Para::TDS_Para() {
         Pick_Company(Txt_Name);
         if (!Tag(Txt_Name).isEmpty()) Load_Parameters(Tag(Txt_Name).toInt());
     });
-    connect(Tab_Tds, &QTabWidget::currentChanged, this, [this](int tab) {
+    On(Tab_Tds, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) {
             VSF_Pay->SetFocus();
             VSF_Pay->SetRow(std::min(Pay_Loaded_Rows + 1, kGridRows - 1));

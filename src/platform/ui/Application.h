@@ -1,0 +1,23 @@
+#pragma once
+#include <QApplication>
+
+// The program's application object (the program's, the tests' and the
+// scenario runner's alike, so that the tests meet what the user meets).
+//
+// Handlers run inside Guard: those bound with On(), and every event of the
+// grid and of the date box. An exception that escapes all the same (a
+// handler connected otherwise, a widget's own event code) would cross Qt's
+// event loop and end the program with the user's unsaved work. notify is
+// the last place that sees it: the transaction the event began on the
+// shared connection and left open is rolled back, the exception is shown
+// as Guard shows it (a refusal as it stands, anything else as "Error : "
+// and its description) and the program goes on with its next event.
+namespace orv::ui {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace orv::ui

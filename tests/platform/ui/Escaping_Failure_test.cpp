@@ -1,0 +1,165 @@
+// A failure that a handler lets out never ends the program: the grid's and
+// the date box's events run their handlers guarded however they were
+// connected, and the application's last resort shows whatever else escapes
+// an event, once the transaction the event left open has rolled back.
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Test_Hooks.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "support/TestDatabase.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace orv::ui;
+using orv::db::Refusal;
+
+namespace {
+
+class EscapingFailure : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_escape (id INTEGER PRIMARY KEY)"));
+        QObject::connect(&button, &QPushButton::clicked, [this] {
+            ++clicks;
+            handler();
+        });
+        button.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    }
+    int Rows() {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM orv_test_escape"));
+        return rs["N"].Int();
+    }
+    void Insert(int id) { conn().Execute(QStringLiteral("INSERT INTO orv_test_escape (id) VALUES (?)"), {id}); }
+    void Click() { QTest::mouseClick(&button, Qt::LeftButton); }
+
+    Ui_Test_Scope ui;
+    // A button connected as the forms must not: no On(), no Guard.
+    QPushButton button{QStringLiteral("Run")};
+    std::function<void()> handler;
+    int clicks = 0;
+};
+
+TEST_F(EscapingFailure, WhatARawConnectionLetsOutIsShownAndTheProgramGoesOn) {
+    ASSERT_NE(dynamic_cast<Application*>(QCoreApplication::instance()), nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> failure;
+        const char* shown;
+        int icon;
+    };
+    const Case cases[] = {
+        {"a refusal, as it stands with its icon and title",
+         [] { throw Refusal(QStringLiteral("Select Bank"), vbCritical, QStringLiteral("Bank")); }, "Select Bank", vbCritical},
+        {"a database error", [] { throw orv::db::DbError(1, QStringLiteral("the server has gone")); },
+         "Error : the server has gone", 0},
+        {"any other exception", [] { throw std::runtime_error("no such row"); }, "Error : no such row", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handler = c.failure;
+        const size_t before = Shown_Messages().size();
+        Click();
+        ASSERT_EQ(Shown_Messages().size(), before + 1);
+        EXPECT_EQ(Shown_Messages().back().prompt, QString::fromUtf8(c.shown));
+        EXPECT_EQ(Shown_Messages().back().icon, c.icon);
+    }
+    EXPECT_EQ(Shown_Messages().front().title, QStringLiteral("Bank"));
+    EXPECT_EQ(clicks, 3);  // every click after a failure still reached its handler
+}
+
+TEST_F(EscapingFailure, TheTransactionTheEventLeftOpenIsRolledBackAndOneOpenBeforeItStays) {
+    handler = [this] {
+        conn().BeginTrans();  // begun without a Transaction, which would have ended it itself
+        Insert(1);
+        throw Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation);
+    };
+    Click();
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Net Amount can not be zero"));
+
+    // A transaction open when the event came is the code's that let the
+    // event through: its own scope decides.
+    orv::db::Transaction outer(conn());
+    Insert(2);
+    handler = [] { throw std::runtime_error("a repaint failed"); };
+    Click();
+    EXPECT_TRUE(conn().InTransaction());
+    outer.Commit();
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Error : a repaint failed"));
+}
+
+// Two forms side by side in one window, each with its own amount box, as
+// in the MDI area: a refusal from the second form's grid puts the focus on
+// the second form's box.
+class RawControlEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QHBoxLayout(&window);
+        for (Form* f : {first, second}) {
+            auto* inner = new QHBoxLayout(f);
+            auto* box = new QLineEdit(f);
+            box->setObjectName(QStringLiteral("Txt_Amount"));
+            inner->addWidget(box);
+            layout->addWidget(f);
+        }
+        grid = new VSFlexGrid(second);
+        grid->SetRows(4);
+        grid->SetCols(2);
+        second->layout()->addWidget(grid);
+        date = new DTPicker(second);
+        second->layout()->addWidget(date);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+    }
+    QLineEdit* Amount(Form* f) { return f->findChild<QLineEdit*>(QStringLiteral("Txt_Amount")); }
+
+    Ui_Test_Scope ui;
+    QWidget window;
+    Form* first = new Form(&window);
+    Form* second = new Form(&window);
+    VSFlexGrid* grid = nullptr;
+    DTPicker* date = nullptr;
+};
+
+TEST_F(RawControlEvents, AGridHandlerThatThrowsIsShownAndTheGridGoesOn) {
+    QObject::connect(grid, &VSFlexGrid::BeforeRowColChange, [](int, int, int newRow, int, bool&) {
+        if (newRow == 2) throw Refusal(QStringLiteral("Enter GL Code"), vbInformation).Focus(QStringLiteral("Txt_Amount"));
+    });
+    grid->SetRow(2);
+    ASSERT_EQ(Shown_Message_Texts(), QStringList{QStringLiteral("Enter GL Code")});
+    EXPECT_EQ(Shown_Messages().back().icon, vbInformation);
+    EXPECT_TRUE(Amount(second)->hasFocus());
+    // The move went on, as after a handler that returned, and so does the next.
+    EXPECT_EQ(grid->Row(), 2);
+    grid->SetRow(3);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(Shown_Messages().size(), 1u);
+}
+
+TEST_F(RawControlEvents, ADateBoxHandlerThatThrowsIsShownAndTheBoxKeepsTheDate) {
+    QObject::connect(date, &DTPicker::Change, [] { throw std::runtime_error("no period for the date"); });
+    const QDate day(2026, 4, 1);
+    date->Set_Value(day);
+    EXPECT_EQ(Shown_Message_Texts(), QStringList{QStringLiteral("Error : no period for the date")});
+    EXPECT_EQ(date->Value(), day);
+}
+
+} // namespace
