@@ -261,7 +261,7 @@ std::vector<Ledger_Line> Ledger_Lines(orv::db::Connection& c, const Line_Query& 
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
         Ledger_Line l;
-        l.trxId = static_cast<qint32>(rs["TM_TRXID"].Lng());
+        l.trxId = rs["TM_TRXID"].Lng();
         l.srNo = static_cast<int>(rs["TM_SRNO"].Lng());
         l.glCode = rs["TM_GLCODE"].Str();
         l.period = rs["TM_PERIOD"].Date();
@@ -287,7 +287,7 @@ std::vector<Ledger_Line> Party_Lines(orv::db::Connection& c, Line_Query q, const
     return Ledger_Lines(c, q);
 }
 
-std::vector<Ledger_Line> Document_Lines(orv::db::Connection& c, Line_Query q, qint32 trxId) {
+std::vector<Ledger_Line> Document_Lines(orv::db::Connection& c, Line_Query q, qint64 trxId) {
     q.trxId = trxId;
     return Ledger_Lines(c, q);
 }

@@ -147,14 +147,14 @@ struct Line_Query {
     QDate fromPeriod, toPeriod;
     Gl_Selection gls;
     QString partyType, partyCode;  // one party's lines, when a code is given
-    qint32 trxId = 0;              // one document's lines, when given
+    qint64 trxId = 0;              // one document's lines, when given
     bool memo = false;             // memo journals of toPeriod count too
     bool reversals = true;         // lines of reversed documents count
 };
 
 // A posted line as the ledgers print it.
 struct Ledger_Line {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     int srNo = 0;
     QString glCode;
     QDate period;
@@ -172,7 +172,7 @@ std::vector<Ledger_Line> Ledger_Lines(orv::db::Connection& c, const Line_Query& 
 // document: its lines.
 std::vector<Ledger_Line> Party_Lines(orv::db::Connection& c, Line_Query q, const QString& partyType,
                                      const QString& partyCode);
-std::vector<Ledger_Line> Document_Lines(orv::db::Connection& c, Line_Query q, qint32 trxId);
+std::vector<Ledger_Line> Document_Lines(orv::db::Connection& c, Line_Query q, qint64 trxId);
 
 // The sums of a GL code's lines by transaction type (and period).
 struct Type_Total {

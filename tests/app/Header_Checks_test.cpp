@@ -164,7 +164,7 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
     // The condition works in the queries it is added to.
     orv::test::Define_Company(conn(), 1);
     for (const char* gl : {"1000", "3901", "3919", "39010"}) orv::test::Define_Gl(conn(), gl, "E");
-    int trxId = 1;
+    qint64 trxId = 1;
     for (const char* gl : {"1000", "3901", "3919", "39010"}) {
         Exec("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_GLCODE) VALUES (?, 1, ?)", {trxId++, gl});
         Exec("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) "

@@ -2,7 +2,7 @@
 #include "banking/forms/Fnd_BCRV.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "app/Form_Registry.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"

@@ -28,7 +28,7 @@ Line L(int srNo, const QString& gl, const QString& side, const QString& amount) 
     return Make_Line({{lc::SrNo, QString::number(srNo)}, {lc::GLCode, gl}, {lc::DrCr, side}, {lc::Amount, amount}});
 }
 
-Knock_Off Bill(qint32 trxId, const QString& side, const QString& amount) {
+Knock_Off Bill(qint64 trxId, const QString& side, const QString& amount) {
     Knock_Off k;
     k.billTrxId = orv::doc::Trx_Id(trxId);
     k.billSrNo = 2;

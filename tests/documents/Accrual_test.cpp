@@ -4,7 +4,7 @@
 #include "documents/core/Accrual_Tax.h"
 #include "documents/forms/Ent_JV_IncAccr.h"
 #include "documents/forms/Ent_JV_IncAccr_GST.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -130,7 +130,7 @@ class AccrualOpener : public orv::test::DbTest {
 protected:
     orv::ui::Ui_Test_Scope ui;
 
-    void Accrual(int trxId, const QString& homeState) {
+    void Accrual(qint64 trxId, const QString& homeState) {
         for (int sr : {1, 2})
             conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_SRC_COMPANY, TM_CHARGE_COMPANY, "
                                           "TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, "

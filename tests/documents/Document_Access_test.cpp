@@ -12,7 +12,7 @@
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
 #include "ledger/Ledger_Fixture.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
@@ -191,7 +191,7 @@ protected:
     }
 
     // The document opened from its finder, reached by the program.
-    Form* Through_Finder(const Kind& k, const QString& program, qint32 trxId) {
+    Form* Through_Finder(const Kind& k, const QString& program, qint64 trxId) {
         Open_Program(program);
         Form* finder = Form_By_Name(QString::fromLatin1(k.finder), false);
         if (!finder || !finder->Is_Loaded()) return nullptr;

@@ -247,7 +247,7 @@ TEST_F(JvDoc, AReversalUndoesTheVoucherAndReopensNothingTwice) {
     late.docDate = QDate(2024, 7, 1);
     EXPECT_EQ(Check_Reversal_Entries("why", QDate(2024, 5, 1), late).text, "Document date not valid for selected Period.");
 
-    qint32 revId = 0;
+    qint64 revId = 0;
     EXPECT_EQ(Reverse_Jv(id, " wrong client ", run, &revId).text, "Document Reversed & Posted");
     ASSERT_GT(revId, 0);
     EXPECT_EQ(Str("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_STATUS = 'R' AND TM_REV_TRXID = ? "
@@ -283,7 +283,7 @@ TEST_F(JvDoc, ARefusedReversalIsSaidOnlyAfterItsRollback) {
     ASSERT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
     const qsizetype shown = Messages().size();
     Jv_Reversal_Run run{"2025", QDate(2024, 6, 1), "00", QDate(2024, 6, 1), QDate(2024, 6, 30), QDate(2024, 6, 3)};
-    qint32 revId = 0;
+    qint64 revId = 0;
     Jv_Refusal done;
     {
         orv::test::Refusing_Routine refuse(QStringLiteral("Pkg_Fin_Posting.Post_Document"), QStringLiteral("No posting today"));

@@ -46,7 +46,7 @@ protected:
                         QString::fromLatin1(side), particulars, party.isEmpty() ? QString() : QStringLiteral("S"), party});
     }
 
-    QStringList Print(qint32 trxId) {
+    QStringList Print(qint64 trxId) {
         const QString path = Write_EPV_Print(trxId);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();

@@ -79,7 +79,7 @@ protected:
         return d;
     }
 
-    Bank_Reversal_Request Reversal(qint32 trxId) const {
+    Bank_Reversal_Request Reversal(qint64 trxId) const {
         Bank_Reversal_Request r;
         r.trxId = trxId;
         r.reason = QStringLiteral("wrong");

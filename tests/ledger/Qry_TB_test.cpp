@@ -1,7 +1,7 @@
 // The trial balance query on books built through the ledger's own save and
 // post: the figures of each level, the documents behind them, opening a
 // document in its own form, and the print and export.
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "ledger/forms/Qry_TB.h"
 #include "Report_Books.h"
 #include "platform/shell/External_Commands.h"

@@ -21,7 +21,7 @@ protected:
         return {QStringLiteral("2025"), 1, QStringLiteral("OPB"), QDate(2024, 4, 1), QStringLiteral("2000"), QStringLiteral("C"),
                 party};
     }
-    static Opening_Item Item(qint64 amount, const QString& side, qint32 trxId = 0) {
+    static Opening_Item Item(qint64 amount, const QString& side, qint64 trxId = 0) {
         Opening_Item it;
         it.trxId = trxId;
         it.docDate = QDate(2024, 3, 20);

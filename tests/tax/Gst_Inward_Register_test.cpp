@@ -25,7 +25,7 @@ protected:
     }
 
     // One item row: the columns given over a plain goods item of company 1.
-    void Item(int trxId, const QVariantMap& values) {
+    void Item(qint64 trxId, const QVariantMap& values) {
         QVariantMap v = {{"GC_TRXID", trxId}, {"GC_SRNO", 1}, {"TM_SRC_COMPANY", 1}, {"TM_TRXTYPE", "CV"},
                          {"TM_DOCNO", trxId}, {"TM_DOCDATE", QDate(2026, 4, 10)}, {"TM_DOCCODE", 12},
                          {"TM_PARTYTYPE", "S"}, {"TM_PARTYCODE", "S001"}, {"TM_HOMESTATE", "27"},

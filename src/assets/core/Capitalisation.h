@@ -12,7 +12,7 @@ namespace orv::assets {
 // One ticked line of the capitalisation worklist, as completed by the user.
 // Everything else of the asset comes from the line's staged row.
 struct Cap_Line {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     qint32 srNo = 0;
     QString description;   // as the worklist shows it, for the messages
     QString trxType, docNo;

@@ -453,7 +453,7 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.Cell(Grid_Cell::Checked, r, C_Tick).toInt() != kChecked) continue;
         orv::assets::Cap_Line l;
-        l.trxId = g.TextMatrix(r, C_TrxId).toInt();
+        l.trxId = g.TextMatrix(r, C_TrxId).toLongLong();
         l.srNo = g.TextMatrix(r, C_SrNo).toInt();
         l.description = g.TextMatrix(r, C_Desc);
         l.trxType = g.TextMatrix(r, C_TrxType);

@@ -158,7 +158,7 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
         if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;
-        l.trxId = rs[at[kTrxId]].Int();
+        l.trxId = rs[at[kTrxId]].Lng();
         l.srNo = rs[at[kSrNo]].Int();
         l.docNo = rs[at[kDocNo]].IsNull() ? QString() : QString::number(rs[at[kDocNo]].Lng());
         l.docDate = rs[at[kDocDate]].Date();

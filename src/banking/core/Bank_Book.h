@@ -30,7 +30,7 @@ struct Book_Selection {
 struct Book_Line {
     QString trxType, typeDesc;
     int srcCompany = 0;
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     int srNo = 0;
     QString docNo;
     QDate docDate;

@@ -195,7 +195,7 @@ QString Already_Cleared_Message() {
     return QStringLiteral("already cleared by another user");
 }
 
-void Clear_Line(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QString& glCode, int bankCode,
+void Clear_Line(Connection& c, qint64 trxId, int srNo, const QDate& clearDate, const QString& glCode, int bankCode,
                 const QString& user, const QDateTime& now) {
     const long n = Row(QStringLiteral("ZB_FIN_TRXMAIN"))
                        .Set({{"TM_RECO_STATUS", "Y"}, {"TM_CHQCLEAR_DATE", clearDate}, {"TM_UPDATED_BY", user},
@@ -223,7 +223,7 @@ void Clear_Line(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, c
     cleared.Insert(c);
 }
 
-void Correct_Clearance(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QDate& chequeDate,
+void Correct_Clearance(Connection& c, qint64 trxId, int srNo, const QDate& clearDate, const QDate& chequeDate,
                        const QString& chequeNo, const QString& user, const QDateTime& now) {
     // The clearance and its line take the same dates and number.
     auto corrected = [&](const QString& table) {
@@ -243,7 +243,7 @@ void Correct_Clearance(Connection& c, qint32 trxId, int srNo, const QDate& clear
     if (lines != 1) Refuse(QStringLiteral("Document %1 line %2 is no longer cleared").arg(trxId).arg(srNo));
 }
 
-void Remove_Clearance(Connection& c, qint32 trxId, int srNo, const QString& user, const QDateTime& now) {
+void Remove_Clearance(Connection& c, qint64 trxId, int srNo, const QString& user, const QDateTime& now) {
     const long rows = c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = ? AND TM_SRNO = ?"),
                                 {trxId, srNo});
     if (rows != 1) Refuse(QStringLiteral("The clearance of document %1 line %2 is no longer there").arg(trxId).arg(srNo));

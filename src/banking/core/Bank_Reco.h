@@ -50,7 +50,7 @@ std::optional<qint64> Statement_Balance(int bankCode, const QDate& day);
 
 // A bank line as the reconciliation shows it.
 struct Bank_Line {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     int srNo = 0;
     QString year, trxType, docNo;
     QDate period, docDate;
@@ -92,17 +92,17 @@ QString Already_Cleared_Message();
 // stamps) only if it still is uncleared, and its clearance row is copied
 // from the line itself. Throws DbError (Already_Cleared_Message) when another
 // user cleared it meanwhile or it is not a posted line of the account.
-void Clear_Line(orv::db::Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QString& glCode,
+void Clear_Line(orv::db::Connection& c, qint64 trxId, int srNo, const QDate& clearDate, const QString& glCode,
                 int bankCode, const QString& user, const QDateTime& now);
 
 // Corrects a saved clearance: the clear date, cheque date and cheque number
 // of the clearance row and of its line (an empty cheque number keeps the
 // line's own). Both records must still be cleared; otherwise DbError.
-void Correct_Clearance(orv::db::Connection& c, qint32 trxId, int srNo, const QDate& clearDate,
+void Correct_Clearance(orv::db::Connection& c, qint64 trxId, int srNo, const QDate& clearDate,
                        const QDate& chequeDate, const QString& chequeNo, const QString& user, const QDateTime& now);
 // Undoes a clearance: deletes its row and makes the line uncleared again.
 // Both records must still be cleared; otherwise DbError.
-void Remove_Clearance(orv::db::Connection& c, qint32 trxId, int srNo, const QString& user, const QDateTime& now);
+void Remove_Clearance(orv::db::Connection& c, qint64 trxId, int srNo, const QString& user, const QDateTime& now);
 
 // Writes the account's opening clearance row (its cleared balance when the
 // books began): inserted once, afterwards only its amount and side change.

@@ -71,7 +71,7 @@ QString Doc_No_Text(const orv::db::Field& f) {
 
 QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
 
-qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
+qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
     // The bank and cash forms read the journal code back from the global.
     if (r.kind.jvTrx == Jv_Bank_Reversal) g_JvTrx = Jv_Bank_Reversal;
     auto& c = App_Conn();
@@ -202,7 +202,7 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
             c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 
-        if (r.kind.companions) r.kind.companions(c, r.trxId, static_cast<qint32>(journal.value()));
+        if (r.kind.companions) r.kind.companions(c, r.trxId, journal.value());
 
         // The number last, as every poster takes it: the barrel stays locked
         // only from here to the commit.
@@ -216,7 +216,7 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
             .Set("TM_DOCNO", docNo)
             .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
         trx.Commit();
-        return static_cast<qint32>(journal.value());
+        return journal.value();
     } catch (const orv::db::DbError& e) {
         throw Reversal_Refused(Bank_Reversal_Outcome::Failed, e.Description);
     }

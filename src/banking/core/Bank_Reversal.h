@@ -18,7 +18,7 @@ namespace orv::db { class Connection; }
 //     r.period = rev_period->Period;  r.periodStart = rev_period->st_date;
 //     r.periodEnd = rev_period->End_date;  r.suplNo = rev_period->supl_no;
 //     r.year = rev_period->year;  r.docDate = DTP_RevDate->Value();
-//     const qint32 journal = Reverse_Or_Refuse(r);   // throws Reversal_Refused
+//     const qint64 journal = Reverse_Or_Refuse(r);   // throws Reversal_Refused
 //
 // (a form runs it through Reverse_Bank_Document, banking/forms/Reversal_Request.h,
 // which shows what it throws once it has rolled back). In order:
@@ -66,13 +66,13 @@ struct Reversal_Kind {
     QString alreadyReversed = QStringLiteral("Voucher already reversed.");
     QString linked = QStringLiteral("Document Already link with another Document,Cannot Reverse");
     bool trimNarration = false;  // the journal's narration loses its outer blanks
-    std::function<std::optional<QString>(orv::db::Connection&, qint32 docTrxId)> check;
-    std::function<void(orv::db::Connection&, qint32 docTrxId, qint32 journalTrxId)> companions;
+    std::function<std::optional<QString>(orv::db::Connection&, qint64 docTrxId)> check;
+    std::function<void(orv::db::Connection&, qint64 docTrxId, qint64 journalTrxId)> companions;
 };
 
 struct Bank_Reversal_Request {
     Reversal_Kind kind;    // a bank or cash document's unless set
-    qint32 trxId = 0;      // the document (TM_TRXID)
+    qint64 trxId = 0;      // the document (TM_TRXID)
     QString reason;        // as typed; stored trimmed in TM_REV_REASON
     QDate period;          // the chosen period's first day
     QDate periodStart;     // first and last day of its open run
@@ -91,7 +91,7 @@ enum class Bank_Reversal_Outcome {
 
 struct Bank_Reversal_Result {
     Bank_Reversal_Outcome outcome = Bank_Reversal_Outcome::Refused;
-    qint32 journalTrxId = 0;  // the posted journal, when Reversed
+    qint64 journalTrxId = 0;  // the posted journal, when Reversed
 };
 
 // A reversal refused, or failed, with everything rolled back: its text is
@@ -109,4 +109,4 @@ QString Reversed_Message();
 // Reverses the document in one transaction of its own and returns the posted
 // journal's id; 0, saying nothing, when the document has no rows. Throws
 // Reversal_Refused (after the rollback); shows nothing.
-qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& request);
+qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& request);

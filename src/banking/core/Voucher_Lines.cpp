@@ -3,7 +3,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
-#include "platform/ui/VSFlexGrid.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -23,17 +22,6 @@ Line Make_Line(const std::vector<std::pair<int, QString>>& cells) {
     for (int c = 0; c < lc::Count; ++c) row << QString();
     for (const auto& [col, text] : cells) row[col] = text;
     return orv::entry::From_Cells(row, Amount_Layout::Amount);
-}
-
-std::vector<Line> Read_Lines(const orv::ui::VSFlexGrid& g) {
-    std::vector<Line> lines;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, lc::GLCode).isEmpty()) break;
-        QStringList cells;
-        for (int c = 0; c < lc::Count; ++c) cells << (c < g.Cols() ? g.TextMatrix(r, c) : QString());
-        lines.push_back(orv::entry::From_Cells(cells, Amount_Layout::Amount));
-    }
-    return lines;
 }
 
 std::optional<qint64> Line_Paise(const Line& line) {

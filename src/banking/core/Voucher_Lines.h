@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-namespace orv::ui { class VSFlexGrid; }
 namespace orv::db { class Row; }
 
 // The lines of a cash or bank document as its save takes them: typed ledger
 // lines (orv::entry::Ledger_Line), read from the line grid VSFTran once, at
-// its edge, in the amount layout (one Amount with its Dr/Cr). The checks and
-// the saves read fields, never cells.
+// its edge, in the amount layout (one Amount with its Dr/Cr: the form's
+// `Read_Lines`, banking/forms/Voucher_Grid_Lines.h). The checks and the saves
+// read fields, never cells.
 namespace orv::vouchers {
 
 namespace lc = orv::entry::col;
@@ -24,10 +24,6 @@ using Line = orv::entry::Ledger_Line;
 // own conversion, amount layout).
 Line Make_Line(std::initializer_list<std::pair<int, QString>> cells);
 Line Make_Line(const std::vector<std::pair<int, QString>>& cells);
-
-// The lines as a save takes them: from row 1 down to the first row without
-// a GL code.
-std::vector<Line> Read_Lines(const orv::ui::VSFlexGrid& grid);
 
 // The amount of a line in paise; nothing when its cell held junk or more
 // than two decimals.

@@ -9,7 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "banking/core/Cheque_Batches.h"
 #include "banking/forms/Batch_Form_Kit.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"

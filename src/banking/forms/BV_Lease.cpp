@@ -1,5 +1,7 @@
 #include "banking/forms/BV_Lease.h"
 
+#include "banking/forms/Voucher_Grid_Lines.h"
+
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Header_Checks.h"

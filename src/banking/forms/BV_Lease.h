@@ -18,7 +18,7 @@ public:
     BV_Lease();
 
     // Members other programs and the tests read.
-    qint32& Trx_Id = mTrxId;    // the voucher saved last; Print prints it
+    qint64& Trx_Id = mTrxId;    // the voucher saved last; Print prints it
     orv::doc::Doc_No& Doc_No = head_.barrelNext;
     QString& Bank_GL_Code = head_.bankGl;
     double& Min_Balance = head_.minBalance;

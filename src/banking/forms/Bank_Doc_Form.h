@@ -38,7 +38,7 @@ public:
     const Voucher_Kind& Kind() const { return kind_; }
 
     // The document saved last (Print prints it); known once committed.
-    qint32 mTrxId = 0;
+    qint64 mTrxId = 0;
 
     // The boxes every kind names alike (the kind makes them).
     QLineEdit *&txtCompanyCode = head_.company, *&txtCompanyDesc = head_.companyDesc, *&txtTrxType = head_.trxType,

@@ -1,5 +1,7 @@
 #include "banking/forms/Bank_Forms.h"
 
+#include "banking/forms/Voucher_Grid_Lines.h"
+
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/kit/Form_Utilities.h"
@@ -110,7 +112,7 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : Bank_Doc_Form(kind) {
         Cmd_GST = strip.Add("Cmd_GST", "PROPERTIES", QStringLiteral("GST Details"), [this] {
             if (mTrxId == 0) return;
             if (Form* f = Form_By_Name(QStringLiteral("Ent_GST_Details")))
-                QMetaObject::invokeMethod(f, "Populate", Q_ARG(qint32, mTrxId));
+                QMetaObject::invokeMethod(f, "Populate", Q_ARG(qint64, mTrxId));
         });
     }
 }
@@ -722,7 +724,7 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
         for (int r = 1; r < g.Rows(); ++r) {
             if (!Detail_Ticked(r)) continue;
             Knock_Off k;
-            k.billTrxId = orv::doc::Trx_Id(g.TextMatrix(r, dc::TrxId).toInt());
+            k.billTrxId = orv::doc::Trx_Id(g.TextMatrix(r, dc::TrxId).toLongLong());
             k.billSrNo = g.TextMatrix(r, dc::SrNo).toInt();
             k.billSide = g.TextMatrix(r, dc::DrCr);
             k.amount = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted));

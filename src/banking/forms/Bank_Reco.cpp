@@ -451,7 +451,7 @@ void Bank_Reco::Declare_Save() {
         const QDateTime now = c.ServerNow();
         for (int r = 1, last = Last_Row(); r <= last; ++r) {
             if (!Ticked(r)) continue;
-            orv::banking::Clear_Line(c, vsf1->TextMatrix(r, cTrxid).toInt(), vsf1->TextMatrix(r, cSrNo).toInt(),
+            orv::banking::Clear_Line(c, vsf1->TextMatrix(r, cTrxid).toLongLong(), vsf1->TextMatrix(r, cSrNo).toInt(),
                                      Cell_Date(vsf1->TextMatrix(r, cClearDate)), shownGl_, shownBank_, g_UserShortName, now);
         }
     };

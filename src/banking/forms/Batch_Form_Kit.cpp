@@ -228,9 +228,9 @@ void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const 
     auto& view = Instance<frmViewBankTrans>();
     view.ViewType = partyType.isEmpty() ? 1 : 0;
     view.DOCCODE = docCode;
-    view.mtrxid = trxId.toInt();
+    view.mtrxid = trxId.toLongLong();
     view.PartyType = partyType;
-    view.Open_Document(trxId.toInt(), true);
+    view.Open_Document(trxId.toLongLong(), true);
 }
 
 } // namespace orv::banking

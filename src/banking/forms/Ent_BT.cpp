@@ -1,4 +1,6 @@
 #include "banking/forms/Ent_BT.h"
+
+#include "banking/forms/Voucher_Grid_Lines.h"
 #include "banking/forms/Bank_Header.h"
 
 #include "app/App_Conn.h"
@@ -692,7 +694,7 @@ orv::banking::Transfer_Doc Ent_BT::Collect_Transfer() const {
 
 // ---------------------------------------------------------------- view
 
-void Ent_BT::Open_Document(int trxId, bool) {
+void Ent_BT::Open_Document(qint64 trxId, bool) {
     Populate(trxId);
     // Print and References only for a user granted the transfers, however
     // the transfer was opened.
@@ -700,7 +702,7 @@ void Ent_BT::Open_Document(int trxId, bool) {
                        {.references = cmdReferences, .print = CmdPrint});
 }
 
-void Ent_BT::Populate(int trxId) {
+void Ent_BT::Populate(qint64 trxId) {
     Ensure_Loaded();
     Show();
     // A document loaded starts from a cleared form; its barrel is not asked.

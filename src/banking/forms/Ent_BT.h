@@ -19,12 +19,12 @@ public:
     ~Ent_BT() override;
 
     // Shows the saved transfer of that id, read-only, on a cleared form.
-    Q_INVOKABLE void Populate(int trxId);
+    Q_INVOKABLE void Populate(qint64 trxId);
     // The document opener's entry: Populate. The transfer is shown
     // read-only whatever viewOnly says: a saved transfer is never changed
     // here; Print and References are offered only to a user granted the
     // transfers' program.
-    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
     Q_INVOKABLE void load_graphics();
 
     orv::doc::Trx_Id i_trx_id;

@@ -8,7 +8,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Periods.h"
-#include "banking/core/Entry_Links.h"
+#include "banking/forms/Entry_Links.h"
 #include "ledger/core/Voucher_View_Types.h"
 #include "banking/forms/Finder_Faces.h"
 #include "banking/forms/frmViewBankTrans.h"
@@ -383,7 +383,7 @@ void Fnd_BCRV::Find_Vouchers() {
 void Fnd_BCRV::Cmd_ShowDet_Click() {
     const int r = vsfBR->Row();
     if (r < vsfBR->FixedRows() || r >= vsfBR->Rows()) return;
-    const qint32 trx = vsfBR->TextMatrix(r, kTrxId).toInt();
+    const qint64 trx = vsfBR->TextMatrix(r, kTrxId).toLongLong();
     const QString docCode = QString::number(mDocCode);
     switch (ViewType) {
     case 5: Open_Entry_Form("BV_Equity", {}, "Populate", trx); return;

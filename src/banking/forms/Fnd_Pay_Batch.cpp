@@ -8,7 +8,7 @@
 #include "banking/forms/Batch_Form_Kit.h"
 #include "banking/forms/Frm_Build_Pay_Batch.h"
 #include "banking/forms/Frm_Confirm_Batch.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"

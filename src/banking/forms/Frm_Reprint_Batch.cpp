@@ -249,5 +249,5 @@ void Frm_Reprint_Batch::Declare_Confirm() {
 void Frm_Reprint_Batch::Print() {
     if (reprintedTrx_ == 0) return;
     Wait_Cursor hourglass;
-    if (Print_Cheque_Batch(reprintedBatch_, reprintedBank_, static_cast<qint32>(reprintedTrx_))) Cmd_Print->setEnabled(false);
+    if (Print_Cheque_Batch(reprintedBatch_, reprintedBank_, reprintedTrx_)) Cmd_Print->setEnabled(false);
 }

@@ -275,7 +275,7 @@ void OPB_Bank_Reco::Write(orv::db::Connection& c) {
         row.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), amount);
         row.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), amount);
         row.Insert(c);
-        written_.push_back({r, static_cast<qint32>(id.value())});
+        written_.push_back({r, id.value()});
     }
 }
 

@@ -47,5 +47,5 @@ private:
     int Last_Line() const;
 
     orv::ui::Save_Flow save_;
-    std::vector<std::pair<int, qint32>> written_;   // the lines the last save wrote, with their ids
+    std::vector<std::pair<int, qint64>> written_;   // the lines the last save wrote, with their ids
 };

@@ -6,7 +6,7 @@
 
 #include <QPlainTextEdit>
 
-Bank_Reversal_Request Reversal_Request(qint32 trxId, const UserControl1& period, const orv::ui::DTPicker& date,
+Bank_Reversal_Request Reversal_Request(qint64 trxId, const UserControl1& period, const orv::ui::DTPicker& date,
                                        const QPlainTextEdit& reason) {
     Bank_Reversal_Request r;
     r.trxId = trxId;

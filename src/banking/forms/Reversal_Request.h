@@ -6,7 +6,7 @@ class UserControl1;
 
 // The reversal of document `trxId` as a reversal panel chose it: the reason
 // as typed, the chosen period and its open run, and the date.
-Bank_Reversal_Request Reversal_Request(qint32 trxId, const UserControl1& period, const orv::ui::DTPicker& date,
+Bank_Reversal_Request Reversal_Request(qint64 trxId, const UserControl1& period, const orv::ui::DTPicker& date,
                                        const QPlainTextEdit& reason);
 
 // Reverse_Or_Refuse run from a form's handler: what it throws is shown by the

@@ -205,7 +205,7 @@ void Upd_Bank_Reco::Declare_Save() {
     // Delete on a line undoes its clearance.
     undo_.question = QStringLiteral("Are you sure want to delete bank reco. entry?");
     undo_.write = [this](orv::db::Connection& c) {
-        orv::banking::Remove_Clearance(c, VSF->TextMatrix(undoRow_, cTrx).toInt(), VSF->TextMatrix(undoRow_, cSr).toInt(),
+        orv::banking::Remove_Clearance(c, VSF->TextMatrix(undoRow_, cTrx).toLongLong(), VSF->TextMatrix(undoRow_, cSr).toInt(),
                                        g_UserShortName, c.ServerNow());
     };
     undo_.failureStyle = vbCritical;
@@ -220,7 +220,7 @@ void Upd_Bank_Reco::Write(orv::db::Connection& c) {
     const QDateTime now = c.ServerNow();
     for (int r = 1; r <= last; ++r) {
         if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
-        orv::banking::Correct_Clearance(c, VSF->TextMatrix(r, cTrx).toInt(), VSF->TextMatrix(r, cSr).toInt(),
+        orv::banking::Correct_Clearance(c, VSF->TextMatrix(r, cTrx).toLongLong(), VSF->TextMatrix(r, cSr).toInt(),
                                         Cell_Date(VSF->TextMatrix(r, cClearDate)), Cell_Date(VSF->TextMatrix(r, cChqDate)),
                                         VSF->TextMatrix(r, cChqNo), g_UserShortName, now);
     }

@@ -199,5 +199,5 @@ void frmFindBankTransfer::Cmd_Find_Click() {
 void frmFindBankTransfer::Cmd_ShowDet_Click() {
     const int r = vsfBT->Row();
     if (r < vsfBT->FixedRows() || r >= vsfBT->Rows()) return;
-    Instance<Ent_BT>().Open_Document(vsfBT->TextMatrix(r, kTrxId).toInt(), false);
+    Instance<Ent_BT>().Open_Document(vsfBT->TextMatrix(r, kTrxId).toLongLong(), false);
 }

@@ -210,7 +210,7 @@ frmViewBankTrans::frmViewBankTrans() {
     });
     On(Cmd_GST, &QPushButton::clicked, this, [this] {
         if (Form* gst = Form_By_Name(QStringLiteral("Ent_GST_Details")))
-            QMetaObject::invokeMethod(gst, "Populate", Q_ARG(qint32, mtrxid));
+            QMetaObject::invokeMethod(gst, "Populate", Q_ARG(qint64, mtrxid));
     });
     On(cmd_reverse, &QPushButton::clicked, this, [this] { cmd_reverse_Click(); });
     On(cmd_rev_close, &QPushButton::clicked, this, [this] { Frame4->hide(); });
@@ -242,7 +242,7 @@ void frmViewBankTrans::Apply_Kind() {
     fraHead->setEnabled(false);
 }
 
-void frmViewBankTrans::Open_Document(int trxId, bool viewOnly) {
+void frmViewBankTrans::Open_Document(qint64 trxId, bool viewOnly) {
     mtrxid = trxId;
     // What the user holds of the bank and cash programs of this kind, read
     // now; Reverse besides only when the opener allows it.

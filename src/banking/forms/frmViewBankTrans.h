@@ -19,7 +19,7 @@ class frmViewBankTrans : public orv::ui::Form {
     Q_OBJECT
     Q_PROPERTY(int ViewType MEMBER ViewType)
     Q_PROPERTY(QString DOCCODE MEMBER DOCCODE)
-    Q_PROPERTY(int mtrxid MEMBER mtrxid)
+    Q_PROPERTY(qint64 mtrxid MEMBER mtrxid)
     Q_PROPERTY(QString PartyType MEMBER PartyType)
 public:
     frmViewBankTrans();
@@ -27,11 +27,11 @@ public:
 
     // Clears the viewer, reads the document of the four members with that
     // transaction id and shows it; viewOnly keeps Reverse disabled.
-    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
 
     int ViewType = -1;
     QString DOCCODE;
-    qint32 mtrxid = 0;
+    qint64 mtrxid = 0;
     QString PartyType;
     bool AllowReverse = false;
     Document_Rights rights_;   // read by Open_Document

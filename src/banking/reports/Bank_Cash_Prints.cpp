@@ -35,7 +35,7 @@ class Voucher_Run {
 public:
     Voucher_Run(bool bank, int docCode, Report_File& f) : bank_(bank), docCode_(docCode), f_(f) {}
 
-    void Load(const QString& where, const QVariantList& values, bool vehiclesOfAll, qint32 trxId) {
+    void Load(const QString& where, const QVariantList& values, bool vehiclesOfAll, qint64 trxId) {
         auto& c = App_Conn();
         const bool tax = docCode_ == (bank_ ? 10 : 12);
         lines_ = std::make_unique<Recordset>(c);
@@ -233,7 +233,7 @@ private:
     QList<qint64> breakdown_;
 };
 
-void Single(bool bank, double trxId, int docCode) {
+void Single(bool bank, qint64 trxId, int docCode) {
     const bool payment = docCode == (bank ? 10 : 12);
     const QString name = bank ? (payment ? QStringLiteral("\\BV.txt") : QStringLiteral("\\BR.txt"))
                               : (payment ? QStringLiteral("\\CV.txt") : QStringLiteral("\\CR.txt"));
@@ -241,7 +241,7 @@ void Single(bool bank, double trxId, int docCode) {
         Report_File f(g_AppDataPath + name);
         Init_Printer_Codes();
         Voucher_Run run(bank, docCode, f);
-        run.Load(QStringLiteral("t.TM_TRXID = ?"), {static_cast<qint64>(trxId)}, false, static_cast<qint32>(trxId));
+        run.Load(QStringLiteral("t.TM_TRXID = ?"), {trxId}, false, trxId);
         if (run.Empty()) {
             MsgBox(QStringLiteral("No Records Available"));
         } else {
@@ -282,14 +282,14 @@ QString Bulk(bool bank, int company, const QString& trxType, const QString& docN
 
 } // namespace
 
-void Print_Bank_Voucher(double trxId, int docCode) { Single(true, trxId, docCode); }
+void Print_Bank_Voucher(qint64 trxId, int docCode) { Single(true, trxId, docCode); }
 
 QString Print_Bank_Voucher_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
                                 int docCode, const QDate& dateFrom, const QDate& dateTo) {
     return Bulk(true, company, trxType, docNoFrom, docNoTo, docCode, dateFrom, dateTo);
 }
 
-void Print_Cash_Voucher(double trxId, int docCode) { Single(false, trxId, docCode); }
+void Print_Cash_Voucher(qint64 trxId, int docCode) { Single(false, trxId, docCode); }
 
 QString Print_Cash_Voucher_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
                                 int docCode, const QDate& dateFrom, const QDate& dateTo) {

@@ -190,7 +190,7 @@ QString Run(const QString& file, const QString& where, const QVariantList& value
 
 } // namespace
 
-QString Print_Bank_Transfer(qint32 trxId) {
+QString Print_Bank_Transfer(qint64 trxId) {
     return Run(QStringLiteral("\\bt.txt"), QStringLiteral(" AND t.TM_TRXID = ?"), {trxId}, true);
 }
 

@@ -33,7 +33,7 @@ struct Words_Failed {};
 
 class Batch_Run {
 public:
-    Batch_Run(Report_File& f, qint32 batchNo, int bankCode, qint32 trxId) : f_(f) {
+    Batch_Run(Report_File& f, qint32 batchNo, int bankCode, qint64 trxId) : f_(f) {
         auto& c = App_Conn();
         lines_ = std::make_unique<Recordset>(c);
         QVariantList values{bankCode, batchNo};
@@ -255,7 +255,7 @@ private:
 
 } // namespace
 
-bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId) {
+bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint64 trxId) {
     bool printed = false;
     try {
         const bool ok = Run_Print([&] {

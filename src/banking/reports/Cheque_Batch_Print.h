@@ -15,7 +15,7 @@ class QLineEdit;
 // otherwise); a single voucher's run leaves the batch as it was. False when there was nothing to print or
 // the run failed (its message shown); a failed amount in words stops the
 // run before anything is printed.
-bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId);
+bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint64 trxId);
 
 // True when the bank account's cheques are written in cheque batches (the
 // list ZB_FIN_BATCH_CHEQUE_BANKS).

@@ -14,7 +14,7 @@ QString Compose_Reference(const QString& company, const QString& trxType, const 
     return company + QLatin1Char('/') + trxType + QLatin1Char('/') + location + QLatin1Char('/') + number;
 }
 
-void Save_Reference(orv::db::Connection& c, qint32 trxId, const QString& reference) {
+void Save_Reference(orv::db::Connection& c, qint64 trxId, const QString& reference) {
     orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
     r.Set({{"TM_BILLNO", reference}, {"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", c.ServerNow()}});
     if (r.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId}) == 0)

@@ -17,7 +17,7 @@ QString Compose_Reference(const QString& company, const QString& trxType, const 
 // Writes the reference with the updated-by stamps on every line of the
 // document, inside the caller's transaction. Throws orv::db::DbError when
 // the document is no longer there (nothing updated).
-void Save_Reference(orv::db::Connection& c, qint32 trxId, const QString& reference);
+void Save_Reference(orv::db::Connection& c, qint64 trxId, const QString& reference);
 
 // The follow-up of one debit note as the list shows it.
 struct Follow_Up {
@@ -41,7 +41,7 @@ QString List_Date_Text(const QDate& date);
 QString Check_Dates(const QDate& docDate, const QDate& sentOn, const QDate& ackOn);
 
 struct Follow_Up_Change {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     QString docText;     // "type/number", for the refusal
     Follow_Up loaded;    // as View read it
     Follow_Up now;       // as the list holds it

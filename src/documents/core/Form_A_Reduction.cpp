@@ -69,7 +69,7 @@ std::optional<Deal> Find_Deal(const QString& clientNo, const QString& slipNo) {
             {clientNo, slipNo});
     if (clientNo.isEmpty() || slipNo.isEmpty() || rs.RecordCount() == 0) return std::nullopt;
     Deal deal;
-    deal.trxId = rs["DL_TRXID"].Int();
+    deal.trxId = rs["DL_TRXID"].Lng();
     deal.brokerage = rs["DD_BROKERAGE"].Paise();
     deal.serviceTax = rs["DD_SERVICE_TAX"].Paise();
     deal.status = rs["DL_STATUS"].Str();
@@ -77,7 +77,7 @@ std::optional<Deal> Find_Deal(const QString& clientNo, const QString& slipNo) {
     return deal;
 }
 
-bool Journal_Booked(qint32 dealTrxId, const QString& clientNo) {
+bool Journal_Booked(qint64 dealTrxId, const QString& clientNo) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) AS BOOKED FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 26 AND TM_DEAL_TYPE = 'A' "
                            "AND TM_DEAL_TRXID = ? AND TM_PARTYCODE = ? AND TM_FINALISED_FLG = 'Y' "

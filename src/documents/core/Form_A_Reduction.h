@@ -47,7 +47,7 @@ std::vector<Line> Build_Lines(const Gls& gls, qint64 diffVev, qint64 diffStax);
 
 // The deal as the look-up finds it for a client.
 struct Deal {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     qint64 brokerage = 0, serviceTax = 0;
     QString status;
     int company = 0;
@@ -55,7 +55,7 @@ struct Deal {
 std::optional<Deal> Find_Deal(const QString& clientNo, const QString& slipNo);
 
 // Whether a posted journal that stands is already booked for the deal and client.
-bool Journal_Booked(qint32 dealTrxId, const QString& clientNo);
+bool Journal_Booked(qint64 dealTrxId, const QString& clientNo);
 inline constexpr const char* kAlreadyBooked =
     "An income reduction journal is already posted for this deal and client";
 
@@ -64,7 +64,7 @@ struct Save_Input {
     QString trxType, autoGenerate, typedNo, year, suplNo;
     QDate period, periodStart, periodEnd, docDate;
     QString clientNo, clientText, dealNoText;
-    qint32 dealTrxId = 0;
+    qint64 dealTrxId = 0;
     qint64 diffVev = 0, diffStax = 0;
     orv::jv::Ledger_Lines lines;   // the grid's lines
 };

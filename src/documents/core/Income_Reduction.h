@@ -48,7 +48,7 @@ QString Contra_Gl(const Reduction_Gls& gls, const QString& accrualGl, bool exces
 // One open line of the accrual, as the window lists it.
 struct Reduction_Line {
     bool ticked = true;
-    qint32 trxId = 0;       // the accrual
+    qint64 trxId = 0;       // the accrual
     int srNo = 0;           // its line
     QString glCode;
     qint64 paise = 0;       // Amount Adjusted

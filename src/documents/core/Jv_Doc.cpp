@@ -335,7 +335,7 @@ Jv_Refusal Check_Reversal_Entries(const QString& reason, const QDate& voucherPer
     return {};
 }
 
-Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversal_Run& run, qint32* reversalId) {
+Jv_Refusal Reverse_Jv(qint64 trxId, const QString& reasonTyped, const Jv_Reversal_Run& run, qint64* reversalId) {
     auto& c = App_Conn();
     const QString reason = reasonTyped.trimmed();
     orv::db::Recordset rows(c);
@@ -455,7 +455,7 @@ orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias) {
             salary.values};
 }
 
-bool May_See_Document(qint32 trxId) {
+bool May_See_Document(qint64 trxId) {
     const orv::db::Sql_Filter hidden = Hidden_Salary_Journals(QStringLiteral("t"));
     if (hidden.text.isEmpty()) return true;
     orv::db::Recordset rs(App_Conn());

@@ -55,7 +55,7 @@ struct Jv_Header {
     // Runs inside the save's transaction once every line is written, before
     // the commit (the equity journal's lots and its posting); throws to
     // roll everything back.
-    std::function<void(orv::db::Connection&, qint32 trxId)> afterLines;
+    std::function<void(orv::db::Connection&, qint64 trxId)> afterLines;
 };
 
 // A refusal before anything is written: the message as the box shows it.
@@ -113,7 +113,7 @@ struct Jv_Reversal_Run {
     // Written by the caller inside the reversal's transaction, after the
     // journal is marked reversed and before the reversal is posted (the
     // document the journal belongs to); throwing rolls the whole back.
-    std::function<void(orv::db::Connection&, qint32 reversalId)> alongside;
+    std::function<void(orv::db::Connection&, qint64 reversalId)> alongside;
 };
 
 // Reverses a posted general journal by a posted generated journal with
@@ -122,7 +122,7 @@ struct Jv_Reversal_Run {
 // message to show: "Document Reversed & Posted" on success, else the
 // refusal (the transaction already rolled back). Post_Doc shows its own
 // error and the result is then empty.
-Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reason, const Jv_Reversal_Run& run, qint32* reversalId = nullptr);
+Jv_Refusal Reverse_Jv(qint64 trxId, const QString& reason, const Jv_Reversal_Run& run, qint64* reversalId = nullptr);
 
 // The checks of the reversal frame before anything is read.
 Jv_Refusal Check_Reversal_Entries(const QString& reason, const QDate& voucherPeriod, const Jv_Reversal_Run& run);
@@ -134,6 +134,6 @@ orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias);
 
 // Whether the user may see the document: salary journals stay hidden from a
 // user not cleared for salary GL codes.
-bool May_See_Document(qint32 trxId);
+bool May_See_Document(qint64 trxId);
 
 } // namespace orv::jv

@@ -133,7 +133,7 @@ void Accrual_Finder_Form::Find_Click() {
 void Accrual_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
     // A blank row below the documents found opens nothing.
-    const qint32 id = row >= 1 ? static_cast<qint32>(qRound64(Vsf1->TextMatrix(row, cols_.trxId).toDouble())) : 0;
+    const qint64 id = row >= 1 ? Vsf1->TextMatrix(row, cols_.trxId).toLongLong() : 0;
     if (id == 0) return;
     Open_Document(id);
 }

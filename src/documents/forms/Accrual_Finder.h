@@ -33,7 +33,7 @@ protected:
     virtual void Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter& shown) const = 0;
     // The cells of a row, from the line that stands for its document.
     virtual QStringList Row_Cells(orv::db::Recordset& rs) = 0;
-    virtual void Open_Document(qint32 trxId) = 0;
+    virtual void Open_Document(qint64 trxId) = 0;
     virtual void New_Click() {}
 
     bool Option_On(int index) const;

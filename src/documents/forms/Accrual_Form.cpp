@@ -635,7 +635,7 @@ void Accrual_Entry_Form::Fill_GL_Line(int row, const Build_Step& s) {
 
 // ---------------------------------------------------------------- loading
 
-void Accrual_Entry_Form::Populate_JV(int trxId, int finderMode) {
+void Accrual_Entry_Form::Populate_JV(qint64 trxId, int finderMode) {
     const Jv_Mode mode = Mode_Of_Finder_Mode(finderMode);
     Load(trxId, mode, true, Kind_Rights(mode == Jv_Mode::View));
 }
@@ -698,7 +698,7 @@ bool Accrual_Entry_Form::Stands_For_Reversal() const {
 // Reversed: neither reversed again nor inverted.
 void Accrual_Entry_Form::After_Reversal() { Show_Stage(Doc_Stage::Reversed); }
 
-bool Accrual_Entry_Form::Inverse_Saved(qint32 trxId) const {
+bool Accrual_Entry_Form::Inverse_Saved(qint64 trxId) const {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 29 AND TM_LINK_TRXID = ? "
                            "AND TM_TRXID <> ? AND COALESCE(TM_FINALISED_FLG, 'N') <> 'C' AND COALESCE(TM_STATUS, 'N') <> 'R'"),
@@ -753,7 +753,7 @@ bool Accrual_Entry_Form::Prepare_Save(Jv_Header& h, const Ledger_Lines& lines) {
     if (inverseOf_ != 0) {
         // The accrual being inverted must still stand, and be inverted once:
         // read under lock, so that two users cannot both save an inverse.
-        const qint32 source = inverseOf_;
+        const qint64 source = inverseOf_;
         h.check = [this, source](orv::db::Connection& c) {
             orv::db::Recordset rs(c);
             rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +

@@ -23,7 +23,7 @@ public:
     using Journal_Form::Populate_JV;
     // The finder's call by name: finderMode 0 enter, 1 post or cancel,
     // 2 reverse, else view only.
-    Q_INVOKABLE void Populate_JV(int trxId, int finderMode);
+    Q_INVOKABLE void Populate_JV(qint64 trxId, int finderMode);
 
     int Doc_Kind() const { return docKind_; }
 
@@ -78,13 +78,13 @@ private:
     void Create_JV_Click();
     void Fill_GL_Line(int row, const Build_Step& step);
     std::optional<double> Tax_Taxable(int row) const;
-    bool Inverse_Saved(qint32 trxId) const;
+    bool Inverse_Saved(qint64 trxId) const;
 
     const bool gst_;
     std::set<int> openGlRows_;   // handed-over lines whose GL code the user enters
     bool mLoading = false;
     int docKind_ = 28;           // TM_JVTRX of a new document: 28, or 29 after Inverse
-    qint32 inverseOf_ = 0;       // the accrual an unsaved inverse was made from
+    qint64 inverseOf_ = 0;       // the accrual an unsaved inverse was made from
     std::vector<QWidget*> headerInputs_;  // what the header frame offers, but the voucher number
     qint64 basePaise_ = 0;       // what the tax was last worked out on
 

@@ -407,7 +407,7 @@ Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
             if (g.TextMatrix(r, dc::TrxId).isEmpty()) continue;
             Reduction_Line l;
             l.ticked = g.Cell(Grid_Cell::Checked, r, dc::Tick).toInt() == Checked;
-            l.trxId = g.TextMatrix(r, dc::TrxId).toInt();
+            l.trxId = g.TextMatrix(r, dc::TrxId).toLongLong();
             l.srNo = g.TextMatrix(r, dc::SrNo).toInt();
             l.glCode = g.TextMatrix(r, dc::GlCode);
             const auto adjusted = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted).trimmed());

@@ -18,7 +18,7 @@ class Ent_JV_Income_Reduction : public orv::ui::Form {
     Q_OBJECT
 public:
     Ent_JV_Income_Reduction();
-    qint32 Trx_Id() const { return journal_.trxId; }
+    qint64 Trx_Id() const { return journal_.trxId; }
 
 protected:
     void Form_Load() override;

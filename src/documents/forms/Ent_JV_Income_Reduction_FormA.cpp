@@ -295,7 +295,7 @@ Save_Input Ent_JV_Income_Reduction_FormA::Input() const {
     in.clientNo = Tag(Txt_Client);
     in.clientText = Txt_Client->text();
     in.dealNoText = Txt_DealNo->text();
-    in.dealTrxId = Tag(Txt_DealNo).toInt();
+    in.dealTrxId = Tag(Txt_DealNo).toLongLong();
     in.diffVev = Box_Paise(Txt_Diff_Vev->text());
     in.diffStax = Box_Paise(Txt_Diff_Stax->text());
     return in;

@@ -21,7 +21,7 @@ public:
     ~Ent_JV_Income_Reduction_FormA() override;
     // The reset's defaults: an empty grid, today's date, Save and Print off.
     Q_INVOKABLE void set_default_value();
-    qint32 Trx_Id() const { return journal_.trxId; }
+    qint64 Trx_Id() const { return journal_.trxId; }
 
 protected:
     void Form_Load() override;

@@ -33,7 +33,7 @@ private:
 
     orv::jv::Doc_Stage stage_{};
 
-    qint32 mJvTrxId = 0;
+    qint64 mJvTrxId = 0;
     // The income and expense balances the review showed, by GL code, in
     // paise: Create JV books these figures or none.
     std::map<QString, qint64> mReviewed;

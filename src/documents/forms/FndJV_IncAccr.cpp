@@ -3,7 +3,7 @@
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "documents/forms/Ent_JV_IncAccr_GST.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -74,13 +74,13 @@ QStringList FndJV_IncAccr::Row_Cells(orv::db::Recordset& rs) {
     return cells;
 }
 
-void FndJV_IncAccr::Open_Document(qint32 trxId) {
+void FndJV_IncAccr::Open_Document(qint64 trxId) {
     // The accrual form that fits the document: the GST one for an accrual
     // that names its home state, the service-tax one for the older ones.
     const Document_Target target = Target_Of({25, trxId, QString(), QString()});
     Form* f = Form_By_Name(target.form);
     if (!f) return;
-    QMetaObject::invokeMethod(f, "Populate_JV", Qt::DirectConnection, Q_ARG(int, trxId), Q_ARG(int, finderMode_));
+    QMetaObject::invokeMethod(f, "Populate_JV", Qt::DirectConnection, Q_ARG(qint64, trxId), Q_ARG(int, finderMode_));
     if (target.form == QLatin1String("Ent_JV_IncAccr"))
         for (const char* name : {"cmdSave", "CmdClear"})
             if (auto* b = f->Control<QPushButton>(QString::fromLatin1(name))) b->setEnabled(false);

@@ -14,7 +14,7 @@ protected:
     void Form_Load() override;
     void Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter& shown) const override;
     QStringList Row_Cells(orv::db::Recordset& rs) override;
-    void Open_Document(qint32 trxId) override;
+    void Open_Document(qint64 trxId) override;
     void New_Click() override;
 
 private:

@@ -254,6 +254,6 @@ void Fnd_Doc::CmdClear_Click() {
 
 void Fnd_Doc::cmdShow_Click() {
     const int row = Vsf1->Row();
-    const double id = row >= 1 ? Vsf1->TextMatrix(row, C_TrxId).toDouble() : 0;
-    Instance<Update_Doc>().Populate_Doc(static_cast<qint32>(std::llround(id)));
+    const qint64 id = row >= 1 ? Vsf1->TextMatrix(row, C_TrxId).toLongLong() : 0;
+    Instance<Update_Doc>().Populate_Doc(id);
 }

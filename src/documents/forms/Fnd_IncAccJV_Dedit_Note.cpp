@@ -47,7 +47,7 @@ QStringList Fnd_IncAccJV_Dedit_Note::Row_Cells(orv::db::Recordset& rs) {
     return cells;
 }
 
-void Fnd_IncAccJV_Dedit_Note::Open_Document(qint32 trxId) {
+void Fnd_IncAccJV_Dedit_Note::Open_Document(qint64 trxId) {
     // The mode globals are the dispatcher's: this finder leaves them alone.
     Instance<Upd_Debit_Note>().Populate_JV(trxId);
 }

@@ -12,5 +12,5 @@ public:
 protected:
     void Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter& shown) const override;
     QStringList Row_Cells(orv::db::Recordset& rs) override;
-    void Open_Document(qint32 trxId) override;
+    void Open_Document(qint64 trxId) override;
 };

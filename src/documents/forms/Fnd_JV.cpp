@@ -217,7 +217,7 @@ void Jv_Finder_Form::Find_Click() {
 
 void Jv_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
-    const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, jv_cols::TrxId).toDouble()) : 0;
+    const qint64 id = row >= 1 ? Vsf1->TextMatrix(row, jv_cols::TrxId).toLongLong() : 0;
     // An empty row opens nothing.
     if ((docCode_ == 17 || docCode_ == 19) && id == 0) return;
     Show_Document(id);
@@ -233,7 +233,7 @@ Jv_Entry_Form& Jv_Finder_Form::Entry_Form() { return Instance<Ent_JV>(); }
 
 void Jv_Finder_Form::New_Document() { Entry_Form().Open_New(mode_); }
 
-void Jv_Finder_Form::Show_Document(qint32 id) { Entry_Form().Populate_JV(id, mode_); }
+void Jv_Finder_Form::Show_Document(qint64 id) { Entry_Form().Populate_JV(id, mode_); }
 
 FndJV::FndJV() : Jv_Finder_Form(14, QStringLiteral("Find JV-General")) {}
 Jv_Entry_Form& FndJV::Entry_Form() { return Instance<Ent_JV>(); }

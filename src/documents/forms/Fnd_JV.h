@@ -21,7 +21,7 @@ protected:
     // New and Show Details: the entry form opened for a new document, or for
     // the document of the chosen row.
     virtual void New_Document();
-    virtual void Show_Document(qint32 trxId);
+    virtual void Show_Document(qint64 trxId);
     // The mode the entry form gets; the general finder reads it from the
     // menu's global once, when it opens.
     virtual Jv_Mode Open_Mode() = 0;

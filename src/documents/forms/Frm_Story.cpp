@@ -53,7 +53,7 @@ void Frm_Story::Init_Grid() {
     VSF->SetEditable(2);  // editing on screen changes nothing stored
 }
 
-void Frm_Story::Show_Story(long trx_id) {
+void Frm_Story::Show_Story(qint64 trx_id) {
     orv::db::Recordset rs;
     Init_Recordset(rs);
     rs.Open(QStringLiteral("SELECT TM_SRNO, TM_GLCODE, TM_STORY FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),

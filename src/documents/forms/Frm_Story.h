@@ -8,7 +8,7 @@ class Frm_Story : public orv::ui::Form {
 public:
     Frm_Story();
     // Fills the grid with the document's lines and shows the window modally.
-    void Show_Story(long trx_id);
+    void Show_Story(qint64 trx_id);
 
     orv::ui::VSFlexGrid* VSF = nullptr;
 

@@ -287,9 +287,9 @@ void Journal_Form::Show_Stage(Doc_Stage stage) {
 
 // ---------------------------------------------------------------- loading
 
-void Journal_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false, Kind_Rights(mode == Jv_Mode::View)); }
+void Journal_Form::Populate_JV(qint64 trxId, Jv_Mode mode) { Load(trxId, mode, false, Kind_Rights(mode == Jv_Mode::View)); }
 
-void Journal_Form::Open_Document(int trxId, bool viewOnly) {
+void Journal_Form::Open_Document(qint64 trxId, bool viewOnly) {
     Jv_Mode mode = Document_Open_Mode(trxId, viewOnly);
     if (kind_.opensToEnter && mode != Jv_Mode::View) mode = Jv_Mode::Enter;
     Load(trxId, mode, true, viewOnly ? Kind_Rights().Looking_Only() : Kind_Rights());
@@ -308,7 +308,7 @@ Doc_Stage Journal_Form::Loaded_Stage(const QString& flag, bool) const {
                                         : Doc_Stage::Loaded_Other;
 }
 
-void Journal_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet, const Document_Rights& rights) {
+void Journal_Form::Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_Rights& rights) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "
                            "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),

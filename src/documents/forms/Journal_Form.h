@@ -75,10 +75,10 @@ class Journal_Form : public orv::ui::Form, protected Jv_Lines_Controls {
 public:
     // Loads a saved document (any status) after clearing the form; the mode
     // says what the opener allows.
-    void Populate_JV(qint32 trxId, Jv_Mode mode = Jv_Mode::View);
+    void Populate_JV(qint64 trxId, Jv_Mode mode = Jv_Mode::View);
     // A report's drill-down: the document, for viewing only or with what its
     // status allows; a document that is not there loads nothing, quietly.
-    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
     // Shows the form empty for a new document in the given mode.
     void Open_New(Jv_Mode mode);
     // Another program's hand-over (the worksheets): the form cleared and
@@ -91,7 +91,7 @@ public:
     // nothing was filled.
     Q_INVOKABLE bool Prefill_Journal(int company, const QVariantList& lines);
 
-    qint32 Trx_Id() const { return mTrxId; }
+    qint64 Trx_Id() const { return mTrxId; }
     Jv_Mode Mode() const { return mode_; }
     const Document_Rights& Rights() const { return rights_; }
 
@@ -175,7 +175,7 @@ protected:
     virtual void Handed_Over(const std::vector<int>&) {}
 
     // ---- the flows.
-    void Load(qint32 trxId, Jv_Mode mode, bool quiet, const Document_Rights& rights);
+    void Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_Rights& rights);
     // The user's rights over the kind's journals, read now; `viewing`: a
     // finder that shows them for looking only (its program, held, grants
     // the look: References and Print).
@@ -202,7 +202,7 @@ protected:
     Jv_Mode mode_ = Jv_Mode::View;
     Document_Rights rights_;
     bool modeGiven_ = false;   // an opener passed the mode before the form loaded
-    qint32 mTrxId = 0;
+    qint64 mTrxId = 0;
     orv::doc::Doc_No mDocNo, mStartNo, mEndNo;
     QString mAutoGenerate = QStringLiteral("N");
     orv::jv::Doc_Stage stage_ = orv::jv::Doc_Stage::Cleared;

@@ -65,13 +65,13 @@ Who_Panel Build_Who_Panel(Form& form, QVBoxLayout& outer) {
     return p;
 }
 
-void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate) {
+void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint64 trxId, const QString& periodText, const QDate& docDate) {
     qint32 id = trxId;
     if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
     f.Open(company, periodText, docDate);
 }
 
-qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText, const QString& narration,
+qint32 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& periodText, const QString& narration,
                           int jvTrx) {
     Jv_Reversal_Run run;
     run.narration = narration;
@@ -90,7 +90,7 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& 
         throw orv::db::Refusal(check.text, check.buttons, check.title).Focus(mend);
     }
     f.Frame_Reverse->setVisible(false);
-    qint32 journal = 0;
+    qint64 journal = 0;
     Jv_Refusal done;
     try {
         done = Reverse_Jv(trxId, f.Txt_Reason->toPlainText(), run, &journal);
@@ -103,7 +103,7 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& 
     return journal;
 }
 
-bool Ask_And_Cancel(qint32 trxId) {
+bool Ask_And_Cancel(qint64 trxId) {
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return false;
     qint32 id = trxId;
     if (!Cancel_Doc(orv::doc::Trx_Id(id))) return false;
@@ -135,7 +135,7 @@ void Wire_Narration(Form& form, VSFlexGrid& grid, QLineEdit* narration, std::fun
     });
 }
 
-Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly) {
+Jv_Mode Document_Open_Mode(qint64 trxId, bool viewOnly) {
     if (viewOnly) return Jv_Mode::View;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
@@ -156,7 +156,7 @@ void Show_Document_Header(orv::db::Recordset& rs, const Document_Header_Boxes& b
     b.narration->setText(rs["TM_PARTICULARS"].Str());
 }
 
-orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
+orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint64 trxId, const QString& autoGenerate,
                                   const Journal_Header_Boxes& b) {
     Jv_Header h;
     h.docCode = docCode;

@@ -54,18 +54,18 @@ Who_Panel Build_Who_Panel(orv::ui::Form& form, QVBoxLayout& outer);
 
 // Opens the frame on the document's own period and date, unless something
 // has been paid against or linked to its bills (refused, with its message).
-void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate);
+void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint64 trxId, const QString& periodText, const QDate& docDate);
 // Checks the frame's entries (the focus to the one refused), then reverses
 // the document by a posted generated journal, showing every message.
 // Returns the journal's id; 0 when nothing was reversed. Entries the panel
 // refuses throw orv::db::Refusal, with the focus on the entry to mend.
 // The reversing lines' narration starts with `narration` and carry the
 // journal kind `jvTrx` (0: none).
-qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText,
+qint32 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& periodText,
                           const QString& narration = QStringLiteral("Reversal of Journal Voucher "), int jvTrx = 12);
 
 // Cancel of a saved document: asks, cancels, says "Document Cancelled".
-bool Ask_And_Cancel(qint32 trxId);
+bool Ask_And_Cancel(qint64 trxId);
 
 // The journal layout of the line grid: shown are the party type and party,
 // issue series, business segment and deal, and the debit and credit amounts.
@@ -78,7 +78,7 @@ void Wire_Narration(orv::ui::Form& form, orv::ui::VSFlexGrid& grid, QLineEdit* n
 // The mode a report's drill-down opens a saved document in: view only, or
 // what its status allows (an unposted one posted or cancelled, a posted one
 // reversed or inverted).
-Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly);
+Jv_Mode Document_Open_Mode(qint64 trxId, bool viewOnly);
 
 // The header boxes a loaded document fills from its first line: the company
 // and its name, the period (the picker hidden, the month shown), the type,
@@ -106,7 +106,7 @@ struct Journal_Header_Boxes {
     const orv::ui::DTPicker* date;
     const QLineEdit* narration;
 };
-orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
+orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint64 trxId, const QString& autoGenerate,
                                   const Journal_Header_Boxes& boxes);
 
 // A save's failure as the document forms say it: "Error Occured while
@@ -118,11 +118,11 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStr
 // once (the income reductions): its id and number once committed, the
 // barrel its number comes from, and what the save wrote until its commit.
 struct Built_Journal {
-    qint32 trxId = 0;          // the journal saved here: Print prints it
+    qint64 trxId = 0;          // the journal saved here: Print prints it
     orv::doc::Doc_No docNo;  // its number; before a save the barrel's next one
     QString autoGenerate = QStringLiteral("N");
     orv::doc::Doc_No barrelStart, barrelEnd;
-    qint32 writtenTrxId = 0;   // the journal just written, until its commit
+    qint64 writtenTrxId = 0;   // the journal just written, until its commit
     orv::doc::Doc_No writtenDocNo;
 };
 

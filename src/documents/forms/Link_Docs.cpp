@@ -446,7 +446,7 @@ void Link_Docs::Cmd_Link_Click() {
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +
                              g.TextMatrix(r, C_DocNo) + QStringLiteral(" / ") + g.TextMatrix(r, C_DocDate))
                                 .trimmed();
-            l.linkTrxId = orv::doc::Trx_Id(g.TextMatrix(r, C_TrxId).toInt());
+            l.linkTrxId = orv::doc::Trx_Id(g.TextMatrix(r, C_TrxId).toLongLong());
             l.linkSrNo = g.TextMatrix(r, C_SrNo).toInt();
             items.push_back({l.linkTrxId, l.linkSrNo, paise});
             lines.push_back(l);

@@ -215,7 +215,7 @@ void Post_Docs::Cmd_Post_Click() {
     if (view_only_) return;
     std::vector<orv::doc::Trx_Id> ids;
     for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, C_TrxId).isEmpty(); ++r)
-        if (Ticked(*VSF, r)) ids.push_back(orv::doc::Trx_Id(VSF->TextMatrix(r, C_TrxId).toInt()));
+        if (Ticked(*VSF, r)) ids.push_back(orv::doc::Trx_Id(VSF->TextMatrix(r, C_TrxId).toLongLong()));
 
     // Each batch commits what it posted before the next one starts; a refused
     // document is left whole and unposted, and the walk goes on.
@@ -284,7 +284,7 @@ void Post_Docs::Cmd_OK_Click() {
             const long touched = orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
                                      .Set({{"TM_PERIOD", period}, {"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}})
                                      .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_FINALISED_FLG = 'N'"),
-                                                 {VSF->TextMatrix(r, C_TrxId).toInt()});
+                                                 {VSF->TextMatrix(r, C_TrxId).toLongLong()});
             if (touched == 0)
                 throw orv::db::Refusal(QStringLiteral("Error : Document %1/%2 is no longer unposted")
                                            .arg(VSF->TextMatrix(r, C_TrxType), VSF->TextMatrix(r, C_DocNo)),

@@ -228,7 +228,7 @@ void Upd_DebitNote_Acknowledgement::Save_Click() {
     for (int r = 1; r < VSF->Rows() && r - 1 < static_cast<int>(loaded_.size()); ++r) {
         if (VSF->TextMatrix(r, ac::TrxId).isEmpty()) break;
         Follow_Up_Change ch;
-        ch.trxId = VSF->TextMatrix(r, ac::TrxId).toInt();
+        ch.trxId = VSF->TextMatrix(r, ac::TrxId).toLongLong();
         ch.docText = VSF->TextMatrix(r, ac::Type) + QLatin1Char('/') + VSF->TextMatrix(r, ac::DocNo);
         ch.loaded = loaded_[r - 1].values;
         ch.now = Row_Follow_Up(r);

@@ -167,7 +167,7 @@ void Upd_Debit_Note::Reset_Entry() {
     Show_Stage(orv::jv::Doc_Stage::Cleared);
 }
 
-void Upd_Debit_Note::Populate_JV(int trxId) {
+void Upd_Debit_Note::Populate_JV(qint64 trxId) {
     Ensure_Loaded();
     Show();
     // A load starts from a cleared form: the location and number of an

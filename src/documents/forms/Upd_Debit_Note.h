@@ -19,8 +19,8 @@ public:
     ~Upd_Debit_Note() override;
     // Loads the accrual (the form cleared first); an id without rows loads
     // nothing. The debit-note finder calls it and the form shows itself.
-    Q_INVOKABLE void Populate_JV(int trxId);
-    qint32 Trx_Id() const { return mTrxId; }
+    Q_INVOKABLE void Populate_JV(qint64 trxId);
+    qint64 Trx_Id() const { return mTrxId; }
 
 protected:
     void Form_Load() override;
@@ -35,7 +35,7 @@ private:
     void Declare_Save();
     void Clear_Click();
 
-    qint32 mTrxId = 0;
+    qint64 mTrxId = 0;
     orv::ui::Save_Flow save_;
     QGroupBox* Frame1 = nullptr;
     QLineEdit* txtCompanyCode = nullptr;

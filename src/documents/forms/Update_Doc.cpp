@@ -291,7 +291,7 @@ void Update_Doc::Clear_Form() {
     Lbl_User->clear();
 }
 
-void Update_Doc::Populate_Doc(qint32 trxId) {
+void Update_Doc::Populate_Doc(qint64 trxId) {
     Ensure_Loaded();
     if (!isVisible()) Show();
     orv::db::Recordset rs(App_Conn());

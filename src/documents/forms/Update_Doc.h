@@ -21,7 +21,7 @@ public:
     ~Update_Doc() override;
 
     // Loads the document into a cleared form (shown when it was not).
-    void Populate_Doc(qint32 trxId);
+    void Populate_Doc(qint64 trxId);
     // Opened for a user who may not amend documents: Save stays off.
     void View_Only() { save_.View_Only(true); }
 
@@ -55,7 +55,7 @@ private:
     QString header_party_type_;
 
     orv::ui::Save_Flow save_;
-    qint32 trx_id_ = 0;
+    qint64 trx_id_ = 0;
     Header_Values loaded_;
     std::map<int, QStringList> loaded_lines_;  // by Sr No: the written cells as loaded
 

@@ -12,7 +12,7 @@
 #include "documents/core/Reference_Lines.h"
 #include "documents/forms/Reference_Columns.h"
 #include "documents/forms/Update_Doc.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"

@@ -228,7 +228,7 @@ void Update_Supporting::Load_Papers() {
     const QString trx = VSF_det->TextMatrix(row, D_TrxId), supplier = VSF_det->TextMatrix(row, D_PartyCode);
     if (trx.isEmpty() || supplier.isEmpty() || VSF_det->TextMatrix(row, D_PartyType) != QLatin1String("S"))
         throw orv::db::Refusal(QStringLiteral("This record is not eligible for Supporting"), vbInformation);
-    paper_trx_ = trx.toInt();
+    paper_trx_ = trx.toLongLong();
     paper_supplier_ = supplier;
     Init_Grid_vsfg();
     orv::db::Recordset rs(App_Conn());

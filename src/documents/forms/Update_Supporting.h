@@ -26,7 +26,7 @@ private:
     void Cmd_Clear_Click();
     void Pair_Dates(orv::ui::DTPicker* from, orv::ui::DTPicker* to);
 
-    qint32 paper_trx_ = 0;  // the line the papers frame works on
+    qint64 paper_trx_ = 0;  // the line the papers frame works on
     QString paper_supplier_;
     QLineEdit* Txt_Comp = nullptr;
     QLineEdit* txt_BnkCode = nullptr;

@@ -32,7 +32,7 @@ std::vector<Income_Line> Query_Client_Income(orv::db::Connection& c, const Incom
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
         Income_Line l;
-        l.trxId = rs["TM_TRXID"].Int();
+        l.trxId = rs["TM_TRXID"].Lng();
         l.trxType = rs["TM_TRXTYPE"].Str();
         l.docNo = rs["TM_DOCNO"].DocNo();
         l.docDate = rs["TM_DOCDATE"].Date();

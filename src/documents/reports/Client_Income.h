@@ -23,7 +23,7 @@ struct Income_Query {
 };
 
 struct Income_Line {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     QString trxType;
     orv::doc::Doc_No docNo;
     QDate docDate;

@@ -31,7 +31,7 @@ class Jv_Print {
 public:
     explicit Jv_Print(orv::shell::Report_File& f) : f_(f) {}
 
-    void Lines(qint32 trxId) {
+    void Lines(qint64 trxId) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT t.*, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON t.TM_GLCODE = g.GM_GLCODE "
                                "JOIN ZB_TRXTYPE y ON t.TM_TRXTYPE = y.TRX_TYPE AND t.TM_SRC_COMPANY = y.TRX_COMPANY "
@@ -195,7 +195,7 @@ private:
 
 } // namespace
 
-QString Write_JV_Print(qint32 trxId) {
+QString Write_JV_Print(qint64 trxId) {
     orv::ui::Wait_Cursor wait;
     orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\jv.txt"));
     Init_Printer_Codes();
@@ -208,6 +208,6 @@ QString Write_JV_Print(qint32 trxId) {
     return f.Path();
 }
 
-void Print_JV(qint32 trxId) {
+void Print_JV(qint64 trxId) {
     View_Print::show_dialog(Write_JV_Print(trxId));
 }

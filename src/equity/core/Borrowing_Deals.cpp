@@ -31,7 +31,7 @@ QString Trade_Type_Code(const QString& name) {
     return {};
 }
 
-std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, int trxid) {
+std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EB_COMPANY, EB_SUPPLIER_CODE, EB_EQUITY_ID, EB_CLOSE_YN, EB_REMARKS "
                            "FROM ZB_EQUITY_BORROWING WHERE EB_TRXID = ?"),

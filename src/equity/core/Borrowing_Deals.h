@@ -22,7 +22,7 @@ struct Borrow_Trade {
 };
 
 struct Borrow_Deal {
-    int trxid = 0;  // 0 until first saved
+    qint64 trxid = 0;  // 0 until first saved
     int company = 0;
     QString supplier;
     int equityId = 0;
@@ -41,7 +41,7 @@ double Borrow_Rate(double marketRate);
 QString Trade_Type_Name(const QString& code);
 QString Trade_Type_Code(const QString& name);
 
-std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, int trxid);
+std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid);
 
 // Writes the deal in one transaction. A new deal (trxid 0) is numbered as the
 // largest number plus 1 and its header written; a saved deal keeps its header

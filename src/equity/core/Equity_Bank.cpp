@@ -139,7 +139,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
     }
 }
 
-std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint32 trxId) {
+std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {trxId});
     for (; !rs.Eof(); rs.MoveNext()) {

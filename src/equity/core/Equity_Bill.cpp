@@ -96,7 +96,7 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
 
 }
 
-void File_Staged_Sales(Connection& c, qint64 token, qint32 trxIdMain) {
+void File_Staged_Sales(Connection& c, qint64 token, qint64 trxIdMain) {
     // The form's staged sales become sale rows, each lowering its lot under
     // the lot's lock; a lot that no longer holds the shares (another
     // document sold them since) refuses the whole document.
@@ -283,7 +283,7 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
     return saved;
 }
 
-bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint32 trxId) {
+bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint64 trxId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
                 c.ForUpdate(),
@@ -297,7 +297,7 @@ bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint32 trxId) {
     return true;
 }
 
-bool Post_Stored_Bill(qint32 trxId) {
+bool Post_Stored_Bill(qint64 trxId) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     if (!Write_Stored_Bill_Posting(c, trxId)) return false;
@@ -309,7 +309,7 @@ bool Post_Stored_Bill(qint32 trxId) {
 
 namespace orv::equity {
 
-std::optional<QString> Check_Bill_Lots(Connection& c, qint32 billTrxId) {
+std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                            " ORDER BY ET_TRXID") +

@@ -72,7 +72,7 @@ Staged_Take Staged_From_Lot(orv::db::Connection& c, qint64 token, qint64 lotId);
 // Files the form's staged rows as sale rows of document `trxIdMain`, each
 // lowering its lot under the lot's lock, in the caller's transaction.
 // Throws Bill_Refusal when a lot no longer holds the shares chosen.
-void File_Staged_Sales(orv::db::Connection& c, qint64 token, qint32 trxIdMain);
+void File_Staged_Sales(orv::db::Connection& c, qint64 token, qint64 trxIdMain);
 
 // ---- the bill
 
@@ -137,8 +137,8 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& bill);
 // Posts a stored bill that is not posted yet (an imported one), its status
 // read again under a lock; false when it was posted meanwhile (nothing
 // done). Throws Posting_Refusal with everything rolled back.
-bool Post_Stored_Bill(qint32 trxId);
-bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint32 trxId);
+bool Post_Stored_Bill(qint64 trxId);
+bool Write_Stored_Bill_Posting(orv::db::Connection& c, qint64 trxId);
 
 } // namespace orv::equity
 
@@ -154,6 +154,6 @@ namespace orv::equity {
 Reversal_Kind Bill_Reversal_Kind();
 
 // The lot check alone: the refusal text, or nothing when the bill may go.
-std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint32 billTrxId);
+std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
 
 } // namespace orv::equity

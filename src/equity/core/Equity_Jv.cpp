@@ -100,7 +100,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
                {"TM_EQUITYGRP", e.group}});
     };
-    h.afterLines = [&h, &lines, token](orv::db::Connection& c, qint32 trxId) {
+    h.afterLines = [&h, &lines, token](orv::db::Connection& c, qint64 trxId) {
         QSet<int> sales;
         for (const auto& l : lines) {
             const int sr = l.srNo;

@@ -94,7 +94,7 @@ QString Journal_Type(Connection& c, int company) {
 }
 
 // Saves and posts a computer-generated journal in the caller's transaction.
-qint32 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& lines) {
+qint64 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& lines) {
     h.trxId = Get_Next_Trx_Id();
     h.jvTrx = Jv_Equity_PnL;
     Insert_Trx_Lines(h, lines);
@@ -131,7 +131,7 @@ QHash<qint64, double> Equity_Rates_After_Rows(Connection& c, int company, const 
     return rates;
 }
 
-qint32 Create_PnL_JV(Connection& c, qint32 bill) {
+qint64 Create_PnL_JV(Connection& c, qint64 bill) {
     Recordset head(c);
     head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_EQUITYGRP,"
                              " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
@@ -191,21 +191,21 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
     h.period = head["TM_PERIOD"].Date();
     h.suplNo = head["TM_SUPL_NO"].Str();
     h.docDate = head["TM_DOCDATE"].DateTime();
-    const qint32 journal = Post_Journal(c, h, jv);
+    const qint64 journal = Post_Journal(c, h, jv);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set(QStringLiteral("ET_TRXID_PLJV"), journal)
         .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"), {bill});
     return journal;
 }
 
-std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) {
-    std::vector<qint32> out;
+std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 bill, qint64 reversal) {
+    std::vector<qint64> out;
     Recordset journals(c);
     journals.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                                  " AND ET_TRXID_PLJV IS NOT NULL"),
                   {bill});
     for (; !journals.Eof(); journals.MoveNext()) {
-        const qint32 jv = journals["ET_TRXID_PLJV"].Int();
+        const qint64 jv = journals["ET_TRXID_PLJV"].Lng();
         Recordset rows(c);
         rows.Open(QStringLiteral("SELECT r.TM_SRNO, r.TM_GLCODE, r.TM_DRCR_FLG, r.TM_AMOUNT_CONVERTED, r.TM_PARTICULARS,"
                                  " r.TM_YEAR, r.TM_SRC_COMPANY, r.TM_TRXTYPE, v.TM_PERIOD, v.TM_SUPL_NO, v.TM_DOCDATE,"
@@ -231,7 +231,7 @@ std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) 
             l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
             lines.push_back(l);
         }
-        const qint32 back = Post_Journal(c, h, lines);
+        const qint64 back = Post_Journal(c, h, lines);
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set(QStringLiteral("TM_REV_TRXID"), jv)
             .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {back});

@@ -38,11 +38,11 @@ QHash<qint64, double> Equity_Rates_After_Rows(orv::db::Connection& c, int compan
 // rows name it in ET_TRXID_PLJV. Runs in the caller's transaction; throws
 // orv::db::DbError (a P&L GL missing, the journal type or barrel missing, a
 // posting refusal). Returns the journal's id, 0 when there was nothing.
-qint32 Create_PnL_JV(orv::db::Connection& c, qint32 billTrxId);
+qint64 Create_PnL_JV(orv::db::Connection& c, qint64 billTrxId);
 
 // Reverses the P&L journals of the bill (posted reversals) and negates the
 // weighted costs of the bill's reversal copies (written under
 // `reversalTrxId`). Returns the journals written.
-std::vector<qint32> Reverse_PnL_JV(orv::db::Connection& c, qint32 billTrxId, qint32 reversalTrxId);
+std::vector<qint64> Reverse_PnL_JV(orv::db::Connection& c, qint64 billTrxId, qint64 reversalTrxId);
 
 } // namespace orv::equity

@@ -811,11 +811,11 @@ void Ent_EPV::Post_Loaded_Bill() {
 
 // ---------------------------------------------------------------- loading a saved bill
 
-void Ent_EPV::Populate(int trxId) { Load(trxId, mode_, Document_Rights_Of(kBillFinder)); }
+void Ent_EPV::Populate(qint64 trxId) { Load(trxId, mode_, Document_Rights_Of(kBillFinder)); }
 
-void Ent_EPV::Open_Bill(qint32 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(kBillFinder)); }
+void Ent_EPV::Open_Bill(qint64 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(kBillFinder)); }
 
-void Ent_EPV::Open_Document(int trxId, bool viewOnly) {
+void Ent_EPV::Open_Document(qint64 trxId, bool viewOnly) {
     const Document_Rights held = Document_Rights_Of(kBillFinder);
     const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     Mode mode = Mode::View;
@@ -823,7 +823,7 @@ void Ent_EPV::Open_Document(int trxId, bool viewOnly) {
     Load(trxId, mode, rights);
 }
 
-void Ent_EPV::Load(qint32 trxId, Mode mode, const Document_Rights& rights) {
+void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
     orv::db::Recordset rs(App_Conn());
     // The masters are joined outside: a line whose type or group is gone
     // still shows.

@@ -28,16 +28,16 @@ public:
 
     // Loads a saved bill in the mode the form was opened with (an id with no
     // rows leaves the form as it was).
-    Q_INVOKABLE void Populate(int trxId);
+    Q_INVOKABLE void Populate(qint64 trxId);
     // A drill-down from a query or report: view-only, or what the user's
     // programs allow.
-    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
     // The finder's New and Show Details, in the finder's mode.
     void Open_New(Mode mode);
-    void Open_Bill(qint32 trxId, Mode mode);
+    void Open_Bill(qint64 trxId, Mode mode);
     static Mode Mode_Of_Finder_Mode(long finderMode);
 
-    qint32 Trx_Id() const { return mTrxId; }
+    qint64 Trx_Id() const { return mTrxId; }
     qint64 Allocation_Token() const { return mToken; }
 
 protected:
@@ -47,7 +47,7 @@ protected:
 private:
     void Build();
     void Build_Sell_Panel(class QVBoxLayout& outer);
-    void Load(qint32 trxId, Mode mode, const Document_Rights& rights);
+    void Load(qint64 trxId, Mode mode, const Document_Rights& rights);
     void Reset_Bill_Entry();
     void Layout_Grid();
     void Clear_Click();
@@ -82,7 +82,7 @@ private:
     void Withhold_Ungranted_Actions();
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"
-    qint32 mTrxId = 0;
+    qint64 mTrxId = 0;
     qint64 mToken = 0;     // the staged allocations of this form
     orv::doc::Doc_No mNextDocNo, mBarrelStart, mBarrelEnd;
     QString mAutoNumber = QStringLiteral("N");

@@ -208,7 +208,7 @@ void Ent_JV_Equity::Open_New() {
     Show();
 }
 
-void Ent_JV_Equity::Populate(int trxId) { Populate_JV(trxId, Jv_Mode::Enter); }
+void Ent_JV_Equity::Populate(qint64 trxId) { Populate_JV(trxId, Jv_Mode::Enter); }
 
 void Ent_JV_Equity::Layout_Grid(bool) {
     lines_->Init_Entry_Grid();

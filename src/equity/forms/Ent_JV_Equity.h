@@ -22,7 +22,7 @@ public:
 
     // Loads a saved journal after clearing the form (an id without rows
     // leaves the form as it was).
-    Q_INVOKABLE void Populate(int trxId);
+    Q_INVOKABLE void Populate(qint64 trxId);
     // The finder's New: a form already open comes forward as it is.
     void Open_New();
 

@@ -81,7 +81,7 @@ Ent_JV_IAcc::Ent_JV_IAcc()
     On(Cmd_Create_JV, &QPushButton::clicked, this, [this] { Create_JV_Click(); });
 }
 
-void Ent_JV_IAcc::Populate_JV(int trxId, int finderMode) { Jv_Entry_Form::Populate_JV(trxId, Mode_Of_Finder_Mode(finderMode)); }
+void Ent_JV_IAcc::Populate_JV(qint64 trxId, int finderMode) { Jv_Entry_Form::Populate_JV(trxId, Mode_Of_Finder_Mode(finderMode)); }
 
 void Ent_JV_IAcc::After_Clear() {
     Txt_GLInc->clear();

@@ -14,7 +14,7 @@ public:
 
     // The finder's call by name: finderMode 0 enter, 1 post or cancel,
     // 2 reverse, else view only.
-    Q_INVOKABLE void Populate_JV(int trxId, int finderMode);
+    Q_INVOKABLE void Populate_JV(qint64 trxId, int finderMode);
     using Jv_Entry_Form::Populate_JV;
 
     // One line of an accrual: its GL code's master values in the line,

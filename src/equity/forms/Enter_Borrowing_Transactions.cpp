@@ -435,7 +435,7 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
     savedId_ = orv::equity::Write_Borrow_Deal(c, d);
 }
 
-void Enter_Borrowing_Transactions::Populate(int trxid) {
+void Enter_Borrowing_Transactions::Populate(qint64 trxid) {
     Ensure_Loaded();
     const auto deal = orv::equity::Load_Borrow_Deal(App_Conn(), trxid);
     // An entry point other forms call: it says so itself.
@@ -547,7 +547,7 @@ void Enter_Borrowing_Transactions::Print_Report(bool profitAndLoss) {
     const QString file = g_AppDataPath + (profitAndLoss ? QStringLiteral("\\BorrowPL.txt") : QStringLiteral("\\BorrowTr.txt"));
     try {
         Wait_Cursor wait;
-        const auto lines = orv::equity::Query_Borrow_Lines(App_Conn(), Txt_Trxid->text().toInt(), profitAndLoss);
+        const auto lines = orv::equity::Query_Borrow_Lines(App_Conn(), Txt_Trxid->text().toLongLong(), profitAndLoss);
         const QDateTime now = App_Conn().ServerNow();
         if (profitAndLoss)
             orv::equity::Write_Borrow_PL(file, d, lines, now);

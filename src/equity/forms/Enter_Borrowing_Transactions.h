@@ -13,7 +13,7 @@ public:
     Enter_Borrowing_Transactions();
 
     // Loads a saved deal, replacing what the form shows.
-    Q_INVOKABLE void Populate(int trxid);
+    Q_INVOKABLE void Populate(qint64 trxid);
     void Init_Deal_Grids();
     void Validate_Deal();   // throws orv::db::Refusal, the focus on the pick to make
     int Deal_No() const { return mBorrowTrxid; }
@@ -65,7 +65,7 @@ private:
     void Lock_Header(bool locked);
 
     QString mode_;  // "U" while a saved deal is shown
-    int mBorrowTrxid = 0;
+    qint64 mBorrowTrxid = 0;
     orv::ui::Save_Flow save_;
     int savedId_ = 0;                          // the deal the save wrote
     int savedPeriods_ = 0, savedTrades_ = 0;   // the grid rows past its last line

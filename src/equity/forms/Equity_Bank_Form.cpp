@@ -1,5 +1,7 @@
 #include "equity/forms/Equity_Bank_Form.h"
 
+#include "banking/forms/Voucher_Grid_Lines.h"
+
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Header_Checks.h"
@@ -338,15 +340,15 @@ void Equity_Bank_Form::cmdReferences_Click() {
 
 // ---------------------------------------------------------------- loading
 
-void Equity_Bank_Form::Populate(qint32 trxId) { Load(trxId, modeGiven_ ? viewOnly_ : g_ViewOnly == -1); }
+void Equity_Bank_Form::Populate(qint64 trxId) { Load(trxId, modeGiven_ ? viewOnly_ : g_ViewOnly == -1); }
 
-void Equity_Bank_Form::Open_Document(qint32 trxId, bool viewOnly) {
+void Equity_Bank_Form::Open_Document(qint64 trxId, bool viewOnly) {
     // Only the programs of these forms (the finder's) allow more than a view.
     const QString program = receipt_ ? QStringLiteral("BR-Equity") : QStringLiteral("BV-Equity");
     Load(trxId, viewOnly || !User_Holds_Program(program));
 }
 
-void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
+void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, c.CP_NAME, b.BM_BANKNAME, a.BA_ACCOUNTNO, a.BA_GLCODE_BNK, a.BA_MIN_BAL_REQD,"
                            " s.SM_NAME AS BROKER_NAME FROM ZB_FIN_TRXMAIN t"

@@ -25,10 +25,10 @@ public:
 
     // Loads a saved document with the actions of the opener's program (the
     // finder's); an id with no rows changes nothing.
-    Q_INVOKABLE void Populate(qint32 trxId);
+    Q_INVOKABLE void Populate(qint64 trxId);
     // A drill-down from a query or another form: view-only, or what the
     // user's programs allow.
-    Q_INVOKABLE void Open_Document(qint32 trxId, bool viewOnly);
+    Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
 
     // Members other programs and the tests read.
     QString& mBankGL = head_.bankGl;
@@ -64,7 +64,7 @@ private:
     void Build();
     void Head_Rows(orv::ui::Form_Rows& rows);
     void Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn);
-    void Load(qint32 trxId, bool viewOnly);
+    void Load(qint64 trxId, bool viewOnly);
 
     // broker and bill
     void CmdSupplier_Click();

@@ -149,7 +149,7 @@ void FndEPV_Equity::New_Click() {
 void FndEPV_Equity::Show_Click() {
     const int row = Vsf1->Row();
     if (row < 1) return;
-    const qint32 trxId = Vsf1->TextMatrix(row, C_TrxId).toInt();
+    const qint64 trxId = Vsf1->TextMatrix(row, C_TrxId).toLongLong();
     if (trxId == 0) return;
     Instance<Ent_EPV>().Open_Bill(trxId, mode_);
 }

@@ -4,4 +4,4 @@
 
 FndJV_Equity::FndJV_Equity() : Jv_Finder_Form(19, QStringLiteral("Find JV - Equity")) {}
 void FndJV_Equity::New_Document() { orv::ui::Instance<Ent_JV_Equity>().Open_New(); }
-void FndJV_Equity::Show_Document(qint32 trxId) { orv::ui::Instance<Ent_JV_Equity>().Populate(trxId); }
+void FndJV_Equity::Show_Document(qint64 trxId) { orv::ui::Instance<Ent_JV_Equity>().Populate(trxId); }

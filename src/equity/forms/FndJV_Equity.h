@@ -11,5 +11,5 @@ public:
 protected:
     Jv_Mode Open_Mode() override { return Jv_Mode::Enter; }
     void New_Document() override;
-    void Show_Document(qint32 trxId) override;
+    void Show_Document(qint64 trxId) override;
 };

@@ -323,11 +323,11 @@ void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
         if (!lines.contains(rs["ET_SRNO_MAIN"].Int())) Drop_Staged(App_Conn(), token, rs["ET_SRNO_MAIN"].Int());
 }
 
-void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,
+void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, const QString& periodText,
                        const QDate& docDate) {
     try {
         if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) throw orv::db::Refusal(*refusal, vbInformation);
-        qint32 id = trxId;
+        qint64 id = trxId;
         if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(e.Description);  // the lot test's failure as it stands
@@ -335,7 +335,7 @@ void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, c
     panel.Open(company, periodText, docDate);
 }
 
-bool Reverse_Lot_Document(const Reversal_Panel& panel, qint32 trxId, const Reversal_Kind& kind) {
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId, const Reversal_Kind& kind) {
     Bank_Reversal_Request r = Reversal_Request(trxId, *panel.rev_period, *panel.DTP_RevDate, *panel.Txt_Reason);
     r.kind = kind;
     const auto result = Reverse_Bank_Document(r);

@@ -99,11 +99,11 @@ void Drop_Staged_Of_Deleted_Lines(const orv::ui::VSFlexGrid& grid, qint64 token)
 // Reverse on a document with lots: refused (with its message) when a lot it
 // opened has been sold from, or a party line has been settled; else the
 // reversal panel opens on the document's period and date.
-void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,
+void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, const QString& periodText,
                        const QDate& docDate);
 // Ok of that panel: the document reversed by `kind` (its lots undone);
 // true when it was reversed. The panel stays open while its entries are
 // refused.
-bool Reverse_Lot_Document(const Reversal_Panel& panel, qint32 trxId, const Reversal_Kind& kind);
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId, const Reversal_Kind& kind);
 
 } // namespace orv::equity

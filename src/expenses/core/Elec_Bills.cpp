@@ -93,7 +93,7 @@ qint64 Save_Elec_Bill(orv::db::Connection& c, const Elec_Bill& b) {
     return id;
 }
 
-qint32 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run) {
+qint64 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run) {
     Held_Bill_Confirmation cf(Kind, billId,
                               QStringLiteral("SELECT h.*, m.EM_COMPANY, m.EM_LOCATION FROM ZB_ELEC_BILLS_HEADER h "
                                              "JOIN ZB_ELEC_METERS m ON m.EM_ID = h.EH_METER_ID WHERE h.EH_ID = ?"),
@@ -133,7 +133,7 @@ qint32 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run) {
         t.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), net < 0 ? -net : net);
         t.Insert(cf.c);
     }
-    return static_cast<qint32>(cf.Finish(run, docNo).value());
+    return cf.Finish(run, docNo).value();
 }
 
 void Cancel_Held_Elec_Bill(qint64 billId) { Cancel_Held_Bill(Kind, billId); }

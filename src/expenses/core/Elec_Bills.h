@@ -54,7 +54,7 @@ qint64 Save_Elec_Bill(orv::db::Connection& c, const Elec_Bill& bill);
 // transaction. Everything but the period and date is read from the stored
 // bill under lock. Returns the journal's id. A refusal or a posting failure
 // throws (Held_Bill_Refusal or orv::db::DbError) after the rollback.
-qint32 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run);
+qint64 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run);
 
 // Cancels a bill on hold ("C"); a bill confirmed or cancelled meanwhile is
 // refused.

@@ -11,7 +11,7 @@ Reversal_Kind Epv_Reversal_Kind() {
     kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Expense Voucher");
     kind.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
     kind.trimNarration = true;
-    kind.companions = [](orv::db::Connection& c, qint32 docTrxId, qint32) { Release_Inward_Bill(c, docTrxId); };
+    kind.companions = [](orv::db::Connection& c, qint64 docTrxId, qint64) { Release_Inward_Bill(c, docTrxId); };
     return kind;
 }
 

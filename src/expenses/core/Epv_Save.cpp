@@ -373,7 +373,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     return saved;
 }
 
-void Write_Posted_Gst_Items(orv::db::Connection& c, qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
+void Write_Posted_Gst_Items(orv::db::Connection& c, qint64 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_DOCNO, "
                            "TM_DOCDATE, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTY_GSTIN, TM_BILLNO, TM_BILLDATE, "
@@ -401,14 +401,14 @@ void Write_Posted_Gst_Items(orv::db::Connection& c, qint32 trxId, std::vector<or
                   rs["TM_BILLDATE"].Value.toDate(), std::move(items));
 }
 
-void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
+void Save_Posted_Gst_Items(qint64 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     Write_Posted_Gst_Items(c, trxId, std::move(items), docCode);
     trx.Commit();
 }
 
-void Cancel_Epv(qint32 trxId) {
+void Cancel_Epv(qint64 trxId) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     Lock_Stored(c, orv::doc::Trx_Id(trxId));

@@ -86,8 +86,8 @@ Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& doc);
 // transaction: row 0 read again under a lock; a voucher that is not posted,
 // or is reversed, is refused (Voucher_Refusal) and keeps its items. The
 // items repeat the stored row 0's header and party.
-void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode = kEpvDocCode);
-void Write_Posted_Gst_Items(orv::db::Connection& c, qint32 trxId, std::vector<orv::tax::Gst_Item> items,
+void Save_Posted_Gst_Items(qint64 trxId, std::vector<orv::tax::Gst_Item> items, int docCode = kEpvDocCode);
+void Write_Posted_Gst_Items(orv::db::Connection& c, qint64 trxId, std::vector<orv::tax::Gst_Item> items,
                             int docCode = kEpvDocCode);
 
 // The supply types a supplier allows, read from its master row: refuses
@@ -103,6 +103,6 @@ QString Forced_Rcm_Message();
 // then the posting routine's cancel. The routine's refusal is thrown as its
 // DbError (rolled back, shown by the caller's guard); Voucher_Refusal when
 // the voucher is no longer unposted.
-void Cancel_Epv(qint32 trxId);
+void Cancel_Epv(qint64 trxId);
 
 } // namespace orv::expenses

@@ -143,7 +143,7 @@ void Cancel_Held_Bill(const Held_Bill_Kind& k, qint64 billId) {
     trx.Commit();
 }
 
-bool Bill_Journal_Settled(orv::db::Connection& c, qint32 journalId) {
+bool Bill_Journal_Settled(orv::db::Connection& c, qint64 journalId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.TM_GLCODE, "
                            "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_ENTERED ELSE -t.TM_AMOUNT_ENTERED END) AS AMT, "
@@ -164,7 +164,7 @@ Bill_Reversal Reverse_Held_Bill(const Held_Bill_Kind& k, qint64 billId, const QS
     bill.Open(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?").arg(status, trx, k.header, id), {billId});
     if (bill.RecordCount() == 0 || bill[status].Str() != QLatin1String("F") || bill[trx].IsNull())
         return {k.notConfirmed};
-    const qint32 journal = bill[trx].Int();
+    const qint64 journal = bill[trx].Lng();
     orv::db::Recordset first(c);
     first.Open(QStringLiteral("SELECT TM_PERIOD, TM_STATUS, TM_CHQCLEAR_DATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
                               "ORDER BY TM_SRNO"),
@@ -177,7 +177,7 @@ Bill_Reversal Reverse_Held_Bill(const Held_Bill_Kind& k, qint64 billId, const QS
         return {QStringLiteral("Bank Reconcilliation is done, cannot reverse")};
 
     orv::jv::Jv_Reversal_Run r = Bill_Reversal_Run(run);
-    r.alongside = [&k, billId, journal, id, status, trx](orv::db::Connection& tc, qint32) {
+    r.alongside = [&k, billId, journal, id, status, trx](orv::db::Connection& tc, qint64) {
         // The journal's lines are locked by the reversal; the bill and the
         // settlement are read again under that lock.
         orv::db::Recordset again(tc);

@@ -124,12 +124,12 @@ void Cancel_Held_Bill(const Held_Bill_Kind& kind, qint64 billId);
 
 // True when a party line of the journal has been paid or linked in part or
 // in full (its open balance no longer equals its amount, per GL code).
-bool Bill_Journal_Settled(orv::db::Connection& c, qint32 journalId);
+bool Bill_Journal_Settled(orv::db::Connection& c, qint64 journalId);
 
 struct Bill_Reversal {
     QString message;   // "Document Reversed & Posted", a refusal, or empty (shown by the posting)
     bool reversed = false;
-    qint32 reversalId = 0;
+    qint64 reversalId = 0;
 };
 
 // Reverses a confirmed bill's journal with a posted generated journal (kind

@@ -137,7 +137,7 @@ void Delete_Inward_Bill(qint64 inwardNo) {
 
 QString Inward_Not_Free_Message() { return QStringLiteral("Inward bill is no longer free"); }
 
-void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int company, const QString& partyType,
+void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint64 trxId, int company, const QString& partyType,
                       const QString& partyCode, const QString& reference, const QDate& docDate) {
     const long changed = Row(kTable)
                              .Set({{"IB_TRXMAIN_ID", trxId}, {"IB_EPV_REF", reference}, {"IB_EPV_DATE", docDate}})
@@ -147,7 +147,7 @@ void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int
     if (changed != 1) throw Voucher_Refusal(Inward_Not_Free_Message(), orv::ui::vbExclamation);
 }
 
-void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId) {
+void Release_Inward_Bill(orv::db::Connection& c, qint64 trxId) {
     Row(QStringLiteral("ZB_INWARD_BILLS"))
         .Set({{"IB_TRXMAIN_ID", QVariant()}, {"IB_EPV_REF", QVariant()}, {"IB_EPV_DATE", QVariant()}})
         .Update_Any(c, QStringLiteral("IB_TRXMAIN_ID = ?"), {trxId});

@@ -75,11 +75,11 @@ QString Inward_Not_Free_Message();
 // but exactly one free bill of the document's company and party throws
 // orv::vouchers::Voucher_Refusal (the bill is left as it was). `reference`
 // is the document's transaction type, "/" and number.
-void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int company, const QString& partyType,
+void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint64 trxId, int company, const QString& partyType,
                       const QString& partyCode, const QString& reference, const QDate& docDate);
 
 // Frees the bill the document holds, inside the caller's transaction (none
 // held: nothing happens).
-void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId);
+void Release_Inward_Bill(orv::db::Connection& c, qint64 trxId);
 
 } // namespace orv::expenses

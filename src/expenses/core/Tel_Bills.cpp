@@ -151,7 +151,7 @@ qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& b) {
     return id;
 }
 
-qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
+qint64 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     Held_Bill_Confirmation cf(Kind, billId, QStringLiteral("SELECT * FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?"),
                               QStringLiteral("BH_COMPANY"));
     orv::db::Connection& c = cf.c;
@@ -277,7 +277,7 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     item.inputType = QStringLiteral("I");
     item.creditPercent = QStringLiteral("F");
     orv::tax::Replace_Gst_Items(c, trxId.value(), gh, {item});
-    return static_cast<qint32>(cf.Finish(run, docNo).value());
+    return cf.Finish(run, docNo).value();
 }
 
 void Cancel_Held_Tel_Bill(qint64 billId) { Cancel_Held_Bill(Kind, billId); }

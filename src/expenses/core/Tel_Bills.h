@@ -84,7 +84,7 @@ qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& bill);
 // barrel and posted; the bill becomes "F", its inward bill is booked and its
 // GST item row written, all in one transaction. A journal that would not
 // balance, or a line without its GL code, is refused. Returns the journal.
-qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run);
+qint64 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run);
 
 // Cancels a bill on hold ("C"); a bill confirmed or cancelled meanwhile is
 // refused.

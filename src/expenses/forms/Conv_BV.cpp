@@ -418,7 +418,7 @@ orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
     return d;
 }
 
-void Conv_BV::Populate_Trans(qint32 trxId, const QString& docCode) {
+void Conv_BV::Populate_Trans(qint64 trxId, const QString& docCode) {
     Ensure_Loaded();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(

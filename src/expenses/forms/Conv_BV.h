@@ -20,7 +20,7 @@ public:
     void Set_Cash_Bank(const QString& kind);
 
     // Shows the saved voucher of that id whose type has that document code.
-    Q_INVOKABLE void Populate_Trans(qint32 trxId, const QString& docCode);
+    Q_INVOKABLE void Populate_Trans(qint64 trxId, const QString& docCode);
 
     QString mConvGLCode;
     QString& mBankGLCode = head_.bankGl;

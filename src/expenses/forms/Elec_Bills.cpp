@@ -240,7 +240,7 @@ void Elec_Bills::Populate(int billId) {
     Txt_Bill_No->setReadOnly(true);
     saved_ = true;
     billId_ = billId;
-    journalId_ = rs["EH_TRXID_MAIN"].Int();
+    journalId_ = rs["EH_TRXID_MAIN"].Lng();
     Cmd_Save->setEnabled(rs["EH_TRXID_MAIN"].IsNull());
     meterCompany_ = rs["EM_COMPANY"].Int();
     Txt_Meter_No->setText(rs["EH_METER_NO"].Str());

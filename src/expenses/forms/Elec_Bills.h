@@ -35,7 +35,7 @@ private:
     qint64 billId_ = 0;
     qint64 savedId_ = 0;
     int meterCompany_ = 0;
-    qint32 journalId_ = 0;
+    qint64 journalId_ = 0;
     bool gridEdited_ = false;
     QString billNoOnEntry_;
 

@@ -1,5 +1,7 @@
 #include "expenses/forms/Ent_EPV_General.h"
 
+#include "banking/forms/Voucher_Grid_Lines.h"
+
 #include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -710,9 +712,9 @@ void Ent_EPV_General::Show_Totals() {
     txtNetDrCr->setText(lines_->NetDrCr());
 }
 
-void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Document_Rights_Of(Finder())); }
+void Ent_EPV_General::Populate(qint64 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Document_Rights_Of(Finder())); }
 
-void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
+void Ent_EPV_General::Open_Document(qint64 trxId, bool viewOnly) {
     // What the voucher's status allows, and only what the user was granted:
     // entering, posting and cancelling, and reversing are programs of their own.
     Mode mode = Mode::View;
@@ -728,7 +730,7 @@ void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
     Load(trxId, mode, rights);
 }
 
-void Ent_EPV_General::Load(qint32 trxId, Mode mode, const Document_Rights& rights) {
+void Ent_EPV_General::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t "
                            "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE y "

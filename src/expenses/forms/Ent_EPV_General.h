@@ -29,14 +29,14 @@ public:
 
     // Loads a stored voucher of document code 20 after clearing the form;
     // anything else loads nothing. The mode is the menu's finder mode.
-    void Populate(qint32 trxId);
+    void Populate(qint64 trxId);
     // A drill-down from a query or report: view-only, or what the voucher's
     // status allows.
-    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
     // Shows the form empty for a new voucher in the given mode.
     void Open_New(Mode mode);
     // The finder's Show Details: the voucher in the finder's mode.
-    void Open_Voucher(qint32 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(Finder())); }
+    void Open_Voucher(qint64 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(Finder())); }
     static Mode Mode_Of_Finder_Mode(long finderMode);
 
     // The hand-over of another program (service tax, bank charges): the form
@@ -50,7 +50,7 @@ public:
     Q_INVOKABLE bool Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
                                      const QVariantList& lines);
 
-    qint32 Trx_Id() const { return mTrxId; }
+    qint64 Trx_Id() const { return mTrxId; }
     QString mglcode;
 
 protected:
@@ -65,7 +65,7 @@ private:
     void Build();
     // A blank form with what the user typed on it: New asks before Clear.
     bool Holds_Unsaved_Input() const;
-    void Load(qint32 trxId, Mode mode, const Document_Rights& rights);
+    void Load(qint64 trxId, Mode mode, const Document_Rights& rights);
     void Reset_Voucher();
     void Layout_Grid(bool linkColumn = true);
     void Clear_Click(bool linkColumn = false);
@@ -94,7 +94,7 @@ private:
     // The GST calculation grid (Ent_EPV_General_Gst.cpp).
     void Build_Gst_Frame(QBoxLayout& outer);
     void Init_GST_Grid();
-    void Load_GST_Rows(qint32 trxId);
+    void Load_GST_Rows(qint64 trxId);
     void Gst_Before_Edit(int row, int col, bool& cancel);
     void Compute_GST_Row(int row, int col);
     void Apply_GST_Rate(int row, int col);
@@ -126,7 +126,7 @@ private:
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"
     bool dirty_ = false;   // lines edited since the load or the save
-    qint32 mTrxId = 0;
+    qint64 mTrxId = 0;
     orv::doc::Doc_No mNextDocNo, mBarrelStart, mBarrelEnd;
     QString mAutoNumber = QStringLiteral("N");
     QString mTdsFlag, mServiceTaxFlag;

@@ -127,7 +127,7 @@ void Ent_EPV_General::Init_GST_Grid() {
 
 int Ent_EPV_General::Gst_Last_Item_Row() const { return VSFGST->Rows() - 1 - (gstTotals_ ? 1 : 0); }
 
-void Ent_EPV_General::Load_GST_Rows(qint32 trxId) {
+void Ent_EPV_General::Load_GST_Rows(qint64 trxId) {
     Init_GST_Grid();
     VSFlexGrid& g = *VSFGST;
     int row = kFirstItemRow;

@@ -279,7 +279,7 @@ void Fnd_EPV_General::Clear_Click() {
 void Fnd_EPV_General::Show_Click() {
     const int row = VSF_EPV->Row();
     if (row < 1) return;
-    const qint32 trxId = VSF_EPV->TextMatrix(row, C_TrxId).toInt();
+    const qint64 trxId = VSF_EPV->TextMatrix(row, C_TrxId).toLongLong();
     if (trxId == 0) return;
     Entry_Form().Open_Voucher(trxId, mode_);
 }

@@ -373,7 +373,7 @@ void Post_Expenses::Create_Click() {
     TxtPeriod->setText(Month_Text(ctlPeriod->Period));
 }
 
-void Post_Expenses::Populate_Trans(qint32 trxId, const QString& docCode) {
+void Post_Expenses::Populate_Trans(qint64 trxId, const QString& docCode) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, c.CP_NAME, b.BM_BANKNAME, a.BA_ACCOUNT_NAME FROM ZB_FIN_TRXMAIN t "
                            "JOIN ZB_TRXTYPE y ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE "

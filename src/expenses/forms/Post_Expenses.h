@@ -19,7 +19,7 @@ public:
     ~Post_Expenses() override;
 
     // Shows the voucher of that id whose type carries the document code.
-    Q_INVOKABLE void Populate_Trans(qint32 trxId, const QString& docCode);
+    Q_INVOKABLE void Populate_Trans(qint64 trxId, const QString& docCode);
 
 protected:
     void Form_Load() override;
@@ -40,7 +40,7 @@ private:
     void Reverse_Click();
     void Reverse_Ok_Click();
 
-    qint32 mTrxId = 0;
+    qint64 mTrxId = 0;
     QString mCashGLCode;
     orv::doc::Doc_No mBarrelStart, mBarrelEnd, mDocNo;
     QString mAutoNumber = QStringLiteral("N");

@@ -893,7 +893,7 @@ void Tel_Bills::Load_Bill(qlonglong bhId, bool viewOnly) {
     Txt_Bill_No->setReadOnly(true);
     Cmd_Tel_No->setEnabled(false);
     saved_ = true;
-    mTrxIdMain = rs["BH_TRXID_MAIN"].Int();
+    mTrxIdMain = rs["BH_TRXID_MAIN"].Lng();
     if (!viewOnly_) Cmd_Save->setEnabled(rs["BH_TRXID_MAIN"].IsNull());
     Set_Tag(Txt_Authority, s("BH_AUTHORITY"));
     Txt_Authority->setText(Get_Supplier_Name(s("BH_AUTHORITY")));

@@ -59,7 +59,7 @@ private:
     void Load_Bill(qlonglong bhId, bool viewOnly);
     bool Holds_Unsaved_Input() const;
 
-    qint32 mTrxIdMain = 0;
+    qint64 mTrxIdMain = 0;
     int mCompany = 0;
     QString mTeam, mLocation;
     QString mCrGLCode, mExpGLCode, mRecoveryGLCode, mDepositGLCode, mSTaxGLCode, mEduCessGLCode, mSecCessGLCode;

@@ -30,7 +30,7 @@ struct Writer {
     int lines = 0;
 
     void At(int col, const QString& text) { orv::banking::book_text::At(f, col, text); }
-    void Heading(orv::db::Connection& c, qint32 trxId) {
+    void Heading(orv::db::Connection& c, qint64 trxId) {
         const QString blanks3(3, QLatin1Char(' '));
         f.Print_Line(summary ? QString() : g_PrnCondensedOn);
         const int k = Half_Even(width - static_cast<int>(kFirm.size()));
@@ -79,7 +79,7 @@ struct Writer {
         lines = summary ? 16 : 17;
         ++page;
     }
-    void Check(orv::db::Connection& c, qint32 trxId, int n) {
+    void Check(orv::db::Connection& c, qint64 trxId, int n) {
         if (lines + n < 66) {
             lines += n;
             return;
@@ -106,7 +106,7 @@ struct Writer {
 
 } // namespace
 
-bool Write_Conv_Statement(orv::db::Connection& c, qint32 trxId, bool summary, const QString& path) {
+bool Write_Conv_Statement(orv::db::Connection& c, qint64 trxId, bool summary, const QString& path) {
     Init_Printer_Codes();
     orv::shell::Report_File f(path);
     Writer w{f, summary ? 78 : 143, summary};

@@ -11,6 +11,6 @@ namespace orv::expenses {
 // Writes the statement of voucher `trxId` into `path` (the page heading is
 // written even when the voucher paid nothing). Returns whether it listed
 // any claim line.
-bool Write_Conv_Statement(orv::db::Connection& c, qint32 trxId, bool summary, const QString& path);
+bool Write_Conv_Statement(orv::db::Connection& c, qint64 trxId, bool summary, const QString& path);
 
 } // namespace orv::expenses

@@ -51,7 +51,7 @@ void Add_Wrapped(Section& s, const QString& label, const QString& value) {
 // One print run: the file, the page and line counters and the net amount.
 class Epv_Print {
 public:
-    Epv_Print(orv::shell::Report_File& f, qint32 trxId) : f_(f), trxId_(trxId) {}
+    Epv_Print(orv::shell::Report_File& f, qint64 trxId) : f_(f), trxId_(trxId) {}
 
     void Body() {
         orv::db::Recordset rs(App_Conn());
@@ -391,7 +391,7 @@ private:
     }
 
     orv::shell::Report_File& f_;
-    qint32 trxId_;
+    qint64 trxId_;
     int page_ = 1, lines_ = 0, company_ = 0;
     qint64 net_ = 0;  // paise: debits less credits
     QString partySide_;
@@ -400,7 +400,7 @@ private:
 
 } // namespace
 
-QString Write_EPV_Print(qint32 trxId) {
+QString Write_EPV_Print(qint64 trxId) {
     QString path;
     Run_Print([&] {
         orv::ui::Wait_Cursor wait;
@@ -418,7 +418,7 @@ QString Write_EPV_Print(qint32 trxId) {
     return path;
 }
 
-void Print_EPV(qint32 trxId, const QString& /*partyType*/) {
+void Print_EPV(qint64 trxId, const QString& /*partyType*/) {
     const QString path = Write_EPV_Print(trxId);
     if (!path.isEmpty()) View_Print::show_dialog(path);
 }

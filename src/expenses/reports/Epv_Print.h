@@ -10,10 +10,10 @@
 // letter of the caller's party box is taken and not used.
 namespace orv::expenses {
 
-void Print_EPV(qint32 trxId, const QString& partyType);
+void Print_EPV(qint64 trxId, const QString& partyType);
 
 // Writes the file only and returns its path (empty after a failure, which
 // has been shown).
-QString Write_EPV_Print(qint32 trxId);
+QString Write_EPV_Print(qint64 trxId);
 
 } // namespace orv::expenses

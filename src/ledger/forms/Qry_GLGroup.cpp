@@ -8,7 +8,7 @@
 #include "app/Ledger_Read.h"
 #include "ledger/forms/GL_Group_Pick.h"
 #include "ledger/forms/TB_Grid_Kit.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"

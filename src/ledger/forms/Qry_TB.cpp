@@ -10,7 +10,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/Ledger_Read.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Money.h"

@@ -3,7 +3,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "ledger/forms/TB_Grid_Kit.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -156,7 +156,7 @@ void TB_Drill_Form::Open_Line_Document(int row) {
     if (code.isEmpty()) return;
     Ledger_Line_Document doc;
     doc.docCode = code.toInt();
-    doc.trxId = VSF_Det->TextMatrix(row, det_cols::TrxId).toInt();
+    doc.trxId = VSF_Det->TextMatrix(row, det_cols::TrxId).toLongLong();
     doc.partyType = VSF_Det->TextMatrix(row, det_cols::PartyType);
     doc.jvTrx = VSF_Det->TextMatrix(row, det_cols::JvTrx);
     Open_Ledger_Document(doc);

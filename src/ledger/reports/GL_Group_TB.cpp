@@ -85,7 +85,7 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
 
 Breakdown_Line Breakdown_Line_Of(const orv::db::Recordset& rs) {
     Breakdown_Line l;
-    l.trxId = rs["TM_TRXID"].Int();
+    l.trxId = rs["TM_TRXID"].Lng();
     l.trxType = rs["TM_TRXTYPE"].Str();
     l.docNo = rs["TM_DOCNO"].Str();
     l.docDate = rs["TM_DOCDATE"].Date();

@@ -78,7 +78,7 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
 // A posted line of the list, with its document code under its source
 // company.
 struct Breakdown_Line {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     QString trxType, docNo;
     QDate docDate;
     QString partyCode, particulars, drCr;

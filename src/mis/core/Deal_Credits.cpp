@@ -5,7 +5,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/ui/Guard.h"
 
 #include <map>
 #include <vector>
@@ -18,9 +17,11 @@ std::optional<QString> Run_Stored_Procedure(orv::db::Connection& c, const QStrin
         cmd.CommandText = name;
         cmd.ExecuteProc();
         return std::nullopt;
-    } catch (const std::exception& e) {  // worded as the procedure's failure, for the caller to show
+    } catch (const orv::db::DbError& e) {  // worded as the procedure's failure, for the caller to show
+        return QStringLiteral("Error Occured while Running Procedure ") + name + QStringLiteral("\n\n") + e.Description;
+    } catch (const std::exception& e) {
         return QStringLiteral("Error Occured while Running Procedure ") + name + QStringLiteral("\n\n") +
-               orv::ui::Error_Description(e);
+               QString::fromUtf8(e.what());
     }
 }
 

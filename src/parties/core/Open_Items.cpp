@@ -115,9 +115,9 @@ struct Line_Columns {
 
 Item_Line Read_Line(const Recordset& rs, const Line_Columns& c) {
     Item_Line l;
-    l.trxId = static_cast<qint32>(rs[c.trx].Lng());
+    l.trxId = rs[c.trx].Lng();
     l.srNo = rs[c.sr].Int();
-    l.link = {static_cast<qint32>(rs[c.linkTrx].Lng()), rs[c.linkSr].Int()};
+    l.link = {rs[c.linkTrx].Lng(), rs[c.linkSr].Int()};
     l.partyType = rs[c.partyType].Str();
     l.partyCode = rs[c.party].Str().isEmpty() ? QStringLiteral("000") : rs[c.party].Str();
     l.gl = rs[c.gl].Str();
@@ -310,7 +310,7 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
         g.partyCode = rs[party].Str().isEmpty() ? QStringLiteral("000") : rs[party].Str();
         g.partyName = rs[name].Str().isEmpty() ? QStringLiteral("Unknown Party") : rs[name].Str();
         g.gl = rs[gl].Str();
-        g.link = {static_cast<qint32>(rs[linkTrx].Lng()), rs[linkSr].Int()};
+        g.link = {rs[linkTrx].Lng(), rs[linkSr].Int()};
         g.diff = rs[diffAt].Lng();
         groups.push_back(std::move(g));
     }
@@ -345,7 +345,7 @@ QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstandi
             Split_Doc_Date(rs[docDate], &day, &time);
             a.age = Age_Days(day, time, reference);
         }
-        ages.insert({static_cast<qint32>(rs[trx].Lng()), rs[sr].Int()}, a);
+        ages.insert({rs[trx].Lng(), rs[sr].Int()}, a);
     }
     return ages;
 }

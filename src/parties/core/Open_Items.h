@@ -23,7 +23,7 @@ enum class Item_Source { Ledger, Staging };
 
 // A bill line is known by its document id and line number; every line that
 // settles it carries the same pair in its link columns.
-using Bill_Key = std::pair<qint32, int>;
+using Bill_Key = std::pair<qint64, int>;
 
 struct Outstanding_Criteria {
     int company = 0;            // the charge company; 0 for every company
@@ -39,7 +39,7 @@ struct Outstanding_Criteria {
 
 // A bill line or a settlement line with what the reports print of it.
 struct Item_Line {
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     int srNo = 0;
     Bill_Key link;              // the bill it belongs to (its own key for a bill)
     QString partyType, partyCode, partyName;  // code "000" when the line has none

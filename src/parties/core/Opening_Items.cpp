@@ -42,8 +42,8 @@ void Set_Changing(orv::db::Row& r, const Opening_Item& it) {
 
 } // namespace
 
-std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Header& h, const std::vector<Opening_Item>& items) {
-    std::vector<qint32> ids;
+std::vector<qint64> Save_Opening_Items(orv::db::Connection& c, const Opening_Header& h, const std::vector<Opening_Item>& items) {
+    std::vector<qint64> ids;
     std::optional<orv::db::Transaction> own;
     if (!c.InTransaction()) own.emplace(c);
     const orv::doc::Company_Id company(h.company);
@@ -59,7 +59,7 @@ std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
             ids.push_back(it.trxId);
             continue;
         }
-        const qint32 id = static_cast<qint32>(Get_Next_Trx_Id().value());
+        const qint64 id = Get_Next_Trx_Id().value();
         r.Set({{"TM_TRXID", id}, {"TM_SRNO", 1}, {"TM_LINK_TRXID", id}, {"TM_LINK_SRNO", 1}});
         r.Set(QStringLiteral("TM_YEAR"), h.year)
             .Set(QStringLiteral("TM_SRC_COMPANY"), h.company)

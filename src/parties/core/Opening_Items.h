@@ -24,7 +24,7 @@ struct Opening_Header {
 };
 
 struct Opening_Item {
-    qint32 trxId = 0;  // 0 for an item not staged yet
+    qint64 trxId = 0;  // 0 for an item not staged yet
     QString particulars;
     QDate docDate;
     QString location;
@@ -42,7 +42,7 @@ struct Opening_Item {
 // item that is gone, transferred meanwhile, fails the save), a new one gets a
 // new id and the next number of the barrel of year, company and type, in
 // order. Hands back every item's id. Failures are DbError, nothing written.
-std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Header& h, const std::vector<Opening_Item>& items);
+std::vector<qint64> Save_Opening_Items(orv::db::Connection& c, const Opening_Header& h, const std::vector<Opening_Item>& items);
 
 // The staged items of a GL code and company.
 long Staged_Item_Count(orv::db::Connection& c, int company, const QString& glCode);

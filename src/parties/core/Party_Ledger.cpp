@@ -118,7 +118,7 @@ std::vector<Party_Ledger_Row> Read_Party_Ledger(orv::db::Connection& c, const Pa
             QVariantList{q.from, q.to.addDays(1)} + f.values);
     for (; !rs.Eof(); rs.MoveNext()) {
         Party_Ledger_Row r;
-        r.trxId = rs[QStringLiteral("TM_TRXID")].Int();
+        r.trxId = rs[QStringLiteral("TM_TRXID")].Lng();
         r.srNo = rs[QStringLiteral("TM_SRNO")].Int();
         r.trxType = rs[QStringLiteral("TM_TRXTYPE")].Str();
         r.docNo = Doc_No(rs[QStringLiteral("TM_DOCNO")]);

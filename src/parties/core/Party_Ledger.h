@@ -46,7 +46,7 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
 
 struct Party_Ledger_Row {
     bool opening = false;       // an opening row of one GL code
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     int srNo = 0;
     QString trxType, docNo;
     QDate docDate;              // the from date on an opening row

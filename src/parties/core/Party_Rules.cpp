@@ -146,7 +146,7 @@ std::vector<Open_Bill> Read_Open_Bills(Connection& c, int company, const QString
         b.balancePaise = rs["TM_BALAMT"].Paise();
         b.lineSide = rs["TM_DRCR_FLG"].Str();
         b.balanceSide = rs["TM_BALDRCR_FLG"].Str();
-        b.trxId = rs["TM_TRXID"].Int();
+        b.trxId = rs["TM_TRXID"].Lng();
         b.srNo = rs["TM_SRNO"].Int();
         b.glCode = rs["TM_GLCODE"].Str();
         bills.push_back(b);

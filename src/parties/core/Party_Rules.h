@@ -60,7 +60,7 @@ struct Open_Bill {
     qint64 balancePaise = 0;   // TM_BALAMT
     QString lineSide;          // TM_DRCR_FLG
     QString balanceSide;       // TM_BALDRCR_FLG
-    qint32 trxId = 0;
+    qint64 trxId = 0;
     int srNo = 0;
     QString glCode;
 };

@@ -240,7 +240,7 @@ void Fpartyos::cmd_ok_Click() {
     // the cell holds the number as Doc_No_Text wrote it: a whole number
     link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type),
                                            orv::doc::Doc_No(VSF->TextMatrix(bill, C_DocNo).toLongLong()));
-    link_trxid = VSF->TextMatrix(bill, C_TrxId).toInt();
+    link_trxid = VSF->TextMatrix(bill, C_TrxId).toLongLong();
     link_srno = VSF->TextMatrix(bill, C_SrNo).toDouble();
     Adj_amount = FromPaise(amount);
     Adj_DrCr = total < 0 ? QStringLiteral("D") : QStringLiteral("C");

@@ -345,7 +345,7 @@ OPB_Party_Form::Opening_Save OPB_Party_Form::Collect() const {
         if (VSF->TextMatrix(r, col_.docDate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Document Date"));
         if (VSF->TextMatrix(r, col_.drCr).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Dr/Cr "));
         orv::parties::Opening_Item it;
-        it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U") ? VSF->TextMatrix(r, opb_grid::TrxId).toInt() : 0;
+        it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U") ? VSF->TextMatrix(r, opb_grid::TrxId).toLongLong() : 0;
         it.particulars = VSF->TextMatrix(r, col_.particulars).trimmed();
         it.docDate = Cell_Date(VSF->TextMatrix(r, col_.docDate));
         it.amount = *amount;

@@ -107,5 +107,5 @@ private:
     Columns col_;
     QString chosenType_;  // D or O on the depositors' form
     orv::ui::Save_Flow save_;
-    std::vector<qint32> savedIds_;  // by the save being written
+    std::vector<qint64> savedIds_;  // by the save being written
 };

@@ -1,7 +1,7 @@
 #include "parties/reports/Line_Document_Drill.h"
 
 #include "app/App_Conn.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 
@@ -17,7 +17,7 @@ QString Open_Grid_Line_Document(const Grid_Line_Document& line) {
             {line.company, line.trxType});
     if (rs.RecordCount()) code = rs["TRX_DOCCODE"].Str().trimmed();
     bool ok = false;
-    const int trxId = id.toInt(&ok);
+    const qint64 trxId = id.toLongLong(&ok);
     if (code.isEmpty() || !ok || trxId == 0) return code;
     Ledger_Line_Document doc;
     doc.docCode = code.toInt();

@@ -115,7 +115,7 @@ std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor) {
     return Fits(Divide_Half_Away(Wide(a) * b, Wide(kGstAmountUnit) * divisor));
 }
 
-Gst_Doc_State Read_Doc_State(orv::db::Connection& c, int trxId, bool lock) {
+Gst_Doc_State Read_Doc_State(orv::db::Connection& c, qint64 trxId, bool lock) {
     // Row 0 carries the status of a bank, cash or expense voucher; a document
     // without one is judged by its first line.
     orv::db::Recordset rs(c);
@@ -138,7 +138,7 @@ QString Not_Live_Message(const Gst_Doc_State& state) {
     return QString();
 }
 
-void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& h, const std::vector<Gst_Item>& items) {
+void Replace_Gst_Items(orv::db::Connection& c, qint64 trxId, const Gst_Doc_Header& h, const std::vector<Gst_Item>& items) {
     const Gst_Doc_State state = Read_Doc_State(c, trxId, true);
     // A document no longer live is the rule's refusal, not a failure.
     if (!state.Live())
@@ -203,11 +203,11 @@ void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& 
     }
 }
 
-void Delete_Gst_Items(orv::db::Connection& c, int trxId) {
+void Delete_Gst_Items(orv::db::Connection& c, qint64 trxId) {
     c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {trxId});
 }
 
-std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId) {
+std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT * FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ? ORDER BY GC_SRNO"), {trxId});
     std::vector<Gst_Item> out;

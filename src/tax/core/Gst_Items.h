@@ -91,7 +91,7 @@ struct Gst_Doc_State {
 // Reads the state; with `lock` (inside a transaction) the line is read under
 // a row lock, so a reversal or cancel waits for the writer, or the writer
 // for it.
-Gst_Doc_State Read_Doc_State(orv::db::Connection& c, int trxId, bool lock);
+Gst_Doc_State Read_Doc_State(orv::db::Connection& c, qint64 trxId, bool lock);
 
 // Why a document that is not live takes no GST details: the user's message.
 QString Not_Live_Message(const Gst_Doc_State& state);
@@ -103,14 +103,14 @@ QString Not_Live_Message(const Gst_Doc_State& state);
 // with the header copies and the credit columns by the credit rule. An
 // empty list leaves the document without items. Item numbers must be set and
 // unique (Check_Item_Numbers); a database error passes to the caller.
-void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& header,
+void Replace_Gst_Items(orv::db::Connection& c, qint64 trxId, const Gst_Doc_Header& header,
                        const std::vector<Gst_Item>& items);
 
 // Deletes the items of a document (a cancel or a reversal, in its transaction).
-void Delete_Gst_Items(orv::db::Connection& c, int trxId);
+void Delete_Gst_Items(orv::db::Connection& c, qint64 trxId);
 
 // The stored items of a document, by item number.
-std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId);
+std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId);
 
 // A cell of a GST grid read for the store: empty is nullopt in `value` and
 // true; a number is that number (an amount by Parse_Gst_Amount); anything

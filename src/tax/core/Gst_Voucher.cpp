@@ -13,7 +13,7 @@
 
 namespace orv::tax {
 
-Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, int trxId) {
+Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
     Gst_Voucher v;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT T.TM_SRC_COMPANY, C.CP_NAME, T.TM_YEAR, T.TM_PERIOD, T.TM_SUPL_NO, T.TM_TRXTYPE, "
@@ -49,7 +49,7 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, int trxId) {
     return v;
 }
 
-bool Voucher_Run_Closed(orv::db::Connection& c, int trxId, bool lock) {
+bool Voucher_Run_Closed(orv::db::Connection& c, qint64 trxId, bool lock) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT S.GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS S, ZB_FIN_TRXMAIN T "
                            "WHERE T.TM_TRXID = ? AND T.TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?) "

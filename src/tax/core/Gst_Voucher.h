@@ -34,13 +34,13 @@ struct Gst_Voucher {
     bool hasParty = false;
     int jvTrx = 0;
 };
-Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, int trxId);
+Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId);
 
 // Whether the status row of the voucher's own run (company, period and
 // supplementary number) says closed; with `lock`, read under a shared lock
 // inside the caller's transaction so the run cannot close meanwhile. No
 // status row counts as open.
-bool Voucher_Run_Closed(orv::db::Connection& c, int trxId, bool lock);
+bool Voucher_Run_Closed(orv::db::Connection& c, qint64 trxId, bool lock);
 
 // Whether the logged-in user holds the voucher's own entry program: an
 // administrator does; a user when a granted menu item opens the finder of

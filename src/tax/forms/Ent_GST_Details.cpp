@@ -106,7 +106,7 @@ Ent_GST_Details::Ent_GST_Details() {
 
 // ---------------------------------------------------------------- loading
 
-void Ent_GST_Details::Populate(qint32 mtrxid, const QString& Travel_no) {
+void Ent_GST_Details::Populate(qint64 mtrxid, const QString& Travel_no) {
     Guard([&] {
         const orv::tax::Gst_Voucher v = orv::tax::Read_Gst_Voucher(App_Conn(), mtrxid);
         if (!v.found) {

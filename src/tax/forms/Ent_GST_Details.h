@@ -20,7 +20,7 @@ public:
     // when it closes, or at once (without showing it) when the voucher is
     // not there, not live or its month is closed. Travel_no is written,
     // trimmed, as every saved item's narration.
-    Q_INVOKABLE void Populate(qint32 mtrxid, const QString& Travel_no = QString());
+    Q_INVOKABLE void Populate(qint64 mtrxid, const QString& Travel_no = QString());
 
     void Init_GST_Details_Grid();
 
@@ -40,7 +40,7 @@ private:
     void Read_Items();   // into items_; throws the refusal of the first row at fault
     void Write(orv::db::Connection& c);
 
-    int mtrxid_ = 0;
+    qint64 mtrxid_ = 0;
     QString travelNo_;
     int docCode_ = 0;
     bool mayUpdate_ = false;

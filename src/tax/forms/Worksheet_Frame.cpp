@@ -52,7 +52,7 @@ bool Hand_To_Journal(const QString& formClass, int company, const QVariantList& 
     return filled;
 }
 
-void Show_Bank_Receipt(int trxId) {
+void Show_Bank_Receipt(qint64 trxId) {
     if (trxId == 0) return;  // the heading or the Total row: no receipt
     Form* f = Form_By_Name(QStringLiteral("frmViewBankTrans"));
     if (!f) return;
@@ -60,7 +60,7 @@ void Show_Bank_Receipt(int trxId) {
     f->setProperty("DOCCODE", QStringLiteral("11"));
     f->setProperty("mtrxid", trxId);
     f->setProperty("PartyType", QStringLiteral("C"));
-    QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(int, trxId), Q_ARG(bool, true));
+    QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(qint64, trxId), Q_ARG(bool, true));
 }
 
 Worksheet_Frame::Worksheet_Frame(Form& form, Worksheet_Setup setup) : form_(form), setup_(std::move(setup)) {}

@@ -125,7 +125,7 @@ bool Hand_To_Expense_Voucher(int company, const QVariantList& lines);
 bool Hand_To_Journal(const QString& formClass, int company, const QVariantList& lines);
 
 // The bank receipt of a client (a row's "TrxId") in the voucher viewer, view-only.
-void Show_Bank_Receipt(int trxId);
+void Show_Bank_Receipt(qint64 trxId);
 
 // "Payments Received in the Month : " and the months of a range.
 QString Receipts_Heading(const QDate& from, const QDate& to);

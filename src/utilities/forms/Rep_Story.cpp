@@ -8,7 +8,7 @@
 #include "app/kit/Strip_Names.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
@@ -159,7 +159,7 @@ void Rep_Story::cmd_print_Click() {
 void Rep_Story::PG_Row_Chosen(int row) {
     const VSFlexGrid& g = *PG->Inner_Grid;
     if (row < 1 || row >= g.Rows() || g.TextMatrix(row, cTrxId).isEmpty()) return;
-    const int trxId = g.TextMatrix(row, cTrxId).toInt();
+    const qint64 trxId = g.TextMatrix(row, cTrxId).toLongLong();
     // The document code is found by the row's own transaction, so a listing
     // of all companies opens its documents too.
     orv::db::Recordset rs(App_Conn());

@@ -6,7 +6,7 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"

@@ -15,4 +15,4 @@
 // when one is given), else the form is shown empty for a new document.
 // Returns false when the form is not there.
 bool Open_Entry_Form(const char* form, std::initializer_list<std::pair<const char*, const char*>> settings,
-                     const char* method = nullptr, qint32 trxId = 0, const QString& docCode = QString());
+                     const char* method = nullptr, qint64 trxId = 0, const QString& docCode = QString());

@@ -7,12 +7,12 @@
 // cash vouchers and receipts, in the read-only voucher viewer.
 //
 // A document form is opened on a document through the method it offers as
-//     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+//     Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
 // (see docs/ARCHITECTURE.md, "Opening a document from a report"). A form that
 // is not registered yet, or that does not offer the method, opens nothing.
 struct Ledger_Line_Document {
     int docCode = 0;      // TRX_DOCCODE of the line's transaction type
-    int trxId = 0;        // TM_TRXID
+    qint64 trxId = 0;        // TM_TRXID
     QString partyType;    // TM_PARTYTYPE: empty for a line without a party
     QString jvTrx;        // TM_JVTRX: the kind of a generated journal
 };

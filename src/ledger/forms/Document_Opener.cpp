@@ -1,4 +1,4 @@
-#include "ledger/reports/Document_Opener.h"
+#include "ledger/forms/Document_Opener.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr const char* kOpenMethod = "Open_Document(int,bool)";
+// As moc spells it: qint64 is qlonglong.
+constexpr const char* kOpenMethod = "Open_Document(qlonglong,bool)";
 
 bool Offers_Open(const orv::ui::Form& f) { return f.metaObject()->indexOfMethod(kOpenMethod) >= 0; }
 
@@ -93,7 +94,7 @@ bool Open_Ledger_Document(const Ledger_Line_Document& doc) {
         if (title) title->setText(doc.docCode == 15 ? QStringLiteral("CJV") : QStringLiteral("SALJV"));
         if (kind && title) kind->move(title->x(), kind->y());
     }
-    QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(int, doc.trxId), Q_ARG(bool, viewOnly));
+    QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(qint64, doc.trxId), Q_ARG(bool, viewOnly));
     if (generated)
         if (auto* reverse = f->Control<QAbstractButton>(QStringLiteral("CmdReverse"))) reverse->setEnabled(false);
     return true;

@@ -1,11 +1,11 @@
-#include "banking/core/Entry_Links.h"
+#include "banking/forms/Entry_Links.h"
 
 #include "platform/ui/Form.h"
 
 #include <QMetaObject>
 
 bool Open_Entry_Form(const char* name, std::initializer_list<std::pair<const char*, const char*>> settings,
-                     const char* method, qint32 trxId, const QString& docCode) {
+                     const char* method, qint64 trxId, const QString& docCode) {
     orv::ui::Form* form = orv::ui::Form_By_Name(QString::fromLatin1(name));
     if (!form) return false;
     for (const auto& [key, value] : settings) {
@@ -24,8 +24,8 @@ bool Open_Entry_Form(const char* name, std::initializer_list<std::pair<const cha
     if (method) {
         form->Ensure_Loaded();
         const bool called = docCode.isNull()
-                                ? QMetaObject::invokeMethod(form, method, Q_ARG(qint32, trxId))
-                                : QMetaObject::invokeMethod(form, method, Q_ARG(qint32, trxId), Q_ARG(QString, docCode));
+                                ? QMetaObject::invokeMethod(form, method, Q_ARG(qint64, trxId))
+                                : QMetaObject::invokeMethod(form, method, Q_ARG(qint64, trxId), Q_ARG(QString, docCode));
         if (!called) return false;
     }
     form->Show();
