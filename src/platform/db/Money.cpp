@@ -77,10 +77,6 @@ qint64 ToPaise(double amount) {
     return std::llround(amount * 100.0);  // below 9e17 paise: no wrap
 }
 
-// The one way a form reads a typed amount that a save takes. Unlike
-// LeadingPaise it reads the whole text (commas only where they group whole
-// digits) and refuses what is not an amount ("12abc", "12.345", "1e3" and
-// "5,00" are nothing).
 std::optional<QString> Without_Grouping(const QString& text) {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0) return text;
@@ -88,7 +84,8 @@ std::optional<QString> Without_Grouping(const QString& text) {
     if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) start = 1;
     qsizetype end = text.indexOf(QLatin1Char('.'));
     if (end < 0) end = text.size();
-    if (comma > end) return std::nullopt;  // a comma among the decimals
+    // A comma among the decimals ("1,000.5,0" would read as 1000.50).
+    if (text.indexOf(QLatin1Char(','), end) >= 0) return std::nullopt;
     // The whole digits as groups between commas.
     QList<qsizetype> sizes;
     qsizetype run = 0;
@@ -118,6 +115,10 @@ std::optional<QString> Without_Grouping(const QString& text) {
     return out;
 }
 
+// The one way a form reads a typed amount that a save takes. Unlike
+// LeadingPaise it reads the whole text (commas only where they group whole
+// digits) and refuses what is not an amount ("12abc", "12.345", "1e3" and
+// "5,00" are nothing).
 std::optional<qint64> ParsePaise(const QString& text) {
     const std::optional<QString> plain = Without_Grouping(text.trimmed());
     if (!plain) return std::nullopt;

@@ -1,9 +1,12 @@
 #include "platform/ui/DTPicker.h"
 
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Date_Typing.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Guard_Event.h"
 #include "platform/ui/Key_Codes.h"
+#include "platform/ui/Validate.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -39,6 +42,13 @@ bool Is_Typing_Key(const QKeyEvent& e) {
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     return e.text().size() == 1 && e.text().at(0).isPrint();
 }
+
+// What a typed date that is no date is refused with.
+orv::db::Refusal Invalid_Date(QWidget* box) {
+    orv::db::Refusal refusal(QStringLiteral("Enter Valid Date"), vbInformation);
+    refusal.Focus(box);
+    return refusal;
+}
 } // namespace
 
 // The box a date is typed into: shows the date, and hands the keys typed to
@@ -57,6 +67,7 @@ public:
 
     Date_Typing typing;
     std::function<void()> changed;  // the user changed the date
+    std::function<void()> refused;  // what the user typed was no date: the box kept its own
 
     void Show() {
         showing_ = true;
@@ -73,12 +84,20 @@ public:
         typing.Set_Date(date);
         Show();
     }
-    // Ends the typing: what was typed becomes the date.
-    void Commit() {
+    // Ends the typing: what was typed becomes the date. False when it was
+    // no date: the box keeps the one it held, and the caller says so.
+    bool Finish_Typing() {
         const bool was = typing.Typing();
         const bool moved = typing.Finish();
         if (was) Show();
         if (moved && changed) changed();
+        return !typing.Take_Refusal();
+    }
+    // The same, saying so itself; false when the typing was refused.
+    bool Commit() {
+        if (Finish_Typing()) return true;
+        if (refused) refused();
+        return false;
     }
 
     // As wide as the widest date of its format, as a date edit is.
@@ -97,6 +116,8 @@ protected:
         auto after = [&] {
             Show();
             if (!typing.Typing() && typing.Date() != before && changed) changed();
+            // A date complete with its last part is finished: refused, it says so now.
+            if (typing.Take_Refusal() && refused) refused();
         };
         const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
         if (mods & Qt::ControlModifier) {
@@ -166,6 +187,7 @@ protected:
         for (QChar ch : e->commitString()) typing.Type(ch);
         Show();
         if (!typing.Typing() && typing.Date() != before && changed) changed();
+        if (typing.Take_Refusal() && refused) refused();
         e->accept();
     }
     void focusInEvent(QFocusEvent* e) override {
@@ -243,6 +265,14 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     connect(calendar_, &QCalendarWidget::clicked, this, &DTPicker::Choose_From_Calendar);
     connect(calendar_, &QCalendarWidget::activated, this, &DTPicker::Choose_From_Calendar);
     edit_->changed = [this] { Emit_Change(); };
+    edit_->refused = [this] { Guard([this] { throw Invalid_Date(edit_); }, vbOKOnly, this); };
+    // Leaving the box with a typing that is no date: refused, and the focus
+    // stays (a click that was taking it elsewhere is dropped).
+    On_Validate(edit_, [this](bool& cancel) {
+        if (edit_->Finish_Typing()) return;
+        cancel = true;
+        throw Invalid_Date(edit_);
+    });
     connect(check_, &QCheckBox::toggled, this, [this](bool on) {
         edit_->setEnabled(on && isEnabled());
         Emit_Change();
@@ -338,8 +368,7 @@ void DTPicker::Set_Max_Date(const QDate& d) {
 }
 
 void DTPicker::Drop_Down() {
-    if (popup_->isVisible() || !isEnabled()) return;
-    edit_->Commit();
+    if (popup_->isVisible() || !isEnabled() || !edit_->Commit()) return;
     Guard_Event(this, [this] { emit DropDown(); });
     calendar_->setSelectedDate(edit_->typing.Date());
     popup_->adjustSize();
@@ -390,8 +419,9 @@ bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
         // A key that is no typing (Enter, Tab, F4, ...) finds the date typed
-        // so far finished: the form's handler of it reads that date.
-        if (!Is_Typing_Key(*ke)) edit_->Commit();
+        // so far finished: the form's handler of it reads that date. A typing
+        // refused keeps the key from the form, and the focus in the box.
+        if (!Is_Typing_Key(*ke) && !edit_->Commit()) return true;
         int code = Key_Code_Of(*ke);
         const int shift = Shift_State_Of(ke->modifiers());
         if (code != 0) {

@@ -22,7 +22,11 @@ class QToolButton;
 // are Date_Typing's). Left and Right, a click or a separator select a part,
 // and typing then changes that part only; Up and Down step it. Change comes
 // when a typed date is complete (its last part typed), on Enter and Tab and
-// when the box is left; Escape forgets an unfinished typing.
+// when the box is left; Escape forgets an unfinished typing. A typing that
+// makes no date (the 31st of June, a year outside 1601..9999, digits typed
+// on past the date) is refused at those same moments with "Enter Valid
+// Date": the box keeps the date it held, the key that finished the typing
+// goes no further, and leaving the box is refused (the focus stays).
 namespace orv::ui {
 
 class Date_Line;

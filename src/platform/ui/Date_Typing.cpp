@@ -1,6 +1,7 @@
 #include "platform/ui/Date_Typing.h"
 
 #include "platform/session/Business_Day.h"
+#include "platform/ui/Grid_Format.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -17,7 +18,9 @@ QLocale English() { return QLocale(QLocale::English); }
 QString Month_Name(int month, const QString& format) { return English().toString(QDate(2000, month, 1), format); }
 } // namespace
 
-Date_Typing::Date_Typing(const QString& displayFormat) { Set_Format(displayFormat); }
+Date_Typing::Date_Typing(const QString& displayFormat) : min_(grid::First_Date()), max_(grid::Last_Date()) {
+    Set_Format(displayFormat);
+}
 
 void Date_Typing::Set_Format(const QString& f) {
     parts_.clear();
@@ -61,6 +64,8 @@ void Date_Typing::Set_Format(const QString& f) {
     buffer_.clear();
     advanced_ = false;
     typing_ = false;
+    oneGo_ = false;
+    refusedRun_ = false;
     Load_Values();
 }
 
@@ -79,6 +84,8 @@ void Date_Typing::Set_Date(const QDate& date) {
     typing_ = false;
     buffer_.clear();
     advanced_ = false;
+    oneGo_ = false;
+    refusedRun_ = false;
     Load_Values();
 }
 
@@ -156,13 +163,28 @@ int Date_Typing::Expand_Year(int typed, int figures) const {
 
 QDate Date_Typing::Pending_Date() const {
     if (!typing_) return date_;
+    const QDate d = Parts_Date();
+    return d.isValid() ? d : date_;
+}
+
+// The date the parts make, invalid when they make none within the range.
+// A day the box shows is the day typed or held, never moved to make a date:
+// "31-06-2024" is no date. A box without a day holds one all the same, the
+// held one, which goes no further than the month typed has.
+QDate Date_Typing::Parts_Date() const {
     const int y = Expand_Year(values_[Y], figures_[Y]);
     const int m = values_[M];
-    if (m < 1 || m > 12 || y < 1) return date_;
+    if (m < 1 || m > 12 || y < 1) return QDate();
+    const bool dayShown =
+        std::any_of(parts_.begin(), parts_.end(), [](const Part& p) { return p.kind == Kind::Day; });
+    if (dayShown) {
+        const QDate d(y, m, values_[D]);
+        return d.isValid() && d >= min_ && d <= max_ ? d : QDate();
+    }
     const QDate first(y, m, 1);
-    if (!first.isValid()) return date_;
-    const QDate d(y, m, std::clamp(values_[D], 1, first.daysInMonth()));
-    return d.isValid() ? Bounded(d) : date_;
+    if (!first.isValid()) return QDate();
+    const QDate d = Bounded(QDate(y, m, std::clamp(values_[D], 1, first.daysInMonth())));
+    return d.year() == y && d.month() == m ? d : QDate();
 }
 
 bool Date_Typing::Is_Separator(QChar ch) { return ch.isPrint() && !ch.isLetterOrNumber(); }
@@ -176,6 +198,7 @@ void Date_Typing::Advance(bool byItself) {
     buffer_.clear();
     if (current_ + 1 >= static_cast<int>(editable_.size())) {
         // The last part is complete: so is the date.
+        oneGoDone_ = oneGo_;
         Finish();
         return;
     }
@@ -184,11 +207,21 @@ void Date_Typing::Advance(bool byItself) {
 }
 
 bool Date_Typing::Type(QChar ch) {
-    if (editable_.empty()) return false;
+    if (editable_.empty() || refusedRun_) return false;
     if (current_ < 0) {
         current_ = 0;
         buffer_.clear();
         advanced_ = false;
+        oneGo_ = true;
+        oneGoDone_ = false;
+        oneGoFrom_ = date_;
+    }
+    if (ch.isDigit() && oneGo_ && oneGoDone_) {
+        // Digits typed on past a whole date: what was typed is no date, and
+        // the box goes back to the one it held before.
+        date_ = oneGoFrom_;
+        Refuse();
+        return false;
     }
     if (!typing_) Load_Values();
     bool taken = false;
@@ -292,6 +325,8 @@ bool Date_Typing::Backspace() {
 void Date_Typing::Move(int direction) {
     if (editable_.empty()) return;
     Take_Buffer();
+    oneGo_ = false;
+    refusedRun_ = false;
     // The whole box stands where typing would start: on the first part.
     const int last = static_cast<int>(editable_.size()) - 1;
     current_ = std::clamp(std::max(current_, 0) + direction, 0, last);
@@ -299,12 +334,16 @@ void Date_Typing::Move(int direction) {
 
 void Date_Typing::Select_Part(int index) {
     Take_Buffer();
+    oneGo_ = false;
+    refusedRun_ = false;
     current_ = index < 0 || index >= static_cast<int>(editable_.size()) ? -1 : index;
 }
 
 void Date_Typing::Step(int by) {
     if (editable_.empty()) return;
     Take_Buffer();
+    oneGo_ = false;
+    refusedRun_ = false;
     if (current_ < 0) current_ = 0;
     const QDate from = Pending_Date().isValid() ? Pending_Date() : QDate(2000, 1, 1);
     QDate to = from;
@@ -322,6 +361,8 @@ void Date_Typing::Step(int by) {
     }
     default: to = from.addYears(by); break;
     }
+    // Stepping is no typing: past an end of the range it stays at that end.
+    to = Bounded(to);
     typing_ = true;
     values_[D] = to.day();
     values_[M] = to.month();
@@ -333,18 +374,38 @@ bool Date_Typing::Finish() {
     buffer_.clear();
     advanced_ = false;
     if (!typing_) return false;
-    const QDate d = Pending_Date();
+    const QDate d = Parts_Date();
     typing_ = false;
+    if (!d.isValid()) {
+        Refuse();
+        return false;
+    }
     const bool changed = d != date_;
     date_ = d;
     Load_Values();
     return changed;
 }
 
+void Date_Typing::Refuse() {
+    refused_ = true;
+    refusedRun_ = true;
+    typing_ = false;
+    buffer_.clear();
+    advanced_ = false;
+    Load_Values();
+}
+
+bool Date_Typing::Take_Refusal() {
+    const bool refused = refused_;
+    refused_ = false;
+    return refused;
+}
+
 void Date_Typing::Cancel() {
     typing_ = false;
     buffer_.clear();
     advanced_ = false;
+    oneGo_ = false;
     Load_Values();
 }
 

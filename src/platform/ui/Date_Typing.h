@@ -10,7 +10,10 @@
 // box's own separators: a part is complete when no further digit could make
 // it (two for a day or a month, four for a year, "4" for a day or "2" for a
 // month at once, three letters of a month's name), and a separator ends a
-// part early. The month takes its number or its name. Kept apart from the
+// part early. The month takes its number or its name. A typing that ends in
+// no date (a day its month does not have, a date outside the range, digits
+// typed on past a date typed in one go) is refused whole: the held date
+// stays, and Take_Refusal() tells the widget to say so. Kept apart from the
 // widget so that the rules are one table of keys and dates.
 namespace orv::ui {
 
@@ -46,7 +49,8 @@ public:
     int Part_At(int position) const;
     const std::vector<Part>& Parts() const { return parts_; }
 
-    // Typing. Each returns false when the key was refused (nothing changed).
+    // Typing. Each returns false when the key was refused (nothing changed,
+    // or the whole typing refused: see Take_Refusal).
     bool Type(QChar ch);
     bool Backspace();
     // Moves to the previous or next part (the whole box counts as its first
@@ -54,8 +58,8 @@ public:
     void Move(int direction);
     void Select_Part(int index);  // an index into Editable(), -1 the whole
     // Steps the current part up or down by one (the whole box: the first
-    // part), a day or a month round within its month or year; Finish makes
-    // it the date.
+    // part), a day or a month round within its month or year, the range
+    // bounding it; Finish makes it the date.
     void Step(int by);
 
     // True while something typed has not been finished.
@@ -63,12 +67,16 @@ public:
     // The date the parts make now (what typing would finish with); the
     // held date when they make none.
     QDate Pending_Date() const;
-    // Finishes the typing: the parts become the date (a day past the month's
-    // end is its last day, a two-figure year the nearest such year around
-    // the held one, the range bounds it). True when the date changed.
+    // Finishes the typing: the parts become the date (a two-figure year the
+    // nearest such year around the held one; in a format without a day the
+    // held day goes no further than the month's last). Parts that make no
+    // date within the range are refused: the held date stays. True when the
+    // date changed.
     bool Finish();
     // Forgets what was typed.
     void Cancel();
+    // True once after a typing was refused (the held date kept).
+    bool Take_Refusal();
 
     static bool Is_Separator(QChar ch);
 
@@ -82,19 +90,31 @@ private:
     int Kind_Slot(Kind k) const;
     QString Part_Text(int partIndex) const;
     QDate Bounded(const QDate& d) const;
+    QDate Parts_Date() const;
+    void Refuse();
     int Expand_Year(int typed, int figures) const;
 
     std::vector<Part> parts_;
     std::vector<int> editable_;  // indexes of the editable parts in parts_
     QDate date_;
-    QDate min_ = QDate(1601, 1, 1);
-    QDate max_ = QDate(9999, 12, 31);
+    QDate min_;
+    QDate max_;
     int values_[3] = {1, 1, 2000};  // day, month, year as typed so far
     int figures_[3] = {0, 0, 4};    // the year's typed figures (for two-figure years)
     int current_ = -1;
     QString buffer_;             // what was typed into the current part
     bool advanced_ = false;      // the current part came by itself (a separator now is the one typed after the last)
     bool typing_ = false;
+    // A date typed in one go over the whole box: where it started from, and
+    // whether its last part is typed (a further digit is no date).
+    bool oneGo_ = false;
+    bool oneGoDone_ = false;
+    QDate oneGoFrom_;
+    bool refused_ = false;
+    // After a refusal the keys that follow are refused too, until the box
+    // starts afresh (the focus comes back, a part is chosen): the rest of
+    // what was typed is no new date.
+    bool refusedRun_ = false;
 };
 
 } // namespace orv::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/Grid_Format.h"
 
+#include "platform/db/Money.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -25,23 +27,29 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Scans a number at `pos` (after blanks); returns the characters of the
 // number without separators and moves `pos` past it. Empty when there is no
-// digit.
+// digit. Commas are separators only where they group the whole digits
+// (orv::money::Without_Grouping's rule: "1,00,000", "100,000"); any other
+// comma ends the number before it, so "5,00" is 5 and never 500.
 QString scanNumber(const QString& s, int& pos) {
     const int n = s.size();
     while (pos < n && s[pos].isSpace()) ++pos;
     QString out;
     if (pos < n && (s[pos] == QLatin1Char('-') || s[pos] == QLatin1Char('+'))) out += s[pos++];
-    bool digits = false;
-    while (pos < n) {
-        if (isDigit(s[pos])) {
-            out += s[pos++];
-            digits = true;
-        } else if (s[pos] == QLatin1Char(',') && digits && pos + 1 < n && isDigit(s[pos + 1])) {
-            ++pos;  // thousands separator
-        } else {
-            break;
-        }
+    const int start = pos;
+    int end = pos;
+    while (end < n && (isDigit(s[end]) || (s[end] == QLatin1Char(',') && end > start && end + 1 < n &&
+                                           isDigit(s[end - 1]) && isDigit(s[end + 1]))))
+        ++end;
+    const QString whole = s.mid(start, end - start);
+    if (const std::optional<QString> plain = orv::money::Without_Grouping(whole)) {
+        out += *plain;
+        pos = end;
+    } else {
+        const int comma = static_cast<int>(whole.indexOf(QLatin1Char(',')));
+        out += whole.left(comma);
+        pos = start + comma;
     }
+    bool digits = pos > start;
     if (pos < n && s[pos] == QLatin1Char('.')) {
         QString frac;
         int p = pos + 1;
@@ -328,6 +336,9 @@ QString Fixed_Text(double value, int decimals) {
     return negative && !zero ? QLatin1Char('-') + out : out;
 }
 
+QDate First_Date() { return QDate(1601, 1, 1); }
+QDate Last_Date() { return QDate(9999, 12, 31); }
+
 bool Parse_Date(const QString& text, QDateTime* value) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return false;
@@ -357,14 +368,14 @@ bool Parse_Date(const QString& text, QDateTime* value) {
         y = match.captured(2).toInt();
         d = 1;
         const QDate date(y, m, d);
-        if (!date.isValid()) return false;
+        if (!date.isValid() || date < First_Date() || date > Last_Date()) return false;
         if (value) *value = QDateTime(date, QTime(0, 0));
         return true;
     } else {
         return false;
     }
     const QDate date(y, m, d);
-    if (!date.isValid()) return false;
+    if (!date.isValid() || date < First_Date() || date > Last_Date()) return false;
     QTime time(0, 0);
     if (!match.captured(4).isEmpty()) {
         time = QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());

@@ -16,7 +16,9 @@ namespace orv::ui::grid {
 // The numeric value of a cell: the leading number of its text (blanks
 // before it, a sign, digits with thousands separators, a decimal part and an
 // exponent), 0 when the text is empty or does not start with a number.
-// "12.5 kg" -> 12.5, "1,234.50" -> 1234.5, "1e3" -> 1000, "abc" -> 0.
+// "12.5 kg" -> 12.5, "1,234.50" -> 1234.5, "1e3" -> 1000, "abc" -> 0. A
+// comma that does not group whole digits in Indian or international
+// grouping ends the number: "5,00" -> 5.
 // Unlike Leading_Plain_Number it reads separators and an exponent.
 double Leading_Number(const QString& text);
 
@@ -29,7 +31,8 @@ double Leading_Number(const QString& text);
 double Leading_Plain_Number(const QString& text);
 
 // True when the whole text (blanks around it aside) is one number; *value
-// gets it. Thousands separators are accepted.
+// gets it. Thousands separators are accepted where they group whole digits
+// ("1,00,000.50", "100,000.50"); "5,00", "1,5" and "1,000.5,0" are no number.
 bool Parse_Number(const QString& text, double* value = nullptr);
 
 // A number as the grid writes it into a cell: no exponent for the sizes
@@ -39,7 +42,14 @@ QString Number_Text(double value);
 // Dates as cells hold them: "05-Apr-2019", "5-Apr-2019", "05/Apr/2019",
 // "2019-04-05", "2019-04-05 10:30:00", "2019-04-05T10:30:00", "05/04/2019"
 // (day first), with or without a time. Month names in English, any case.
+// A day its month does not have ("31/Feb/2024") and a date outside
+// First_Date()..Last_Date() ("01/Jan/0001") are no date.
 bool Parse_Date(const QString& text, QDateTime* value = nullptr);
+
+// The dates the date controls take, the date box and a masked date cell
+// alike: 1601-01-01 to 9999-12-31.
+QDate First_Date();
+QDate Last_Date();
 
 // Applies a column format to a cell's raw text for display. Number formats
 // ("0.00", "0.000", "#,##0.00", "#,###.#0", "####.00", "0", sections split

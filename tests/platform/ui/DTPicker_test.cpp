@@ -155,15 +155,34 @@ struct Typing_Window {
     }
 };
 
+// Types keys into the focused box: text as typed, with "<Tab>" (leaving
+// it), "<Left>", "<Right>", "<Up>", "<Down>", "<Esc>", "<BS>", "<^A>".
+void Type_Keys(Typing_Window& w, const char* keys) {
+    static const QRegularExpression token(QStringLiteral("<([^>]+)>|(.)"));
+    for (auto m = token.globalMatch(QString::fromLatin1(keys)); m.hasNext();) {
+        const auto t = m.next();
+        const QString key = t.captured(1);
+        if (key.isEmpty()) QTest::keyClicks(w.Edit(), t.captured(2));
+        else if (key == QLatin1String("Tab")) w.Leave();
+        else if (key == QLatin1String("Left")) QTest::keyClick(w.Edit(), Qt::Key_Left);
+        else if (key == QLatin1String("Right")) QTest::keyClick(w.Edit(), Qt::Key_Right);
+        else if (key == QLatin1String("Up")) QTest::keyClick(w.Edit(), Qt::Key_Up);
+        else if (key == QLatin1String("Down")) QTest::keyClick(w.Edit(), Qt::Key_Down);
+        else if (key == QLatin1String("Esc")) QTest::keyClick(w.Edit(), Qt::Key_Escape);
+        else if (key == QLatin1String("BS")) QTest::keyClick(w.Edit(), Qt::Key_Backspace);
+        else if (key == QLatin1String("^A")) QTest::keyClick(w.Edit(), Qt::Key_A, Qt::ControlModifier);
+    }
+}
+
 // What is typed into a focused box, and the date it then holds (the held
-// date when the typing is refused). Typed keys: text as typed, with
-// "<Tab>", "<Left>", "<Right>", "<Up>", "<Down>", "<Esc>", "<BS>", "<^A>".
+// date when the typing is refused, with "Enter Valid Date" said once).
 TEST_F(DateBox, ADateTypedInOneGoIsTakenWhateverItsSeparators) {
     struct Case {
         const char* format;
         const char* typed;
         QDate date;
         const char* shown;
+        bool refused = false;
     };
     const QDate held(2020, 6, 30);
     const Case cases[] = {
@@ -180,8 +199,19 @@ TEST_F(DateBox, ADateTypedInOneGoIsTakenWhateverItsSeparators) {
         {"MMM-yyyy", "042026", QDate(2026, 4, 30), "Apr-2026"},
         {"MMM-yyyy", "Mar2025", QDate(2025, 3, 30), "Mar-2025"},
         {"MMM-yyyy", "2/25<Tab>", QDate(2025, 2, 28), "Feb-2025"},
-        // A day past the month's end is its last day.
-        {"dd-MMM-yyyy", "31022026", QDate(2026, 2, 28), "28-Feb-2026"},
+        // A day the month does not have, or a year outside 1601..9999, is no
+        // date: refused when the date is complete or the box is left.
+        {"dd-MMM-yyyy", "31022026", held, "30-Jun-2020", true},
+        {"dd-MM-yyyy", "31-06-2024", held, "30-06-2020", true},
+        {"dd-MM-yyyy", "29-02-2023", held, "30-06-2020", true},
+        {"dd-MM-yyyy", "01-01-0001", held, "30-06-2020", true},
+        {"dd/MM/yyyy", "01/01/1500", held, "30/06/2020", true},
+        {"dd-MM-yyyy", "0101666666666666666666666666666666666666", held, "30-06-2020", true},
+        {"dd-MM-yyyy", "31<Tab>", held, "30-06-2020", true},
+        {"dd-MM-yyyy", "01-01-202<Tab>", held, "30-06-2020", true},
+        {"dd-MMM-yyyy", "31-06-2024<^A>01-07-2024", QDate(2024, 7, 1), "01-Jul-2024", true},
+        {"dd-MM-yyyy", "29-02-2024", QDate(2024, 2, 29), "29-02-2024"},
+        {"dd-MM-yyyy", "01-01-1601", QDate(1601, 1, 1), "01-01-1601"},
         // Only the day typed, then left: the rest stays.
         {"dd-MMM-yyyy", "15<Tab>", QDate(2020, 6, 15), "15-Jun-2020"},
         // Refused: no such month, nothing of a date, an unfinished typing forgotten.
@@ -198,29 +228,43 @@ TEST_F(DateBox, ADateTypedInOneGoIsTakenWhateverItsSeparators) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " typed " + c.typed);
+        Ui_Test_Scope ui;
         Typing_Window w(c.format, held);
         w.Tab_In();
         ASSERT_TRUE(w.Edit()->hasFocus());
-        const QString typed = QString::fromLatin1(c.typed);
-        static const QRegularExpression token(QStringLiteral("<([^>]+)>|(.)"));
-        for (auto m = token.globalMatch(typed); m.hasNext();) {
-            const auto t = m.next();
-            const QString key = t.captured(1);
-            if (key.isEmpty()) QTest::keyClicks(w.Edit(), t.captured(2));
-            else if (key == QLatin1String("Tab")) w.Leave();
-            else if (key == QLatin1String("Left")) QTest::keyClick(w.Edit(), Qt::Key_Left);
-            else if (key == QLatin1String("Right")) QTest::keyClick(w.Edit(), Qt::Key_Right);
-            else if (key == QLatin1String("Up")) QTest::keyClick(w.Edit(), Qt::Key_Up);
-            else if (key == QLatin1String("Down")) QTest::keyClick(w.Edit(), Qt::Key_Down);
-            else if (key == QLatin1String("Esc")) QTest::keyClick(w.Edit(), Qt::Key_Escape);
-            else if (key == QLatin1String("BS")) QTest::keyClick(w.Edit(), Qt::Key_Backspace);
-            else if (key == QLatin1String("^A")) QTest::keyClick(w.Edit(), Qt::Key_A, Qt::ControlModifier);
-        }
+        Type_Keys(w, c.typed);
         EXPECT_EQ(w.box->Value(), c.date);
         w.Leave();
         EXPECT_EQ(w.box->Value(), c.date);
         EXPECT_EQ(w.Edit()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Shown_Message_Texts(), c.refused ? QStringList{QStringLiteral("Enter Valid Date")} : QStringList{});
     }
+}
+
+// Leaving the box with a typing that is no date: the message, and the focus
+// stays in the box with the date it held; no Change was raised. Enter
+// (a key the form's handler reads the date on) is kept from the form.
+TEST_F(DateBox, LeavingWithNoDateKeepsTheFocusAndTheDateHeld) {
+    Ui_Test_Scope ui;
+    Typing_Window w("dd-MM-yyyy", QDate(2024, 7, 31));
+    QSignalSpy changes(w.box, &DTPicker::Change);
+    int enters = 0;
+    On(w.box, &DTPicker::KeyDown, w.box, [&](int& code, int) { enters += code == vbKeyReturn; });
+    w.Tab_In();
+    QTest::keyClick(w.Edit(), Qt::Key_Right);
+    QTest::keyClicks(w.Edit(), QStringLiteral("06"));  // the 31st of June, the year still to come
+    w.Leave();
+    EXPECT_EQ(Shown_Message_Texts(), QStringList{QStringLiteral("Enter Valid Date")});
+    EXPECT_TRUE(w.Edit()->hasFocus());
+    EXPECT_EQ(w.box->Value(), QDate(2024, 7, 31));
+    EXPECT_EQ(w.Edit()->text(), QStringLiteral("31-07-2024"));
+    QTest::keyClick(w.Edit(), Qt::Key_Right);
+    QTest::keyClicks(w.Edit(), QStringLiteral("06"));
+    QTest::keyClick(w.Edit(), Qt::Key_Return);
+    EXPECT_EQ(Shown_Message_Texts().size(), 2);
+    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(w.box->Value(), QDate(2024, 7, 31));
 }
 
 TEST_F(DateBox, AClickThatBringsTheFocusLeavesTheWholeDateToBeTypedOver) {

@@ -1,12 +1,14 @@
 // The rules that read a number out of a typed text, side by side on the same
 // texts: what each answers is what the forms that use it show and save.
-//   ParsePaise            the whole text is an amount (separators anywhere,
+//   ParsePaise            the whole text is an amount (commas only where
+//                         they group whole digits, Indian or international;
 //                         at most two decimals), else nothing;
 //   LeadingPaise          the plain leading number, in paise (a third
 //                         decimal rounds, later ones are dropped);
 //   Leading_Plain_Number  the plain leading number (sign, digits, one point);
-//   Leading_Number        the grid's leading number: separators between
-//                         digits and an exponent are read as well.
+//   Leading_Number        the grid's leading number: grouping commas and an
+//                         exponent are read as well; a comma that groups
+//                         nothing ends it.
 #include "platform/db/Money.h"
 #include "platform/ui/Grid_Format.h"
 
@@ -35,8 +37,18 @@ constexpr std::nullopt_t none = std::nullopt;
 const Case kCases[] = {
     {"12.345", none, 1235, 12.345, 12.345},
     {"1,234.50", 123450, 100, 1, 1234.5},
-    {"1,2", 1200, 100, 1, 12},
-    {"1,,2", 1200, 100, 1, 1},
+    {"1,2", none, 100, 1, 1},
+    {"1,,2", none, 100, 1, 1},
+    {"5,00", none, 500, 5, 5},
+    {",,7", none, 0, 0, 0},
+    {"1,00,000.50", 10000050, 100, 1, 100000.5},
+    {"100,000.50", 10000050, 10000, 100, 100000.5},
+    {"-12,34,567", -123456700, -1200, -12, -1234567},
+    {"1,234,567", 123456700, 100, 1, 1234567},
+    {"123,45,678", none, 12300, 123, 123},
+    {"1,000.5,0", none, 100, 1, 1000.5},
+    {"1,000,", none, 100, 1, 1000},
+    {"1,0000", none, 100, 1, 1},
     {"12abc", none, 1200, 12, 12},
     {"12.5 kg", none, 1250, 12.5, 12.5},
     {" 5", 500, 500, 5, 5},
@@ -93,6 +105,16 @@ TEST(TypedAmountRules, TheGridRuleAloneReadsSeparatorsAndExponents) {
         const bool separatorOrExponent = t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('e'), Qt::CaseInsensitive);
         if (separatorOrExponent) continue;
         EXPECT_DOUBLE_EQ(Leading_Number(t), Leading_Plain_Number(t)) << c.text;
+    }
+}
+
+// The rules that read the whole text agree on commas: what one takes as
+// grouping the other takes, and neither reads a stray comma.
+TEST(TypedAmountRules, TheWholeTextRulesTakeTheSameCommas) {
+    for (const Case& c : kCases) {
+        const QString t = QString::fromLatin1(c.text);
+        if (!t.contains(QLatin1Char(','))) continue;
+        EXPECT_EQ(orv::ui::grid::Parse_Number(t), ParsePaise(t).has_value()) << c.text;
     }
 }
 
