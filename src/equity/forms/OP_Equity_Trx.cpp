@@ -252,7 +252,7 @@ void OP_Equity_Trx::Write(orv::db::Connection& c) {
         lot.contractDate = orv::equity::Cell_Date(g, r, C_Contract);
         lot.billDate = orv::equity::Cell_Date(g, r, C_BillDate);
         // Validate_Lots took each of these as a plain number.
-        const auto figure = [&](int c) { return orv::money::ParseFigureOrZero(g.TextMatrix(r, c)).value_or(orv::money::Figure{}).Value(); };
+        const auto figure = [&](int c) { return orv::money::FigureValue(g.TextMatrix(r, c)); };
         lot.qty = figure(C_Shares);
         lot.rate = figure(C_Rate);
         if (!g.TextMatrix(r, C_OrgRate).trimmed().isEmpty()) lot.orgPurRate = figure(C_OrgRate);

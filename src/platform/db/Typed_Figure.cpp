@@ -89,6 +89,8 @@ std::optional<Figure> ParseFigureOrZero(const QString& text) {
     return ParseFigure(text);
 }
 
+double FigureValue(const QString& text) { return ParseFigureOrZero(text).value_or(Figure{}).Value(); }
+
 std::optional<qint64> ProductPaise(const Figure& a, const Figure& b) {
     return Scaled_Paise(static_cast<Wide>(a.digits) * b.digits, 2 - a.scale - b.scale);
 }
