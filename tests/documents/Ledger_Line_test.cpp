@@ -45,6 +45,10 @@ TEST(Ledger_Line, CellsGiveTypedValuesAndNameTheJunk) {
          Cells({{col::Amount, "5"}, {col::DrCr, "D"}, {col::AmountCr, "7"}}), A, 500, Side::Dr, 500, 0, {}},
         {"no side", Cells({{col::Amount, "5"}, {col::DrCr, "X"}}), A, 500, Side::None, 0, 0, {}},
         {"junk amount", Cells({{col::Amount, "abc"}, {col::DrCr, "D"}}), A, 0, Side::Dr, 0, 0, {col::Amount}},
+        // shares and a rate are plain numbers: grouped is read, an exponent or junk is named
+        {"grouped shares", Cells({{col::Shares, "1,000"}, {col::Rate, "12.3456"}}), A, 0, Side::None, 0, 0, {}},
+        {"figures with an exponent or junk", Cells({{col::Shares, "1e3"}, {col::Rate, "2x5"}}), A, 0, Side::None, 0, 0,
+         {col::Shares, col::Rate}},
     };
     for (const auto& c : cases) {
         const Ledger_Line l = From_Cells(c.cells, c.layout);

@@ -36,6 +36,11 @@ TEST(BrokerageSlabChecks, FirstMissingValueThenFirstDuplicate) {
          {"Select To Value for Row 3", "Duplicate Entry Found Row = 1 and Row = 3"}},
         // From compares as text
         {{Row("Buy", "SLR", "1"), Row("Buy", "SLR", "1.00")}, 3, true, {}},
+        // a figure that is no plain number is never stored as its leading digits
+        {{Row("Buy", "SLR", "1", "100", "2x5")}, 3, true, {"Enter Numeric Value for Row 2"}},
+        {{Row("Buy", "SLR", "1"), Row("Sale", "SLR", "1e3")}, 3, true, {"Enter Numeric Value for Row 3"}},
+        {{Row("Buy", "SLR", "1", "5,00")}, 3, true, {"Enter Numeric Value for Row 2"}},
+        {{Row("Buy", "SLR", "1", "1,00,000", "1", "1,000")}, 3, true, {}},
     };
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Validate_Slabs(cases[i].rows, cases[i].set, cases[i].percent), cases[i].messages) << "case " << i;

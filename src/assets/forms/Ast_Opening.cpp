@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/core/Asset_Register.h"
 #include "assets/core/Opening_Assets.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -188,13 +189,14 @@ bool Ast_Opening::eventFilter(QObject* watched, QEvent* event) {
 void Ast_Opening::Amount_Validate(QLineEdit* box, const QString& format, bool& cancel) {
     const QString text = box->text().trimmed();
     if (text.isEmpty()) return;
-    double v = 0;
-    if (!grid::Parse_Number(text, &v)) {
+    // A plain number only: an exponent ("1e3") is no quantity or cost.
+    const std::optional<orv::money::Figure> v = orv::money::ParseFigure(text);
+    if (!v) {
         MsgBox(QStringLiteral("Enter Numeric Values"));
         cancel = true;
         return;
     }
-    box->setText(grid::Format_Value(QString::number(v, 'f', 2), format));
+    box->setText(grid::Format_Value(QString::number(v->Value(), 'f', 2), format));
 }
 
 void Ast_Opening::Compute_WDV() {
@@ -425,10 +427,9 @@ orv::assets::Opening_Asset Ast_Opening::Asset_Shown() {
         if (a.id == 0) throw Refusal(QStringLiteral("Select Asset Code"));
     }
     const auto hundredths = [](const QLineEdit* box) -> std::optional<qint64> {
-        double v = 0;
-        if (box->text().trimmed().isEmpty()) return 0;
-        if (!grid::Parse_Number(box->text(), &v)) return std::nullopt;
-        return orv::money::ToPaise(v);
+        const std::optional<orv::money::Figure> v = orv::money::ParseFigureOrZero(box->text());
+        if (!v) return std::nullopt;
+        return orv::money::ToPaise(v->Value());
     };
     const auto qty = hundredths(txtQuantity), cost = hundredths(txtAssetCost), accum = hundredths(txtAccumDeprn);
     if (!qty || !cost || !accum) throw Refusal(QStringLiteral("Enter Numeric Values"));

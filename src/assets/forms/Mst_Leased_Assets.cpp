@@ -9,6 +9,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "app/Text_Reports.h"
 #include "assets/reports/Lease_Sheet.h"
+#include "platform/db/File_Numbers.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -489,6 +490,11 @@ void Mst_Leased_Assets::Validate_Lease() {
     };
     for (const Check& c : checks)
         if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message), vbInformation).Focus(c.focus);
+    // The terms are whole numbers as typed: "12x" or "1e3" instalments would
+    // be kept (and the total worked out) as their leading digits.
+    for (QLineEdit* box : {Txt_Pay_Freq, Txt_Due_Day, Txt_No_Of_Inst})
+        if (!orv::file_numbers::Whole(box->text(), 3))
+            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(box);
     // The terms of a stored lease were checked when it was first saved.
     if (saved_) return;
     const QString refusal = orv::assets::Check_Lease_Terms(Leading_Int(Txt_Pay_Freq), Leading_Int(Txt_Due_Day),

@@ -3,6 +3,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Segments.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
@@ -40,11 +41,13 @@ struct Cell_Reader {
         unreadable << c;
         return orv::money::LeadingPaise(t).value_or(0);
     }
+    // A figure (shares, a rate, kilometres): the whole text as a plain
+    // number, as the cell took it; an exponent or trailing junk is noted
+    // (and read as its leading number for a caller that goes on).
     std::optional<double> Number(int c) const {
         const QString t = Text(c).trimmed();
         if (t.isEmpty()) return std::nullopt;
-        double v = 0;
-        if (orv::ui::grid::Parse_Number(t, &v)) return v;
+        if (const auto f = orv::money::ParseFigure(t)) return f->Value();
         unreadable << c;
         return orv::ui::grid::Leading_Number(t);
     }

@@ -8,6 +8,7 @@
 #include "app/Periods.h"
 #include "app/Segments.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -83,11 +84,9 @@ QString First_Value(const QString& sql, const QVariantList& values) {
     return rs.RecordCount() > 0 ? rs["FOUND"].Str() : QString();
 }
 
-bool Is_Number(const QString& text) {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
+// Kilometres, quantities and averages are kept as typed: a plain number
+// only, never an exponent ("1e3") or "inf".
+bool Is_Number(const QString& text) { return orv::money::ParseFigure(text).has_value(); }
 
 // The component's cells of the line: its eight texts from CompConfig on,
 // then its four dates.

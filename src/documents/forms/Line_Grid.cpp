@@ -15,6 +15,7 @@
 #include "documents/forms/Line_Tax.h"
 #include "parties/forms/Fpartyos.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -607,6 +608,20 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
     }
 }
 
+std::optional<qint64> Line_Grid::Shares_Times_Rate(int row, int c, const QString& text) const {
+    // The amount a line's shares and rate come to is kept: each is read as
+    // strictly as an amount, never by its leading digits ("2x5" is not 2,
+    // "1e3" not 1000), and their product must fit the amount columns.
+    if (!orv::money::ParseFigureOrZero(text)) {
+        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+        return std::nullopt;
+    }
+    const QString other = grid_.TextMatrix(row, c == col::Rate ? col::Shares : col::Rate);
+    const std::optional<qint64> amount = orv::money::TypedProductPaise(text, other);
+    if (!amount) MsgBox(orv::money::Too_Wide_Text(QStringLiteral("No.Of Shares times Rate")), vbInformation);
+    return amount;
+}
+
 void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args& a) {
     auto& g = grid_;
     const QString text = g.EditText();
@@ -691,12 +706,17 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         else if (text == QLatin1String("Sell")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
         break;
     case col::ContractDate: Validate_Contract_Date(row, cancel, a.company); break;
-    case col::Rate:
-        if (g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
-            const double amount = Leading_Plain_Number(text) * g.ValueMatrix(row, col::Shares);
-            g.SetTextMatrix(row, Is_DrCr_Layout() ? col::AmountDr : col::Amount, Number_Text(amount));
+    case col::Shares:
+    case col::Rate: {
+        const std::optional<qint64> amount = Shares_Times_Rate(row, c, text);
+        if (!amount) {
+            cancel = true;
+            break;
         }
+        if (c == col::Rate && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase"))
+            g.SetTextMatrix(row, Is_DrCr_Layout() ? col::AmountDr : col::Amount, orv::money::PlainPaiseText(*amount));
         break;
+    }
     case col::Amount:
     case col::AmountDr:
     case col::AmountCr:
@@ -709,8 +729,12 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             break;
         }
         // With no shares there is no rate to derive; the amount stands.
-        if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase") && g.ValueMatrix(row, col::Shares) != 0)
-            g.SetTextMatrix(row, col::Rate, Number_Text(Leading_Plain_Number(text) / g.ValueMatrix(row, col::Shares)));
+        if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
+            const auto shares = orv::money::ParseFigureOrZero(g.TextMatrix(row, col::Shares));
+            if (shares && shares->digits != 0)
+                g.SetTextMatrix(row, col::Rate,
+                                Number_Text(orv::money::FromPaise(orv::money::ParsePaise(text).value_or(0)) / shares->Value()));
+        }
         break;
     default: break;
     }

@@ -7,6 +7,8 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
 #include "documents/core/Line_Rules.h"
+#include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -68,7 +70,9 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         return;
     case col::Shares: {
         if (!sell) return;
-        const double qty = Leading_Plain_Number(text);
+        // The cell's own rule took the text as a plain number ("1,000"
+        // among them): it is read whole, never by its leading digits.
+        const double qty = orv::money::FigureValue(text);
         if (qty > g.ValueMatrix(row, col::BalanceQty)) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
@@ -100,7 +104,8 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             cost += part * rs[QStringLiteral("ET_RATE")].Dbl();
             remaining -= part;
         }
-        g.SetTextMatrix(row, col::Amount, Number_Text(cost));
+        // The cell holds an amount: to the paisa, as the save reads it.
+        g.SetTextMatrix(row, col::Amount, orv::money::PlainPaiseText(orv::money::ToPaise(cost)));
         return;
     }
     case col::ContractDate:

@@ -9,6 +9,7 @@
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -80,7 +81,13 @@ QVariant Stored(const QString& text, Kind kind) {
     switch (kind) {
     case Kind::Text: return text.isEmpty() ? QVariant() : QVariant(text);
     case Kind::Trimmed: return t.isEmpty() ? QVariant() : QVariant(t);
-    case Kind::Number: return t.isEmpty() ? QVariant() : QVariant(orv::ui::grid::Leading_Number(t));
+    case Kind::Number: {
+        if (t.isEmpty()) return QVariant();
+        // The whole text as a plain number, never its leading digits.
+        const std::optional<orv::money::Figure> f = orv::money::ParseFigure(t);
+        if (!f) throw orv::db::Refusal(QStringLiteral("Error : %1 is no number").arg(t));
+        return f->Value();
+    }
     case Kind::Date: {
         if (t.isEmpty()) return QVariant();
         const QVariant d = Date_Cell_Value(t);

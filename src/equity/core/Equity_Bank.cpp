@@ -109,7 +109,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
         const QVariant amount = orv::money::DbAmount(l.amount);
         const QString side = orv::entry::Side_Letter(l.side);
         const QDate contract = l.equity.contractDate;
-        orv::vouchers::Refuse_Junk(l, {lc::ContractDate, lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
+        orv::vouchers::Refuse_Junk(l, {lc::ContractDate, lc::Shares, lc::Rate, lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         orv::entry::Fill_Row(l, r);
         orv::entry::Fill_Equity(l, r);

@@ -85,8 +85,10 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
     h.amend = false;
     h.jvTrx = 0;
     h.newLineExtra = [](const orv::entry::Ledger_Line& l, orv::db::Row& r) {
-        // A contract date that names no date fails the save.
-        if (l.Unreadable(col::ContractDate)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
+        // A contract date that names no date, or shares or a rate that are
+        // no plain number, fail the save.
+        for (int c : {col::ContractDate, col::Shares, col::Rate})
+            if (l.Unreadable(c)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
         const auto& e = l.equity;
         const QDate contract = e.contractDate;
         const QString party = l.partyCode;

@@ -25,6 +25,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -60,12 +61,13 @@ QString Two(double v) { return QString::number(v, 'f', 2); }
 QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
 
 // A row of the grid as the save takes it, converted here at the grid's
-// edge: the typed line, with the bill's own reading of its figures (the
-// amount, rate times shares, may run past the paisa: the line books it
-// rounded; the tax figures as their leading numbers).
+// edge: the typed line, with the bill's own reading of its figures (the tax
+// figures as their leading numbers). The amount, the shares and the rate
+// are read as their cells took them: one that is not a plain number is
+// refused, never booked by its leading digits.
 Bill_Line Bill_Line_Of(const QStringList& cells) {
     const orv::vouchers::Line l = orv::entry::From_Cells(cells, orv::entry::Amount_Layout::Amount);
-    orv::vouchers::Refuse_Junk(l, {col::ContractDate});
+    orv::vouchers::Refuse_Junk(l, {col::ContractDate, col::Amount, col::Shares, col::Rate});
     Bill_Line b;
     b.srNo = l.srNo;
     b.glCode = l.glCode;
@@ -75,7 +77,7 @@ Bill_Line Bill_Line_Of(const QStringList& cells) {
     b.particulars = l.particulars;
     b.side = l.equity.trade;
     b.inventory = l.gl.inventory == QLatin1String("Y");
-    b.amountPaise = orv::money::ToPaise(Leading_Number(cells.value(col::Amount)));
+    b.amountPaise = l.amount;
     b.dealType = l.gl.formType;
     b.marginType = l.equity.marginType;
     b.securityId = l.security ? QString::number(*l.security) : QString();
@@ -310,9 +312,11 @@ void Ent_EPV::Build() {
     On(VSFEquity, &VSFlexGrid::AfterEdit, this, [this](int row, int c) {
         if ((c == col::Shares || c == col::Rate) && VSFEquity->TextMatrix(row, col::TaxType).isEmpty() &&
             VSFEquity->TextMatrix(row, col::PurchaseSell) != QLatin1String("Sell")) {
-            VSFEquity->SetTextMatrix(row, col::Amount,
-                                     orv::ui::grid::Number_Text(VSFEquity->ValueMatrix(row, col::Rate) *
-                                                                VSFEquity->ValueMatrix(row, col::Shares)));
+            // Both cells were read strictly when they were left; the amount
+            // is their exact product, rounded once to the paisa.
+            const std::optional<qint64> amount = orv::money::TypedProductPaise(VSFEquity->TextMatrix(row, col::Rate),
+                                                                               VSFEquity->TextMatrix(row, col::Shares));
+            VSFEquity->SetTextMatrix(row, col::Amount, amount ? orv::money::PlainPaiseText(*amount) : QString());
             lines_->Update_Grid_Totals(row, col::Amount, QString(), 0);
             Show_Totals();
         }

@@ -20,6 +20,7 @@
 #include "equity/core/Equity_Jv.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -166,9 +167,11 @@ void Ent_JV_Equity::Wire_Grid() {
         // A purchase costs its shares at its rate.
         if ((c == col::Shares || c == col::Rate) && T(col::InventoryFlag) == QLatin1String("Y") &&
             T(col::PurchaseSell) == QLatin1String("Purchase")) {
-            VSFTran->SetTextMatrix(row, col::AmountDr,
-                                   Paise_Text(orv::money::ToPaise(VSFTran->ValueMatrix(row, col::Rate) *
-                                                                  VSFTran->ValueMatrix(row, col::Shares))));
+            // Both cells were read strictly when they were left: their
+            // exact product, rounded once to the paisa.
+            const std::optional<qint64> amount = orv::money::TypedProductPaise(VSFTran->TextMatrix(row, col::Rate),
+                                                                               VSFTran->TextMatrix(row, col::Shares));
+            VSFTran->SetTextMatrix(row, col::AmountDr, amount ? Paise_Text(*amount) : QString());
             VSFTran->SetTextMatrix(row, col::AmountCr, QString());
         }
         if (c == col::Shares || c == col::Rate || c == col::AmountDr || c == col::AmountCr) {

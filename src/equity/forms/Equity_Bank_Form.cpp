@@ -23,6 +23,7 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -260,13 +261,15 @@ void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
     if (row < 1 || row >= VSFTran->Rows()) return;
     if (c != col::Shares && c != col::Rate && c != col::Amount) return;
     if (!VSFTran->TextMatrix(row, col::TaxType).isEmpty()) return;
-    // Shares times rate, booked to the paisa (the rate keeps its four
-    // decimals on the line).
-    const double amount = c == col::Amount ? VSFTran->ValueMatrix(row, col::Amount)
-                                           : VSFTran->ValueMatrix(row, col::Rate) * VSFTran->ValueMatrix(row, col::Shares);
-    if (c == col::Amount && VSFTran->TextMatrix(row, col::Amount).trimmed().isEmpty()) return;
-    VSFTran->SetTextMatrix(row, col::Amount,
-                           orv::ui::grid::Number_Text(orv::money::FromPaise(orv::money::ToPaise(amount))));
+    // Shares times rate, booked to the paisa on their exact product (the
+    // rate keeps its four decimals on the line); both cells were read
+    // strictly when they were left, and a typed amount by its own rule.
+    const QString typed = VSFTran->TextMatrix(row, col::Amount);
+    if (c == col::Amount && typed.trimmed().isEmpty()) return;
+    const std::optional<qint64> amount =
+        c == col::Amount ? orv::money::ParsePaise(typed)
+                         : orv::money::TypedProductPaise(VSFTran->TextMatrix(row, col::Rate), VSFTran->TextMatrix(row, col::Shares));
+    VSFTran->SetTextMatrix(row, col::Amount, amount ? orv::money::PlainPaiseText(*amount) : QString());
     lines_->Update_Grid_Totals(row, col::Amount, QString(), 0);
     Show_Net();
 }

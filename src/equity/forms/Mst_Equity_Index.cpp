@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Masters.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
@@ -147,7 +148,10 @@ void Mst_Equity_Index::Validate_Index() {
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_Year).trimmed().isEmpty()) continue;
         any = true;
-        if (grid::Leading_Number(g.TextMatrix(r, C_Index)) <= 0) {
+        // The key filter lets only digits and a point in, but a pasted text
+        // is read whole as well: never by its leading digits.
+        const auto index = orv::money::ParseFigure(g.TextMatrix(r, C_Index));
+        if (!index || index->digits <= 0) {
             g.Select(r, C_Index);
             throw orv::db::Refusal(QStringLiteral("Enter the Index "), vbCritical, QStringLiteral("Enter Index")).Focus(vsList);
         }
@@ -162,7 +166,7 @@ std::vector<orv::equity::Index_Year> Mst_Equity_Index::Index_Years() const {
     for (int r = 1; r < g.Rows(); ++r) {
         const QString year = g.TextMatrix(r, C_Year).trimmed();
         if (year.isEmpty()) continue;
-        years.push_back({year.toInt(), grid::Leading_Number(g.TextMatrix(r, C_Index))});
+        years.push_back({year.toInt(), orv::money::FigureValue(g.TextMatrix(r, C_Index))});
     }
     return years;
 }

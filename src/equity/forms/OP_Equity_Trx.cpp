@@ -9,6 +9,7 @@
 #include "equity/forms/Opening_Lot_Grid.h"
 #include "equity/reports/Opening_Lot_Listing.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -175,7 +176,11 @@ void OP_Equity_Trx::Grid_ValidateEdit(int row, int col, bool& cancel) {
     case C_BillDate:
         if (!Is_Empty_Date(text) && !grid::Parse_Date(text)) refuse(QStringLiteral("Invalid Date"));
         break;
-    default: break;
+    default: {
+        const QString refusal = orv::equity::lot_grid::Figure_Refusal(g, row, col, text);
+        if (!refusal.isEmpty()) refuse(refusal);
+        break;
+    }
     }
 }
 
@@ -193,12 +198,16 @@ void OP_Equity_Trx::Validate_Lots() {
             if (g.TextMatrix(r, C_Vallan).trimmed().isEmpty()) return fail("Enter Vallan No");
             if (g.TextMatrix(r, C_PurSell).trimmed().isEmpty()) return fail("Select Purchase or Sell");
         }
-        double shares = 0;
-        if (!grid::Parse_Number(g.TextMatrix(r, C_Shares), &shares) || shares <= 0) return fail("Enter No. of Shares");
-        double rate = 0;
-        if (!grid::Parse_Number(g.TextMatrix(r, C_Rate), &rate) || rate < 0) return fail("Enter Rate");
+        // Each figure as a plain number, never its leading digits: what is
+        // written is what was typed.
+        const auto shares = orv::money::ParseFigure(g.TextMatrix(r, C_Shares));
+        if (!shares || shares->digits <= 0) return fail("Enter No. of Shares");
+        const auto rate = orv::money::ParseFigure(g.TextMatrix(r, C_Rate));
+        if (!rate || rate->digits < 0) return fail("Enter Rate");
         const QString org = g.TextMatrix(r, C_OrgRate).trimmed();
-        if (!org.isEmpty() && (!grid::Parse_Number(org, &rate) || rate < 0)) return fail("Enter Original Buy Rate");
+        const auto orgRate = orv::money::ParseFigure(org);
+        if (!org.isEmpty() && (!orgRate || orgRate->digits < 0)) return fail("Enter Original Buy Rate");
+        if (!orv::money::ParsePaise(g.TextMatrix(r, C_Amount))) return fail("Enter Amount");
     }
 }
 
@@ -242,10 +251,12 @@ void OP_Equity_Trx::Write(orv::db::Connection& c) {
         lot.billNo = g.TextMatrix(r, C_BillNo);
         lot.contractDate = orv::equity::Cell_Date(g, r, C_Contract);
         lot.billDate = orv::equity::Cell_Date(g, r, C_BillDate);
-        lot.qty = g.ValueMatrix(r, C_Shares);
-        lot.rate = g.ValueMatrix(r, C_Rate);
-        if (!g.TextMatrix(r, C_OrgRate).trimmed().isEmpty()) lot.orgPurRate = g.ValueMatrix(r, C_OrgRate);
-        lot.amountPaise = orv::money::ToPaise(g.ValueMatrix(r, C_Amount));
+        // Validate_Lots took each of these as a plain number.
+        const auto figure = [&](int c) { return orv::money::FigureValue(g.TextMatrix(r, c)); };
+        lot.qty = figure(C_Shares);
+        lot.rate = figure(C_Rate);
+        if (!g.TextMatrix(r, C_OrgRate).trimmed().isEmpty()) lot.orgPurRate = figure(C_OrgRate);
+        lot.amountPaise = orv::money::ParsePaise(g.TextMatrix(r, C_Amount)).value_or(0);
         written_.push_back(lot);
         writtenRows_.push_back(r);
     }

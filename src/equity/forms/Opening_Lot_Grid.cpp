@@ -2,7 +2,9 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -157,18 +159,42 @@ void Grow_At_Bottom(VSFlexGrid& g) {
     if (row < g.Rows()) g.SetRow(row);
 }
 
+namespace {
+// Shares times a rate cell, to the paisa on the exact product (the cells were
+// read strictly when they were left); empty when either is no figure.
+QString Product_Text(const VSFlexGrid& g, int row, int rateCol) {
+    const auto paise = orv::money::TypedProductPaise(g.TextMatrix(row, C_Shares), g.TextMatrix(row, rateCol));
+    return paise ? orv::money::PlainPaiseText(*paise) : QString();
+}
+} // namespace
+
+QString Figure_Refusal(const VSFlexGrid& g, int row, int col, const QString& text) {
+    if (col == C_Amount || col == C_OrgAmount)
+        return text.trimmed().isEmpty() || orv::money::ParsePaise(text) ? QString() : QStringLiteral("Enter Numeric Value");
+    if (col != C_Shares && col != C_Rate && col != C_OrgRate) return QString();
+    if (!orv::money::ParseFigureOrZero(text)) return QStringLiteral("Enter Numeric Value");
+    // The amounts worked out from the cell must fit the amount columns.
+    const QString shares = col == C_Shares ? text : g.TextMatrix(row, C_Shares);
+    for (int rateCol : {C_Rate, C_OrgRate}) {
+        const QString rate = col == rateCol ? text : g.TextMatrix(row, rateCol);
+        if (col == C_Shares || col == rateCol)
+            if (!orv::money::TypedProductPaise(shares, rate))
+                return orv::money::Too_Wide_Text(QStringLiteral("No. of Shares times ") + g.TextMatrix(0, rateCol));
+    }
+    return QString();
+}
+
 void After_Edit(VSFlexGrid& g, int row, int col) {
     const double shares = g.ValueMatrix(row, C_Shares);
     switch (col) {
     case C_Shares:
     case C_Rate:
-        g.SetTextMatrix(row, C_Amount, grid::Number_Text(shares * g.ValueMatrix(row, C_Rate)));
-        g.SetTextMatrix(row, C_OrgAmount, grid::Number_Text(shares * g.ValueMatrix(row, C_OrgRate)));
+        g.SetTextMatrix(row, C_Amount, Product_Text(g, row, C_Rate));
+        g.SetTextMatrix(row, C_OrgAmount, Product_Text(g, row, C_OrgRate));
         break;
     case C_OrgRate:
-        g.SetTextMatrix(row, C_OrgAmount, g.TextMatrix(row, C_OrgRate).trimmed().isEmpty()
-                                              ? QString()
-                                              : grid::Number_Text(shares * g.ValueMatrix(row, C_OrgRate)));
+        g.SetTextMatrix(row, C_OrgAmount,
+                        g.TextMatrix(row, C_OrgRate).trimmed().isEmpty() ? QString() : Product_Text(g, row, C_OrgRate));
         break;
     case C_OrgAmount:
         g.SetTextMatrix(row, C_OrgRate,

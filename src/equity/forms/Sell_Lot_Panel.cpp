@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -78,7 +79,15 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
         if (c != lot::Sold) return;
         const QString text = VSF_Eqt_Sell->EditText().trimmed();
         if (text.isEmpty()) return;
-        const double qty = Leading_Number(text);
+        // The quantity taken from the lot is booked: a plain number only,
+        // never the leading digits of "2x5" or an exponent.
+        const std::optional<orv::money::Figure> figure = orv::money::ParseFigure(text);
+        if (!figure) {
+            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+            cancel = true;
+            return;
+        }
+        const double qty = figure->Value();
         if (Share_Units(qty) > Share_Units(VSF_Eqt_Sell->ValueMatrix(row, lot::BalQty))) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
@@ -246,9 +255,13 @@ void Sell_Lot_Panel::Amount_Left() {
 void Sell_Lot_Panel::Rate_Left() {
     const double rate = std::round(Leading_Number(Txt_Sell_Rate->text()) * 10000) / 10000;
     if (rate != sellRate_) {
-        const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), lot::Sold);
-        Txt_Sell_Amt->setText(Two(qty * rate));
-        sellAmount_ = orv::money::ToPaise(qty * rate);
+        // The proceeds are the exact product of the quantity and the rate as
+        // typed; a rate that is no plain number (OK refuses it) or a product
+        // too wide for an amount gives no proceeds to book.
+        const auto proceeds = orv::money::TypedProductPaise(VSF_Eqt_Sell->TextMatrix(Total_Row(), lot::Sold),
+                                                            Txt_Sell_Rate->text());
+        Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
+        sellAmount_ = proceeds.value_or(0);
     }
     sellRate_ = rate;
 }
@@ -262,8 +275,10 @@ void Sell_Lot_Panel::Ok_Click() {
             choice.lots.push_back({static_cast<qint64>(p.ValueMatrix(r, lot::TrxId)), p.ValueMatrix(r, lot::Sold),
                                    orv::money::ToPaise(p.ValueMatrix(r, lot::Cost))});
     const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
-    bool rateOk = false;
-    const double rate = rateText.toDouble(&rateOk);
+    // The rate goes on the bill's line as typed: a plain number only.
+    const std::optional<orv::money::Figure> rateFigure = orv::money::ParseFigure(rateText);
+    const bool rateOk = rateFigure.has_value();
+    const double rate = rateOk ? rateFigure->Value() : 0;
     const std::optional<qint64> proceeds = orv::money::ParsePaise(amountText);
     using orv::db::Refusal;
     if (!choice.lots.empty()) {

@@ -7,6 +7,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Equity_Form_Kit.h"
 #include "equity/forms/Opening_Lot_Grid.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -63,6 +64,12 @@ Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
         if (Is_Total_Row(*VSF, row) || row > Last_Lot_Row(*VSF) || (col != C_OrgRate && col != C_OrgAmount))
             cancel = true;
     });
+    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) {
+        const QString refusal = orv::equity::lot_grid::Figure_Refusal(*VSF, r, c, VSF->EditText());
+        if (refusal.isEmpty()) return;
+        MsgBox(refusal, vbInformation);
+        cancel = true;
+    });
     On(VSF, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { After_Edit(*VSF, r, c); });
 }
 
@@ -86,9 +93,9 @@ std::vector<orv::equity::Original_Rate> Upd_Eq_OrgPur_Val::Changed_Rates() const
     for (int r = 1; r <= Last_Lot_Row(g); ++r) {
         if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) continue;
         orv::equity::Original_Rate rate{g.TextMatrix(r, C_TrxId).toLongLong(), std::nullopt};
-        double value = 0;
-        // An empty rate is no rate: the lot's own rate stands for it.
-        if (grid::Parse_Number(g.TextMatrix(r, C_OrgRate), &value)) rate.rate = value;
+        // An empty rate is no rate: the lot's own rate stands for it. The
+        // cell took nothing but a plain number.
+        if (const auto f = orv::money::ParseFigure(g.TextMatrix(r, C_OrgRate))) rate.rate = f->Value();
         rates.push_back(rate);
     }
     return rates;

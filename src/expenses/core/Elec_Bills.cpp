@@ -37,7 +37,9 @@ constexpr int Jv_Elec_Bill = 18;
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QString Dmy(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
-qint64 Units(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
+// The units boxes take only what ParsePaise reads ("1,250.5" among them),
+// so they are read by the same rule, never by their leading digits.
+qint64 Units(const QString& text) { return orv::money::ParsePaise(text.trimmed()).value_or(0); }
 
 // A saved bill is rewritten while it has no journal, even once cancelled on hold.
 const Held_Bill_Kind Kind{

@@ -3,6 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "documents/core/Ledger_Line.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -21,17 +22,19 @@ constexpr int Jv_Tel_Bill = 17;
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QString Dmy(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+// The readings and calls boxes take only what ParsePaise reads ("1,250"
+// among them): they are read by the same rule, never by their leading digits.
 QVariant Leading(const QString& text) {
-    return orv::money::FromPaise(orv::money::LeadingPaise(text.trimmed()).value_or(0));
+    return orv::money::FromPaise(orv::money::ParsePaise(text.trimmed()).value_or(0));
 }
 // A rate as typed: empty is none, anything but a number is refused.
 QVariant Rate(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) throw Held_Bill_Refusal(QStringLiteral("Enter Numeric Value for GST %"));
-    return v;
+    // A plain number only: "1e3" is no percentage.
+    const std::optional<orv::money::Figure> v = orv::money::ParseFigure(t);
+    if (!v) throw Held_Bill_Refusal(QStringLiteral("Enter Numeric Value for GST %"));
+    return v->Value();
 }
 
 const Held_Bill_Kind Kind{

@@ -290,7 +290,7 @@ void Elec_Bills::Declare_Save() {
         for (const auto& ch : checks)
             if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), vbInformation).Focus(ch.focus);
         // Only a bill of no amount is asked about.
-        save_.question = orv::money::LeadingPaise(Txt_Bill_Amt->text()).value_or(0) == 0
+        save_.question = orv::money::ParsePaise(Txt_Bill_Amt->text()).value_or(0) == 0
                              ? QStringLiteral("Would You Like To Save Bill With Zero Amount")
                              : QString();
     };
@@ -304,7 +304,7 @@ void Elec_Bills::Declare_Save() {
 
 orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     orv::expenses::Elec_Bill b;
-    b.netPaise = orv::money::LeadingPaise(Txt_Bill_Amt->text()).value_or(0);
+    b.netPaise = orv::money::ParsePaise(Txt_Bill_Amt->text()).value_or(0);
     b.id = saved_ ? billId_ : 0;
     b.meterId = Tag(Txt_Meter_No).toLongLong();
     b.meterNo = Txt_Meter_No->text();
@@ -318,8 +318,8 @@ orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     b.dueDate = DTP_Due_Date->Value();
     b.kwhUnits = Txt_KWH->text();
     b.rkvahUnits = Txt_RKVAH->text();
-    b.arrearsPaise = orv::money::LeadingPaise(Txt_Arrears->text()).value_or(0);
-    b.latePaise = orv::money::LeadingPaise(Txt_Late_Amount->text()).value_or(0);
+    b.arrearsPaise = orv::money::ParsePaise(Txt_Arrears->text()).value_or(0);
+    b.latePaise = orv::money::ParsePaise(Txt_Late_Amount->text()).value_or(0);
     b.payTo = Txt_PayTo->text();
     b.inwardNo = Txt_inward->text().toLongLong();
     for (int i = 0; i < Elec_Charge_Count; ++i)
@@ -391,7 +391,7 @@ void Elec_Bills::cmd_Print_Click() {
     const QLocale l = QLocale::c();
     const auto dmy = [&l](DTPicker* d) { return l.toString(d->Value(), QStringLiteral("dd-MMM-yyyy")); };
     const auto amount = [](QLineEdit* box) {
-        return orv::expenses::Elec_Amount(orv::money::LeadingPaise(box->text()).value_or(0));
+        return orv::expenses::Elec_Amount(orv::money::ParsePaise(box->text()).value_or(0));
     };
     orv::expenses::Elec_Bill_Sheet sheet;
     sheet.fields = {{"Meter No", Txt_Meter_No->text()},

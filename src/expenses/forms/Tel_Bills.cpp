@@ -52,8 +52,9 @@ QDate Cell_Date(const QString& text) {
     if (t.isEmpty() || t == QLatin1String("__-___-____")) return {};
     return QLocale::c().toDate(t, Date_Format);
 }
-// The value a box or cell begins with; 0 for none.
-qint64 Leading(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
+// The value of a box or cell, 0 for none: its boxes take only what
+// ParsePaise reads, so they are read by that rule ("1,250" is 1250, not 1).
+qint64 Leading(const QString& text) { return orv::money::ParsePaise(text.trimmed()).value_or(0); }
 QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 void Clear_Box(QLineEdit* b) {
     b->clear();

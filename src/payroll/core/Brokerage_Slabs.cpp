@@ -1,5 +1,6 @@
 #include "payroll/core/Brokerage_Slabs.h"
 
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -20,7 +21,8 @@ QString Table_Or_Fail(int set) {
     return table;
 }
 
-double Amount(const QString& text) { return orv::money::Round2(orv::ui::grid::Leading_Number(text)); }
+// Validate_Slabs took each cell as a plain number (empty is 0).
+double Amount(const QString& text) { return orv::money::Round2(orv::money::FigureValue(text)); }
 
 } // namespace
 
@@ -43,6 +45,10 @@ QStringList Validate_Slabs(const std::vector<Slab_Row>& rows, int set, bool perc
         else if (r.to.isEmpty()) missing = "Select To Value for Row ";
         else if (r.percent.isEmpty() && percentBasis) missing = "Select Brokerage % for Row ";
         else if (r.maxBrokerage.isEmpty()) missing = "Select Max Brokerage for Row ";
+        // A figure that is no plain number would be stored as its leading
+        // digits ("2x5" as 2, "1e3" as 1000): it is refused.
+        for (const QString* figure : {&r.from, &r.to, &r.percent, &r.maxBrokerage})
+            if (!missing && !orv::money::ParseFigureOrZero(*figure)) missing = "Enter Numeric Value for Row ";
         if (missing) {
             // Rows are named as the grid counts them, the heading being row 1.
             messages << QLatin1String(missing) + QString::number(i + 2);
@@ -105,7 +111,7 @@ void Save_Slabs(orv::db::Connection& c, int set, const QString& party, const std
                   {"SH_SLR_FLG", r.slr.left(1)},
                   {"SH_FROM_VALUE", Amount(r.from)},
                   {"SH_TO_VALUE", Amount(r.to)},
-                  {"SH_BROK_PER", orv::ui::grid::Leading_Number(r.percent)},
+                  {"SH_BROK_PER", orv::money::FigureValue(r.percent)},
                   {"SH_MAX_BROK", Amount(r.maxBrokerage)},
                   {"SH_BASIS", basis}})
             .Insert(c);

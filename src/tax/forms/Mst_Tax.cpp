@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -182,7 +183,12 @@ void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
         break;
     }
     case C_Rate:
-        if (grid::Leading_Number(text) > 100) {
+        // The rate works out every tax amount of its code: a plain number
+        // only, never the leading digits of "2x5" or an exponent.
+        if (!text.trimmed().isEmpty() && !orv::money::ParseFigure(text)) {
+            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+            cancel = true;
+        } else if (orv::money::FigureValue(text) > 100) {
             MsgBox(QStringLiteral("Rate should be less than or equal to 100"), vbInformation);
             cancel = true;
         }
@@ -277,7 +283,7 @@ void Mst_Tax::Write(orv::db::Connection& c) {
         orv::db::Row line(QStringLiteral("ZB_TAXMST"));
         line.Set({{"XM_TAXDESC", g.TextMatrix(r, C_Desc)},
                   {"XM_GLCODE", g.TextMatrix(r, C_GL)},
-                  {"XM_RATE", grid::Leading_Number(g.TextMatrix(r, C_Rate))},
+                  {"XM_RATE", orv::money::FigureValue(g.TextMatrix(r, C_Rate))},
                   {"XM_FROM_DATE", Date_Cell_Value(g.TextMatrix(r, C_From))},
                   {"XM_TO_DATE", Date_Cell_Value(g.TextMatrix(r, C_To))},
                   {"XM_ACTIVE_YN", g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked ? QStringLiteral("Y")

@@ -2,6 +2,7 @@
 
 #include "tax/forms/Worksheet_Frame.h"
 
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Grid_Format.h"
 
@@ -66,13 +67,18 @@ STax_Template_old::STax_Template_old() {
 void STax_Template_old::Form_Load() { Center_Form(*this); }
 
 void STax_Template_old::Cmd_calculate_Click() {
-    const double rate = Leading_Plain_Number(Txt_Stax_Perc->text());
+    // The typed figures work out the payable a journal is made of: each is
+    // read whole, never by its leading digits ("2x5" is no 2 %).
+    for (QLineEdit* box : {Txt_Stax_Perc, Txt_RecvdStax, Txt_RecvdInc})
+        if (!orv::money::ParseFigureOrZero(box->text()))
+            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(box);
+    const double rate = orv::money::FigureValue(Txt_Stax_Perc->text());
     if (rate == 0) {
         throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
     }
     // Each step reads the two-decimal figure the step before it wrote.
-    Txt_DervInc->setText(Two_Decimals(Leading_Plain_Number(Txt_RecvdStax->text()) * 100 / rate));
-    Txt_BalInc->setText(Two_Decimals(Leading_Plain_Number(Txt_RecvdInc->text()) - Leading_Plain_Number(Txt_DervInc->text())));
+    Txt_DervInc->setText(Two_Decimals(orv::money::FigureValue(Txt_RecvdStax->text()) * 100 / rate));
+    Txt_BalInc->setText(Two_Decimals(orv::money::FigureValue(Txt_RecvdInc->text()) - Leading_Plain_Number(Txt_DervInc->text())));
     Txt_ReduceInc->setText(Two_Decimals(Leading_Plain_Number(Txt_BalInc->text()) * 100 / (rate + 100)));
     Txt_StaxPay->setText(Two_Decimals(rate * Leading_Plain_Number(Txt_ReduceInc->text()) / 100));
 }

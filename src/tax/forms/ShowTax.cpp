@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "tax/core/Tax_Amounts.h"
+#include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -76,8 +77,14 @@ ShowTax::ShowTax() {
     On(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     On(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     On_Validate(txtPerc, [this](bool&) { Compute_Amount(); });
-    On_Validate(txtTaxableAmt, [this](bool&) { Compute_Amount(); });
-    On_Validate(txtTaxAmt, [this](bool&) { Amount_Left(); });
+    On_Validate(txtTaxableAmt, [this](bool& cancel) {
+        Refuse_Non_Amount(*txtTaxableAmt, cancel);
+        Compute_Amount();
+    });
+    On_Validate(txtTaxAmt, [this](bool& cancel) {
+        Refuse_Non_Amount(*txtTaxAmt, cancel);
+        Amount_Left();
+    });
     On_Validate(txtTaxDrCr, [this](bool& cancel) { Side_Left(cancel); });
 
     Fresh_Start();
@@ -157,6 +164,15 @@ void ShowTax::show_tax(const QString& taxtype, double taxableamt, const QString&
     Show_Dialog();
 }
 
+// The taxable amount and the tax are amounts the line books: what is not
+// one (junk, an exponent, a third decimal) is refused as the amount cells
+// refuse it, never worked on by its leading digits.
+void ShowTax::Refuse_Non_Amount(const QLineEdit& box, bool& cancel) {
+    if (box.text().trimmed().isEmpty() || orv::money::ParsePaise(box.text())) return;
+    cancel = true;
+    throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
+}
+
 void ShowTax::Compute_Amount() {
     txtTaxAmt->setText(Tax_Figure_Text(Tax_Amount(txtTaxType->text(), txtPerc->text(), txtTaxableAmt->text())));
 }
@@ -204,7 +220,12 @@ void ShowTax::cmdOk_Click() {
     if (txtTaxCode->text().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Select Tax Code."), vbInformation).Focus(cmdTaxCode);
     }
-    Tax_Amt = grid::Leading_Number(txtTaxAmt->text());
+    const QString tax = txtTaxAmt->text().trimmed();
+    const std::optional<qint64> taxPaise = orv::money::ParsePaise(tax);
+    if (!tax.isEmpty() && !taxPaise) throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(txtTaxAmt);
+    if (!txtTaxableAmt->text().trimmed().isEmpty() && !orv::money::ParsePaise(txtTaxableAmt->text()))
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(txtTaxableAmt);
+    Tax_Amt = orv::money::FromPaise(taxPaise.value_or(0));
     Tax_DrCr = txtTaxDrCr->text();
     Tax_type = txtTaxType->text();
     tax_code = txtTaxCode->text();

@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// A figure typed into a box or a cell that is not itself an amount but feeds
+// one: a rate, a number of shares, a percentage, kilometres, units. It is
+// read as strictly as a typed amount (orv::money::ParsePaise) and kept as
+// the decimal it was written in, so that an amount worked out from it
+// (shares x rate) is rounded once, to the paisa, on the exact product.
+namespace orv::money {
+
+struct Figure {
+    qint64 digits = 0;  // the figure is digits x 10^-scale
+    int scale = 0;
+    // For a box or a cell to show; never for an amount that is kept.
+    double Value() const;
+    // Nothing when it is wider than kMaxPaise or has a third decimal.
+    std::optional<qint64> Exact_Paise() const;
+};
+
+// The whole text as a plain decimal: blanks around it, a sign, digits with
+// commas only where they group whole digits (Without_Grouping), at most one
+// point; never an exponent ("1e3"), a second point or anything after the
+// number ("2x5", "12 kg"). Nothing for anything else, for an empty text and
+// for a figure of more than eighteen significant digits.
+std::optional<Figure> ParseFigure(const QString& text);
+
+// The rule of a figure cell or box, which may be left empty: an empty (or
+// blank) text is 0, anything else is read by ParseFigure.
+std::optional<Figure> ParseFigureOrZero(const QString& text);
+
+// The value of a cell or box whose edits ParseFigureOrZero has already
+// taken (for a save to write as a number): 0 for an empty text, and for one
+// it would refuse.
+double FigureValue(const QString& text);
+
+// a x b in paise, rounded half away from zero once, on the exact product;
+// nothing when the product is wider than the amount columns (kMaxPaise).
+std::optional<qint64> ProductPaise(const Figure& a, const Figure& b);
+
+// The product of two typed figures in paise, each read by ParseFigureOrZero:
+// nothing when either is not a figure or the product is too wide.
+std::optional<qint64> TypedProductPaise(const QString& a, const QString& b);
+
+// The refusal of an amount worked out from typed figures that is wider than
+// the amount columns: "<what> is beyond the widest amount (9999999999999.99)".
+QString Too_Wide_Text(const QString& what);
+
+} // namespace orv::money
