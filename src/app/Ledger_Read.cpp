@@ -1,11 +1,15 @@
 #include "app/Ledger_Read.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
 
 namespace orv::ledger {
+
+using orv::money::Paise_Sql;
+using orv::money::Sum_Paise_Sql;
 
 namespace {
 
@@ -43,18 +47,18 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
 }
 
 // The columns every balance read names alike: the GL, its opening and its
-// movements (memo journals apart).
+// movements (memo journals apart), summed in whole paise.
 Gl_Balance Balance_Of(const orv::db::Recordset& rs) {
     Gl_Balance b;
     b.glCode = rs["GB_GLCODE"].Str();
     b.glDesc = rs["GM_GLDESC"].Str();
     b.accType = rs["GM_ACC_TYPE"].Str();
-    b.openingDr = rs["OPENING_DR"].Paise();
-    b.openingCr = rs["OPENING_CR"].Paise();
-    b.dr = rs["MOVED_DR"].Paise();
-    b.cr = rs["MOVED_CR"].Paise();
-    b.memoDr = rs["MEMO_DR"].Paise();
-    b.memoCr = rs["MEMO_CR"].Paise();
+    b.openingDr = rs["OPENING_DR"].Lng();
+    b.openingCr = rs["OPENING_CR"].Lng();
+    b.dr = rs["MOVED_DR"].Lng();
+    b.cr = rs["MOVED_CR"].Lng();
+    b.memoDr = rs["MEMO_DR"].Lng();
+    b.memoCr = rs["MEMO_CR"].Lng();
     return b;
 }
 
@@ -85,15 +89,18 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
                                     const Gl_Selection& gls) {
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
     orv::db::Recordset rs(c);
+    const auto sum = [&c](const char* amount) { return Sum_Paise_Sql(c, QLatin1String(amount)); };
     rs.Open(QStringLiteral(
                 "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D') AS POST_STYLE, GM_ACC_TYPE,"
-                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END) AS OPENING_DR,"
-                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END) AS OPENING_CR,"
-                " SUM(COALESCE(GB_PERIOD_DR, 0)) AS MOVED_DR, SUM(COALESCE(GB_PERIOD_CR, 0)) AS MOVED_CR,"
-                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END) AS MEMO_DR,"
-                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END) AS MEMO_CR,"
-                " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)) AS RANGE_MEMO_DR, SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) AS RANGE_MEMO_CR "
-                "FROM ZB_FIN_GLBALANCES") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
+                " %1 AS OPENING_DR, %2 AS OPENING_CR, %3 AS MOVED_DR, %4 AS MOVED_CR, %5 AS MEMO_DR, %6 AS MEMO_CR,"
+                " %7 AS RANGE_MEMO_DR, %8 AS RANGE_MEMO_CR FROM ZB_FIN_GLBALANCES")
+                    .arg(sum("CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END"),
+                         sum("CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END"),
+                         sum("COALESCE(GB_PERIOD_DR, 0)"), sum("COALESCE(GB_PERIOD_CR, 0)"),
+                         sum("CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END"),
+                         sum("CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END"),
+                         sum("COALESCE(GB_MEMO_PERIOD_DR, 0)"), sum("COALESCE(GB_MEMO_PERIOD_CR, 0)")) +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
             QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
                          range.last.period, range.last.period} +
@@ -103,8 +110,8 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     for (; !rs.Eof(); rs.MoveNext()) {
         Gl_Balance b = Balance_Of(rs);
         b.postStyle = rs["POST_STYLE"].Str();
-        b.rangeMemoDr = rs["RANGE_MEMO_DR"].Paise();
-        b.rangeMemoCr = rs["RANGE_MEMO_CR"].Paise();
+        b.rangeMemoDr = rs["RANGE_MEMO_DR"].Lng();
+        b.rangeMemoCr = rs["RANGE_MEMO_CR"].Lng();
         out.push_back(b);
     }
     return out;
@@ -120,13 +127,15 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
     if (!fromPeriod.isValid() || !toPeriod.isValid() || fromPeriod > toPeriod) return out;
     const orv::db::Sql_Filter f =
         Balance_Rows(company, {{fromPeriod, QStringLiteral("00")}, {toPeriod, QStringLiteral("99")}}, gls);
-    const QString memoDr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_DR, 0)") : QString();
-    const QString memoCr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_CR, 0)") : QString();
+    // netted in whole paise, so that a balance that nets to nothing is nothing
+    const auto paise = [](const char* amount) { return Paise_Sql(QLatin1String(amount)); };
+    const QString memoDr = withMemo ? QStringLiteral(" + ") + paise("COALESCE(GB_MEMO_PERIOD_DR, 0)") : QString();
+    const QString memoCr = withMemo ? QStringLiteral(" + ") + paise("COALESCE(GB_MEMO_PERIOD_CR, 0)") : QString();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES") + Master_Join(gls) +
-                QStringLiteral("WHERE (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0)%1) - "
-                           "(COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)%2) <> 0")
-                    .arg(memoDr, memoCr) +
+                QStringLiteral("WHERE (%3 + %4%1) - (%5 + %6%2) <> 0")
+                    .arg(memoDr, memoCr, paise("COALESCE(GB_OP_BAL_DR, 0)"), paise("COALESCE(GB_PERIOD_DR, 0)"),
+                         paise("COALESCE(GB_OP_BAL_CR, 0)"), paise("COALESCE(GB_PERIOD_CR, 0)")) +
                 f.text + QStringLiteral(" ORDER BY GB_GLCODE"),
             f.values);
     for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs["GB_GLCODE"].Str(), rs["GM_GLDESC"].Str());
@@ -139,11 +148,15 @@ std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, con
     // The day rows join inside the ON clause, so a GL without movement up to
     // the day keeps its opening row.
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, COALESCE(GB_OP_BAL_DR, 0) AS OPENING_DR,"
-                           " COALESCE(GB_OP_BAL_CR, 0) AS OPENING_CR, SUM(COALESCE(GD_DR, 0)) AS MOVED_DR,"
-                           " SUM(COALESCE(GD_CR, 0)) AS MOVED_CR, SUM(COALESCE(GD_MEMO_DR, 0)) AS MEMO_DR,"
-                           " SUM(COALESCE(GD_MEMO_CR, 0)) AS MEMO_CR FROM ZB_FIN_GLBALANCES"
-                           " LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ?") +
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, %1 AS OPENING_DR, %2 AS OPENING_CR, %3 AS MOVED_DR,"
+                           " %4 AS MOVED_CR, %5 AS MEMO_DR, %6 AS MEMO_CR FROM ZB_FIN_GLBALANCES"
+                           " LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ?")
+                    .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
+                         Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
+                         Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_DR, 0)")),
+                         Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_CR, 0)")),
+                         Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_MEMO_DR, 0)")),
+                         Sum_Paise_Sql(c, QStringLiteral("COALESCE(GD_MEMO_CR, 0)"))) +
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.text +
                 QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, GB_OP_BAL_DR, GB_OP_BAL_CR"
                                " ORDER BY GB_GLCODE"),
@@ -202,12 +215,16 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
     const orv::db::Sql_Filter upTo = throughDay ? orv::db::On_Or_Before(QStringLiteral("GD_DAY"), day)
                                                 : orv::db::Before_Day(QStringLiteral("GD_DAY"), day);
     orv::db::Recordset mv(c);
-    const QString memo = withMemo ? QStringLiteral(" + COALESCE(GD_MEMO_DR, 0) - COALESCE(GD_MEMO_CR, 0)") : QString();
-    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)%1) AS MOVEMENT FROM ZB_FIN_GLBALANCES "
-                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID").arg(memo) + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
+    const auto sum = [&c](const char* amount) { return Sum_Paise_Sql(c, QLatin1String(amount)); };
+    const QString memo =
+        withMemo ? QStringLiteral(" + %1 - %2").arg(sum("COALESCE(GD_MEMO_DR, 0)"), sum("COALESCE(GD_MEMO_CR, 0)")) : QString();
+    mv.Open(QStringLiteral("SELECT GB_GLCODE, %2 - %3%1 AS MOVEMENT FROM ZB_FIN_GLBALANCES "
+                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID")
+                    .arg(memo, sum("COALESCE(GD_DR, 0)"), sum("COALESCE(GD_CR, 0)")) +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
             rows.values + upTo.values);
-    for (; !mv.Eof(); mv.MoveNext()) out[mv["GB_GLCODE"].Str()] += mv["MOVEMENT"].Paise();
+    for (; !mv.Eof(); mv.MoveNext()) out[mv["GB_GLCODE"].Str()] += mv["MOVEMENT"].Lng();
     return out;
 }
 
@@ -296,10 +313,12 @@ std::vector<Type_Total> Totals_By_Type(orv::db::Connection& c, const Line_Query&
     const orv::db::Sql_Filter f = Line_Rows(q);
     const QString period = byPeriod ? QStringLiteral(", TM_PERIOD") : QString();
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TM_GLCODE, %1 TM_TRXTYPE, TRX_DESCRIPTION,"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR,"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR")
-                    .arg(byPeriod ? QStringLiteral("TM_PERIOD AS TOTAL_PERIOD,") : QStringLiteral("NULL AS TOTAL_PERIOD,")) +
+    rs.Open(QStringLiteral("SELECT TM_GLCODE, %1 TM_TRXTYPE, TRX_DESCRIPTION, %2 AS DR, %3 AS CR")
+                    .arg(byPeriod ? QStringLiteral("TM_PERIOD AS TOTAL_PERIOD,") : QStringLiteral("NULL AS TOTAL_PERIOD,"),
+                         Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) "
+                                                         "ELSE 0 END")),
+                         Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) "
+                                                         "ELSE 0 END"))) +
                 QString::fromLatin1(kLineJoins) + f.text +
                 QStringLiteral(" GROUP BY TM_GLCODE%1, TM_TRXTYPE, TRX_DESCRIPTION ORDER BY TM_GLCODE%1, TM_TRXTYPE")
                     .arg(period),
@@ -307,7 +326,7 @@ std::vector<Type_Total> Totals_By_Type(orv::db::Connection& c, const Line_Query&
     std::vector<Type_Total> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs["TM_GLCODE"].Str(), rs["TOTAL_PERIOD"].Date(), rs["TM_TRXTYPE"].Str(), rs["TRX_DESCRIPTION"].Str(),
-                       rs["DR"].Paise(), rs["CR"].Paise()});
+                       rs["DR"].Lng(), rs["CR"].Lng()});
     return out;
 }
 

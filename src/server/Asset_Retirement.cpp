@@ -98,12 +98,13 @@ void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retir
     // The year's regular rows already journalised stay as they are.
     std::map<QDate, qint64> journalised;
     rs.Open(QStringLiteral(
-                "SELECT DP_PERIOD, SUM(DP_AMOUNT) AS SUM_DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' "
-                "AND DP_TRXID_MAIN IS NOT NULL AND DP_PERIOD >= ? AND DP_PERIOD <= ? GROUP BY DP_PERIOD"),
+                "SELECT DP_PERIOD, %1 AS SUM_DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' "
+                "AND DP_TRXID_MAIN IS NOT NULL AND DP_PERIOD >= ? AND DP_PERIOD <= ? GROUP BY DP_PERIOD")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("DP_AMOUNT"))),
             {assetId, year.start, year.end});
     qint64 journalisedTotal = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 amount = rs["SUM_DP_AMOUNT"].Paise();
+        const qint64 amount = rs["SUM_DP_AMOUNT"].Lng();  // summed in paise
         if (rs["DP_PERIOD"].Date() > month && amount != 0)
             Refuse(QStringLiteral("Depreciation JV of asset %1 already created for %2, after the retirement date")
                        .arg(assetId)

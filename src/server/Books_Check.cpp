@@ -13,6 +13,8 @@ namespace orv::ledger {
 using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::PaiseText;
+using orv::money::Paise_Sql;
+using orv::money::Sum_Paise_Sql;
 
 namespace {
 
@@ -58,6 +60,13 @@ struct Filter {
     }
 };
 
+// A line's amount, debits less credits (columns prefixed by `p`).
+QString Signed_Amount(const QString& p) {
+    return QStringLiteral("CASE WHEN %1TM_DRCR_FLG = 'D' THEN COALESCE(%1TM_AMOUNT_CONVERTED, 0) "
+                          "WHEN %1TM_DRCR_FLG = 'C' THEN 0 - COALESCE(%1TM_AMOUNT_CONVERTED, 0) ELSE 0 END")
+        .arg(p);
+}
+
 void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
     Recordset rs(c);
     QString where = QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
@@ -68,20 +77,23 @@ void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
         where += QStringLiteral(" AND t.TM_YEAR = ?");
         params << f.year;
     }
-    rs.Open(QStringLiteral(
-                "SELECT t.TM_TRXID, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR, "
-                "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR "
-                "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                "WHERE t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y' AND (g.GM_DUMMY_FLG IS NULL OR g.GM_DUMMY_FLG <> 'Y')%1 "
-                "GROUP BY t.TM_TRXID HAVING ROUND(SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-                "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END), 2) <> 0 "
-                "ORDER BY t.TM_TRXID")
-                .arg(where),
+    // in whole paise, as every sum of amounts
+    rs.Open(QStringLiteral("SELECT t.TM_TRXID, %2 AS DR, %3 AS CR "
+                           "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                           "WHERE t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y' "
+                           "AND (g.GM_DUMMY_FLG IS NULL OR g.GM_DUMMY_FLG <> 'Y')%1 "
+                           "GROUP BY t.TM_TRXID HAVING %4 <> 0 ORDER BY t.TM_TRXID")
+                .arg(where,
+                     Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                                                     "ELSE 0 END")),
+                     Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                                                     "ELSE 0 END")),
+                     Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t.")))),
             params);
     for (; !rs.Eof(); rs.MoveNext())
         out << QStringLiteral("Document %1 is posted with debits %2 and credits %3")
                    .arg(rs["TM_TRXID"].Lng())
-                   .arg(PaiseText(rs["DR"].Paise()), PaiseText(rs["CR"].Paise()));
+                   .arg(PaiseText(rs["DR"].Lng()), PaiseText(rs["CR"].Lng()));
 }
 
 // Amounts are stored in whole paise: a fraction makes a sum of the lines
@@ -103,16 +115,18 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
     std::map<RowKey, Figures> rows;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GB_ID, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, GB_AB_FLG, GB_OPENING_YN, "
-                           "COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, "
+                           "%2 - %3 AS OP, "
                            "COALESCE(GB_PERIOD_DR, 0) AS DR, COALESCE(GB_PERIOD_CR, 0) AS CR, "
                            "COALESCE(GB_MEMO_PERIOD_DR, 0) AS MDR, COALESCE(GB_MEMO_PERIOD_CR, 0) AS MCR "
                            "FROM ZB_FIN_GLBALANCES WHERE 1 = 1%1")
-                .arg(f.Sql(QStringLiteral("GB_CHG_COMPANY"), QStringLiteral("GB_PERIOD"))),
+                .arg(f.Sql(QStringLiteral("GB_CHG_COMPANY"), QStringLiteral("GB_PERIOD")),
+                     Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
+                     Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)"))),
             f.Params());
     for (; !rs.Eof(); rs.MoveNext()) {
         Figures& x = rows[{rs["GB_CHG_COMPANY"].Int(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["GB_GLCODE"].Str()}];
         x.id = rs["GB_ID"].Lng();
-        x.opening = rs["OP"].Paise();
+        x.opening = rs["OP"].Lng();
         x.dr = rs["DR"].Paise();
         x.cr = rs["CR"].Paise();
         x.memoDr = rs["MDR"].Paise();
@@ -129,18 +143,19 @@ void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figur
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, x.TRX_DOCCODE, t.TM_DRCR_FLG, "
-                "SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)) AS AMT FROM ZB_FIN_TRXMAIN t "
+                "%2 AS AMT FROM ZB_FIN_TRXMAIN t "
                 "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
                 "WHERE t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y'%1 "
                 "GROUP BY t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, x.TRX_DOCCODE, t.TM_DRCR_FLG")
-                .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD"))),
+                .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD")),
+                     Sum_Paise_Sql(c, QStringLiteral("COALESCE(t.TM_AMOUNT_CONVERTED, 0)"))),
             f.Params());
     for (; !rs.Eof(); rs.MoveNext()) {
         Figures& x = posted[{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_PERIOD"].Date(), rs["TM_SUPL_NO"].Str(),
                              rs["TM_GLCODE"].Str()}];
         const bool memo = rs["TRX_DOCCODE"].Str().trimmed().toInt() == kMemoJournalDocCode;
         const bool debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
-        (memo ? (debit ? x.memoDr : x.memoCr) : (debit ? x.dr : x.cr)) += rs["AMT"].Paise();
+        (memo ? (debit ? x.memoDr : x.memoCr) : (debit ? x.dr : x.cr)) += rs["AMT"].Lng();
     }
     std::set<RowKey> keys;
     for (const auto& [k, v] : stored) keys.insert(k);
@@ -221,13 +236,16 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
     std::map<qint64, Figures> days;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT d.GD_ID, b.GB_ID, MIN(d.GD_DAY) AS FIRST_DAY, MAX(d.GD_DAY) AS LAST_DAY, "
-                           "SUM(COALESCE(d.GD_DR, 0)) AS DR, SUM(COALESCE(d.GD_CR, 0)) AS CR, "
-                           "SUM(COALESCE(d.GD_MEMO_DR, 0)) AS MDR, SUM(COALESCE(d.GD_MEMO_CR, 0)) AS MCR, "
+                           "%2 AS DR, %3 AS CR, %4 AS MDR, %5 AS MCR, "
                            "SUM(CASE WHEN b.GB_ID IS NULL OR d.GD_CHG_COMPANY <> b.GB_CHG_COMPANY OR d.GD_GLCODE <> b.GB_GLCODE "
                            "OR d.GD_PERIOD <> b.GB_PERIOD OR d.GD_SUPL_NO <> b.GB_SUPL_NO THEN 1 ELSE 0 END) AS STRAY "
                            "FROM ZB_FIN_GLBALANCES_DAILY d LEFT JOIN ZB_FIN_GLBALANCES b ON b.GB_ID = d.GD_ID "
                            "WHERE 1 = 1%1 GROUP BY d.GD_ID, b.GB_ID")
-                .arg(f.Sql(QStringLiteral("d.GD_CHG_COMPANY"), QStringLiteral("d.GD_PERIOD"))),
+                .arg(f.Sql(QStringLiteral("d.GD_CHG_COMPANY"), QStringLiteral("d.GD_PERIOD")),
+                     Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_DR, 0)")),
+                     Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_CR, 0)")),
+                     Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_MEMO_DR, 0)")),
+                     Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_MEMO_CR, 0)"))),
             f.Params());
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["GD_ID"].Lng();
@@ -243,10 +261,10 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
                                 last.toString(QStringLiteral("yyyy-MM-dd")));
         }
         Figures& x = days[id];
-        x.dr = rs["DR"].Paise();
-        x.cr = rs["CR"].Paise();
-        x.memoDr = rs["MDR"].Paise();
-        x.memoCr = rs["MCR"].Paise();
+        x.dr = rs["DR"].Lng();
+        x.cr = rs["CR"].Lng();
+        x.memoDr = rs["MDR"].Lng();
+        x.memoCr = rs["MCR"].Lng();
     }
     for (const auto& [key, fig] : stored) {
         const auto d = days.find(fig.id);
@@ -277,18 +295,20 @@ void CheckBills(Connection& c, const Filter& f, QStringList& out) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT b.TM_TRXID, b.TM_SRNO, b.TM_AMOUNT_CONVERTED, b.TM_DRCR_FLG, b.TM_BALAMT, b.TM_BALDRCR_FLG, "
-                "(SELECT SUM(CASE WHEN s.TM_DRCR_FLG = b.TM_DRCR_FLG THEN COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
-                "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END) FROM ZB_FIN_TRXMAIN s "
+                "(SELECT %3 FROM ZB_FIN_TRXMAIN s "
                 "WHERE s.TM_LINK_TRXID = b.TM_TRXID AND s.TM_LINK_SRNO = b.TM_SRNO AND s.TM_FINALISED_FLG = 'Y' "
                 "AND EXISTS (SELECT 1 FROM ZB_GLMST sg WHERE sg.GM_GLCODE = s.TM_GLCODE AND sg.GM_PARTY_APPL <> 'N') "
                 "AND NOT (s.TM_TRXID = b.TM_TRXID AND s.TM_SRNO = b.TM_SRNO)) AS NET "
                 "FROM ZB_FIN_TRXMAIN b JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE WHERE %1%2 "
                 "ORDER BY b.TM_TRXID, b.TM_SRNO")
-                .arg(bill, where),
+                .arg(bill, where,
+                     Sum_Paise_Sql(c, QStringLiteral("CASE WHEN s.TM_DRCR_FLG = b.TM_DRCR_FLG THEN "
+                                                     "COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
+                                                     "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END"))),
             params);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString name = QStringLiteral("%1/%2").arg(rs["TM_TRXID"].Lng()).arg(rs["TM_SRNO"].Lng());
-        const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Paise();
+        const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Lng();
         if (rs["TM_BALAMT"].IsNull()) {
             out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name, PaiseText(expected));
             continue;
@@ -348,21 +368,22 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     rs.Open(QStringLiteral(
                 "SELECT l.ET_TRXID, COALESCE(l.ET_BALQTY, 0) AS BAL_QTY, COALESCE(l.ET_BALAMT, 0) AS BAL_AMT,"
                 " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -r.ET_QTY ELSE r.ET_QTY END), 0) AS ROWS_QTY,"
-                " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -COALESCE(r.ET_COST, 0)"
-                " ELSE COALESCE(r.ET_AMOUNT, 0) END), 0) AS ROWS_AMT"
+                " COALESCE(%2, 0) AS ROWS_AMT"
                 " FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r ON r.ET_LINK_TRXID = l.ET_TRXID"
                 " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1"
                 " GROUP BY l.ET_TRXID, l.ET_BALQTY, l.ET_BALAMT ORDER BY l.ET_TRXID")
-                .arg(f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString()),
+                .arg(f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString(),
+                     Sum_Paise_Sql(c, QStringLiteral("CASE WHEN r.ET_EQUITY_TRX = 'S' THEN 0 - COALESCE(r.ET_COST, 0) "
+                                                     "ELSE COALESCE(r.ET_AMOUNT, 0) END"))),
             f.company ? QVariantList{f.company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext())
         if (std::llround(rs["BAL_QTY"].Dbl() * 1000) != std::llround(rs["ROWS_QTY"].Dbl() * 1000) ||
-            rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Paise())
+            rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
             out << QStringLiteral("Lot %1 stands at %2 shares and %3; its rows leave %4 shares and %5")
                        .arg(rs["ET_TRXID"].Lng())
                        .arg(rs["BAL_QTY"].Dbl())
                        .arg(PaiseText(rs["BAL_AMT"].Paise()), QString::number(rs["ROWS_QTY"].Dbl()),
-                            PaiseText(rs["ROWS_AMT"].Paise()));
+                            PaiseText(rs["ROWS_AMT"].Lng()));
 }
 
 // A weighted-average company's investment sales are costed at their
@@ -386,54 +407,54 @@ QStringList Opening_Differences(Connection& c, int company) {
     const QVariantList companyParam = company ? QVariantList{company} : QVariantList{};
     // The typed openings of each company, debits less credits.
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, SUM(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)) AS NET "
+    const QString opening = QStringLiteral("COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)");
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, %2 AS NET "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1 GROUP BY GB_CHG_COMPANY "
                            "ORDER BY GB_CHG_COMPANY")
-                .arg(byCompany),
+                .arg(byCompany, Sum_Paise_Sql(c, opening)),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext())
-        if (rs["NET"].Paise() != 0)
+        if (rs["NET"].Lng() != 0)
             out << QStringLiteral("Typed openings of company %1 differ by %2 (debits less credits)")
                        .arg(rs["GB_CHG_COMPANY"].Int())
-                       .arg(PaiseText(rs["NET"].Paise()));
+                       .arg(PaiseText(rs["NET"].Lng()));
 
     // Each party or bank GL: its typed opening against what stands behind it.
     using Key = std::pair<int, QString>;
     std::map<Key, qint64> typed, items;
     std::set<Key> keys;
-    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS NET "
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_GLCODE, %2 - %3 AS NET "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1")
-                .arg(byCompany),
+                .arg(byCompany, Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
+                     Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)"))),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
-        typed[{rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()}] = rs["NET"].Paise();
+        typed[{rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()}] = rs["NET"].Lng();
         keys.insert({rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()});
     }
-    const QString signedAmount = QStringLiteral(
-        "SUM(CASE WHEN %1TM_DRCR_FLG = 'D' THEN COALESCE(%1TM_AMOUNT_CONVERTED, 0) "
-        "WHEN %1TM_DRCR_FLG = 'C' THEN 0 - COALESCE(%1TM_AMOUNT_CONVERTED, 0) ELSE 0 END)");
+
     // opening items (document code 16): party bills, uncleared bank items
     rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN t "
                            "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
                            "WHERE TRIM(x.TRX_DOCCODE) = '16' AND t.TM_FINALISED_FLG = 'Y'%2 "
                            "GROUP BY t.TM_CHARGE_COMPANY, t.TM_GLCODE")
-                .arg(signedAmount.arg(QStringLiteral("t.")),
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t."))),
                      company ? QStringLiteral(" AND t.TM_CHARGE_COMPANY = ?") : QString()),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
         const Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
-        items[key] += rs["NET"].Paise();
+        items[key] += rs["NET"].Lng();
         keys.insert(key);
     }
     // the bank accounts' cleared openings
     std::set<Key> banks;
     rs.Open(QStringLiteral("SELECT TM_CHARGE_COMPANY, TM_GLCODE, %1 AS NET FROM ZB_FIN_CLEARTRX "
                            "WHERE TM_TRXID = 0 AND TM_TRXTYPE = 'OPB'%2 GROUP BY TM_CHARGE_COMPANY, TM_GLCODE")
-                .arg(signedAmount.arg(QString()), company ? QStringLiteral(" AND TM_CHARGE_COMPANY = ?") : QString()),
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QString())), company ? QStringLiteral(" AND TM_CHARGE_COMPANY = ?") : QString()),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
         const Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
-        items[key] += rs["NET"].Paise();
+        items[key] += rs["NET"].Lng();
         keys.insert(key);
         banks.insert(key);
     }

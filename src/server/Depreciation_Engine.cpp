@@ -145,7 +145,7 @@ Depre_Asset Asset_Of(const Asset_Row& r, const QDate& yearStart) {
     Depre_Asset a;
     a.costPaise = r["AH_ASSET_COST"].Paise();
     a.salvagePaise = r["AH_SALVAGE_VALUE"].Paise();
-    a.accumPaise = r["AH_ACCUM_DEPRE"].Paise() + r["BROUGHT_IN"].Paise();
+    a.accumPaise = r["AH_ACCUM_DEPRE"].Paise() + r["BROUGHT_IN"].Lng();  // summed in paise
     a.rate = r["AH_DEPRE_RATE"].Dbl();
     a.wdv = r["AH_BASIS_FLG"].Str().trimmed().toUpper() == QLatin1String("R");
     a.inService = r["AH_IN_SERVICE_DATE"].Date();
@@ -164,8 +164,9 @@ Depre_Asset Read_Depre_Asset(Connection& c, qint64 assetId, const QDate& yearSta
                 "SELECT a.AH_ASSET_COST, a.AH_SALVAGE_VALUE, a.AH_ACCUM_DEPRE, a.AH_DEPRE_RATE, a.AH_BASIS_FLG, "
                 "a.AH_IN_SERVICE_DATE, a.AH_ASSET_EXPIRY, a.AH_RETIRE_FLG, a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, "
                 "a.AH_LEASE_CONVERSION_DATE, "
-                "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) AS BROUGHT_IN "
-                "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ?"),
+                "(SELECT %1 FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) AS BROUGHT_IN "
+                "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ?")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("e.DP_AMOUNT"))),
             {yearStart, assetId});
     if (rs.RecordCount() == 0) Refuse(QStringLiteral("Asset %1 not found").arg(assetId));
     return Asset_Of(rs, yearStart);
@@ -192,11 +193,11 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
         "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_QUANTITY, a.AH_DEPRE_ACC, a.AH_ASSET_COST, a.AH_SALVAGE_VALUE, "
         "a.AH_ACCUM_DEPRE, a.AH_DEPRE_RATE, a.AH_BASIS_FLG, a.AH_IN_SERVICE_DATE, a.AH_ASSET_EXPIRY, a.AH_RETIRE_FLG, "
         "a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, a.AH_LEASE_CONVERSION_DATE, "
-        "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) AS BROUGHT_IN "
+        "(SELECT %1 FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) AS BROUGHT_IN "
         "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE IS NOT NULL "
         "AND a.AH_IN_SERVICE_DATE < ? "
         "AND NOT EXISTS (SELECT 1 FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE = 'N' "
-        "AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ?)");
+        "AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ?)").arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("e.DP_AMOUNT")));
     // In service on or before the year's last day, whatever time the date carries.
     QVariantList params{info.start, company, info.end.addDays(1), info.start, info.end};
     if (assetId != 0) {
@@ -260,18 +261,20 @@ void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
     rs.Open(
         QStringLiteral(
             "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE, "
-            "SUM(d.DP_AMOUNT) AS SUM_DP_AMOUNT, SUM(d.DP_AMOUNT_OWN) AS SUM_DP_AMOUNT_OWN, SUM(d.DP_AMOUNT_LEASE) AS "
-            "SUM_DP_AMOUNT_LEASE "
+            "%1 AS SUM_DP_AMOUNT, %2 AS SUM_DP_AMOUNT_OWN, %3 AS SUM_DP_AMOUNT_LEASE "
             "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? "
             "WHERE a.AH_COMPANY = ? AND ((a.AH_IN_SERVICE_DATE < ? AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' "
             "OR a.AH_RETIRE_DATE >= ?)) OR d.DP_ID IS NOT NULL) "
-            "GROUP BY a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE ORDER BY a.AH_ID"),
+            "GROUP BY a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE ORDER BY a.AH_ID")
+            .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("d.DP_AMOUNT")),
+                 orv::money::Sum_Paise_Sql(c, QStringLiteral("d.DP_AMOUNT_OWN")),
+                 orv::money::Sum_Paise_Sql(c, QStringLiteral("d.DP_AMOUNT_LEASE"))),
         {info.start, info.end, company, info.end.addDays(1), info.start});
     std::vector<Row> history;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["AH_ID"].Lng();
         const qint64 opening = rs["AH_ACCUM_DEPRE"].Paise();
-        const qint64 amount = rs["SUM_DP_AMOUNT"].Paise();
+        const qint64 amount = rs["SUM_DP_AMOUNT"].Lng();  // the sums in paise
         Row h(QStringLiteral("ZB_FA_DEPRE_HISTORY"));
         h.Set({{"DP_ID", id},
                {"DP_ASSET_CODE", rs["AH_ASSET_CODE"].Value},
@@ -280,8 +283,8 @@ void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
                {"DP_COMPANY", company}});
         h.Set_Paise("DP_OP_DEPRE", opening)
             .Set_Paise("DP_AMOUNT", amount)
-            .Set_Paise("DP_AMOUNT_OWN", rs["SUM_DP_AMOUNT_OWN"].Paise())
-            .Set_Paise("DP_AMOUNT_LEASE", rs["SUM_DP_AMOUNT_LEASE"].Paise());
+            .Set_Paise("DP_AMOUNT_OWN", rs["SUM_DP_AMOUNT_OWN"].Lng())
+            .Set_Paise("DP_AMOUNT_LEASE", rs["SUM_DP_AMOUNT_LEASE"].Lng());
         history.push_back(std::move(h));
         if (amount != 0) {
             Row a(QStringLiteral("ZB_FA_ASSETS_HEADER"));

@@ -40,19 +40,19 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
     return *it;
 }
 
-QString Wide_Row(const QString& p);
-QString Wide_Day(const QString& p);
+QString Wide_Row(const Connection& c, const QString& p);
+QString Wide_Day(const Connection& c, const QString& p);
 
 // What a statement that writes balance (or day) rows hands back of them with
 // a check: each row's GL code, period, run and whether it passes the widest
 // amount the books hold.
-QString Returning_Wide(bool days) {
+QString Returning_Wide(const Connection& c, bool days) {
     return days ? QStringLiteral(" RETURNING GD_GLCODE AS GL, GD_PERIOD AS PD, GD_SUPL_NO AS SU, "
                                  "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                      .arg(Wide_Day(QString()))
+                      .arg(Wide_Day(c, QString()))
                 : QStringLiteral(" RETURNING GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU, "
                                  "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                      .arg(Wide_Row(QString()));
+                      .arg(Wide_Row(c, QString()));
 }
 
 // Runs a statement that writes rows: with a check, a text of Returning_Wide
@@ -72,21 +72,42 @@ QString UnionOf(const QString& select, size_t count) {
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
+// Amounts added or netted in a statement: on PostgreSQL as the exact
+// NUMERICs they are; on SQLite as whole paise, since it keeps a NUMERIC
+// with decimals as a double and adding wide doubles drifts by a paisa.
+// Term gives an amount as the sums take it, Amount a sum of terms as the
+// amount a column stores.
+QString Term(bool pg, const QString& amount) { return pg ? amount : orv::money::Paise_Sql(amount); }
+QString Amount(bool pg, const QString& sum) {
+    return pg ? QStringLiteral("ROUND(%1, 2)").arg(sum) : QStringLiteral("(%1) / 100.0").arg(sum);
+}
+
 // column + the excluded row's value; left alone when that adds nothing
-QString AddTo(const QString& table, const char* column) {
-    return QStringLiteral("CASE WHEN excluded.%2 = 0 THEN %1.%2 ELSE ROUND(COALESCE(%1.%2, 0) + excluded.%2, 2) END")
-        .arg(table, QLatin1String(column));
+QString AddTo(bool pg, const QString& table, const char* column) {
+    return QStringLiteral("CASE WHEN excluded.%2 = 0 THEN %1.%2 ELSE %3 END")
+        .arg(table, QLatin1String(column),
+             Amount(pg, Term(pg, QStringLiteral("COALESCE(%1.%2, 0)").arg(table, QLatin1String(column))) +
+                            QStringLiteral(" + ") + Term(pg, QStringLiteral("excluded.%1").arg(QLatin1String(column)))));
 }
 
 // The opening after adding a net amount, netted on one side. An opening
 // that gets nothing keeps its stored split.
-QString OpeningSet(const QString& table, const QString& addDr, const QString& addCr) {
-    const QString net = QStringLiteral("(COALESCE(%1.GB_OP_BAL_DR, 0) - COALESCE(%1.GB_OP_BAL_CR, 0) + %2 - %3)")
-                            .arg(table, addDr, addCr);
+QString OpeningSet(bool pg, const QString& table, const QString& addDr, const QString& addCr) {
+    const QString net = QStringLiteral("(%1 - %2 + %3 - %4)")
+                            .arg(Term(pg, QStringLiteral("COALESCE(%1.GB_OP_BAL_DR, 0)").arg(table)),
+                                 Term(pg, QStringLiteral("COALESCE(%1.GB_OP_BAL_CR, 0)").arg(table)), Term(pg, addDr),
+                                 Term(pg, addCr));
     const QString none = QStringLiteral("%1 = 0 AND %2 = 0").arg(addDr, addCr);
-    return QStringLiteral("GB_OP_BAL_DR = CASE WHEN %1 THEN %2.GB_OP_BAL_DR WHEN %3 > 0 THEN ROUND(%3, 2) ELSE 0 END, "
-                          "GB_OP_BAL_CR = CASE WHEN %1 THEN %2.GB_OP_BAL_CR WHEN %3 < 0 THEN ROUND(0 - %3, 2) ELSE 0 END")
-        .arg(none, table, net);
+    return QStringLiteral("GB_OP_BAL_DR = CASE WHEN %1 THEN %2.GB_OP_BAL_DR WHEN %3 > 0 THEN %4 ELSE 0 END, "
+                          "GB_OP_BAL_CR = CASE WHEN %1 THEN %2.GB_OP_BAL_CR WHEN %3 < 0 THEN %5 ELSE 0 END")
+        .arg(none, table, net, Amount(pg, net), Amount(pg, QStringLiteral("0 - ") + net));
+}
+
+// The sets of a balance row's movements when the excluded row's are added.
+QString MovementsAdded(bool pg) {
+    return QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+        .arg(AddTo(pg, kTable, "GB_PERIOD_DR"), AddTo(pg, kTable, "GB_PERIOD_CR"), AddTo(pg, kTable, "GB_MEMO_PERIOD_DR"),
+             AddTo(pg, kTable, "GB_MEMO_PERIOD_CR"));
 }
 
 const QString kInsertColumns = QStringLiteral(
@@ -138,10 +159,8 @@ QString UpsertAllSql(Connection& c, size_t n) {
                "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER)")
                .arg(d, values) +
            kOnConflict +
-           OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-           QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-               .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                    AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+           OpeningSet(true, kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+           MovementsAdded(true);
 }
 
 QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
@@ -171,10 +190,10 @@ QString DayValues(Connection& c, size_t n) {
                    n);
 }
 
-QString DayConflict() {
+QString DayConflict(bool pg) {
     return QStringLiteral(" ON CONFLICT (GD_ID, GD_DAY) DO UPDATE SET GD_DR = %1, GD_CR = %2, GD_MEMO_DR = %3, GD_MEMO_CR = %4")
-        .arg(AddTo(kDayTable, "GD_DR"), AddTo(kDayTable, "GD_CR"), AddTo(kDayTable, "GD_MEMO_DR"),
-             AddTo(kDayTable, "GD_MEMO_CR"));
+        .arg(AddTo(pg, kDayTable, "GD_DR"), AddTo(pg, kDayTable, "GD_CR"), AddTo(pg, kDayTable, "GD_MEMO_DR"),
+             AddTo(pg, kDayTable, "GD_MEMO_CR"));
 }
 
 void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size_t start, size_t n) {
@@ -193,11 +212,9 @@ const QString& RowsUpsertSql(Connection& c, size_t n, bool returning = false) {
         for (size_t i = 0; i < n; ++i)
             rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
         return kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
-               OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-               QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-                   .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                        AddTo(kTable, "GB_MEMO_PERIOD_CR")) +
-               (returning ? Returning_Wide(false) : QString());
+               OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"),
+                          QStringLiteral("excluded.GB_OP_BAL_CR")) +
+               MovementsAdded(c.isPostgres()) + (returning ? Returning_Wide(c, false) : QString());
     });
 }
 
@@ -223,12 +240,12 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     const QString values = UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS ODR, %1 AS OCR").arg(kAmount), m);
     const QString& update = Text(c, check ? 13 : 3, m, [&] {
         return QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
-               OpeningSet(kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
+               OpeningSet(c.isPostgres(), kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
                QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
                               "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
                    .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
                                          QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?"))) +
-               (check ? Returning_Wide(false) : QString());
+               (check ? Returning_Wide(c, false) : QString());
     });
     QVariantList carry;
     for (const Row_Change* ch : carried) carry << ch->glCode << Dr(ch->openingLater) << Cr(ch->openingLater);
@@ -250,7 +267,7 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
                    "AND b.GB_PERIOD = s.GS_PERIOD AND b.GB_SUPL_NO = s.GS_SUPPL_NO AND b.GB_GLCODE = v.GL) "
                    "ORDER BY v.GL, s.GS_PERIOD, CAST(s.GS_SUPPL_NO AS INTEGER)")
                    .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?"))) +
-               (check ? Returning_Wide(false) : QString());
+               (check ? Returning_Wide(c, false) : QString());
     });
     QVariantList insertParams = carry;
     insertParams << run.company << run.year << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
@@ -291,7 +308,7 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
                        "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
                        "ORDER BY b.GB_ID, v.GDAY")
                        .arg(DayValues(c, n), DateParam(c)) +
-                   DayConflict() + (check ? Returning_Wide(true) : QString());
+                   DayConflict(c.isPostgres()) + (check ? Returning_Wide(c, true) : QString());
         });
         QVariantList params;
         DayParams(params, sorted, start, n);
@@ -302,21 +319,27 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
 
 // The conditions of a balance row and of a day row (columns prefixed by
 // `p`) beyond the widest amount the books hold.
-QString Wide_Row(const QString& p) {
-    const QString limit = PaiseText(orv::money::kMaxBookPaise);
+QString Wide_Limit(const Connection& c) {
+    const qint64 widest = orv::money::Max_Book_Paise(c);
+    return c.isPostgres() ? PaiseText(widest) : QString::number(widest);  // as Term takes amounts
+}
+QString Wide_Row(const Connection& c, const QString& p) {
+    const bool pg = c.isPostgres();
+    const QString limit = Wide_Limit(c);
     auto wide = [&](const QString& x) { return QStringLiteral("ABS(%1) > %2").arg(x, limit); };
-    auto col = [&](const char* name) { return QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)); };
+    auto col = [&](const char* name) { return Term(pg, QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name))); };
     const QString op = QStringLiteral("(%1 - %2)").arg(col("GB_OP_BAL_DR"), col("GB_OP_BAL_CR"));
     return QStringList{wide(col("GB_PERIOD_DR")), wide(col("GB_PERIOD_CR")), wide(col("GB_MEMO_PERIOD_DR")),
                        wide(col("GB_MEMO_PERIOD_CR")), wide(op),
                        wide(QStringLiteral("%1 + %2 - %3").arg(op, col("GB_PERIOD_DR"), col("GB_PERIOD_CR")))}
         .join(QStringLiteral(" OR "));
 }
-QString Wide_Day(const QString& p) {
-    const QString limit = PaiseText(orv::money::kMaxBookPaise);
+QString Wide_Day(const Connection& c, const QString& p) {
+    const QString limit = Wide_Limit(c);
     QStringList out;
     for (const char* name : {"GD_DR", "GD_CR", "GD_MEMO_DR", "GD_MEMO_CR"})
-        out << QStringLiteral("ABS(COALESCE(%1%2, 0)) > %3").arg(p, QLatin1String(name), limit);
+        out << QStringLiteral("ABS(%1) > %2")
+                   .arg(Term(c.isPostgres(), QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name))), limit);
     return out.join(QStringLiteral(" OR "));
 }
 
@@ -361,13 +384,13 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                    "v.DR, v.CR, v.MDR, v.MCR FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
                                    "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
                         .arg(DayValues(c, m), DateParam(c)) +
-                    DayConflict();
+                    DayConflict(true);
                 const QString head = QStringLiteral("WITH %1b AS (%2 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, "
                                                     "GB_SUPL_NO%3) ")
                                          .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
                                               UpsertAllSql(c, n),
                                               check ? QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                                                          .arg(Wide_Row(QString()))
+                                                          .arg(Wide_Row(c, QString()))
                                                     : QString());
                 it = texts.insert(
                     key, check ? head.trimmed() +
@@ -376,7 +399,7 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                                     "SELECT GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU FROM b "
                                                     "WHERE WIDE = 1 UNION ALL SELECT GD_GLCODE, GD_PERIOD, GD_SUPL_NO "
                                                     "FROM d WHERE WIDE = 1")
-                                         .arg(days, Wide_Day(QString()))
+                                         .arg(days, Wide_Day(c, QString()))
                                 : head + days);
             }
             const QString& sql = *it;
@@ -440,10 +463,9 @@ const QString& RowsUpsertArraysSql() {
                        "CAST(? AS VARCHAR[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), "
                        "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) WITH ORDINALITY "
                        "AS u(CO, PE, PN, SU, GL, ODR, OCR, DR, CR, MDR, MCR, K) ORDER BY u.K") +
-        kOnConflict + OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-        QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-            .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                 AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+        kOnConflict +
+        OpeningSet(true, kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+        MovementsAdded(true);
     return sql;
 }
 
@@ -460,7 +482,7 @@ const QString& DaysArraysSql() {
                        "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) AS v(RK, CO, PE, SU, GL, GDAY, DR, CR, MDR, MCR) "
                        "JOIN ZB_FIN_GLBALANCES b ON b.GB_CHG_COMPANY = v.CO AND b.GB_PERIOD = v.PE AND b.GB_SUPL_NO = v.SU "
                        "AND b.GB_GLCODE = v.GL ORDER BY v.RK, b.GB_ID, v.GDAY") +
-        DayConflict();
+        DayConflict(true);
     return sql;
 }
 
@@ -656,7 +678,8 @@ std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const 
                    "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID "
                    "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND (%4) "
                    "ORDER BY 2, 3, 1")
-            .arg(marks.join(QLatin1Char(',')), DateParam(c), Wide_Row(QStringLiteral("b.")), Wide_Day(QStringLiteral("d.")));
+            .arg(marks.join(QLatin1Char(',')), DateParam(c), Wide_Row(c, QStringLiteral("b.")),
+                 Wide_Day(c, QStringLiteral("d.")));
     });
     const std::vector<QString> codes(glCodes.begin(), glCodes.end());
     for (size_t start = 0; start < codes.size(); start += kChunk) {
@@ -672,6 +695,15 @@ std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const 
         if (rs.RecordCount() > 0) return Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
     }
     return std::nullopt;
+}
+
+// A balance row's closing (columns prefixed by `p`), netted as Term takes
+// amounts.
+static QString Closing_Of(bool pg, const QString& p) {
+    QStringList t;
+    for (const char* name : {"GB_OP_BAL_DR", "GB_OP_BAL_CR", "GB_PERIOD_DR", "GB_PERIOD_CR"})
+        t << Term(pg, QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)));
+    return QStringLiteral("(%1 - %2 + %3 - %4)").arg(t[0], t[1], t[2], t[3]);
 }
 
 // The run before the given one in its year's chain; false for the first run.
@@ -691,17 +723,18 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
     QDate prevPeriod;
     QString prevSupl;
     if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
-    const QString closing = QStringLiteral(
-        "(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) - COALESCE(p.GB_PERIOD_CR, 0))");
+    const bool pg = c.isPostgres();
+    const QString closing = Closing_Of(pg, QStringLiteral("p."));
     c.Execute(kInsertColumns +
                   QStringLiteral(
                       "SELECT p.GB_CHG_COMPANY, %2, ?, ?, p.GB_GLCODE, "
-                      "CASE WHEN %1 > 0 THEN ROUND(%1, 2) ELSE 0 END, CASE WHEN %1 < 0 THEN ROUND(0 - %1, 2) ELSE 0 END, "
+                      "CASE WHEN %1 > 0 THEN %3 ELSE 0 END, CASE WHEN %1 < 0 THEN %4 ELSE 0 END, "
                       "0, 0, 0, 0, 0, 0, 'A' FROM ZB_FIN_GLBALANCES p "
-                      "WHERE p.GB_CHG_COMPANY = ? AND p.GB_PERIOD = ? AND p.GB_SUPL_NO = ? AND ROUND(%1, 2) <> 0 "
+                      "WHERE p.GB_CHG_COMPANY = ? AND p.GB_PERIOD = ? AND p.GB_SUPL_NO = ? AND %5 <> 0 "
                       "ORDER BY p.GB_GLCODE "
                       "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO NOTHING")
-                      .arg(closing, DateParam(c)),
+                      .arg(closing, DateParam(c), Amount(pg, closing), Amount(pg, QStringLiteral("0 - ") + closing),
+                           pg ? Amount(pg, closing) : closing),
               {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl});
 }
 
@@ -711,21 +744,26 @@ void Carry_Into_Run(Connection& c, const Run& run) {
     QString prevSupl;
     if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
     // the closing before, per row of the run (0 when the GL has no row there)
-    const QString before = QStringLiteral(
-        "COALESCE((SELECT ROUND(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) "
-        "- COALESCE(p.GB_PERIOD_CR, 0), 2) FROM ZB_FIN_GLBALANCES p WHERE p.GB_CHG_COMPANY = ZB_FIN_GLBALANCES.GB_CHG_COMPANY "
-        "AND p.GB_PERIOD = %1 AND p.GB_SUPL_NO = ? AND p.GB_GLCODE = ZB_FIN_GLBALANCES.GB_GLCODE), 0)")
-                               .arg(DateParam(c));
+    // (in whole paise on SQLite, as Term takes amounts)
+    const bool pg = c.isPostgres();
+    const QString before =
+        QStringLiteral("COALESCE((SELECT %2 FROM ZB_FIN_GLBALANCES p WHERE p.GB_CHG_COMPANY = ZB_FIN_GLBALANCES.GB_CHG_COMPANY "
+                       "AND p.GB_PERIOD = %1 AND p.GB_SUPL_NO = ? AND p.GB_GLCODE = ZB_FIN_GLBALANCES.GB_GLCODE), 0)")
+            .arg(DateParam(c), pg ? Amount(pg, Closing_Of(pg, QStringLiteral("p."))) : Closing_Of(pg, QStringLiteral("p.")));
+    const QString opening = QStringLiteral("%1 - %2").arg(Term(pg, QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
+                                                            Term(pg, QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")));
     const QVariantList prev{prevPeriod, prevSupl};
     QVariantList params = prev + prev + prev + prev;  // the four uses in SET
     params << run.company << run.period << run.suplNo;
     params += prev;
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %1 ELSE 0 END, "
-                             "GB_OP_BAL_CR = CASE WHEN %1 < 0 THEN 0 - %1 ELSE 0 END "
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %3 ELSE 0 END, "
+                             "GB_OP_BAL_CR = CASE WHEN %1 < 0 THEN %4 ELSE 0 END "
                              "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = %2 AND GB_SUPL_NO = ? "
-                             "AND ROUND(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), 2) <> %1 "
+                             "AND %5 <> %1 "
                              "AND COALESCE(GB_OPENING_YN, 'N') <> 'Y'")
-                  .arg(before, DateParam(c)),
+                  .arg(before, DateParam(c), pg ? before : Amount(pg, before),
+                       pg ? QStringLiteral("0 - ") + before : Amount(pg, QStringLiteral("0 - ") + before),
+                       pg ? Amount(pg, opening) : opening),
               params);
     Carry_Into_New_Run(c, run);
 }

@@ -56,7 +56,7 @@ struct Companion_Statement {
 };
 
 // A balance row beyond what the books hold to the paisa
-// (orv::money::kMaxBookPaise): its GL code, period and run.
+// (orv::money::Max_Book_Paise): its GL code, period and run.
 struct Wide_Balance {
     QString glCode;
     QDate period;
@@ -100,7 +100,7 @@ void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements
 void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glCode, qint64 netPaise);
 
 // A balance of the company's GL codes beyond what the books hold to the
-// paisa (orv::money::kMaxBookPaise): its movements, opening or closing in a
+// paisa (orv::money::Max_Book_Paise): its movements, opening or closing in a
 // run from the period on (this year's and later years'), or a day's
 // movements in the run itself. The first such row, when there is one: for a
 // posting to refuse after adding its lines, naming the GL code and period.

@@ -42,9 +42,10 @@ constexpr int kMemoJournalDocCode = 21;
 
 [[noreturn]] void Refuse(const QString& text) { throw DbError(ErrPostingRefused, text, QStringLiteral("Pkg_Fin_Posting")); }
 
-// The widest amount the books hold, as the refusals name it.
-QString WidestText() {
-    return PaiseText(orv::money::kMaxBookPaise) + QStringLiteral(", the widest amount the books hold to the paisa");
+// The widest amount the books of the connection's database hold, as the
+// refusals name it.
+QString WidestText(const Connection& c) {
+    return PaiseText(orv::money::Max_Book_Paise(c)) + QStringLiteral(", the widest amount the books hold to the paisa");
 }
 
 struct Line {
@@ -184,7 +185,8 @@ void RequireUnposted(qint64 trxId, const std::vector<Line>& lines) {
     Refuse(QStringLiteral("Document %1 is not an unposted document").arg(trxId));
 }
 
-void CheckLines(qint64 trxId, const std::vector<Line>& lines) {
+void CheckLines(const Connection& c, qint64 trxId, const std::vector<Line>& lines) {
+    const qint64 widest = orv::money::Max_Book_Paise(c);
     const Line& first = lines.front();
     for (const auto& l : lines) {
         if (l.year != first.year || l.srcCompany != first.srcCompany || l.period != first.period ||
@@ -199,11 +201,11 @@ void CheckLines(qint64 trxId, const std::vector<Line>& lines) {
 
     qint64 dr = 0, cr = 0;
     for (const auto& l : lines) {
-        if (!orv::money::FitsBooks(l.amount))
+        if (!orv::money::FitsBooks(l.amount, widest))
             Refuse(QStringLiteral("Line %1 of document %2 on GL code %3 for period %4 is %5, beyond %6")
                        .arg(l.srNo)
                        .arg(trxId)
-                       .arg(l.glCode, orv::ledger::Period_Text(l.period), PaiseText(l.amount), WidestText()));
+                       .arg(l.glCode, orv::ledger::Period_Text(l.period), PaiseText(l.amount), WidestText(c)));
         if (l.chargeCompany.isNull() || l.chargeCompany.toString().isEmpty())
             Refuse(QStringLiteral("Line %1 of document %2 has no charge company").arg(l.srNo).arg(trxId));
         if (!l.glExists)
@@ -219,10 +221,10 @@ void CheckLines(qint64 trxId, const std::vector<Line>& lines) {
         if (l.dummy) continue;  // information only: outside the document's totals
         if (l.side == QLatin1String("D")) dr += l.amount;
         else if (l.side == QLatin1String("C")) cr += l.amount;
-        if (!orv::money::FitsBooks(dr) || !orv::money::FitsBooks(cr))
+        if (!orv::money::FitsBooks(dr, widest) || !orv::money::FitsBooks(cr, widest))
             Refuse(QStringLiteral("The total of document %1 passes %2 at line %3 on GL code %4 for period %5")
                        .arg(trxId)
-                       .arg(WidestText())
+                       .arg(WidestText(c))
                        .arg(l.srNo)
                        .arg(l.glCode, orv::ledger::Period_Text(l.period)));
     }
@@ -447,7 +449,7 @@ void RefuseWideBalances(Connection& c, const std::map<Run_Key, Run_Sums>& byRun,
             Refuse(QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
                        .arg(wide->glCode, orv::ledger::Period_Text(wide->period), wide->suplNo)
                        .arg(sums.run.company)
-                       .arg(WidestText()));
+                       .arg(WidestText(c)));
     }
 }
 
@@ -497,7 +499,7 @@ void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* 
     const auto years = orv::ledger::Lock_Years_For_Posting(c, trxId);
     const std::vector<Line> lines = LockDocument(c, trxId, true);
     RequireUnposted(trxId, lines);
-    CheckLines(trxId, lines);
+    CheckLines(c, trxId, lines);
     const auto runs = OpenRuns(lines);
     RoundStoredAmounts(c, trxId, lines);
     orv::ledger::Companion_Statement mark = MarkPosted(c, trxId, user);
@@ -782,7 +784,7 @@ void Post_New_Document(Connection& c, New_Document& doc,
     }
     if (!batch || !LinesFromBatch(*batch->sums, doc, lines)) lines = CheckNewDocument(c, doc);
     const qint64 trxId = doc.trxId.value();
-    CheckLines(trxId, lines);
+    CheckLines(c, trxId, lines);
     const auto runs = OpenRuns(lines);
     std::set<int> bills;
     for (const auto& l : lines)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Routines.h"
@@ -87,13 +88,14 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
     // The year's retirements leave their blocks at their sale values, under
     // the block chosen at retirement (the asset's own when none was).
     rs.Open(QStringLiteral(
-                "SELECT COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK) AS TAX_BLOCK, SUM(r.FT_SALE_VALUE) AS SALE_VALUE "
+                "SELECT COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK) AS TAX_BLOCK, %1 AS SALE_VALUE "
                 "FROM ZB_FA_RETIREMENT r LEFT JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = r.FT_ID "
                 "WHERE r.FT_COMPANY = ? AND r.FT_RETIREMENT_DATE >= ? AND r.FT_RETIREMENT_DATE < ? "
-                "GROUP BY COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK)"),
+                "GROUP BY COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK)")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("r.FT_SALE_VALUE"))),
             {company, start, end.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext())
-        if (!rs["TAX_BLOCK"].Str().isEmpty()) blocks[rs["TAX_BLOCK"].Str()].deletions += rs["SALE_VALUE"].Paise();
+        if (!rs["TAX_BLOCK"].Str().isEmpty()) blocks[rs["TAX_BLOCK"].Str()].deletions += rs["SALE_VALUE"].Lng();  // summed in paise
 
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR > ?"),
             {company, year});

@@ -15,6 +15,7 @@ namespace orv::ledger {
 
 using orv::db::Connection;
 using orv::db::Recordset;
+using orv::money::Paise_Sql;
 
 namespace {
 
@@ -84,12 +85,14 @@ QStringList Later_Years(Connection& c, int company, const QString& year) {
 // The closing of every GL in a run.
 Gl_Amounts Closings(Connection& c, const Run& run) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_DR, 0) "
-                           "- COALESCE(GB_PERIOD_CR, 0) AS CL FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
-                           "AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+    // netted in whole paise
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 + %3 - %4 AS CL FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
+                           "AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
+                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
+                     Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_CR, 0)"))),
             {run.company, run.period, run.suplNo});
     Gl_Amounts out;
-    for (; !rs.Eof(); rs.MoveNext()) out[rs["GB_GLCODE"].Str()] = rs["CL"].Paise();
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["GB_GLCODE"].Str()] = rs["CL"].Lng();
     return out;
 }
 
@@ -102,13 +105,14 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
     const Gl_Amounts target = Across_Boundary(c, Closings(c, previous.back()), first.company, before);
 
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, GB_OPENING_YN "
-                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 AS OP, GB_OPENING_YN "
+                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
+                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)"))),
             {first.company, first.period, first.suplNo});
     Gl_Amounts stored;
     std::set<QString> typed;  // typed openings stay as typed
     for (; !rs.Eof(); rs.MoveNext()) {
-        stored[rs["GB_GLCODE"].Str()] = rs["OP"].Paise();
+        stored[rs["GB_GLCODE"].Str()] = rs["OP"].Lng();
         if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) typed.insert(rs["GB_GLCODE"].Str());
     }
 
@@ -312,14 +316,16 @@ void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vect
     Year_Net net;
     for (const auto& [company, year] : own) {
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-                               "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS NET "
+        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, %1 AS NET "
                                "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY "
                                "AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_TRXID = ? AND t.TM_CHARGE_COMPANY = ? "
-                               "AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '21') GROUP BY t.TM_GLCODE"),
+                               "AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '21') GROUP BY t.TM_GLCODE")
+                    .arg(orv::money::Sum_Paise_Sql(
+                        c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                                          "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END"))),
                 {trxId, company});
         auto& amounts = net[{company, year}];
-        for (; !rs.Eof(); rs.MoveNext()) amounts[rs["TM_GLCODE"].Str()] = rs["NET"].Paise();
+        for (; !rs.Eof(); rs.MoveNext()) amounts[rs["TM_GLCODE"].Str()] = rs["NET"].Lng();
     }
     Carry_Net_Into_Later_Years(c, years, net);
 }

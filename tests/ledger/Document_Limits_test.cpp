@@ -1,6 +1,7 @@
 // What one document may be: any number of lines, saved and posted in one go
-// on either database; amounts up to what the books hold to the paisa, and
-// a line, a total or a balance beyond it refused with nothing written.
+// on either database; amounts up to what the books of that database hold to
+// the paisa, read back exactly by every reader, and a line, a total or a
+// balance beyond it refused with nothing written.
 #include "app/Ledger_Read.h"
 #include "app/Posting.h"
 #include "ledger/Ledger_Fixture.h"
@@ -24,9 +25,12 @@ protected:
         Readings r;
         const Row b = Balance(period, gl);
         r.row = b.dr - b.cr;
-        r.lines = Paise("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE 0 - TM_AMOUNT_CONVERTED END) "
-                        "FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'",
-                        {gl});
+        orv::db::Recordset lines(conn());
+        lines.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'")
+                       .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN "
+                                                                             "TM_AMOUNT_CONVERTED ELSE 0 - TM_AMOUNT_CONVERTED END"))),
+                   {gl});
+        r.lines = lines[0].Lng();
         r.on = orv::ledger::Balance_On(conn(), 1, gl, QDate(2024, 4, 30));
         for (const auto& g : orv::ledger::Gl_Balances(conn(), 1, {{period, "00"}, {period, "00"}}, {}))
             if (g.glCode == gl) r.trial = g.Closing(false);
@@ -61,19 +65,12 @@ TEST_F(DocumentLimits, ADocumentOfAnyLengthIsSavedAndPostedInOneGo) {
     ExpectBooksClean();
 }
 
-TEST_F(DocumentLimits, TheWidestAmountReadsBackToThePaisaAndOnePaisaMoreIsRefused) {
-    constexpr qint64 kWidest = 9007199254740991LL;  // 2^53 - 1
-    ASSERT_EQ(orv::money::kMaxBookPaise, kWidest);
+TEST_F(DocumentLimits, OnePaisaPastTheWidestAmountIsRefusedByEveryWayOfPosting) {
+    // 2^53 - 1 paise on PostgreSQL, fifteen digits on SQLite
+    const qint64 kWidest = orv::money::Max_Book_Paise(conn());
+    ASSERT_EQ(kWidest, conn().isPostgres() ? 9007199254740991LL : 999999999999999LL);
+    const QString widest = conn().isPostgres() ? QStringLiteral("90071992547409.91") : QStringLiteral("9999999999999.99");
     ASSERT_GT(Post(QDate(2024, 4, 3), Pair("5000", "1000", kWidest)), 0) << Messages().join(' ').toStdString();
-    for (const auto& [gl, sign] : {std::pair{"5000", 1}, std::pair{"1000", -1}}) {
-        SCOPED_TRACE(gl);
-        const Readings r = Read(gl);
-        EXPECT_EQ(r.row, sign * kWidest);
-        EXPECT_EQ(r.lines, sign * kWidest);
-        EXPECT_EQ(r.on, sign * kWidest);
-        EXPECT_EQ(r.trial, sign * kWidest);
-    }
-    EXPECT_EQ(Paise("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = '5000'"), kWidest);
 
     // One paisa past it, by a line, a document's total or a balance, and by
     // each way of posting: refused, naming the GL code and the period, and
@@ -99,7 +96,7 @@ TEST_F(DocumentLimits, TheWidestAmountReadsBackToThePaisaAndOnePaisaMoreIsRefuse
         const auto refused = [&](const QString& message) {
             EXPECT_TRUE(message.contains(k.says)) << message.toStdString();
             EXPECT_TRUE(message.contains("Apr-2024")) << message.toStdString();
-            EXPECT_TRUE(message.contains("90071992547409.91")) << message.toStdString();
+            EXPECT_TRUE(message.contains(widest + ", the widest amount the books hold to the paisa")) << message.toStdString();
         };
         orv::ui::Reset_Message_Test_State();
         EXPECT_EQ(Post(QDate(2024, 4, 4), k.lines), 0);
@@ -135,32 +132,77 @@ TEST_F(DocumentLimits, TheWidestAmountReadsBackToThePaisaAndOnePaisaMoreIsRefuse
     ExpectBooksClean();
 }
 
-TEST_F(DocumentLimits, JournalsThatWouldTakeABalancePastTheWidestAmountAreRefused) {
-    // Nine journals of the widest typed amount fit; the tenth would take
-    // both GL codes past what the books hold.
-    const qint64 journal = orv::money::kMaxPaise;
-    for (int i = 0; i < 9; ++i) ASSERT_GT(Post(QDate(2024, 4, 3), Pair("5100", "4000", journal)), 0) << i;
-    const QVariant rows = Rows();
-    orv::ui::Reset_Message_Test_State();
-    EXPECT_EQ(Post(QDate(2024, 4, 5), Pair("5100", "4000", journal)), 0);
-    ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages().front().contains("The balance of GL code")) << Messages().front().toStdString();
-    EXPECT_TRUE(Messages().front().contains("for period Apr-2024 run 00")) << Messages().front().toStdString();
-    EXPECT_EQ(Rows(), rows);
-    const Readings r = Read("5100");
-    EXPECT_EQ(r.lines, 9 * journal);
-    // PostgreSQL keeps the sums exactly. SQLite keeps a NUMERIC as a double
-    // and adds doubles: above 2^46 rupees a double's steps are 1.5625 paise,
-    // so its balance row may be a paisa off the lines (a limit of SQLite's
-    // storage the README names).
-    if (conn().isPostgres()) {
-        EXPECT_EQ(r.row, 9 * journal);
-        EXPECT_EQ(r.on, 9 * journal);
-        EXPECT_EQ(r.trial, 9 * journal);
-        ExpectBooksClean();
-    } else {
-        EXPECT_LE(std::llabs(r.row - 9 * journal), 2);
+// Each database's widest amount, a paisa short of it and a paisa past it,
+// as one amount and as a balance several documents reach: posted and read
+// back to the paisa by every reader, or refused with nothing written. The
+// figures a double gives back a paisa off stand among them.
+TEST_F(DocumentLimits, AmountsUpToTheWidestAreExactEverywhereAndOnePaisaMoreIsRefused) {
+    const qint64 widest = orv::money::Max_Book_Paise(conn());
+    const qint64 third = widest / 3;
+    // a double reads 7,999,999,999,999,976 as ...977 and 7,036,874,417,766,401 as ...402
+    const qint64 odd = conn().isPostgres() ? 7999999999999976LL : widest - 3;
+    const qint64 odder = conn().isPostgres() ? 7036874417766401LL : widest - 7;
+    struct Case {
+        const char* name;
+        std::vector<qint64> documents;
+        const char* refusal;  // of the last document; nullptr: all post
+    };
+    const Case cases[] = {
+        {"one amount a paisa short", {widest - 1}, nullptr},
+        {"one amount at the limit", {widest}, nullptr},
+        {"one amount a paisa past", {widest + 1}, "Line 1 of document"},
+        {"one amount a double misreads", {odd}, nullptr},
+        {"documents a paisa short", {third, third, widest - 1 - 2 * third}, nullptr},
+        {"documents to the limit", {third, third, widest - 2 * third}, nullptr},
+        {"documents a paisa past", {third, third, widest - 2 * third, 1}, "The balance of GL code"},
+        {"documents to a balance a double misreads", {third, third, odder - 2 * third}, nullptr},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // a GL pair of its own for each case
+        ++n;
+        const QString dr = QStringLiteral("61%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString cr = QStringLiteral("71%1").arg(n, 2, 10, QLatin1Char('0'));
+        orv::test::Define_Gl(conn(), dr, QStringLiteral("E"));
+        orv::test::Define_Gl(conn(), cr, QStringLiteral("I"));
+        std::vector<qint64> posted;
+        for (size_t i = 0; i < k.documents.size(); ++i) {
+            orv::ui::Reset_Message_Test_State();
+            const QVariant rows = Rows();
+            const qint32 id = Post(QDate(2024, 4, 3 + static_cast<int>(i)), Pair(dr, cr, k.documents[i]));
+            if (!k.refusal || i + 1 < k.documents.size()) {
+                ASSERT_GT(id, 0) << Messages().join(' ').toStdString();
+                posted.push_back(k.documents[i]);
+                continue;
+            }
+            EXPECT_EQ(id, 0);
+            ASSERT_EQ(Messages().size(), 1);
+            const QString message = Messages().front();
+            EXPECT_TRUE(message.contains(k.refusal)) << message.toStdString();
+            EXPECT_TRUE(message.contains(orv::money::PaiseText(widest) + ", the widest amount the books hold to the paisa"))
+                << message.toStdString();
+            EXPECT_EQ(Rows(), rows);
+        }
+        qint64 total = 0;
+        for (const qint64 p : posted) total += p;
+        for (const auto& [gl, sign] : {std::pair{dr, 1}, std::pair{cr, -1}}) {
+            SCOPED_TRACE(gl.toStdString());
+            const Readings r = Read(gl);
+            EXPECT_EQ(r.row, sign * total);
+            EXPECT_EQ(r.lines, sign * total);
+            EXPECT_EQ(r.on, sign * total);
+            EXPECT_EQ(r.trial, sign * total);
+            // each line's own amount, as the column reads
+            orv::db::Recordset lines(conn());
+            lines.Open(QStringLiteral("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? ORDER BY TM_TRXID"),
+                       {gl});
+            std::vector<qint64> amounts;
+            for (; !lines.Eof(); lines.MoveNext()) amounts.push_back(lines[0].Paise());
+            EXPECT_EQ(amounts, posted);
+        }
     }
+    ExpectBooksClean();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 
 #include <deque>
@@ -215,7 +216,11 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         db_.setDatabaseName(options_.pgDatabase);
         db_.setUserName(options_.pgUser);
     }
-    db_.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    // PostgreSQL hands a numeric over as its text, so that an amount wider
+    // than a double holds to the paisa is read exactly (Read_Row keeps the
+    // rest as doubles, as every reader takes them); SQLite's reals are
+    // doubles whatever the policy.
+    db_.setNumericalPrecisionPolicy(options_.backend == Backend::SQLite ? QSql::LowPrecisionDouble : QSql::HighPrecision);
     if (!db_.open()) {
         const QSqlError err = db_.lastError();
         db_ = QSqlDatabase();
@@ -510,9 +515,21 @@ bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
 }
 
 namespace {
+// The columns of a PostgreSQL read that the driver hands over as a
+// numeric's text (empty for SQLite).
+std::vector<char> Numeric_Columns(const QSqlQuery& q, bool postgres) {
+    std::vector<char> out;
+    if (!postgres) return out;
+    const QSqlRecord rec = q.record();
+    out.resize(static_cast<size_t>(rec.count()));
+    for (int i = 0; i < rec.count(); ++i) out[static_cast<size_t>(i)] = rec.field(i).metaType().id() == QMetaType::Double;
+    return out;
+}
+
 // One row as every read hands it over: nulls as null, dates and date-times
-// as the same ISO text on both backends, empty text as null.
-void Read_Row(QSqlQuery& q, int n, QVariantList& row) {
+// as the same ISO text on both backends, empty text as null, a numeric as a
+// walk reads it (a double, or the exact text of a wider amount).
+void Read_Row(QSqlQuery& q, int n, const std::vector<char>& numeric, QVariantList& row) {
     for (int i = 0; i < n; ++i) {
         QVariant v = q.value(i);
         if (v.isNull()) {
@@ -530,7 +547,21 @@ void Read_Row(QSqlQuery& q, int n, QVariantList& row) {
             break;
         }
         case QMetaType::QString:
-            if (v.toString().isEmpty()) v = QVariant();
+            if (static_cast<size_t>(i) < numeric.size() && numeric[static_cast<size_t>(i)]) {
+                // a numeric's text is plain ASCII, and short
+                const QString& t = *static_cast<const QString*>(v.constData());
+                char buf[64];
+                if (t.size() < qsizetype(sizeof buf)) {
+                    for (qsizetype k = 0; k < t.size(); ++k) buf[k] = static_cast<char>(t[k].unicode() < 128 ? t[k].unicode() : '?');
+                    buf[t.size()] = '\0';
+                    v = pg::Numeric_Value(buf, static_cast<int>(t.size()));
+                } else {
+                    const QByteArray text = t.toLatin1();
+                    v = pg::Numeric_Value(text.constData(), static_cast<int>(text.size()));
+                }
+            } else if (v.toString().isEmpty()) {
+                v = QVariant();
+            }
             break;
         default:
             break;
@@ -543,6 +574,7 @@ void Read_Row(QSqlQuery& q, int n, QVariantList& row) {
 struct Connection::Open_Walk {
     QSqlQuery* q;
     int columns;
+    std::vector<char> numeric;  // Numeric_Columns
     std::deque<QVariantList> rest;  // read ahead when another statement began
     bool settled;
     Pg_Walk* pg = nullptr;  // a walk on libpq's own result instead
@@ -701,7 +733,7 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
         }
         *columns = *it;
     }
-    Open_Walk walk{&q, n, {}, false};
+    Open_Walk walk{&q, n, Numeric_Columns(q, isPostgres()), {}, false};
     struct Track {
         std::vector<Open_Walk*>& walks;
         Track(std::vector<Open_Walk*>& w, Open_Walk* one) : walks(w) { walks.push_back(one); }
@@ -716,7 +748,7 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
             walk.rest.pop_front();
         } else {
             if (!q.next()) break;
-            Read_Row(q, n, row);
+            Read_Row(q, n, walk.numeric, row);
         }
         onRow(row);
     }
@@ -734,7 +766,7 @@ void Connection::settleWalks() {
         while (w->q->next()) {
             QVariantList r;
             r.resize(w->columns);
-            Read_Row(*w->q, w->columns, r);
+            Read_Row(*w->q, w->columns, w->numeric, r);
             w->rest.push_back(std::move(r));
         }
         w->settled = true;
@@ -784,7 +816,7 @@ bool Connection::walkPostgres(const QString& sql, const QVariantList& params,
     PQsetSingleRowMode(pg);
 
     Pg_Walk results(pg);
-    Open_Walk walk{nullptr, 0, {}, false, &results};
+    Open_Walk walk{nullptr, 0, {}, {}, false, &results};
     // Whatever the handler throws, the rest of the result is read and
     // dropped, so that the connection is free for the next statement; outside
     // a transaction the server is first asked to stop sending it (inside

@@ -209,8 +209,13 @@ QString PaiseText(qint64 paise) {
     return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
-qint64 Max_Book_Paise(const orv::db::Connection& c) {
-    return c.isPostgres() ? kMaxBookPaise : kMaxBookPaise;
+qint64 Max_Book_Paise(const orv::db::Connection& c) { return c.isPostgres() ? kMaxBookPaise : kMaxPaise; }
+
+QString Paise_Sql(const QString& amount) { return QStringLiteral("CAST(ROUND((%1) * 100) AS BIGINT)").arg(amount); }
+
+QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount) {
+    return c.isPostgres() ? Paise_Sql(QStringLiteral("SUM(%1)").arg(amount))
+                          : QStringLiteral("SUM(%1)").arg(Paise_Sql(amount));
 }
 
 } // namespace orv::money

@@ -22,15 +22,28 @@ qint64 ToPaise(double amount);
 // rounded on its way to the database.
 inline constexpr qint64 kMaxPaise = 999999999999999LL;
 inline bool FitsColumns(qint64 paise) { return paise <= kMaxPaise && paise >= -kMaxPaise; }
-// The widest amount the books hold: 2^53 - 1 paise (90,071,992,547,409.91),
-// the last whole number of paise a double gives back exactly. The posting
-// refuses a line, a document's total or a balance beyond it, so that every
-// reader of the books gives back the paise that were posted.
+// The widest amount PostgreSQL's books hold: 2^53 - 1 paise
+// (90,071,992,547,409.91), the last whole number of paise a double gives
+// back exactly. Its NUMERIC columns keep it exactly and its reads hand a
+// wider text over as the text.
 inline constexpr qint64 kMaxBookPaise = 9007199254740991LL;
-inline bool FitsBooks(qint64 paise) { return paise <= kMaxBookPaise && paise >= -kMaxBookPaise; }
 // The widest amount the books of this connection's database hold exactly, in
-// every read, sum and balance row.
+// every read, sum and balance row: kMaxBookPaise on PostgreSQL, kMaxPaise on
+// SQLite, which keeps a NUMERIC with decimals as a double (fifteen
+// significant digits). The posting refuses a line, a document's total or a
+// balance beyond it, so that every reader of the books gives back the paise
+// that were posted.
 qint64 Max_Book_Paise(const orv::db::Connection& c);
+inline bool FitsBooks(qint64 paise, qint64 limit) { return paise <= limit && paise >= -limit; }
+// An amount in SQL (a NUMERIC column, or an expression of them) as whole
+// paise, an integer on both databases. Amounts are summed and netted in SQL
+// as these, never as themselves: SQLite's doubles drift by a paisa when
+// wide ones are added. Read back with Field::Lng().
+QString Paise_Sql(const QString& amount);
+// The sum of an amount over a query's rows as whole paise (Field::Lng()):
+// on SQLite each row's paise summed, on PostgreSQL its exact NUMERIC sum in
+// paise.
+QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount);
 // Reads an amount a user typed ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more
 // than two decimals, or a figure wider than kMaxPaise. The one way a form

@@ -65,6 +65,16 @@ bool Wide_Amount(const char* text, int size) {
 }
 } // namespace
 
+QVariant Numeric_Value(const char* text, int size) {
+    // An amount wider than a double keeps (more than fifteen digits, at most
+    // two decimals) stays its exact text, which Field::Paise reads to the
+    // paisa and a double's reader takes as a number as well.
+    if (Wide_Amount(text, size)) return QVariant(QString::fromLatin1(text, size));
+    double d = 0;
+    if (!Driver_Double(text, size, &d)) return QVariant();
+    return QVariant(d);
+}
+
 Kind Kind_Of(unsigned int oid) {
     switch (oid) {
     case kInt2:
@@ -123,11 +133,7 @@ QVariant Value(const Cell& cell, unsigned int oid) {
     case kCid:
         return QVariant(std::atoi(val));
     case kNumeric:
-        // An amount wider than a double keeps (more than fifteen digits, at
-        // most two decimals) stays its exact text, which Field::Paise reads
-        // to the paisa and a double's reader takes as a number as well.
-        if (Wide_Amount(val, size)) return QVariant(QString::fromLatin1(val, size));
-        [[fallthrough]];
+        return Numeric_Value(val, size);
     case kFloat4:
     case kFloat8: {
         double d = 0;

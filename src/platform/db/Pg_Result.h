@@ -48,6 +48,11 @@ void Read_Cells(const PGresult* result, int row, Cell* out);
 // moments as their ISO text.
 QVariant Value(const Cell& cell, unsigned int oid);
 
+// A numeric's text as every read keeps it: a double, or the exact text of
+// an amount wider than a double holds to the paisa (more than fifteen
+// digits); invalid for what is not a number.
+QVariant Numeric_Value(const char* text, int size);
+
 // A numeric's text ("-1500.50") as a double's Str prints it (15 significant
 // digits, no trailing zeros: "-1500.5"), when the decimal text says it
 // without a double in between; false when it does not (then go through one).

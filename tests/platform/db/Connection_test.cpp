@@ -261,6 +261,50 @@ TEST_F(DbLayer, MoneyIsSummedAndComparedInWholePaise) {
     EXPECT_TRUE(orv::money::IsZero(1000.30 - 600.10 - 400.20));
 }
 
+// The widest amounts each database's books hold come back to the paisa
+// however they are read: the column, a sum, an expression, with bound values
+// or without. PostgreSQL's figures are ones a double gives back a paisa off
+// (…977 and …402).
+TEST_F(DbLayer, TheWidestAmountsReadBackToThePaisaAsAColumnASumAndAnExpression) {
+    const qint64 widest = orv::money::Max_Book_Paise(conn());
+    std::vector<qint64> figures{widest, -widest, widest - 1};
+    if (conn().isPostgres()) figures.insert(figures.end(), {7999999999999976LL, 7036874417766401LL, -7036874417766401LL});
+    using orv::money::Paise_Sql;
+    using orv::money::Sum_Paise_Sql;
+    const QString columns = QStringLiteral("amt AS COL, %1 AS PAISE, %2 AS DIFF")
+                                .arg(Paise_Sql(QStringLiteral("amt")), Paise_Sql(QStringLiteral("amt")) + QStringLiteral(" - 1"));
+    int id = 0;
+    for (const qint64 paise : figures) {
+        SCOPED_TRACE(paise);
+        ++id;
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, amt) VALUES (?, ?)"), {id, orv::money::DbAmount(paise)});
+        for (const bool bound : {false, true}) {
+            SCOPED_TRACE(bound ? "bound" : "plain");
+            Recordset rs(conn());
+            // `where` names the row by a bound value or in the text
+            const auto open = [&](const QString& select, const QString& where) {
+                if (bound) rs.Open(select + where.arg(QStringLiteral("?")), {id});
+                else rs.Open(select + where.arg(id));
+            };
+            open(QStringLiteral("SELECT %1 FROM orv_test_t").arg(columns), QStringLiteral(" WHERE id = %1"));
+            EXPECT_EQ(rs["COL"].Paise(), paise);
+            EXPECT_EQ(rs["PAISE"].Lng(), paise);
+            EXPECT_EQ(rs["DIFF"].Lng(), paise - 1);
+            open(QStringLiteral("SELECT %1 AS S FROM orv_test_t").arg(Sum_Paise_Sql(conn(), QStringLiteral("amt"))),
+                 QStringLiteral(" WHERE id = %1"));
+            EXPECT_EQ(rs["S"].Lng(), paise);
+            if (conn().isPostgres()) {
+                // NUMERIC's own arithmetic, read as the amount it is
+                open(QStringLiteral("SELECT SUM(amt) AS S, MAX(amt + 0.01) - 0.01 AS E FROM orv_test_t"),
+                     QStringLiteral(" WHERE id = %1"));
+                EXPECT_EQ(rs["S"].Paise(), paise);
+                EXPECT_EQ(rs["E"].Paise(), paise);
+            }
+        }
+        conn().Execute(QStringLiteral("DELETE FROM orv_test_t WHERE id = ?"), {id});
+    }
+}
+
 TEST(Money, RoundsHalfAwayFromZeroOnTheDecimalValue) {
     struct Case { double amount; qint64 paise; } cases[] = {
         {1.005, 101}, {-1.005, -101}, {0.125, 13}, {-0.125, -13}, {2.675, 268}, {1e12 + 0.01, 100000000000001LL},
