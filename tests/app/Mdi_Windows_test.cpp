@@ -8,6 +8,7 @@
 #include "app/Open_Program.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Placement.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -223,6 +226,81 @@ TEST_F(MdiWindows, AClosingPickListGivesTheFocusBackToTheFormThatOpenedIt) {
     EXPECT_EQ(Front(), bank) << Front()->objectName().toStdString();
     EXPECT_EQ(main->Mdi->activeSubWindow(), bank);
     EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+// A form whose grid picks a cell's value from a list on F9 while the cell
+// is being edited, as the vouchers' line grids pick a GL code; the pick
+// writes the cell, which closes its editor.
+class Grid_Pick_Form : public Form {
+public:
+    explicit Grid_Pick_Form(orv::db::Connection& c) : conn(c) {
+        setObjectName(QStringLiteral("Grid_Pick_Form"));
+        setWindowTitle(QStringLiteral("Lines"));
+        auto* layout = new QVBoxLayout(this);
+        first = new QLineEdit(this);
+        first->setObjectName(QStringLiteral("txtCompanyCode"));
+        layout->addWidget(first);
+        grid = new VSFlexGrid(this);
+        grid->setObjectName(QStringLiteral("VSFTran"));
+        grid->SetCols(3);
+        grid->SetRows(3);
+        grid->SetEditable(2);
+        layout->addWidget(grid);
+        QObject::connect(grid, &VSFlexGrid::KeyDownEdit, grid, [this](int row, int col, int& keyCode, int) {
+            if (keyCode != vbKeyF9) return;
+            Lov_Picker lov;
+            lov.Show_List(QStringLiteral("SELECT '2100' AS Code, 'Rent' AS Description"), conn, 2,
+                          QStringLiteral("Select GLCode"), 500, 500);
+            grid->SetTextMatrix(row, col, lov.Get_Column(1));
+        });
+    }
+    orv::db::Connection& conn;
+    QLineEdit* first = nullptr;
+    VSFlexGrid* grid = nullptr;
+};
+
+// F9 in a cell being edited, the list chosen with Enter: the form stays in
+// front of the menu with the focus in its grid, also once the window system
+// gives the main window back after the list (which it does later than the
+// program goes on).
+TEST_F(MdiWindows, AGridPickOnF9LeavesItsFormInFrontWithTheFocusInTheGrid) {
+    auto* form = new Grid_Pick_Form(conn());
+    form->Show();
+    Flush();
+    QWidget* frame = form->Frame_Window();
+    ASSERT_EQ(Front(), frame);
+    VSFlexGrid* grid = form->grid;
+    grid->setFocus();
+    grid->SetRow(1);
+    grid->SetCol(1);
+    QTest::keyClick(grid, Qt::Key_A);  // the cell's editor opens with the typed letter
+    Flush();
+    ASSERT_TRUE(grid->Editing());
+    Set_Lov_Test_Mode(false);
+    Set_Modal_Test_Mode(false);
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+        if (QWidget* list = QApplication::activeModalWidget()) {
+            enter.stop();
+            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+            // The main window is not the active one yet when the list's
+            // window has gone.
+            QApplication::setActiveWindow(nullptr);
+        }
+    });
+    enter.start(20);
+    QTest::keyClick(grid->Key_Target(), Qt::Key_F9);
+    Set_Lov_Test_Mode(true);
+    Set_Modal_Test_Mode(true);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2100"));
+    Reactivate();
+    EXPECT_EQ(Front(), frame) << Front()->objectName().toStdString();
+    EXPECT_EQ(main->Mdi->activeSubWindow(), frame);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(grid == QApplication::focusWidget() || grid->isAncestorOf(QApplication::focusWidget()))
+        << Name(QApplication::focusWidget());
+    form->Unload();
+    Flush();
 }
 
 TEST_F(MdiWindows, AWindowThatAPageGrewGetsItsOwnSizeBackWhenThePageCloses) {
