@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -110,6 +111,27 @@ protected:
         Flush();
         if (QApplication::activeWindow() != main.get()) QApplication::setActiveWindow(main.get());
         Flush();
+    }
+    // Runs `show`, which brings up a real pick list (no scripted choice),
+    // and chooses the list's first row with Enter as the user does. With
+    // `lagging`, the main window is not the active one yet once the list's
+    // window has gone, as under a window system that gives it back later
+    // than the program goes on.
+    static void Choose_With_Enter(const std::function<void()>& show, bool lagging = false) {
+        Set_Lov_Test_Mode(false);
+        Set_Modal_Test_Mode(false);
+        QTimer enter;
+        QObject::connect(&enter, &QTimer::timeout, [&] {
+            if (QWidget* list = QApplication::activeModalWidget()) {
+                enter.stop();
+                QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+                if (lagging) QApplication::setActiveWindow(nullptr);
+            }
+        });
+        enter.start(20);
+        show();
+        Set_Lov_Test_Mode(true);
+        Set_Modal_Test_Mode(true);
     }
     std::unique_ptr<Appl_MDI> main;
     QPoint clicked_at;
@@ -207,20 +229,10 @@ TEST_F(MdiWindows, AClosingPickListGivesTheFocusBackToTheFormThatOpenedIt) {
     field->show();
     other->setFocus();
     Flush();
-    Set_Lov_Test_Mode(false);
-    Set_Modal_Test_Mode(false);
-    QTimer enter;
-    QObject::connect(&enter, &QTimer::timeout, [&] {
-        if (QWidget* list = QApplication::activeModalWidget()) {
-            enter.stop();
-            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
-        }
-    });
-    enter.start(20);
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT 'A' AS Code, 'Alpha' AS Name"), conn(), 2, QStringLiteral("Select"), 0, 0);
-    Set_Lov_Test_Mode(true);
-    Set_Modal_Test_Mode(true);
+    Choose_With_Enter([&] {
+        lov.Show_List(QStringLiteral("SELECT 'A' AS Code, 'Alpha' AS Name"), conn(), 2, QStringLiteral("Select"), 0, 0);
+    });
     Reactivate();
     EXPECT_EQ(lov.Get_Column(1), QStringLiteral("A"));
     EXPECT_EQ(Front(), bank) << Front()->objectName().toStdString();
@@ -260,9 +272,8 @@ public:
 };
 
 // F9 in a cell being edited, the list chosen with Enter: the form stays in
-// front of the menu with the focus in its grid, also once the window system
-// gives the main window back after the list (which it does later than the
-// program goes on).
+// front of the menu with the focus in its grid, also when the window system
+// gives the main window back only after the pick has written the cell.
 TEST_F(MdiWindows, AGridPickOnF9LeavesItsFormInFrontWithTheFocusInTheGrid) {
     auto* form = new Grid_Pick_Form(conn());
     form->Show();
@@ -276,22 +287,7 @@ TEST_F(MdiWindows, AGridPickOnF9LeavesItsFormInFrontWithTheFocusInTheGrid) {
     QTest::keyClick(grid, Qt::Key_A);  // the cell's editor opens with the typed letter
     Flush();
     ASSERT_TRUE(grid->Editing());
-    Set_Lov_Test_Mode(false);
-    Set_Modal_Test_Mode(false);
-    QTimer enter;
-    QObject::connect(&enter, &QTimer::timeout, [&] {
-        if (QWidget* list = QApplication::activeModalWidget()) {
-            enter.stop();
-            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
-            // The main window is not the active one yet when the list's
-            // window has gone.
-            QApplication::setActiveWindow(nullptr);
-        }
-    });
-    enter.start(20);
-    QTest::keyClick(grid->Key_Target(), Qt::Key_F9);
-    Set_Lov_Test_Mode(true);
-    Set_Modal_Test_Mode(true);
+    Choose_With_Enter([&] { QTest::keyClick(grid->Key_Target(), Qt::Key_F9); }, true);
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2100"));
     Reactivate();
     EXPECT_EQ(Front(), frame) << Front()->objectName().toStdString();
