@@ -299,6 +299,39 @@ TEST_F(MdiWindows, AGridPickOnF9LeavesItsFormInFrontWithTheFocusInTheGrid) {
     Flush();
 }
 
+// A company picked into a box too narrow for its name shows the name's
+// beginning, not its end cut at the start ("lmont Securities Ltd").
+TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongName) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES "
+                                  "(1, 'Vermont Capital Markets Belmont Sec Ltd', 'VCM')"));
+    struct Case {
+        const char* program;
+        const char* form;
+        const char* button;
+        const char* box;
+    };
+    for (const Case c : {Case{"Define Calendar", "Calendar", "cmd_compFrom", "txt_CompFrom"},
+                         Case{"OpenYear", "OpCl_OpYear", "cmd_compFrom", "txt_CompFrom"},
+                         Case{"Opening Assets", "Ast_Opening", "cmdCompany", "txtCompany"},
+                         Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany"}}) {
+        SCOPED_TRACE(c.program);
+        Open_Program(QString::fromLatin1(c.program));
+        Flush();
+        Form* form = Form_By_Name(QString::fromLatin1(c.form), false);
+        ASSERT_NE(form, nullptr);
+        Queue_Lov_Choice(1, QStringLiteral("1"));
+        Click(form, QString::fromLatin1(c.button));
+        Flush();
+        auto* box = form->Control<QLineEdit>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->text().startsWith(QStringLiteral("Vermont"))) << box->text().toStdString();
+        ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(box->text())) << "the name fits the box";
+        EXPECT_EQ(box->cursorPosition(), 0);
+        form->Unload();
+        Flush();
+    }
+}
+
 TEST_F(MdiWindows, AWindowThatAPageGrewGetsItsOwnSizeBackWhenThePageCloses) {
     conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (1, 'Zenith', 'Fort')"));
     Open_Program(QStringLiteral("Define Banks"));
