@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -70,12 +72,14 @@ QString Title_Or_Program(const QString& title) { return title.isEmpty() ? Progra
 
 // How wide a window must be for the window system to show its title whole:
 // the title in a bold face (as title bars set it) with room for the title
-// bar's icon and buttons.
+// bar's icon and buttons; never wider than the screen.
 int Title_Width(const QWidget& window) {
     constexpr int kTitleBarButtons = 140;
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+    const int want = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+    const QScreen* screen = Main_Window() ? Main_Window()->screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(want, screen->availableGeometry().width() * 9 / 10) : want;
 }
 
 int Show_Real_Box(const QString& prompt, int buttons, int icon, int defaultButton, const QString& title) {
