@@ -8,6 +8,7 @@
 #include "app/Open_Program.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Placement.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
@@ -18,12 +19,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -107,6 +111,27 @@ protected:
         Flush();
         if (QApplication::activeWindow() != main.get()) QApplication::setActiveWindow(main.get());
         Flush();
+    }
+    // Runs `show`, which brings up a real pick list (no scripted choice),
+    // and chooses the list's first row with Enter as the user does. With
+    // `lagging`, the main window is not the active one yet once the list's
+    // window has gone, as under a window system that gives it back later
+    // than the program goes on.
+    static void Choose_With_Enter(const std::function<void()>& show, bool lagging = false) {
+        Set_Lov_Test_Mode(false);
+        Set_Modal_Test_Mode(false);
+        QTimer enter;
+        QObject::connect(&enter, &QTimer::timeout, [&] {
+            if (QWidget* list = QApplication::activeModalWidget()) {
+                enter.stop();
+                QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
+                if (lagging) QApplication::setActiveWindow(nullptr);
+            }
+        });
+        enter.start(20);
+        show();
+        Set_Lov_Test_Mode(true);
+        Set_Modal_Test_Mode(true);
     }
     std::unique_ptr<Appl_MDI> main;
     QPoint clicked_at;
@@ -204,25 +229,107 @@ TEST_F(MdiWindows, AClosingPickListGivesTheFocusBackToTheFormThatOpenedIt) {
     field->show();
     other->setFocus();
     Flush();
-    Set_Lov_Test_Mode(false);
-    Set_Modal_Test_Mode(false);
-    QTimer enter;
-    QObject::connect(&enter, &QTimer::timeout, [&] {
-        if (QWidget* list = QApplication::activeModalWidget()) {
-            enter.stop();
-            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list, Qt::Key_Return);
-        }
-    });
-    enter.start(20);
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT 'A' AS Code, 'Alpha' AS Name"), conn(), 2, QStringLiteral("Select"), 0, 0);
-    Set_Lov_Test_Mode(true);
-    Set_Modal_Test_Mode(true);
+    Choose_With_Enter([&] {
+        lov.Show_List(QStringLiteral("SELECT 'A' AS Code, 'Alpha' AS Name"), conn(), 2, QStringLiteral("Select"), 0, 0);
+    });
     Reactivate();
     EXPECT_EQ(lov.Get_Column(1), QStringLiteral("A"));
     EXPECT_EQ(Front(), bank) << Front()->objectName().toStdString();
     EXPECT_EQ(main->Mdi->activeSubWindow(), bank);
     EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+// A form whose grid picks a cell's value from a list on F9 while the cell
+// is being edited, as the vouchers' line grids pick a GL code; the pick
+// writes the cell, which closes its editor.
+class Grid_Pick_Form : public Form {
+public:
+    explicit Grid_Pick_Form(orv::db::Connection& c) : conn(c) {
+        setObjectName(QStringLiteral("Grid_Pick_Form"));
+        setWindowTitle(QStringLiteral("Lines"));
+        auto* layout = new QVBoxLayout(this);
+        first = new QLineEdit(this);
+        first->setObjectName(QStringLiteral("txtCompanyCode"));
+        layout->addWidget(first);
+        grid = new VSFlexGrid(this);
+        grid->setObjectName(QStringLiteral("VSFTran"));
+        grid->SetCols(3);
+        grid->SetRows(3);
+        grid->SetEditable(2);
+        layout->addWidget(grid);
+        QObject::connect(grid, &VSFlexGrid::KeyDownEdit, grid, [this](int row, int col, int& keyCode, int) {
+            if (keyCode != vbKeyF9) return;
+            Lov_Picker lov;
+            lov.Show_List(QStringLiteral("SELECT '2100' AS Code, 'Rent' AS Description"), conn, 2,
+                          QStringLiteral("Select GLCode"), 500, 500);
+            grid->SetTextMatrix(row, col, lov.Get_Column(1));
+        });
+    }
+    orv::db::Connection& conn;
+    QLineEdit* first = nullptr;
+    VSFlexGrid* grid = nullptr;
+};
+
+// F9 in a cell being edited, the list chosen with Enter: the form stays in
+// front of the menu with the focus in its grid, also when the window system
+// gives the main window back only after the pick has written the cell.
+TEST_F(MdiWindows, AGridPickOnF9LeavesItsFormInFrontWithTheFocusInTheGrid) {
+    auto* form = new Grid_Pick_Form(conn());
+    form->Show();
+    Flush();
+    QWidget* frame = form->Frame_Window();
+    ASSERT_EQ(Front(), frame);
+    VSFlexGrid* grid = form->grid;
+    grid->setFocus();
+    grid->SetRow(1);
+    grid->SetCol(1);
+    QTest::keyClick(grid, Qt::Key_A);  // the cell's editor opens with the typed letter
+    Flush();
+    ASSERT_TRUE(grid->Editing());
+    Choose_With_Enter([&] { QTest::keyClick(grid->Key_Target(), Qt::Key_F9); }, true);
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("2100"));
+    Reactivate();
+    EXPECT_EQ(Front(), frame) << Front()->objectName().toStdString();
+    EXPECT_EQ(main->Mdi->activeSubWindow(), frame);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(grid == QApplication::focusWidget() || grid->isAncestorOf(QApplication::focusWidget()))
+        << Name(QApplication::focusWidget());
+    form->Unload();
+    Flush();
+}
+
+// A company picked into a box too narrow for its name shows the name's
+// beginning, not its end cut at the start ("lmont Securities Ltd").
+TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongName) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES "
+                                  "(1, 'Vermont Capital Markets Belmont Sec Ltd', 'VCM')"));
+    struct Case {
+        const char* program;
+        const char* form;
+        const char* button;
+        const char* box;
+    };
+    for (const Case c : {Case{"Define Calendar", "Calendar", "cmd_compFrom", "txt_CompFrom"},
+                         Case{"OpenYear", "OpCl_OpYear", "cmd_compFrom", "txt_CompFrom"},
+                         Case{"Opening Assets", "Ast_Opening", "cmdCompany", "txtCompany"},
+                         Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany"}}) {
+        SCOPED_TRACE(c.program);
+        Open_Program(QString::fromLatin1(c.program));
+        Flush();
+        Form* form = Form_By_Name(QString::fromLatin1(c.form), false);
+        ASSERT_NE(form, nullptr);
+        Queue_Lov_Choice(1, QStringLiteral("1"));
+        Click(form, QString::fromLatin1(c.button));
+        Flush();
+        auto* box = form->Control<QLineEdit>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->text().startsWith(QStringLiteral("Vermont"))) << box->text().toStdString();
+        ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(box->text())) << "the name fits the box";
+        EXPECT_EQ(box->cursorPosition(), 0);
+        form->Unload();
+        Flush();
+    }
 }
 
 TEST_F(MdiWindows, AWindowThatAPageGrewGetsItsOwnSizeBackWhenThePageCloses) {

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QMetaMethod>
+#include <algorithm>
 #include <deque>
 
 namespace orv::scenario {
@@ -315,6 +316,7 @@ void Register_Form_Commands() {
                 QStringLiteral("messages shown: %1").arg(Describe_Unchecked()));
     });
     // expect list "title" offers N "value" | expect list "title" rows N
+    // | expect list "title" headings "heading"...
     Register_Command(QStringLiteral("expect list"), [](Context&, const Step& s) {
         const auto& lists = orv::ui::Shown_Lists();
         Require(!lists.empty(), QStringLiteral("no pick list was shown"));
@@ -322,6 +324,15 @@ void Register_Form_Commands() {
         Lists_Checked() = lists.size();
         Require(last.title == Arg(s, 0), QStringLiteral("the last list was \"%1\", not \"%2\"").arg(last.title, Arg(s, 0)));
         if (s.words.size() == 1) return;
+        if (Arg(s, 1) == QLatin1String("headings")) {
+            // The headings of the columns the list shows, in order.
+            const int shown = std::clamp(last.columns, 1, std::max(1, static_cast<int>(last.captions.size())));
+            const QStringList got = last.captions.mid(0, shown);
+            QStringList want;
+            for (int i = 2; i < static_cast<int>(s.words.size()); ++i) want << Arg(s, i);
+            Require(got == want, QStringLiteral("the list is headed \"%1\"").arg(got.join(QStringLiteral("\" \""))));
+            return;
+        }
         if (Arg(s, 1) == QLatin1String("rows")) {
             Require(static_cast<int>(last.rows.size()) == Arg(s, 2).toInt(),
                     QStringLiteral("the list offered %1 rows").arg(last.rows.size()));

@@ -927,8 +927,8 @@ void Line_Grid::Pick_Column(int c, const Line_Args& a) {
                {T(col::EquityGroup)}, 1, QStringLiteral("Select Equity Type"), 1, 2);
         break;
     case col::Equity: {
-        const auto pick = show(QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST"
-                                              " ORDER BY EM_SHORTNAME"),
+        const auto pick = show(QStringLiteral("SELECT EM_ID AS \"Equity Id\", EM_SHORTNAME AS \"Equity Name\""
+                                              " FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
                                {}, 2, QStringLiteral("Select Equity Name"));
         if (pick.Get_Column_2().isEmpty()) {
             g.SetTextMatrix(r, col::Equity, QString());

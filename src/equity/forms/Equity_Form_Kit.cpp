@@ -110,7 +110,8 @@ void Pick_Company(QLineEdit* code, QLineEdit* name) {
 }
 
 void Pick_Equity(QLineEdit* box) {
-    Pick_Into(box, QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
+    Pick_Into(box, QStringLiteral("SELECT EM_ID AS \"Equity Id\", EM_SHORTNAME AS \"Equity Name\" FROM ZB_EQUITYMST "
+                                  "ORDER BY EM_SHORTNAME"),
               {}, QStringLiteral("Select Equity Name"));
 }
 

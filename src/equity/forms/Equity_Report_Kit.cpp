@@ -26,7 +26,8 @@ using namespace orv::ui;
 
 void Pick_Equity_Id(QLineEdit* id, QLineEdit* desc) {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME, EM_ID"),
+    lov.Show_List(QStringLiteral("SELECT EM_ID AS \"Equity Id\", EM_SHORTNAME AS \"Equity Name\" FROM ZB_EQUITYMST "
+                                 "ORDER BY EM_SHORTNAME, EM_ID"),
                   App_Conn(), 2, QStringLiteral("Select Equity"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     id->setText(pick.Get_Column_1());

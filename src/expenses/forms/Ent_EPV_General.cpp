@@ -16,6 +16,7 @@
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
 #include "documents/forms/Reversal_Panel.h"
+#include "banking/forms/Batch_Form_Kit.h"
 #include "banking/forms/Reversal_Request.h"
 #include "expenses/reports/Epv_Print.h"
 #include "platform/db/Money.h"
@@ -546,9 +547,12 @@ void Ent_EPV_General::Inward_Click() {
     // The register holds supplier and employee bills; a bill whose party is
     // in neither master is not offered.
     orv::ui::Lov_Picker lov;
-    lov.Show_List(QStringLiteral(
-                      "SELECT b.IB_INWARD_NO AS InwardNo, b.IB_INWARD_DATE AS InwardDate, "
-                      "COALESCE(s.SM_NAME, e.EM_NAME) AS PARTYNAME, b.IB_BILL_NO AS BillNo, b.IB_BILL_DATE AS BillDate, "
+    // Headed in words, the inward date in the program's date shape (the
+    // bill date, read back, stays as stored).
+    lov.Show_List(QStringLiteral("SELECT b.IB_INWARD_NO AS \"Inward No\", ") + orv::banking::Day_Text_Sql(QStringLiteral("b.IB_INWARD_DATE")) +
+                      QStringLiteral(
+                      " AS \"Inward Date\", "
+                      "COALESCE(s.SM_NAME, e.EM_NAME) AS \"Party Name\", b.IB_BILL_NO AS \"Bill No\", b.IB_BILL_DATE AS \"Bill Date\", "
                       "b.IB_PARTY_CODE, b.IB_PARTY_TYPE, b.IB_HOME_STATE, b.IB_PARTY_STATE, b.IB_LOCATION "
                       "FROM ZB_INWARD_BILLS b LEFT JOIN ZB_SUPLMST s ON b.IB_PARTY_TYPE = 'S' AND s.SM_SUPPLIER_CODE = "
                       "b.IB_PARTY_CODE LEFT JOIN ZB_EMPMST e ON b.IB_PARTY_TYPE = 'E' AND e.EM_EMP_CODE = b.IB_PARTY_CODE "

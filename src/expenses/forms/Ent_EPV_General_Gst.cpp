@@ -234,10 +234,10 @@ void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
     if (Tag(Lbl_HomeState).isEmpty() || Tag(txt_Partystate).isEmpty())
         throw orv::db::Refusal(QStringLiteral("Either Home  is not selected or Supply state is not selected"), vbOKOnly);
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT RS_DESCRIPTION AS ServiceName, RS_HSN_SAC AS HSN_SAC, RS_GST_PERC AS GST_Perc, "
-                                 "RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_CESS_PERC FROM ZB_FIN_GST_SERVICES "
+    lov.Show_List(QStringLiteral("SELECT RS_DESCRIPTION AS \"Description\", RS_HSN_SAC AS \"SAC/HSN Code\", "
+                                 "RS_GST_PERC AS \"GST %\", RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_CESS_PERC FROM ZB_FIN_GST_SERVICES "
                                  "WHERE RS_SUPPLY_ACTIVE_YN = 'Y' ORDER BY RS_SUPPLY_ID"),
-                  {}, App_Conn(), 3, QStringLiteral(" "), 500, 500);
+                  {}, App_Conn(), 3, QStringLiteral("Select SAC/HSN code"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         Gst_Clear_Item(row);

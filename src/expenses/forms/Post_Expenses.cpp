@@ -221,7 +221,7 @@ void Post_Expenses::Bank_Click() {
     if (Txt_Company->text().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(QStringLiteral("Cmd_Company"));
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNT_NAME AS AccountName, "
+    lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS \"Bank Name\", a.BA_ACCOUNT_NAME AS \"Account Name\", "
                                  "a.BA_ACCOUNTNO, a.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b "
                                  "ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = 'C' "
                                  "AND a.BA_BANKCODE NOT IN (1, 19, 29) ORDER BY a.BA_BANKCODE"),

@@ -5,12 +5,16 @@
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -89,6 +93,32 @@ void Take_Focus(Form& form) {
         }
 }
 
+// A text the program puts into a box (a long company name from a pick or a
+// load) is shown from its beginning, as a box shows what the user has not
+// yet entered: QLineEdit leaves the cursor after the end, so that a text
+// wider than the box shows its end, cut at its start. A box the user is
+// typing into keeps its cursor. The editors of date boxes, lists and spin
+// boxes place their own cursors.
+void Show_Text_Start(QLineEdit* box) {
+    if (box->isReadOnly() || !box->hasFocus()) box->setCursorPosition(0);
+}
+
+void Show_Text_Starts(QWidget& form) {
+    auto placesItsOwn = [&form](QWidget* box) {
+        for (QWidget* p = box->parentWidget(); p && p != &form; p = p->parentWidget())
+            if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p) ||
+                p->inherits("orv::ui::DTPicker"))
+                return true;
+        return false;
+    };
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        if (box->property("orv_text_start").toBool() || placesItsOwn(box)) continue;
+        box->setProperty("orv_text_start", true);
+        Show_Text_Start(box);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { Show_Text_Start(box); });
+    }
+}
+
 } // namespace
 
 class Form_Runtime {
@@ -134,6 +164,7 @@ void Form::Ensure_Loaded() {
     }
     loading_ = false;
     loaded_ = true;
+    Show_Text_Starts(*this);
 }
 
 void Form::Show() {

@@ -3,10 +3,15 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -65,6 +70,18 @@ QMessageBox::Icon Qt_Icon(int icon) {
 
 QString Title_Or_Program(const QString& title) { return title.isEmpty() ? Program_Title() : title; }
 
+// How wide a window must be for the window system to show its title whole:
+// the title in a bold face (as title bars set it) with room for the title
+// bar's icon and buttons; never wider than the screen.
+int Title_Width(const QWidget& window) {
+    constexpr int kTitleBarButtons = 140;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int want = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+    const QScreen* screen = Main_Window() ? Main_Window()->screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(want, screen->availableGeometry().width() * 9 / 10) : want;
+}
+
 int Show_Real_Box(const QString& prompt, int buttons, int icon, int defaultButton, const QString& title) {
     QMessageBox box(Dialog_Parent());
     box.setTextFormat(Qt::PlainText);  // a prompt may carry data; it is never markup
@@ -77,6 +94,11 @@ int Show_Real_Box(const QString& prompt, int buttons, int icon, int defaultButto
     if (answers.size() == 1) box.setEscapeButton(Qt_Button(answers.front()));
     else if (std::find(answers.begin(), answers.end(), int(vbCancel)) != answers.end())
         box.setEscapeButton(QMessageBox::Cancel);
+    // A box sized for a short prompt would cut its title ("Or... le"): it
+    // sizes itself from its layout, so a spacer as wide as the title widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(Title_Width(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
     Exec_Modal(box);
     QAbstractButton* clicked = box.clickedButton();
     for (int a : answers)
@@ -161,6 +183,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         dlg.setLabelText(prompt);
         dlg.setWindowTitle(Title_Or_Program(title));
         dlg.setTextValue(defaultText);
+        dlg.setMinimumWidth(Title_Width(dlg));
         return Exec_Modal(dlg) == QDialog::Accepted ? dlg.textValue() : QString();
     }
     Modal_Scope scope;

@@ -224,6 +224,10 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
         state->mask = model_->Column(c).editMask;
         line->Set_Mask(state->mask);
         line->setText(raw);
+        // At the cell's first place, however the edit was opened (a double
+        // click too): a masked text set leaves the cursor after its last
+        // place, where nothing typed can go.
+        line->setCursorPosition(0);
         state->kind = Edit_State::Mask;
         w = line;
     } else {
@@ -362,8 +366,17 @@ void VSFlexGrid::cancelEdit() { closeEditor(); }
 void VSFlexGrid::closeEditor() {
     if (!edit_) return;
     QWidget* w = edit_->widget;
-    const bool hadFocus = w && QApplication::focusWidget() && (w == QApplication::focusWidget() ||
-                                                                w->isAncestorOf(QApplication::focusWidget()));
+    // The editor counts as holding the focus also while its window is not
+    // the active one (a pick list is up or has just closed, and the window
+    // system has not given the main window back yet): the window's focus
+    // then still points at the editor, and deleting it would leave the
+    // window none, so that its next activation hands the focus to whatever
+    // comes first (another window of the MDI area). The grid takes it
+    // instead; in a window that is not active that takes no focus from the
+    // window that has it.
+    QWidget* focus = QApplication::focusWidget();
+    if (w && window() && (!focus || focus->window() != window())) focus = window()->focusWidget();
+    const bool hadFocus = w && focus && (w == focus || w->isAncestorOf(focus));
     edit_.reset();
     if (w) {
         w->removeEventFilter(this);

@@ -180,6 +180,24 @@ TEST_F(FormRuntime, ModalShowReturnsWhenTheFormHidesOrUnloads) {
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 
+// A long name put into a narrow box shows its beginning, whether the load
+// put it there or a later step (a pick).
+TEST_F(FormRuntime, ABoxShowsTheBeginningOfATextTheProgramPutsIntoIt) {
+    auto& f = Instance<Fnd_Sample>();
+    auto* company = new QLineEdit(&f);
+    company->setReadOnly(true);
+    company->setText(QStringLiteral("Vermont Securities Ltd"));
+    f.Show();
+    EXPECT_EQ(company->cursorPosition(), 0);
+    auto* name = f.Control<QLineEdit>(QStringLiteral("Txt_Mode"));
+    for (QLineEdit* box : {company, name}) {
+        box->setText(QStringLiteral("Belmont Securities Ltd"));
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+    f.Unload();
+    Flush();
+}
+
 TEST_F(FormRuntime, RegisteredFormsAreReachedByName) {
     Register_Form_Class<Fnd_Sample>();
     EXPECT_TRUE(Is_Form_Class(QStringLiteral("Fnd_Sample")));

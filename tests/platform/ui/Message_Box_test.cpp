@@ -4,7 +4,9 @@
 #include "platform/ui/Test_Hooks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -116,6 +118,24 @@ TEST_F(Messages, TheRealBoxShowsTheTextIconAndButtonsAndReturnsTheClickedOne) {
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, 2);
     EXPECT_EQ(defaultButton, QStringLiteral("No"));
+}
+
+// A short prompt under a long title: the box is as wide as its title, which
+// the window system would otherwise cut ("Or... le").
+TEST_F(Messages, TheRealBoxIsWideEnoughForItsTitle) {
+    Set_Message_Test_Mode(false);
+    const QString title = QStringLiteral("Define Calendar of the Financial Year and its Supplier Periods");
+    int width = 0;
+    Queue_Modal_Handler([&](QDialog& d) {
+        d.adjustSize();
+        width = d.width();
+        return d.result();
+    });
+    MsgBox(QStringLiteral("Saved"), vbOKOnly, title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The title bar's icon and buttons take room beside the title.
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100);
 }
 
 TEST(Guard, ReportsTheFailureAndKeepsItFromTheEventLoop) {
