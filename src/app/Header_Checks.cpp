@@ -201,7 +201,7 @@ orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix) {
     if (prefix != QLatin1String("TM") && prefix != QLatin1String("GM") && prefix != QLatin1String("GB")) return {};
     // Only an administrator and a user cleared for salaries see them; any
     // other user, whatever the type or flag says, does not.
-    if (g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y")) return {};
+    if (Is_Administrator() || g_ShowSalaryGL == QLatin1String("Y")) return {};
     // GL codes are text, bound as text: the list compares the same on every
     // database and never turns a code into a number.
     QVariantList codes;

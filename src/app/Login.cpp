@@ -5,6 +5,11 @@
 #include "app/security/Password_Hash.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
 bool Password_In_Quarter(const QDate& change_date, const QDate& today) {
     if (!change_date.isValid() || !today.isValid()) return false;
     const int firstMonth = (today.month() - 1) / 3 * 3 + 1;
@@ -17,31 +22,79 @@ QString User_Id_Key(const QString& user_id) { return user_id.trimmed().toUpper()
 
 bool Same_User_Id(const QString& a, const QString& b) { return User_Id_Key(a) == User_Id_Key(b); }
 
-orv::db::Sql_Filter Login_Rows(const QString& typed_user) {
-    // The databases fold only ASCII letters (upper()), the program every
-    // letter (User_Id_Key): the pattern takes the typed id's ASCII letters
-    // folded, any other letter as anything, so that it finds every row the
-    // program's rule may match and no other user's; the rule itself then
-    // decides among those rows.
-    QString pattern;
-    for (const QChar ch : User_Id_Key(typed_user)) {
-        if (ch.unicode() >= 128) {
-            if (!pattern.endsWith(QLatin1Char('%'))) pattern += QLatin1Char('%');
-            continue;
+namespace {
+
+// The non-ASCII code points whose upper case is another text, by that text:
+// what a stored id may hold where its key (User_Id_Key) holds the text, and
+// which the databases' upper(), folding ASCII letters only, leaves as it is
+// ("é" for "É", "ı" for "I", "ß" for "SS"). Every letter with a case lies
+// below U+20000.
+const QHash<QString, QStringList>& Other_Cases() {
+    static const QHash<QString, QStringList> table = [] {
+        QHash<QString, QStringList> t;
+        for (char32_t cp = 0x80; cp < 0x20000; ++cp) {
+            if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+            const QString one = QString::fromUcs4(&cp, 1);
+            const QString upper = one.toUpper();
+            if (upper != one) t[upper] << one;
         }
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!')) pattern += QLatin1Char('!');
-        pattern += ch;
-    }
-    orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TRIM(UPPER(U.US_USERID)) LIKE ? ESCAPE '!'"), {pattern});
-    return f;
+        return t;
+    }();
+    return table;
 }
+
+int Longest_Case(const QHash<QString, QStringList>& cases) {
+    int longest = 1;
+    for (auto it = cases.cbegin(); it != cases.cend(); ++it) longest = std::max(longest, int(it.key().size()));
+    return longest;
+}
+
+// No more stored forms than this are looked for: beyond it the id matches
+// no row (the login's six letters come to a few thousand at most).
+constexpr int kMostForms = 5000;
+
+} // namespace
+
+QStringList Stored_Id_Forms(const QString& typed_user) {
+    const QString key = User_Id_Key(typed_user);
+    if (key.isEmpty()) return {};
+    const QHash<QString, QStringList>& cases = Other_Cases();
+    static const int longest = Longest_Case(cases);
+    // forms[i]: every form, as the database folds it, of the key from i on.
+    std::vector<QSet<QString>> forms(key.size() + 1);
+    forms[key.size()].insert(QString());
+    for (int i = int(key.size()) - 1; i >= 0; --i) {
+        for (int n = 1; n <= longest && i + n <= key.size(); ++n) {
+            const QString part = key.mid(i, n);
+            QStringList options = cases.value(part);
+            // A code point that is its own upper case stands for itself (an
+            // ASCII letter of either case folds to it on the database too).
+            if (part.toUcs4().size() == 1 && part.toUpper() == part) options << part;
+            for (const QString& o : options)
+                for (const QString& rest : forms[i + n]) {
+                    forms[i].insert(o + rest);
+                    if (forms[i].size() > kMostForms) return {};
+                }
+        }
+    }
+    return QStringList(forms[0].cbegin(), forms[0].cend());
+}
+
+orv::db::Sql_Filter User_Id_Rows(const QString& column, const QString& typed_user) {
+    QVariantList forms;
+    for (const QString& f : Stored_Id_Forms(typed_user)) forms << f;
+    return orv::db::In(QStringLiteral("TRIM(UPPER(") + column + QStringLiteral("))"), forms);
+}
+
+orv::db::Sql_Filter Login_Rows(const QString& typed_user) { return User_Id_Rows(QStringLiteral("U.US_USERID"), typed_user); }
 
 Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password) {
     Login_Check r;
     const QString id = typed_user.trimmed();
     r.user_id = id;
     if (id.isEmpty() || typed_password.trimmed().isEmpty()) return r;
+    // Made before the first look-up, so that no login pays for making it.
+    orv::security::Dummy_Password_Hash();
     // Every active row of the id, this module's first, so that a user of
     // several modules is typed by this one's row. Only the typed user's rows
     // are read (no other user's password hash reaches the program); the id
@@ -57,8 +110,10 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
             rows.values);
     bool found = false;
     bool moduleRow = false;
+    bool known = false;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), id)) continue;
+        known = true;
         if (!orv::security::Verify_Password(typed_password, rs[QStringLiteral("US_PASSWORD")].Str())) continue;
         if (!found) {
             found = true;
@@ -79,6 +134,9 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
             r.user_type = rs[QStringLiteral("US_USERTYPE")].Str();
         }
     }
+    // An unknown id costs a verification too, so that the time the login
+    // takes does not tell which ids exist.
+    if (!known) orv::security::Verify_Password(typed_password, orv::security::Dummy_Password_Hash());
     // A user admitted through another module's row sees only what this
     // module granted: the administrator's whole menu comes from this module's row.
     if (found && !moduleRow) r.user_type = QStringLiteral("U");

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // True when the day of change lies in the calendar quarter of today.
 bool Password_In_Quarter(const QDate& change_date, const QDate& today);
@@ -26,8 +27,16 @@ struct Login_Check {
     QString show_salary_gl;   // "Y" / "N"
 };
 
-// The condition (on APPL_USERS as U) that finds the rows of a typed user id
-// and of no other user: every row the id may match without regard to case.
+// Every stored id the typed one matches by Same_User_Id, as the databases'
+// TRIM(UPPER()) gives it (they fold ASCII letters only, so the other letters
+// come in each of their cases). Empty for an empty id, or for one of more
+// forms than is sensible to look for (such an id matches no row).
+QStringList Stored_Id_Forms(const QString& typed_user);
+// The condition that a user id column holds the typed id (by Same_User_Id)
+// and nothing else: an exact match of the column, folded as the databases
+// fold, against Stored_Id_Forms.
+orv::db::Sql_Filter User_Id_Rows(const QString& column, const QString& typed_user);
+// The same on APPL_USERS as U, for the login.
 orv::db::Sql_Filter Login_Rows(const QString& typed_user);
 
 // Looks the typed user up among the active users of every module of the

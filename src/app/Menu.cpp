@@ -89,8 +89,9 @@ void Menu::Init_Menu_Grid() {
 void Menu::Build_Menu_Tree() { rows_ = Build_Menu_Rows(App_Conn()); }
 
 void Menu::Apply_User_Access() {
-    if (g_UserType.toUpper() != QLatin1String("A")) {
-        const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
+    const User_Access access = Current_User_Access();
+    if (!access.administrator) {
+        const QSet<QString> granted = access.menu_ids;
         if (granted.isEmpty()) {
             MsgBox(QStringLiteral("There is no access for user : ") + g_UserShortName, vbCritical);
             End_Program();

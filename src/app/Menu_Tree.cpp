@@ -74,20 +74,57 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c) {
 }
 
 QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id) {
+    return Read_User_Access(c, user_id).menu_ids;
+}
+
+User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id) {
+    const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), user_id);
+    const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), user_id);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MA_USER_ID, MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?"), {3});
-    QSet<QString> ids;
-    for (; !rs.Eof(); rs.MoveNext())
-        if (Same_User_Id(rs["MA_USER_ID"].Str(), user_id)) ids.insert(QString::number(rs["MA_MENU_ID"].Lng()));
-    return ids;
+    rs.Open(QStringLiteral("SELECT 'T' AS KIND, US_USERID AS USER_ID, US_USERTYPE AS USER_TYPE, 0 AS MENU_ID FROM APPL_USERS "
+                           "WHERE US_MODULE_CODE = ? AND US_ACTIVE_FLG = 'Y'") +
+                user.text +
+                QStringLiteral(" UNION ALL SELECT 'G', MA_USER_ID, '', MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?") +
+                grants.text,
+            QVariantList{3} + user.values + QVariantList{3} + grants.values);
+    User_Access a;
+    bool typed = false;
+    bool allAdministrator = true;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (!Same_User_Id(rs["USER_ID"].Str(), user_id)) continue;
+        if (rs["KIND"].Str() == QLatin1String("G")) {
+            a.menu_ids.insert(QString::number(rs["MENU_ID"].Lng()));
+            continue;
+        }
+        const QString type = rs["USER_TYPE"].Str();
+        // Two rows of one id (told apart only by the case of a letter) make
+        // an administrator only when both say so.
+        if (!typed || !Is_Administrator_Type(type)) a.type = type;
+        typed = true;
+        allAdministrator = allAdministrator && Is_Administrator_Type(type);
+    }
+    if (!typed) a.type = QStringLiteral("U");
+    a.administrator = typed && allAdministrator;
+    return a;
+}
+
+QSet<QString> User_Access::Held_Programs(orv::db::Connection& c) const {
+    QSet<QString> held;
+    if (menu_ids.isEmpty()) return held;
+    for (const Menu_Item& item : Read_Menu_Items(c))
+        if (!item.program.isEmpty() && menu_ids.contains(QString::number(item.id))) held.insert(item.program.trimmed());
+    return held;
+}
+
+User_Access Current_User_Access() {
+    User_Access a = Read_User_Access(App_Conn(), g_UserId);
+    g_UserType = a.type;
+    return a;
 }
 
 bool User_Holds_Program(const QString& program) {
-    if (g_UserType == QLatin1String("A")) return true;
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
-        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
-    return false;
+    const User_Access access = Current_User_Access();
+    return access.administrator || access.Held_Programs(App_Conn()).contains(program);
 }
 
 std::vector<Menu_Row> Apply_Grants(const std::vector<Menu_Row>& rows, const QSet<QString>& granted) {

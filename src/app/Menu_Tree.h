@@ -38,8 +38,24 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c);
 // The menu ids granted to a user in this module (user id without regard to case).
 QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id);
 
-// Whether the logged-in user was granted the menu program of that name (an
-// administrator holds every one).
+// What a user holds in this module as his rows say now: the type of his
+// active user row of the module (none: "U", as at the login) and his grants.
+struct User_Access {
+    QString type;
+    bool administrator = false;   // Is_Administrator_Type(type)
+    QSet<QString> menu_ids;       // granted
+    // The names of the granted menu programs (reads the menu; empty without grants).
+    QSet<QString> Held_Programs(orv::db::Connection& c) const;
+};
+// Both read in one statement (user id without regard to case).
+User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id);
+// The logged-in user's access, read now; the session's g_UserType follows
+// the type read, so a type changed while the user is logged in counts from
+// the next opening, for every check of the type.
+User_Access Current_User_Access();
+
+// Whether the logged-in user, as his rows say now, holds the menu program of
+// that name (an administrator holds every one).
 bool User_Holds_Program(const QString& program);
 
 // Keeps the root, the "Exit" row and the granted rows; each row is judged on

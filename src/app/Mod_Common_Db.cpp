@@ -40,6 +40,11 @@ QString Like_Literal(const QString& text) {
 
 QString Like_Contains(const QString& text) { return QLatin1Char('%') + Like_Literal(text) + QLatin1Char('%'); }
 
+QString Like_Code_Or_All(const QString& code) {
+    if (code.isEmpty() || code == QLatin1String("%")) return QStringLiteral("%");
+    return Like_Literal(code);
+}
+
 QDateTime Get_Server_Date() { return orv::session::Business_Now(); }
 
 orv::doc::Trx_Id Get_Next_Trx_Id() { return Checked_Trx_Id(orv::db::Shared().NextVal(QStringLiteral("SEQ_Trxmain_Trxid"))); }

@@ -30,6 +30,10 @@ QString Like_Contains(const QString& text);
 // The text as a LIKE pattern that matches only itself (a code picked from a
 // list); bound to the same "... LIKE ? ESCAPE '!'".
 QString Like_Literal(const QString& text);
+// An optional code filter: the code as Like_Literal, or "%" (every row whose
+// column holds a value) when no code is given or the code is "%" alone, which
+// callers pass for "all"; bound to "... LIKE ? ESCAPE '!'".
+QString Like_Code_Or_All(const QString& code);
 
 // The database server's date and time of day: the business day and time
 // (orv::session::Business_Now).

@@ -24,6 +24,10 @@ long g_JvTrx = 0;
 QString g_ConvBackdateYN;
 long g_CentreWidthAdjust = 0;
 
+bool Is_Administrator_Type(const QString& user_type) { return user_type == QLatin1String("A"); }
+
+bool Is_Administrator() { return Is_Administrator_Type(g_UserType); }
+
 void Reset_Session_State() {
     g_AppRevision = 0;
     g_AppDataPath.clear();

@@ -30,5 +30,11 @@ extern long g_JvTrx;
 extern QString g_ConvBackdateYN;
 extern long g_CentreWidthAdjust;
 
+// The one test of an administrator: the user type "A", exactly. Any other
+// type (blank, "a", "X", ...) is a user held to his grants.
+bool Is_Administrator_Type(const QString& user_type);
+// Whether the session's user type (g_UserType) is an administrator's.
+bool Is_Administrator();
+
 // Back to the values of a fresh start (tests run many sessions in one process).
 void Reset_Session_State();

@@ -85,12 +85,12 @@ TEST_F(LoginDb, AUserOfAnotherModuleIsAdmittedButTypedOnlyByThisModulesRow) {
 
 // The login reads the typed user's rows only: no other user's password
 // hash reaches the program, whatever the id holds (LIKE's own characters,
-// letters the databases do not fold, which read the ids that differ there
-// alone).
+// letters the databases do not fold, an id of such letters alone).
 TEST_F(LoginDb, OnlyTheTypedUsersRowsAreRead) {
     const QDate changed(2026, 5, 1);
     for (const auto& [module, id] : std::vector<std::pair<int, QString>>{
-             {3, "RAVI"}, {5, "ravi"}, {3, "RAVINDRA"}, {3, "R_VI"}, {3, "RXVI"}, {3, "R%VI"}, {3, "Élan"}, {3, "ELAN"}})
+             {3, "RAVI"}, {5, "ravi"}, {3, "RAVINDRA"}, {3, "R_VI"}, {3, "RXVI"}, {3, "R%VI"}, {3, "Élan"}, {3, "ELAN"},
+             {3, "ÉÉ"}, {3, "ÖÖ"}, {3, "ÑÉ"}, {5, "éé"}, {3, "straße"}, {3, "STRASE"}})
         AddUser(module, id, QStringLiteral("pw"), QStringLiteral("U"), changed);
     auto read = [&](const QString& typed) {
         const orv::db::Sql_Filter f = Login_Rows(typed);
@@ -105,11 +105,30 @@ TEST_F(LoginDb, OnlyTheTypedUsersRowsAreRead) {
     EXPECT_EQ(read(QStringLiteral(" ravi ")), QStringLiteral("RAVI,ravi"));
     EXPECT_EQ(read(QStringLiteral("r_vi")), QStringLiteral("R_VI"));
     EXPECT_EQ(read(QStringLiteral("r%vi")), QStringLiteral("R%VI"));
-    // A letter the databases do not fold stands for any one there.
-    EXPECT_TRUE(read(QStringLiteral("élan")).split(QLatin1Char(',')).contains(QStringLiteral("Élan")));
+    // A letter the databases do not fold matches its own other case only.
+    EXPECT_EQ(read(QStringLiteral("élan")), QStringLiteral("Élan"));
+    EXPECT_EQ(read(QStringLiteral("éÉ")), QStringLiteral("ÉÉ,éé"));
+    EXPECT_EQ(read(QStringLiteral("STRASSE")), QStringLiteral("straße"));
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("éé"), QStringLiteral("pw")).stored_user_id, QStringLiteral("ÉÉ"));
     EXPECT_EQ(Check_Login(conn(), QStringLiteral("élan"), QStringLiteral("pw")).stored_user_id, QStringLiteral("Élan"));
     EXPECT_EQ(Check_Login(conn(), QStringLiteral("r_vi"), QStringLiteral("pw")).stored_user_id, QStringLiteral("R_VI"));
     EXPECT_EQ(Check_Login(conn(), QStringLiteral("nobody"), QStringLiteral("pw")).status, Login_Check::Invalid);
+}
+
+// An unknown id costs the login one password verification, as a known one
+// does, so that its time does not tell them apart.
+TEST_F(LoginDb, EveryLoginVerifiesOnePassword) {
+    AddUser(3, QStringLiteral("RAVI"), QStringLiteral("pw"), QStringLiteral("U"), QDate(2026, 5, 1));
+    AddUser(3, QStringLiteral("NOPW"), QString(), QStringLiteral("U"), QDate(2026, 5, 1));
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_PASSWORD = NULL WHERE US_USERID = 'NOPW'"));
+    for (const char* id : {"RAVI", "NOBODY", "NOPW", "ÉÉ"}) {
+        for (const char* pw : {"pw", "wrong"}) {
+            const long before = orv::security::Password_Verifications();
+            const auto r = Check_Login(conn(), QString::fromUtf8(id), QString::fromLatin1(pw));
+            EXPECT_EQ(orv::security::Password_Verifications() - before, 1) << id << " " << pw;
+            EXPECT_EQ(r.status == Login_Check::Invalid, QByteArray(id) != "RAVI" || QByteArray(pw) != "pw") << id << " " << pw;
+        }
+    }
 }
 
 TEST(Login, CaptionCarriesVersionAndUser) {

@@ -119,19 +119,24 @@ TEST_F(MenuWindow, AClickOnAFoldersExpandMarkOpensOnlyTheFolder) {
     EXPECT_TRUE(m.isEnabled());
 }
 
+// Every type but "A" exactly is a user's.
 TEST_F(MenuWindow, AUserSeesOnlyWhatWasGrantedEachRowOnItsOwn) {
-    g_UserType = QStringLiteral("U");
     Grant(11);
     Grant(20);
-    Menu& m = Open();
-    QStringList all;
-    for (int r = 1; r < m.VSF->Rows(); ++r) all << m.VSF->TextMatrix(r, 0);
-    EXPECT_EQ(all, (QStringList{"ORVELLE", "Banks", "Reports", "Exit"}));
+    for (const char* type : {"U", "a", "X", ""}) {
+        SCOPED_TRACE(type);
+        orv::test::LoginAs(QStringLiteral("TESTER"), QString::fromLatin1(type));
+        Menu& m = Open();
+        QStringList all;
+        for (int r = 1; r < m.VSF->Rows(); ++r) all << m.VSF->TextMatrix(r, 0);
+        EXPECT_EQ(all, (QStringList{"ORVELLE", "Banks", "Reports", "Exit"}));
+        Release_All_Forms();
+    }
     EXPECT_EQ(Program_End_Count(), 0);
 }
 
 TEST_F(MenuWindow, AUserWithoutGrantsIsToldAndTheProgramEnds) {
-    g_UserType = QStringLiteral("U");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     Open();
     EXPECT_EQ(Shown_Message_Texts(), QStringList{QStringLiteral("There is no access for user : TESTER")});
     EXPECT_EQ(Program_End_Count(), 1);

@@ -6,6 +6,7 @@
 #include "banking/forms/Mst_Bank.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
+#include "support/TestDatabase.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -48,11 +49,11 @@ using stand_in::Fnd_BCRV;
 
 namespace {
 
-class Dispatcher : public ::testing::Test {
+// An administrator logged in: he holds every program.
+class Dispatcher : public orv::test::DbTest {
 protected:
     void SetUp() override {
-        Reset_Session_State();
-        g_UserType = QStringLiteral("A");  // holds every program: no grants to read
+        DbTest::SetUp();
         Set_Program_End_Recording(true);
         Register_All_Forms();  // first, so that the stand-ins take the real forms' names
         orv::ui::Register_Form_Class<Mst_Supl>();
@@ -63,7 +64,7 @@ protected:
     void TearDown() override {
         orv::ui::Release_All_Forms();
         Set_Program_End_Recording(false);
-        Reset_Session_State();
+        DbTest::TearDown();
     }
 };
 

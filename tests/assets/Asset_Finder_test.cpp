@@ -12,6 +12,7 @@
 #include "platform/ui/VSFlexGrid.h"
 #include "support/TestDatabase.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 
@@ -71,3 +72,43 @@ TEST_F(Asset_Finder, HandsTheChosenAssetAndNeverAnEmptyRow) {
     EXPECT_TRUE(Ui_Test_Problems().isEmpty());
 }
 
+
+// A picked code or a typed one matches itself only: its "_" or "%" is no
+// wildcard; an empty criterion still lists every asset.
+TEST_F(Asset_Finder, ACriterionHoldingWildcardsMatchesOnlyItself) {
+    auto& c = conn();
+    c.Execute("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (1, 'Alpha Broking', 'ALFA')");
+    const struct { int id; const char* team; const char* location; } assets[] = {
+        {1, "T_1", "L%"}, {2, "TX1", "LX"}, {3, "T%", "L_"}, {4, "TY", "LOC"}};
+    for (const auto& a : assets)
+        c.Execute("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_YEAR, AH_ASSET_CAT_ID, AH_RETIRE_FLG,"
+                  " AH_ASSET_GRP, AH_CHG_TEAM, AH_CHG_LOCATION, AH_EMPLOYEE) VALUES (?, ?, 1, '2024', 1, 'N', 'G', ?, ?, 'E1')",
+                  {a.id, 100 + a.id, QString::fromLatin1(a.team), QString::fromLatin1(a.location)});
+    struct Case { const char* team; const char* location; const char* code; const char* ids; } cases[] = {
+        {"", "", "", "1 2 3 4"}, {"T_1", "", "", "1"}, {"T%", "", "", "3"}, {"", "L_", "", "3"},
+        {"", "L%", "", "1"}, {"", "", "10_", ""}, {"", "", "103", "3"},
+    };
+    // Each form lists the asset ids in its grid, in its own column.
+    const struct { const char* form; const char* button; const char* grid; int idColumn; } forms[] = {
+        {"Fnd_Assets", "CmdFind", "VSF_Asset", 0}, {"Ast_Upd_Asset", "Cmd_View", "VSFG", 9}};
+    Register_All_Forms();
+    for (const auto& fm : forms) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(fm.form) + " team " + k.team + " location " + k.location + " code " + k.code);
+            Form* f = Form_By_Name(QString::fromLatin1(fm.form));
+            ASSERT_NE(f, nullptr);
+            f->Show();
+            Set_Tag(f->Control<QLineEdit>(QStringLiteral("Txt_Company")), QStringLiteral("1"));
+            Set_Tag(f->Control<QLineEdit>(QStringLiteral("Txt_Team")), QString::fromLatin1(k.team));
+            Set_Tag(f->Control<QLineEdit>(QStringLiteral("Txt_Location")), QString::fromLatin1(k.location));
+            f->Control<QLineEdit>(QStringLiteral("Txt_Asset_Code"))->setText(QString::fromLatin1(k.code));
+            Click(f, QString::fromLatin1(fm.button));
+            auto* grid = f->Control<VSFlexGrid>(QString::fromLatin1(fm.grid));
+            QStringList ids;
+            for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+                if (!grid->TextMatrix(r, fm.idColumn).isEmpty()) ids << grid->TextMatrix(r, fm.idColumn);
+            EXPECT_EQ(ids.join(QLatin1Char(' ')), QString::fromLatin1(k.ids));
+            f->Unload();
+        }
+    }
+}

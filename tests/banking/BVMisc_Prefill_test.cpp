@@ -81,11 +81,10 @@ TEST_F(BVMisc_Prefill, FillsTheAccountTypeAndLinesAndAsksBeforeDiscardingAVouche
 }
 
 TEST_F(BVMisc_Prefill, NeedsTheGrantOfTheVoucherProgram) {
-    const QString type = g_UserType;
-    g_UserType = QStringLiteral("U");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     auto& f = Instance<BVMisc>();
     EXPECT_FALSE(f.Prefill_Voucher(1, 7, Lines()));
-    g_UserType = type;
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("A"));
     EXPECT_EQ(Shown_Message_Texts().back(), "You have no access to BV-Misc");
     EXPECT_FALSE(f.Is_Loaded());
 }

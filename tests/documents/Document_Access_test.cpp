@@ -5,6 +5,7 @@
 #include "app/Form_Registry.h"
 #include "app/Open_Program.h"
 #include "app/Posting.h"
+#include "app/Session_State.h"
 #include "app/kit/Document_Rights.h"
 #include "documents/forms/Ent_JV.h"
 #include "equity/forms/Ent_JV_IAcc.h"
@@ -302,6 +303,43 @@ TEST_F(Document_Access, AGrantTakenAwayCountsFromTheNextOpening) {
     Open_Program(QStringLiteral("JV-Reverse"));
     EXPECT_TRUE(finder_open());
     EXPECT_EQ(Document_Rights_Of(QStringLiteral("FndJV")), Document_Rights::All());
+}
+
+// The type is read with the grants at each opening: an administrator made a
+// user while logged in is held to his grants from the next opening, and only
+// the type "A" exactly makes an administrator.
+TEST_F(Document_Access, TheUsersTypeCountsAsItsRowSaysItNow) {
+    const std::vector<Trx_Line> lines = {L(0, "5000", "D", 100), L(1, "1000", "C", 100)};
+    const qint32 posted = Post(QDate(2024, 5, 11), lines);
+    Grant_Only({QStringLiteral("Journal Voucher")});
+    orv::test::LoginAs(QStringLiteral("CLERK"), QStringLiteral("A"));
+    const auto finder_open = [] {
+        Form* f = Form_By_Name(QStringLiteral("FndJV"), false);
+        return f && f->Is_Loaded();
+    };
+    const Document_Rights entry{.save = true, .references = true, .print = true};
+    struct Type_Case {
+        QVariant type;
+        bool administrator;
+    };
+    const Type_Case cases[] = {{QStringLiteral("A"), true},  {QStringLiteral("U"), false}, {QString(""), false},
+                               {QStringLiteral("a"), false}, {QStringLiteral("X"), false}, {QVariant(), false}};
+    for (const Type_Case& c : cases) {
+        SCOPED_TRACE("type \"" + c.type.toString().toStdString() + "\"");
+        if (Form* f = Form_By_Name(QStringLiteral("FndJV"), false); f && f->Is_Loaded()) f->Unload();
+        // Changed by another administrator: the session still holds the type of the login.
+        conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = ? WHERE US_USERID = 'CLERK'"), {c.type});
+        EXPECT_EQ(Document_Rights_Of(QStringLiteral("FndJV")), c.administrator ? Document_Rights::All() : entry);
+        EXPECT_EQ(Is_Administrator(), c.administrator);
+        Open_Program(QStringLiteral("JV-Reverse"));
+        EXPECT_EQ(finder_open(), c.administrator);
+        ASSERT_TRUE(Open_Ledger_Document({14, posted, QString(), QString()}));
+        EXPECT_EQ(Offered(Instance<Ent_JV>()),
+                  c.administrator ? QStringLiteral("Reverse References Print") : QStringLiteral("References Print"));
+    }
+    // A user whose row went inactive holds only his grants.
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = 'A', US_ACTIVE_FLG = 'N' WHERE US_USERID = 'CLERK'"));
+    EXPECT_EQ(Document_Rights_Of(QStringLiteral("FndJV")), entry);
 }
 
 TEST_F(Document_Access, TheRuleReadsTheProgramsOfTheKind) {

@@ -428,10 +428,19 @@ TEST_F(Equity_Bill_Save, PrintWritesEachBillWithItsNet) {
     EXPECT_EQ(lines[13], QStringLiteral("  Net Amount") + QString(133, QLatin1Char(' ')) + QStringLiteral("      1501.50C"));
     EXPECT_EQ(lines[15], QStringLiteral("   "));
 
-    run.billNo = QStringLiteral("other");
-    QFile::remove(path);
-    EXPECT_FALSE(Write_Bill_File(run, path));
-    EXPECT_FALSE(QFile::exists(path));
+    // The typed number is the bill's, "_" and "%" in it no wildcards; a
+    // blank one, or "%" alone, prints every bill.
+    for (const char* typed : {"other", "AB_2", "A%"}) {
+        SCOPED_TRACE(typed);
+        run.billNo = QString::fromLatin1(typed);
+        QFile::remove(path);
+        EXPECT_FALSE(Write_Bill_File(run, path));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    for (const QString& all : {QString(), QStringLiteral("%")}) {
+        run.billNo = all;
+        EXPECT_TRUE(Write_Bill_File(run, path));
+    }
 }
 
 } // namespace

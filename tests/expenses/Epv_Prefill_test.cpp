@@ -66,11 +66,10 @@ TEST_F(Epv_Prefill, FillsANewVoucherAndAsksBeforeDiscardingOne) {
 }
 
 TEST_F(Epv_Prefill, NeedsTheGrantOfTheVoucherProgram) {
-    const QString type = g_UserType;
-    g_UserType = QStringLiteral("U");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     auto& f = Instance<Ent_EPV_General>();
     EXPECT_FALSE(f.Prefill_Voucher(1, "SUP1", "2100", Lines()));
-    g_UserType = type;
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("A"));
     EXPECT_EQ(Shown_Message_Texts().back(), "You have no access to Expense Voucher");
     EXPECT_FALSE(f.Is_Loaded());
 }

@@ -329,8 +329,7 @@ TEST_F(ActwiseTest, TheDrillListsTheCellsCountedLines) {
         if (k.lines) EXPECT_TRUE(heading.startsWith(QString::fromLatin1(k.heading))) << heading.toStdString();
         if (auto* u = Existing_Instance<Update_Activity>()) u->Unload();
     }
-    g_UserType = QStringLiteral("U");
-    g_ShowSalaryGL = QStringLiteral("N");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     f.VSF_Reconcile->SetRow(3);
     f.VSF_Reconcile->SetCol(1);
     emit f.VSF_Reconcile->DblClick();

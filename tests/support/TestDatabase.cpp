@@ -180,6 +180,16 @@ void CreateUser(orv::db::Connection& c, const QString& userId, const QString& pa
 }
 
 void LoginAs(const QString& userId, const QString& userType) {
+    // The program reads the user's type from his row at every opening: the
+    // row says what the session says.
+    if (g_SessionServer && g_SessionServer->Is_Open()) {
+        auto& c = g_SessionServer->Get_Connection();
+        if (c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = ? WHERE US_MODULE_CODE = 3 AND US_USERID = ?"),
+                      {userType, userId}) == 0)
+            c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_ACTIVE_FLG, US_USERTYPE) "
+                                     "VALUES (3, ?, ?, 'Y', ?)"),
+                      {userId, userId, userType});
+    }
     g_UserId = userId;
     g_UserShortName = userId;
     g_UserType = userType;

@@ -28,7 +28,9 @@ QString BuildDir();
 // Inserts an active user of module 3 with the given password and type.
 void CreateUser(orv::db::Connection& c, const QString& userId, const QString& password,
                 const QString& userType = QStringLiteral("A"));
-// Sets the session state as a successful login of that user would.
+// Sets the session state as a successful login of that user would, and
+// gives the user's row that type (adding the row when the session's
+// database has none).
 void LoginAs(const QString& userId, const QString& userType = QStringLiteral("A"));
 
 // A fresh database with the schema, the session open on it, and a logged-in

@@ -9,27 +9,14 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace {
-
-// The program names of the menu items granted to the logged-in user, read now.
-QSet<QString> Held_Programs() {
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    QSet<QString> held;
-    if (granted.isEmpty()) return held;
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
-        if (!item.program.isEmpty() && granted.contains(QString::number(item.id))) held.insert(item.program.trimmed());
-    return held;
-}
-
-} // namespace
-
 Document_Rights Document_Rights::All() { return {true, true, true, true, true}; }
 
 Document_Rights Document_Rights_Of(const QString& finder, const QString& setting) {
-    if (g_UserType == QLatin1String("A")) return Document_Rights::All();
+    const User_Access access = Current_User_Access();
+    if (access.administrator) return Document_Rights::All();
     Document_Rights r;
     if (finder.isEmpty()) return r;
-    const QSet<QString> held = Held_Programs();
+    const QSet<QString> held = access.Held_Programs(App_Conn());
     if (held.isEmpty()) return r;
     for (const Program_Entry& e : Program_Table()) {
         if (e.form != finder || !held.contains(e.name)) continue;

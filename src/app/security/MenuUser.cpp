@@ -101,7 +101,7 @@ bool MenuUser::eventFilter(QObject* watched, QEvent* event) {
 void MenuUser::Cmd_User_Click() {
     Pick_Into(Txt_Name,
               QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS "
-                             "WHERE US_USERTYPE = 'U' AND US_ACTIVE_FLG = 'Y'"),
+                             "WHERE COALESCE(US_USERTYPE, ' ') <> 'A' AND US_ACTIVE_FLG = 'Y'"),
               {}, QStringLiteral("Select User"));
     user_ = Tag(Txt_Name);
     Clear_Access_Grid();

@@ -1,12 +1,14 @@
 #include "app/security/Password_Hash.h"
 
 #include <sodium.h>
+#include <atomic>
 #include <stdexcept>
 
 namespace orv::security {
 
 namespace {
 bool g_fast = false;
+std::atomic<long> g_verifications{0};
 
 QByteArray Normalise(const QString& password) { return password.trimmed().toUpper().toUtf8(); }
 
@@ -29,9 +31,26 @@ QString Hash_Password(const QString& password) {
     return QString::fromLatin1(out);
 }
 
+const QString& Dummy_Password_Hash() {
+    static const QString hash = [] {
+        InitSodium();
+        unsigned char random[24];
+        randombytes_buf(random, sizeof random);
+        return Hash_Password(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex()));
+    }();
+    return hash;
+}
+
+long Password_Verifications() { return g_verifications.load(); }
+
 bool Verify_Password(const QString& password, const QString& stored_hash) {
     InitSodium();
-    if (stored_hash.isEmpty()) return false;
+    // A row without a hash admits nobody, after a verification like any other.
+    if (stored_hash.isEmpty()) {
+        Verify_Password(password, Dummy_Password_Hash());
+        return false;
+    }
+    ++g_verifications;
     const QByteArray pw = Normalise(password);
     const QByteArray h = stored_hash.toLatin1();
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;

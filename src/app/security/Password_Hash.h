@@ -9,6 +9,11 @@ namespace orv::security {
 
 QString Hash_Password(const QString& password);
 bool Verify_Password(const QString& password, const QString& stored_hash);
+// A hash of a random password, made once per run: what a check verifies
+// against when it has no stored hash to verify, so that it costs the same.
+const QString& Dummy_Password_Hash();
+// How many verifications this process has run (the tests count them).
+long Password_Verifications();
 // Tests create many users: a cheaper (still salted) hash keeps them fast.
 // Verification reads the cost from the stored hash, so both kinds verify.
 void Use_Fast_Password_Hashing(bool fast);

@@ -254,7 +254,8 @@ void usermst::cmd_Save_Click() {
     if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Company"));
     if (mode_ == Record_Mode::None) return;
     const QString active = chk_active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    const QString type = Opt_Admin->isChecked() ? QStringLiteral("A") : Opt_User->isChecked() ? QStringLiteral("U") : QString();
+    // A user unless "Admin" is chosen: a row never holds a type that is neither.
+    const QString type = Opt_Admin->isChecked() ? QStringLiteral("A") : QStringLiteral("U");
     const QString empCode = Txt_Emp_Code->text().trimmed();
     orv::db::Row user(QStringLiteral("APPL_USERS"));
     user.Set({{"US_NAME", txt_name->text().trimmed()},

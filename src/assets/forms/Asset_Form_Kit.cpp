@@ -137,8 +137,8 @@ void Pick_Asset_Code(QLineEdit* code, QLineEdit* desc, const QString& companyId)
     desc->clear();
     const auto pick = Pick_Into(code,
                                 QStringLiteral("SELECT AH_ASSET_CODE AS Code, AH_SHORT_DESC AS Name FROM ZB_FA_ASSETS_HEADER"
-                                               " WHERE CAST(AH_COMPANY AS TEXT) LIKE ? ORDER BY AH_ASSET_CODE"),
-                                {companyId.isEmpty() ? QStringLiteral("%") : companyId}, QStringLiteral("Select Asset"), 1, 1, 2);
+                                               " WHERE CAST(AH_COMPANY AS TEXT) LIKE ? ESCAPE '!' ORDER BY AH_ASSET_CODE"),
+                                {Like_Code_Or_All(companyId)}, QStringLiteral("Select Asset"), 1, 1, 2);
     orv::ui::Set_Tag(code, QString());
     if (pick.Chosen()) desc->setText(pick.Get_Column(2));
 }

@@ -29,7 +29,6 @@ using namespace orv::ui;
 
 namespace {
 enum Col { kCode, kDesc, kLease, kAlias, kIdentification, kTeam, kTeamCode, kLocation, kLocCode, kId, kChanged, kCols };
-QString Pattern(const QString& text) { return text.isEmpty() ? QStringLiteral("%") : text; }
 } // namespace
 
 Ast_Upd_Asset::Ast_Upd_Asset() {
@@ -139,13 +138,13 @@ void Ast_Upd_Asset::Cmd_View_Click() {
                 " FROM ZB_FA_ASSETS_HEADER h"
                 " LEFT JOIN ZB_SUNDRYMST t ON t.SM_RECTYPE = 10 AND UPPER(t.SM_CODE) = UPPER(h.AH_CHG_TEAM)"
                 " LEFT JOIN ZB_SUNDRYMST l ON l.SM_RECTYPE = 6 AND UPPER(l.SM_CODE) = UPPER(h.AH_CHG_LOCATION)"
-                " WHERE CAST(h.AH_COMPANY AS TEXT) LIKE ? AND CAST(h.AH_ASSET_CODE AS TEXT) LIKE ?"
-                " AND CAST(h.AH_ASSET_CAT_ID AS TEXT) LIKE ? AND COALESCE(h.AH_ASSET_GRP, ' ') LIKE ? AND h.AH_YEAR LIKE ?"
-                " AND UPPER(COALESCE(h.AH_CHG_LOCATION, ' ')) LIKE UPPER(?) AND UPPER(COALESCE(h.AH_CHG_TEAM, ' ')) LIKE UPPER(?)"
-                " AND COALESCE(h.AH_EMPLOYEE, ' ') LIKE ? ORDER BY h.AH_ASSET_CODE, h.AH_ID"),
-            {Pattern(Tag(Txt_Company)), Pattern(Txt_Asset_Code->text()), Pattern(Txt_Category_ID->text()),
-             Pattern(Tag(Txt_Asset_Grp)), Pattern(Txt_Year_Of_Add->text()), Pattern(Tag(Txt_Location)),
-             Pattern(Tag(Txt_Team)), Pattern(Tag(Txt_Emp))});
+                " WHERE CAST(h.AH_COMPANY AS TEXT) LIKE ? ESCAPE '!' AND CAST(h.AH_ASSET_CODE AS TEXT) LIKE ? ESCAPE '!'"
+                " AND CAST(h.AH_ASSET_CAT_ID AS TEXT) LIKE ? ESCAPE '!' AND COALESCE(h.AH_ASSET_GRP, ' ') LIKE ? ESCAPE '!' AND h.AH_YEAR LIKE ? ESCAPE '!'"
+                " AND UPPER(COALESCE(h.AH_CHG_LOCATION, ' ')) LIKE UPPER(?) ESCAPE '!' AND UPPER(COALESCE(h.AH_CHG_TEAM, ' ')) LIKE UPPER(?) ESCAPE '!'"
+                " AND COALESCE(h.AH_EMPLOYEE, ' ') LIKE ? ESCAPE '!' ORDER BY h.AH_ASSET_CODE, h.AH_ID"),
+            {Like_Code_Or_All(Tag(Txt_Company)), Like_Code_Or_All(Txt_Asset_Code->text()), Like_Code_Or_All(Txt_Category_ID->text()),
+             Like_Code_Or_All(Tag(Txt_Asset_Grp)), Like_Code_Or_All(Txt_Year_Of_Add->text()), Like_Code_Or_All(Tag(Txt_Location)),
+             Like_Code_Or_All(Tag(Txt_Team)), Like_Code_Or_All(Tag(Txt_Emp))});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSFG;
     g.SetRows(1 + rs.RecordCount());

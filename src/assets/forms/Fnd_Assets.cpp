@@ -33,7 +33,6 @@ enum Col { kId, kCode, kDesc, kCategory, kGroup, kYear, kInService, kCompany, kS
            kRetired, kType, kLeasedId, kIdentification, kConversion, kEnteredBy, kEntered, kUpdateBy, kUpdated, kCols };
 
 // An empty criterion matches anything.
-QString Pattern(const QString& text) { return text.isEmpty() ? QStringLiteral("%") : text; }
 } // namespace
 
 Fnd_Assets::Receiver Fnd_Assets::Receiver_Of(int callForm) {
@@ -166,16 +165,16 @@ void Fnd_Assets::CmdFind_Click() {
         " LEFT JOIN ZB_FA_CATEGORIES c ON c.FC_CATEGORY_ID = h.AH_ASSET_CAT_ID"
         " LEFT JOIN ZB_SUNDRYMST s ON s.SM_RECTYPE = 31 AND s.SM_CODE = h.AH_ASSET_GRP"
         " LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = h.AH_EMPLOYEE"
-        " WHERE CAST(h.AH_COMPANY AS TEXT) LIKE ? AND CAST(h.AH_ASSET_CODE AS TEXT) LIKE ?"
-        " AND CAST(h.AH_ASSET_CAT_ID AS TEXT) LIKE ? AND COALESCE(h.AH_ASSET_GRP, ' ') LIKE ? AND h.AH_YEAR LIKE ?"
-        " AND COALESCE(h.AH_CHG_LOCATION, ' ') LIKE ? AND COALESCE(h.AH_CHG_TEAM, ' ') LIKE ?"
-        " AND COALESCE(h.AH_EMPLOYEE, ' ') LIKE ?");
+        " WHERE CAST(h.AH_COMPANY AS TEXT) LIKE ? ESCAPE '!' AND CAST(h.AH_ASSET_CODE AS TEXT) LIKE ? ESCAPE '!'"
+        " AND CAST(h.AH_ASSET_CAT_ID AS TEXT) LIKE ? ESCAPE '!' AND COALESCE(h.AH_ASSET_GRP, ' ') LIKE ? ESCAPE '!' AND h.AH_YEAR LIKE ? ESCAPE '!'"
+        " AND COALESCE(h.AH_CHG_LOCATION, ' ') LIKE ? ESCAPE '!' AND COALESCE(h.AH_CHG_TEAM, ' ') LIKE ? ESCAPE '!'"
+        " AND COALESCE(h.AH_EMPLOYEE, ' ') LIKE ? ESCAPE '!'");
     if (Call_Form == 1 || Call_Form == 2) sql += QStringLiteral(" AND h.AH_RETIRE_FLG = 'N'");
     sql += QStringLiteral(" ORDER BY h.AH_ASSET_CODE, h.AH_ID");
     orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, {Pattern(Tag(Txt_Company)), Pattern(Txt_Asset_Code->text()), Pattern(Txt_Category_ID->text()),
-                  Pattern(Tag(Txt_Asset_Grp)), Pattern(Txt_Year_Of_Add->text()), Pattern(Tag(Txt_Location)),
-                  Pattern(Tag(Txt_Team)), Pattern(Tag(Txt_Emp))});
+    rs.Open(sql, {Like_Code_Or_All(Tag(Txt_Company)), Like_Code_Or_All(Txt_Asset_Code->text()), Like_Code_Or_All(Txt_Category_ID->text()),
+                  Like_Code_Or_All(Tag(Txt_Asset_Grp)), Like_Code_Or_All(Txt_Year_Of_Add->text()), Like_Code_Or_All(Tag(Txt_Location)),
+                  Like_Code_Or_All(Tag(Txt_Team)), Like_Code_Or_All(Tag(Txt_Emp))});
     if (rs.Eof()) {
         MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
         return;

@@ -97,7 +97,7 @@ void Qry_Asset_History::Check_New_Allocation() {
 }
 
 void Qry_Asset_History::VSF_Allocation_KeyDown(int& keyCode, int) {
-    if (keyCode != vbKeyDelete || g_UserType != QLatin1String("A") || !found_) return;
+    if (keyCode != vbKeyDelete || !Is_Administrator() || !found_) return;
     deleteAllocation_.Run();
 }
 

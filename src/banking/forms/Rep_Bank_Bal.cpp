@@ -36,13 +36,7 @@ namespace {
 
 // Whether the user may save reconciliations: an administrator, or a user
 // granted the "Bank Reco" program.
-bool User_Holds_Bank_Reco() {
-    if (g_UserType == QLatin1String("A")) return true;
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
-        if (item.program.trimmed() == QLatin1String("Bank Reco") && granted.contains(QString::number(item.id))) return true;
-    return false;
-}
+bool User_Holds_Bank_Reco() { return User_Holds_Program(QStringLiteral("Bank Reco")); }
 
 // The columns of the balances grid (two heading rows); the table in
 // Reset_Report_Grid follows them.

@@ -145,7 +145,7 @@ void Ent_PnL_JV::Show_Stage(Doc_Stage stage) {
     orv::jv::Show_Built_Stage(stage, cmd_crt_jv, cmd_print_pnljv);
 }
 
-bool Ent_PnL_JV::Allowed() const { return g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y"); }
+bool Ent_PnL_JV::Allowed() const { return Is_Administrator() || g_ShowSalaryGL == QLatin1String("Y"); }
 
 void Ent_PnL_JV::Show_Selection(bool selection) {
     frame_main->setVisible(selection);

@@ -125,7 +125,7 @@ void Fnd_Doc::Form_Load() {
     Show_Criteria(true);
 }
 
-bool Fnd_Doc::Restricted() const { return g_UserType == QLatin1String("U") && g_ShowSalaryGL == QLatin1String("N"); }
+bool Fnd_Doc::Restricted() const { return !Is_Administrator() && g_ShowSalaryGL != QLatin1String("Y"); }
 
 // No date in either box, each offering its date when ticked.
 void Fnd_Doc::Reset_Dates() {

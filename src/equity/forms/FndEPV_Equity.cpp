@@ -142,7 +142,7 @@ void FndEPV_Equity::Clear_Click() {
 
 void FndEPV_Equity::New_Click() {
     // A user who holds only the reversal program enters no bill from here.
-    const bool enters = mode_ == Ent_EPV::Mode::Enter || g_UserType == QLatin1String("A");
+    const bool enters = mode_ == Ent_EPV::Mode::Enter || Is_Administrator();
     Instance<Ent_EPV>().Open_New(enters ? Ent_EPV::Mode::Enter : Ent_EPV::Mode::View);
 }
 

@@ -82,9 +82,9 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
         "SELECT t.*, p.CP_NAME, s.SM_NAME AS Broker, UPPER(TRIM(t.TM_BILLNO)) AS Billno FROM ZB_FIN_TRXMAIN t"
         " JOIN ZB_COMPANYMST p ON p.CP_COMPANYID = t.TM_SRC_COMPANY"
         " JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE"
-        " WHERE t.TM_PARTYTYPE = 'S' AND t.TM_PARTYCODE = ? AND UPPER(TRIM(t.TM_BILLNO)) LIKE ?"
+        " WHERE t.TM_PARTYTYPE = 'S' AND t.TM_PARTYCODE = ? AND UPPER(TRIM(t.TM_BILLNO)) LIKE ? ESCAPE '!'"
         " AND t.TM_REV_TRXID IS NULL AND t.TM_FINALISED_FLG = 'Y'");
-    QVariantList values{run.broker, typed.isEmpty() ? QStringLiteral("%") : typed};
+    QVariantList values{run.broker, Like_Code_Or_All(typed)};
     if (run.from.isValid() && run.to.isValid()) {
         sql += QStringLiteral(" AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?");
         values << QDateTime(run.from, QTime(0, 0)) << QDateTime(run.to.addDays(1), QTime(0, 0));

@@ -9,7 +9,7 @@ namespace orv::equity {
 
 struct Bill_Print_Run {
     QString broker;          // the broker's supplier code
-    QString billNo;          // blank for every bill; "%" and "_" match as in LIKE
+    QString billNo;          // blank for every bill; else the bill of that number, without regard to case
     QDate from, to;          // the document dates, both or none
     bool pageBreak = false;  // every bill ends with a form feed
 };

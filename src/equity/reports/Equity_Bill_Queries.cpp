@@ -1,5 +1,6 @@
 #include "equity/reports/Equity_Bill_Queries.h"
 
+#include "app/Mod_Common_Db.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -25,9 +26,9 @@ Bill_Query Query_Equity_Bill(orv::db::Connection& c, int company, const QString&
                 " JOIN ZB_EQUITY_TYPES e ON e.EQ_TYPE = m.TM_EQUITYTYPE"
                 " JOIN ZB_TRXTYPE t ON t.TRX_TYPE = m.TM_TRXTYPE AND t.TRX_COMPANY = m.TM_SRC_COMPANY"
                 " AND t.TRX_DOCCODE = '7'"
-                " WHERE m.TM_SRC_COMPANY = ? AND (m.TM_BILLNO = ? OR m.TM_BILLNO = ?) AND m.TM_EQUITYTYPE LIKE ?"
+                " WHERE m.TM_SRC_COMPANY = ? AND (m.TM_BILLNO = ? OR m.TM_BILLNO = ?) AND m.TM_EQUITYTYPE LIKE ? ESCAPE '!'"
                 " ORDER BY m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO"),
-            {company, billNo, billNo.toUpper(), type.isEmpty() ? QStringLiteral("%") : type});
+            {company, billNo, billNo.toUpper(), Like_Code_Or_All(type)});
     Bill_Query q;
     for (; !rs.Eof(); rs.MoveNext()) {
         q.found = true;
@@ -105,8 +106,8 @@ std::vector<Trans_Row> Equity_Trans_Summary(orv::db::Connection& c, const Trans_
     QVariantList values{f.company, QDateTime(f.from, QTime(0, 0)), QDateTime(f.to.addDays(1), QTime(0, 0))};
     auto like = [&](const char* column, const QString& code) {
         if (code.isEmpty()) return;
-        sql += QStringLiteral(" AND COALESCE(%1, ' ') LIKE ?").arg(QLatin1String(column));
-        values << code;
+        sql += QStringLiteral(" AND COALESCE(%1, ' ') LIKE ? ESCAPE '!'").arg(QLatin1String(column));
+        values << Like_Literal(code);
     };
     like("m.TM_EQUITYGRP", f.group);
     like("m.TM_EQUITYTYPE", f.type);

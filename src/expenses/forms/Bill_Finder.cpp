@@ -31,7 +31,9 @@ Bill_Finder::Bill_Finder(Bill_Finder_Kind kind) : kind_(std::move(kind)) {
     Frame_Header = Named(new QFrame(this), "Frame_Header");
 }
 
-// An empty filter box passes every row that has a value.
+// An empty filter box passes every row that has a value; a typed number is
+// the whole pattern, its "%" and "_" wildcards. A picked code is matched as
+// itself (Like_Code_Or_All).
 QString Bill_Finder::Pattern(const QString& text) const { return text.isEmpty() ? QStringLiteral("%") : text; }
 
 void Bill_Finder::Bill_No_Row(Form_Rows& rows) {
@@ -48,7 +50,7 @@ void Bill_Finder::Number_Row(Form_Rows& rows) {
     Txt_Number = number.box;
     On(number.button, &QPushButton::clicked, this, [this] {
         Lov_Picker pick;
-        pick.Show_List(kind_.numberPick, {Pattern(Tag(Txt_Authority))}, App_Conn(), 1, kind_.numberPickTitle, 500, 500);
+        pick.Show_List(kind_.numberPick, {Like_Code_Or_All(Tag(Txt_Authority))}, App_Conn(), 1, kind_.numberPickTitle, 500, 500);
         Txt_Number->setText(pick.Get_Column_1());
     });
 }
@@ -148,9 +150,9 @@ void Bill_Finder::CmdFind_Click() {
     Wait_Cursor wait;
     const bool from = DTP_FromDt->Has_Value(), to = DTP_ToDt->Has_Value();
     if (from != to) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"), vbOKOnly);
-    QString sql = kind_.select + QStringLiteral(" WHERE ") + kind_.authority + QStringLiteral(" LIKE ? AND ") +
+    QString sql = kind_.select + QStringLiteral(" WHERE ") + kind_.authority + QStringLiteral(" LIKE ? ESCAPE '!' AND ") +
                   kind_.number + QStringLiteral(" LIKE ? AND ") + kind_.billNo + QStringLiteral(" LIKE ?");
-    QVariantList values{Pattern(Tag(Txt_Authority)), Pattern(Txt_Number->text()), Pattern(Txt_Bill_No->text())};
+    QVariantList values{Like_Code_Or_All(Tag(Txt_Authority)), Pattern(Txt_Number->text()), Pattern(Txt_Bill_No->text())};
     Filter_Own(sql, values);
     if (!txt_EnterBy->text().isEmpty()) {
         sql += QStringLiteral(" AND UPPER(") + kind_.enteredBy + QStringLiteral(") = ?");

@@ -26,7 +26,7 @@ Bill_Finder_Kind Elec_Kind() {
         .numberCaption = QStringLiteral("Meter No"),
         .numberBox = "Txt_Meter_No",
         .numberButton = "Cmd_Meter_No",
-        .numberPick = QStringLiteral("SELECT EM_METER_NO FROM ZB_ELEC_METERS WHERE EM_AUTHORITY LIKE ? ORDER BY EM_ID"),
+        .numberPick = QStringLiteral("SELECT EM_METER_NO FROM ZB_ELEC_METERS WHERE EM_AUTHORITY LIKE ? ESCAPE '!' ORDER BY EM_ID"),
         .numberPickTitle = QStringLiteral("Select Meter No"),
         .authorityPick = QStringLiteral(
             "SELECT DISTINCT m.EM_AUTHORITY, s.SM_NAME FROM ZB_ELEC_METERS m JOIN ZB_SUPLMST s "

@@ -1,5 +1,6 @@
 #include "expenses/forms/Fnd_Tel_Bills.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -39,7 +40,7 @@ Bill_Finder_Kind Tel_Kind() {
         .numberCaption = QStringLiteral("Telephone No"),
         .numberBox = "Txt_Tel_No",
         .numberButton = "Cmd_Tel_No",
-        .numberPick = QStringLiteral("SELECT DT_TELE_NO FROM ZB_TELEPHONES WHERE DT_AUTHORITY LIKE ? ORDER BY DT_ID"),
+        .numberPick = QStringLiteral("SELECT DT_TELE_NO FROM ZB_TELEPHONES WHERE DT_AUTHORITY LIKE ? ESCAPE '!' ORDER BY DT_ID"),
         .numberPickTitle = QStringLiteral("Select Telephone"),
         .authorityPick = QStringLiteral(
             "SELECT DISTINCT c.TA_AUTHORITY AS Code, s.SM_NAME AS Name FROM ZB_TEL_CHARGES c "
@@ -93,6 +94,6 @@ void Fnd_Tel_Bills::Clear_Own() {
 
 void Fnd_Tel_Bills::Filter_Own(QString& sql, QVariantList& values) const {
     const QString status = Status_Code();
-    sql += QStringLiteral(" AND h.BH_STATUS LIKE ? AND CAST(h.BH_COMPANY AS VARCHAR(10)) LIKE ?");
-    values << Pattern(status) << Pattern(Tag(Txt_Comp));
+    sql += QStringLiteral(" AND h.BH_STATUS LIKE ? AND CAST(h.BH_COMPANY AS VARCHAR(10)) LIKE ? ESCAPE '!'");
+    values << Pattern(status) << Like_Code_Or_All(Tag(Txt_Comp));
 }

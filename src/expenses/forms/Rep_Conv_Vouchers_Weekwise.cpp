@@ -75,15 +75,15 @@ void Rep_Conv_Vouchers_Weekwise::View() {
     Setup_Grid();
     Keep_Headings();
     // An empty filter matches every code (an empty text binds as NULL).
-    const QString loc = Location().isEmpty() ? QStringLiteral("%") : Location();
-    const QString team = Tag(txt_Team).isEmpty() ? QStringLiteral("%") : Tag(txt_Team);
+    const QString loc = Like_Code_Or_All(Location());
+    const QString team = Like_Code_Or_All(Tag(txt_Team));
     QString sql = QStringLiteral(
         "SELECT d.CD_DATE, c.CC_ID, c.CC_EMPCODE, e.EM_NAME, d.CD_TIME_OUT, d.CD_TIME_IN, d.CD_PARTY_VISITED, "
         "d.CD_FROM_LOC, d.CD_TO_LOC, d.CD_MILEAGE, d.CD_RATE, d.CD_AMOUNT, c.CC_TEAM, c.CC_LOC, m.SM_DESC "
         "FROM ZB_FIN_CONV_CLAIMS_DETAILS d JOIN ZB_FIN_CONV_CLAIMS c ON c.CC_ID = d.CD_ID "
         "JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
         "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 36 AND m.SM_CODE = d.CD_MODE "
-        "WHERE c.CC_COMPANY = ? AND c.CC_LOC LIKE ? AND c.CC_TEAM LIKE ? AND d.CD_DATE >= ? AND d.CD_DATE < ?");
+        "WHERE c.CC_COMPANY = ? AND c.CC_LOC LIKE ? ESCAPE '!' AND c.CC_TEAM LIKE ? ESCAPE '!' AND d.CD_DATE >= ? AND d.CD_DATE < ?");
     QVariantList values{Company(), loc, team, dtp_fromdt->Value(), dtp_to->Value().addDays(1)};  // both days included
     if (!Tag(txt_mode).isEmpty()) {
         sql += QStringLiteral(" AND d.CD_MODE = ?");

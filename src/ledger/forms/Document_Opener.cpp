@@ -53,13 +53,11 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
 }
 
 bool User_Holds_Form(const QStringList& formClasses) {
-    if (g_UserType == QLatin1String("A")) return true;
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    if (granted.isEmpty()) return false;
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn())) {
-        if (item.program.isEmpty() || !granted.contains(QString::number(item.id))) continue;
+    const User_Access access = Current_User_Access();
+    if (access.administrator) return true;
+    for (const QString& program : access.Held_Programs(App_Conn())) {
         for (const Program_Entry& e : Program_Table())
-            if (e.name == item.program.trimmed() && formClasses.contains(e.form) &&
+            if (e.name == program && formClasses.contains(e.form) &&
                 !e.settings.contains(QLatin1String("g_ViewOnly=-1")))
                 return true;
     }

@@ -9,7 +9,7 @@ void Pick_GL_Group(QLineEdit* box, int company, const Group_Filter_Options& opti
     QString sql = QStringLiteral("SELECT M.GR_DESC AS \"Description\", M.GR_PURPOSE AS \"Purpose\", M.GR_GROUPID AS \"Group Id\" "
                                  "FROM ZB_FIN_GLGROUP_MST M WHERE M.GR_COMPANY = ?");
     QVariantList values{company};
-    if (g_UserType != QLatin1String("A")) {
+    if (!Is_Administrator()) {
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ZB_GLGROUP_USERS U WHERE U.GR_GROUPID = M.GR_GROUPID "
                               "AND UPPER(U.GR_USER) = UPPER(?))");
         values << g_UserId;

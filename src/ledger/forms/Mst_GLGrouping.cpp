@@ -162,7 +162,7 @@ void Mst_GLGrouping::Cmd_GLGroup_Click() {
     QVariantList values{Tag(Txt_Comp).toInt()};
     if (Opt_Gr_Active->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'Y'");
     else if (opt_gr_Inactive->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'N'");
-    if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
+    if (!Is_Administrator()) sql += QStringLiteral(" AND GR_TYPE = 'U'");
     sql += QStringLiteral(" ORDER BY GR_GROUPID");
     Lov_Picker lov;
     lov.Show_List(sql, values, App_Conn(), 1, QStringLiteral("Select Group"), 5000, 500);
@@ -371,7 +371,7 @@ void Mst_GLGrouping::cmdCopyFrom_Click() {
         throw orv::db::Refusal(QStringLiteral("Select Group"), vbInformation).Focus(Cmd_GLGroup);
     QString sql = QStringLiteral("SELECT DISTINCT CP_NAME, GR_DESC, GR_PURPOSE, GG_GROUPID FROM ZB_FIN_GLGROUPS, ZB_FIN_GLGROUP_MST, "
                                  "ZB_COMPANYMST WHERE GG_GROUPID = GR_GROUPID AND GR_COMPANY = CP_COMPANYID");
-    if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
+    if (!Is_Administrator()) sql += QStringLiteral(" AND GR_TYPE = 'U'");
     sql += QStringLiteral(" ORDER BY CP_NAME, GR_DESC");
     Lov_Picker lov;
     lov.Show_List(sql, App_Conn(), 3, QStringLiteral("Select Group"), 5000, 500);

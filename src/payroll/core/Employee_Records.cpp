@@ -1,5 +1,6 @@
 #include "payroll/core/Employee_Records.h"
 
+#include "app/Session_State.h"
 #include "app/security/Credentials.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
@@ -94,7 +95,7 @@ void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const
 }
 
 bool May_Set_Password(orv::db::Connection& c, const QString& userId, const QString& userType, const QString& empCode) {
-    if (userType == QLatin1String("A")) return true;
+    if (Is_Administrator_Type(userType)) return true;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT US_EMP_CODE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {userId});
     return rs.RecordCount() > 0 && !empCode.isEmpty() && rs[QStringLiteral("US_EMP_CODE")].Str() == empCode;

@@ -10,7 +10,9 @@ QString Cell(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     if (number.match(text).hasMatch()) return text;
     QString t = text;
-    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.at(0))) t.prepend(QLatin1Char('\''));
+    // A spreadsheet takes a cell that begins with any of these as a formula
+    // (a tab or a carriage return before one hides it from a plain look).
+    if (!t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t.at(0))) t.prepend(QLatin1Char('\''));
     t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + t + QLatin1Char('"');
 }

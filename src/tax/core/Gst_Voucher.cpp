@@ -67,18 +67,17 @@ int Voucher_View_Type(int docCode, bool hasParty, int jvTrx) {
 }
 
 bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
-    if (g_UserType == QLatin1String("A")) return true;
+    const User_Access access = Current_User_Access();
+    if (access.administrator) return true;
     const int viewType = Voucher_View_Type(v.docCode, v.hasParty, v.jvTrx);
     const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
     if (!kind) return false;
     const QString finderSetting = QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType);
     const QString entryForm = QString::fromLatin1(kind->newForm);
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    if (granted.isEmpty()) return false;
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn())) {
-        if (item.program.isEmpty() || !granted.contains(QString::number(item.id))) continue;
+    const QSet<QString> held = access.Held_Programs(App_Conn());
+    for (const QString& program : held) {
         for (const Program_Entry& e : Program_Table()) {
-            if (e.name != item.program.trimmed()) continue;
+            if (e.name != program) continue;
             const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
             if (settings.contains(QStringLiteral("g_ViewOnly=-1"))) continue;
             if ((e.form == QLatin1String("Fnd_BCRV") && settings.contains(finderSetting)) ||

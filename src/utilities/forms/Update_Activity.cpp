@@ -124,8 +124,7 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
     else if (lines.memo == Activity_Lines::Memo::Last_Period) f.And(QStringLiteral("(TM_PERIOD = ? OR ") + notMemo + QStringLiteral(")"), {lines.to});
     orv::db::Sql_Filter act = lines.activity;
     if (act.Empty())
-        act.And(QStringLiteral("COALESCE(TM_DEAL_TYPE, ' ') LIKE ?"),
-                {lines.dealType.isEmpty() ? QStringLiteral("%") : lines.dealType});
+        act.And(QStringLiteral("COALESCE(TM_DEAL_TYPE, ' ') LIKE ? ESCAPE '!'"), {Like_Code_Or_All(lines.dealType)});
     if (lines.withDeal == QLatin1String("Y")) f.And(act).And(QStringLiteral("TM_DEAL_TRXID IS NOT NULL"));
     else if (lines.withDeal == QLatin1String("N")) f.And(act).And(QStringLiteral("TM_DEAL_TRXID IS NULL"));
     else if (lines.withDeal == QLatin1String("A")) f.And(act);
@@ -262,7 +261,7 @@ void Update_Activity::Declare_Save() {
     save_.button = Cmd_Save;
     save_.check = [] {
         // The re-assignment changes posted lines: a user needs the re-tagging program.
-        if (g_UserType == QLatin1String("U") && !User_Holds_Form({QStringLiteral("Upd_TeamEmpAct")}))
+        if (!User_Holds_Form({QStringLiteral("Upd_TeamEmpAct")}))
             throw orv::db::Refusal(QStringLiteral("You are not allowed to update activities"), vbExclamation);
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
