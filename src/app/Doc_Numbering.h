@@ -4,7 +4,10 @@
 
 #include "platform/db/Doc_Types.h"
 
+#include <optional>
+
 class QLineEdit;
+namespace orv::db { class Connection; }
 
 // Document numbers come from the number barrel of a year, company and
 // transaction type (ZB_TRX_BARREL). An automatic barrel ("Y") hands out its
@@ -15,6 +18,12 @@ class QLineEdit;
 // transaction, so a save that rolls back leaves the barrel as it was. The
 // barrel row stays locked until that transaction ends, which serialises the
 // numbering of one barrel across all clients.
+//
+// No number is ever on two documents of a barrel: every number a document of
+// the barrel carries is below the barrel's next number, so a draw gives only
+// free numbers. The next number only moves forward (a typed number below it
+// leaves it where it is, one at or above it moves it to that number plus 1);
+// the barrel editors never set it at or below a number in use.
 //
 // A save goes:
 //   automatic barrel: number = Get_Next_Doc_No(year, company, type)
@@ -47,13 +56,20 @@ orv::doc::Doc_No Get_Next_Doc_Nos(const QString& year, orv::doc::Company_Id comp
 QString Doc_No_Draw_Sql();
 QVariantList Doc_No_Draw_Params(const QString& year, orv::doc::Company_Id company, const QString& trxType, int count);
 
+// count numbers in a row from the barrel on the given connection (row
+// locked); the first of them, or none when there is no barrel or it has no
+// next number (for a caller with a message of its own for that).
+std::optional<orv::doc::Doc_No> Draw_Doc_Nos(orv::db::Connection& c, const QString& year, orv::doc::Company_Id company,
+                                             const QString& trxType, int count);
+
 // A new document's id (Get_Next_Trx_Id) and the barrel's next number
 // (Get_Next_Doc_No), drawn together: on PostgreSQL in one round trip.
 // Fails as those two do.
 void Get_Next_Trx_Id_And_Doc_No(const QString& year, orv::doc::Company_Id company, const QString& trxType,
                                 orv::doc::Trx_Id* trxId, orv::doc::Doc_No* docNo);
 
-// Moves the barrel's next number to the given number plus 1 (row locked).
+// Moves the barrel's next number past a number just used (row locked): to
+// the number plus 1, unless the barrel's next is already above the number.
 void Set_Next_Doc_No(orv::doc::Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // True when a document of the year, company and type carries the number,
@@ -62,8 +78,9 @@ bool Check_Doc_No_Exists(orv::doc::Doc_No docNo, const QString& year, orv::doc::
                          const QString& table);
 
 // A typed number at save: locks the barrel row first, then checks that no
-// document uses the number, then moves the barrel past it. Two users typing
-// the same number thus cannot both get it. False (barrel untouched) when the
+// document uses the number, then moves the barrel past it as
+// Set_Next_Doc_No does. Two users typing the same number, or one typing the
+// number another draws, thus cannot both get it. False (barrel untouched) when the
 // number is in use; -2147221504 "Document Barrel not defined" without barrel.
 bool Claim_Typed_Doc_No(orv::doc::Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 

@@ -166,6 +166,18 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out) {
             " PRIMARY KEY (XM_TAXTYPE, XM_TAXCODE))"));
     }});
     out.push_back({6004, "the lookup rows a new company's first documents rely on", &Seed_Lookup_Rows});
+    // A typed number below a barrel's next number used to move the next back
+    // to it, so a barrel could lie behind numbers its documents carry and its
+    // draws would give them again. Each such barrel goes past the highest
+    // number its documents carry; from then on no barrel lies behind one, and
+    // a draw needs no look-up.
+    out.push_back({6005, "number barrels past the numbers their documents carry", [](orv::db::Connection& c) {
+        if (!TableExists(c, QStringLiteral("ZB_FIN_TRXMAIN"))) return;  // a new book: no documents yet
+        const QString highest = QStringLiteral(
+            "(SELECT MAX(TM_DOCNO) FROM ZB_FIN_TRXMAIN WHERE TM_YEAR = ZB_TRX_BARREL.TB_YEAR "
+            "AND TM_SRC_COMPANY = ZB_TRX_BARREL.TB_COMPANY AND TM_TRXTYPE = ZB_TRX_BARREL.TB_TRX_TYPE)");
+        c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = %1 + 1 WHERE TB_NEXT_NUMBER <= %1").arg(highest));
+    }});
 }
 
 } // namespace orv::schema

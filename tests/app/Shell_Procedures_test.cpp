@@ -181,12 +181,12 @@ TEST_F(ShellProcedures, IdAndNumberDrawnTogetherFollowTheSequenceAndTheBarrel) {
 TEST_F(ShellProcedures, TypedNumbersAreCheckedUnderTheBarrelsLockAgainstEveryStatus) {
     Barrel("MAN", "N", 50);
     EXPECT_TRUE(Claim_Typed_Doc_No(Doc_No(45), "2025", Company_Id(1), "MAN"));
-    EXPECT_EQ(NextNumber("MAN"), 46);
+    EXPECT_EQ(NextNumber("MAN"), 50);  // below the next: the barrel is not moved back
     for (const char* status : {"N", "Y", "C"}) {
         UseNumber("MAN", 60, QString::fromLatin1(status));
         EXPECT_TRUE(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(1), "MAN", "zb_fin_trxmain"));
         EXPECT_FALSE(Claim_Typed_Doc_No(Doc_No(60), "2025", Company_Id(1), "MAN"));
-        EXPECT_EQ(NextNumber("MAN"), 46);  // refused before the barrel moved
+        EXPECT_EQ(NextNumber("MAN"), 50);  // refused before the barrel moved
         conn().Execute("DELETE FROM ZB_FIN_TRXMAIN");
     }
     UseNumber("MAN", 60, "R");
@@ -195,7 +195,9 @@ TEST_F(ShellProcedures, TypedNumbersAreCheckedUnderTheBarrelsLockAgainstEverySta
     EXPECT_FALSE(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(1), "JV", "ZB_FIN_TRXMAIN"));
     EXPECT_THROW(Check_Doc_No_Exists(Doc_No(60), "2025", Company_Id(1), "MAN", "ZB_FIN_TRXTAX"), DbError);
     Set_Next_Doc_No(Doc_No(7), "2025", Company_Id(1), "MAN");
-    EXPECT_EQ(NextNumber("MAN"), 8);
+    EXPECT_EQ(NextNumber("MAN"), 50);
+    Set_Next_Doc_No(Doc_No(50), "2025", Company_Id(1), "MAN");
+    EXPECT_EQ(NextNumber("MAN"), 51);
     EXPECT_THROW(Claim_Typed_Doc_No(Doc_No(1), "2025", Company_Id(1), "NONE"), DbError);
 }
 

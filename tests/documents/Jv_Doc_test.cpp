@@ -167,7 +167,8 @@ TEST_F(JvDoc, ATypedNumberInUseLeavesTheBarrelAsItWas) {
     h.autoGenerate = "N";
     h.typedNo = "7";
     EXPECT_EQ(Save_Jv(h, lines), orv::doc::Doc_No(7));
-    EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 8);
+    // below the barrel's next: the barrel keeps it
+    EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 40);
     // in use, no number, or no whole number a document can carry: refused
     // before the barrel moves
     for (const char* typed : {"7", "x7", "12.5", "1e20"}) {
@@ -185,7 +186,7 @@ TEST_F(JvDoc, ATypedNumberInUseLeavesTheBarrelAsItWas) {
         EXPECT_EQ(e.Number, ErrDocNoUsed);
         EXPECT_EQ(e.Description, "The Given Voucher No. already used, Enter other");
     }
-    EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 8);
+    EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 40);
     EXPECT_EQ(Str("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN"), "1");
 }
 

@@ -1,10 +1,14 @@
-// orvelle-ledgerworker DATABASE-ARGS post COUNT SEED [TYPE]
+// orvelle-ledgerworker DATABASE-ARGS post COUNT SEED [TYPE [TYPED_EVERY]]
 //   Saves and posts COUNT journals of two to four lines into company 1 of the
 //   standard test books, through the same path as the forms: some raise
 //   client bills, some settle part of an open bill. Prints "ok TRXID DOCNO"
-//   once a document is committed, "refused TEXT" for a document the posting
-//   routine turned down, each line flushed at once. TYPE is the journal's
-//   transaction type, JV when not given.
+//   once a document is committed ("ok TRXID DOCNO typed" for a typed number),
+//   "refused TEXT" for a document the posting routine turned down, each line
+//   flushed at once. TYPE is the journal's transaction type, JV when not
+//   given. Given TYPED_EVERY, one journal in that many has its number typed
+//   near the barrel's next number as read without a lock (five below to five
+//   above: into the gaps typed numbers ahead leave, onto numbers in use, and
+//   ahead of the draws).
 // orvelle-ledgerworker DATABASE-ARGS bulk asc|desc PERCOMMIT
 //   Posts every saved, unposted document of the books with the bulk posting,
 //   taken in rising or falling id order. Prints "posted TRXID" or
@@ -23,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cstdio>
 
 
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
     const int count = args.at(cmd + 1).toInt();
     QRandomGenerator rnd(args.at(cmd + 2).toUInt());
     const QString trxType = cmd + 3 < args.size() ? args.at(cmd + 3) : QStringLiteral("JV");
+    const int typedEvery = cmd + 4 < args.size() ? args.at(cmd + 4).toInt() : 0;
     try {
         orv::db::Connection c(orv::test::OptionsFromArguments(args));
         orv::db::SetShared(&c);
@@ -114,10 +120,18 @@ int main(int argc, char** argv) {
                 }
                 lines.push_back(orv::test::Line_Of(heads + 1, QStringLiteral("1000"), QStringLiteral("C"), orv::money::FromPaise(total)));
             }
+            if (typedEvery > 0 && rnd.bounded(typedEvery) == 0) {
+                orv::db::Recordset rs(c);
+                rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = 1 "
+                                       "AND TB_TRX_TYPE = ?"),
+                        {h.year, trxType});
+                h.autoNumber = false;
+                h.docNo = orv::doc::Doc_No(std::max<qint64>(1, rs[0].Lng() - 5 + rnd.bounded(11)));
+            }
             orv::ui::Reset_Message_Test_State();
             qint32 id = 0;
             orv::ui::Guard([&] { id = Save_Document(h, lines, true).value(); });
-            if (id) std::printf("ok %d %lld\n", id, static_cast<long long>(h.docNo.value()));
+            if (id) std::printf("ok %d %lld%s\n", id, static_cast<long long>(h.docNo.value()), h.autoNumber ? "" : " typed");
             else std::printf("refused %s\n", qPrintable(orv::ui::Shown_Message_Texts().value(0)));
             std::fflush(stdout);
         }

@@ -16,11 +16,12 @@ namespace {
 
 class PostingProcesses : public LedgerTest {
 protected:
-    std::unique_ptr<QProcess> Start(int count, int seed, const QString& type = QStringLiteral("JV")) {
+    std::unique_ptr<QProcess> Start(int count, int seed, const QString& type = QStringLiteral("JV"), int typedEvery = 0) {
         auto p = std::make_unique<QProcess>();
         p->start(orv::test::BuildDir() + QStringLiteral("/orvelle-ledgerworker"),
-                 orv::test::DatabaseArguments(options) +
-                     QStringList{QStringLiteral("post"), QString::number(count), QString::number(seed), type});
+                 orv::test::DatabaseArguments(options) + QStringList{QStringLiteral("post"), QString::number(count),
+                                                                     QString::number(seed), type,
+                                                                     QString::number(typedEvery)});
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
@@ -69,6 +70,47 @@ TEST_F(PostingProcesses, ClientsPostingAtOnceNeitherRepeatANumberNorLoseAMovemen
         EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ?", {type}).toInt(), docs + 1);
     }
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_FINALISED_FLG <> 'Y'").toInt(), 0);
+    ExpectBooksClean();
+}
+
+// Clients on one barrel, one document in three with its number typed near the
+// barrel's next (below it, at it or a little above it) and the rest drawn:
+// a typed number is refused when a document has it, drawn or typed while
+// the save waited or before, and no number lands on two documents, however
+// typed numbers ahead of the draws and into the gaps they leave interleave.
+TEST_F(PostingProcesses, TypedAndDrawnNumbersOnOneBarrelAtOnceNeverMeet) {
+    const int workers = 8, each = 25;
+    std::vector<std::unique_ptr<QProcess>> procs;
+    for (int w = 0; w < workers; ++w) procs.push_back(Start(each, 300 + w, QStringLiteral("JV"), 3));
+    std::map<qint64, qint64> numberOf;  // committed id -> the number reported
+    int typed = 0, taken = 0, settled = 0;
+    for (auto& p : procs) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (line.startsWith("ok ")) {
+                numberOf[f.at(1).toLongLong()] = f.at(2).toLongLong();
+                typed += line.endsWith(" typed");
+            } else if (line.contains("The Given Voucher No. already used, Enter other")) {
+                ++taken;
+            } else if (line.contains("whose open balance is")) {
+                ++settled;  // another client settled the same bill first
+            } else {
+                EXPECT_TRUE(line.isEmpty()) << line.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(static_cast<int>(numberOf.size()) + taken + settled, workers * each);
+    EXPECT_GT(typed, 0);
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(Scalar("SELECT count(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN").toInt(), static_cast<int>(numberOf.size()));
+    EXPECT_EQ(Scalar("SELECT count(*) FROM (SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'JV' GROUP BY TM_DOCNO "
+                     "HAVING count(DISTINCT TM_TRXID) > 1) d").toInt(), 0);
+    for (const auto& [id, number] : numberOf)
+        EXPECT_EQ(Scalar("SELECT MIN(TM_DOCNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id}).toLongLong(), number) << id;
+    EXPECT_GT(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toLongLong(),
+              Scalar("SELECT MAX(TM_DOCNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'JV'").toLongLong());
     ExpectBooksClean();
 }
 

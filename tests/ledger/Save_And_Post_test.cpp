@@ -54,4 +54,55 @@ TEST_F(SaveAndPost, TheNumberIsDrawnLastAndAFailedNumberUndoesThePosting) {
     ExpectBooksClean();
 }
 
+// A barrel never gives a number a document of it already carries, whatever
+// was typed before: a typed number below the next leaves the next where it
+// is, one at or above it moves the next past it. Drawn saves alternate
+// between posted at once (the number drawn with the rows) and only saved
+// (drawn with the id).
+TEST_F(SaveAndPost, NoNumberIsGivenTwiceWhateverWasTyped) {
+    const std::vector<Trx_Line> lines = {L(1, "5000", "D", 10), L(2, "1000", "C", 10)};
+    auto save = [&](const QString& type, qint64 typed, bool post) -> qint64 {
+        Trx_Header h = Header(QDate(2024, 5, 2), type);
+        h.autoNumber = typed == 0;
+        h.docNo = orv::doc::Doc_No(typed);
+        return Guarded_Save(h, lines, post) ? h.docNo.value() : 0;
+    };
+    const std::vector<qint64> oneToNine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    struct Case {
+        const char* name;
+        std::vector<qint64> carried;  // numbers documents carry before
+        qint64 next;                  // the barrel's next number then (above them)
+        std::vector<qint64> typed;    // per save: the number typed, 0 drawn
+        std::vector<qint64> got;      // the number each save got, 0 refused
+        qint64 nextAfter;
+    };
+    const std::vector<Case> cases = {
+        {"typed below the next", {1, 2, 3, 5, 6, 7, 8, 9}, 10, {4, 0, 0}, {4, 10, 11}, 12},
+        {"typed at the next", oneToNine, 10, {10, 0, 0}, {10, 11, 12}, 13},
+        {"typed above the next", oneToNine, 10, {15, 0, 0}, {15, 16, 17}, 18},
+        {"typed equal to a number used", oneToNine, 10, {7, 0}, {0, 10}, 11},
+        {"manual barrel switched to automatic", {}, 1, {5, 3, 0, 0}, {5, 3, 6, 7}, 8},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString type = QStringLiteral("N%1").arg(++k);
+        orv::test::Define_Trx_Type(conn(), 1, type, 14, "2025", 1, "N");
+        for (qint64 n : c.carried) ASSERT_EQ(save(type, n, true), n) << Messages().join(' ').toStdString();
+        conn().Execute("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_TRX_TYPE = ?", {c.next, type});
+        std::vector<qint64> got;
+        bool post = true;
+        for (qint64 typed : c.typed) {
+            orv::ui::Reset_Message_Test_State();
+            got.push_back(save(type, typed, typed ? true : (post = !post)));
+            if (!got.back()) EXPECT_EQ(Messages(), QStringList{"The Given Voucher No. already used, Enter other"});
+        }
+        EXPECT_EQ(got, c.got);
+        EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ?", {type}).toLongLong(), c.nextAfter);
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM (SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN GROUP BY TM_TRXTYPE, TM_DOCNO "
+                     "HAVING count(DISTINCT TM_TRXID) > 1) d").toInt(), 0);
+    ExpectBooksClean();
+}
+
 } // namespace

@@ -50,6 +50,40 @@ TEST_F(BarrelWrites, AnUnusedBarrelTakesEveryChange) {
     EXPECT_EQ(Stored(), QStringLiteral("N 100-500 next 100"));
 }
 
+// A number typed below an unused barrel's start leaves the barrel unused to
+// the editors; its next number may move to any number above those in use,
+// never onto or below one (its draws would give it again).
+TEST_F(BarrelWrites, AnUnusedBarrelsNextStaysAboveTheNumbersInUse) {
+    conn().Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = 'N', TB_START_NUMBER = 10, TB_NEXT_NUMBER = 10"));
+    conn().BeginTrans();
+    ASSERT_TRUE(Claim_Typed_Doc_No(orv::doc::Doc_No(7), QStringLiteral("2025"), orv::doc::Company_Id(1), QStringLiteral("BPV")));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO) "
+                                  "VALUES (1, 1, '2025', 1, 'BPV', 7)"));
+    conn().CommitTrans();
+    for (int next : {7, 3}) {
+        Barrel_Edit b = Loaded();
+        b.autoGenerate = b.loadedAutoGenerate = QStringLiteral("N");
+        b.start = b.loadedStart = b.loadedNext = orv::doc::Doc_No(10);
+        b.autoGenerate = QStringLiteral("Y");
+        b.start = b.next = orv::doc::Doc_No(next);
+        try {
+            Write_Barrel(conn(), b);
+            ADD_FAILURE() << "next " << next << " written";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Description, QStringLiteral("Documents of transaction type BPV of 2025 already carry numbers up to 7. "
+                                                    "Enter a Next number above it."));
+        }
+        EXPECT_EQ(Stored(), QStringLiteral("N 10-999 next 10"));
+    }
+    Barrel_Edit b = Loaded();
+    b.autoGenerate = b.loadedAutoGenerate = QStringLiteral("N");
+    b.start = b.loadedStart = b.loadedNext = orv::doc::Doc_No(10);
+    b.autoGenerate = QStringLiteral("Y");
+    b.start = b.next = orv::doc::Doc_No(8);
+    Write_Barrel(conn(), b);
+    EXPECT_EQ(Stored(), QStringLiteral("Y 8-999 next 8"));
+}
+
 TEST_F(BarrelWrites, AnEditorThatReadTheBarrelBeforeDocumentsNeverWindsItsNumberBack) {
     Number_Two_Documents();
     // Nothing but the end number changed: that alone is written.

@@ -132,6 +132,33 @@ TEST_F(SeededLookups, AnExistingDatabaseGetsTheRowsItLacksAndKeepsThoseItHas) {
 }
 
 
+// Books kept while a typed number below a barrel's next moved the next back
+// to it: a barrel behind numbers its documents carry goes past the highest
+// of them; the others, and a barrel without documents, keep their next.
+TEST_F(SeededLookups, AnOlderBooksBarrelsGoPastTheNumbersTheirDocumentsCarry) {
+    const char* barrel = "INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, TB_START_NUMBER, "
+                         "TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, ?, 'Y', 1, 999, ?)";
+    const char* document = "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO) "
+                           "VALUES (?, ?, ?, 1, ?, ?)";
+    struct Case { const char* type; int next; std::vector<int> carried; int nextAfter; };
+    const Case cases[] = {{"BHD", 4, {3, 5, 9}, 10}, {"ATN", 9, {3, 9}, 10}, {"AHD", 12, {3, 9}, 12}, {"NON", 7, {}, 7}};
+    int id = 0;
+    for (const Case& k : cases) {
+        conn().Execute(QString::fromLatin1(barrel), {QString::fromLatin1(k.type), k.next});
+        for (int n : k.carried)
+            for (int sr : {1, 2}) conn().Execute(QString::fromLatin1(document), {++id, sr, QStringLiteral("2025"), QString::fromLatin1(k.type), n});
+    }
+    conn().Execute(QString::fromLatin1(document), {++id, 1, QStringLiteral("2024"), QStringLiteral("NON"), 50});  // another year's
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {6005});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == 6005) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    for (const Case& k : cases)
+        EXPECT_EQ(Count(conn(), QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = '%1'").arg(k.type)),
+                  k.nextAfter) << k.type;
+}
+
 TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
     if (conn().isPostgres()) GTEST_SKIP() << "PostgreSQL stores a date as a date";
     orv::schema::Ddl(conn(), QStringLiteral("CREATE TABLE ZZ_OLD_DATES (D DATE, T TIMESTAMP, V VARCHAR(20))"));

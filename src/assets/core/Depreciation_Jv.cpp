@@ -1,4 +1,5 @@
 #include "assets/core/Depreciation_Jv.h"
+#include "app/Doc_Numbering.h"
 
 #include "app/Mod_Common_Db.h"
 #include "app/Segments.h"
@@ -77,15 +78,9 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
 
     out.trxType = Generated_Jv_Type(c, r.company);
     if (out.trxType.isEmpty()) throw Jv_Refusal(QStringLiteral("Transaction type of Computer generated JV not defined"));
-    rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
-                c.ForUpdate(),
-            {out.trxType, r.company, year});
-    if (rs.RecordCount() == 0 || rs["TB_NEXT_NUMBER"].IsNull())
-        throw Jv_Refusal(QStringLiteral("Document barrel for Computer generated JV for year %1 not defined").arg(year));
-    out.docNo = rs["TB_NEXT_NUMBER"].DocNo();
-    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
-        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo.value() + 1)
-        .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, r.company, year});
+    const std::optional<orv::doc::Doc_No> drawn = Draw_Doc_Nos(c, year, orv::doc::Company_Id(r.company), out.trxType, 1);
+    if (!drawn) throw Jv_Refusal(QStringLiteral("Document barrel for Computer generated JV for year %1 not defined").arg(year));
+    out.docNo = *drawn;
 
     // The rows still pending are claimed for this journal: a second run
     // finds none of them.

@@ -1,4 +1,5 @@
 #include "assets/core/Lease_Recording.h"
+#include "app/Doc_Numbering.h"
 
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
@@ -54,15 +55,9 @@ Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recordin
 
     out.trxType = Generated_Jv_Type(c, company);
     if (out.trxType.isEmpty()) throw Lease_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
-    rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
-                c.ForUpdate(),
-            {out.trxType, company, year});
-    if (rs.Eof() || rs["TB_NEXT_NUMBER"].IsNull())
-        throw Lease_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(r.startYearCode));
-    out.docNo = rs["TB_NEXT_NUMBER"].DocNo();
-    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
-        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo.value() + 1)
-        .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, company, year});
+    const std::optional<orv::doc::Doc_No> drawn = Draw_Doc_Nos(c, year, orv::doc::Company_Id(company), out.trxType, 1);
+    if (!drawn) throw Lease_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(r.startYearCode));
+    out.docNo = *drawn;
 
     const QDateTime now = c.ServerNow();
     const QVariant amount = orv::money::DbAmount(out.costPaise);

@@ -20,6 +20,24 @@ void Insert_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
         .Insert(c);
 }
 
+// A barrel's next number is above every number its documents carry, so
+// that its draws never give one of them again: a next number at or below
+// one is refused.
+void Refuse_Next_Behind_Documents(orv::db::Connection& c, const Barrel_Edit& b) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MAX(TM_DOCNO) AS HIGHEST FROM ZB_FIN_TRXMAIN WHERE TM_YEAR = ? AND TM_SRC_COMPANY = ? "
+                           "AND TM_TRXTYPE = ?"),
+            {b.year, b.company, b.trxType});
+    if (rs.RecordCount() == 0 || rs["HIGHEST"].IsNull()) return;
+    const orv::doc::Doc_No highest = rs["HIGHEST"].DocNo();
+    if (b.next.value() > highest.value()) return;
+    throw orv::db::DbError(orv::db::ErrGeneric,
+                           QStringLiteral("Documents of transaction type %1 of %2 already carry numbers up to %3. "
+                                          "Enter a Next number above it.")
+                               .arg(b.trxType, b.year, orv::doc::Doc_No_Text(highest)),
+                           QStringLiteral("Write_Barrel"));
+}
+
 } // namespace
 
 bool Barrel_Used(orv::doc::Doc_No start, orv::doc::Doc_No next) { return start != next; }
@@ -32,6 +50,7 @@ std::optional<orv::doc::Doc_No> Barrel_Number(const QString& text) {
 
 void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
     if (!b.stored) {
+        Refuse_Next_Behind_Documents(c, b);
         Insert_Barrel(c, b);
         return;
     }
@@ -40,6 +59,7 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
                            "AND TB_TRX_TYPE = ?") + c.ForUpdate(),
             {b.year, b.company, b.trxType});
     if (rs.RecordCount() == 0) {  // nothing removes barrels; should one be gone, it is written afresh
+        Refuse_Next_Behind_Documents(c, b);
         Insert_Barrel(c, b);
         return;
     }
@@ -59,6 +79,7 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
                                               "of %2 since it was read. Load it again.")
                                    .arg(b.trxType, b.year),
                                QStringLiteral("Write_Barrel"));
+    Refuse_Next_Behind_Documents(c, b);
     row.Set({{"TB_AUTOGENERATE", b.autoGenerate},
              {"TB_START_NUMBER", b.start},
              {"TB_END_NUMBER", b.end},

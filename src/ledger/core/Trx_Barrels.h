@@ -19,7 +19,10 @@ namespace orv::db { class Connection; }
 // - a stored barrel's flag, start and next number are written back only
 //   when its next number is still the one the editor read; when documents
 //   moved it meanwhile and the user changed nothing but the end number, only
-//   the end number is written; otherwise the save is refused.
+//   the end number is written; otherwise the save is refused;
+// - a next number written is above every number the barrel's documents
+//   carry (a typed number below a barrel's next leaves the barrel unused
+//   to the editors), else the save is refused.
 
 struct Barrel_Edit {
     QString year;

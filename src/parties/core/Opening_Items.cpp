@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace orv::parties {
@@ -47,8 +48,10 @@ std::vector<qint64> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
     std::optional<orv::db::Transaction> own;
     if (!c.InTransaction()) own.emplace(c);
     const orv::doc::Company_Id company(h.company);
-    // the items take the barrel's numbers in a row from its next one
-    qint64 next = Get_Next_Doc_No(h.year, company, h.trxType).value();
+    // the new items take numbers in a row from the barrel, drawn together
+    // (none drawn when every item is already staged)
+    const auto fresh = std::count_if(items.begin(), items.end(), [](const Opening_Item& it) { return !it.trxId; });
+    qint64 next = Get_Next_Doc_Nos(h.year, company, h.trxType, static_cast<int>(fresh)).value();
     const QDateTime now = c.ServerNow();
     for (const Opening_Item& it : items) {
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN_TEMP"));
@@ -76,8 +79,6 @@ std::vector<qint64> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
         next += 1;
         ids.push_back(id);
     }
-    // the barrel keeps its number when nothing new was numbered
-    Set_Next_Doc_No(orv::doc::Doc_No(next - 1), h.year, company, h.trxType);
     if (own) own->Commit();
     return ids;
 }
