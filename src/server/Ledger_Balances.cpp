@@ -44,15 +44,16 @@ QString Wide_Row(Connection& c, const QString& p);
 QString Wide_Day(Connection& c, const QString& p);
 
 // What a statement that writes balance (or day) rows hands back of them with
-// a check: each row's company, GL code, period, run and whether it passes the
-// widest amount the books hold.
+// a check: one value a row, NULL when it holds, else the row's company,
+// period, run and GL code (in that order, so that a code holding the
+// separator stays whole at the end) when it passes the widest amount the
+// books hold. One value a row, NULL for nearly all, keeps what SQLite hands
+// back of every row it writes small.
 QString Returning_Wide(Connection& c, bool days) {
-    return days ? QStringLiteral(" RETURNING GD_CHG_COMPANY AS CO, GD_GLCODE AS GL, GD_PERIOD AS PD, GD_SUPL_NO AS SU, "
-                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                      .arg(Wide_Day(c, QString()))
-                : QStringLiteral(" RETURNING GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU, "
-                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                      .arg(Wide_Row(c, QString()));
+    const QString p = days ? QStringLiteral("GD_") : QStringLiteral("GB_");
+    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2CHG_COMPANY AS VARCHAR(12)) || '|' || CAST(%2PERIOD AS "
+                          "VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %2GLCODE END AS WIDE")
+        .arg(days ? Wide_Day(c, QString()) : Wide_Row(c, QString()), p);
 }
 
 // A statement that writes rows, as it runs with a check: on SQLite it hands
@@ -60,12 +61,20 @@ QString Returning_Wide(Connection& c, bool days) {
 // only the first too wide, so that the check costs no rows sent.
 QString Checked(Connection& c, const QString& sql, bool days) {
     if (!c.isPostgres()) return sql + Returning_Wide(c, days);
-    return QStringLiteral("WITH w AS (%1%2) SELECT CO, GL, PD, SU, WIDE FROM w WHERE WIDE = 1 LIMIT 1")
+    return QStringLiteral("WITH w AS (%1%2) SELECT WIDE FROM w WHERE WIDE IS NOT NULL LIMIT 1")
         .arg(sql, Returning_Wide(c, days));
 }
 
 void Note_Wide(Written_Check* check, int company, const QString& gl, const QDate& period, const QString& supl) {
     if (!check->wide) check->wide = Wide_Balance{company, gl, period, supl};
+}
+
+// A row Returning_Wide named, noted as the check's wide one.
+void Note_Wide_Text(Written_Check* check, const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('|'));
+    if (check->wide || parts.size() < 4) return;
+    const QDate period = QDate::fromString(parts[1].left(10), Qt::ISODate);
+    Note_Wide(check, parts[0].toInt(), QStringList(parts.mid(3)).join(QLatin1Char('|')), period, parts[2]);
 }
 
 // Runs a statement that writes rows: with a check, a text of Checked whose
@@ -74,19 +83,20 @@ void Note_Wide(Written_Check* check, int company, const QString& gl, const QDate
 long Write(Connection& c, const QString& sql, const QVariantList& params, Written_Check* check) {
     if (!check) return c.Execute(sql, params);
     long rows = 0;
+    QString wide;
     if (c.isPostgres()) {
         orv::db::Recordset rs(c);
         rs.Open(sql, params);
         for (; !rs.Eof(); rs.MoveNext(), ++rows)
-            if (rs["WIDE"].Int() == 1) Note_Wide(check, rs["CO"].Int(), rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str());
-        return rows;
+            if (wide.isEmpty()) wide = rs["WIDE"].Str();
+    } else {
+        // straight from SQLite's statement
+        orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& row) {
+            ++rows;
+            if (wide.isEmpty()) wide = row["WIDE"].Str();
+        });
     }
-    // the rows straight from SQLite's statement: only a wide one is read whole
-    orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& row) {
-        ++rows;
-        if (row["WIDE"].Int() == 1 && !check->wide)
-            Note_Wide(check, row["CO"].Int(), row["GL"].Str(), row["PD"].Date(), row["SU"].Str());
-    });
+    if (!wide.isEmpty()) Note_Wide_Text(check, wide);
     return rows;
 }
 
