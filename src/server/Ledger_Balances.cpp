@@ -44,26 +44,60 @@ QString Wide_Row(const Connection& c, const QString& p);
 QString Wide_Day(const Connection& c, const QString& p);
 
 // What a statement that writes balance (or day) rows hands back of them with
-// a check: each row's GL code, period, run and whether it passes the widest
-// amount the books hold.
-QString Returning_Wide(const Connection& c, bool days) {
-    return days ? QStringLiteral(" RETURNING GD_GLCODE AS GL, GD_PERIOD AS PD, GD_SUPL_NO AS SU, "
-                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                      .arg(Wide_Day(c, QString()))
-                : QStringLiteral(" RETURNING GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU, "
-                                 "CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                      .arg(Wide_Row(c, QString()));
+// a check: one value a row, NULL when it holds, else the row's company,
+// period, run and GL code (in that order, so that a code holding the
+// separator stays whole at the end) when it passes the widest amount the
+// books hold. One value a row, NULL for nearly all, keeps what SQLite hands
+// back of every row it writes small.
+QString Returning_Wide(Connection& c, bool days) {
+    const QString p = days ? QStringLiteral("GD_") : QStringLiteral("GB_");
+    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2CHG_COMPANY AS VARCHAR(12)) || '|' || CAST(%2PERIOD AS "
+                          "VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %2GLCODE END AS WIDE")
+        .arg(days ? Wide_Day(c, QString()) : Wide_Row(c, QString()), p);
 }
 
-// Runs a statement that writes rows: with a check, a text of Returning_Wide
-// whose rows it reads. Returns the rows written.
+// A statement that writes rows, as it runs with a check: on SQLite it hands
+// back every row it wrote (its RETURNING cannot be filtered), on PostgreSQL
+// only the first too wide, so that the check costs no rows sent.
+QString Checked(Connection& c, const QString& sql, bool days) {
+    if (!c.isPostgres()) return sql + Returning_Wide(c, days);
+    return QStringLiteral("WITH w AS (%1%2) SELECT WIDE FROM w WHERE WIDE IS NOT NULL LIMIT 1")
+        .arg(sql, Returning_Wide(c, days));
+}
+
+void Note_Wide(Written_Check* check, int company, const QString& gl, const QDate& period, const QString& supl) {
+    if (!check->wide) check->wide = Wide_Balance{company, gl, period, supl};
+}
+
+// A row Returning_Wide named, noted as the check's wide one.
+void Note_Wide_Text(Written_Check* check, const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('|'));
+    if (check->wide || parts.size() < 4) return;
+    const QDate period = QDate::fromString(parts[1].left(10), Qt::ISODate);
+    Note_Wide(check, parts[0].toInt(), QStringList(parts.mid(3)).join(QLatin1Char('|')), period, parts[2]);
+}
+
+// Runs a statement that writes rows: with a check, a text of Checked whose
+// rows it reads. Returns the rows written (on SQLite; on PostgreSQL with a
+// check, the rows handed back).
 long Write(Connection& c, const QString& sql, const QVariantList& params, Written_Check* check) {
     if (!check) return c.Execute(sql, params);
-    orv::db::Recordset rs(c);
-    rs.Open(sql, params);
-    for (; !rs.Eof(); rs.MoveNext())
-        if (rs["WIDE"].Int() == 1 && !check->wide) check->wide = Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
-    return rs.RecordCount();
+    long rows = 0;
+    QString wide;
+    if (c.isPostgres()) {
+        orv::db::Recordset rs(c);
+        rs.Open(sql, params);
+        for (; !rs.Eof(); rs.MoveNext(), ++rows)
+            if (wide.isEmpty()) wide = rs["WIDE"].Str();
+    } else {
+        // straight from SQLite's statement
+        orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& row) {
+            ++rows;
+            if (wide.isEmpty()) wide = row["WIDE"].Str();
+        });
+    }
+    if (!wide.isEmpty()) Note_Wide_Text(check, wide);
+    return rows;
 }
 
 QString UnionOf(const QString& select, size_t count) {
@@ -177,9 +211,10 @@ QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& chan
 // PostgreSQL: everything in one statement. Each (GL, run) row of the run and
 // the later runs is inserted or, when it is there already (or another client
 // is inserting it), added to; rows are taken in GL, period, run order.
-void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
-    const QString& sql = Text(c, 1, n, [&] { return UpsertAllSql(c, n); });
-    c.Execute(sql, UpsertAllParams(run, changes, start, n));
+void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n,
+               Written_Check* check) {
+    const QString& sql = Text(c, check ? 11 : 1, n, [&] { return check ? Checked(c, UpsertAllSql(c, n), false) : UpsertAllSql(c, n); });
+    Write(c, sql, UpsertAllParams(run, changes, start, n), check);
 }
 
 const QString kDayTable = QStringLiteral("ZB_FIN_GLBALANCES_DAILY");
@@ -211,10 +246,11 @@ const QString& RowsUpsertSql(Connection& c, size_t n, bool returning = false) {
         QStringList rows;
         for (size_t i = 0; i < n; ++i)
             rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
-        return kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
-               OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"),
-                          QStringLiteral("excluded.GB_OP_BAL_CR")) +
-               MovementsAdded(c.isPostgres()) + (returning ? Returning_Wide(c, false) : QString());
+        const QString sql = kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
+                            OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"),
+                                       QStringLiteral("excluded.GB_OP_BAL_CR")) +
+                            MovementsAdded(c.isPostgres());
+        return returning ? Checked(c, sql, false) : sql;
     });
 }
 
@@ -239,13 +275,13 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     const size_t m = carried.size();
     const QString values = UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS ODR, %1 AS OCR").arg(kAmount), m);
     const QString& update = Text(c, check ? 13 : 3, m, [&] {
-        return QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
-               OpeningSet(c.isPostgres(), kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
-               QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
-                              "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
-                   .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
-                                         QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?"))) +
-               (check ? Returning_Wide(c, false) : QString());
+        const QString sql = QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
+                            OpeningSet(c.isPostgres(), kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
+                            QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
+                                           "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
+                                .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
+                                                      QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?")));
+        return check ? Checked(c, sql, false) : sql;
     });
     QVariantList carry;
     for (const Row_Change* ch : carried) carry << ch->glCode << Dr(ch->openingLater) << Cr(ch->openingLater);
@@ -259,27 +295,28 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     // Some later run has no row for a GL yet, so its opening was 0: it
     // starts with the carried amount.
     const QString& insert = Text(c, check ? 14 : 4, m, [&] {
-        return kInsertColumns +
-               QStringLiteral(
-                   "SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, v.GL, v.ODR, v.OCR, 0, 0, 0, 0, 0, 0, 'A' "
-                   "FROM ZB_FIN_PERIOD_STATUS s CROSS JOIN (%1) v WHERE s.GS_COMPANY = ? AND s.GS_YEAR = ? AND %2 "
-                   "AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLBALANCES b WHERE b.GB_CHG_COMPANY = s.GS_COMPANY "
-                   "AND b.GB_PERIOD = s.GS_PERIOD AND b.GB_SUPL_NO = s.GS_SUPPL_NO AND b.GB_GLCODE = v.GL) "
-                   "ORDER BY v.GL, s.GS_PERIOD, CAST(s.GS_SUPPL_NO AS INTEGER)")
-                   .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?"))) +
-               (check ? Returning_Wide(c, false) : QString());
+        const QString sql =
+            kInsertColumns +
+            QStringLiteral(
+                "SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, v.GL, v.ODR, v.OCR, 0, 0, 0, 0, 0, 0, 'A' "
+                "FROM ZB_FIN_PERIOD_STATUS s CROSS JOIN (%1) v WHERE s.GS_COMPANY = ? AND s.GS_YEAR = ? AND %2 "
+                "AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLBALANCES b WHERE b.GB_CHG_COMPANY = s.GS_COMPANY "
+                "AND b.GB_PERIOD = s.GS_PERIOD AND b.GB_SUPL_NO = s.GS_SUPPL_NO AND b.GB_GLCODE = v.GL) "
+                "ORDER BY v.GL, s.GS_PERIOD, CAST(s.GS_SUPPL_NO AS INTEGER)")
+                .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?")));
+        return check ? Checked(c, sql, false) : sql;
     });
     QVariantList insertParams = carry;
     insertParams << run.company << run.year << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
     Write(c, insert, insertParams, check);
 }
 
-void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes, Written_Check* check = nullptr) {
+void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes, Written_Check* check) {
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     for (size_t start = 0; start < changes.size(); start += kChunk) {
         const size_t n = std::min(kChunk, changes.size() - start);
-        if (c.isPostgres()) UpsertAll(c, run, changes, start, n);
+        if (c.isPostgres()) UpsertAll(c, run, changes, start, n, check);
         else UpsertThenCarry(c, run, changes, start, n, check);
     }
 }
@@ -294,21 +331,23 @@ std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
     return sorted;
 }
 
-void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days, Written_Check* check = nullptr) {
+void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days, Written_Check* check) {
     const std::vector<Day_Movement> sorted = SortedDays(days);
     for (size_t start = 0, n = 0; start < sorted.size(); start += n) {
         n = Rows_Next(sorted.size() - start);
         const QString& sql = Text(c, check ? 15 : 5, n, [&] {
             // the values lead the join, so each balance row is found by its key
-            return QStringLiteral(
-                       "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
-                       "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                       "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
-                       "FROM (%1) v CROSS JOIN ZB_FIN_GLBALANCES b "
-                       "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
-                       "ORDER BY b.GB_ID, v.GDAY")
-                       .arg(DayValues(c, n), DateParam(c)) +
-                   DayConflict(c.isPostgres()) + (check ? Returning_Wide(c, true) : QString());
+            const QString sql =
+                QStringLiteral(
+                    "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
+                    "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                    "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
+                    "FROM (%1) v CROSS JOIN ZB_FIN_GLBALANCES b "
+                    "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
+                    "ORDER BY b.GB_ID, v.GDAY")
+                    .arg(DayValues(c, n), DateParam(c)) +
+                DayConflict(c.isPostgres());
+            return check ? Checked(c, sql, true) : sql;
         });
         QVariantList params;
         DayParams(params, sorted, start, n);
@@ -348,7 +387,6 @@ QString Wide_Day(const Connection& c, const QString& p) {
 // statement hands back those of its rows beyond the widest amount.
 void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> changes,
                        const std::vector<Day_Movement>& allDays, Companion_Statement* companion, Written_Check* check) {
-    if (check) check->covered = true;
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     const std::vector<Day_Movement> days = SortedDays(allDays);
@@ -362,11 +400,12 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
         if (m == 0 || m > 4 * kChunk) {
             // too many day rows to go along (a rebuild of a run): the
             // balance rows first, then their day rows on their own
-            UpsertAll(c, run, changes, start, n);
+            UpsertAll(c, run, changes, start, n, check);
             if (m > 0)
-                AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart),
-                                                          days.begin() + static_cast<long>(dayEnd)));
-            if (check) check->covered = false;
+                AddDays(c, run,
+                        std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart),
+                                                  days.begin() + static_cast<long>(dayEnd)),
+                        check);
         } else {
             const bool withCompanion = companion && !companion->sql.isEmpty();
             static QHash<QString, QString> texts;
@@ -394,11 +433,11 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                                     : QString());
                 it = texts.insert(
                     key, check ? head.trimmed() +
-                                     QStringLiteral(", d AS (%1 RETURNING GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
+                                     QStringLiteral(", d AS (%1 RETURNING GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
                                                     "CASE WHEN %2 THEN 1 ELSE 0 END AS WIDE) "
-                                                    "SELECT GB_GLCODE AS GL, GB_PERIOD AS PD, GB_SUPL_NO AS SU FROM b "
-                                                    "WHERE WIDE = 1 UNION ALL SELECT GD_GLCODE, GD_PERIOD, GD_SUPL_NO "
-                                                    "FROM d WHERE WIDE = 1")
+                                                    "SELECT GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, "
+                                                    "GB_SUPL_NO AS SU FROM b WHERE WIDE = 1 UNION ALL SELECT "
+                                                    "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO FROM d WHERE WIDE = 1")
                                          .arg(days, Wide_Day(c, QString()))
                                 : head + days);
             }
@@ -416,15 +455,14 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
             } else {
                 orv::db::Recordset rs(c);
                 rs.Open(sql, params);
-                if (rs.RecordCount() > 0 && !check->wide)
-                    check->wide = Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
+                if (rs.RecordCount() > 0)
+                    Note_Wide(check, rs["CO"].Int(), rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str());
             }
         }
         dayStart = dayEnd;
     }
     if (dayStart < days.size()) {
-        AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()));
-        if (check) check->covered = false;
+        AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()), check);
     }
 }
 
@@ -455,7 +493,7 @@ private:
 // PostgreSQL, bulk posting: a commit's balance rows in one statement, each
 // column as one array, upserted in the arrays' order (the callers' key
 // order, which keeps bulk clients from deadlocking on each other's rows).
-const QString& RowsUpsertArraysSql() {
+const QString& RowsUpsertArraysSql(Connection& c, bool checked) {
     static const QString sql =
         kInsertColumns +
         QStringLiteral("SELECT u.CO, u.PE, u.PN, u.SU, u.GL, u.ODR, u.OCR, 0, 0, u.DR, u.CR, u.MDR, u.MCR, 'A' "
@@ -466,13 +504,14 @@ const QString& RowsUpsertArraysSql() {
         kOnConflict +
         OpeningSet(true, kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
         MovementsAdded(true);
-    return sql;
+    static const QString withCheck = Checked(c, sql, false);
+    return checked ? withCheck : sql;
 }
 
 // The same for the day rows of all a commit's runs, each joined to its
 // balance row by the key; written run by run in the order given (RK), and
 // within a run by balance row and day, as the statements of one run are.
-const QString& DaysArraysSql() {
+const QString& DaysArraysSql(Connection& c, bool checked) {
     static const QString sql =
         QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
                        "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
@@ -483,14 +522,14 @@ const QString& DaysArraysSql() {
                        "JOIN ZB_FIN_GLBALANCES b ON b.GB_CHG_COMPANY = v.CO AND b.GB_PERIOD = v.PE AND b.GB_SUPL_NO = v.SU "
                        "AND b.GB_GLCODE = v.GL ORDER BY v.RK, b.GB_ID, v.GDAY") +
         DayConflict(true);
-    return sql;
+    static const QString withCheck = Checked(c, sql, true);
+    return checked ? withCheck : sql;
 }
 
 } // namespace
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
                        const std::vector<Day_Movement>& days, Companion_Statement* companion, Written_Check* check) {
-    if (check) *check = Written_Check{};
     // A GL whose day movements cancel out over the run still needs its
     // balance row: its day rows hang on it.
     QSet<QString> withDays;
@@ -516,12 +555,11 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
     }
     if (postgres || changes.empty()) return;
     // SQLite: each statement hands back the rows it wrote when checked
-    if (check) check->covered = true;
     ApplyChanges(c, run, std::move(changes), check);
     AddDays(c, run, days, check);
 }
 
-void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch) {
+void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch, Written_Check* check) {
     // By company and year: the runs of the year in chain order, and every
     // GL's movements in them.
     struct Year {
@@ -616,8 +654,9 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
             mdr << PaiseText(r.memoDr);
             mcr << PaiseText(r.memoCr);
         }
-        c.Execute(RowsUpsertArraysSql(), {co.Value(), pe.Value(), pn.Value(), su.Value(), gl.Value(), odr.Value(), ocr.Value(),
-                                          dr.Value(), cr.Value(), mdr.Value(), mcr.Value()});
+        Write(c, RowsUpsertArraysSql(c, check != nullptr), {co.Value(), pe.Value(), pn.Value(), su.Value(), gl.Value(), odr.Value(), ocr.Value(),
+                                          dr.Value(), cr.Value(), mdr.Value(), mcr.Value()},
+              check);
         Array_Text rk, dco, dpe, dsu, dgl, day, ddr, dcr, dmdr, dmcr;
         bool anyDay = false;
         for (size_t k = 0; k < ordered.size(); ++k) {
@@ -637,64 +676,32 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
             }
         }
         if (anyDay)
-            c.Execute(DaysArraysSql(), {rk.Value(), dco.Value(), dpe.Value(), dsu.Value(), dgl.Value(), day.Value(), ddr.Value(),
-                                        dcr.Value(), dmdr.Value(), dmcr.Value()});
+            Write(c, DaysArraysSql(c, check != nullptr), {rk.Value(), dco.Value(), dpe.Value(), dsu.Value(), dgl.Value(), day.Value(), ddr.Value(),
+                                        dcr.Value(), dmdr.Value(), dmcr.Value()},
+                  check);
         return;
     }
     for (size_t start = 0, n = 0; start < rows.size(); start += n) {
         n = Rows_Next(rows.size() - start);
-        const QString& sql = RowsUpsertSql(c, n);
+        const QString& sql = RowsUpsertSql(c, n, check != nullptr);
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
             const Row& r = rows[i];
             params << r.company << r.period << r.periodNo << r.suplNo << r.glCode << Dr(r.opening) << Cr(r.opening)
                    << DbAmount(r.dr) << DbAmount(r.cr) << DbAmount(r.memoDr) << DbAmount(r.memoCr);
         }
-        c.Execute(sql, params);
+        Write(c, sql, params, check);
     }
-    for (const Run_Movements* rm : ordered) AddDays(c, rm->run, rm->days);
+    for (const Run_Movements* rm : ordered) AddDays(c, rm->run, rm->days, check);
 }
 
-void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint64 netPaise) {
+void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint64 netPaise, Written_Check* check) {
     if (netPaise == 0) return;
     Row_Change ch;
     ch.glCode = glCode;
     ch.openingHere = netPaise;
     ch.openingLater = netPaise;
-    ApplyChanges(c, from, {ch});
-}
-
-std::optional<Wide_Balance> Find_Wide_Balance(Connection& c, int company, const QDate& period, const QString& suplNo,
-                                              const std::set<QString>& glCodes) {
-    // GL codes in groups of kChunk (the last padded with its last code), so
-    // that one text serves every group.
-    const QString& sql = Text(c, 6, kChunk, [&c] {
-        QStringList marks;
-        for (size_t i = 0; i < kChunk; ++i) marks << QStringLiteral("?");
-        return QStringLiteral(
-                   "SELECT b.GB_GLCODE AS GL, b.GB_PERIOD AS PD, b.GB_SUPL_NO AS SU FROM ZB_FIN_GLBALANCES b "
-                   "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD >= %2 AND (%3) "
-                   "UNION ALL SELECT b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO FROM ZB_FIN_GLBALANCES b "
-                   "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID "
-                   "WHERE b.GB_CHG_COMPANY = ? AND b.GB_GLCODE IN (%1) AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND (%4) "
-                   "ORDER BY 2, 3, 1")
-            .arg(marks.join(QLatin1Char(',')), DateParam(c), Wide_Row(c, QStringLiteral("b.")),
-                 Wide_Day(c, QStringLiteral("d.")));
-    });
-    const std::vector<QString> codes(glCodes.begin(), glCodes.end());
-    for (size_t start = 0; start < codes.size(); start += kChunk) {
-        QVariantList in;
-        for (size_t i = start; i < start + kChunk; ++i) in << codes[std::min(i, codes.size() - 1)];
-        QVariantList params{company};
-        params += in;
-        params << period << company;
-        params += in;
-        params << period << suplNo;
-        orv::db::Recordset rs(c);
-        rs.Open(sql, params);
-        if (rs.RecordCount() > 0) return Wide_Balance{rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str()};
-    }
-    return std::nullopt;
+    ApplyChanges(c, from, {ch}, check);
 }
 
 // A balance row's closing (columns prefixed by `p`), netted as Term takes

@@ -56,17 +56,19 @@ struct Companion_Statement {
 };
 
 // A balance row beyond what the books hold to the paisa
-// (orv::money::Max_Book_Paise): its GL code, period and run.
+// (orv::money::Max_Book_Paise): its company, GL code, period and run.
 struct Wide_Balance {
+    int company = 0;
     QString glCode;
     QDate period;
     QString suplNo;
 };
-// What the statements that wrote a run's rows saw of them. On PostgreSQL
-// they hand back every row they wrote, so that a posting need not read the
-// rows again to know none passed the widest amount.
+// What the statements that wrote balance and day rows saw of them: each
+// statement given a check judges every row it writes (its movements, memo
+// movements, opening and closing, a day's movements) as it writes it, so that
+// a posting need not read the rows again to know none passed the widest
+// amount. One check may gather the statements of a whole posting.
 struct Written_Check {
-    bool covered = false;              // every row written was seen
     std::optional<Wide_Balance> wide;  // the first seen beyond the widest amount
 };
 
@@ -92,20 +94,13 @@ struct Run_Movements {
 // as an opening change, all rows in one pass in company, GL, period, run
 // order, then the day rows. The same model as Add_Run_Movements, with each
 // row touched once however many documents moved it.
-void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements>& runs);
+void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements>& runs, Written_Check* check = nullptr);
 
 // Adds a net amount (debit positive) to the GL's opening in the given run
 // and every later run of the year: for what changes an opening without a
 // movement (carried balances, opening entries).
-void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glCode, qint64 netPaise);
-
-// A balance of the company's GL codes beyond what the books hold to the
-// paisa (orv::money::Max_Book_Paise): its movements, opening or closing in a
-// run from the period on (this year's and later years'), or a day's
-// movements in the run itself. The first such row, when there is one: for a
-// posting to refuse after adding its lines, naming the GL code and period.
-std::optional<Wide_Balance> Find_Wide_Balance(orv::db::Connection& c, int company, const QDate& period,
-                                              const QString& suplNo, const std::set<QString>& glCodes);
+void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glCode, qint64 netPaise,
+                     Written_Check* check = nullptr);
 
 // Gives a run that has just been added to a year (a supplementary run) its
 // place in the chain: a row for every GL whose closing in the run before is

@@ -429,33 +429,20 @@ std::set<std::pair<int, QDate>> CompanyPeriods(const std::vector<New_Document>& 
 
 // Once a posting's movements are in, no balance they reached may pass what
 // the books hold to the paisa: the first that does refuses the posting
-// (taking back all it wrote).
-// What the statements that wrote the balances saw, by run: a run whose rows
-// were all seen there (and not carried into a later year) is not read again.
-using Run_Checks = std::map<Run_Key, orv::ledger::Written_Check>;
-
-void RefuseWideBalances(Connection& c, const std::map<Run_Key, Run_Sums>& byRun, const Run_Checks& seen = {}) {
-    for (const auto& [key, sums] : byRun) {
-        std::optional<orv::ledger::Wide_Balance> wide;
-        const auto check = seen.find(key);
-        if (check != seen.end() && check->second.covered) {
-            wide = check->second.wide;
-        } else {
-            std::set<QString> gls;
-            for (const auto& [gl, g] : sums.gls) gls.insert(gl);
-            wide = orv::ledger::Find_Wide_Balance(c, sums.run.company, sums.run.period, sums.run.suplNo, gls);
-        }
-        if (wide)
-            Refuse(QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
-                       .arg(wide->glCode, orv::ledger::Period_Text(wide->period), wide->suplNo)
-                       .arg(sums.run.company)
-                       .arg(WidestText(c)));
-    }
+// (taking back all it wrote). The statements that wrote the balance and day
+// rows, in the posting's runs, their later runs and later years, judged each
+// row as they wrote it, so nothing is read again.
+void RefuseWideBalances(const Connection& c, const orv::ledger::Written_Check& seen) {
+    if (const auto& wide = seen.wide)
+        Refuse(QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
+                   .arg(wide->glCode, orv::ledger::Period_Text(wide->period), wide->suplNo)
+                   .arg(wide->company)
+                   .arg(WidestText(c)));
 }
 
 std::map<Run_Key, Run_Sums> AddToBalances(Connection& c, const std::vector<Line>& lines,
                                           const std::map<int, orv::ledger::Run>& runs,
-                                          orv::ledger::Companion_Statement* companion, Run_Checks* checks) {
+                                          orv::ledger::Companion_Statement* companion, orv::ledger::Written_Check* check) {
     std::map<Run_Key, Run_Sums> byRun;
     SumLines(lines, runs, byRun);
     for (const auto& [key, sums] : byRun) {
@@ -463,7 +450,7 @@ std::map<Run_Key, Run_Sums> AddToBalances(Connection& c, const std::vector<Line>
         for (const auto& [code, g] : sums.gls) gls.push_back(g);
         std::vector<orv::ledger::Day_Movement> days;
         for (const auto& [day, d] : sums.days) days.push_back(d);
-        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion, &(*checks)[key]);
+        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion, check);
     }
     if (companion && !companion->sql.isEmpty()) {  // a document that moves nothing
         c.Execute(companion->sql, companion->params);
@@ -515,11 +502,10 @@ void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* 
         batch->sums->years.insert(batch->sums->years.end(), years.begin(), years.end());
         return;
     }
-    Run_Checks checks;
-    const auto moved = AddToBalances(c, lines, runs, &mark, &checks);
-    orv::ledger::Carry_Posting_Into_Later_Years(c, trxId, years);
-    if (orv::ledger::Has_Later_Year(years)) checks.clear();
-    RefuseWideBalances(c, moved, checks);
+    orv::ledger::Written_Check check;
+    AddToBalances(c, lines, runs, &mark, &check);
+    orv::ledger::Carry_Posting_Into_Later_Years(c, trxId, years, &check);
+    RefuseWideBalances(c, check);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
@@ -694,10 +680,11 @@ void Posting_Batch::Apply(Connection& c) {
         for (const auto& [k, d] : s.days) rm.days.push_back(d);
         runs.push_back(std::move(rm));
     }
-    orv::ledger::Add_Batch_Movements(c, runs);
+    orv::ledger::Written_Check check;
+    orv::ledger::Add_Batch_Movements(c, runs, &check);
     if (orv::ledger::Has_Later_Year(sums->years))
-        orv::ledger::Carry_Net_Into_Later_Years(c, sums->years, NetByYear(sums->runs));
-    RefuseWideBalances(c, sums->runs);
+        orv::ledger::Carry_Net_Into_Later_Years(c, sums->years, NetByYear(sums->runs), &check);
+    RefuseWideBalances(c, check);
     sums->runs.clear();
     sums->years.clear();
 }
@@ -806,13 +793,10 @@ void Post_New_Document(Connection& c, New_Document& doc,
         SumLines(lines, runs, batch->sums->runs);
         return;
     }
-    Run_Checks checks;
-    const auto moved = AddToBalances(c, lines, runs, nullptr, &checks);
-    if (orv::ledger::Has_Later_Year(years)) {
-        orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(moved));
-        checks.clear();
-    }
-    RefuseWideBalances(c, moved, checks);
+    orv::ledger::Written_Check check;
+    const auto moved = AddToBalances(c, lines, runs, nullptr, &check);
+    if (orv::ledger::Has_Later_Year(years)) orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(moved), &check);
+    RefuseWideBalances(c, check);
     if (!rowsFirst) writeRows(bills);
 }
 

@@ -288,7 +288,8 @@ bool Has_Later_Year(const std::vector<Posting_Year>& years) {
     return std::any_of(years.begin(), years.end(), [](const Posting_Year& y) { return y.later; });
 }
 
-void Carry_Net_Into_Later_Years(Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net) {
+void Carry_Net_Into_Later_Years(Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net,
+                                Written_Check* check) {
     for (const auto& [companyYear, amounts] : net) {
         const auto& [company, ownYear] = companyYear;
         std::set<QString> later;
@@ -302,13 +303,14 @@ void Carry_Net_Into_Later_Years(Connection& c, const std::vector<Posting_Year>& 
             const std::vector<Run> runs = Runs_Of_Year(c, company, year);
             Run first;
             Read_Run(c, company, runs.front().period, runs.front().suplNo, &first, nullptr);
-            for (const auto& [gl, amount] : delta) Add_To_Openings(c, first, gl, amount);
+            for (const auto& [gl, amount] : delta) Add_To_Openings(c, first, gl, amount, check);
             from = year;
         }
     }
 }
 
-void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vector<Posting_Year>& years) {
+void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vector<Posting_Year>& years,
+                                    Written_Check* check) {
     if (!Has_Later_Year(years)) return;
     std::map<int, QString> own;
     for (const auto& y : years)
@@ -327,7 +329,7 @@ void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vect
         auto& amounts = net[{company, year}];
         for (; !rs.Eof(); rs.MoveNext()) amounts[rs["TM_GLCODE"].Str()] = rs["NET"].Lng();
     }
-    Carry_Net_Into_Later_Years(c, years, net);
+    Carry_Net_Into_Later_Years(c, years, net, check);
 }
 
 std::vector<Run> Runs_Of_Year(Connection& c, int company, const QString& year) {

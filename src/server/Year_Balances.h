@@ -58,13 +58,16 @@ std::vector<Posting_Year> Lock_Years_Of(orv::db::Connection& c, const std::set<s
 bool Has_Later_Year(const std::vector<Posting_Year>& years);
 // After the document's movements are in its own year: its net per GL flows
 // across the boundary into the first run of every later year (and on through
-// that year), so no later year is left stale.
-void Carry_Posting_Into_Later_Years(orv::db::Connection& c, qint64 trxId, const std::vector<Posting_Year>& years);
+// that year), so no later year is left stale. A check given judges every
+// row the carry writes (Written_Check).
+void Carry_Posting_Into_Later_Years(orv::db::Connection& c, qint64 trxId, const std::vector<Posting_Year>& years,
+                                    Written_Check* check = nullptr);
 // The same from net movements in hand (memo lines left out), in paise,
 // debit positive, by company and year, then GL code: each is carried into
 // the company's later years among `years`.
 using Year_Net = std::map<std::pair<int, QString>, std::map<QString, qint64>>;
-void Carry_Net_Into_Later_Years(orv::db::Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net);
+void Carry_Net_Into_Later_Years(orv::db::Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net,
+                                Written_Check* check = nullptr);
 
 // The runs of a company's year in chain order (period, then supplementary
 // number as a number); company, year, period, period number and run set.
