@@ -20,6 +20,11 @@
 //                        at once, one document to a transaction, each with a
 //                        number barrel of its own, or all on one with
 //                        --shared-barrel; N documents in all
+//   --mode login         no documents: times --attempts wrong passwords
+//                        (default 50) at the login for an id of one row, an
+//                        id of three (this module's and two others') and an
+//                        unknown id, in turn, and checks that the id of three
+//                        still logs in with its password
 //
 // Options:
 //   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
@@ -32,7 +37,9 @@
 //   --posting-only       stop after the documents' figures (no service-tax
 //                        views), so that a profile of the run is the posting's
 //   --help               prints this usage
+#include "app/Login.h"
 #include "app/Session_State.h"
+#include "app/security/Password_Hash.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
 #include "platform/db/Connection.h"
@@ -80,8 +87,8 @@ double CpuMs() {
 }
 
 constexpr const char* kUsage =
-    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients]\n"
-    "       [--per-commit K] [--clients K] [--shared-barrel] [--file PATH] [--host H] [--port P]\n"
+    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login]\n"
+    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--file PATH] [--host H] [--port P]\n"
     "       [--user U] [--keep] [--seed S] [--no-flush] [--posting-only]\n";
 
 long PeakRssKb() {
@@ -100,6 +107,58 @@ long CurrentRssKb() {
 QString Arg(const QStringList& args, const QString& name, const QString& fallback = QString()) {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+}
+
+// --mode login: what a wrong password costs the login for an id of one row,
+// one of three modules' rows and an unknown one, with the program's own
+// password hashes. The ids take their turns attempt by attempt, so that the
+// machine's wandering speed falls on all three alike. False when the id of
+// three rows does not log in with its password, or one wrong one is let in.
+bool Time_Logins(Connection& c, int attempts) {
+    const QString right = QStringLiteral("right1");
+    const QDate today = c.ServerNow().date();
+    auto add = [&](int module, const QString& id) {
+        orv::db::Row(QStringLiteral("APPL_USERS"))
+            .Set({{"US_MODULE_CODE", module}, {"US_USERID", id}, {"US_PASSWORD", orv::security::Hash_Password(right)},
+                  {"US_ACTIVE_FLG", "Y"}, {"US_USERTYPE", "U"}, {"EM_PWDCHNG_DATE", today}})
+            .Insert(c);
+    };
+    add(3, QStringLiteral("ONE"));
+    for (int module : {1, 3, 5}) add(module, QStringLiteral("TRIO"));
+    const QStringList ids{QStringLiteral("ONE"), QStringLiteral("TRIO"), QStringLiteral("NOBODY")};
+    std::vector<double> seconds(ids.size(), 0.0);
+    bool sound = true;
+    const long verificationsBefore = orv::security::Password_Verifications();
+    for (int n = 0; n < attempts; ++n) {
+        for (int i = 0; i < ids.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            const Login_Check r = Check_Login(c, ids[i], QStringLiteral("wrong%1").arg(n));
+            seconds[i] += t.nsecsElapsed() / 1e9;
+            sound = sound && r.status == Login_Check::Invalid;
+        }
+    }
+    const double perAttempt = double(orv::security::Password_Verifications() - verificationsBefore) / (attempts * ids.size());
+    sound = sound && Check_Login(c, QStringLiteral("trio"), right).status == Login_Check::Admitted;
+    std::printf("%d wrong passwords: %.2f s for an id of one row, %.2f s for an id of three rows, %.2f s for an unknown id\n",
+                attempts, seconds[0], seconds[1], seconds[2]);
+    std::printf("attempts=%d backend=%s mode=login one_row_s=%.3f three_rows_s=%.3f unknown_s=%.3f "
+                "verifications_per_attempt=%.2f logins_sound=%d\n",
+                attempts, c.isPostgres() ? "postgres" : "sqlite", seconds[0], seconds[1], seconds[2], perAttempt, sound ? 1 : 0);
+    std::fflush(stdout);
+    return sound;
+}
+
+// The benchmark's own database goes, unless it is to be kept.
+void Remove_Database(const ConnectionOptions& o) {
+    if (o.backend == orv::db::Backend::PostgreSQL) {
+        ConnectionOptions admin = o;
+        admin.pgDatabase = QStringLiteral("postgres");
+        Connection a(admin);
+        a.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(o.pgDatabase));
+    } else {
+        for (const char* s : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(s));
+    }
 }
 
 // Problems with the documents' numbers: every document carries one number
@@ -350,6 +409,18 @@ int main(int argc, char** argv) {
             a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
                           .arg(o.pgDatabase));
         }
+        if (mode == QLatin1String("login")) {
+            bool sound = false;
+            {
+                Connection c(o);
+                orv::db::SetShared(&c);
+                orv::schema::Upgrade(c);
+                sound = Time_Logins(c, Arg(args, QStringLiteral("--attempts"), QStringLiteral("50")).toInt());
+                orv::db::SetShared(nullptr);
+            }
+            if (!keep) Remove_Database(o);
+            return sound ? 0 : 1;
+        }
         QString durability;
         {
             Connection c(o);
@@ -490,16 +561,7 @@ int main(int argc, char** argv) {
             }
             orv::db::SetShared(nullptr);
         }
-        if (!keep) {
-            if (o.backend == orv::db::Backend::PostgreSQL) {
-                ConnectionOptions admin = o;
-                admin.pgDatabase = QStringLiteral("postgres");
-                Connection a(admin);
-                a.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(o.pgDatabase));
-            } else {
-                for (const char* s : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(s));
-            }
-        }
+        if (!keep) Remove_Database(o);
     } catch (const orv::db::DbError& e) {
         std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
         return 1;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 bool Password_In_Quarter(const QDate& change_date, const QDate& today) {
@@ -95,10 +96,9 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
     if (id.isEmpty() || typed_password.trimmed().isEmpty()) return r;
     // Made before the first look-up, so that no login pays for making it.
     orv::security::Dummy_Password_Hash();
-    // Every active row of the id, this module's first, so that a user of
-    // several modules is typed by this one's row. Only the typed user's rows
-    // are read (no other user's password hash reaches the program); the id
-    // is then matched by the program's rule, which folds every letter. The
+    // Every active row of the id. Only the typed user's rows are read (no
+    // other user's password hash reaches the program); the id is then
+    // matched by the program's rule, which folds every letter. The
     // salary-GL flag is the employee's own, as it stands now.
     const orv::db::Sql_Filter rows = Login_Rows(id);
     orv::db::Recordset rs(c);
@@ -106,40 +106,50 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
                            "U.US_USERTYPE, U.US_EMP_CODE, U.EM_PWDCHNG_DATE, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
                            "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE "
                            "WHERE U.US_ACTIVE_FLG = 'Y'") +
-                rows.text + QStringLiteral(" ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE"),
+                rows.text + QStringLiteral(" ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE, U.US_USERID"),
             rows.values);
-    bool found = false;
-    bool moduleRow = false;
-    bool known = false;
+    // One password is verified whatever rows the id has, so that the time
+    // the login takes does not tell how many modules know the id: that of
+    // the id's one login row, chosen before the password is looked at. A row
+    // with a hash comes before one without (which admits nobody); then this
+    // module's own row (whose type the user has here, and whose password
+    // this module sets); then the row whose id is stored as typed (two rows
+    // told apart by the case of a letter each keep their own password); then
+    // the lowest module code. Rows of one person set by the employee's
+    // password change share one hash, so any of them admits alike.
+    int login = -1;
+    auto rank = [&rs, &id] {
+        const int module = rs[QStringLiteral("US_MODULE_CODE")].Int();
+        return std::tuple(rs[QStringLiteral("US_PASSWORD")].Str().isEmpty(), module != 3,
+                          rs[QStringLiteral("US_USERID")].Str().trimmed() != id);
+    };
+    std::tuple<bool, bool, bool> best;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), id)) continue;
-        known = true;
-        if (!orv::security::Verify_Password(typed_password, rs[QStringLiteral("US_PASSWORD")].Str())) continue;
-        if (!found) {
-            found = true;
-            r.stored_user_id = rs[QStringLiteral("US_USERID")].Str();
-            r.emp_code = rs[QStringLiteral("US_EMP_CODE")].Str();
-            const QString shortName = rs[QStringLiteral("US_USER_SHORTNAME")].Str();
-            r.short_name = shortName.isEmpty() ? id : shortName;
-            r.has_company = !rs[QStringLiteral("US_COMPANY")].IsNull();
-            r.company = rs[QStringLiteral("US_COMPANY")].Int();
-            const QString sal = rs[QStringLiteral("EMP_SALGL")].Str();
-            r.show_salary_gl = sal.isEmpty() ? QStringLiteral("N") : sal;
-            r.status = Password_In_Quarter(rs[QStringLiteral("EM_PWDCHNG_DATE")].Date(), c.ServerNow().date())
-                           ? Login_Check::Admitted
-                           : Login_Check::Expired;
-        }
-        if (rs[QStringLiteral("US_MODULE_CODE")].Int() == 3) {
-            moduleRow = true;
-            r.user_type = rs[QStringLiteral("US_USERTYPE")].Str();
+        // The rows come in module order, so the first of equal rank is the lowest module's.
+        if (const auto r = rank(); login < 0 || r < best) {
+            login = rs.AbsolutePosition();
+            best = r;
         }
     }
-    // An unknown id costs a verification too, so that the time the login
-    // takes does not tell which ids exist.
-    if (!known) orv::security::Verify_Password(typed_password, orv::security::Dummy_Password_Hash());
+    // An unknown id costs a verification too (against a hash of no one's
+    // password), so that the time the login takes does not tell which ids exist.
+    if (login >= 0) rs.SetAbsolutePosition(login);
+    const QString hash = login >= 0 ? rs[QStringLiteral("US_PASSWORD")].Str() : orv::security::Dummy_Password_Hash();
+    if (!orv::security::Verify_Password(typed_password, hash) || login < 0) return r;
+    r.stored_user_id = rs[QStringLiteral("US_USERID")].Str();
+    r.emp_code = rs[QStringLiteral("US_EMP_CODE")].Str();
+    const QString shortName = rs[QStringLiteral("US_USER_SHORTNAME")].Str();
+    r.short_name = shortName.isEmpty() ? id : shortName;
+    r.has_company = !rs[QStringLiteral("US_COMPANY")].IsNull();
+    r.company = rs[QStringLiteral("US_COMPANY")].Int();
+    const QString sal = rs[QStringLiteral("EMP_SALGL")].Str();
+    r.show_salary_gl = sal.isEmpty() ? QStringLiteral("N") : sal;
     // A user admitted through another module's row sees only what this
     // module granted: the administrator's whole menu comes from this module's row.
-    if (found && !moduleRow) r.user_type = QStringLiteral("U");
+    r.user_type = rs[QStringLiteral("US_MODULE_CODE")].Int() == 3 ? rs[QStringLiteral("US_USERTYPE")].Str() : QStringLiteral("U");
+    r.status = Password_In_Quarter(rs[QStringLiteral("EM_PWDCHNG_DATE")].Date(), c.ServerNow().date()) ? Login_Check::Admitted
+                                                                                                      : Login_Check::Expired;
     return r;
 }
 

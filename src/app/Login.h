@@ -40,9 +40,13 @@ orv::db::Sql_Filter User_Id_Rows(const QString& column, const QString& typed_use
 orv::db::Sql_Filter Login_Rows(const QString& typed_user);
 
 // Looks the typed user up among the active users of every module of the
-// suite (the salary-GL flag is the user's employee's, "N" without one) and verifies the password against the stored hash (without regard
-// to case or surrounding spaces). The password's change date decides expiry
-// (an empty one counts as expired). Nothing is written.
+// suite (the salary-GL flag is the user's employee's, "N" without one) and
+// verifies the password (without regard to case or surrounding spaces)
+// against the hash of one row of the id, its login row, whatever rows it
+// has: one with a hash first, then this module's, then the one stored as
+// typed, then the lowest module's. The session values come from that row;
+// the password's change date decides expiry (an empty one counts as
+// expired). Nothing is written.
 Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password);
 
 // Puts an admitted user into the session state.

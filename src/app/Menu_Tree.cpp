@@ -4,15 +4,14 @@
 #include "app/Login.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
-#include "schema/Schema.h"
 
 #include <QHash>
 #include <functional>
 #include <map>
 
 std::vector<Menu_Item> Read_Menu_Items(orv::db::Connection& c) {
-    orv::schema::CreateOrReplaceView(c, QStringLiteral("view_all_menu_items"),
-                                     QStringLiteral("SELECT * FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3"));
+    // The view belongs to the schema, made with the menu's tables: the walk
+    // only reads it, so an opening writes nothing and waits on no other client.
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, MI_MENU_DESC FROM view_all_menu_items "
                            "WHERE MI_MODULE_CODE = ? ORDER BY MI_MENU_ID"),

@@ -26,8 +26,8 @@ struct Menu_Item {
     QString text;       // MI_MENU_DESC
 };
 
-// Re-creates view_all_menu_items (no transaction may be open) and walks the
-// module's stored tree from it: roots first, each item followed by its
+// Walks the module's stored tree from view_all_menu_items (a read only, so
+// it may run inside a transaction): roots first, each item followed by its
 // subtree, siblings in menu-id order. Items that no root reaches are left out.
 std::vector<Menu_Item> Read_Menu_Items(orv::db::Connection& c);
 

@@ -121,13 +121,58 @@ TEST_F(LoginDb, EveryLoginVerifiesOnePassword) {
     AddUser(3, QStringLiteral("RAVI"), QStringLiteral("pw"), QStringLiteral("U"), QDate(2026, 5, 1));
     AddUser(3, QStringLiteral("NOPW"), QString(), QStringLiteral("U"), QDate(2026, 5, 1));
     conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_PASSWORD = NULL WHERE US_USERID = 'NOPW'"));
-    for (const char* id : {"RAVI", "NOBODY", "NOPW", "ÉÉ"}) {
+    // An id known to three modules costs what an id of one row costs.
+    for (int module : {1, 3, 5}) AddUser(module, QStringLiteral("TRIO"), QStringLiteral("pw"), QStringLiteral("U"), QDate(2026, 5, 1));
+    for (const char* id : {"RAVI", "NOBODY", "NOPW", "ÉÉ", "TRIO"}) {
         for (const char* pw : {"pw", "wrong"}) {
             const long before = orv::security::Password_Verifications();
             const auto r = Check_Login(conn(), QString::fromUtf8(id), QString::fromLatin1(pw));
             EXPECT_EQ(orv::security::Password_Verifications() - before, 1) << id << " " << pw;
-            EXPECT_EQ(r.status == Login_Check::Invalid, QByteArray(id) != "RAVI" || QByteArray(pw) != "pw") << id << " " << pw;
+            const bool known = QByteArray(id) == "RAVI" || QByteArray(id) == "TRIO";
+            EXPECT_EQ(r.status == Login_Check::Invalid, !known || QByteArray(pw) != "pw") << id << " " << pw;
         }
+    }
+}
+
+// An id with rows in several modules logs in through one of them, its login
+// row, chosen before the password is looked at: this module's own row, else
+// the lowest module's; a row without a password gives way; of two rows told
+// apart by the case of a letter, the one stored as typed.
+TEST_F(LoginDb, AnIdOfSeveralRowsLogsInWithItsLoginRowsPassword) {
+    const QDate changed(2026, 5, 1);
+    struct User { int module; const char* id; const char* pw; const char* type; const char* shortName; } users[] = {
+        {1, "TRIO", "pw", "A", "ONE"},   {3, "TRIO", "pw", "A", "THREE"},  {5, "TRIO", "pw", "U", "FIVE"},
+        {5, "DUO", "theirs", "A", "D5"}, {3, "DUO", "mine", "U", "D3"},
+        {5, "SIB", "five", "A", "S5"},   {2, "SIB", "two", "A", "S2"},
+        {3, "NOPW", "", "A", "N3"},      {4, "NOPW", "pw", "A", "N4"},
+        {3, "Kim", "lower", "U", "K1"},  {3, "KIM", "upper", "U", "K2"},
+    };
+    for (const User& u : users)
+        AddUser(u.module, QString::fromLatin1(u.id), QString::fromLatin1(u.pw), QString::fromLatin1(u.type), changed,
+                QStringLiteral("Y"), QString::fromLatin1(u.shortName));
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_PASSWORD = NULL WHERE US_USERID = 'NOPW' AND US_MODULE_CODE = 3"));
+    struct Case { const char* id; const char* pw; const char* shortName; const char* type; } cases[] = {
+        {"trio", "PW", "THREE", "A"},  // one person's one password, in three modules
+        {"trio", "wrong", nullptr, nullptr},
+        {"duo", "mine", "D3", "U"},
+        {"duo", "theirs", nullptr, nullptr},  // another module's password does not open this module's user
+        {"sib", "two", "S2", "U"},           // no row here: the lowest module's, typed by nothing of it
+        {"sib", "five", nullptr, nullptr},
+        {"nopw", "pw", "N4", "U"},
+        {"Kim", "lower", "K1", "U"},
+        {"KIM", "upper", "K2", "U"},
+        {"kim", "upper", "K2", "U"},  // neither stored as typed: the first stored id, by code point
+        {"kim", "lower", nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        const auto r = Check_Login(conn(), QString::fromLatin1(k.id), QString::fromLatin1(k.pw));
+        if (!k.shortName) {
+            EXPECT_EQ(r.status, Login_Check::Invalid) << k.id << " " << k.pw;
+            continue;
+        }
+        EXPECT_EQ(r.status, Login_Check::Admitted) << k.id << " " << k.pw;
+        EXPECT_EQ(r.short_name, QString::fromLatin1(k.shortName)) << k.id << " " << k.pw;
+        EXPECT_EQ(r.user_type, QString::fromLatin1(k.type)) << k.id << " " << k.pw;
     }
 }
 

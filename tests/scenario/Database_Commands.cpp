@@ -93,6 +93,16 @@ void Register_Database_Commands() {
         const QString text = s.text.isEmpty() ? Arg(s, 0) : s.text;
         for (const QString& st : Statements(text)) ctx.conn().Execute(st);
     });
+    // lock wait MS: a statement of this user that waits on another client's
+    // lock fails after MS milliseconds instead of waiting on (SQLite's busy
+    // timeout, PostgreSQL's lock timeout), so that a step that should not
+    // wait at all fails instead of hanging.
+    Register_Command(QStringLiteral("lock wait"), [](Context& ctx, const Step& s) {
+        const int ms = Number(s, 0);
+        Require(ms > 0, QStringLiteral("lock wait: milliseconds expected"));
+        ctx.conn().ExecuteDdl(ctx.conn().isPostgres() ? QStringLiteral("SET lock_timeout = %1").arg(ms)
+                                                      : QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    });
     // today YYYY-MM-DD [HH:MM]: pins the server's clock.
     Register_Command(QStringLiteral("today"), [](Context& ctx, const Step& s) {
         const QDate d = Parse_Date(Arg(s, 0));

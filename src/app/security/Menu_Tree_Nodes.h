@@ -13,8 +13,8 @@ QString Menu_Key(int menuId);
 // The menu id of a node, read back from its key.
 int Menu_Id_Of(const orv::ui::Tree_Node& node);
 
-// Empties the tree and fills it with the stored menu (re-creating the view,
-// so no transaction may be open): the root item with its subtree, each node
+// Empties the tree and fills it with the stored menu (the walk of
+// Read_Menu_Items): the root item with its subtree, each node
 // as the last child of its parent, every node expanded. Items that the root
 // does not reach are not shown. A module without a root item gets the one
 // node "HC0" with the text "Orvelle ". `placed` is called for every node
