@@ -408,12 +408,20 @@ double Leading_Plain_Number(const QString& text) {
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
 
-bool Parse_Number(const QString& text, double* value) {
+namespace {
+// The number of a text that is one number and nothing else (blanks around
+// it aside), as scanNumber gives it; empty otherwise.
+QString wholeNumber(const QString& text) {
     int pos = 0;
     const QString n = scanNumber(text, pos);
-    if (n.isEmpty()) return false;
     while (pos < text.size() && text[pos].isSpace()) ++pos;
-    if (pos != text.size()) return false;
+    return pos == text.size() ? n : QString();
+}
+} // namespace
+
+bool Parse_Number(const QString& text, double* value) {
+    const QString n = wholeNumber(text);
+    if (n.isEmpty()) return false;
     bool ok = false;
     const double v = n.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return false;
@@ -422,11 +430,8 @@ bool Parse_Number(const QString& text, double* value) {
 }
 
 bool Parse_Decimal(const QString& text, Decimal* out) {
-    int pos = 0;
-    const QString n = scanNumber(text, pos);
+    const QString n = wholeNumber(text);
     if (n.isEmpty()) return false;
-    while (pos < text.size() && text[pos].isSpace()) ++pos;
-    if (pos != text.size()) return false;
     Decimal d;
     if (!toDecimal(n, &d)) return false;
     if (out) *out = std::move(d);
