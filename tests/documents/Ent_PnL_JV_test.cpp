@@ -133,6 +133,44 @@ TEST_F(Year_End, DifferencesAreShownRoundedToTheDecimals) {
     EXPECT_EQ(Value_Of(&f, "txt_diff_clbal"), "2000.42");
 }
 
+// Income as wide as the books hold: 18 and 36 trillion rupees on PostgreSQL,
+// a paisa short of fifteen digits on SQLite. The review's cells, its totals
+// and its differences are the figures to the paisa.
+TEST_F(Year_End, TheReviewShowsAndAddsTheWidestIncomeToThePaisa) {
+    using orv::test::Line_Of_Paise;
+    orv::test::Define_Gl(conn(), "4200", "I");
+    orv::test::Define_Gl(conn(), "4300", "I");
+    const bool pg = conn().isPostgres();
+    // each document at most the widest line, 9,000,000,000,000.00
+    const qint64 part = pg ? 900000000000000LL : 999999999969999LL;
+    const int parts4200 = pg ? 2 : 1, parts4300 = pg ? 4 : 0;
+    for (int i = 0; i < parts4200 + parts4300; ++i)
+        ASSERT_TRUE(Post(QDate(2025, 3, 12), {Line_Of_Paise(1, "1000", "D", part),
+                                               Line_Of_Paise(2, i < parts4200 ? "4200" : "4300", "C", part)}))
+            << Messages().join(' ').toStdString();
+    auto& f = Review();
+    const VSFlexGrid& g = *f.Control<PrintGrid>("PG")->Inner_Grid;
+    const auto row = [&](const QString& gl) {
+        for (int r = 2; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == gl) return r;
+        return -1;
+    };
+    const int total = g.Rows() - 1;
+    ASSERT_TRUE(g.IsSubtotal(total));
+    const QString income = orv::money::PaiseText(part * parts4200);
+    EXPECT_EQ(g.TextMatrix(row("4200"), 4), income);  // its closing credit
+    EXPECT_EQ(g.TextMatrix(row("4200"), 5), income);  // cleared by a debit
+    if (pg) EXPECT_EQ(g.TextMatrix(row("4300"), 5), "36000000000000.00");
+    // 1,000.00 of the standard income and the wide income, cleared by debits;
+    // 700.00 of expenses by credits
+    const qint64 debits = 100000 + part * (parts4200 + parts4300);
+    EXPECT_EQ(g.TextMatrix(total, 5), orv::money::PaiseText(debits));
+    EXPECT_EQ(g.TextMatrix(total, 6), "700.00");
+    EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), orv::money::PlainPaiseText(debits - 70000));
+    EXPECT_EQ(Value_Of(&f, "txt_jv_drcr"), "C");
+    if (pg) EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), "54000000000300");
+}
+
 // Create JV books what the review showed: openings left stale are carried
 // before the review reads them, and balances that moved after the review
 // refuse the journal until they are shown again.

@@ -104,6 +104,15 @@ void Register_Database_Commands() {
                                                       : QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
     });
     // today YYYY-MM-DD [HH:MM]: pins the server's clock.
+    // on sqlite|postgres <<END ... END: the block's steps run on that
+    // database only (a figure one database's books hold and the other's refuse).
+    Register_Command(QStringLiteral("on"), [](Context& ctx, const Step& s) {
+        const QString backend = Arg(s, 0);
+        Require(backend == QLatin1String("sqlite") || backend == QLatin1String("postgres"),
+                QStringLiteral("on sqlite or on postgres, not on %1").arg(backend));
+        Require(!s.text.isEmpty(), QStringLiteral("on %1 takes a block of steps").arg(backend));
+        if (ctx.conn().isPostgres() == (backend == QLatin1String("postgres"))) Run_Steps(ctx, Block_Steps(s));
+    });
     Register_Command(QStringLiteral("today"), [](Context& ctx, const Step& s) {
         const QDate d = Parse_Date(Arg(s, 0));
         const QTime t = s.words.size() > 1 ? QTime::fromString(s.words.at(1), QStringLiteral("HH:mm")) : QTime(10, 0);

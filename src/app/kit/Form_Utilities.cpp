@@ -140,6 +140,10 @@ qint64 Cell_Paise(const orv::ui::VSFlexGrid& grid, int row, int col) {
     return orv::money::ParsePaise(grid.TextMatrix(row, col).trimmed()).value_or(0);
 }
 
+qint64 Shown_Cell_Paise(const orv::ui::VSFlexGrid& grid, int row, int col) {
+    return orv::money::Shown_Paise(grid.TextMatrix(row, col));
+}
+
 QVariant Date_Cell_Value(const QString& text) {
     QDateTime when;
     if (text.trimmed().isEmpty() || !orv::ui::grid::Parse_Date(text, &when)) return QDate();

@@ -42,6 +42,10 @@ QString Month_Text(const QDate& period);
 // The amount a grid cell holds, in paise: 0 for an empty cell or a text
 // that is no amount.
 qint64 Cell_Paise(const orv::ui::VSFlexGrid& grid, int row, int col);
+// The figure a grid cell shows, in paise, for the totals and checks of what
+// the program wrote into it (orv::money::Shown_Paise): exact at any width the
+// books hold; 0 for an empty cell or a text that is no figure.
+qint64 Shown_Cell_Paise(const orv::ui::VSFlexGrid& grid, int row, int col);
 // A date cell's text as a value to bind: a null date for an empty cell or a
 // text that is no date.
 QVariant Date_Cell_Value(const QString& text);

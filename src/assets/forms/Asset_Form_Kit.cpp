@@ -60,7 +60,7 @@ QString Stored_Number_Text(const orv::db::Field& f) {
     if (f.IsNull()) return QString();
     const qint64 p = f.Paise();
     if (p % 100 == 0) return QString::number(p / 100);
-    QString t = QString::number(orv::money::FromPaise(p), 'f', 2);
+    QString t = orv::money::PaiseText(p);
     return t.endsWith(QLatin1Char('0')) ? t.chopped(1) : t;
 }
 

@@ -1,5 +1,6 @@
 #include "assets/forms/Qry_Asset_History.h"
 
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kComputerPage = 4;
 
 QString Amount_Text(const orv::db::Field& f) {
-    return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2);
+    return f.IsNull() ? QString() : orv::money::PaiseText(f.Paise());
 }
 
 QLineEdit* Shown(Form_Rows& rows, const char* name, const QString& caption) {

@@ -1,6 +1,7 @@
 // The history pages of the asset window: depreciation by year and by
 // period, the ledger lines, the retirements, the allocations, and the
 // warranty, cover and contract page.
+#include "platform/db/Money.h"
 #include "assets/forms/Qry_Asset_History.h"
 
 #include "app/App_Conn.h"
@@ -61,7 +62,7 @@ enum : int {
 };
 }
 
-QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2); }
+QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::money::PaiseText(f.Paise()); }
 QString Slash_Date(const QDate& d) { return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString(); }
 } // namespace
 

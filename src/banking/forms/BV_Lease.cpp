@@ -353,7 +353,7 @@ void BV_Lease::Details_Validate(int row, int col, bool& cancel) {
     if (*paise < 0) {
         MsgBox(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
         cancel = true;
-    } else if (*paise > Cell_Paise(g, row, dc::AmountDue)) {
+    } else if (*paise > Shown_Cell_Paise(g, row, dc::AmountDue)) {
         MsgBox(QStringLiteral("Amount paid can not be more than Amount Due"), vbExclamation, QStringLiteral("Warning"));
         cancel = true;
     }
@@ -446,7 +446,7 @@ Bank_Doc BV_Lease::Collect_Doc() const {
         p.fixedAssetId = g.TextMatrix(r, dc::AstId);
         QDateTime due;
         if (orv::ui::grid::Parse_Date(g.TextMatrix(r, dc::DueDate), &due)) p.dueDate = due.date();
-        p.amountDue = Cell_Paise(g, r, dc::AmountDue);
+        p.amountDue = Shown_Cell_Paise(g, r, dc::AmountDue);
         p.toPay = Cell_Paise(g, r, dc::ToPay);
         p.principal = Cell_Paise(g, r, dc::Principle);
         p.interest = Cell_Paise(g, r, dc::Interest);

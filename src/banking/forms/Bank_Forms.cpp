@@ -496,8 +496,8 @@ void Cash_Bank_Form::Load_Open_Items() {
             g.SetTextMatrix(r, dc::DocNo, str("TM_DOCNO"));
             g.SetTextMatrix(r, dc::DocDate, Date_Text(rs[QStringLiteral("TM_DOCDATE")].DateTime().date(), dateFormat));
             g.SetTextMatrix(r, dc::Particulars, str("TM_PARTICULARS"));
-            g.SetTextMatrix(r, dc::Amount, Number_Text(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Dbl()));
-            g.SetTextMatrix(r, dc::Balance, Number_Text(rs[QStringLiteral("TM_BALAMT")].Dbl()));
+            g.SetTextMatrix(r, dc::Amount, orv::money::PlainPaiseText(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise()));
+            g.SetTextMatrix(r, dc::Balance, orv::money::PlainPaiseText(rs[QStringLiteral("TM_BALAMT")].Paise()));
             g.SetTextMatrix(r, dc::Adjusted, QStringLiteral("0"));
             g.SetTextMatrix(r, dc::DrCr, str("TM_BALDRCR_FLG") == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("C"));
             g.SetTextMatrix(r, dc::TrxId, str("TM_TRXID"));
@@ -559,7 +559,7 @@ void Cash_Bank_Form::Details_After_Edit(int row, int col) {
         }
     } else if (col == dc::Adjusted) {
         const qint64 paise = orv::money::ToPaise(Leading_Number(g.TextMatrix(row, dc::Adjusted)));
-        g.SetTextMatrix(row, dc::Adjusted, Number_Text(orv::money::FromPaise(paise)));
+        g.SetTextMatrix(row, dc::Adjusted, orv::money::PlainPaiseText(paise));
     } else {
         return;
     }

@@ -358,7 +358,7 @@ void Bank_Reco::Before_Edit(int row, int col, bool& cancel) {
 
 void Bank_Reco::After_Edit(int row, int col) {
     if (col != cClear || filling_) return;
-    const qint64 a = Cell_Paise(*vsf1, row, cAmount);
+    const qint64 a = Shown_Cell_Paise(*vsf1, row, cAmount);
     const QString side = vsf1->TextMatrix(row, cDrCr);
     qint64 change = 0;
     if (side == QLatin1String("D")) change = a;
@@ -429,7 +429,7 @@ void Bank_Reco::Declare_Save() {
         qint64 outstanding = 0;
         for (int r = 1; r <= last; ++r) {
             if (Ticked(r)) continue;
-            const qint64 a = Cell_Paise(*vsf1, r, cAmount);
+            const qint64 a = Shown_Cell_Paise(*vsf1, r, cAmount);
             outstanding += vsf1->TextMatrix(r, cDrCr).compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ? -a : a;
         }
         return clearedPaise_ + selectedPaise_ + outstanding == bookPaise_ ||

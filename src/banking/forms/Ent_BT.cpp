@@ -61,7 +61,7 @@ QLineEdit* Hidden_Box(QWidget* parent, const char* name) {
     return box;
 }
 
-QString Money_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+QString Money_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
 // The six amounts of a settlement bank's breakup, in the order of the frame.
 struct Breakup_Boxes {
@@ -735,7 +735,7 @@ void Ent_BT::Populate(qint64 trxId) {
             Lbl_User->setText(orv::jv::Who_Text(rs));
             txtCurr->setText(rs["TM_CURRENCY"].Str());
             txtRate->setText(rs["TM_EX_RATE"].Str());
-            const QString amount = QString::number(rs["TM_AMOUNT_CONVERTED"].Value.toDouble(), 'f', 2);
+            const QString amount = orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise());
             const auto breakup = [&rs](const std::array<QLineEdit*, 6>& boxes) {
                 const char* cols[] = {"TM_SETAMT", "TM_BRKAMT", "TM_OTHERAMT", "TM_MARGINAMT", "TM_INTAMT", "TM_PVTPLCAMT"};
                 for (int i = 0; i < 6; ++i) boxes[i]->setText(rs[QLatin1String(cols[i])].Str());

@@ -1,5 +1,6 @@
 #include "banking/forms/Fnd_BCRV.h"
 
+#include "platform/db/Money.h"
 #include "documents/forms/Jv_Criteria.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -364,7 +365,7 @@ void Fnd_BCRV::Find_Vouchers() {
         set(kBank, rs["TM_BANK_CODE"].Str());
         set(kTrxId, rs["TM_TRXID"].Str());
         set(kChqNo, rs["TM_CHEQUE_NO"].Str());
-        set(kAmount, QString::number(rs["TM_AMOUNT_CONVERTED"].Paise() / 100.0, 'f', 2));
+        set(kAmount, orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
         set(kDrCr, rs["TM_DRCR_FLG"].Str());
         set(kPartyType, rs["TM_PARTYTYPE"].Str());
         set(kStatus, rs["TM_STATUS"].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());

@@ -1,5 +1,6 @@
 #include "banking/forms/Fnd_NetCashVouchers.h"
 
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -78,7 +79,7 @@ void Fnd_NetCashVouchers::cmd_View_Click() {
         g.SetTextMatrix(r, cLocation, rs["NB_LOCATION"].Str());
         g.SetTextMatrix(r, cDate, QLocale(QLocale::English).toString(rs["NB_BATCH_DATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
         g.SetTextMatrix(r, cDocuments, rs["NB_DOC_COUNT"].Str());
-        g.SetTextMatrix(r, cAmount, QString::number(rs["NB_AMOUNT"].Dbl(), 'f', 2));
+        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(rs["NB_AMOUNT"].Paise()));
         g.SetTextMatrix(r, cDrCr, rs["NB_DRCR_FLG"].Str());
         g.SetTextMatrix(r, cRemarks, rs["NB_REMARKS"].Str());
     }

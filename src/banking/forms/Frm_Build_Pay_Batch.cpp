@@ -266,7 +266,7 @@ void Frm_Build_Pay_Batch::Update_Built_Sum() {
     bool any = false;
     for (int r = 1; r < g.Rows(); ++r) {
         if (Ticked(g, r)) {
-            total += Cell_Paise(g, r, cAmount);
+            total += Shown_Cell_Paise(g, r, cAmount);
             any = true;
         } else {
             g.SetCell(Grid_Cell::Back_Color, r, cTick, r, cCols - 1, QColor(Qt::white));

@@ -182,7 +182,7 @@ void Frm_Update_Batch::Update_Built_Sum() {
     bool any = false;
     for (int r = 1; r < VSFG->Rows(); ++r)
         if (Ticked(*VSFG, r)) {
-            total += Cell_Paise(*VSFG, r, cAmount);
+            total += Shown_Cell_Paise(*VSFG, r, cAmount);
             any = true;
         }
     Txt_Built_Sum->setText(any ? orv::money::PlainPaiseText(total) : QString());

@@ -322,10 +322,11 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
         f.Tab(3);
         f.Print_Line(rule);
     };
-    auto amount = [](double v) { return Fixed2(v).rightJustified(15); };
+    // The day's figures added from the cells in paise.
+    auto amount = [](qint64 paise) { return PaiseText(paise).rightJustified(15); };
     heading();
     QString current;
-    double closing = 0, interest = 0, additional = 0, totalInterest = 0, totalAdditional = 0;
+    qint64 closing = 0, interest = 0, additional = 0, totalInterest = 0, totalAdditional = 0;
     bool any = false, pendingBreak = false;
     auto write = [&] {
         if (pendingBreak) {
@@ -356,9 +357,9 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
         }
         current = text;
         any = true;
-        closing += g.ValueMatrix(r, cClosing);
-        interest += g.ValueMatrix(r, cInterest);
-        additional += g.ValueMatrix(r, cAddInterest);
+        closing += Shown_Cell_Paise(g, r, cClosing);
+        interest += Shown_Cell_Paise(g, r, cInterest);
+        additional += Shown_Cell_Paise(g, r, cAddInterest);
     }
     if (any) write();
     f.Tab(3);

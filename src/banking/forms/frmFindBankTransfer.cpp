@@ -1,5 +1,6 @@
 #include "banking/forms/frmFindBankTransfer.h"
 
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
 #include "app/kit/Form_Utilities.h"
@@ -186,7 +187,7 @@ void frmFindBankTransfer::Cmd_Find_Click() {
         set(kBank, rs["BM_BANKNAME"].Str());
         set(kClient, rs["TM_PARTICULARS"].Str());
         set(kTrxId, rs["TM_TRXID"].Str());
-        set(kAmount, QString::number(rs["TM_AMOUNT_CONVERTED"].Paise() / 100.0, 'f', 2));
+        set(kAmount, orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
         set(kDrCr, rs["TM_DRCR_FLG"].Str());
         set(kEnteredBy, rs["TM_ENTERED_BY"].Str());
         const QDateTime when = rs["TM_ENTRYDATE"].DateTime();

@@ -6,6 +6,7 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "documents/core/Line_Columns.h"
+#include "platform/db/Money.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QRegularExpression>
@@ -22,12 +23,8 @@ bool Is_Whole_Number(const QString& text) {
     return re.match(text).hasMatch();
 }
 
-qint64 Micros(double v) { return std::llround(v * 1e6); }
-qint64 Micros_To_Paise(qint64 micros) {
-    const qint64 q = micros / 10000, r = micros % 10000;
-    if (r >= 5000) return q + 1;
-    if (r <= -5000) return q - 1;
-    return q;
+qint64 Total_Paise(const orv::ui::grid::Decimal& total) {
+    return orv::money::Shown_Paise(orv::ui::grid::Decimal_Text(total));
 }
 
 QString Number_Text(double v) {
@@ -51,8 +48,10 @@ QString Field_Text(const orv::db::Field& f) {
     // Dates come back as ISO text from both backends.
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
     if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
+    // A number too wide for a double comes as its exact text: written
+    // plainly as the double's are, digit for digit.
     static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (num.match(s).hasMatch()) return Number_Text(s.toDouble());
+    if (num.match(s).hasMatch()) return orv::ui::grid::Decimal_Text(orv::ui::grid::Leading_Decimal(s));
     return s;
 }
 

@@ -37,10 +37,10 @@ struct Line_Args {
 // exponent); 0 when it has none.
 using orv::ui::grid::Leading_Plain_Number;
 bool Is_Whole_Number(const QString& text);  // digits only, at most nine
-// Millionths, so that amounts of more than two decimals still add exactly
-// before the total is rounded to paise.
-qint64 Micros(double v);
-qint64 Micros_To_Paise(qint64 micros);
+// The total of figure cells, added on their decimal digits (a cell of more
+// than two decimals adds exactly before the total is rounded), in paise
+// rounded half away from zero: exact at any width, never through a double.
+qint64 Total_Paise(const orv::ui::grid::Decimal& total);
 // Plain decimal text, as a number is written into a cell.
 QString Number_Text(double v);
 // A stored value as a cell shows it: dates as dd-MMM-yyyy, numbers plainly.

@@ -48,12 +48,12 @@ enum Col { C_Gl, C_Desc, C_Type, C_ClDr, C_ClCr, C_JvDr, C_JvCr, C_AfterDr, C_Af
 const QColor Blue(0, 0, 255);
 const QString Particulars = QStringLiteral("Balance Trf to P & L");
 
-QString Amount(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+QString Amount(qint64 paise) { return orv::money::PaiseText(paise); }
 
 // A plain number rounded to two decimals, no trailing zeros.
 QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
-qint64 Cell(const VSFlexGrid& g, int row, int col) { return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0); }
+qint64 Cell(const VSFlexGrid& g, int row, int col) { return Shown_Cell_Paise(g, row, col); }
 
 // One GL code's closing balance in a run, debit positive, in paise.
 struct Closing {

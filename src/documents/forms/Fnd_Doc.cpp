@@ -222,7 +222,7 @@ void Fnd_Doc::CmdFind_Click() {
         Vsf1->SetTextMatrix(r, C_Particulars, rs[QStringLiteral("TM_PARTICULARS")].Str());
         Vsf1->SetTextMatrix(r, C_TrxId, rs[QStringLiteral("TM_TRXID")].Str());
         Vsf1->SetTextMatrix(r, C_Amount,
-                            QString::number(orv::money::FromPaise(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise()), 'f', 2));
+                            orv::money::PaiseText(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise()));
         Vsf1->SetTextMatrix(r, C_DrCr, rs[QStringLiteral("TM_DRCR_FLG")].Str());
         Vsf1->SetTextMatrix(r, C_Status, Doc_Status_Text(rs[QStringLiteral("TM_FINALISED_FLG")].Str()));
         Vsf1->SetTextMatrix(r, C_EnteredBy, rs[QStringLiteral("TM_ENTERED_BY")].Str());

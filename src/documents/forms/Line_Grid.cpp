@@ -309,7 +309,7 @@ void Line_Grid::Calc_Net_Balance() {
     const int last = Last_Line_Row();
     for (int r = 1; r <= last && r < grid_.Rows(); ++r) {
         const QString side = grid_.TextMatrix(r, col::DrCr);
-        const qint64 amount = orv::money::ToPaise(grid_.ValueMatrix(r, col::Amount));
+        const qint64 amount = Total_Paise(orv::ui::grid::Leading_Decimal(grid_.TextMatrix(r, col::Amount)));
         if (side == QLatin1String("D")) sum += amount;
         else if (side == QLatin1String("C")) sum -= amount;
     }
@@ -327,15 +327,15 @@ void Line_Grid::Calc_Net_Balance() {
 }
 
 void Line_Grid::Calc_DrCr_Totals() {
-    qint64 dr = 0, cr = 0;
+    orv::ui::grid::Decimal dr, cr;
     const int last = Last_Line_Row();
     for (int r = 1; r <= last && r < grid_.Rows(); ++r) {
         if (grid_.TextMatrix(r, col::Dummy) != QLatin1String("N")) continue;
-        dr += Micros(grid_.ValueMatrix(r, col::AmountDr));
-        cr += Micros(grid_.ValueMatrix(r, col::AmountCr));
+        dr = orv::ui::grid::Add(dr, orv::ui::grid::Leading_Decimal(grid_.TextMatrix(r, col::AmountDr)));
+        cr = orv::ui::grid::Add(cr, orv::ui::grid::Leading_Decimal(grid_.TextMatrix(r, col::AmountCr)));
     }
-    totalDrPaise_ = Micros_To_Paise(dr);
-    totalCrPaise_ = Micros_To_Paise(cr);
+    totalDrPaise_ = Total_Paise(dr);
+    totalCrPaise_ = Total_Paise(cr);
 }
 
 void Line_Grid::Clear_Grid_Row(int row) {

@@ -159,15 +159,18 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
     p.SetTopRow(1);
     int r = 1;
     for (parcels.MoveFirst(); !parcels.Eof(); parcels.MoveNext()) {
-        qint64 qtyMicros = Micros(parcels[QStringLiteral("ET_BALQTY")].Dbl());
-        qint64 amtMicros = Micros(parcels[QStringLiteral("ET_BALAMT")].Dbl());
+        // What other lines of the form took of the parcel is no longer
+        // open: the quantity on its decimal digits, the amount in paise.
+        namespace grid = orv::ui::grid;
+        grid::Decimal qty = grid::Leading_Decimal(parcels[QStringLiteral("ET_BALQTY")].Str());
+        qint64 amount = parcels[QStringLiteral("ET_BALAMT")].Paise();
         if (taken.RecordCount() > 0) {
             for (taken.MoveFirst(); !taken.Eof(); taken.MoveNext())
                 if (taken[QStringLiteral("ET_LINK_TRXID")].Lng() == parcels[QStringLiteral("ET_TRXID")].Lng()) {
-                    qtyMicros -= Micros(taken[QStringLiteral("ET_QTY")].Dbl());
-                    amtMicros -= Micros(taken[QStringLiteral("ET_COST")].Dbl());
+                    qty = grid::Subtract(qty, grid::Leading_Decimal(taken[QStringLiteral("ET_QTY")].Str()));
+                    amount -= taken[QStringLiteral("ET_COST")].Paise();
                 }
-            if (qtyMicros < 0) continue;
+            if (qty.negative) continue;
         }
         p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 2);
         p.SetTextMatrix(r, lot::SrNo, QString::number(lineSerial));
@@ -175,9 +178,9 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
         p.SetTextMatrix(r, lot::OrgPur, Field_Text(parcels[QStringLiteral("ET_ORGPUR_DATE")]));
         p.SetTextMatrix(r, lot::Qty, Field_Text(parcels[QStringLiteral("ET_QTY")]));
         p.SetTextMatrix(r, lot::Rate, Field_Text(parcels[QStringLiteral("ET_RATE")]));
-        p.SetTextMatrix(r, lot::BalQty, Number_Text(qtyMicros / 1e6));
-        p.SetTextMatrix(r, lot::BalAmt, Number_Text(amtMicros / 1e6));
-        p.SetTextMatrix(r, lot::Cost, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, lot::BalQty, grid::Decimal_Text(qty));
+        p.SetTextMatrix(r, lot::BalAmt, orv::money::PlainPaiseText(amount));
+        p.SetTextMatrix(r, lot::Cost, orv::money::PlainPaiseText(amount));
         p.SetTextMatrix(r, lot::TrxId, Field_Text(parcels[QStringLiteral("ET_TRXID")]));
         ++r;
     }

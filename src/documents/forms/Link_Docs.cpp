@@ -329,7 +329,7 @@ void Link_Docs::Cmd_View_Click() {
         for (Side* s : {&dr_, &cr_}) {
             VSFlexGrid& g = *s->grid;
             qint64 sum = 0;
-            for (int r = 1; r < g.Rows(); ++r) sum += Cell_Paise(g, r, C_Balance);
+            for (int r = 1; r < g.Rows(); ++r) sum += Shown_Cell_Paise(g, r, C_Balance);
             const int t = g.Rows();
             g.SetRows(t + 1);
             g.SetTextMatrix(t, C_Balance, orv::money::PaiseText(sum));
@@ -370,7 +370,7 @@ void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
         cancel = true;
         throw Refusal(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation);
     }
-    if (Cell_Paise(g, row, C_Balance) < typed) {
+    if (Shown_Cell_Paise(g, row, C_Balance) < typed) {
         cancel = true;
         throw Refusal(QStringLiteral("Adjusted Amount Should Be Less Than The Balance Amount"), vbExclamation);
     }

@@ -196,7 +196,7 @@ void Post_Docs::Cmd_View_Click() {
         VSF->SetTextMatrix(r, C_DocNo, QString::number(rs[docNo].Lng()));
         VSF->SetTextMatrix(r, C_Party, rs[party].Str());
         VSF->SetTextMatrix(r, C_Particulars, rs[particulars].Str());
-        VSF->SetTextMatrix(r, C_Amount, QString::number(orv::money::FromPaise(rs[amount].Paise()), 'f', 2));
+        VSF->SetTextMatrix(r, C_Amount, orv::money::PaiseText(rs[amount].Paise()));
         VSF->SetTextMatrix(r, C_DrCr, rs[side].Str());
         VSF->SetTextMatrix(r, C_EnteredBy, rs[by].Str());
         VSF->SetTextMatrix(r, C_EnteredDate, rs[entered].DateTime().toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss")));

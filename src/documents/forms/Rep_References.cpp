@@ -236,7 +236,7 @@ void Rep_References::Add_Report_Subtotals(bool grandOnly) {
     const int dr = g.ColIndex(QString::number(rep::Dr));
     const int cr = g.ColIndex(QString::number(rep::Cr));
     const int net = g.ColIndex(QString::number(rep::Net));
-    const auto paise = [&g](int r, int c) { return orv::money::ParsePaise(g.TextMatrix(r, c)).value_or(0); };
+    const auto paise = [&g](int r, int c) { return Shown_Cell_Paise(g, r, c); };
     const auto addTotal = [&](int at, const QString& caption, qint64 drSum, qint64 crSum) {
         g.AddItem(QString(), at);
         g.SetIsSubtotal(at, true);

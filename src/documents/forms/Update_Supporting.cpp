@@ -215,7 +215,7 @@ void Update_Supporting::Cmd_View_Click() {
         VSF_det->SetTextMatrix(r, D_PartyCode, code);
         VSF_det->SetTextMatrix(r, D_ChqNo, rs["TM_CHEQUE_NO"].Str());
         VSF_det->SetTextMatrix(r, D_ChqDate, Day(rs["TM_CHEQUE_DATE"].Date()));
-        VSF_det->SetTextMatrix(r, D_Amount, QString::number(orv::money::FromPaise(rs["TM_AMOUNT_CONVERTED"].Paise()), 'f', 2));
+        VSF_det->SetTextMatrix(r, D_Amount, orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
         VSF_det->SetTextMatrix(r, D_DrCr, rs["TM_DRCR_FLG"].Str());
         VSF_det->SetTextMatrix(r, D_SignedBy, Get_Employee_Name(rs["TM_CHEQUE_SIGNED_BY"].Str()));
         VSF_det->SetTextMatrix(r, D_SignedDate, Day(rs["TM_CHEQUE_SIGNED_DT"].Date()));

@@ -18,7 +18,7 @@ void Print_At(orv::shell::Report_File& f, int column, const QString& text) {
 }
 
 QString Amount_Text(qint64 paise) {
-    return orv::shell::Fixed_Decimal_Text(static_cast<double>(paise) / 100.0, 2);
+    return orv::money::PaiseText(paise);
 }
 
 

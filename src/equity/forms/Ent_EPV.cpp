@@ -57,8 +57,7 @@ using orv::ui::grid::Leading_Number;
 
 namespace {
 
-QString Two(double v) { return QString::number(v, 'f', 2); }
-QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
 // A row of the grid as the save takes it, converted here at the grid's
 // edge: the typed line, with the bill's own reading of its figures (the tax
@@ -652,7 +651,7 @@ void Ent_EPV::Calc_Click() {
                 QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
                 vbInformation);
         }
-        const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
+        const qint64 diff = orv::money::Shown_Paise(g.TextMatrix(r, col::SellAmount)) - orv::money::Shown_Paise(g.TextMatrix(r, col::Amount));
         if (diff != 0 && mPnlGLCode.isEmpty()) {
             throw orv::db::Refusal(QStringLiteral("Profit & Loss GL Code for the selected Equity Type not define, Cannot proceed"));
         }
@@ -661,7 +660,7 @@ void Ent_EPV::Calc_Click() {
     for (int r = g.FixedRows(); r < first; ++r) {
         auto T = [&](int cc) { return g.TextMatrix(r, cc); };
         if (T(col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
-        const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
+        const qint64 diff = orv::money::Shown_Paise(g.TextMatrix(r, col::SellAmount)) - orv::money::Shown_Paise(g.TextMatrix(r, col::Amount));
         if (diff == 0) continue;
         if (next >= g.Rows()) g.SetRows(next + 1);
         const double previous = next > g.FixedRows() ? g.ValueMatrix(next - 1, col::SrNo) : 0;
@@ -873,7 +872,7 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
     Set_Tag(TxtSupplier, rs["TM_PARTYCODE"].Str());
     TxtSupplier->setText(rs["BROKER_NAME"].Str());
     txtParticulars->setText(rs["TM_PARTICULARS"].Str());
-    txtNetAmount->setText(Two(rs["TM_AMOUNT_CONVERTED"].Dbl()));
+    txtNetAmount->setText(orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
     TxtBillNo->setText(rs["TM_BILLNO"].Str());
     dtpBillDate->Set_Value(rs["TM_BILLDATE"].Date());
     TxtVallanNo->setText(rs["TM_VALLANNO"].Str());

@@ -45,7 +45,7 @@ namespace col = orv::entry::col;
 
 namespace {
 
-QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
 Journal_Kind Equity_Kind() {
     Journal_Kind k;

@@ -73,7 +73,7 @@ const Column Columns[V::C_Count] = {
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 
 // Cells hold plain numbers; the columns' formats show them.
-QString Amount_Text(qint64 paise) { return grid::Number_Text(orv::money::FromPaise(paise)); }
+QString Amount_Text(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
 QString Rate_Text(double r) { return grid::Number_Text(r); }
 
@@ -307,7 +307,7 @@ void EquityStock_Valuation::Fill_Row(int row, const Valuation_Row& r) {
     g.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
     g.SetTextMatrix(row, C_Remarks, r.remarks);
     g.SetTextMatrix(row, C_FromTable, r.fromTable);
-    g.SetTextMatrix(row, C_Diminution, r.diminutionPaise ? QString::number(orv::money::FromPaise(*r.diminutionPaise), 'f', 2) : QString());
+    g.SetTextMatrix(row, C_Diminution, r.diminutionPaise ? orv::money::PaiseText(*r.diminutionPaise) : QString());
     g.SetTextMatrix(row, C_Term, r.term);
     g.SetTextMatrix(row, C_Portfolio, r.portfolioPaise ? Amount_Text(*r.portfolioPaise) : QString());
 }
@@ -327,11 +327,11 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
         r.billDate = orv::equity::Cell_Date(g, row, C_BillDt);
         r.qty = g.ValueMatrix(row, C_Qty);
         r.bookRate = g.ValueMatrix(row, C_BookRate);
-        r.stockPaise = orv::money::ToPaise(g.ValueMatrix(row, C_StockVal));
+        r.stockPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_StockVal));
         r.orgRate = g.ValueMatrix(row, C_OrgRate);
         if (!g.TextMatrix(row, C_Market).trimmed().isEmpty()) r.marketRate = g.ValueMatrix(row, C_Market);
         r.lowerRate = g.ValueMatrix(row, C_Lower);
-        r.finalPaise = orv::money::ToPaise(g.ValueMatrix(row, C_Final));
+        r.finalPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_Final));
         r.remarks = g.TextMatrix(row, C_Remarks);
         r.fromTable = g.TextMatrix(row, C_FromTable);
         rows.push_back(std::move(r));

@@ -396,7 +396,7 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
     if (rs["TM_CHEQUE_DATE"].Date().isValid()) dtpChequeDate->Set_Value(rs["TM_CHEQUE_DATE"].Date());
     (rs["TM_CHEQUE_TYPE"].Str() == QLatin1String("H") ? optHigh : optOrdinary)->setChecked(true);
     txtDDNo->setText(rs["TM_PAYSLIP_DDNO"].Str());
-    txtNetAmount->setText(QString::number(orv::money::FromPaise(rs["TM_AMOUNT_CONVERTED"].Paise()), 'f', 2));
+    txtNetAmount->setText(orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
     txtNetDrCr->setText(rs["TM_DRCR_FLG"].Str());
     TxtBillNo->setText(rs["TM_BILLNO"].Str());
     if (rs["TM_BILLDATE"].Date().isValid()) dtpBillDate->Set_Value(rs["TM_BILLDATE"].Date());
@@ -419,7 +419,7 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
         chkCashLine->setChecked(rs["TM_CASHLINE_YN"].Str() == QLatin1String("Y"));
         txtDestination->setText(rs["TM_DESTINATION"].Str());
         txtCharges->setText(rs["TM_CASHLINE_YN"].Str() == QLatin1String("Y")
-                                ? orv::ui::grid::Number_Text(rs["TM_CHARGES"].Dbl())
+                                ? orv::money::PlainPaiseText(rs["TM_CHARGES"].Paise())
                                 : QString());
     } else {
         head_.Set_Cheque_Frame();

@@ -56,7 +56,7 @@ const Column kColumns[col::Count] = {
 };
 
 QString Num(double v) { return QString::number(v, 'g', 15); }
-QString Money(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+QString Money(qint64 paise) { return orv::money::PaiseText(paise); }
 
 } // namespace
 

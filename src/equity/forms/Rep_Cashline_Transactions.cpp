@@ -211,7 +211,7 @@ std::pair<int, int> Rep_Cashline_Transactions::Receipt_Lines(int row) const {
 
 void Rep_Cashline_Transactions::Write_Receipt_Total(int totalRow, int first, int last) {
     qint64 sum = 0;
-    for (int r = first; r <= last; ++r) sum += Cell_Paise(*VSF, r, cCharges);
+    for (int r = first; r <= last; ++r) sum += Shown_Cell_Paise(*VSF, r, cCharges);
     VSF->SetTextMatrix(totalRow, cCharges, Paise_Text(sum));
 }
 
@@ -219,7 +219,7 @@ void Rep_Cashline_Transactions::Write_Grand_Total() {
     const int last = VSF->Rows() - 1;
     qint64 sum = 0;
     for (int r = VSF->FixedRows(); r < last; ++r)
-        if (Is_Line(r)) sum += Cell_Paise(*VSF, r, cCharges);
+        if (Is_Line(r)) sum += Shown_Cell_Paise(*VSF, r, cCharges);
     VSF->SetTextMatrix(last, cCharges, Paise_Text(sum));
 }
 
@@ -235,7 +235,7 @@ void Rep_Cashline_Transactions::Grid_Key(int& keyCode) {
     for (int r = first; r <= last; ++r) {
         VSF->SetTextMatrix(r, cDestination, destination);
         VSF->SetTextMatrix(r, cRate, rateText.trimmed().isEmpty() ? QString() : Rate_Text(rate));
-        VSF->SetTextMatrix(r, cCharges, Paise_Text(orv::equity::Cashline_Charge_Paise(Cell_Paise(*VSF, r, cAmount), rate)));
+        VSF->SetTextMatrix(r, cCharges, Paise_Text(orv::equity::Cashline_Charge_Paise(Shown_Cell_Paise(*VSF, r, cAmount), rate)));
     }
     Write_Receipt_Total(last + 1, first, last);
     Write_Grand_Total();
@@ -303,7 +303,7 @@ void Rep_Cashline_Transactions::Populate_CashLine() {
     if (gl.isEmpty()) MsgBox(QStringLiteral("Cashline GL Code Not Defined in system Parameters"), vbInformation);
     QVariantList lines;
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
-        if (!Is_Line(r) || Cell_Paise(*VSF, r, cCharges) == 0) continue;
+        if (!Is_Line(r) || Shown_Cell_Paise(*VSF, r, cCharges) == 0) continue;
         QVariantMap m{{QStringLiteral("GLCode"), gl},
                       {QStringLiteral("Particulars"), QStringLiteral("CashLine Charges for ") + VSF->TextMatrix(r, cTrxType) +
                                                           QLatin1Char('/') + VSF->TextMatrix(r, cDocNo) + QLatin1Char('/') +

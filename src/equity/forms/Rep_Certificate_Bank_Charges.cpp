@@ -219,7 +219,7 @@ void Rep_Certificate_Bank_Charges::Write_Totals() {
     for (int k = 0; k < kCertKinds; ++k) {
         qint64 sum = 0;
         for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
-            if (!VSF->IsSubtotal(r)) sum += Cell_Paise(*VSF, r, Charge_Col(k));
+            if (!VSF->IsSubtotal(r)) sum += Shown_Cell_Paise(*VSF, r, Charge_Col(k));
         VSF->SetTextMatrix(totals, Charge_Col(k), orv::money::PaiseText(sum));
     }
 }
@@ -318,7 +318,7 @@ void Rep_Certificate_Bank_Charges::Fill_Expense_Voucher() {
     const QString period = Format_Sql_Date(dtpFromDate->Value()) + QLatin1Char('-') + Format_Sql_Date(dtpToDate->Value());
     QVariantList lines;
     for (int k = 0; totals >= 0 && k < kCertKinds; ++k) {
-        const qint64 total = Cell_Paise(*VSF, totals, Charge_Col(k));
+        const qint64 total = Shown_Cell_Paise(*VSF, totals, Charge_Col(k));
         if (total == 0) continue;
         lines << QVariantMap{{QStringLiteral("GLCode"), QStringLiteral("3107")},
                              {QStringLiteral("Particulars"), QLatin1String(kCertMovementKinds[k].narration) + period},

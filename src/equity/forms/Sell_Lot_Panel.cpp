@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 using namespace orv::ui;
 using orv::ui::grid::Leading_Number;
@@ -39,12 +40,21 @@ namespace {
 
 namespace lot = orv::entry::lot;
 
-QString Two(double v) { return QString::number(v, 'f', 2); }
-QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+QString Two(double v) { return orv::money::PaiseText(orv::money::ToPaise(v)); }
+QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
+// A cell's amount as the panel shows it, to the paisa.
+QString Two(const QString& cell) { return orv::money::PaiseText(orv::money::Shown_Paise(cell)); }
 
 } // namespace
 
-qint64 Share_Units(double qty) { return std::llround(qty * 1000); }
+qint64 Share_Units(double qty) {
+    // A quantity past what 64 bits hold in thousandths (eighteen digits; no
+    // lot holds one) stays past every balance instead of wrapping round.
+    const double units = std::round(qty * 1000);
+    if (!(units < 9.2e18)) return std::numeric_limits<qint64>::max();
+    if (!(units > -9.2e18)) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(units);
+}
 QString Share_Text(double qty) { return orv::ui::grid::Number_Text(Share_Units(qty) / 1000.0); }
 
 Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)
@@ -132,8 +142,8 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     p.SetRows(p.Rows() + 1);
     const int total = Total_Row();
     for (int r = p.FixedRows(); r < total; ++r) {
-        p.SetTextMatrix(r, lot::BalAmt, Two(p.ValueMatrix(r, lot::BalAmt)));
-        p.SetTextMatrix(r, lot::Cost, Two(p.ValueMatrix(r, lot::Cost)));
+        p.SetTextMatrix(r, lot::BalAmt, Two(p.TextMatrix(r, lot::BalAmt)));
+        p.SetTextMatrix(r, lot::Cost, Two(p.TextMatrix(r, lot::Cost)));
     }
     Mark_Total_Row();
     Totals();
@@ -196,7 +206,7 @@ void Sell_Lot_Panel::After_Edit(int row, int c) {
     if (c == lot::Tick) {
         if (ticked) {
             p.SetTextMatrix(row, lot::Sold, Share_Text(p.ValueMatrix(row, lot::BalQty)));
-            p.SetTextMatrix(row, lot::Cost, Two(p.ValueMatrix(row, lot::BalAmt)));
+            p.SetTextMatrix(row, lot::Cost, Two(p.TextMatrix(row, lot::BalAmt)));
         } else {
             p.SetTextMatrix(row, lot::Sold, QString());
         }
@@ -205,7 +215,7 @@ void Sell_Lot_Panel::After_Edit(int row, int c) {
         const double sold = p.ValueMatrix(row, lot::Sold);
         // The whole balance takes the whole open cost, to the paisa.
         p.SetTextMatrix(row, lot::Cost, Share_Units(sold) == Share_Units(bal)
-                                         ? Two(p.ValueMatrix(row, lot::BalAmt))
+                                         ? Two(p.TextMatrix(row, lot::BalAmt))
                                          : Two(bal != 0 ? sold * p.ValueMatrix(row, lot::BalAmt) / bal : 0));
     } else {
         return;
@@ -224,7 +234,7 @@ void Sell_Lot_Panel::Totals() {
     for (int r = p.FixedRows(); r < total; ++r) {
         if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() != 1) continue;
         units += Share_Units(p.ValueMatrix(r, lot::Sold));
-        cost += orv::money::ToPaise(p.ValueMatrix(r, lot::Cost));
+        cost += orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost));
     }
     p.SetTextMatrix(total, lot::Sold, Share_Text(units / 1000.0));
     p.SetTextMatrix(total, lot::Cost, Paise_Text(cost));
@@ -273,7 +283,7 @@ void Sell_Lot_Panel::Ok_Click() {
     for (int r = p.FixedRows(); r < total; ++r)
         if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() == 1)
             choice.lots.push_back({static_cast<qint64>(p.ValueMatrix(r, lot::TrxId)), p.ValueMatrix(r, lot::Sold),
-                                   orv::money::ToPaise(p.ValueMatrix(r, lot::Cost))});
+                                   orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost))});
     const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
     // The rate goes on the bill's line as typed: a plain number only.
     const std::optional<orv::money::Figure> rateFigure = orv::money::ParseFigure(rateText);

@@ -1,5 +1,6 @@
 #include "equity/reports/Opening_Lot_Listing.h"
 
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
@@ -181,7 +182,7 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
             Put_Right(f, 173, 8, Fixed_Decimal_Text(rs["ET_QTY"].Dbl(), 0));
             Put_Right(f, 182, 10, Fixed_Decimal_Text(rs["ET_RATE"].Dbl(), 2));
             Put_Right(f, 193, 10, rs["ET_ORGPUR_RATE"].IsNull() ? QString() : Fixed_Decimal_Text(rs["ET_ORGPUR_RATE"].Dbl(), 2));
-            Put_Right(f, 204, 15, Fixed_Decimal_Text(rs["ET_AMOUNT"].Dbl(), 2));
+            Put_Right(f, 204, 15, orv::money::PaiseText(rs["ET_AMOUNT"].Paise()));
             f.Print_Line();
             // Further lines of a long broker name under the first.
             for (int i = 1; i < brokerLines.size(); ++i) {

@@ -344,7 +344,7 @@ void Conv_BV::Claims_Validate(int row, int col, bool& cancel) {
     if (!v || *v < 0) {
         MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
         cancel = true;
-    } else if (*v > Cell_Paise(g, row, cAmount)) {
+    } else if (*v > Shown_Cell_Paise(g, row, cAmount)) {
         MsgBox(QStringLiteral("Adjusted Amount Should Be Less Than Or Equal To Amount"), vbInformation);
         cancel = true;
     }
@@ -411,7 +411,7 @@ orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
     const VSFlexGrid& g = *VSF_Conv_BV;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() != 1) continue;
-        claims->claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Cell_Paise(g, r, cAmount),
+        claims->claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Shown_Cell_Paise(g, r, cAmount),
                                   Cell_Paise(g, r, cAdj), g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
     d.panel = std::move(claims);

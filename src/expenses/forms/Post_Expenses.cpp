@@ -179,7 +179,7 @@ void Post_Expenses::Layout_Line_Grid() {
 void Post_Expenses::Show_Total() {
     qint64 total = 0;
     for (int r = 1; r < vsfg->Rows(); ++r)
-        if (vsfg->Cell(Grid_Cell::Checked, r, C_Tick).toInt() == kTicked) total += Cell_Paise(*vsfg, r, C_Amount);
+        if (vsfg->Cell(Grid_Cell::Checked, r, C_Tick).toInt() == kTicked) total += Shown_Cell_Paise(*vsfg, r, C_Amount);
     Txt_Net_Amount->setText(orv::money::PaiseText(total));
     Txt_Net_DrCr->setText(QStringLiteral("C"));
 }

@@ -91,7 +91,7 @@ int Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, std::initializ
     const int t = g.Rows() - 1;
     for (int c : cols) {
         qint64 sum = 0;
-        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
+        for (int r = g.FixedRows(); r < t; ++r) sum += Shown_Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     for (int c : captions) g.SetTextMatrix(t, c, QStringLiteral("Total"));
@@ -116,7 +116,7 @@ void Fill_Level(VSFlexGrid& g, const std::vector<Exp_Total>& rows, bool captionD
                                             : std::initializer_list<int>{exp_level::Code});
     if (t > 0)
         Qry_Exp_Type::Put_Net(g, t, exp_level::Net,
-                              Cell_Paise(g, t, exp_level::AmountDr) - Cell_Paise(g, t, exp_level::AmountCr));
+                              Shown_Cell_Paise(g, t, exp_level::AmountDr) - Shown_Cell_Paise(g, t, exp_level::AmountCr));
 }
 
 // A data row of the grid (not the headings, not a total row).

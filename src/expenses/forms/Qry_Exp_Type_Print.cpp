@@ -63,15 +63,15 @@ void Qry_Exp_Type::Print_Level(int level) {
                 qint64 net = 0;
                 for (int r = p.FixedRows(); r < t; ++r) {
                     const QString side = p.TextMatrix(r, exp_line::DrCr);
-                    if (side == QLatin1String("D")) net += Cell_Paise(p, r, exp_line::Amount);
-                    else if (side == QLatin1String("C")) net -= Cell_Paise(p, r, exp_line::Amount);
+                    if (side == QLatin1String("D")) net += Shown_Cell_Paise(p, r, exp_line::Amount);
+                    else if (side == QLatin1String("C")) net -= Shown_Cell_Paise(p, r, exp_line::Amount);
                 }
                 Put_Net(p, t, exp_line::Amount, net);
             } else {
                 qint64 dr = 0, cr = 0;
                 for (int r = p.FixedRows(); r < t; ++r) {
-                    dr += Cell_Paise(p, r, exp_level::AmountDr);
-                    cr += Cell_Paise(p, r, exp_level::AmountCr);
+                    dr += Shown_Cell_Paise(p, r, exp_level::AmountDr);
+                    cr += Shown_Cell_Paise(p, r, exp_level::AmountCr);
                 }
                 p.SetTextMatrix(t, exp_level::AmountDr, PaiseText(dr));
                 p.SetTextMatrix(t, exp_level::AmountCr, PaiseText(cr));

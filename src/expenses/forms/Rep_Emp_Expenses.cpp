@@ -264,7 +264,7 @@ void Rep_Emp_Expenses::Summary_Totals() {
     qint64 run = 0, grand = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) {
-            const qint64 v = Cell_Paise(g, r, sum::Amount);
+            const qint64 v = Shown_Cell_Paise(g, r, sum::Amount);
             run += v;
             grand += v;
             continue;

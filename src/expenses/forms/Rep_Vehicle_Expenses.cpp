@@ -239,8 +239,8 @@ void Rep_Vehicle_Expenses::cmd_View_Click() {
     qint64 dr = 0, cr = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) {
-            dr += Cell_Paise(g, r, veh::AmountDr);
-            cr += Cell_Paise(g, r, veh::AmountCr);
+            dr += Shown_Cell_Paise(g, r, veh::AmountDr);
+            cr += Shown_Cell_Paise(g, r, veh::AmountCr);
             continue;
         }
         g.SetTextMatrix(r, veh::Vehicle, QStringLiteral("Total"));

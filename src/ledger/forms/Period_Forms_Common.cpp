@@ -50,7 +50,7 @@ void Place_Top_Left(orv::ui::Form& form) {
     if (QWidget* w = form.Frame_Window()) w->move(2000 / 15, 1500 / 15);
 }
 
-QString Amount_Text(qint64 paise) { return orv::ui::grid::Fixed_Text(orv::money::FromPaise(paise), 2); }
+QString Amount_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
 qint64 Cell_Paise(const QString& text) {
     return text.trimmed().isEmpty() ? 0 : orv::money::ToPaise(orv::ui::grid::Leading_Number(text));

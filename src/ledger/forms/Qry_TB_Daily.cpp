@@ -55,7 +55,7 @@ void Add_Grand_Total(VSFlexGrid& g, std::initializer_list<int> cols) {
     for (int c : cols) {
         qint64 sum = 0;
         for (int r = g.FixedRows(); r < t; ++r)
-            if (!g.IsSubtotal(r)) sum += Cell_Paise(g, r, c);
+            if (!g.IsSubtotal(r)) sum += Shown_Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     g.SetTextMatrix(t, cols::GlCode, QStringLiteral("Total"));

@@ -236,7 +236,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
     // Per column, the opening (row 5) in paise, for the closing balance.
     std::vector<qint64> opening(VSF->Cols() + 1, 0);
     for (int c = firstAcc; c < firstAcc + accounts; ++c)
-        opening[c] = orv::money::ParsePaise(VSF->TextMatrix(5, c)).value_or(0);
+        opening[c] = Shown_Cell_Paise(*VSF, 5, c);
     if (totalCol >= 0) {
         qint64 sum = 0;
         for (int c = firstAcc; c < totalCol; ++c) sum += opening[c];

@@ -222,7 +222,7 @@ void Put_Sums(VSFlexGrid& g, const std::vector<orv::ledger::Code_Total>& rows, b
     }
     Add_Total_Row(g, {drCol, crCol}, nameCol);
     const int t = g.Rows() - 1;
-    Put_Net(g, t, netCol, sideCol, Cell_Paise(g, t, drCol) - Cell_Paise(g, t, crCol));
+    Put_Net(g, t, netCol, sideCol, Shown_Cell_Paise(g, t, drCol) - Shown_Cell_Paise(g, t, crCol));
     g.SetTextMatrix(t, nameCol, QStringLiteral("Total"));
 }
 } // namespace

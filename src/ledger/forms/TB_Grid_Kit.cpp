@@ -30,9 +30,6 @@ namespace orv::ledger::tb {
 
 namespace {
 const QColor kTotalBlue(0, 0, 255);
-qint64 Paise_Of(const VSFlexGrid& g, int row, int col) {
-    return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0);
-}
 } // namespace
 
 QString Amount_Cell(qint64 paise, bool showZero) { return paise == 0 && !showZero ? QString() : PaiseText(paise); }
@@ -51,7 +48,7 @@ void Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int captionCo
     const int t = g.Rows() - 1;
     for (int c : cols) {
         qint64 sum = 0;
-        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
+        for (int r = g.FixedRows(); r < t; ++r) sum += Shown_Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     g.SetTextMatrix(t, captionCol, QStringLiteral("Total"));
@@ -275,12 +272,12 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
     const int t = g.Rows() - 1;
     for (int c : summed) {
         qint64 sum = 0;
-        for (int r = 1; r < t; ++r) sum += Paise_Of(g, r, c);
+        for (int r = 1; r < t; ++r) sum += Shown_Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     if (level == QLatin1String("P") || level == QLatin1String("T")) {
         Put_Net(g, t, print_cols::Net, print_cols::DrCr,
-                Paise_Of(g, t, print_cols::PeriodDr) - Paise_Of(g, t, print_cols::PeriodCr));
+                Shown_Cell_Paise(g, t, print_cols::PeriodDr) - Shown_Cell_Paise(g, t, print_cols::PeriodCr));
         g.SetTextMatrix(t, print_cols::Caption, QStringLiteral("Total"));
     }
 }

@@ -74,7 +74,7 @@ QString Amount(qint64 paise) { return PaiseText(paise); }
 // The increase and its percentage of a pair of figures, only where both
 // years have one.
 void Put_Comparison(VSFlexGrid& g, int row, int prevCol, int curCol, int incCol, int pctCol) {
-    const qint64 prev = Cell_Paise(g, row, prevCol), cur = Cell_Paise(g, row, curCol);
+    const qint64 prev = Shown_Cell_Paise(g, row, prevCol), cur = Shown_Cell_Paise(g, row, curCol);
     if (prev == 0 || cur == 0) return;
     const qint64 inc = cur - prev;
     g.SetTextMatrix(row, incCol, Amount(inc));
@@ -103,7 +103,7 @@ void Add_Totals(VSFlexGrid& g, const std::vector<Total_Level>& levels, int first
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) {
             for (auto& [lvl, s] : sums)
-                for (int c = first; c <= last; ++c) s[size_t(c - first)] += Cell_Paise(g, r, c);
+                for (int c = first; c <= last; ++c) s[size_t(c - first)] += Shown_Cell_Paise(g, r, c);
             continue;
         }
         const int level = g.RowOutlineLevel(r);

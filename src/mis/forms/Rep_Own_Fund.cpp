@@ -95,7 +95,7 @@ Rep_Own_Fund::Rep_Own_Fund() {
     On(vsf_BankAc, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col != cAdjusted) return;
         vsf_BankAc->SetTextMatrix(row, cNet,
-                                  orv::money::PlainPaiseText(Cell_Paise(*vsf_BankAc, row, cAmount) -
+                                  orv::money::PlainPaiseText(Shown_Cell_Paise(*vsf_BankAc, row, cAmount) -
                                                              Cell_Paise(*vsf_BankAc, row, cAdjusted)));
         if (netRow_ >= 0) Set_Total_Row(netRow_);
     });
@@ -162,7 +162,7 @@ void Rep_Own_Fund::Set_Total_Row(int row) {
     // The three amount columns, Amount to Net, summed over the rows above.
     qint64 sums[cNet - cAmount + 1] = {0, 0, 0};
     for (int r = g.FixedRows(); r < row; ++r)
-        for (int c = cAmount; c <= cNet; ++c) sums[c - cAmount] += Cell_Paise(g, r, c);
+        for (int c = cAmount; c <= cNet; ++c) sums[c - cAmount] += Shown_Cell_Paise(g, r, c);
     g.SetTextMatrix(row, cLabel, QStringLiteral("Net Balance = Own Funds"));
     for (int c = cAmount; c <= cNet; ++c) g.SetTextMatrix(row, c, orv::money::PlainPaiseText(sums[c - cAmount]));
     g.SetCell(Grid_Cell::Font_Bold, row, cKind, row, cLogic, true);

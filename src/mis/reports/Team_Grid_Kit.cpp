@@ -81,12 +81,12 @@ void Add_Percentage_Row(orv::ui::VSFlexGrid& g, int baseCol, int firstCol, int c
     int grand = -1;
     for (int row = g.Rows() - 1; row >= g.FixedRows(); --row)
         if (g.IsSubtotal(row) && g.RowOutlineLevel(row) < 0) { grand = row; break; }
-    const qint64 base = grand < 0 ? 0 : Cell_Paise(g, grand, baseCol);
+    const qint64 base = grand < 0 ? 0 : Shown_Cell_Paise(g, grand, baseCol);
     const int row = g.Rows() + 1;
     g.SetRows(row + 1);
     g.SetTextMatrix(row, captionCol, QStringLiteral("Percentage ( % )"));
     for (int col = firstCol; col < g.Cols(); ++col)
-        g.SetTextMatrix(row, col, Percent_Text(grand < 0 ? 0 : Cell_Paise(g, grand, col), base));
+        g.SetTextMatrix(row, col, Percent_Text(grand < 0 ? 0 : Shown_Cell_Paise(g, grand, col), base));
 }
 
 std::vector<int> Print_Widths(const orv::ui::VSFlexGrid& g) {

@@ -194,7 +194,7 @@ void Fpartyos::Tick_Changed(int row) {
 void Fpartyos::Check_Adjusted(int row, bool& cancel) {
     VSFlexGrid& g = *VSF;
     const std::optional<qint64> typed = ParsePaise(g.EditText().trimmed());
-    if (typed && *typed > Cell_Paise(g, row, C_Balance)) {
+    if (typed && *typed > Shown_Cell_Paise(g, row, C_Balance)) {
         MsgBox(QStringLiteral("Adjusted amount should be less than the Balance amount"), vbExclamation);
         cancel = true;
     } else if (!typed || *typed <= 0) {

@@ -59,7 +59,7 @@ int Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int captionCol
     const int t = g.Rows() - 1;
     for (int c : cols) {
         qint64 sum = 0;
-        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
+        for (int r = g.FixedRows(); r < t; ++r) sum += Shown_Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     if (captionCol != g.FixedCols()) g.SetTextMatrix(t, g.FixedCols(), QString());
@@ -454,7 +454,7 @@ void Qry_Party::Show_Party_Ledger() {
     }
     g.SetTextMatrix(row - 1, lDayClosing, PaiseText(running));
     const int t = Add_Total_Row(g, {lDr, lCr}, lType, QStringLiteral("Closing Bal"));
-    if (t > 0) g.SetTextMatrix(t, lDayClosing, PaiseText(Cell_Paise(g, t, lDr) - Cell_Paise(g, t, lCr)));
+    if (t > 0) g.SetTextMatrix(t, lDayClosing, PaiseText(Shown_Cell_Paise(g, t, lDr) - Shown_Cell_Paise(g, t, lCr)));
 }
 
 void Qry_Party::Place_Ledger_Frame() {

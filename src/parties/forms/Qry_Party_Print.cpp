@@ -97,7 +97,7 @@ void Qry_Party::Copy_Party_Grid() {
     const int t = g.Rows() - 1;
     for (int c = prt::OpDr; c <= prt::ClCr; ++c) {
         qint64 sum = 0;
-        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
+        for (int r = g.FixedRows(); r < t; ++r) sum += Shown_Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, orv::money::PaiseText(sum));
     }
     g.SetTextMatrix(t, prt::PartyCode, QStringLiteral("Total"));

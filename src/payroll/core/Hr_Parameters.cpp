@@ -17,7 +17,7 @@ QString Number_Text(const orv::db::Field& f) {
     if (f.IsNull()) return {};
     const qint64 paise = f.Paise();
     if (paise % 100 == 0) return QString::number(paise / 100);
-    return QString::number(orv::money::FromPaise(paise), 'f', 2);
+    return orv::money::PaiseText(paise);
 }
 
 // The boxes take digits only (the salary one point too); anything else,

@@ -179,6 +179,8 @@ qint64 ParsePaise(const QString& text, bool* ok) {
 
 bool ParsePaise(const char* text, qint64* out) { return DecimalToPaise(text, out); }
 
+qint64 Shown_Paise(const QString& text) { return ParsePaise(text, nullptr); }
+
 double FromPaise(qint64 paise) { return static_cast<double>(paise) / 100.0; }
 
 QString PlainPaiseText(qint64 paise) {

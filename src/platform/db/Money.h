@@ -70,6 +70,12 @@ qint64 ParsePaise(const QString& text, bool* ok);
 // NUMERIC: false, *out untouched, for anything else or a figure too wide
 // for 64 bits.
 bool ParsePaise(const char* text, qint64* out);
+// Reads a figure the program itself wrote (a grid's cell, a report's line, a
+// total), for sums and comparisons of what is shown: blanks around it and
+// grouping commas are taken, a third decimal rounds, anything else reads as
+// 0. Exact to the last paisa at any width the books hold, never through a
+// double. Not a reader of typed text: a typed amount is read with ParsePaise.
+qint64 Shown_Paise(const QString& text);
 double FromPaise(qint64 paise);
 // Two decimals, no grouping: 1234.5 -> "1234.50".
 QString PaiseText(qint64 paise);

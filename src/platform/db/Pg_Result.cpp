@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <libpq-fe.h>
@@ -68,8 +69,17 @@ bool Wide_Amount(const char* text, int size) {
 QVariant Numeric_Value(const char* text, int size) {
     // An amount wider than a double keeps (more than fifteen digits, at most
     // two decimals) stays its exact text, which Field::Paise reads to the
-    // paisa and a double's reader takes as a number as well.
-    if (Wide_Amount(text, size)) return QVariant(QString::fromLatin1(text, size));
+    // paisa and a double's reader takes as a number as well. It is written
+    // as a double's Str writes a number, without trailing zeros, so that a
+    // column of amounts reads in one shape whatever their width.
+    if (Wide_Amount(text, size)) {
+        int end = size;
+        if (std::memchr(text, '.', static_cast<size_t>(size))) {
+            while (end > 0 && text[end - 1] == '0') --end;
+            if (end > 0 && text[end - 1] == '.') --end;
+        }
+        return QVariant(QString::fromLatin1(text, end));
+    }
     double d = 0;
     if (!Driver_Double(text, size, &d)) return QVariant();
     return QVariant(d);

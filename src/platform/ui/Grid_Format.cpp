@@ -213,16 +213,140 @@ bool Has_Nonzero_Digit(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= QLatin1Char('1') && ch <= QLatin1Char('9'); });
 }
 
-QString formatNumber(double value, const QString& format) {
+// The scanned text of a number ("-1234.5e3", as scanNumber gives it) as its
+// decimal digits, the exponent moved into the point; false for an exponent
+// past what a double would take (the text is then no number, as before).
+bool toDecimal(const QString& n, Decimal* out) {
+    const int len = static_cast<int>(n.size());
+    int i = 0;
+    bool negative = false;
+    if (i < len && (n[i] == QLatin1Char('-') || n[i] == QLatin1Char('+'))) negative = n[i++] == QLatin1Char('-');
+    Decimal d;
+    while (i < len && isDigit(n[i])) d.whole += static_cast<char>(n[i++].unicode());
+    if (i < len && n[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < len && isDigit(n[i])) d.frac += static_cast<char>(n[i++].unicode());
+    }
+    int exponent = 0;
+    if (i < len && (n[i] == QLatin1Char('e') || n[i] == QLatin1Char('E'))) {
+        ++i;
+        bool down = false;
+        if (i < len && (n[i] == QLatin1Char('-') || n[i] == QLatin1Char('+'))) down = n[i++] == QLatin1Char('-');
+        for (; i < len && isDigit(n[i]); ++i) {
+            exponent = exponent * 10 + (n[i].unicode() - '0');
+            if (exponent > 400) return false;
+        }
+        if (down) exponent = -exponent;
+    }
+    if (exponent > 308 || exponent < -330) return false;
+    if (exponent > 0) {
+        const size_t moved = std::min(d.frac.size(), static_cast<size_t>(exponent));
+        d.whole += d.frac.substr(0, moved);
+        d.frac.erase(0, moved);
+        d.whole.append(static_cast<size_t>(exponent) - moved, '0');
+    } else if (exponent < 0) {
+        const size_t moved = std::min(d.whole.size(), static_cast<size_t>(-exponent));
+        d.frac.insert(0, d.whole.substr(d.whole.size() - moved));
+        d.whole.resize(d.whole.size() - moved);
+        d.frac.insert(0, static_cast<size_t>(-exponent) - moved, '0');
+    }
+    const size_t lead = d.whole.find_first_not_of('0');
+    d.whole.erase(0, lead == std::string::npos ? d.whole.size() : lead);
+    const size_t last = d.frac.find_last_not_of('0');
+    d.frac.resize(last == std::string::npos ? 0 : last + 1);
+    d.negative = negative && !d.Zero();
+    *out = std::move(d);
+    return true;
+}
+
+// Moves the point `places` to the right (a percentage's hundredfold).
+void shiftPoint(Decimal& d, int places) {
+    const size_t moved = std::min(d.frac.size(), static_cast<size_t>(places));
+    d.whole += d.frac.substr(0, moved);
+    d.frac.erase(0, moved);
+    if (!d.whole.empty()) d.whole.append(static_cast<size_t>(places) - moved, '0');
+    const size_t lead = d.whole.find_first_not_of('0');
+    d.whole.erase(0, lead == std::string::npos ? d.whole.size() : lead);
+}
+
+// The size of the number rounded half away from zero to `decimals` places:
+// its whole digits ("0" for none) and exactly `decimals` decimals.
+void roundTo(const Decimal& d, int decimals, std::string* whole, std::string* frac) {
+    *whole = d.whole.empty() ? std::string("0") : d.whole;
+    *frac = d.frac;
+    const size_t places = static_cast<size_t>(std::max(0, decimals));
+    if (frac->size() > places) {
+        const bool up = (*frac)[places] >= '5';
+        frac->resize(places);
+        if (up) {
+            std::string all = *whole + *frac;
+            size_t k = all.size();
+            while (k > 0 && all[k - 1] == '9') all[--k] = '0';
+            if (k == 0) all.insert(all.begin(), '1');
+            else ++all[k - 1];
+            *whole = all.substr(0, all.size() - places);
+            *frac = all.substr(all.size() - places);
+        }
+    }
+    frac->append(places - frac->size(), '0');
+}
+
+int compareSize(const Decimal& a, const Decimal& b) {
+    if (a.whole.size() != b.whole.size()) return a.whole.size() < b.whole.size() ? -1 : 1;
+    if (const int c = a.whole.compare(b.whole)) return c < 0 ? -1 : 1;
+    const size_t n = std::max(a.frac.size(), b.frac.size());
+    for (size_t i = 0; i < n; ++i) {
+        const char x = i < a.frac.size() ? a.frac[i] : '0', y = i < b.frac.size() ? b.frac[i] : '0';
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+// The sizes added (or the smaller taken from the larger), digit by digit.
+Decimal addSizes(const Decimal& big, const Decimal& small, bool subtract) {
+    const size_t wholeDigits = std::max(big.whole.size(), small.whole.size());
+    const size_t fracDigits = std::max(big.frac.size(), small.frac.size());
+    auto aligned = [&](const Decimal& d) {
+        std::string s(wholeDigits - d.whole.size(), '0');
+        s += d.whole;
+        s += d.frac;
+        s.append(fracDigits - d.frac.size(), '0');
+        return s;
+    };
+    const std::string x = aligned(big), y = aligned(small);
+    std::string out(x.size(), '0');
+    int carry = 0;
+    for (size_t k = x.size(); k-- > 0;) {
+        int digit = (x[k] - '0') + (subtract ? -(y[k] - '0') : (y[k] - '0')) + carry;
+        carry = 0;
+        if (digit >= 10) {
+            digit -= 10;
+            carry = 1;
+        } else if (digit < 0) {
+            digit += 10;
+            carry = -1;
+        }
+        out[k] = static_cast<char>('0' + digit);
+    }
+    if (carry > 0) out.insert(out.begin(), '1');
+    Decimal d;
+    d.whole = out.substr(0, out.size() - fracDigits);
+    d.frac = out.substr(out.size() - fracDigits);
+    const size_t lead = d.whole.find_first_not_of('0');
+    d.whole.erase(0, lead == std::string::npos ? d.whole.size() : lead);
+    const size_t last = d.frac.find_last_not_of('0');
+    d.frac.resize(last == std::string::npos ? 0 : last + 1);
+    return d;
+}
+
+QString formatNumber(const Decimal& value, const QString& format) {
     const QStringList sections = format.split(QLatin1Char(';'));
     QString section = sections.value(0);
-    bool sign = value < 0;
-    double v = value;
-    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) {
+    bool sign = value.negative;
+    if (value.negative && sections.size() >= 2 && !sections[1].isEmpty()) {
         section = sections[1];
         sign = false;
-        v = -value;
-    } else if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) {
+    } else if (value.Zero() && sections.size() >= 3 && !sections[2].isEmpty()) {
         section = sections[2];
     }
     // The core is the run of placeholders, separators and the point; what
@@ -241,7 +365,8 @@ QString formatNumber(double value, const QString& format) {
     const QString core = section.mid(first, last - first + 1);
     prefix.remove(QLatin1Char('"'));
     suffix.remove(QLatin1Char('"'));
-    if (prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%'))) v *= 100;
+    Decimal v = value;
+    if (prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%'))) shiftPoint(v, 2);
     const int dot = core.indexOf(QLatin1Char('.'));
     const QString intPart = dot < 0 ? core : core.left(dot);
     QString decPart = dot < 0 ? QString() : core.mid(dot + 1);
@@ -251,18 +376,18 @@ QString formatNumber(double value, const QString& format) {
     const int minInt = intPart.count(QLatin1Char('0'));
     const bool group = intPart.contains(QLatin1Char(','));
 
-    const QString fixed = Fixed_Text(std::fabs(v), decimals);
-    const int p = fixed.indexOf(QLatin1Char('.'));
-    QString intDigits = p < 0 ? fixed : fixed.left(p);
-    QString frac = p < 0 ? QString() : fixed.mid(p + 1);
-    while (frac.size() > minDecimals && frac.endsWith(QLatin1Char('0'))) frac.chop(1);
-    while (intDigits.size() > 1 && intDigits.startsWith(QLatin1Char('0'))) intDigits.remove(0, 1);
+    std::string wholeDigits, fracDigits;
+    roundTo(v, decimals, &wholeDigits, &fracDigits);
+    const bool zero = wholeDigits.find_first_not_of('0') == std::string::npos &&
+                      fracDigits.find_first_not_of('0') == std::string::npos;
+    while (fracDigits.size() > static_cast<size_t>(minDecimals) && fracDigits.back() == '0') fracDigits.pop_back();
+    QString intDigits = QString::fromLatin1(wholeDigits.data(), static_cast<qsizetype>(wholeDigits.size()));
     if (intDigits == QLatin1String("0") && minInt == 0) intDigits.clear();
     if (intDigits.size() < minInt) intDigits = intDigits.rightJustified(minInt, QLatin1Char('0'));
     if (group) intDigits = groupDigits(intDigits);
     QString number = intDigits;
-    if (!frac.isEmpty()) number += QLatin1Char('.') + frac;
-    const bool zero = !Has_Nonzero_Digit(fixed);
+    if (!fracDigits.empty())
+        number += QLatin1Char('.') + QString::fromLatin1(fracDigits.data(), static_cast<qsizetype>(fracDigits.size()));
     return (sign && !zero ? QStringLiteral("-") : QString()) + prefix + number + suffix;
 }
 
@@ -283,17 +408,83 @@ double Leading_Plain_Number(const QString& text) {
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
 }
 
-bool Parse_Number(const QString& text, double* value) {
+namespace {
+// The number of a text that is one number and nothing else (blanks around
+// it aside), as scanNumber gives it; empty otherwise.
+QString wholeNumber(const QString& text) {
     int pos = 0;
     const QString n = scanNumber(text, pos);
-    if (n.isEmpty()) return false;
     while (pos < text.size() && text[pos].isSpace()) ++pos;
-    if (pos != text.size()) return false;
+    return pos == text.size() ? n : QString();
+}
+} // namespace
+
+bool Parse_Number(const QString& text, double* value) {
+    const QString n = wholeNumber(text);
+    if (n.isEmpty()) return false;
     bool ok = false;
     const double v = n.toDouble(&ok);
     if (!ok || !std::isfinite(v)) return false;
     if (value) *value = v;
     return true;
+}
+
+bool Parse_Decimal(const QString& text, Decimal* out) {
+    const QString n = wholeNumber(text);
+    if (n.isEmpty()) return false;
+    Decimal d;
+    if (!toDecimal(n, &d)) return false;
+    if (out) *out = std::move(d);
+    return true;
+}
+
+Decimal Leading_Decimal(const QString& text) {
+    int pos = 0;
+    const QString n = scanNumber(text, pos);
+    Decimal d;
+    if (n.isEmpty() || !toDecimal(n, &d)) return {};
+    return d;
+}
+
+int Compare(const Decimal& a, const Decimal& b) {
+    if (a.negative != b.negative) return a.negative ? -1 : 1;
+    const int c = compareSize(a, b);
+    return a.negative ? -c : c;
+}
+
+Decimal Add(const Decimal& a, const Decimal& b) {
+    if (b.Zero()) return a;
+    if (a.Zero()) return b;
+    if (a.negative == b.negative) {
+        Decimal d = addSizes(a, b, false);
+        d.negative = a.negative;
+        return d;
+    }
+    const int c = compareSize(a, b);
+    if (c == 0) return {};
+    const Decimal& big = c > 0 ? a : b;
+    Decimal d = addSizes(big, c > 0 ? b : a, true);
+    d.negative = big.negative && !d.Zero();
+    return d;
+}
+
+Decimal Subtract(const Decimal& a, const Decimal& b) {
+    Decimal minus = b;
+    minus.negative = !b.negative && !b.Zero();
+    return Add(a, minus);
+}
+
+QString Decimal_Text(const Decimal& d) {
+    if (d.Zero()) return QStringLiteral("0");
+    QString out;
+    out.reserve(static_cast<qsizetype>(d.whole.size() + d.frac.size() + 3));
+    if (d.negative) out += QLatin1Char('-');
+    out += d.whole.empty() ? QStringLiteral("0") : QString::fromLatin1(d.whole.data(), static_cast<qsizetype>(d.whole.size()));
+    if (!d.frac.empty()) {
+        out += QLatin1Char('.');
+        out += QString::fromLatin1(d.frac.data(), static_cast<qsizetype>(d.frac.size()));
+    }
+    return out;
 }
 
 QString Number_Text(double value) {
@@ -398,8 +589,8 @@ bool Is_Date_Format(const QString& format) {
 QString Format_Value(const QString& raw, const QString& format) {
     if (format.isEmpty() || raw.isEmpty()) return raw;
     if (Is_Number_Format(format)) {
-        double v = 0;
-        return Parse_Number(raw, &v) ? formatNumber(v, format) : raw;
+        Decimal v;
+        return Parse_Decimal(raw, &v) ? formatNumber(v, format) : raw;
     }
     if (Is_Date_Format(format)) {
         QDateTime dt;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <Qt>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -35,6 +36,30 @@ double Leading_Plain_Number(const QString& text);
 // ("1,00,000.50", "100,000.50"); "5,00", "1,5" and "1,000.5,0" are no number.
 bool Parse_Number(const QString& text, double* value = nullptr);
 
+// A number's text as its exact decimal digits, never through a double: what
+// the grid shows, totals and sorts by, so that a figure of any width (an
+// amount past the fifteen digits a double keeps) is shown and added to the
+// paisa.
+struct Decimal {
+    bool negative = false;  // only when a digit is not zero
+    std::string whole;      // the whole digits, no leading zeros ("" for none)
+    std::string frac;       // the decimals, no trailing zeros
+    bool Zero() const { return whole.empty() && frac.empty(); }
+};
+// The whole text as one number by Parse_Number's rule (grouping commas, an
+// exponent), exactly.
+bool Parse_Decimal(const QString& text, Decimal* out = nullptr);
+// The leading number of the text by Leading_Number's rule, exactly; zero
+// when the text does not start with one.
+Decimal Leading_Decimal(const QString& text);
+// -1, 0 or 1 as a is below, equal to or above b.
+int Compare(const Decimal& a, const Decimal& b);
+// The exact sum and difference.
+Decimal Add(const Decimal& a, const Decimal& b);
+Decimal Subtract(const Decimal& a, const Decimal& b);
+// As a cell holds a number: no grouping, no trailing zeros ("-1234.5", "0").
+QString Decimal_Text(const Decimal& d);
+
 // A number as the grid writes it into a cell: no exponent for the sizes
 // that money and quantities take, no trailing zeros ("1250", "12.5").
 QString Number_Text(double value);
@@ -55,7 +80,9 @@ QDate Last_Date();
 // ("0.00", "0.000", "#,##0.00", "#,###.#0", "####.00", "0", sections split
 // by ";" for positive;negative;zero) apply to texts that are numbers; date
 // formats ("dd-MMM-yyyy", "dd/MM/yyyy", "MMM-yyyy", "dd-MMM-yyyy hh:mm", in
-// either case) to texts that are dates. Anything else is shown as it is.
+// either case) to texts that are dates. Anything else is shown as it is. A
+// number is rounded (half away from zero) on its decimal text, never through
+// a double, so a figure of any width shows its own digits.
 QString Format_Value(const QString& raw, const QString& format);
 bool Is_Number_Format(const QString& format);
 bool Is_Date_Format(const QString& format);

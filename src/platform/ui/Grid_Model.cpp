@@ -363,12 +363,21 @@ void Grid_Model::Subtotal(const Grid_Subtotal_Request& q) {
             if (captionCol >= 0) row.text[static_cast<size_t>(captionCol)] = caption;
         }
         // The detail rows moved down by one when the new row went in above them.
-        std::vector<double> values;
-        values.reserve(run.details.size());
         const int shift = (q.above && target == run.first) ? 1 : 0;
-        for (int r : run.details) values.push_back(grid::Leading_Number(Text(r + shift, q.totalOn)));
-        const double result = clean(aggregate(q.function, values, grand));
-        const QString text = q.format.isEmpty() ? grid::Number_Text(result) : grid::Format_Value(grid::Number_Text(result), q.format);
+        QString sum;
+        if (q.function == Subtotal_Sum) {
+            // A sum is added on the cells' decimal digits, so a total of any
+            // width is the rows' own figures added to the last digit.
+            grid::Decimal total;
+            for (int r : run.details) total = grid::Add(total, grid::Leading_Decimal(Text(r + shift, q.totalOn)));
+            sum = grid::Decimal_Text(total);
+        } else {
+            std::vector<double> values;
+            values.reserve(run.details.size());
+            for (int r : run.details) values.push_back(grid::Leading_Number(Text(r + shift, q.totalOn)));
+            sum = grid::Number_Text(clean(aggregate(q.function, values, grand)));
+        }
+        const QString text = q.format.isEmpty() ? sum : grid::Format_Value(sum, q.format);
         Grid_Row_Data& row = rows_[static_cast<size_t>(target)];
         row.text[static_cast<size_t>(q.totalOn)] = text;
         // Several calls share a row: a colour not given, or bold not asked
@@ -437,10 +446,11 @@ bool Grid_Model::Has_Children(int row, bool above) const {
 
 namespace {
 
+// Numbers compare on their decimal digits: two amounts a paisa apart past
+// what a double keeps still sort apart.
 int compareGeneric(const QString& a, const QString& b) {
-    double x = 0, y = 0;
-    const bool na = grid::Parse_Number(a, &x), nb = grid::Parse_Number(b, &y);
-    if (na && nb) return x < y ? -1 : x > y ? 1 : 0;
+    grid::Decimal x, y;
+    if (grid::Parse_Decimal(a, &x) && grid::Parse_Decimal(b, &y)) return grid::Compare(x, y);
     QDateTime da, db;
     if (grid::Parse_Date(a, &da) && grid::Parse_Date(b, &db)) return da < db ? -1 : da > db ? 1 : 0;
     const int c = a.compare(b, Qt::CaseInsensitive);
@@ -450,10 +460,7 @@ int compareGeneric(const QString& a, const QString& b) {
 int compareBy(int order, const QString& a, const QString& b) {
     switch (order) {
     case 1: case 2: return compareGeneric(a, b);
-    case 3: case 4: {
-        const double x = grid::Leading_Number(a), y = grid::Leading_Number(b);
-        return x < y ? -1 : x > y ? 1 : 0;
-    }
+    case 3: case 4: return grid::Compare(grid::Leading_Decimal(a), grid::Leading_Decimal(b));
     case 5: case 6: return a.compare(b, Qt::CaseInsensitive);
     default: return a.compare(b);
     }

@@ -24,6 +24,23 @@ QString NumberFormat(const QString& shown) {
     return f;
 }
 
+// A spreadsheet keeps fifteen significant digits of a number: a figure shown
+// with more (an amount past 9,999,999,999,999.99) goes in as its text, so
+// that the workbook shows the figure the grid shows.
+bool Wider_Than_The_Sheet(const QString& shown) {
+    qsizetype first = -1, last = -1, digits = 0;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar ch = shown[i];
+        if (!ch.isDigit()) continue;
+        ++digits;
+        if (ch != QLatin1Char('0')) {
+            if (first < 0) first = digits;
+            last = digits;
+        }
+    }
+    return first >= 0 && last - first + 1 > 15;
+}
+
 class Workbook {
 public:
     explicit Workbook(const QString& path) {
@@ -128,7 +145,7 @@ void Write_Grid_Workbook(const Grid_Table& table, const Grid_Report_Headings& he
             const QString t = cellText(row, c);
             widest[k] = std::max(widest[k], static_cast<int>(t.size()));
             const bool typed = c < static_cast<int>(gr.value.size()) && Grid_Value_Is_Number(gr.value[c]);
-            if (table.columns[c].numeric || typed) {
+            if ((table.columns[c].numeric || typed) && !Wider_Than_The_Sheet(t)) {
                 if (auto n = Grid_Cell_Number(table, row, c)) {
                     book.Number(r, static_cast<int>(k), *n, t.isEmpty() ? QStringLiteral("General") : NumberFormat(t),
                                 bold);

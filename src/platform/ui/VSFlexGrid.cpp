@@ -1448,24 +1448,37 @@ void VSFlexGrid::SetDataSource(const orv::db::Recordset& source) {
     }
     const int count = rs.RecordCount();
     model_->Insert_Rows(1, count);
+    // A column's type is that of its values; an amount too wide for a double
+    // comes as its exact text, which a column of numbers holds too, so a
+    // text that is a number types the column only when nothing else does.
+    std::vector<bool> numberTexts(static_cast<size_t>(fields), false);
     if (count > 0) {
         rs.MoveFirst();
         for (int r = 1; !rs.Eof(); ++r, rs.MoveNext()) {
             for (int c = 0; c < fields; ++c) {
                 const orv::db::Field f = rs.Fields(c);
-                model_->Set_Text(r, c, f.Str());
-                if (model_->Column(c).dataType == 0 && !f.IsNull()) {
-                    switch (f.Value.typeId()) {
-                    case QMetaType::Double: case QMetaType::Float: model_->Column(c).dataType = 5; break;
-                    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-                        model_->Column(c).dataType = 3; break;
-                    case QMetaType::QDate: case QMetaType::QDateTime: model_->Column(c).dataType = 7; break;
-                    default: model_->Column(c).dataType = 8; break;
+                const QString text = f.Str();
+                model_->Set_Text(r, c, text);
+                if (model_->Column(c).dataType != 0 || f.IsNull()) continue;
+                switch (f.Value.typeId()) {
+                case QMetaType::Double: case QMetaType::Float: model_->Column(c).dataType = 5; break;
+                case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+                    model_->Column(c).dataType = 3; break;
+                case QMetaType::QDate: case QMetaType::QDateTime: model_->Column(c).dataType = 7; break;
+                case QMetaType::QString:
+                    if (grid::Parse_Decimal(text)) {
+                        numberTexts[static_cast<size_t>(c)] = true;
+                        break;
                     }
+                    model_->Column(c).dataType = 8;
+                    break;
+                default: model_->Column(c).dataType = 8; break;
                 }
             }
         }
     }
+    for (int c = 0; c < fields; ++c)
+        if (model_->Column(c).dataType == 0 && numberTexts[static_cast<size_t>(c)]) model_->Column(c).dataType = 8;
     model_->Reset();
     touch();
 }

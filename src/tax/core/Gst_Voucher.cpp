@@ -1,5 +1,6 @@
 #include "tax/core/Gst_Voucher.h"
 
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
@@ -40,7 +41,7 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
     v.particulars = rs[QStringLiteral("TM_PARTICULARS")].Str();
     v.amount = rs[QStringLiteral("TM_AMOUNT_ENTERED")].IsNull()
                    ? QString()
-                   : orv::ui::grid::Fixed_Text(rs[QStringLiteral("TM_AMOUNT_ENTERED")].Dbl(), 2);
+                   : orv::money::PaiseText(rs[QStringLiteral("TM_AMOUNT_ENTERED")].Paise());
     v.drCr = rs[QStringLiteral("TM_DRCR_FLG")].Str();
     v.hasParty = !rs[QStringLiteral("TM_PARTYCODE")].Str().trimmed().isEmpty();
     v.jvTrx = rs[QStringLiteral("TM_JVTRX")].Str().trimmed().toInt();

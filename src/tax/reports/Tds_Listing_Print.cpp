@@ -14,9 +14,7 @@ QString Left(const QString& s, int width) { return s.leftJustified(width, QLatin
 QString Right(const QString& s, int width) { return s.rightJustified(width, QLatin1Char(' ')); }
 // "0.00" of a cell's number; amounts are never cut, only pushed right.
 QString Fixed(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return QString::number(ok ? v : 0.0, 'f', 2);
+    return orv::shell::Fixed_Decimal_Text(text, 2).value_or(QStringLiteral("0.00"));
 }
 
 class Listing_Writer {

@@ -528,7 +528,7 @@ void Upd_TeamEmpAct::Cmd_Excel_Click() {
             g.RemoveItem(r);
             continue;
         }
-        const qint64 paise = orv::money::ParsePaise(g.TextMatrix(r, cAmount)).value_or(0);
+        const qint64 paise = Shown_Cell_Paise(g, r, cAmount);
         net += g.TextMatrix(r, cDrCr) == QLatin1String("D") ? paise : -paise;
     }
     g.SetRows(g.Rows() + 1);

@@ -1,6 +1,7 @@
 // What the grid holds and shows: formats, values, rows, subtotals and the
 // outline, the table handed to printing, the comma-separated file, binding to
 // a recordset, and the speed of filling a large grid.
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Grid_Format.h"
@@ -65,6 +66,18 @@ TEST(GridFormat, ColumnFormatsShowTheRawTextWhichTextMatrixKeeps) {
         {"2019-04-05 14:05:00", "dd-MMM-yyyy hh:mm", "05-Apr-2019 14:05"},
         {"2019-04-05", "mmm-yyyy", "Apr-2019"},
         {"31-Feb-2019", "dd/MM/yyyy", "31-Feb-2019"},
+        // past the fifteen digits a double keeps, on the figure's own digits
+        {"89999999999999.82", "0.00", "89999999999999.82"},  // a double shows ...81
+        {"90071992547409.91", "#,##0.00", "90,071,992,547,409.91"},
+        {"-90071992547409.91", "0.00;(0.00)", "(90071992547409.91)"},
+        {"7999999999999976", "0", "7999999999999976"},        // ...977 through a double
+        {"90071992547409.905", "0.00", "90071992547409.91"},  // half away from zero
+        {"-90071992547409.905", "0.00", "-90071992547409.91"},
+        {"99999999999999.995", "0.00", "100000000000000.00"},
+        {"123456789012345678.5", "0", "123456789012345679"},
+        {"1.5e3", "0.00", "1500.00"},
+        {"0.125", "0.0%", "12.5%"},
+        {"0.00", "0.00;(0.00);Nil", "Nil"},
     };
     VSFlexGrid grid;
     grid.SetCols(1);
@@ -78,6 +91,23 @@ TEST(GridFormat, ColumnFormatsShowTheRawTextWhichTextMatrixKeeps) {
     // Headings are shown as written.
     grid.SetTextMatrix(0, 0, QStringLiteral("1250"));
     EXPECT_EQ(grid.Display_Text(0, 0), "1250");
+}
+
+// Figures past the fifteen digits a double keeps add up and sort by their
+// own digits: PostgreSQL's books hold 90,071,992,547,409.91.
+TEST(GridFormat, AFigureOfAnyWidthAddsAndSortsByItsOwnDigits) {
+    VSFlexGrid grid;
+    // The grid's own sum, and a sort, on rows a paisa apart.
+    fill(grid, 1, {"89999999999999.82", "100.5", "89999999999999.81", "-0.13"});
+    grid.SetSubtotalPosition(0);
+    grid.Subtotal(2, -1, 0, QStringLiteral("0.00"));
+    EXPECT_EQ(grid.TextMatrix(grid.Rows() - 1, 0), "180000000000100.00");
+    grid.Subtotal(1);
+    grid.Select(1, 0);
+    grid.SetSort(1);
+    EXPECT_EQ(dump(grid), (QStringList{"-0.13", "100.5", "89999999999999.81", "89999999999999.82"}));
+    grid.SetSort(4);
+    EXPECT_EQ(dump(grid), (QStringList{"89999999999999.82", "89999999999999.81", "100.5", "-0.13"}));
 }
 
 TEST(GridFormat, ValueMatrixReadsTheLeadingNumber) {
@@ -475,6 +505,35 @@ TEST_F(GridBinding, ABoundGridShowsOneColumnPerFieldWithTheNamesAsHeadings) {
     EXPECT_EQ(grid.TextMatrix(2, 1), "");
     EXPECT_DOUBLE_EQ(grid.ValueMatrix(1, 2), 10.5);
     EXPECT_DOUBLE_EQ(grid.ValueMatrix(2, 2), 20);
+}
+
+// A column of amounts, the widest the books hold beside small ones, reads in
+// one shape (a number's plain text, no trailing zeros) and types the bound
+// grid's column as numbers whichever row comes first; a walk reads alike.
+TEST_F(GridBinding, AColumnOfAmountsOfEveryWidthReadsInOneShape) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_grid_t (id INTEGER, amt NUMERIC(18,2))"));
+    const qint64 widest = orv::money::Max_Book_Paise(conn());
+    const std::vector<qint64> amounts = {widest, 10050, 1000000000000000LL, -widest, 12};
+    for (size_t i = 0; i < amounts.size(); ++i)
+        conn().Execute(QStringLiteral("INSERT INTO orv_grid_t VALUES (?, ?)"),
+                       {static_cast<int>(i), orv::money::DbAmount(amounts[i])});
+    for (const char* order : {"id", "id DESC"}) {
+        SCOPED_TRACE(order);
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT id, amt FROM orv_grid_t ORDER BY %1").arg(QString::fromLatin1(order)));
+        VSFlexGrid grid;
+        grid.SetDataSource(rs);
+        EXPECT_EQ(grid.ColDataType(1), 5);
+        grid.SetColFormat(1, QStringLiteral("0.00"));
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const qint64 paise = amounts[static_cast<size_t>(grid.TextMatrix(r, 0).toInt())];
+            EXPECT_EQ(grid.TextMatrix(r, 1), orv::money::PlainPaiseText(paise));
+            EXPECT_EQ(grid.Display_Text(r, 1), orv::money::PaiseText(paise));
+        }
+    }
+    orv::db::For_Each_Row(conn(), QStringLiteral("SELECT id, amt FROM orv_grid_t"), {}, [&](const orv::db::Row_Values& row) {
+        EXPECT_EQ(row["amt"].Str(), orv::money::PlainPaiseText(amounts[static_cast<size_t>(row["id"].Int())]));
+    });
 }
 
 // A block load holds the grid's redraw off and gives it back as it was, the
