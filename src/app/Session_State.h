@@ -31,9 +31,13 @@ extern QString g_ConvBackdateYN;
 extern long g_CentreWidthAdjust;
 
 // The one test of an administrator: the user type "A", exactly. Any other
-// type (blank, "a", "X", ...) is a user held to his grants.
+// type (blank, "a", "A " with a blank after it, "X", ...) is a user held to
+// his grants.
 bool Is_Administrator_Type(const QString& user_type);
-// Whether the session's user type (g_UserType) is an administrator's.
+// Whether the session's user type (g_UserType, as the last opening read
+// it) is an administrator's: what a form shows or offers. An action kept for
+// administrators asks his rows again in its transaction (Administrator_Now,
+// app/Action_Rights.h).
 bool Is_Administrator();
 
 // Back to the values of a fresh start (tests run many sessions in one process).

@@ -209,6 +209,11 @@ void MenuUser::Cmd_Save_Click() {
             auto& c = App_Conn();
             Wait_Cursor wait;
             orv::db::Transaction trx(c);
+            // The user's rows locked: an action of his under way (which holds
+            // them shared while it asks for his grants) ends first, and his
+            // next one reads the grants saved here.
+            orv::db::Recordset(c).Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_USERID = ?") + c.ForUpdate(),
+                                       {user});
             Check_Menu_Unchanged();
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                       {orv::security::kThisModule, user});
