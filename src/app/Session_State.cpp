@@ -38,6 +38,10 @@ const bool kRightsAskedAtEachAction = (orv::db::Connection::Set_Begin_Check(&Che
 
 bool Is_Administrator_Type(const QString& user_type) { return user_type == QLatin1String(kAdministratorType); }
 
+QString Not_Administrator_Type_Sql(const QString& column) {
+    return QStringLiteral("(%1 IS NULL OR %1 <> '%2')").arg(column, QLatin1String(kAdministratorType));
+}
+
 bool Is_Administrator() { return Is_Administrator_Type(g_UserType); }
 
 void Reset_Session_State() {

@@ -34,6 +34,10 @@ extern long g_CentreWidthAdjust;
 // type (blank, "a", "A " with a blank after it, "X", ...) is a user held to
 // his grants.
 bool Is_Administrator_Type(const QString& user_type);
+// The same test in SQL, for a query that leaves administrators out: the
+// condition that a type column holds anything but an administrator's type
+// (a null type is a user's too), for a WHERE clause.
+QString Not_Administrator_Type_Sql(const QString& column);
 // Whether the session's user type (g_UserType, as the last opening read
 // it) is an administrator's: what a form shows or offers. An action kept for
 // administrators asks his rows again in its transaction (Administrator_Now,

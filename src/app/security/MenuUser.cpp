@@ -1,6 +1,7 @@
 #include "app/security/MenuUser.h"
 
 #include "app/App_Conn.h"
+#include "app/Session_State.h"
 #include "app/kit/Lov_Access.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "app/security/Rep_Emp_Menu_Listing.h"
@@ -100,8 +101,8 @@ bool MenuUser::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuUser::Cmd_User_Click() {
     Pick_Into(Txt_Name,
-              QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS "
-                             "WHERE COALESCE(US_USERTYPE, ' ') <> 'A' AND US_ACTIVE_FLG = 'Y'"),
+              QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS WHERE ") +
+                  Not_Administrator_Type_Sql(QStringLiteral("US_USERTYPE")) + QStringLiteral(" AND US_ACTIVE_FLG = 'Y'"),
               {}, QStringLiteral("Select User"));
     user_ = Tag(Txt_Name);
     Clear_Access_Grid();
