@@ -80,13 +80,17 @@ User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id) {
     const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), user_id);
     const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), user_id);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT 'T' AS KIND, US_USERID AS USER_ID, US_USERTYPE AS USER_TYPE, 0 AS MENU_ID FROM APPL_USERS "
-                           "WHERE US_MODULE_CODE = ? AND US_ACTIVE_FLG = 'Y'") +
+    // The active rows of every module (a user of another module logs in
+    // with his row there): the grants count only while one is left.
+    rs.Open(QStringLiteral("SELECT 'T' AS KIND, US_USERID AS USER_ID, US_USERTYPE AS USER_TYPE, US_MODULE_CODE AS MODULE_CODE, "
+                           "0 AS MENU_ID FROM APPL_USERS WHERE US_ACTIVE_FLG = 'Y'") +
                 user.text +
-                QStringLiteral(" UNION ALL SELECT 'G', MA_USER_ID, '', MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?") +
+                QStringLiteral(" UNION ALL SELECT 'G', MA_USER_ID, '', MA_MODULE_CODE, MA_MENU_ID FROM ALL_MENU_USER_ACCESS "
+                               "WHERE MA_MODULE_CODE = ?") +
                 grants.text,
-            QVariantList{3} + user.values + QVariantList{3} + grants.values);
+            user.values + QVariantList{3} + grants.values);
     User_Access a;
+    bool active = false;
     bool typed = false;
     bool allAdministrator = true;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -95,6 +99,8 @@ User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id) {
             a.menu_ids.insert(QString::number(rs["MENU_ID"].Lng()));
             continue;
         }
+        active = true;
+        if (rs["MODULE_CODE"].Int() != 3) continue;
         const QString type = rs["USER_TYPE"].Str();
         // Two rows of one id (told apart only by the case of a letter) make
         // an administrator only when both say so.
@@ -104,6 +110,7 @@ User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id) {
     }
     if (!typed) a.type = QStringLiteral("U");
     a.administrator = typed && allAdministrator;
+    if (!active) a.menu_ids.clear();
     return a;
 }
 

@@ -39,7 +39,9 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c);
 QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id);
 
 // What a user holds in this module as his rows say now: the type of his
-// active user row of the module (none: "U", as at the login) and his grants.
+// active user row of the module (none: "U", as at the login) and his grants,
+// which count only while he has an active row (of any module, as the login
+// takes him).
 struct User_Access {
     QString type;
     bool administrator = false;   // Is_Administrator_Type(type)

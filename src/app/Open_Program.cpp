@@ -1,5 +1,6 @@
 #include "app/Open_Program.h"
 
+#include "app/Action_Rights.h"
 #include "app/Form_Registry.h"
 #include "app/Menu_Tree.h"
 #include "app/Program_End.h"
@@ -108,7 +109,7 @@ void Open_Program(const QString& program_name) {
         // The grant as it stands now, not as the menu read it at login: a
         // program taken from the user meanwhile no longer opens.
         if (!User_Holds_Program(e->name)) {
-            orv::ui::Guard([&] { throw orv::db::Refusal(QStringLiteral("You have no access to ") + e->name, orv::ui::vbExclamation); });
+            orv::ui::Guard([&] { throw orv::db::Refusal(No_Access_Text(e->name), orv::ui::vbExclamation); });
             Set_Menu_State(true, true);
             return;
         }
@@ -123,6 +124,9 @@ void Open_Program(const QString& program_name) {
             }
         }
         orv::ui::Form* form = orv::ui::Form_By_Name(e->form);
+        // Its actions ask for this program's grant again, each in its own
+        // transaction.
+        form->Set_Program(e->name);
         Apply_Settings(*e, *form);
         form->setProperty(kOpenedAs, e->settings);
         form->Show();

@@ -1,6 +1,8 @@
 #include "app/Session_State.h"
 
+#include "app/Action_Rights.h"
 #include "app/Header_State.h"
+#include "platform/db/Connection.h"
 
 long g_AppRevision = 0;
 QString g_ContraGL;
@@ -24,7 +26,21 @@ long g_JvTrx = 0;
 QString g_ConvBackdateYN;
 long g_CentreWidthAdjust = 0;
 
-bool Is_Administrator_Type(const QString& user_type) { return user_type == QLatin1String("A"); }
+namespace {
+
+const char* const kAdministratorType = "A";
+
+// Every transaction of the session's connection asks the user's rights
+// first, from the program's start on: nothing a form writes goes around it.
+const bool kRightsAskedAtEachAction = (orv::db::Connection::Set_Begin_Check(&Check_Rights_At_Begin), true);
+
+} // namespace
+
+bool Is_Administrator_Type(const QString& user_type) { return user_type == QLatin1String(kAdministratorType); }
+
+QString Not_Administrator_Type_Sql(const QString& column) {
+    return QStringLiteral("(%1 IS NULL OR %1 <> '%2')").arg(column, QLatin1String(kAdministratorType));
+}
 
 bool Is_Administrator() { return Is_Administrator_Type(g_UserType); }
 

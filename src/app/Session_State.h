@@ -31,9 +31,17 @@ extern QString g_ConvBackdateYN;
 extern long g_CentreWidthAdjust;
 
 // The one test of an administrator: the user type "A", exactly. Any other
-// type (blank, "a", "X", ...) is a user held to his grants.
+// type (blank, "a", "A " with a blank after it, "X", ...) is a user held to
+// his grants.
 bool Is_Administrator_Type(const QString& user_type);
-// Whether the session's user type (g_UserType) is an administrator's.
+// The same test in SQL, for a query that leaves administrators out: the
+// condition that a type column holds anything but an administrator's type
+// (a null type is a user's too), for a WHERE clause.
+QString Not_Administrator_Type_Sql(const QString& column);
+// Whether the session's user type (g_UserType, as the last opening read
+// it) is an administrator's: what a form shows or offers. An action kept for
+// administrators asks his rows again in its transaction (Administrator_Now,
+// app/Action_Rights.h).
 bool Is_Administrator();
 
 // Back to the values of a fresh start (tests run many sessions in one process).

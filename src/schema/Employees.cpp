@@ -99,6 +99,14 @@ void AddEmployeeMigrations(std::vector<Migration>& out) {
             Ddl(c, QStringLiteral("CREATE INDEX %1_PARTY ON %1 (SH_PARTYCODE)").arg(QLatin1String(table)));
         }
     }});
+
+    // The employee's user type keeps a blank typed after its letter on both
+    // databases, as the user's own type does (migration 2007): the access
+    // listing leaves out only "A" exactly, on either.
+    out.push_back({8004, "the employee's user type keeps a trailing blank", [](orv::db::Connection& c) {
+        if (c.isPostgres()) Ddl(c, QStringLiteral("ALTER TABLE ZB_EMPMST ALTER COLUMN EM_USERTYPE TYPE VARCHAR(2)"));
+        else Declare_Sqlite_Text_Width(c, QStringLiteral("ZB_EMPMST"), QStringLiteral("EM_USERTYPE"), 2);
+    }});
 }
 
 } // namespace orv::schema

@@ -101,6 +101,20 @@ void AddSecurityMigrations(std::vector<Migration>& out) {
                           {id, folder.toInt(), program, program});
         }
     }});
+
+    // Every action asks for the user's rows and grants by his id as the
+    // databases fold it (the login's rule): indexes on that folding keep it
+    // one look-up. The type keeps a blank typed after its letter on both
+    // databases (PostgreSQL's VARCHAR(1) cut "A " to "A", which made an
+    // administrator of a type SQLite keeps as "A " and holds to his grants):
+    // only "A" exactly is an administrator's, on either.
+    out.push_back({2007, "user and grant look-ups by folded id; the user type keeps a trailing blank", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("CREATE INDEX APPL_USERS_FOLDED_ID ON APPL_USERS ((TRIM(UPPER(US_USERID))))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ALL_MENU_USER_ACCESS_FOLDED_ID ON ALL_MENU_USER_ACCESS "
+                              "(MA_MODULE_CODE, (TRIM(UPPER(MA_USER_ID))))"));
+        if (c.isPostgres()) Ddl(c, QStringLiteral("ALTER TABLE APPL_USERS ALTER COLUMN US_USERTYPE TYPE VARCHAR(2)"));
+        else Declare_Sqlite_Text_Width(c, QStringLiteral("APPL_USERS"), QStringLiteral("US_USERTYPE"), 2);
+    }});
 }
 
 } // namespace orv::schema

@@ -64,6 +64,7 @@ TEST_F(MenuTree, GrantsKeepEachRowOnItsOwn) {
     Item(3, 12, 10, QStringLiteral("P2"), QStringLiteral("Program 2"));
     Item(3, 20, 0, QString(), QStringLiteral("Folder B"));
     Item(3, 21, 20, QStringLiteral("P3"), QStringLiteral("Program 3"));
+    conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG, US_USERTYPE) VALUES (3, 'CLERK', 'Y', 'U')"));
     conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) VALUES (?, ?, ?)"),
                    {3, QStringLiteral("clerk"), 12});
     conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) VALUES (?, ?, ?)"),
@@ -75,6 +76,28 @@ TEST_F(MenuTree, GrantsKeepEachRowOnItsOwn) {
     EXPECT_EQ(Outline(Apply_Grants(Build_Menu_Rows(conn()), granted)),
               (QStringList{"1:ROOT", "3:Program 2", "2:Folder B", "2:Exit"}));
     EXPECT_TRUE(Granted_Menu_Ids(conn(), QStringLiteral("NOBODY")).isEmpty());
+}
+
+TEST_F(MenuTree, GrantsCountOnlyWhileTheUserHasAnActiveRow) {
+    auto grant = [&](const QString& user, int id) {
+        conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) VALUES (3, ?, ?)"),
+                       {user, id});
+    };
+    auto user = [&](int module, const QString& id, const QString& active) {
+        conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG, US_USERTYPE) VALUES (?, ?, ?, 'U')"),
+                       {module, id, active});
+    };
+    user(3, QStringLiteral("CLERK"), QStringLiteral("Y"));
+    user(1, QStringLiteral("OTHER"), QStringLiteral("Y"));  // a user of another module logs in with that row
+    user(3, QStringLiteral("OTHER"), QStringLiteral("N"));
+    for (const char* id : {"CLERK", "OTHER", "GONE"}) grant(QString::fromLatin1(id), 12);
+    EXPECT_EQ(Read_User_Access(conn(), QStringLiteral("CLERK")).menu_ids, QSet<QString>{QStringLiteral("12")});
+    const User_Access other = Read_User_Access(conn(), QStringLiteral("OTHER"));
+    EXPECT_EQ(other.menu_ids, QSet<QString>{QStringLiteral("12")});
+    EXPECT_EQ(other.type, QStringLiteral("U"));
+    EXPECT_TRUE(Read_User_Access(conn(), QStringLiteral("GONE")).menu_ids.isEmpty());  // no row at all
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID IN ('CLERK', 'OTHER')"));
+    for (const char* id : {"CLERK", "OTHER"}) EXPECT_TRUE(Read_User_Access(conn(), QString::fromLatin1(id)).menu_ids.isEmpty()) << id;
 }
 
 } // namespace

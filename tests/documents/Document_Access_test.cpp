@@ -337,9 +337,10 @@ TEST_F(Document_Access, TheUsersTypeCountsAsItsRowSaysItNow) {
         EXPECT_EQ(Offered(Instance<Ent_JV>()),
                   c.administrator ? QStringLiteral("Reverse References Print") : QStringLiteral("References Print"));
     }
-    // A user whose row went inactive holds only his grants.
+    // A user whose row went inactive holds nothing: his grants count only
+    // while he has an active row.
     conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = 'A', US_ACTIVE_FLG = 'N' WHERE US_USERID = 'CLERK'"));
-    EXPECT_EQ(Document_Rights_Of(QStringLiteral("FndJV")), entry);
+    EXPECT_EQ(Document_Rights_Of(QStringLiteral("FndJV")), Document_Rights::None());
 }
 
 TEST_F(Document_Access, TheRuleReadsTheProgramsOfTheKind) {

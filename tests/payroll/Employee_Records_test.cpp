@@ -117,9 +117,9 @@ TEST_F(EmployeeRecords, ApprovalStampsOnceAndRefusesWhatItCannotApprove) {
 TEST_F(EmployeeRecords, OnlyAnAdministratorSetsAnotherPersonsPassword) {
     orv::test::CreateUser(conn(), QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("U"));
     conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_EMP_CODE = '030001' WHERE US_USERID = 'CLERK'"));
-    EXPECT_TRUE(May_Set_Password(conn(), QStringLiteral("TESTER"), QStringLiteral("A"), QStringLiteral("040002")));
-    EXPECT_TRUE(May_Set_Password(conn(), QStringLiteral("CLERK"), QStringLiteral("U"), QStringLiteral("030001")));
-    EXPECT_FALSE(May_Set_Password(conn(), QStringLiteral("CLERK"), QStringLiteral("U"), QStringLiteral("040002")));
+    EXPECT_TRUE(May_Set_Password(conn(), QStringLiteral("TESTER"), true, QStringLiteral("040002")));
+    EXPECT_TRUE(May_Set_Password(conn(), QStringLiteral("CLERK"), false, QStringLiteral("030001")));
+    EXPECT_FALSE(May_Set_Password(conn(), QStringLiteral("CLERK"), false, QStringLiteral("040002")));
 }
 
 TEST(EmployeeRules, TimeBoxes) {

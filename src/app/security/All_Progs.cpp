@@ -142,8 +142,10 @@ void All_Progs::VSF_KeyDown(int& keyCode, int shift) {
     if (row <= loaded_) {
         Report_Failure([&] {
             failed = true;
+            orv::db::Transaction trx(App_Conn());  // asks for the user's rights first
             App_Conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
                                {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
+            trx.Commit();
             failed = false;
         });
         if (failed) return;

@@ -1,6 +1,7 @@
 #include "app/security/MenuUser.h"
 
 #include "app/App_Conn.h"
+#include "app/Session_State.h"
 #include "app/kit/Lov_Access.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "app/security/Rep_Emp_Menu_Listing.h"
@@ -100,8 +101,8 @@ bool MenuUser::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuUser::Cmd_User_Click() {
     Pick_Into(Txt_Name,
-              QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS "
-                             "WHERE COALESCE(US_USERTYPE, ' ') <> 'A' AND US_ACTIVE_FLG = 'Y'"),
+              QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS WHERE ") +
+                  Not_Administrator_Type_Sql(QStringLiteral("US_USERTYPE")) + QStringLiteral(" AND US_ACTIVE_FLG = 'Y'"),
               {}, QStringLiteral("Select User"));
     user_ = Tag(Txt_Name);
     Clear_Access_Grid();
@@ -209,6 +210,11 @@ void MenuUser::Cmd_Save_Click() {
             auto& c = App_Conn();
             Wait_Cursor wait;
             orv::db::Transaction trx(c);
+            // The user's rows locked: an action of his under way (which holds
+            // them shared while it asks for his grants) ends first, and his
+            // next one reads the grants saved here.
+            orv::db::Recordset(c).Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_USERID = ?") + c.ForUpdate(),
+                                       {user});
             Check_Menu_Unchanged();
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                       {orv::security::kThisModule, user});

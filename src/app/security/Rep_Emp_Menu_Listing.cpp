@@ -146,7 +146,8 @@ void Rep_Emp_Menu_Listing::Cmd_Emp_Click() {
     QString sql = QStringLiteral(
         "SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, "
         "CASE WHEN EM_APPROVED_YN = 'N' THEN 'Not Approved' ELSE '' END AS Status "
-        "FROM ZB_EMPMST, ZB_COMPANYMST WHERE EM_COMPANY = CP_COMPANYID AND EM_USERTYPE <> 'A'");
+        "FROM ZB_EMPMST, ZB_COMPANYMST WHERE EM_COMPANY = CP_COMPANYID AND ") +
+        Not_Administrator_Type_Sql(QStringLiteral("EM_USERTYPE"));
     QVariantList values;
     Add_Filter(sql, values, QStringLiteral("EM_COMPANY"), Tag(Txt_Comp).isEmpty() ? QVariant() : QVariant(Tag(Txt_Comp).toInt()));
     Add_Filter(sql, values, QStringLiteral("EM_TEAM"), Tag(Txt_Team));
@@ -173,7 +174,8 @@ void Rep_Emp_Menu_Listing::cmd_view_Click() {
             "LEFT JOIN ALL_PROGRAMS ON AL_MODULE_CODE = MA_MODULE_CODE AND AL_PRGID = MA_MENU_ID "
             "LEFT JOIN ZB_SUNDRYMST L ON L.SM_RECTYPE = 6 AND L.SM_CODE = EM_LOCATION_CODE AND L.SM_CODE <> '00' "
             "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 10 AND T.SM_CODE = EM_TEAM AND T.SM_CODE <> '00' "
-            "WHERE EM_USERTYPE <> 'A'");
+            "WHERE ") +
+            Not_Administrator_Type_Sql(QStringLiteral("EM_USERTYPE"));
         QVariantList values;
         Add_Filter(sql, values, QStringLiteral("EM_EMP_CODE"), Tag(Txt_Emp));
         Add_Filter(sql, values, QStringLiteral("EM_LOCATION_CODE"), Tag(Txt_Loc));

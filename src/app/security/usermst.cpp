@@ -1,5 +1,6 @@
 #include "app/security/usermst.h"
 
+#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -273,6 +274,9 @@ void usermst::cmd_Save_Click() {
     {
         Wait_Cursor wait;
         orv::db::Transaction trx(c);
+        // Users are an administrator's to define, as his rows say now: one
+        // made a user while the form was open saves nothing here.
+        Require_Administrator(c, *this);
         if (mode_ == Record_Mode::New_User) {
             user.Set({{"US_MODULE_CODE", orv::security::kThisModule}, {"US_USERID", userId}}).Insert(c);
         } else {
@@ -305,6 +309,7 @@ void usermst::cmd_delete_Click() {
     {
         auto& c = App_Conn();
         orv::db::Transaction trx(c);
+        Require_Administrator(c, *this);
         c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                   {orv::security::kThisModule, userId});
         c.Execute(QStringLiteral("DELETE FROM APPL_USERS WHERE US_MODULE_CODE = ? AND US_USERID = ?"),

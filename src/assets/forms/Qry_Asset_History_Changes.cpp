@@ -2,6 +2,7 @@
 // latest one, the computer set-up, the basic details and the warranty.
 #include "assets/forms/Qry_Asset_History.h"
 
+#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
@@ -58,6 +59,8 @@ void Qry_Asset_History::Declare_Saves() {
     deleteAllocation_.question = QStringLiteral("Are You Sure you want to delete the allocation?");
     deleteAllocation_.questionStyle = vbYesNo + vbQuestion;
     deleteAllocation_.write = [this](orv::db::Connection& c) {
+        // An administrator's, as his rows say now.
+        Require_Administrator(c, *this);
         const QDate from = Date_Cell_Value(VSF_Allocation->TextMatrix(VSF_Allocation->FixedRows(), history_alloc::From)).toDate();
         orv::assets::Delete_Latest_Allocation(c, static_cast<qint32>(assetId_), from, g_UserShortName);
     };

@@ -117,8 +117,11 @@ void Mst_TeamGroups::TV_KeyDown(int& keyCode) {
     const Tree_Node node = TV->Selected_Item();
     if (!Is_Kind(node, QLatin1Char('T'))) return;
     const QString team = node.Key().mid(1);
-    // Taking a team out of its group is written at once, as users expect of Delete.
+    // Taking a team out of its group is written at once, as users expect of
+    // Delete (in a transaction of its own, which asks for the user's rights).
+    orv::db::Transaction trx(App_Conn());
     App_Conn().Execute(QStringLiteral("DELETE FROM ZB_TEAM_GROUPS WHERE TG_TEAM = ?"), {team});
+    trx.Commit();
     VSF->AddItem(team + QLatin1Char('\t') + node.Text());
     TV->Remove(node);
 }

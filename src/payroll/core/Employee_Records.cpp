@@ -94,8 +94,8 @@ void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const
     Write_Lists(c, e);
 }
 
-bool May_Set_Password(orv::db::Connection& c, const QString& userId, const QString& userType, const QString& empCode) {
-    if (Is_Administrator_Type(userType)) return true;
+bool May_Set_Password(orv::db::Connection& c, const QString& userId, bool administrator, const QString& empCode) {
+    if (administrator) return true;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT US_EMP_CODE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {userId});
     return rs.RecordCount() > 0 && !empCode.isEmpty() && rs[QStringLiteral("US_EMP_CODE")].Str() == empCode;

@@ -63,7 +63,7 @@ void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const
 // Whether the logged-in user may set the employee's password: an
 // administrator may set anyone's, a user only that of the employee the user
 // is.
-bool May_Set_Password(orv::db::Connection& c, const QString& userId, const QString& userType, const QString& empCode);
+bool May_Set_Password(orv::db::Connection& c, const QString& userId, bool administrator, const QString& empCode);
 
 // Approves the employee (its code matched without regard to case or
 // surrounding blanks) in a transaction of its own: approved, active, with

@@ -5,6 +5,7 @@
 #include "platform/session/Business_Day.h"
 #include "payroll/forms/Mst_Dealer.h"
 
+#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -461,10 +462,14 @@ void Mst_Dealer::Check_Before_Save() {
             throw Refusal(noTeam ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), vbCritical).Focus(&h);
         }
     }
+    Check_Password_Right(App_Conn(), Is_Administrator());
+}
+
+void Mst_Dealer::Check_Password_Right(orv::db::Connection& c, bool administrator) const {
     // One password per person: only an administrator sets someone else's.
-    if (!Txt_Password->text().trimmed().isEmpty() &&
-        !orv::employees::May_Set_Password(App_Conn(), g_UserId, g_UserType, Txt_No->text()))
-        throw Refusal(QStringLiteral("Only an administrator may set another person's password"), vbCritical).Focus(Txt_Password);
+    if (!Txt_Password->text().trimmed().isEmpty() && !orv::employees::May_Set_Password(c, g_UserId, administrator, Txt_No->text()))
+        throw orv::db::Refusal(QStringLiteral("Only an administrator may set another person's password"), vbCritical)
+            .Focus(Txt_Password);
 }
 
 void Mst_Dealer::Declare_Save() {
@@ -473,6 +478,9 @@ void Mst_Dealer::Declare_Save() {
     save_.question = QStringLiteral("Are you sure ? ");
     save_.questionStyle = vbYesNo + vbQuestion;
     save_.write = [this](orv::db::Connection& c) {
+        // Asked again as his rows say now: one made a user since the form
+        // opened sets no other person's password.
+        Check_Password_Right(c, Administrator_Now(c));
         orv::employees::Save_Employee(c, Employee_On_Screen(), mode_ == Record_Mode::Edit, g_UserShortName,
                                       Txt_Password->text());
     };

@@ -46,6 +46,8 @@ private:
     QString Attendance_Letter() const;
     void Declare_Save();
     void Check_Before_Save();   // throws orv::db::Refusal
+    // Refuses another person's password to a user who is no administrator.
+    void Check_Password_Right(orv::db::Connection& c, bool administrator) const;
     orv::employees::Employee Employee_On_Screen() const;
 
     // The columns of the four grids of the entry face, by key; Count is a

@@ -56,6 +56,7 @@ QString Iso_Text(const QDate& d, const QTime* t) {
 namespace {
 std::atomic<int> g_connectionCounter{0};
 Connection* g_shared = nullptr;
+Connection::Begin_Check g_beginCheck = nullptr;
 
 constexpr long kIntegrityViolation = ErrIntegrity;
 
@@ -928,6 +929,19 @@ void Connection::BeginTrans() {
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();
+    runBeginCheck();
+}
+
+void Connection::Set_Begin_Check(Begin_Check check) { g_beginCheck = check; }
+
+void Connection::runBeginCheck() {
+    if (!g_beginCheck || g_shared != this) return;
+    try {
+        g_beginCheck(*this);
+    } catch (...) {
+        if (inTransaction_) RollbackTrans();
+        throw;
+    }
 }
 
 void Connection::CommitTrans() {
@@ -1185,6 +1199,7 @@ void Connection::BeginTransLocking(const QString& table) {
         RollbackTrans();
         failWith(code, message);
     }
+    runBeginCheck();
 }
 
 QString Connection::ForUpdate() const {

@@ -71,6 +71,14 @@ public:
     void ExecuteDdl(const QString& sql);
 
     void BeginTrans();
+    // What every transaction of the shared connection (the session's, the
+    // one every form writes through) runs first, inside it, before the
+    // caller's first statement: the session's check of the logged-in
+    // user's rights (app/Action_Rights.h), so that no write of a form gets
+    // past it. A check that throws leaves nothing open: the begin rolls
+    // back and throws it on. Set once, when the program starts.
+    using Begin_Check = void (*)(Connection&);
+    static void Set_Begin_Check(Begin_Check check);
     // Begins a transaction that holds the table as LockTableForWrite does:
     // on PostgreSQL the lock goes to the server with the BEGIN, one round
     // trip for both (for a transaction of its own per document of a long
@@ -172,6 +180,7 @@ private:
     QHash<QString, QByteArray> pgTexts_;  // statement texts as libpq takes them
     QHash<QString, QHash<QString, QString>> columnTypes_;
     void execRaw(const QString& sql);
+    void runBeginCheck();
     // PostgreSQL hands a forward-only query's rows over one at a time and
     // drops the unread rest when another statement starts on the connection:
     // before any statement starts, the walks still open read their remaining

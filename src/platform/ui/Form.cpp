@@ -167,7 +167,17 @@ void Form::Ensure_Loaded() {
     Show_Text_Starts(*this);
 }
 
+void Form::Take_Opener_Program() {
+    if (ownProgram_) return;
+    for (Form* f : Acting_Forms())
+        if (f != this && !f->program_.isEmpty()) {
+            program_ = f->program_;
+            return;
+        }
+}
+
 void Form::Show() {
+    Take_Opener_Program();
     Ensure_Loaded();
     if (released_) return;  // the load step unloaded the form
     Note_Form_Shown();
@@ -221,6 +231,7 @@ void Form::Show() {
 }
 
 int Form::Show_Modal() {
+    Take_Opener_Program();
     Ensure_Loaded();
     if (released_) return QDialog::Rejected;
     if (host_) return QDialog::Rejected;  // already modal
@@ -499,6 +510,13 @@ QList<Form*> Loaded_Forms() {
     QList<Form*> out;
     for (const auto& e : g_instances)
         if (e.form->Is_Loaded()) out << e.form;
+    return out;
+}
+
+QList<Form*> Acting_Forms() {
+    QList<Form*> out;
+    for (const auto& e : g_instances)
+        if (!e.form->Is_Released() && e.form->Handling_Signal()) out << e.form;
     return out;
 }
 

@@ -54,6 +54,17 @@ public:
     // releases the global instance. Returns false when the step cancelled.
     bool Unload();
 
+    // The program the form acts for, whose grant its actions need: the one
+    // the dispatcher opened it as; a form shown by another form's handler
+    // (a document from its finder, a drill-down, a dialog) acts for that
+    // form's program, taken again at each showing. Empty for a form no
+    // program reached.
+    const QString& Program() const { return program_; }
+    void Set_Program(const QString& program) {
+        program_ = program;
+        ownProgram_ = true;
+    }
+
     QString Caption() const { return windowTitle(); }
     void Set_Caption(const QString& caption) { setWindowTitle(caption); }
     // The window that frames the form on the screen: its MDI child window,
@@ -82,7 +93,15 @@ protected:
 private:
     friend class Form_Runtime;
     void Release();
+    void Take_Opener_Program();
+    // Whether a handler of the form runs now: a slot of a signal connected
+    // with the form as its receiver (On(), the controls' events) sees the
+    // signal's sender until it returns.
+    bool Handling_Signal() const { return sender() != nullptr; }
+    friend QList<Form*> Acting_Forms();
 
+    QString program_;
+    bool ownProgram_ = false;
     bool loaded_ = false;
     bool loading_ = false;
     bool released_ = false;
@@ -143,6 +162,10 @@ Form* Form_By_Name(const QString& name, bool create = true);
 
 // Forms whose load step has run and that have not been unloaded.
 QList<Form*> Loaded_Forms();
+// The forms whose handlers are running now, whatever their order: the one
+// the user acts in, and those whose handlers opened it modally. What a
+// write needs the grant of.
+QList<Form*> Acting_Forms();
 // Unloads every form (running unload steps; a form that cancels stays).
 void Unload_All_Forms();
 // Releases every instance without running unload steps (the program ends,

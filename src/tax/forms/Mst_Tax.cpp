@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -229,9 +230,12 @@ void Mst_Tax::Delete_Line() {
     if (row < g.FixedRows()) return;
     if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record ?"), vbYesNo + vbInformation) != vbYes)
         return;
-    if (g.TextMatrix(row, C_Flag) == QLatin1String("U"))
+    if (g.TextMatrix(row, C_Flag) == QLatin1String("U")) {
+        orv::db::Transaction trx(App_Conn());  // asks for the user's rights first
         App_Conn().Execute(QStringLiteral("DELETE FROM ZB_TAXMST WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
-                       {Tag(txtTaxType), g.TextMatrix(row, C_Code)});
+                           {Tag(txtTaxType), g.TextMatrix(row, C_Code)});
+        trx.Commit();
+    }
     g.RemoveItem(row);
     if (g.Rows() == g.FixedRows()) {
         g.SetRows(g.FixedRows() + 1);

@@ -2,6 +2,7 @@
 #include "app/security/Create_Admin.h"
 #include "app/security/Credentials.h"
 #include "platform/db/Recordset.h"
+#include "app/Session_State.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST_F(Credentials, TheFirstAdministratorLogsInAndNoPasswordIsStoredInTheClear) 
 
 TEST_F(Credentials, TheFirstRunWritesOneAdministratorOnlyWhileTheDatabaseHasNoUser) {
     conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
+    g_UserId.clear();  // the first run: nobody has logged in
     EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("boss"), QStringLiteral("Pass12"), QStringLiteral("Pass13"),
                                    QString(), true),
               QStringLiteral("The two passwords differ; nothing was written."));

@@ -211,6 +211,27 @@ TEST_F(AccessListing, OneRowPerGrantEmployeeAndModuleNamedOnTheirFirstRowOnly) {
     EXPECT_EQ(Grid_Rows(g), QStringList{});  // RAVI holds nothing in HR
 }
 
+TEST_F(AccessListing, LeavesOutTheAdministratorsTypeAloneNotANullOrABlankOne) {
+    Employee("E6", "No Type", 1, "T1", "L1", "Y", "U", "NOTYPE");
+    Employee("E7", "Spaced Type", 1, "T1", "L1", "Y", "U", "SPACED");
+    // As another client of the suite's tables may leave them.
+    conn().Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_USERTYPE = NULL WHERE EM_EMP_CODE = 'E6'"));
+    conn().Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_USERTYPE = 'A ' WHERE EM_EMP_CODE = 'E7'"));
+    for (const char* user : {"NOTYPE", "SPACED"}) Grant(QString::fromLatin1(user), 10);
+    auto& f = Open();
+    Click(&f, QStringLiteral("cmd_view"));
+    const QStringList rows = Grid_Rows(*f.PG->Inner_Grid);
+    EXPECT_TRUE(rows.contains(QStringLiteral("E6|No Type|notype|Equity Desk|Fort|Orvelle|Company"))) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("E7|Spaced Type|spaced|Equity Desk|Fort|Orvelle|Company"))) << rows.join(QLatin1Char('\n')).toStdString();
+    for (const QString& row : rows) EXPECT_FALSE(row.startsWith(QLatin1String("E3|"))) << row.toStdString();
+    Queue_Lov_Nothing();
+    Click(&f, QStringLiteral("Cmd_Emp"));
+    QStringList codes;
+    for (const auto& row : Shown_Lists().back().rows) codes << row.value(0);
+    EXPECT_TRUE(codes.contains(QStringLiteral("E6")) && codes.contains(QStringLiteral("E7")) && !codes.contains(QStringLiteral("E3")))
+        << codes.join(QLatin1Char(',')).toStdString();
+}
+
 TEST_F(AccessListing, TheEmployeeListFollowsTheFiltersAndTheState) {
     auto& f = Open();
     Queue_Lov_Choice(1, QStringLiteral("1"));

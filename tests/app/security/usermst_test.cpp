@@ -85,7 +85,9 @@ TEST_F(UsersList, AClickAndEnterBothTakeTheWholeUser) {
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(Find_Control(&f, QStringLiteral("Chk_Show_SalGL")))->isChecked());
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Find_Control(&f, QStringLiteral("chk_active")))->isChecked());
 
-    // Saved as taken: the stored password is kept, the particulars unchanged.
+    // Saved as taken, by an administrator (the fixture's users took the
+    // place of TESTER): the stored password is kept, the particulars unchanged.
+    orv::test::LoginAs(QStringLiteral("U1"));
     Queue_Message_Answer(vbYes);
     Click(&f, QStringLiteral("cmd_Save"));
     EXPECT_EQ(Shown_Message_Texts(), (QStringList{"Are you sure?", "User Updated"}));

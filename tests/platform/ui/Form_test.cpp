@@ -55,6 +55,23 @@ public:
 class Mst_Other : public Form {
     Q_OBJECT
 };
+
+// A form whose button's handler notes the forms acting while it runs and
+// shows another form, as a finder shows the document it opens.
+class Fnd_Opener : public Form {
+    Q_OBJECT
+public:
+    Fnd_Opener() {
+        auto* go = new QPushButton(QStringLiteral("Go"), this);
+        go->setObjectName(QStringLiteral("Cmd_Go"));
+        connect(go, &QPushButton::clicked, this, [this] {
+            during = Acting_Forms();
+            if (opens) opens->Show();
+        });
+    }
+    QList<Form*> during;
+    Form* opens = nullptr;
+};
 int Fnd_Sample::unloads = 0;
 bool Fnd_Sample::failLoad = false;
 
@@ -196,6 +213,28 @@ TEST_F(FormRuntime, ABoxShowsTheBeginningOfATextTheProgramPutsIntoIt) {
     }
     f.Unload();
     Flush();
+}
+
+TEST_F(FormRuntime, TheFormWhoseHandlerRunsActsAndWhatItShowsActsForItsProgram) {
+    auto& opener = Instance<Fnd_Opener>();
+    opener.Set_Program(QStringLiteral("Find Things"));
+    opener.Show();
+    auto& shown = Instance<Mst_Other>();
+    opener.opens = &shown;
+    EXPECT_TRUE(Acting_Forms().isEmpty());
+    ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Go")));
+    EXPECT_EQ(opener.during, QList<Form*>{&opener});
+    EXPECT_TRUE(Acting_Forms().isEmpty());  // the handler has returned
+    EXPECT_EQ(shown.Program(), QStringLiteral("Find Things"));
+    // Shown again from a form of another program, it acts for that one; a
+    // program the dispatcher gave it stays.
+    opener.Set_Program(QStringLiteral("Find Others"));
+    ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Go")));
+    EXPECT_EQ(shown.Program(), QStringLiteral("Find Others"));
+    shown.Set_Program(QStringLiteral("Own Program"));
+    ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Go")));
+    EXPECT_EQ(shown.Program(), QStringLiteral("Own Program"));
+    Release_All_Forms();
 }
 
 TEST_F(FormRuntime, RegisteredFormsAreReachedByName) {

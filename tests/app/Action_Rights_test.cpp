@@ -1,0 +1,135 @@
+#include "app/Action_Rights.h"
+#include "app/Session_State.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <cstdio>
+#include <functional>
+
+using orv::test::LoginAs;
+
+namespace {
+
+// A form whose button runs what the test gives it, as a form's handler runs
+// its save: the form then acts for its program.
+class Act_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Act_Form() {
+        auto* go = new QPushButton(QStringLiteral("Go"), this);
+        go->setObjectName(QStringLiteral("Cmd_Go"));
+        connect(go, &QPushButton::clicked, this, [this] { action(); });
+    }
+    std::function<void()> action;
+};
+
+class ActionRights : public orv::test::DbTest {
+protected:
+    void TearDown() override {
+        orv::ui::Release_All_Forms();
+        DbTest::TearDown();
+    }
+    // Begins and commits a transaction; the refusal's text, or "" when it began.
+    QString Begin() {
+        try {
+            orv::db::Transaction trx(conn());
+            trx.Commit();
+            return QString();
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_FALSE(conn().InTransaction());
+            return r.text;
+        }
+    }
+    // The same from the button of a form opened as the program.
+    QString Begin_In(const QString& program) {
+        auto& f = orv::ui::Instance<Act_Form>();
+        f.Set_Program(program);
+        f.Show();
+        QString refused;
+        f.action = [&] { refused = Begin(); };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        return refused;
+    }
+    void Grant(const QString& user, const QString& program) {
+        conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                                      "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"),
+                       {user, program});
+    }
+    orv::ui::Ui_Test_Scope ui;
+};
+
+TEST_F(ActionRights, EveryTransactionOfTheSessionAsksTheUsersRowsAndTheProgramsGrant) {
+    const QString narrations = QStringLiteral("Standard Narrations");
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), narrations);
+    EXPECT_EQ(Begin(), QString());
+    EXPECT_EQ(Begin_In(narrations), QString());
+    EXPECT_EQ(Begin_In(QStringLiteral("Define Company")), QStringLiteral("You have no access to Define Company"));
+    // Made inactive: nothing more, with or without a form to name.
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID = 'CLERK'"));
+    EXPECT_EQ(Begin_In(narrations), QStringLiteral("You have no access to Standard Narrations"));
+    EXPECT_EQ(Begin(), QStringLiteral("There is no access for user : CLERK"));
+    // An administrator acts for every program; nobody logged in (the
+    // start-up, the tools) is asked nothing.
+    LoginAs(QStringLiteral("TESTER"));
+    EXPECT_EQ(Begin_In(QStringLiteral("Define Company")), QString());
+    g_UserId.clear();
+    conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
+    EXPECT_EQ(Begin(), QString());
+}
+
+TEST_F(ActionRights, AnAdministratorsActionReadsHisRowsNotTheSessionsType) {
+    orv::db::Transaction trx(conn());
+    EXPECT_TRUE(Administrator_Now(conn()));
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = 'U' WHERE US_USERID = 'TESTER'"));
+    EXPECT_FALSE(Administrator_Now(conn()));
+    EXPECT_TRUE(Is_Administrator());  // what the last opening read, for what a form shows
+}
+
+// The cost of the check: empty transactions (BEGIN, COMMIT) with it and
+// without it, for an administrator and for a user acting in a granted
+// program. By hand: --gtest_also_run_disabled_tests --gtest_filter='ActionRights.*Cost*'.
+TEST_F(ActionRights, DISABLED_CostOfTheCheckPerTransaction) {
+    const int n = 2000;
+    const QString narrations = QStringLiteral("Standard Narrations");
+    Grant(QStringLiteral("CLERK"), narrations);
+    auto run = [&] {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            orv::db::Transaction trx(conn());
+            trx.Commit();
+        }
+        return double(t.nsecsElapsed()) / n / 1000.0;
+    };
+    auto in_form = [&] {
+        auto& f = orv::ui::Instance<Act_Form>();
+        f.Set_Program(narrations);
+        f.Show();
+        double us = 0;
+        f.action = [&] { us = run(); };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        return us;
+    };
+    LoginAs(QStringLiteral("TESTER"));
+    run();  // warm
+    const double adminWith = run();
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    const double userWith = in_form();
+    orv::db::Connection::Set_Begin_Check(nullptr);
+    const double without = run();
+    const double userWithout = in_form();
+    orv::db::Connection::Set_Begin_Check(&Check_Rights_At_Begin);
+    std::printf("[%s] per transaction: without the check %.1f us (in a form %.1f us); with it: administrator %.1f us, "
+                "user in a granted program %.1f us\n",
+                orv::test::OnPostgres() ? "postgres" : "sqlite", without, userWithout, adminWith, userWith);
+}
+
+} // namespace
+
+#include "Action_Rights_test.moc"
