@@ -101,7 +101,7 @@ void AddEmployeeMigrations(std::vector<Migration>& out) {
     }});
 
     // The employee's user type keeps a blank typed after its letter on both
-    // databases, as the user's own type does (migration 2007): the access
+    // databases, as the user's own type does (migration 2006): the access
     // listing leaves out only "A" exactly, on either.
     out.push_back({8004, "the employee's user type keeps a trailing blank", [](orv::db::Connection& c) {
         if (c.isPostgres()) Ddl(c, QStringLiteral("ALTER TABLE ZB_EMPMST ALTER COLUMN EM_USERTYPE TYPE VARCHAR(2)"));

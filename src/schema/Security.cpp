@@ -108,7 +108,7 @@ void AddSecurityMigrations(std::vector<Migration>& out) {
     // databases (PostgreSQL's VARCHAR(1) cut "A " to "A", which made an
     // administrator of a type SQLite keeps as "A " and holds to his grants):
     // only "A" exactly is an administrator's, on either.
-    out.push_back({2007, "user and grant look-ups by folded id; the user type keeps a trailing blank", [](orv::db::Connection& c) {
+    out.push_back({2006, "user and grant look-ups by folded id; the user type keeps a trailing blank", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral("CREATE INDEX APPL_USERS_FOLDED_ID ON APPL_USERS ((TRIM(UPPER(US_USERID))))"));
         Ddl(c, QStringLiteral("CREATE INDEX ALL_MENU_USER_ACCESS_FOLDED_ID ON ALL_MENU_USER_ACCESS "
                               "(MA_MODULE_CODE, (TRIM(UPPER(MA_USER_ID))))"));
