@@ -29,7 +29,7 @@ namespace {
 constexpr int kComputerPage = 4;
 
 QString Amount_Text(const orv::db::Field& f) {
-    return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2);
+    return f.IsNull() ? QString() : QString::number(static_cast<double>(f.Paise()) / 100.0, 'f', 2);
 }
 
 QLineEdit* Shown(Form_Rows& rows, const char* name, const QString& caption) {

@@ -61,7 +61,7 @@ enum : int {
 };
 }
 
-QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2); }
+QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(static_cast<double>(f.Paise()) / 100.0, 'f', 2); }
 QString Slash_Date(const QDate& d) { return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString(); }
 } // namespace
 

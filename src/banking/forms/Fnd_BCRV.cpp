@@ -364,7 +364,7 @@ void Fnd_BCRV::Find_Vouchers() {
         set(kBank, rs["TM_BANK_CODE"].Str());
         set(kTrxId, rs["TM_TRXID"].Str());
         set(kChqNo, rs["TM_CHEQUE_NO"].Str());
-        set(kAmount, QString::number(rs["TM_AMOUNT_CONVERTED"].Paise() / 100.0, 'f', 2));
+        set(kAmount, QString::number(static_cast<double>(rs["TM_AMOUNT_CONVERTED"].Paise()) / 100.0, 'f', 2));
         set(kDrCr, rs["TM_DRCR_FLG"].Str());
         set(kPartyType, rs["TM_PARTYTYPE"].Str());
         set(kStatus, rs["TM_STATUS"].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());

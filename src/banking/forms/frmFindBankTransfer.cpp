@@ -186,7 +186,7 @@ void frmFindBankTransfer::Cmd_Find_Click() {
         set(kBank, rs["BM_BANKNAME"].Str());
         set(kClient, rs["TM_PARTICULARS"].Str());
         set(kTrxId, rs["TM_TRXID"].Str());
-        set(kAmount, QString::number(rs["TM_AMOUNT_CONVERTED"].Paise() / 100.0, 'f', 2));
+        set(kAmount, QString::number(static_cast<double>(rs["TM_AMOUNT_CONVERTED"].Paise()) / 100.0, 'f', 2));
         set(kDrCr, rs["TM_DRCR_FLG"].Str());
         set(kEnteredBy, rs["TM_ENTERED_BY"].Str());
         const QDateTime when = rs["TM_ENTRYDATE"].DateTime();

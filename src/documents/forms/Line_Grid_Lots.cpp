@@ -175,9 +175,9 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
         p.SetTextMatrix(r, lot::OrgPur, Field_Text(parcels[QStringLiteral("ET_ORGPUR_DATE")]));
         p.SetTextMatrix(r, lot::Qty, Field_Text(parcels[QStringLiteral("ET_QTY")]));
         p.SetTextMatrix(r, lot::Rate, Field_Text(parcels[QStringLiteral("ET_RATE")]));
-        p.SetTextMatrix(r, lot::BalQty, Number_Text(qtyMicros / 1e6));
-        p.SetTextMatrix(r, lot::BalAmt, Number_Text(amtMicros / 1e6));
-        p.SetTextMatrix(r, lot::Cost, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, lot::BalQty, Number_Text(static_cast<double>(qtyMicros) / 1e6));
+        p.SetTextMatrix(r, lot::BalAmt, Number_Text(static_cast<double>(amtMicros) / 1e6));
+        p.SetTextMatrix(r, lot::Cost, Number_Text(static_cast<double>(amtMicros) / 1e6));
         p.SetTextMatrix(r, lot::TrxId, Field_Text(parcels[QStringLiteral("ET_TRXID")]));
         ++r;
     }

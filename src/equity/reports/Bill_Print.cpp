@@ -127,7 +127,7 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
             const bool sale = rs[QStringLiteral("TM_EQUITY_TRX")].Str() == QLatin1String("S");
             At(f, sale ? 123 : 99, Format_Amount_Neg(rs[QStringLiteral("TM_QTY")].Dbl(), 7, QStringLiteral("0")));
             At(f, sale ? 131 : 108, Format_Amount_Neg(rs[QStringLiteral("TM_RATE")].Dbl(), 13, QStringLiteral("4")));
-            At(f, 146, Format_Amount_Neg(amount / 100.0, 13, QStringLiteral("2")) +
+            At(f, 146, Format_Amount_Neg(static_cast<double>(amount) / 100.0, 13, QStringLiteral("2")) +
                            rs[QStringLiteral("TM_DRCR_FLG")].Str());
             f.Print_Line();
             ++printLine;
