@@ -45,6 +45,12 @@ QString Like_Code_Or_All(const QString& code) {
     return Like_Literal(code);
 }
 
+QString Like_Typed_Or_All(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("%");
+    QString pattern = text;
+    return pattern.replace(QLatin1Char('!'), QStringLiteral("!!"));
+}
+
 QDateTime Get_Server_Date() { return orv::session::Business_Now(); }
 
 orv::doc::Trx_Id Get_Next_Trx_Id() { return Checked_Trx_Id(orv::db::Shared().NextVal(QStringLiteral("SEQ_Trxmain_Trxid"))); }

@@ -34,6 +34,11 @@ QString Like_Literal(const QString& text);
 // column holds a value) when no code is given or the code is "%" alone, which
 // callers pass for "all"; bound to "... LIKE ? ESCAPE '!'".
 QString Like_Code_Or_All(const QString& code);
+// Text the user typed as a pattern of his own: its '%' any run of characters,
+// its '_' any one, anything else (the escape character '!' too) itself, so a
+// text without them matches whole; "%" when nothing was typed. Bound to the
+// same "... LIKE ? ESCAPE '!'".
+QString Like_Typed_Or_All(const QString& text);
 
 // The database server's date and time of day: the business day and time
 // (orv::session::Business_Now).

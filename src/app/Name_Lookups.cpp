@@ -22,10 +22,10 @@ QString Read_Name(const QString& sql, const QVariantList& params, const QString&
 // sign, digits with an optional fraction), rounded half away from zero to a
 // 32-bit whole number; 0 when the code does not begin with a number.
 int Leading_Whole_Number(const QString& code) {
-    int i = 0;
-    const int n = code.size();
+    qsizetype i = 0;
+    const qsizetype n = code.size();
     while (i < n && (code[i] == QLatin1Char(' ') || code[i] == QLatin1Char('\t'))) ++i;
-    const int start = i;
+    const qsizetype start = i;
     if (i < n && (code[i] == QLatin1Char('+') || code[i] == QLatin1Char('-'))) ++i;
     while (i < n && code[i].isDigit() && code[i].unicode() < 128) ++i;
     if (i < n && code[i] == QLatin1Char('.')) {

@@ -76,7 +76,8 @@ protected:
     const std::vector<orv::ui::Message_Record>& Messages() const { return orv::ui::Shown_Messages(); }
 };
 
-// A typed "%", "_" or "!" matches only itself, on both databases alike.
+// A "%", "_" or "!" taken literally matches only itself, on both databases
+// alike; a pattern of the user's own keeps its wildcards.
 TEST_F(ShellProcedures, LikePatternsTakeTheTypedTextLiterally) {
     int code = 0;
     for (const char* name : {"50% Stationers", "5000 Paper Mart", "A_B Couriers", "AXB Couriers", "Hi! Prints", "Hix Prints"})
@@ -97,6 +98,11 @@ TEST_F(ShellProcedures, LikePatternsTakeTheTypedTextLiterally) {
         {Like_Contains(""), "50% Stationers|5000 Paper Mart|AXB Couriers|A_B Couriers|Hi! Prints|Hix Prints"},
         {Like_Literal("A_B COURIERS"), "A_B Couriers"},
         {Like_Literal("A%"), ""},
+        // a pattern the user typed keeps its wildcards; its "!" is itself
+        {Like_Typed_Or_All("A_B COURIERS"), "AXB Couriers|A_B Couriers"},
+        {Like_Typed_Or_All("HI! PRINTS"), "Hi! Prints"},
+        {Like_Typed_Or_All("5%"), "50% Stationers|5000 Paper Mart"},
+        {Like_Typed_Or_All(""), "50% Stationers|5000 Paper Mart|AXB Couriers|A_B Couriers|Hi! Prints|Hix Prints"},
     };
     for (const auto& c : cases) EXPECT_EQ(names(c.pattern), QString::fromLatin1(c.found)) << c.pattern.toStdString();
 }

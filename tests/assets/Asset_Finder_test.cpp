@@ -73,20 +73,23 @@ TEST_F(Asset_Finder, HandsTheChosenAssetAndNeverAnEmptyRow) {
 }
 
 
-// A picked code or a typed one matches itself only: its "_" or "%" is no
-// wildcard; an empty criterion still lists every asset.
-TEST_F(Asset_Finder, ACriterionHoldingWildcardsMatchesOnlyItself) {
+// A code a pick left matches itself only: its "_" or "%" is no wildcard. The
+// asset code and the year the user typed are his patterns ("%" any run, "_"
+// any one character), and without them match whole. An empty criterion still
+// lists every asset.
+TEST_F(Asset_Finder, PickedCodesMatchThemselvesAndTypedTextKeepsItsWildcards) {
     auto& c = conn();
     c.Execute("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (1, 'Alpha Broking', 'ALFA')");
-    const struct { int id; const char* team; const char* location; } assets[] = {
-        {1, "T_1", "L%"}, {2, "TX1", "LX"}, {3, "T%", "L_"}, {4, "TY", "LOC"}};
+    const struct { int id; const char* team; const char* location; const char* year; } assets[] = {
+        {1, "T_1", "L%", "2016"}, {2, "TX1", "LX", "2017"}, {3, "T%", "L_", "2026"}, {4, "TY", "LOC", "2106"}};
     for (const auto& a : assets)
         c.Execute("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_YEAR, AH_ASSET_CAT_ID, AH_RETIRE_FLG,"
-                  " AH_ASSET_GRP, AH_CHG_TEAM, AH_CHG_LOCATION, AH_EMPLOYEE) VALUES (?, ?, 1, '2024', 1, 'N', 'G', ?, ?, 'E1')",
-                  {a.id, 100 + a.id, QString::fromLatin1(a.team), QString::fromLatin1(a.location)});
-    struct Case { const char* team; const char* location; const char* code; const char* ids; } cases[] = {
-        {"", "", "", "1 2 3 4"}, {"T_1", "", "", "1"}, {"T%", "", "", "3"}, {"", "L_", "", "3"},
-        {"", "L%", "", "1"}, {"", "", "10_", ""}, {"", "", "103", "3"},
+                  " AH_ASSET_GRP, AH_CHG_TEAM, AH_CHG_LOCATION, AH_EMPLOYEE) VALUES (?, ?, 1, ?, 1, 'N', 'G', ?, ?, 'E1')",
+                  {a.id, 100 + a.id, QString::fromLatin1(a.year), QString::fromLatin1(a.team), QString::fromLatin1(a.location)});
+    struct Case { const char* team; const char* location; const char* code; const char* year; const char* ids; } cases[] = {
+        {"", "", "", "", "1 2 3 4"}, {"T_1", "", "", "", "1"}, {"T%", "", "", "", "3"}, {"", "L_", "", "", "3"},
+        {"", "L%", "", "", "1"}, {"", "", "10_", "", "1 2 3 4"}, {"", "", "103", "", "3"}, {"", "", "10", "", ""},
+        {"", "", "", "201%", "1 2"}, {"", "", "", "20_6", "1 3"}, {"", "", "", "2016", "1"}, {"", "", "", "201", ""},
     };
     // Each form lists the asset ids in its grid, in its own column.
     const struct { const char* form; const char* button; const char* grid; int idColumn; } forms[] = {
@@ -94,7 +97,8 @@ TEST_F(Asset_Finder, ACriterionHoldingWildcardsMatchesOnlyItself) {
     Register_All_Forms();
     for (const auto& fm : forms) {
         for (const Case& k : cases) {
-            SCOPED_TRACE(std::string(fm.form) + " team " + k.team + " location " + k.location + " code " + k.code);
+            SCOPED_TRACE(std::string(fm.form) + " team " + k.team + " location " + k.location + " code " + k.code +
+                         " year " + k.year);
             Form* f = Form_By_Name(QString::fromLatin1(fm.form));
             ASSERT_NE(f, nullptr);
             f->Show();
@@ -102,6 +106,7 @@ TEST_F(Asset_Finder, ACriterionHoldingWildcardsMatchesOnlyItself) {
             Set_Tag(f->Control<QLineEdit>(QStringLiteral("Txt_Team")), QString::fromLatin1(k.team));
             Set_Tag(f->Control<QLineEdit>(QStringLiteral("Txt_Location")), QString::fromLatin1(k.location));
             f->Control<QLineEdit>(QStringLiteral("Txt_Asset_Code"))->setText(QString::fromLatin1(k.code));
+            f->Control<QLineEdit>(QStringLiteral("Txt_Year_Of_Add"))->setText(QString::fromLatin1(k.year));
             Click(f, QString::fromLatin1(fm.button));
             auto* grid = f->Control<VSFlexGrid>(QString::fromLatin1(fm.grid));
             QStringList ids;

@@ -5,6 +5,7 @@
 #include "banking/Bank_Docs.h"
 #include "banking/forms/RepBankBook.h"
 #include "banking/core/Bank_Book.h"
+#include "banking/reports/Daily_Book_Report.h"
 #include "banking/forms/Rep_Daily_BankBook.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
@@ -313,6 +314,22 @@ TEST_F(BankBooksTest, SummaryGroupsAsTheDatabaseGroupsThem) {
         EXPECT_GE(expected.size(), 5) << expected.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(got.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString()) << posted;
     }
+}
+
+// Document ids are 64 bits in the books' walk: two documents whose ids differ
+// only above 32 bits are two documents, not one.
+TEST(BankBookWalk, IdsDifferingAboveThirtyTwoBitsBeginTwoDocuments) {
+    orv::banking::Book_Line a, b, c;
+    a.docDate = b.docDate = c.docDate = QDate(2024, 5, 2);
+    a.trxId = (qint64{1} << 32) + 7;
+    b.trxId = 7;
+    c.trxId = 7;
+    QStringList seen;
+    orv::banking::Walk_Book_Days({a, b, c}, [](int) {}, [](const QDate&) {}, [](const QDate&) {},
+                                 [&](const orv::banking::Book_Line& l, bool newDocument) {
+                                     seen << QStringLiteral("%1%2").arg(l.trxId).arg(newDocument ? " new" : "");
+                                 });
+    EXPECT_EQ(seen.join(QLatin1Char('|')), QStringLiteral("4294967303 new|7 new|7"));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ Borrow_Deal Deal(const QString& supplier, double shares) {
 }
 
 TEST_F(Borrowing, TwoClientsSavingFirstDealsGetTwoNumbersAndKeepTheirRows) {
-    std::vector<int> got(2);
+    std::vector<qint64> got(2);
     auto save = [this, &got](int who) {
         orv::db::Connection other(options);
         got[who] = Save_Borrow_Deal(other, Deal(who ? QStringLiteral("L02") : QStringLiteral("L01"), who ? 200 : 100));

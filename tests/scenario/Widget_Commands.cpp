@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
@@ -69,7 +70,8 @@ void Type_Text(QWidget* w, const QString& text) {
 }
 
 QString Text_Of(QWidget* w) {
-    if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) return d->Text();
+    // A date box as it shows, a typing not yet finished included.
+    if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) return d->Value().isValid() ? d->Editor()->text() : d->Text();
     if (auto* p = qobject_cast<UserControl1*>(w)) return p->Text();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
@@ -121,6 +123,20 @@ void Mouse_Click(QAbstractButton* b) {
     };
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// A button pressed by a key (its access key, Space) is released a moment
+// later, and clicked then: the step waits for it, as the user sees it happen.
+void Finish_Key_Clicks() {
+    QElapsedTimer waited;
+    waited.start();
+    auto pressed = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown()) return true;
+        return false;
+    };
+    QApplication::processEvents();
+    while (pressed() && waited.elapsed() < 2000) QTest::qWait(10);
 }
 
 } // namespace
@@ -212,6 +228,16 @@ void Register_Widget_Commands() {
         if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) w = d->Editor();
         Focus(w);
         QTest::keyClick(w, static_cast<Qt::Key>(Key_Code(Arg(s, 1))), mods);
+        Finish_Key_Clicks();
+    });
+    // type NAME "TEXT": typed key by key into the control, which keeps the focus
+    Register_Command(QStringLiteral("type"), [](Context&, const Step& s) {
+        QWidget* w = Find_Widget(Arg(s, 0));
+        Require(w->isEnabled(), QStringLiteral("%1 is disabled").arg(Arg(s, 0)));
+        if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) w = d->Editor();
+        Focus(w);
+        Type_Text(w, Arg(s, 1));
+        QApplication::processEvents();
     });
     Register_Command(QStringLiteral("expect text"), [](Context&, const Step& s) {
         const QString got = Plain_Lines(Text_Of(Find_Widget(Arg(s, 0))));

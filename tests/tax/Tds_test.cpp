@@ -181,6 +181,24 @@ TEST_F(Tds, SummaryLeavesOutReversedCertifiedLinesAndTheirReversals) {
     EXPECT_TRUE(Summary_Lines(conn(), 1, QStringLiteral("2026"), {}).empty());
 }
 
+// The GL code picked for the summary matches itself only: its "_" is no wildcard.
+TEST_F(Tds, SummaryOfAPickedGlCodeTakesItsUnderscoreAsItself) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES ('S1', 'Acme')"));
+    Line(10, 1, QStringLiteral("2026-04-01"), QStringLiteral("S"), QStringLiteral("S1"));
+    Tax(10, 1, 101);
+    Line(11, 1, QStringLiteral("2026-04-01"), QStringLiteral("S"), QStringLiteral("S1"));
+    Tax(11, 1, 102);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_GLCODE = '2_01' WHERE TM_TRXID = 11"));
+    const auto certificates = [this](const QString& gl) {
+        QStringList out;
+        for (const auto& l : Summary_Lines(conn(), 1, QStringLiteral("2027"), gl)) out << l.glCode + QLatin1Char(' ') + l.certificate;
+        return out.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(certificates(QStringLiteral("2_01")), QStringLiteral("2_01 102"));
+    EXPECT_EQ(certificates(QStringLiteral("2301")), QStringLiteral("2301 101"));
+    EXPECT_EQ(certificates(QString()), QStringLiteral("2301 101|2_01 102"));
+}
+
 TEST_F(Tds, ListingPrintBreaksAfter56RowsAndEndsBalancesInColumn147) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TDSList.txt"));

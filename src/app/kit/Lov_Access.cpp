@@ -1,6 +1,7 @@
 #include "app/kit/Lov_Access.h"
 
 #include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -21,6 +22,9 @@ void Clear_Status_Hint() { orv::ui::Show_Hint(QString()); }
 void Set_Status_Text(const QString& text) { orv::ui::Show_Hint(text); }
 
 namespace {
+
+// Where a box keeps the text its last pick put there.
+constexpr char kPickedText[] = "orv_picked_text";
 
 class Pick_Key_Hook : public QObject {
 public:
@@ -56,9 +60,19 @@ orv::ui::Lov_Picker Pick_Into(QLineEdit* box, const QString& sql, const QVariant
     if (!pick.Chosen()) {
         box->clear();
         orv::ui::Set_Tag(box, QString());
+        box->setProperty(kPickedText, QVariant());
         return pick;
     }
     box->setText(pick.Get_Column(textColumn));
     orv::ui::Set_Tag(box, pick.Get_Column(codeColumn));
+    box->setProperty(kPickedText, box->text());
     return pick;
+}
+
+QString Box_Like_Pattern(const QLineEdit* box) {
+    const QString text = box->text();
+    const QVariant picked = box->property(kPickedText);
+    // Text changed after the pick, by the user or the form, is no longer the pick's.
+    if (!text.isEmpty() && picked.isValid() && picked.toString() == text) return Like_Literal(text);
+    return Like_Typed_Or_All(text);
 }

@@ -31,6 +31,12 @@
 orv::ui::Lov_Picker Pick_Into(QLineEdit* box, const QString& sql, const QVariantList& values, const QString& title,
                               int codeColumn = 1, int textColumn = 2, int shownColumns = 0);
 
+// A criterion box as a LIKE pattern, bound to "... LIKE ? ESCAPE '!'": the
+// text a pick put into the box (Pick_Into) matches only itself, its '%' and
+// '_' included; text the user typed there instead is his pattern
+// (Like_Typed_Or_All); an empty box matches any value.
+QString Box_Like_Pattern(const QLineEdit* box);
+
 // The outcome of the latest Show_List: a fresh picker holding the chosen
 // row, or nothing chosen (also before the first list of the run).
 orv::ui::Lov_Picker Get_Lov_Object();

@@ -7,10 +7,10 @@ namespace orv::assets {
 namespace {
 
 Interest_Schedule_Row With_Taxes(Interest_Schedule_Row r) {
-    const double interest = r.interestPaise / 100.0;
+    const double interest = static_cast<double>(r.interestPaise) / 100.0;
     r.tax4 = 4 * interest / 100;
     r.tax5 = 5 * interest / 100;
-    r.total = r.instalmentPaise / 100.0 + r.tax4 + r.tax5;
+    r.total = static_cast<double>(r.instalmentPaise) / 100.0 + r.tax4 + r.tax5;
     return r;
 }
 

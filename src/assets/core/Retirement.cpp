@@ -315,7 +315,7 @@ Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const 
     const QVariantList stamp = c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{};
 
     Row source(QStringLiteral("ZB_FA_ASSETS_HEADER"));
-    source.Set({{"AH_QUANTITY", static_cast<qint64>(std::llround(r.balQty / 100.0))}, {"AH_UPDATE_BY", g_UserShortName},
+    source.Set({{"AH_QUANTITY", static_cast<qint64>(std::llround(static_cast<double>(r.balQty) / 100.0))}, {"AH_UPDATE_BY", g_UserShortName},
                 {"AH_TAXBLOCK", e.taxBlock}});
     source.Set_Paise("AH_ASSET_COST", r.balCost).Set_Paise("AH_SALVAGE_VALUE", a.salvage)
         .Set_Paise("AH_DEPRE_COST", r.balCost - a.salvage).Set_Paise("AH_WDV", r.balWdvTag)
@@ -332,7 +332,7 @@ Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const 
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?").arg(copied.join(QStringLiteral(", "))), {a.id});
     Row part(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     for (int i = 0; i < copied.size(); ++i) part.Set(copied[i], rs[i].Value);
-    part.Set({{"AH_ID", newId}, {"AH_ASSET_CODE", a.code}, {"AH_QUANTITY", static_cast<qint64>(std::llround(r.retQty / 100.0))},
+    part.Set({{"AH_ID", newId}, {"AH_ASSET_CODE", a.code}, {"AH_QUANTITY", static_cast<qint64>(std::llround(static_cast<double>(r.retQty) / 100.0))},
               {"AH_RETIRE_DATE", e.date}, {"AH_RETIRE_FLG", Q("Y")}, {"AH_ENTERED_BY", g_UserShortName},
               {"AH_RETIREMENT_ENTERED_BY", g_UserShortName}});
     part.Set_Paise("AH_ASSET_COST", r.retCost).Set_Paise("AH_WDV", r.retWdvTag).Set_Paise("AH_ACCUM_DEPRE", r.retAccumTag)

@@ -211,7 +211,7 @@ void Ast_RetirePart::Populate_Asset(qlonglong assetId) {
     txt_Asset_Code->setText(QString::number(a.code));
     txt_Description->setText(a.description);
     txt_Year->setText(a.year);
-    txt_Quantity->setText(QString::number(std::llround(a.quantity / 100.0)));
+    txt_Quantity->setText(QString::number(std::llround(static_cast<double>(a.quantity) / 100.0)));
     txt_Asset_Cost->setText(PaiseText(a.cost));
     txt_Salvage_Val->setText(PaiseText(a.salvage));
     txt_Accum_Deprn->setText(PaiseText(a.Accum_Shown()));

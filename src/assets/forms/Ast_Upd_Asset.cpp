@@ -142,8 +142,8 @@ void Ast_Upd_Asset::Cmd_View_Click() {
                 " AND CAST(h.AH_ASSET_CAT_ID AS TEXT) LIKE ? ESCAPE '!' AND COALESCE(h.AH_ASSET_GRP, ' ') LIKE ? ESCAPE '!' AND h.AH_YEAR LIKE ? ESCAPE '!'"
                 " AND UPPER(COALESCE(h.AH_CHG_LOCATION, ' ')) LIKE UPPER(?) ESCAPE '!' AND UPPER(COALESCE(h.AH_CHG_TEAM, ' ')) LIKE UPPER(?) ESCAPE '!'"
                 " AND COALESCE(h.AH_EMPLOYEE, ' ') LIKE ? ESCAPE '!' ORDER BY h.AH_ASSET_CODE, h.AH_ID"),
-            {Like_Code_Or_All(Tag(Txt_Company)), Like_Code_Or_All(Txt_Asset_Code->text()), Like_Code_Or_All(Txt_Category_ID->text()),
-             Like_Code_Or_All(Tag(Txt_Asset_Grp)), Like_Code_Or_All(Txt_Year_Of_Add->text()), Like_Code_Or_All(Tag(Txt_Location)),
+            {Like_Code_Or_All(Tag(Txt_Company)), Box_Like_Pattern(Txt_Asset_Code), Box_Like_Pattern(Txt_Category_ID),
+             Like_Code_Or_All(Tag(Txt_Asset_Grp)), Box_Like_Pattern(Txt_Year_Of_Add), Like_Code_Or_All(Tag(Txt_Location)),
              Like_Code_Or_All(Tag(Txt_Team)), Like_Code_Or_All(Tag(Txt_Emp))});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSFG;

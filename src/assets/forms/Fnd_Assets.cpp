@@ -172,8 +172,10 @@ void Fnd_Assets::CmdFind_Click() {
     if (Call_Form == 1 || Call_Form == 2) sql += QStringLiteral(" AND h.AH_RETIRE_FLG = 'N'");
     sql += QStringLiteral(" ORDER BY h.AH_ASSET_CODE, h.AH_ID");
     orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, {Like_Code_Or_All(Tag(Txt_Company)), Like_Code_Or_All(Txt_Asset_Code->text()), Like_Code_Or_All(Txt_Category_ID->text()),
-                  Like_Code_Or_All(Tag(Txt_Asset_Grp)), Like_Code_Or_All(Txt_Year_Of_Add->text()), Like_Code_Or_All(Tag(Txt_Location)),
+    // The codes a pick left match themselves; the asset code, category and
+    // year the user typed are his patterns.
+    rs.Open(sql, {Like_Code_Or_All(Tag(Txt_Company)), Box_Like_Pattern(Txt_Asset_Code), Box_Like_Pattern(Txt_Category_ID),
+                  Like_Code_Or_All(Tag(Txt_Asset_Grp)), Box_Like_Pattern(Txt_Year_Of_Add), Like_Code_Or_All(Tag(Txt_Location)),
                   Like_Code_Or_All(Tag(Txt_Team)), Like_Code_Or_All(Tag(Txt_Emp))});
     if (rs.Eof()) {
         MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);

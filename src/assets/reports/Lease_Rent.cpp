@@ -19,8 +19,8 @@ constexpr int kPageLines = 66;
 constexpr int kHeadingLines = 14;
 
 // Blanks that centre a text of that length in the report's width, halves to even.
-QString Centring(int length) {
-    return QString(static_cast<int>(std::nearbyint((kWidth - length) / 2.0)), u' ');
+QString Centring(qsizetype length) {
+    return QString(static_cast<int>(std::nearbyint(static_cast<double>(kWidth - length) / 2.0)), u' ');
 }
 
 } // namespace

@@ -39,8 +39,8 @@ private:
     }
     void Dash() { f_.Print_Line(QStringLiteral(" ") + QString(108, '-')); }
     void Rule(int width) { f_.Print_Line(QStringLiteral(" ") + QString(width, '_')); }
-    static int Centre(int width, int length) {
-        return static_cast<int>(std::nearbyint((width - length) / 2.0));  // half to even
+    static int Centre(int width, qsizetype length) {
+        return static_cast<int>(std::nearbyint(static_cast<double>(width - length) / 2.0));  // half to even
     }
     void Firm(int width) {
         const QString firm = QStringLiteral("Velmont & Company ");
@@ -51,11 +51,11 @@ private:
     void Company_And_Page(int width) {
         const QString run = QStringLiteral("Run Date : ") + QLocale::c().toString(r_.runAt, QStringLiteral("dd-MMM-yyyy HH:mm"));
         f_.Print(QStringLiteral(" Company : ") + r_.companyName);
-        At(width + 1 - run.size(), run);
+        At(width + 1 - static_cast<int>(run.size()), run);
         f_.Print_Line();
         const QString page = QStringLiteral(" Page No : ") + QString::number(page_);
         f_.Print(QStringLiteral(" Year : ") + r_.year);
-        At(width + 1 - page.size(), page);
+        At(width + 1 - static_cast<int>(page.size()), page);
         f_.Print_Line();
     }
 

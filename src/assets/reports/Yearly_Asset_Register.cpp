@@ -18,7 +18,7 @@ QString Grouped_Amount(qint64 paise) {
     const bool negative = paise < 0;
     const quint64 a = negative ? static_cast<quint64>(-(paise + 1)) + 1 : static_cast<quint64>(paise);
     QString whole = QString::number(a / 100);
-    for (int i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, QLatin1Char(','));
     return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') +
            QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
 }

@@ -516,7 +516,7 @@ void Ent_BT::Doc_Date_Left() {
 void Ent_BT::Doc_No_Left() {
     if (txtDocNo->text().isEmpty() || !txtDocNo->isEnabled()) return;
     const double no = Leading_Number(txtDocNo->text());
-    if (no >= barrelStart_.value() && no <= barrelEnd_.value()) {
+    if (no >= static_cast<double>(barrelStart_.value()) && no <= static_cast<double>(barrelEnd_.value())) {
         if (Check_Doc_No_Exists(orv::doc::Doc_No(static_cast<qint64>(no)), cmb_period->year, orv::doc::Company_In(Tag(txtCompany)),
                                 txtTrxtype->text(), QStringLiteral("ZB_FIN_TRXMAIN"))) {
             MsgBox(QStringLiteral("Voucher Number already exists."), vbExclamation);
@@ -590,7 +590,7 @@ void Ent_BT::Check_Transfer_Header() {
     if (txtTrxtype->text().isEmpty()) throw fail(QStringLiteral("Transaction type cannot be blank."), vbCritical, cmdTrxType);
     if (autoGenerate_ == QLatin1String("N")) {
         const double no = Leading_Number(txtDocNo->text());
-        if (no < barrelStart_.value() || no > barrelEnd_.value())
+        if (no < static_cast<double>(barrelStart_.value()) || no > static_cast<double>(barrelEnd_.value()))
             throw fail(QStringLiteral("Document No should be between ") + orv::doc::Doc_No_Text(barrelStart_) +
                            QStringLiteral(" and ") + orv::doc::Doc_No_Text(barrelEnd_) + QStringLiteral("."),
                        vbInformation);

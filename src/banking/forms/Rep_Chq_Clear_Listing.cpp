@@ -210,7 +210,7 @@ void Rep_Chq_Clear_Listing::View() {
         g.SetRedraw(true);
         return;
     }
-    g.SetRows(rs.RecordCount() + from.daysTo(to) + 8);
+    g.SetRows(rs.RecordCount() + static_cast<int>(from.daysTo(to)) + 8);
     QDate day = rs["TM_CHQCLEAR_DATE"].Date();
     for (QDate d = from; d < day; d = d.addDays(1)) Day_Row(d);
     const int count = rs.RecordCount();

@@ -142,7 +142,7 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
     int row = 0;
     QString prevType;
     qint64 prevDocNo = 0;
-    qint32 prevTrx = 0;
+    qint64 prevTrx = 0;
     qint64 groupDr = 0, groupCr = 0, accDr = 0, accCr = 0;
     auto groupTotal = [&] {
         return Blanks(79) + g_PrnBoldOn + QStringLiteral("Transaction Total : ") + Right(PaiseText(groupDr), 12) + Blanks(2) +
@@ -258,7 +258,7 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
     int row = 0;
     QString prevType;
     qint64 prevDocNo = 0;
-    qint32 prevTrx = 0;
+    qint64 prevTrx = 0;
     qint64 groupDr = 0, groupCr = 0, sumDr = 0, sumCr = 0;
     for (const Book_Line& l : lines) {
         ++row;

@@ -205,7 +205,7 @@ void Walk_Book_Days(const std::vector<Book_Line>& lines, const std::function<voi
                     const std::function<void(const QDate&)>& openDay, const std::function<void(const QDate&)>& closeDay,
                     const std::function<void(const Book_Line&, bool newDocument)>& line) {
     QDate day = lines.front().docDate;
-    qint32 prevTrx = 0;
+    qint64 prevTrx = 0;
     check(3);
     openDay(day);
     for (const Book_Line& l : lines) {

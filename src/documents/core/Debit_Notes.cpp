@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/ui/Grid_Format.h"
 
 #include <QLocale>
 
@@ -25,15 +26,10 @@ QDate Parse_List_Date(const QString& text, bool* ok) {
     const QString t = text.trimmed();
     *ok = true;
     if (t.isEmpty() || t == QLatin1String("__/___/____") || t == QLatin1String("//")) return {};
-    // The month as typed, in any case: "05/feb/2024".
-    const QStringList parts = t.split(QLatin1Char('/'));
-    QDate d;
-    if (parts.size() == 3 && parts[1].size() == 3) {
-        const QString month = parts[1].left(1).toUpper() + parts[1].mid(1).toLower();
-        d = QLocale::c().toDate(parts[0] + QLatin1Char('/') + month + QLatin1Char('/') + parts[2], QStringLiteral("dd/MMM/yyyy"));
-    }
-    *ok = d.isValid();
-    return d;
+    // The month as typed, in any case: "05/feb/2024"; the date controls' rule and range.
+    QDateTime when;
+    *ok = orv::ui::grid::Parse_Date(t, &when);
+    return *ok ? when.date() : QDate();
 }
 
 QString List_Date_Text(const QDate& date) {

@@ -53,7 +53,7 @@ enum : int {
     UpdatedBy, UpdatedDate, ReversedBy, ReversedDate, PostedDate, Count
 };
 }
-static_assert(jv_cols::TrxId == equity_cols::TrxId && jv_cols::TrxId == cjv_cols::TrxId);
+static_assert(int{jv_cols::TrxId} == int{equity_cols::TrxId} && int{jv_cols::TrxId} == int{cjv_cols::TrxId});
 
 const char* kFormat =
     "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
@@ -120,7 +120,9 @@ void Jv_Finder_Form::Form_Load() {
     Vsf1->SetRows(15);
     Vsf1->SetColHidden(jv_cols::TrxId, true);
     if (docCode_ == 15) Vsf1->SetColHidden(cjv_cols::Type, true);
-    Vsf1->SetColWidth(docCode_ == 15 ? cjv_cols::EnterDate : docCode_ == 19 ? equity_cols::EnterDate : jv_cols::EnterDate,
+    Vsf1->SetColWidth(docCode_ == 15   ? int{cjv_cols::EnterDate}
+                      : docCode_ == 19 ? int{equity_cols::EnterDate}
+                                       : int{jv_cols::EnterDate},
                       1600);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);

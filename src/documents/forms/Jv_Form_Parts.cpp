@@ -66,12 +66,11 @@ Who_Panel Build_Who_Panel(Form& form, QVBoxLayout& outer) {
 }
 
 void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint64 trxId, const QString& periodText, const QDate& docDate) {
-    qint32 id = trxId;
-    if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
+    if (!Check_Doc_Reversible(orv::doc::Trx_Id(trxId))) return;
     f.Open(company, periodText, docDate);
 }
 
-qint32 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& periodText, const QString& narration,
+qint64 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& periodText, const QString& narration,
                           int jvTrx) {
     Jv_Reversal_Run run;
     run.narration = narration;
@@ -105,8 +104,7 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& 
 
 bool Ask_And_Cancel(qint64 trxId) {
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return false;
-    qint32 id = trxId;
-    if (!Cancel_Doc(orv::doc::Trx_Id(id))) return false;
+    if (!Cancel_Doc(orv::doc::Trx_Id(trxId))) return false;
     MsgBox(QStringLiteral("Document Cancelled"));
     return true;
 }

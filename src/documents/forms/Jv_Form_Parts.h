@@ -61,7 +61,7 @@ void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint64 trxId, cons
 // refuses throw orv::db::Refusal, with the focus on the entry to mend.
 // The reversing lines' narration starts with `narration` and carry the
 // journal kind `jvTrx` (0: none).
-qint32 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& periodText,
+qint64 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& periodText,
                           const QString& narration = QStringLiteral("Reversal of Journal Voucher "), int jvTrx = 12);
 
 // Cancel of a saved document: asks, cancels, says "Document Cancelled".

@@ -259,10 +259,10 @@ public:
                                    "g.GM_DUMMY_FLG, t.TM_CHARGE_COMPANY ORDER BY t.TM_TRXTYPE, y.TRX_DESCRIPTION, "
                                    "t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY"),
                 f.values);
-        auto left = [](const QString& text, int width) { return text.size() >= width ? text : text + Blanks(width - text.size()); };
+        auto left = [](const QString& text, int width) { return text.size() >= width ? text : text + Blanks(width - static_cast<int>(text.size())); };
         auto right = [](qint64 paise) {
             const QString t = orv::money::PaiseText(paise);
-            return t.size() >= 12 ? t : Blanks(12 - t.size()) + t;
+            return t.size() >= 12 ? t : Blanks(12 - static_cast<int>(t.size())) + t;
         };
         qint64 gdr = 0, gcr = 0;
         QString prevType;

@@ -57,21 +57,21 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid
     return d;
 }
 
-int Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
+qint64 Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     orv::db::Transaction trx(c);
-    const int id = Write_Borrow_Deal(c, d);
+    const qint64 id = Write_Borrow_Deal(c, d);
     trx.Commit();
     return id;
 }
 
-int Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
-    int id = d.trxid;
+qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
+    qint64 id = d.trxid;
     if (id == 0) {
         // Two first saves at once must not take one number.
         c.LockTableForWrite(QStringLiteral("ZB_EQUITY_BORROWING"));
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT MAX(EB_TRXID) AS HIGHEST FROM ZB_EQUITY_BORROWING"));
-        id = (rs.Eof() || rs["HIGHEST"].IsNull() ? 0 : rs["HIGHEST"].Int()) + 1;
+        id = (rs.Eof() || rs["HIGHEST"].IsNull() ? 0 : rs["HIGHEST"].Lng()) + 1;
         orv::db::Row r(QStringLiteral("ZB_EQUITY_BORROWING"));
         r.Set({{"EB_TRXID", id}, {"EB_COMPANY", d.company}, {"EB_SUPPLIER_CODE", d.supplier}, {"EB_EQUITY_ID", d.equityId},
                {"EB_CLOSE_YN", d.closed ? "Y" : "N"}, {"EB_REMARKS", d.remarks.trimmed()}});

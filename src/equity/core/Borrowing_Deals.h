@@ -46,8 +46,8 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid
 // Writes the deal in one transaction. A new deal (trxid 0) is numbered as the
 // largest number plus 1 and its header written; a saved deal keeps its header
 // and has its periods and trades replaced. Returns the deal's number.
-int Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d);
+qint64 Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d);
 // The same inside the caller's transaction (the form's save flow).
-int Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d);
+qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d);
 
 } // namespace orv::equity

@@ -161,7 +161,7 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
     // The journal repeats each line's trade; it carries no journal code, and
     // of the receipt's pay-in slip and cash line nothing. A line that takes
     // no party keeps its bill number trimmed.
-    k.companions = [](Connection& c, qint32 doc, qint32 journal) {
+    k.companions = [](Connection& c, qint64 doc, qint64 journal) {
         const QString from = QStringLiteral("(SELECT t.%1 FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? "
                                             "AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)");
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));

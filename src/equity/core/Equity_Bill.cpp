@@ -328,7 +328,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
 
 namespace {
 
-void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
+void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
     // The journal repeats the bill lines' trade fields, its shares negated.
     c.Execute(QStringLiteral(
                   "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"

@@ -150,7 +150,7 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
             throw Import_Refusal(QStringLiteral("Line %1, field %2: %3").arg(lineNo).arg(field + 1).arg(why));
         };
         if (f.size() == 1 && f[0].trimmed().isEmpty()) continue;  // a blank line
-        if (f.size() < Trade_Fields) refuse(f.size(), QStringLiteral("the line has %1 fields of 27").arg(f.size()));
+        if (f.size() < Trade_Fields) refuse(static_cast<int>(f.size()), QStringLiteral("the line has %1 fields of 27").arg(f.size()));
         while (f.size() > Trade_Fields) f.removeLast();
         if (f[DrCr].isEmpty()) continue;
         for (int p : kReadNumbers) {
@@ -407,12 +407,12 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
             for (size_t i = 0; i < parts.size(); ++i) {
                 Import_Line l;
                 l.speculation = parts[i].first;
-                l.qty = parts[i].second / 1000.0;
+                l.qty = static_cast<double>(parts[i].second) / 1000.0;
                 l.rate = std::round(rate * 10000) / 10000;
                 // The last part takes what the others' rounding left.
                 l.amountPaise = i + 1 == parts.size() || kind == QLatin1String("Exp")
                                     ? left
-                                    : std::llround(static_cast<double>(g.paise) * parts[i].second / Qty_Milli(g.qty));
+                                    : std::llround(static_cast<double>(g.paise) * static_cast<double>(parts[i].second) / static_cast<double>(Qty_Milli(g.qty)));
                 left -= l.amountPaise;
                 l.kind = kind;
                 l.company = k.company;
@@ -744,10 +744,10 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.stkExch = rs["ET_STKEXCH"].Str();
             s.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
             s.billNo = rs["ET_BILLNO"].Str();
-            s.qty = take / 1000.0;
+            s.qty = static_cast<double>(take) / 1000.0;
             s.rate = rate;
-            s.costPaise = take == open ? o.openPaise : std::llround(static_cast<double>(o.openPaise) * take / open);
-            s.amountPaise = take == want ? proceedsLeft : std::llround(static_cast<double>(paise) * take / std::llround(qty * 1000));
+            s.costPaise = take == open ? o.openPaise : std::llround(static_cast<double>(o.openPaise) * static_cast<double>(take) / static_cast<double>(open));
+            s.amountPaise = take == want ? proceedsLeft : std::llround(static_cast<double>(paise) * static_cast<double>(take) / static_cast<double>(std::llround(qty * 1000)));
             proceedsLeft -= s.amountPaise;
             want -= take;
             try {
@@ -861,7 +861,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
     // The bills in grid order, each its taking-part lines.
     std::vector<std::pair<int, std::vector<const Import_Line*>>> bills;
     for (const Import_Line& l : lines) {
-        if (!l.ticked || Qty_Milli(l.qty) == 0 && l.kind != QLatin1String("Exp")) continue;
+        if (!l.ticked || (Qty_Milli(l.qty) == 0 && l.kind != QLatin1String("Exp"))) continue;
         if (bills.empty() || bills.back().first != l.billSeq) bills.push_back({l.billSeq, {}});
         bills.back().second.push_back(&l);
     }

@@ -171,7 +171,7 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
 
-void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& docDate,
+void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
     for (Opening_Lot& lot : lots) {
         const double amount = orv::money::FromPaise(lot.amountPaise);
@@ -224,7 +224,7 @@ void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& do
                        .arg(orv::money::PlainPaiseText(drawn.costPaise))
                        .arg(orv::db::Field(QString(), lot.qty).Str())
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
-        fields.Set({{"ET_BALQTY", openUnits / 10000.0}, {"ET_BALAMT", orv::money::FromPaise(openPaise)}});
+        fields.Set({{"ET_BALQTY", static_cast<double>(openUnits) / 10000.0}, {"ET_BALAMT", orv::money::FromPaise(openPaise)}});
         if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
     }

@@ -112,7 +112,7 @@ struct Opening_Lot {
 // quantity and amount less what its sales took, refused below zero, and
 // refused when it is no longer an opening lot of that company. Amounts are
 // whole paise; the equity year follows the contract date.
-void Save_Opening_Lots(orv::db::Connection& c, int company, int equityId, const QDate& docDate,
+void Save_Opening_Lots(orv::db::Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots);
 
 // Sets the original purchase rate of stored opening lots (none stores

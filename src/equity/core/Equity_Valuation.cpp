@@ -208,12 +208,13 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
     for (const Movement_Line& s : rows) {
-        const QVariant qtyOp = s.opQty / 10000.0, qtyPur = s.purQty / 10000.0, qtySale = s.saleQty / 10000.0;
+        const QVariant qtyOp = static_cast<double>(s.opQty) / 10000.0, qtyPur = static_cast<double>(s.purQty) / 10000.0,
+                       qtySale = static_cast<double>(s.saleQty) / 10000.0;
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
         r.Set({{"EV_ID", h.id}, {"EV_NAME", h.name.trimmed()}, {"EV_EQUITY_ID", s.equityId},
                {"EV_EQUITY_TYPE", s.secClass == No_Type_Class ? QVariant() : QVariant(s.secClass)},
                {"EV_OP_QTY", qtyOp}, {"EV_PUR_QTY", qtyPur}, {"EV_SALE_QTY", qtySale},
-               {"EV_CL_QTY", s.Closing_Qty() / 10000.0}, {"EV_COMPANY", h.company},
+               {"EV_CL_QTY", static_cast<double>(s.Closing_Qty()) / 10000.0}, {"EV_COMPANY", h.company},
                {"EV_FROM_DATE", h.from}, {"EV_TO_DATE", h.to},
                {"EV_EQ_TRXTYPE", s.group.isEmpty() ? QVariant() : QVariant(s.group)},
                {"EV_UPD_YN", QStringLiteral("N")}});

@@ -48,9 +48,8 @@ enum : int {
 }
 const QString kEmptyMask = QStringLiteral("__-___-____");
 
-QDate Cell_Date(const QString& text) {
-    return QLocale::c().toDate(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
-}
+// A date cell's text by the date controls' rule, their range included; no date otherwise.
+QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 QString Date_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
 bool Blank_Date(const QString& text) { return text.trimmed().isEmpty() || text == kEmptyMask; }
 std::optional<double> Number(const QString& text) {

@@ -16,7 +16,7 @@ public:
     Q_INVOKABLE void Populate(qint64 trxid);
     void Init_Deal_Grids();
     void Validate_Deal();   // throws orv::db::Refusal, the focus on the pick to make
-    int Deal_No() const { return mBorrowTrxid; }
+    qint64 Deal_No() const { return mBorrowTrxid; }
 
     QGroupBox* Frame_Header = nullptr;
     QLineEdit* Txt_Trxid = nullptr;
@@ -67,6 +67,6 @@ private:
     QString mode_;  // "U" while a saved deal is shown
     qint64 mBorrowTrxid = 0;
     orv::ui::Save_Flow save_;
-    int savedId_ = 0;                          // the deal the save wrote
+    qint64 savedId_ = 0;                       // the deal the save wrote
     int savedPeriods_ = 0, savedTrades_ = 0;   // the grid rows past its last line
 };

@@ -146,7 +146,7 @@ void Fnd_Borrow_Trans::Find() {
 
 // An empty row below the results holds no deal.
 void Fnd_Borrow_Trans::Show_Details() {
-    const qint64 trxId = Vsf1->TextMatrix(Vsf1->Row(), deal::Deal_No).toInt();
+    const qint64 trxId = Vsf1->TextMatrix(Vsf1->Row(), deal::Deal_No).toLongLong();
     if (Vsf1->Row() < 1 || trxId <= 0) return;
     Instance<Enter_Borrowing_Transactions>().Populate(trxId);
 }

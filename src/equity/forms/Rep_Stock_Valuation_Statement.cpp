@@ -175,7 +175,7 @@ void Rep_Stock_Valuation_Statement::Value_Company_Row(int row) {
     const qint64 market = hasRate ? orv::equity::Value_Paise(qty, g.ValueMatrix(row, C_Market)) : cost;
     g.SetTextMatrix(row, C_MktValue, Amount(market));
     g.SetTextMatrix(row, C_Var, Amount(market - cost));
-    g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / market) : QString());
+    g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / static_cast<double>(market)) : QString());
 }
 
 // The total rows from their company rows: sums, the average purchase rate,
@@ -205,7 +205,7 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
         g.SetTextMatrix(row, C_Market, qty != 0 ? Num(orv::money::FromPaise(market) / qty) : QString());
         g.SetTextMatrix(row, C_MktValue, Amount(market));
         g.SetTextMatrix(row, C_Var, Amount(var));
-        g.SetTextMatrix(row, C_VarPct, Num(market != 0 ? static_cast<double>(var) * 100 / market : 0));
+        g.SetTextMatrix(row, C_VarPct, Num(market != 0 ? static_cast<double>(var) * 100 / static_cast<double>(market) : 0));
         g.SetTextMatrix(row, C_Share, qty != 0 ? Num(shares) : QString());
         first = -1;
     }

@@ -55,7 +55,7 @@ qint64 Share_Units(double qty) {
     if (!(units > -9.2e18)) return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(units);
 }
-QString Share_Text(double qty) { return orv::ui::grid::Number_Text(Share_Units(qty) / 1000.0); }
+QString Share_Text(double qty) { return orv::ui::grid::Number_Text(static_cast<double>(Share_Units(qty)) / 1000.0); }
 
 Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)
     : grid_(grid), sale_(std::move(line)) {
@@ -190,7 +190,7 @@ void Sell_Lot_Panel::Chosen(const Choice& choice) {
         s.equityId = static_cast<qint64>(Leading_Number(grid_.TextMatrix(line, col::Equity)));
         sale_.fill(line, s);
         Stage_Chosen_Sale(s, choice);
-        grid_.SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
+        grid_.SetTextMatrix(line, col::Shares, Share_Text(static_cast<double>(choice.units) / 1000.0));
         grid_.SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
         sale_.write(line, choice);
     }
@@ -236,7 +236,7 @@ void Sell_Lot_Panel::Totals() {
         units += Share_Units(p.ValueMatrix(r, lot::Sold));
         cost += orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost));
     }
-    p.SetTextMatrix(total, lot::Sold, Share_Text(units / 1000.0));
+    p.SetTextMatrix(total, lot::Sold, Share_Text(static_cast<double>(units) / 1000.0));
     p.SetTextMatrix(total, lot::Cost, Paise_Text(cost));
 }
 

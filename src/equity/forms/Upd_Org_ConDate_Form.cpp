@@ -40,13 +40,8 @@ QString Shown_Date(const QDate& d) {
 
 bool Untouched(const QString& text) { return text.trimmed().isEmpty() || text == kMask; }
 
-QDate Typed_Date(const QString& text) {
-    for (const QString& f : {QStringLiteral("dd-MMM-yyyy"), QStringLiteral("dd/MMM/yyyy"), QStringLiteral("d-MMM-yyyy")}) {
-        const QDate d = QLocale(QLocale::English).toDate(text.trimmed(), f);
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+// A typed date by the date controls' rule ("05-Apr-2024", "5/Apr/2024"), their range included.
+QDate Typed_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 
 } // namespace
 

@@ -118,7 +118,7 @@ void Continue(Report_File& f, const QStringList& a, int colA, const QStringList&
 }
 } // namespace
 
-std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, int deal, bool profitAndLoss) {
+std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, qint64 deal, bool profitAndLoss) {
     QString sql = QStringLiteral(
         "SELECT t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_GLCODE, s.SM_NAME, t.TM_PARTICULARS, t.TM_EQUITY_TRX, "
         "t.TM_QTY, t.TM_RATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_EQCONTRACT_DATE "

@@ -24,7 +24,7 @@ struct Borrow_Ledger_Line {
 
 // The deal's ledger lines with a supplier party, row 0 left out. The profit
 // and loss takes only posted share trades outside reversal pairs.
-std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, int deal, bool profitAndLoss);
+std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, qint64 deal, bool profitAndLoss);
 
 // The deal as its form shows it: grid rows as texts (trades: type, date,
 // shares, market rate, borrowing rate, amount; periods: from, to, days, rate,

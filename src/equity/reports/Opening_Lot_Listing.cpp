@@ -58,12 +58,12 @@ public:
         const QString indent = QStringLiteral("   ");
         f_.Print_Line();
         f_.Print_Line(g_PrnCondensedOn);
-        const int pad = static_cast<int>(std::nearbyint((215 - company_.size()) / 2.0));
+        const int pad = static_cast<int>(std::nearbyint(static_cast<double>(215 - company_.size()) / 2.0));
         const QString lead = indent + QString(std::max(0, pad), QLatin1Char(' '));
         f_.Print_Line(lead + g_PrnBoldOn + company_);
         f_.Print_Line(lead + QString(company_.size(), QLatin1Char('-')) + g_PrnBoldOff);
         const QString title = QStringLiteral("Opening Equity Details");
-        const int titlePad = static_cast<int>(std::nearbyint((215 - title.size()) / 2.0));
+        const int titlePad = static_cast<int>(std::nearbyint(static_cast<double>(215 - title.size()) / 2.0));
         f_.Print_Line(indent + QString(std::max(0, titlePad), QLatin1Char(' ')) + title);
         const QString run = QStringLiteral("Run Date : ") +
                             QLocale(QLocale::English).toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm"));
@@ -105,7 +105,7 @@ public:
         f_.Print(QStringLiteral("   "));
         f_.Tab(captionColumn);
         f_.Print(caption);
-        Put_Right(f_, 204, 15, Fixed_Decimal_Text(paise / 100.0, 2));
+        Put_Right(f_, 204, 15, Fixed_Decimal_Text(static_cast<double>(paise) / 100.0, 2));
         f_.Print_Line();
         Dashes();
     }
@@ -166,7 +166,7 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
             const QString broker = rs["ET_BROKER"].Str().trimmed();
             QStringList brokerLines;
             if (!broker.isEmpty()) brokerLines = Wrap_Text(Printable_Text(Get_Supplier_Name(broker)), 40);
-            report.Page_Break(std::max<int>(1, brokerLines.size()));
+            report.Page_Break(std::max(1, static_cast<int>(brokerLines.size())));
             f.Print(QStringLiteral("   "));
             f.Tab(4);
             f.Print(brokerLines.isEmpty() ? QString(37, QLatin1Char(' ')) : brokerLines[0]);

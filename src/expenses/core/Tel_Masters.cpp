@@ -83,7 +83,7 @@ void Save_Tel_Charges(orv::db::Connection& c, const QString& authority, int type
 bool Delete_Tel_Charge(const QString& authority, int type, const QString& name) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
-    const int n = c.Execute(QStringLiteral("DELETE FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? AND TA_CHARGE_TYPE = ? "
+    const qint64 n = c.Execute(QStringLiteral("DELETE FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? AND TA_CHARGE_TYPE = ? "
                                            "AND TA_CHARGE_NAME = ?"),
                             {authority, type, name.trimmed()});
     trx.Commit();

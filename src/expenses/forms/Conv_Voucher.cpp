@@ -273,7 +273,7 @@ void Conv_Voucher::Calc_Claim_Totals() {
 void Conv_Voucher::Count_Enclosures() {
     qint64 sum = 0;
     for (int r = 1; r < VSF_Conv->Rows(); ++r) sum += Cell_Hundredths(*VSF_Conv, r, cEncl);
-    Txt_Encl->setText(QString::number(qRound64(sum / 100.0)));
+    Txt_Encl->setText(QString::number(qRound64(static_cast<double>(sum) / 100.0)));
 }
 
 void Conv_Voucher::Set_Week(const QDate& from, const QDate& to) {
@@ -526,7 +526,7 @@ void Conv_Voucher::Populate(qlonglong reportNo) {
             {cFinApprDate, "CD_FINAL_APPROVAL_DATE"}, {cFinRejDate, "CD_FINAL_REJECT_DATE"}};
         for (const auto& [col, name] : dates) g.SetTextMatrix(r, col, stamp(rs[QString::fromLatin1(name)].DateTime()));
     }
-    Txt_Encl->setText(QString::number(qRound64(encl / 100.0)));
+    Txt_Encl->setText(QString::number(qRound64(static_cast<double>(encl) / 100.0)));
     DTP_From->setEnabled(false);
     DTP_To->setEnabled(false);
     Cmd_Employee->setEnabled(false);

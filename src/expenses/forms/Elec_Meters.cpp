@@ -34,11 +34,6 @@ namespace {
 constexpr int Location_Type = 6;
 enum Dep_Col { C_SrNo, C_Amount, C_Date, C_Receipt, C_TrxType, C_DocNo, C_Count };
 const QString Date_Format = QStringLiteral("dd-MMM-yyyy");
-
-QVariant Tag_Or_Null(QLineEdit* box) {
-    const QString t = Tag(box);
-    return t.isEmpty() ? QVariant() : QVariant(t);
-}
 } // namespace
 
 Elec_Meters::Elec_Meters() {
@@ -289,7 +284,7 @@ qint64 Elec_Meters::Write(orv::db::Connection& c) {
         d.receiptPaise = orv::money::ParsePaise(g.TextMatrix(row, C_Receipt)).value_or(0);
         const QString dateText = g.TextMatrix(row, C_Date).trimmed();
         if (!dateText.isEmpty() && dateText != QLatin1String("__-___-____")) {
-            d.depositDate = QLocale::c().toDate(dateText, Date_Format);
+            d.depositDate = Date_Cell_Value(dateText).toDate();
             if (!d.depositDate.isValid())
                 throw std::runtime_error(QStringLiteral("Deposit Date %1 of entry %2 is no date")
                                              .arg(dateText)

@@ -703,8 +703,9 @@ void Ent_EPV_General::Location_Click() {
 void Ent_EPV_General::GL_Click() {
     const auto pick = Pick_Into(Txt_GLCode,
                                 QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ? "
-                                               "AND GM_ACTIVE_YN = 'Y' AND GM_GLCODE LIKE ? ORDER BY GM_GLCODE"),
-                                {Tag(cmb_Party), Tag(txtTrxType).isEmpty() ? QStringLiteral("%") : Tag(txtTrxType)},
+                                               "AND GM_ACTIVE_YN = 'Y' AND GM_GLCODE LIKE ? ESCAPE '!' ORDER BY GM_GLCODE"),
+                                // the type's own net GL code, as picked for it: itself only
+                                {Tag(cmb_Party), Like_Code_Or_All(Tag(txtTrxType))},
                                 QStringLiteral("Select Gl Code"), 1, 1, 2);
     Txt_GLCode->setText(pick.Chosen() ? pick.Get_Column(1) : QString());
     Txt_GLDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());

@@ -168,7 +168,7 @@ void Held_Bill_Form::Show_Confirmed() {
     Lbl_User_Con->setText(g_UserShortName);
 }
 
-bool Held_Bill_Form::Open_Reversal(qint32 journalId, int company, bool periodOpen) {
+bool Held_Bill_Form::Open_Reversal(qint64 journalId, int company, bool periodOpen) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_DOCDATE, TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
             {journalId});

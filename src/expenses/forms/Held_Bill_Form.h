@@ -60,7 +60,7 @@ protected:
     // Opens the reversal frame on the journal's period and date; false when
     // the journal is not found. With `periodOpen` the period must still be
     // open to the company.
-    bool Open_Reversal(qint32 journalId, int company, bool periodOpen);
+    bool Open_Reversal(qint64 journalId, int company, bool periodOpen);
     orv::expenses::Bill_Run Reversal_Run() const;
 
     orv::ui::Save_Flow save_;

@@ -372,8 +372,9 @@ void Mst_Telephone::cmd_view_Click() {
     for (const auto& t : listTypes_)
         if (type.isEmpty() && t.first->isChecked()) type = t.second;
     orv::db::Sql_Filter f;
+    // Every filter is a code a pick left (or the type's letter): it matches itself only.
     const auto like = [&f](const char* column, const QString& value) {
-        if (!value.isEmpty()) f.And(QLatin1String(column) + QStringLiteral(" LIKE ?"), {value});
+        if (!value.isEmpty()) f.And(QLatin1String(column) + QStringLiteral(" LIKE ? ESCAPE '!'"), {Like_Literal(value)});
     };
     like("CAST(t.DT_COMPANY AS VARCHAR(10))", Tag(Txt_List_Comp));
     like("t.DT_LOCATION", Tag(txt_list_loc));

@@ -47,11 +47,9 @@ enum Recovery_Col { R_Emp, R_Tel, R_Amount, R_Count };
 const QString Date_Format = QStringLiteral("dd-MMM-yyyy");
 
 QString Dmy(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, Date_Format) : QString(); }
-QDate Cell_Date(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t == QLatin1String("__-___-____")) return {};
-    return QLocale::c().toDate(t, Date_Format);
-}
+// A date cell's text by the date controls' rule, their range included; no
+// date for an empty cell, an untouched mask or a text that is no date.
+QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 // The value of a box or cell, 0 for none: its boxes take only what
 // ParsePaise reads, so they are read by that rule ("1,250" is 1250, not 1).
 qint64 Leading(const QString& text) { return orv::money::ParsePaise(text.trimmed()).value_or(0); }
@@ -728,7 +726,7 @@ void Tel_Bills::Cmd_Confirm_Click() { Open_Confirmation(mCompany); }
 void Tel_Bills::cmd_EPV_ok_Click() {
     const Bill_Run run = Confirmation_Run();
     const qint64 billId = Tag(Txt_Bill_No).toLongLong();
-    qint32 trx = 0;
+    qint64 trx = 0;
     try {
         Wait_Cursor wait;
         trx = Confirm_Tel_Bill(billId, run);

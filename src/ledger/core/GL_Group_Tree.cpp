@@ -110,7 +110,7 @@ void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QS
     int lines = 0;
     auto heading = [&] {
         const QString company = orv::shell::Printable_Text(companyName);
-        const int col = std::max(1, static_cast<int>(std::nearbyint((70 - company.size()) / 2.0)));
+        const int col = std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(70 - company.size()) / 2.0)));
         f.Tab(col);
         f.Print_Line(g_PrnBoldOn + company + g_PrnBoldOff);
         f.Tab(30);
@@ -198,7 +198,7 @@ std::vector<qint64> Node_Amounts(const std::vector<Group_Row>& rows, const std::
         own[i] = it == closings.end() ? 0 : it->second;
         if (!own[i]) continue;
         QString up = rows[i].level;
-        for (int dot = up.lastIndexOf(QLatin1Char('.')); dot > 0; dot = up.lastIndexOf(QLatin1Char('.'))) {
+        for (qsizetype dot = up.lastIndexOf(QLatin1Char('.')); dot > 0; dot = up.lastIndexOf(QLatin1Char('.'))) {
             up.truncate(dot);
             below[up] += own[i];
         }

@@ -44,10 +44,10 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
         return {gst ? QStringLiteral("Ent_JV_IncAccr_GST") : QStringLiteral("Ent_JV_IncAccr"), -1,
                 QStringLiteral("FndJV_IncAccr")};
     }
-    case 10: return {QStringLiteral("frmViewBankTrans"), party ? 0 : 1};
-    case 12: return {QStringLiteral("frmViewBankTrans"), party ? 10 : 7};
-    case 11: return {QStringLiteral("frmViewBankTrans"), party ? 2 : 4};
-    case 13: return {QStringLiteral("frmViewBankTrans"), party ? 11 : 8};
+    case 10: return {QStringLiteral("frmViewBankTrans"), party ? 0 : 1, QString()};
+    case 12: return {QStringLiteral("frmViewBankTrans"), party ? 10 : 7, QString()};
+    case 11: return {QStringLiteral("frmViewBankTrans"), party ? 2 : 4, QString()};
+    case 13: return {QStringLiteral("frmViewBankTrans"), party ? 11 : 8, QString()};
     default: return {};
     }
 }

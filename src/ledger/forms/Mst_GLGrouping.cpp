@@ -295,7 +295,7 @@ void Mst_GLGrouping::Delete_Tree_Node() {
         return;
     if (Is_Leaf(node)) {
         const QString label = node.Text();
-        const int at = label.indexOf(QStringLiteral("] "));
+        const qsizetype at = label.indexOf(QStringLiteral("] "));
         Add_To_List(node.Tag(), at >= 0 ? label.mid(at + 2) : label.mid(1));
     }
     if (Within(currentKey_, node.Key())) currentKey_.clear();

@@ -47,7 +47,7 @@ void Heading(VSFlexGrid& g, const QStringList& headings) {
     g.Clear();
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    g.SetCols(headings.size());
+    g.SetCols(static_cast<int>(headings.size()));
     for (int c = 0; c < headings.size(); ++c) g.SetTextMatrix(0, c, headings.at(c));
     g.SetBackColorFixed(g.palette().color(QPalette::Button));
 }

@@ -98,7 +98,7 @@ private:
         f_.Print_Line();
     }
     void Page_Heading() {
-        const int title = orv::shell::Printable_Text(h_.title).size();
+        const int title = static_cast<int>(orv::shell::Printable_Text(h_.title).size());
         At(66 - static_cast<int>(std::nearbyint(title / 2.0)), orv::shell::Printable_Text(h_.title));
         f_.Print_Line();
         At(kFirstAmountCol, QStringLiteral("Page - ") + QString::number(page_));

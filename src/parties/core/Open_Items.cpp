@@ -37,7 +37,7 @@ QString Age_Reference_Text(const QDate& periodBound, const QDate& today) {
 
 std::optional<double> Age_Days(const QDate& day, const QTime& time, const QDate& reference) {
     if (!day.isValid() || !reference.isValid()) return std::nullopt;
-    return day.daysTo(reference) - (time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0.0);
+    return static_cast<double>(day.daysTo(reference)) - (time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0.0);
 }
 
 int Printed_Age(std::optional<double> age) {

@@ -186,7 +186,7 @@ QString P(const QString& s) { return orv::shell::Printable_Text(s); }
 void Write_Supplier_Sheet(const Supplier_Sheet& s, orv::shell::Report_File& f) {
     if (!s.code.isEmpty()) {
         // (140 - L) / 2, a half to the even neighbour.
-        const double half = (Sheet_Width - Firm.size()) / 2.0;
+        const double half = static_cast<double>(Sheet_Width - Firm.size()) / 2.0;
         const int firmColumn = static_cast<int>(std::nearbyint(half));
         const QString rule40(40, QLatin1Char('='));
         f.Print_Line();

@@ -235,7 +235,7 @@ void Rep_Sulp_List::Cmd_View_Click() {
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString code = rs[QStringLiteral("SCODE")].Str();
             const QStringList names = payTo.value(code), docs = papers.value(code);
-            const int rows = std::max<int>(1, std::max(names.size(), docs.size()));
+            const int rows = std::max(1, static_cast<int>(std::max(names.size(), docs.size())));
             if (g.Rows() < r + rows) g.SetRows(r + rows);
             g.SetTextMatrix(r, sup::Code, code);
             g.SetTextMatrix(r, sup::Name, rs[QStringLiteral("SNAME")].Str());

@@ -13,7 +13,7 @@
 namespace orv::parties {
 
 namespace {
-QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+QString Blanks(qsizetype n) { return QString(std::max<qsizetype>(0, n), QLatin1Char(' ')); }
 const int kPiece = 40;
 } // namespace
 

@@ -150,7 +150,7 @@ bool Code_Fits_Company(const QString& code, int companyId, QString* companyCode)
 QString Masked_Card_No(const QString& number) {
     QString out = number;
     int kept = 0;
-    for (int i = out.size() - 1; i >= 0; --i) {
+    for (qsizetype i = out.size() - 1; i >= 0; --i) {
         if (kept < 4 && out.at(i).isDigit()) {
             ++kept;
             continue;

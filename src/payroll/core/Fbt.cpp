@@ -7,6 +7,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QLocale>
@@ -41,7 +42,8 @@ QString Fin_Year_List_Sql() {
 }
 
 QDate Parse_Fbt_Month(const QString& text) {
-    return Month_Of(QLocale::c().toDate(text.trimmed(), QStringLiteral("MMM-yyyy")));
+    QDateTime when;
+    return orv::ui::grid::Parse_Date(text, &when) ? Month_Of(when.date()) : QDate();
 }
 
 QString Fbt_Month_Text(const QDate& month) {

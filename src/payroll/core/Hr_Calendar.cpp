@@ -53,12 +53,8 @@ std::vector<Hr_Period_Cells> Default_Hr_Periods(const QDate& start, const QDate&
 
 std::optional<QDate> Hr_Cell_Date(const QString& text) {
     QDateTime dt;
-    if (text.trimmed().isEmpty() || !orv::ui::grid::Parse_Date(text.trimmed(), &dt)) {
-        // the picker's short date form, day first with dashes
-        const QDate d = QDate::fromString(text.trimmed(), kShortDate);
-        if (d.isValid()) return d;
-        return std::nullopt;
-    }
+    // The picker's short date form ("05-04-2019") is one of the rule's shapes.
+    if (text.trimmed().isEmpty() || !orv::ui::grid::Parse_Date(text.trimmed(), &dt)) return std::nullopt;
     return dt.date();
 }
 

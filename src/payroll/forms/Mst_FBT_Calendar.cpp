@@ -21,7 +21,8 @@ using namespace orv::ui;
 
 namespace {
 enum { cQuarter, cUpto, cFreeze, cStored, cCount };
-QDate From_Lov_Date(const QString& text) { return QLocale::c().toDate(text, QStringLiteral("dd-MMM-yyyy")); }
+// A date of the pick list ("2019-04-01", "01-Apr-2019").
+QDate From_Lov_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 } // namespace
 
 Mst_FBT_Calendar::Mst_FBT_Calendar() {
@@ -124,10 +125,8 @@ void Mst_FBT_Calendar::Pick_Year() {
         return;
     }
     txtYear->setText(pick.Get_Column_1());
-    yearStart_ = QDate::fromString(pick.Get_Column_2().left(10), Qt::ISODate);
-    if (!yearStart_.isValid()) yearStart_ = From_Lov_Date(pick.Get_Column_2());
-    yearEnd_ = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
-    if (!yearEnd_.isValid()) yearEnd_ = From_Lov_Date(pick.Get_Column_3());
+    yearStart_ = From_Lov_Date(pick.Get_Column_2());
+    yearEnd_ = From_Lov_Date(pick.Get_Column_3());
     Load_Quarters();
 }
 

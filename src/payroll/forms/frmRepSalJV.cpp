@@ -139,7 +139,7 @@ void frmRepSalJV::View() {
     QStringList keys = jv.locations;
     for (const auto& grp : jv.groups)
         if (grp.location.isEmpty() && !keys.contains(QString())) keys << QString();
-    const int total = cFirstLoc + keys.size();
+    const int total = cFirstLoc + static_cast<int>(keys.size());
     g.SetCols(total + 1);
     for (int i = 0; i < keys.size(); ++i) {
         g.SetTextMatrix(0, cFirstLoc + i, keys[i].isEmpty() ? QStringLiteral("(none)") : keys[i]);

@@ -103,7 +103,7 @@ public:
     // value (texts compare exactly); leaves the recordset at Eof when none.
     bool Find(const QString& field, const QVariant& value);
 
-    int FieldCount() const { return columns_.size(); }
+    int FieldCount() const { return static_cast<int>(columns_.size()); }
     QString FieldName(int index) const { return columns_.value(index); }
     const QStringList& FieldNames() const { return columns_; }
     int FieldIndex(const QString& name) const;  // -1 when absent; no regard to case

@@ -24,15 +24,15 @@ QString Report_Path(const QString& path) {
     return QDir::cleanPath(p);
 }
 
-int Centred_Column(int width, int length, int leftOffset) {
-    const double c = width / 2.0 - length / 2.0 + leftOffset;
+int Centred_Column(int width, qsizetype length, int leftOffset) {
+    const double c = width / 2.0 - static_cast<double>(length) / 2.0 + leftOffset;
     // Halves go to the even neighbour: 34.5 -> 34, 35.5 -> 36.
     const int col = static_cast<int>(std::nearbyint(c));
     return col < 1 ? 1 : col;
 }
 
 QString Centred_Line(const QString& text, int width, int leftOffset) {
-    return QString(Centred_Column(width, static_cast<int>(text.size()), leftOffset) - 1, QLatin1Char(' ')) + text;
+    return QString(Centred_Column(width, text.size(), leftOffset) - 1, QLatin1Char(' ')) + text;
 }
 
 QString Printable_Text(const QString& text) {

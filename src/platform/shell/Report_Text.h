@@ -21,7 +21,7 @@ QString Report_Path(const QString& path);
 // is centred in `width` columns and shifted by `leftOffset`: width / 2 -
 // length / 2 + leftOffset, halves rounded to the even neighbour, never
 // below 1.
-int Centred_Column(int width, int length, int leftOffset = 0);
+int Centred_Column(int width, qsizetype length, int leftOffset = 0);
 // The text preceded by the blanks that centre it that way.
 QString Centred_Line(const QString& text, int width, int leftOffset = 0);
 

@@ -43,6 +43,14 @@ bool Is_Typing_Key(const QKeyEvent& e) {
     return e.text().size() == 1 && e.text().at(0).isPrint();
 }
 
+bool Is_Modifier_Key(const QKeyEvent& e) {
+    switch (e.key()) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr: case Qt::Key_Meta:
+        return true;
+    default: return false;
+    }
+}
+
 // What a typed date that is no date is refused with.
 orv::db::Refusal Invalid_Date(QWidget* box) {
     orv::db::Refusal refusal(QStringLiteral("Enter Valid Date"), vbInformation);
@@ -178,8 +186,8 @@ protected:
         }
         }
         // Enter, Tab, the function keys: the date typed so far stands, and
-        // the key goes on to the form.
-        Commit();
+        // the key goes on to the form. A modifier alone finishes nothing.
+        if (!Is_Modifier_Key(*e)) Commit();
         e->ignore();
     }
     void inputMethodEvent(QInputMethodEvent* e) override {
@@ -420,8 +428,10 @@ bool DTPicker::eventFilter(QObject* watched, QEvent* event) {
         auto* ke = static_cast<QKeyEvent*>(event);
         // A key that is no typing (Enter, Tab, F4, ...) finds the date typed
         // so far finished: the form's handler of it reads that date. A typing
-        // refused keeps the key from the form, and the focus in the box.
-        if (!Is_Typing_Key(*ke) && !edit_->Commit()) return true;
+        // refused keeps the key from the form, and the focus in the box. A
+        // modifier pressed alone (Shift, Ctrl, Alt before an access key)
+        // finishes nothing: what it goes with decides.
+        if (!Is_Typing_Key(*ke) && !Is_Modifier_Key(*ke) && !edit_->Commit()) return true;
         int code = Key_Code_Of(*ke);
         const int shift = Shift_State_Of(ke->modifiers());
         if (code != 0) {

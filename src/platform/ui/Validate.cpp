@@ -3,9 +3,11 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,10 +16,16 @@ namespace orv::ui {
 
 namespace {
 
-// Swallows the mouse presses and releases of one widget until it is removed.
+// Swallows what would press one widget until it is removed: its mouse
+// presses and releases, the keys typed on it (Space, Enter) and its access
+// key.
 class Press_Blocker : public QObject {
 public:
-    explicit Press_Blocker(QWidget* target) : QObject(target) { target->installEventFilter(this); }
+    explicit Press_Blocker(QWidget* target) : QObject(target) {
+        setObjectName(Name());
+        target->installEventFilter(this);
+    }
+    static QString Name() { return QStringLiteral("orv_press_blocker"); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -25,12 +33,51 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
             return true;
         default:
             return false;
         }
     }
 };
+
+bool Held_Back(const QWidget* w) {
+    return w && w->findChild<QObject*>(Press_Blocker::Name(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// A button's access key or shortcut (on the button, or on the label that is
+// its buddy) presses it without taking the focus: the control being left
+// would run no Validate, and the action would read what it holds while it
+// holds a refused typing. So the key first moves the focus to the button, as
+// the mouse's press does; a Validate that refuses keeps the focus and drops
+// the key, and the action does not happen.
+class Key_Action_Gate : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button)
+            if (auto* label = qobject_cast<QLabel*>(watched)) button = qobject_cast<QAbstractButton*>(label->buddy());
+        if (!button || !button->isEnabled() || !button->isVisible()) return false;
+        QWidget* had = QApplication::focusWidget();
+        if (had && had != button && (button->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        return Held_Back(button);
+    }
+};
+
+// Installed once, on the application, by the first control with a Validate.
+void Hold_Back_Key_Actions() {
+    static QPointer<Key_Action_Gate> gate;
+    if (gate || !qApp) return;
+    gate = new Key_Action_Gate(qApp);
+    qApp->installEventFilter(gate);
+}
 
 class Validate_Filter : public QObject {
 public:
@@ -77,6 +124,7 @@ private:
 } // namespace
 
 void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& handler) {
+    Hold_Back_Key_Actions();
     new Validate_Filter(control, handler);
 }
 

@@ -15,7 +15,10 @@ class QWidget;
 // modal dialog its own controls are validated as usual. It runs inside Guard. A handler that sets cancel keeps
 // the focus in the control: the focus is put back, and a mouse press that
 // was taking the focus elsewhere is dropped, so the click on a Save button
-// that moved the focus does not happen.
+// that moved the focus does not happen. A button's access key or shortcut
+// (Alt+S) moves the focus to the button first, as the mouse does, and is
+// dropped the same way; so are the keys (Space, Enter) typed on the control
+// taking the focus before it goes back.
 namespace orv::ui {
 
 void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& handler);

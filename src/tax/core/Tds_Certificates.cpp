@@ -4,6 +4,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/ui/Grid_Format.h"
 
 namespace orv::tax {
 
@@ -170,11 +171,9 @@ void Write_Certificates(orv::db::Connection& conn, const std::vector<Cert_Update
 std::optional<QDate> Parse_Cert_Date(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String("__-___-____")) return QDate();
-    for (const char* format : {"dd-MMM-yyyy", "d-MMM-yyyy"}) {
-        const QDate d = QDate::fromString(t, QLatin1String(format));
-        if (d.isValid()) return d;
-    }
-    return std::nullopt;
+    QDateTime when;
+    if (!orv::ui::grid::Parse_Date(t, &when)) return std::nullopt;
+    return when.date();
 }
 
 } // namespace orv::tax

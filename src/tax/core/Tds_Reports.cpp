@@ -1,5 +1,6 @@
 #include "tax/core/Tds_Reports.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
@@ -226,12 +227,12 @@ std::vector<Summary_Line> Summary_Lines(Connection& c, int company, const QStrin
                 " LEFT JOIN ZB_CLIENTMST ON m.TM_PARTYTYPE = 'C' AND CM_CLIENT_NO = m.TM_PARTYCODE"
                 " LEFT JOIN ZB_FIN_TDS_ADDRESS ON m.TM_PARTYTYPE IS NULL AND TA_TRXID = m.TM_TRXID"
                 "  AND TA_SRNO = m.TM_SRNO"
-                " WHERE m.TM_YEAR = ? AND m.TM_GLCODE LIKE COALESCE(?, '%') AND TX_TDS_CERT_NO IS NOT NULL"
+                " WHERE m.TM_YEAR = ? AND m.TM_GLCODE LIKE ? ESCAPE '!' AND TX_TDS_CERT_NO IS NOT NULL"
                 " AND m.TM_SRC_COMPANY = ? AND COALESCE(m.TM_STATUS, ' ') <> 'R'"
                 " AND NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN r WHERE r.TM_REV_TRXID = m.TM_TRXID"
                 "  AND r.TM_STATUS = 'R')) q"
                 " WHERE KIND IS NOT NULL ORDER BY TM_GLCODE, KIND, PNAME, TM_DOCDATE, TM_TRXID, TM_SRNO"),
-            {year, gl, company});
+            {year, Like_Code_Or_All(gl), company});
     std::vector<Summary_Line> out;
     int payees = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -328,7 +329,7 @@ QStringList Pan_Letter(const No_Pan_Party& p, const QDate& letterDate, const QSt
         for (int i = 0; i < n; ++i) lines << QString();
     };
     // Centred in 90 columns, halves to the even column.
-    auto centre = [](const QString& t) { return static_cast<int>(std::nearbyint((90 - t.size()) / 2.0)); };
+    auto centre = [](const QString& t) { return static_cast<int>(std::nearbyint(static_cast<double>(90 - t.size()) / 2.0)); };
     auto heading = [&](const QString& t) {
         lines << at(at(QString(), 5, g_PrnBoldOn), centre(t), g_PrnBoldOn + t + g_PrnBoldOff);
     };

@@ -17,7 +17,7 @@ qint64 Lakhs_To_Paise(const QString& text) {
     QString t = text.trimmed();
     bool negative = t.startsWith(QLatin1Char('-'));
     if (negative || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-    const int dot = t.indexOf(QLatin1Char('.'));
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
     QString whole = dot < 0 ? t : t.left(dot);
     QString frac = dot < 0 ? QString() : t.mid(dot + 1);
     // x 100,000 rupees = x 10,000,000 paise: seven decimals move left of the point.

@@ -45,9 +45,9 @@ QLineEdit* Make_Box(QWidget* parent, const char* name, int max, bool readOnly = 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QPushButton(caption, parent), name);
 }
-QDate Month_Of(const QString& text) { return QDate::fromString(text, QStringLiteral("MMM-yyyy")); }
+QDate Month_Of(const QString& text) { return Date_Cell_Value(text).toDate(); }
 QString Cell_Date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
-QDate Date_Of_Cell(const QString& text) { return QDate::fromString(text, QStringLiteral("dd-MMM-yyyy")); }
+QDate Date_Of_Cell(const QString& text) { return Date_Cell_Value(text).toDate(); }
 
 // The columns of the stored payees' address grid; its format string follows
 // these keys. The five address lines stand side by side from Add1.

@@ -168,7 +168,7 @@ bool Worksheet_Frame::Is_Data_Row(int row) const { return row >= 1 && row < vsfg
 void Worksheet_Frame::Open_Receipt_On_Double_Click(int trxIdColumn) {
     On(vsfg, &VSFlexGrid::DblClick, &form_, [this, trxIdColumn] {
         const int row = vsfg->Row();
-        if (Is_Data_Row(row)) Show_Bank_Receipt(vsfg->TextMatrix(row, trxIdColumn).toInt());
+        if (Is_Data_Row(row)) Show_Bank_Receipt(vsfg->TextMatrix(row, trxIdColumn).toLongLong());
     });
 }
 

@@ -18,7 +18,7 @@ const QChar kSI(15), kDC2(18), kFF(12), kEsc(27);
 const QString kMargin(13, QLatin1Char(' '));
 
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
-QString Rule(int n, char ch = '_') { return QString(std::max(0, n), QLatin1Char(ch)); }
+QString Rule(qsizetype n, char ch = '_') { return QString(std::max<qsizetype>(0, n), QLatin1Char(ch)); }
 QString Left(const QString& s, int w) { return s.leftJustified(w, QLatin1Char(' ')); }
 QString Right(const QString& s, int w) { return s.rightJustified(w, QLatin1Char(' ')); }
 QString Money(qint64 paise) { return orv::money::PaiseText(paise); }

@@ -80,10 +80,10 @@ private:
         w_.End();
         w_.At(1, QStringLiteral("Date  : ") + Format_Sql_Date(h_.from) + QStringLiteral(" To ") + Format_Sql_Date(h_.to));
         const QString run = QStringLiteral("Run Date : ") + h_.runDate.toString(QStringLiteral("dd-MMM-yyyy HH:mm"));
-        w_.At(kWidth - run.size(), run);
+        w_.At(kWidth - static_cast<int>(run.size()), run);
         if (!h_.party.isEmpty()) w_.At(1, QStringLiteral("Party  : ") + h_.party);
         const QString page = QStringLiteral(" Page No : ") + QString::number(page_);
-        w_.At(kWidth - page.size(), page);
+        w_.At(kWidth - static_cast<int>(page.size()), page);
         if (!h_.glText.isEmpty()) w_.At(1, QStringLiteral("GLCode :") + h_.glText);
         w_.At(1, QString(kWidth, QLatin1Char('-')));
         const std::pair<int, const char*> headings[] = {

@@ -1,4 +1,5 @@
 #include "app/kit/Lov_Access.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Test_Hooks.h"
@@ -75,3 +76,29 @@ TEST_F(LovAccess, TheLatestPickIsReadBackAndNothingChosenClearsTheBox) {
 }
 
 } // namespace
+
+// A criterion box: the code a pick put there matches itself only, its "_"
+// included; text put there otherwise is a pattern; an empty box matches all.
+TEST_F(LovAccess, APickedCodeIsLiteralAndOtherTextAPattern) {
+    for (const char* code : {"A_1", "AX1", "B1"})
+        conn().Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (77, ?, 'x')"),
+                       {QString::fromLatin1(code)});
+    const auto codes = [this](const QString& pattern) {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 77 AND SM_CODE LIKE ? ESCAPE '!' ORDER BY SM_CODE"),
+                {pattern});
+        QStringList out;
+        for (; !rs.Eof(); rs.MoveNext()) out << rs[0].Str();
+        return out.join(QLatin1Char(' '));
+    };
+    QLineEdit box;
+    Queue_Lov_Choice(1, QStringLiteral("A_1"));
+    Pick_Into(&box, QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 77 ORDER BY SM_CODE"), {},
+              QStringLiteral("Select"), 1, 1);
+    EXPECT_EQ(box.text(), QStringLiteral("A_1"));
+    EXPECT_EQ(codes(Box_Like_Pattern(&box)), QStringLiteral("A_1"));
+    box.setText(QStringLiteral("A_%"));
+    EXPECT_EQ(codes(Box_Like_Pattern(&box)), QStringLiteral("AX1 A_1"));
+    box.clear();
+    EXPECT_EQ(codes(Box_Like_Pattern(&box)), QStringLiteral("AX1 A_1 B1"));
+}
