@@ -140,12 +140,16 @@ TEST_F(SeededLookups, AnOlderBooksBarrelsGoPastTheNumbersTheirDocumentsCarry) {
                          "TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, ?, 'Y', 1, 999, ?)";
     const char* document = "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO) "
                            "VALUES (?, ?, ?, 1, ?, ?)";
-    struct Case { const char* type; int next; std::vector<int> carried; int nextAfter; };
-    const Case cases[] = {{"BHD", 4, {3, 5, 9}, 10}, {"ATN", 9, {3, 9}, 10}, {"AHD", 12, {3, 9}, 12}, {"NON", 7, {}, 7}};
+    struct Case { const char* type; qint64 next; std::vector<qint64> carried; qint64 nextAfter; };
+    // a barrel behind a document at the columns' widest number cannot pass
+    // it: it is left full, at the widest, and the upgrade goes on
+    const qint64 widest = 9999999999LL;
+    const Case cases[] = {{"BHD", 4, {3, 5, 9}, 10}, {"ATN", 9, {3, 9}, 10}, {"AHD", 12, {3, 9}, 12}, {"NON", 7, {}, 7},
+                          {"WID", 5, {3, widest}, widest}};
     int id = 0;
     for (const Case& k : cases) {
         conn().Execute(QString::fromLatin1(barrel), {QString::fromLatin1(k.type), k.next});
-        for (int n : k.carried)
+        for (qint64 n : k.carried)
             for (int sr : {1, 2}) conn().Execute(QString::fromLatin1(document), {++id, sr, QStringLiteral("2025"), QString::fromLatin1(k.type), n});
     }
     conn().Execute(QString::fromLatin1(document), {++id, 1, QStringLiteral("2024"), QStringLiteral("NON"), 50});  // another year's
@@ -154,9 +158,31 @@ TEST_F(SeededLookups, AnOlderBooksBarrelsGoPastTheNumbersTheirDocumentsCarry) {
     for (const auto& m : orv::schema::AllMigrations())
         if (m.id == 6005) again.push_back(m);
     ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
-    for (const Case& k : cases)
-        EXPECT_EQ(Count(conn(), QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = '%1'").arg(k.type)),
-                  k.nextAfter) << k.type;
+    for (const Case& k : cases) {
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = '%1'").arg(k.type));
+        EXPECT_EQ(rs[0].Lng(), k.nextAfter) << k.type;
+    }
+}
+
+// SQLite took a barrel's next number past the columns' width (a draw after
+// the widest number, a typed number past it): such a barrel is held full.
+TEST_F(SeededLookups, AnOlderSqliteBooksBarrelPastTheWidthIsHeldFull) {
+    if (conn().isPostgres()) GTEST_SKIP() << "PostgreSQL's column takes no number past its width";
+    // written as SQLite's own arithmetic wrote them (the data layer binds no such figure)
+    conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, TB_START_NUMBER, "
+                                  "TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, 'PST', 'Y', 1, 999, 10000000001), "
+                                  "('2025', 1, 'INS', 'Y', 1, 999, 9999999999)"));
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {6006});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == 6006) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT TB_TRX_TYPE, TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE IN ('PST', 'INS') ORDER BY 1"));
+    EXPECT_EQ(rs[1].Lng(), 9999999999LL);
+    rs.MoveNext();
+    EXPECT_EQ(rs[1].Lng(), 9999999999LL);
 }
 
 TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
