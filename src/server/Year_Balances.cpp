@@ -124,22 +124,21 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs, Written_Che
     std::set<QString> gls;
     for (const auto& [gl, v] : target) gls.insert(gl);
     for (const auto& [gl, v] : stored) gls.insert(gl);
+    // every opening weighed before any is written
     const qint64 widest = orv::money::Max_Book_Paise(c);
+    std::vector<std::pair<QString, qint64>> wanted;
     for (const QString& gl : gls) {
         if (typed.count(gl)) continue;
         const auto t = target.find(gl);
         const qint64 want = t == target.end() ? 0 : t->second;
         const auto m = moved.find(gl);
-        const qint64 closing = want + (m == moved.end() ? 0 : m->second);
-        if (!orv::money::FitsBooks(want, widest) || !orv::money::FitsBooks(closing, widest)) {
+        if (!orv::money::FitsBooks(want, widest) || !orv::money::FitsBooks(want + (m == moved.end() ? 0 : m->second), widest)) {
             check.wide = Wide_Balance{first.company, gl, first.period, first.suplNo};
             return;
         }
+        wanted.push_back({gl, want});
     }
-    for (const QString& gl : gls) {
-        if (typed.count(gl)) continue;
-        const auto t = target.find(gl);
-        const qint64 want = t == target.end() ? 0 : t->second;
+    for (const auto& [gl, want] : wanted) {
         const auto s = stored.find(gl);
         orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
         row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), qMax<qint64>(want, 0))
