@@ -5,9 +5,12 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -36,8 +39,25 @@ void SetBarrel(orv::db::Connection& c, Doc_No next, const QString& year, orv::do
                     {year, company, trxType});
 }
 
-// The number a barrel offers after a number it gave or took.
-Doc_No After(Doc_No number) { return Doc_No(number.value() + 1); }
+// The number a barrel offers after a number it gave or took; after the
+// widest number the columns hold the barrel stays there, full.
+Doc_No After(Doc_No number) { return Doc_No(std::min(number.value() + 1, orv::doc::kWidestDocNo)); }
+
+// A typed number the columns cannot hold.
+void Refuse_Past_Width(Doc_No number, const QString& year, const QString& trxType) {
+    if (number.value() > orv::doc::kWidestDocNo)
+        throw orv::db::Refusal(QStringLiteral("Document number %1 of transaction type %2 for year %3 is past %4, the widest a "
+                                              "document number holds")
+                                   .arg(orv::doc::Doc_No_Text(number), trxType, year, QString::number(orv::doc::kWidestDocNo)),
+                               orv::ui::vbCritical);
+}
+
+[[noreturn]] void Barrel_Full(const QString& year, const QString& trxType) {
+    throw orv::db::Refusal(QStringLiteral("Document Barrel of transaction type %1 for year %2 is full: its next number has "
+                                          "reached %3, the widest a document number holds")
+                               .arg(trxType, year, QString::number(orv::doc::kWidestDocNo)),
+                           orv::ui::vbCritical);
+}
 
 // Moves a locked barrel past a number just used, never back: every number
 // the barrel drew or took stays below its next one, so a later draw cannot
@@ -55,6 +75,14 @@ void MovePast(orv::db::Connection& c, Doc_No number, Doc_No next, const QString&
 }
 
 } // namespace
+
+void Rethrow_Draw_Failure(const DbError& e, const QString& year, const QString& trxType) {
+    // PostgreSQL: the next number past the column's width
+    if (e.Source == QLatin1String("postgres:22003")) Barrel_Full(year, trxType);
+    // PostgreSQL: a statement that numbers its rows, with no barrel or no next number
+    if (e.Source == QLatin1String("postgres:22012")) NoBarrel();
+    throw e;
+}
 
 bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
                       QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
@@ -102,7 +130,9 @@ QString Doc_No_Draw_Sql() {
     // the numbers need no look-up: a look-up inside this update, even one
     // never evaluated, held the barrel's lock some 40 microseconds longer a
     // document on PostgreSQL (its plan is set up again when the update takes
-    // over a row another client just moved).
+    // over a row another client just moved). A full barrel fails on
+    // PostgreSQL, whose column takes no next number past its width
+    // (Rethrow_Draw_Failure).
     return QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + ? WHERE TB_YEAR = ? "
                           "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - ? AS DOC_NO");
 }
@@ -114,8 +144,25 @@ QVariantList Doc_No_Draw_Params(const QString& year, orv::doc::Company_Id compan
 std::optional<Doc_No> Draw_Doc_Nos(orv::db::Connection& c, const QString& year, orv::doc::Company_Id company,
                                    const QString& trxType, int count) {
     Recordset rs(c);
-    rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
-    if (rs.RecordCount() == 0 || rs["DOC_NO"].IsNull()) return std::nullopt;
+    const bool pg = c.isPostgres();
+    try {
+        if (pg)
+            rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
+        else  // SQLite's column takes any number: the width is the statement's own condition
+            rs.Open(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + ? WHERE TB_YEAR = ? "
+                                   "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? AND TB_NEXT_NUMBER + ? <= %1 "
+                                   "RETURNING TB_NEXT_NUMBER - ? AS DOC_NO")
+                        .arg(orv::doc::kWidestDocNo),
+                    {count, year, company, trxType, count, count});
+    } catch (const DbError& e) {
+        Rethrow_Draw_Failure(e, year, trxType);
+    }
+    if (rs.RecordCount() == 0 || rs["DOC_NO"].IsNull()) {
+        // no number drawn: a barrel with a next number is full
+        Doc_No next;
+        if (!pg && LockBarrel(c, year, company, trxType, &next) && !next.IsNull()) Barrel_Full(year, trxType);
+        return std::nullopt;
+    }
     return rs["DOC_NO"].DocNo();
 }
 
@@ -141,14 +188,19 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, orv::doc::Company_Id compan
     // The barrel row is locked by the update as in Get_Next_Doc_No; the id
     // is drawn only when there is a barrel.
     Recordset rs(c);
-    rs.Open(QStringLiteral("WITH b AS (%1) SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b").arg(Doc_No_Draw_Sql()),
-            Doc_No_Draw_Params(year, company, trxType, 1));
+    try {
+        rs.Open(QStringLiteral("WITH b AS (%1) SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b").arg(Doc_No_Draw_Sql()),
+                Doc_No_Draw_Params(year, company, trxType, 1));
+    } catch (const DbError& e) {
+        Rethrow_Draw_Failure(e, year, trxType);
+    }
     if (rs.RecordCount() == 0 || rs["DOC_NO"].IsNull()) NoBarrel();
     *trxId = Checked_Trx_Id(rs["TRX_ID"].Lng());
     *docNo = rs["DOC_NO"].DocNo();
 }
 
 void Set_Next_Doc_No(Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
+    Refuse_Past_Width(number, year, trxType);
     auto& c = orv::db::Shared();
     Doc_No next;
     if (!LockBarrel(c, year, company, trxType, &next)) NoBarrel();
@@ -168,6 +220,7 @@ bool Check_Doc_No_Exists(Doc_No docNo, const QString& year, orv::doc::Company_Id
 }
 
 bool Claim_Typed_Doc_No(Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
+    Refuse_Past_Width(number, year, trxType);
     auto& c = orv::db::Shared();
     Doc_No next;
     if (!LockBarrel(c, year, company, trxType, &next)) NoBarrel();

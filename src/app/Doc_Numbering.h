@@ -7,7 +7,7 @@
 #include <optional>
 
 class QLineEdit;
-namespace orv::db { class Connection; }
+namespace orv::db { class Connection; class DbError; }
 
 // Document numbers come from the number barrel of a year, company and
 // transaction type (ZB_TRX_BARREL). An automatic barrel ("Y") hands out its
@@ -44,7 +44,9 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, orv::doc::Doc_No& startNumber, orv::d
                       QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // The barrel's next number, which it then no longer offers (row locked).
-// Fails with -2147221504 "Document Barrel not defined" when there is no barrel.
+// Fails with -2147221504 "Document Barrel not defined" when there is no barrel;
+// a full barrel (its next number at orv::doc::kWidestDocNo) refuses
+// (orv::db::Refusal, naming the transaction type and the year).
 orv::doc::Doc_No Get_Next_Doc_No(const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // count numbers in a row from the barrel (row locked); the first of them.
@@ -69,7 +71,9 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, orv::doc::Company_Id compan
                                 orv::doc::Trx_Id* trxId, orv::doc::Doc_No* docNo);
 
 // Moves the barrel's next number past a number just used (row locked): to
-// the number plus 1, unless the barrel's next is already above the number.
+// the number plus 1, unless the barrel's next is already above the number;
+// after the widest number the barrel is full. A number past the widest is
+// refused (orv::db::Refusal), as it is by Claim_Typed_Doc_No.
 void Set_Next_Doc_No(orv::doc::Doc_No number, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
 // True when a document of the year, company and type carries the number,
@@ -86,3 +90,9 @@ bool Claim_Typed_Doc_No(orv::doc::Doc_No number, const QString& year, orv::doc::
 
 // The error of a missing barrel.
 enum : long { ErrNoDocBarrel = -2147221504 };
+
+// A draw (Doc_No_Draw_Sql, alone or within a statement of the caller's)
+// that failed on PostgreSQL: a full barrel refuses as Get_Next_Doc_No does,
+// a numbering statement that found no barrel fails as a missing barrel;
+// anything else is thrown again as it is.
+[[noreturn]] void Rethrow_Draw_Failure(const orv::db::DbError& e, const QString& year, const QString& trxType);

@@ -53,14 +53,6 @@ orv::doc::Doc_No Drawn_No(const QVariant& docNo) {
     return field.DocNo();
 }
 
-// A numbered insert failed: with no barrel (or no next number) its number
-// divides by zero.
-[[noreturn]] void Rethrow_Numbered(const orv::db::DbError& e) {
-    if (e.Source == QLatin1String("postgres:22012"))
-        throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-    throw e;
-}
-
 // Writes the rows of one or more documents: on PostgreSQL more than 16 of
 // them as one statement of arrays, otherwise 64 rows to a statement while
 // that many are left, then up to 16 (so a few statement texts serve every
@@ -157,7 +149,7 @@ orv::doc::Doc_No WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number
         try {
             rs.Open(numbered.sql, numbered.values);
         } catch (const orv::db::DbError& e) {
-            Rethrow_Numbered(e);
+            Rethrow_Draw_Failure(e, h.year, h.trxType);
         }
         docNo = Drawn_No(rs.RecordCount() ? rs["TM_DOCNO"].Value : QVariant());
     }
@@ -253,7 +245,7 @@ orv::doc::Trx_Id Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines
                 try {
                     numbered = trx.Commit_After(held.sql, held.values);
                 } catch (const orv::db::DbError& e) {
-                    Rethrow_Numbered(e);
+                    Rethrow_Draw_Failure(e, h.year, h.trxType);
                 }
                 h.docNo = Drawn_No(numbered.isEmpty() ? QVariant() : numbered.front());
                 return h.trxId;

@@ -2,6 +2,7 @@
 // expense types and tax codes.
 #include "schema/Schema.h"
 
+#include "platform/db/Doc_Types.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::schema {
@@ -171,12 +172,35 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out) {
     // draws would give them again. Each such barrel goes past the highest
     // number its documents carry; from then on no barrel lies behind one, and
     // a draw needs no look-up.
+    //
+    // A barrel behind a document numbered at the width of the columns
+    // (9999999999) cannot go past it: PostgreSQL refused the statement as
+    // first released and stopped the upgrade, SQLite stored a next number
+    // past the width. Every book that ran this migration ran the released
+    // statement, and every book that runs it now without such a barrel still
+    // does; a book with one (which never got past this migration on
+    // PostgreSQL) has that barrel left full, at the width, instead.
     out.push_back({6005, "number barrels past the numbers their documents carry", [](orv::db::Connection& c) {
         if (!TableExists(c, QStringLiteral("ZB_FIN_TRXMAIN"))) return;  // a new book: no documents yet
         const QString highest = QStringLiteral(
             "(SELECT MAX(TM_DOCNO) FROM ZB_FIN_TRXMAIN WHERE TM_YEAR = ZB_TRX_BARREL.TB_YEAR "
             "AND TM_SRC_COMPANY = ZB_TRX_BARREL.TB_COMPANY AND TM_TRXTYPE = ZB_TRX_BARREL.TB_TRX_TYPE)");
-        c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = %1 + 1 WHERE TB_NEXT_NUMBER <= %1").arg(highest));
+        const QString widest = QString::number(orv::doc::kWidestDocNo);
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_NEXT_NUMBER <= %1 AND %1 >= %2").arg(highest, widest));
+        if (rs.RecordCount() == 0)
+            c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = %1 + 1 WHERE TB_NEXT_NUMBER <= %1").arg(highest));
+        else
+            c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = CASE WHEN %1 >= %2 THEN %2 ELSE %1 + 1 END "
+                                     "WHERE TB_NEXT_NUMBER <= %1")
+                          .arg(highest, widest));
+    }});
+    // A next number past the width of the columns (SQLite took one: a draw
+    // after the widest number, a typed number past it, or the migration
+    // above as first released) is held at the width: the barrel is full.
+    out.push_back({6006, "number barrels past the width of their numbers held full", [](orv::db::Connection& c) {
+        c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = %1 WHERE TB_NEXT_NUMBER > %1")
+                      .arg(orv::doc::kWidestDocNo));
     }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "server/Year_Balances.h"
 
 #include <cmath>
 #include <map>
@@ -278,6 +279,40 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
     }
 }
 
+// No balance may pass the widest amount the books hold to the paisa: the
+// posting and the carries refuse one, so a row beyond it was written round
+// them. Balance rows of every year, typed ones included; day rows too.
+void CheckWidths(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    const qint64 widest = orv::money::Max_Book_Paise(c);
+    const QString limit = Widest_Text(c);
+    for (const auto& [k, v] : stored) {
+        const std::pair<const char*, qint64> figures[] = {{"opening", v.opening},
+                                                          {"debit movements", v.dr},
+                                                          {"credit movements", v.cr},
+                                                          {"memo debit movements", v.memoDr},
+                                                          {"memo credit movements", v.memoCr},
+                                                          {"closing", v.opening + v.dr - v.cr}};
+        for (const auto& [what, paise] : figures)
+            if (!orv::money::FitsBooks(paise, widest)) {
+                out << QStringLiteral("Balance row of %1 has its %2 at %3, beyond %4")
+                           .arg(KeyText(k), QLatin1String(what), PaiseText(paise), limit);
+                break;
+            }
+    }
+    QStringList wide;
+    for (const char* col : {"GD_DR", "GD_CR", "GD_MEMO_DR", "GD_MEMO_CR"})
+        wide << QStringLiteral("ABS(%1) > %2")
+                    .arg(Paise_Sql(QStringLiteral("COALESCE(d.%1, 0)").arg(QLatin1String(col))), QString::number(widest));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT d.GD_ID, d.GD_DAY FROM ZB_FIN_GLBALANCES_DAILY d WHERE (%1)%2 ORDER BY d.GD_ID, d.GD_DAY")
+                .arg(wide.join(QStringLiteral(" OR ")), f.Sql(QStringLiteral("d.GD_CHG_COMPANY"), QStringLiteral("d.GD_PERIOD"))),
+            f.Params());
+    for (; !rs.Eof(); rs.MoveNext())
+        out << QStringLiteral("Day row of id %1 for %2 has a movement beyond %3")
+                   .arg(rs["GD_ID"].Lng())
+                   .arg(rs["GD_DAY"].Date().toString(QStringLiteral("yyyy-MM-dd")), limit);
+}
+
 void CheckBills(Connection& c, const Filter& f, QStringList& out) {
     QString where;
     QVariantList params;
@@ -487,6 +522,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckDocuments(c, f, out);
     CheckFractions(c, f, out);
     auto stored = StoredRows(c, f);
+    CheckWidths(c, f, stored, out);
     Leave_Out_Entered_Years(c, f, stored);
     CheckMovements(c, f, stored, out);
     CheckChain(c, f, stored, out);

@@ -704,6 +704,17 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ApplyChanges(c, from, {ch}, check);
 }
 
+long Write_Checked_Balances(Connection& c, const QString& sql, const QVariantList& params, Written_Check& check) {
+    if (!c.isPostgres()) return Write(c, Checked(c, sql, false), params, &check);  // a row back for every row written
+    // the count too, which the posting's form of the statement does not hand back
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("WITH w AS (%1%2) SELECT COUNT(*) AS ROWS_WRITTEN, MAX(WIDE) AS WIDE FROM w")
+                .arg(sql, Returning_Wide(c, false)),
+            params);
+    if (!rs["WIDE"].Str().isEmpty()) Note_Wide_Text(&check, rs["WIDE"].Str());
+    return rs["ROWS_WRITTEN"].Lng();
+}
+
 // A balance row's closing (columns prefixed by `p`), netted as Term takes
 // amounts.
 static QString Closing_Of(bool pg, const QString& p) {
@@ -726,13 +737,13 @@ static bool Run_Before(Connection& c, const Run& run, QDate* period, QString* su
     return true;
 }
 
-void Carry_Into_New_Run(Connection& c, const Run& run) {
+void Carry_Into_New_Run(Connection& c, const Run& run, Written_Check* check) {
     QDate prevPeriod;
     QString prevSupl;
     if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
     const bool pg = c.isPostgres();
     const QString closing = Closing_Of(pg, QStringLiteral("p."));
-    c.Execute(kInsertColumns +
+    const QString insert = kInsertColumns +
                   QStringLiteral(
                       "SELECT p.GB_CHG_COMPANY, %2, ?, ?, p.GB_GLCODE, "
                       "CASE WHEN %1 > 0 THEN %3 ELSE 0 END, CASE WHEN %1 < 0 THEN %4 ELSE 0 END, "
@@ -741,11 +752,12 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
                       "ORDER BY p.GB_GLCODE "
                       "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO NOTHING")
                       .arg(closing, DateParam(c), Amount(pg, closing), Amount(pg, QStringLiteral("0 - ") + closing),
-                           pg ? Amount(pg, closing) : closing),
-              {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl});
+                           pg ? Amount(pg, closing) : closing);
+    Write(c, check ? Checked(c, insert, false) : insert,
+          {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl}, check);
 }
 
-void Carry_Into_Run(Connection& c, const Run& run) {
+void Carry_Into_Run(Connection& c, const Run& run, Written_Check* check) {
     // A typed opening (GB_OPENING_YN "Y") is where the chain starts: kept.
     QDate prevPeriod;
     QString prevSupl;
@@ -763,16 +775,16 @@ void Carry_Into_Run(Connection& c, const Run& run) {
     QVariantList params = prev + prev + prev + prev;  // the four uses in SET
     params << run.company << run.period << run.suplNo;
     params += prev;
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %3 ELSE 0 END, "
+    const QString update = QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %3 ELSE 0 END, "
                              "GB_OP_BAL_CR = CASE WHEN %1 < 0 THEN %4 ELSE 0 END "
                              "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = %2 AND GB_SUPL_NO = ? "
                              "AND %5 <> %1 "
                              "AND COALESCE(GB_OPENING_YN, 'N') <> 'Y'")
                   .arg(before, DateParam(c), pg ? before : Amount(pg, before),
                        pg ? QStringLiteral("0 - ") + before : Amount(pg, QStringLiteral("0 - ") + before),
-                       pg ? Amount(pg, opening) : opening),
-              params);
-    Carry_Into_New_Run(c, run);
+                       pg ? Amount(pg, opening) : opening);
+    Write(c, check ? Checked(c, update, false) : update, params, check);
+    Carry_Into_New_Run(c, run, check);
 }
 
 QString Run_Columns(const QString& s) {

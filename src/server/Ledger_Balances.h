@@ -71,6 +71,11 @@ struct Wide_Balance {
 struct Written_Check {
     std::optional<Wide_Balance> wide;  // the first seen beyond the widest amount
 };
+// Runs a statement that writes ZB_FIN_GLBALANCES rows (an UPDATE or an
+// INSERT of the caller's, without a RETURNING of its own), judging every row
+// it writes as the posting's statements do, into the check. Returns the
+// number of rows written.
+long Write_Checked_Balances(orv::db::Connection& c, const QString& sql, const QVariantList& params, Written_Check& check);
 
 // Adds the movements to the run's rows (creating them as needed), carries
 // each GL's net ordinary movement into the openings of every later run of
@@ -106,15 +111,15 @@ void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glC
 // place in the chain: a row for every GL whose closing in the run before is
 // not zero, with that closing as its opening. Later runs keep their openings,
 // since the new run has no movements yet. Nothing for the year's first run,
-// whose openings are the year's.
-void Carry_Into_New_Run(orv::db::Connection& c, const Run& run);
+// whose openings are the year's. A check given judges every row written.
+void Carry_Into_New_Run(orv::db::Connection& c, const Run& run, Written_Check* check = nullptr);
 
 // Sets a run's openings to the closings of the run before it: the rows that
 // exist get their openings put right (whatever a posting gave them
 // meanwhile), and a GL whose closing there is not zero gets a row. Running
 // it again changes nothing. The runs after it are left to the caller.
-// Nothing for the year's first run.
-void Carry_Into_Run(orv::db::Connection& c, const Run& run);
+// Nothing for the year's first run. A check given judges every row written.
+void Carry_Into_Run(orv::db::Connection& c, const Run& run, Written_Check* check = nullptr);
 
 // The status row of a company's run, read under a shared lock so that the
 // run cannot be closed while a document is posted into it. False when the

@@ -42,12 +42,6 @@ constexpr int kMemoJournalDocCode = 21;
 
 [[noreturn]] void Refuse(const QString& text) { throw DbError(ErrPostingRefused, text, QStringLiteral("Pkg_Fin_Posting")); }
 
-// The widest amount the books of the connection's database hold, as the
-// refusals name it.
-QString WidestText(const Connection& c) {
-    return PaiseText(orv::money::Max_Book_Paise(c)) + QStringLiteral(", the widest amount the books hold to the paisa");
-}
-
 struct Line {
     int srNo = 0;
     QString status;  // empty reads as "N"
@@ -205,7 +199,7 @@ void CheckLines(const Connection& c, qint64 trxId, const std::vector<Line>& line
             Refuse(QStringLiteral("Line %1 of document %2 on GL code %3 for period %4 is %5, beyond %6")
                        .arg(l.srNo)
                        .arg(trxId)
-                       .arg(l.glCode, orv::ledger::Period_Text(l.period), PaiseText(l.amount), WidestText(c)));
+                       .arg(l.glCode, orv::ledger::Period_Text(l.period), PaiseText(l.amount), orv::ledger::Widest_Text(c)));
         if (l.chargeCompany.isNull() || l.chargeCompany.toString().isEmpty())
             Refuse(QStringLiteral("Line %1 of document %2 has no charge company").arg(l.srNo).arg(trxId));
         if (!l.glExists)
@@ -224,7 +218,7 @@ void CheckLines(const Connection& c, qint64 trxId, const std::vector<Line>& line
         if (!orv::money::FitsBooks(dr, widest) || !orv::money::FitsBooks(cr, widest))
             Refuse(QStringLiteral("The total of document %1 passes %2 at line %3 on GL code %4 for period %5")
                        .arg(trxId)
-                       .arg(WidestText(c))
+                       .arg(orv::ledger::Widest_Text(c))
                        .arg(l.srNo)
                        .arg(l.glCode, orv::ledger::Period_Text(l.period)));
     }
@@ -433,11 +427,7 @@ std::set<std::pair<int, QDate>> CompanyPeriods(const std::vector<New_Document>& 
 // rows, in the posting's runs, their later runs and later years, judged each
 // row as they wrote it, so nothing is read again.
 void RefuseWideBalances(const Connection& c, const orv::ledger::Written_Check& seen) {
-    if (const auto& wide = seen.wide)
-        Refuse(QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
-                   .arg(wide->glCode, orv::ledger::Period_Text(wide->period), wide->suplNo)
-                   .arg(wide->company)
-                   .arg(WidestText(c)));
+    if (const auto& wide = seen.wide) Refuse(orv::ledger::Wide_Balance_Text(c, *wide));
 }
 
 std::map<Run_Key, Run_Sums> AddToBalances(Connection& c, const std::vector<Line>& lines,

@@ -96,8 +96,11 @@ Gl_Amounts Closings(Connection& c, const Run& run) {
     return out;
 }
 
-// The first run's openings become exactly the year before's chain end.
-void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
+// The first run's openings become exactly the year before's chain end. A
+// row whose new opening, or its closing with the run's movements, would pass
+// the widest amount the books hold is noted in the check, and then nothing
+// is written.
+void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs, Written_Check& check) {
     const Run& first = runs.front();
     const QString before = Previous_Year(c, first.company, first.year);
     if (before.isEmpty()) return;  // the first year keeps its opening entry
@@ -105,24 +108,37 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
     const Gl_Amounts target = Across_Boundary(c, Closings(c, previous.back()), first.company, before);
 
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 AS OP, GB_OPENING_YN "
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 - %2 AS OP, %3 - %4 AS MV, GB_OPENING_YN "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
-                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)"))),
+                .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")),
+                     Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_DR, 0)")), Paise_Sql(QStringLiteral("COALESCE(GB_PERIOD_CR, 0)"))),
             {first.company, first.period, first.suplNo});
-    Gl_Amounts stored;
+    Gl_Amounts stored, moved;
     std::set<QString> typed;  // typed openings stay as typed
     for (; !rs.Eof(); rs.MoveNext()) {
         stored[rs["GB_GLCODE"].Str()] = rs["OP"].Lng();
+        moved[rs["GB_GLCODE"].Str()] = rs["MV"].Lng();
         if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) typed.insert(rs["GB_GLCODE"].Str());
     }
 
     std::set<QString> gls;
     for (const auto& [gl, v] : target) gls.insert(gl);
     for (const auto& [gl, v] : stored) gls.insert(gl);
+    // every opening weighed before any is written
+    const qint64 widest = orv::money::Max_Book_Paise(c);
+    std::vector<std::pair<QString, qint64>> wanted;
     for (const QString& gl : gls) {
         if (typed.count(gl)) continue;
         const auto t = target.find(gl);
         const qint64 want = t == target.end() ? 0 : t->second;
+        const auto m = moved.find(gl);
+        if (!orv::money::FitsBooks(want, widest) || !orv::money::FitsBooks(want + (m == moved.end() ? 0 : m->second), widest)) {
+            check.wide = Wide_Balance{first.company, gl, first.period, first.suplNo};
+            return;
+        }
+        wanted.push_back({gl, want});
+    }
+    for (const auto& [gl, want] : wanted) {
         const auto s = stored.find(gl);
         orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
         row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), qMax<qint64>(want, 0))
@@ -146,10 +162,29 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
     }
 }
 
+// A carry that would take a balance past the widest amount: refused, so the
+// routine that carries takes back all it wrote.
+void Refuse_Wide_Carry(Connection& c, const Written_Check& check, const QString& year) {
+    if (check.wide)
+        Refuse_Open_Close(QStringLiteral("%1, with the openings carried into year %2").arg(Wide_Balance_Text(c, *check.wide), year));
+}
+
 } // namespace
 
 void Refuse_Open_Close(const QString& text) {
     throw orv::db::DbError(ErrOpenCloseRefused, text, QStringLiteral("Pkg_Fin_Open_close"));
+}
+
+QString Widest_Text(const Connection& c) {
+    return orv::money::PaiseText(orv::money::Max_Book_Paise(c)) +
+           QStringLiteral(", the widest amount the books hold to the paisa");
+}
+
+QString Wide_Balance_Text(const Connection& c, const Wide_Balance& wide) {
+    return QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
+        .arg(wide.glCode, Period_Text(wide.period), wide.suplNo)
+        .arg(wide.company)
+        .arg(Widest_Text(c));
 }
 
 QString Period_Text(const QDate& period) {
@@ -353,8 +388,11 @@ std::vector<Run> Runs_Of_Year(Connection& c, int company, const QString& year) {
 void Carry_Through_Year(Connection& c, int company, const QString& year) {
     const std::vector<Run> runs = Runs_Of_Year(c, company, year);
     if (runs.empty()) return;
-    Carry_Year_Opening(c, runs);
-    for (size_t i = 1; i < runs.size(); ++i) Carry_Into_Run(c, runs[i]);
+    Written_Check check;
+    Carry_Year_Opening(c, runs, check);
+    Refuse_Wide_Carry(c, check, year);
+    for (size_t i = 1; i < runs.size(); ++i) Carry_Into_Run(c, runs[i], &check);
+    Refuse_Wide_Carry(c, check, year);
 }
 
 void Carry_Into_Later_Years(Connection& c, int company, const QString& year) {

@@ -33,6 +33,15 @@ enum : long { ErrOpenCloseRefused = -20002 };
 // "Apr-2024"
 QString Period_Text(const QDate& period);
 
+// The widest amount the books of the connection's database hold, as a
+// refusal names it ("9999999999999.99, the widest amount the books hold to
+// the paisa").
+QString Widest_Text(const orv::db::Connection& c);
+// A balance row beyond the widest amount, as every refusal of one words it:
+// "The balance of GL code ... for period ... run ... of company ... would
+// pass ...".
+QString Wide_Balance_Text(const orv::db::Connection& c, const Wide_Balance& wide);
+
 // Runs f inside the connection's transaction under a savepoint, or in a
 // transaction of its own: all of f or nothing.
 void Atomically(orv::db::Connection& c, const std::function<void()>& f);

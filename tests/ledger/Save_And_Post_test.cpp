@@ -1,8 +1,12 @@
 // Saving and posting in one call: the document is posted from the lines in
 // hand and its number is drawn last, so a number that cannot be had must
 // still take back everything the posting did.
+#include "app/Doc_Numbering.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Guard.h"
+
+#include <functional>
 
 using orv::test::LedgerTest;
 
@@ -102,6 +106,92 @@ TEST_F(SaveAndPost, NoNumberIsGivenTwiceWhateverWasTyped) {
     }
     EXPECT_EQ(Scalar("SELECT count(*) FROM (SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN GROUP BY TM_TRXTYPE, TM_DOCNO "
                      "HAVING count(DISTINCT TM_TRXID) > 1) d").toInt(), 0);
+    ExpectBooksClean();
+}
+
+// A barrel's numbers end where the columns' do (ten digits): its next number
+// is one of them too, so it draws up to one below the widest and is full
+// then. A full barrel refuses every draw, naming its type and year, with
+// nothing written; a typed number past the widest is refused alike, and the
+// widest itself, typed, leaves its barrel full.
+TEST_F(SaveAndPost, AFullBarrelRefusesItsDrawAndATypedNumberPastTheWidthIsRefused) {
+    const qint64 widest = 9999999999LL;  // the columns' widest number
+    orv::test::Define_Trx_Type(conn(), 1, "FUL", 14, "2025");
+    orv::test::Define_Trx_Type(conn(), 1, "TYP", 14, "2025", 1, "N");
+    conn().Execute("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_TRX_TYPE = 'FUL'", {widest - 1});
+    const std::vector<Trx_Line> lines = {L(1, "5000", "D", 10), L(2, "1000", "C", 10)};
+    const auto next = [&](const char* type) {
+        return Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ?", {QString::fromLatin1(type)}).toLongLong();
+    };
+    Trx_Header last = Header(QDate(2024, 4, 3), "FUL");
+    ASSERT_GT(Guarded_Save(last, lines, true), 0) << Messages().join(' ').toStdString();
+    EXPECT_EQ(last.docNo, orv::doc::Doc_No(widest - 1));
+    EXPECT_EQ(next("FUL"), widest);
+
+    const QString full = QStringLiteral("Document Barrel of transaction type FUL for year 2025 is full: its next number has "
+                                        "reached 9999999999, the widest a document number holds");
+    const QString past = QStringLiteral("Document number 10000000000 of transaction type TYP for year 2025 is past "
+                                        "9999999999, the widest a document number holds");
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        QString message;
+    };
+    const auto document = [&](const char* type, qint64 typed, bool post) {
+        return [&, type, typed, post] {
+            Trx_Header h = Header(QDate(2024, 4, 4), QString::fromLatin1(type));
+            h.autoNumber = typed == 0;
+            h.docNo = orv::doc::Doc_No(typed);
+            Save_Document(h, lines, post);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"saved and posted", document("FUL", 0, true), full},
+        {"saved only", document("FUL", 0, false), full},
+        {"in bulk",
+         [&] {
+             std::vector<Trx_Document> docs(2);
+             for (auto& d : docs) {
+                 d.header = Header(QDate(2024, 4, 5), "FUL");
+                 d.lines = lines;
+             }
+             Save_Documents_In_Bulk(docs, 10);
+         },
+         full},
+        {"drawn by a form's save",
+         [&] {
+             orv::db::Transaction trx(conn());
+             Get_Next_Doc_No("2025", orv::doc::Company_Id(1), "FUL");
+         },
+         full},
+        {"typed past the width, posted", document("TYP", widest + 1, true), past},
+        {"typed past the width, saved", document("TYP", widest + 1, false), past},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QVariant rows = Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN");
+        const qint64 expense = Balance(QDate(2024, 4, 1), "5000").dr;
+        orv::ui::Reset_Message_Test_State();
+        EXPECT_FALSE(orv::ui::Guard(k.save));
+        EXPECT_EQ(Messages(), QStringList{k.message});
+        EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN"), rows);
+        EXPECT_EQ(Balance(QDate(2024, 4, 1), "5000").dr, expense);
+        EXPECT_EQ(next("FUL"), widest);
+        EXPECT_EQ(next("TYP"), 1);
+        EXPECT_FALSE(conn().InTransaction());
+    }
+
+    // the widest number typed is kept, and its barrel is full after it
+    Trx_Header typed = Header(QDate(2024, 4, 6), "TYP");
+    typed.autoNumber = false;
+    typed.docNo = orv::doc::Doc_No(widest);
+    ASSERT_GT(Guarded_Save(typed, lines, true), 0) << Messages().join(' ').toStdString();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'TYP' AND TM_DOCNO = ?", {widest}).toInt(), 2);
+    EXPECT_EQ(next("TYP"), widest);
+    orv::ui::Reset_Message_Test_State();
+    typed.docNo = orv::doc::Doc_No(widest);
+    EXPECT_EQ(Guarded_Save(typed, lines, true), 0);
+    EXPECT_EQ(Messages(), QStringList{"The Given Voucher No. already used, Enter other"});
     ExpectBooksClean();
 }
 

@@ -15,6 +15,16 @@ int Count(Connection& c, const QString& sql) {
     return rs[0].Int();
 }
 
+// Runs one migration again, as a book that had not run it yet would: the
+// number of migrations applied.
+int Run_Again(Connection& c, int id) {
+    c.Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {id});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == id) again.push_back(m);
+    return orv::schema::Upgrade(c, again);
+}
+
 TEST(Schema, AnOlderDatabaseUpgradesInPlaceWithItsRowsIntact) {
     const auto options = orv::test::EmptyDatabase();
     {
@@ -94,11 +104,7 @@ TEST_F(FirstMenu, AProgramAddedToTheTableLaterReachesAnOlderDatabasesMenuInItsFo
     const int before = Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS"));
     conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = ?"), {QStringLiteral("Define Employee")});
     conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_FORM_NAME = ?"), {QStringLiteral("Define Employee")});
-    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {2005});
-    std::vector<orv::schema::Migration> again;
-    for (const auto& m : orv::schema::AllMigrations())
-        if (m.id == 2005) again.push_back(m);
-    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    ASSERT_EQ(Run_Again(conn(), 2005), 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS")), before);
     Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p ON p.AL_PRGID = m.MI_MENU_ID "
@@ -117,12 +123,8 @@ TEST_F(SeededLookups, AnExistingDatabaseGetsTheRowsItLacksAndKeepsThoseItHas) {
                    {QStringLiteral("Head Office")});
     conn().Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE (SM_RECTYPE = 6 AND SM_CODE = 'ALL') OR "
                                   "(SM_RECTYPE = 10 AND SM_CODE = '00')"));
-    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {6004});
     const int before = Count(conn(), QStringLiteral("SELECT count(*) FROM ZB_SUNDRYMST"));
-    std::vector<orv::schema::Migration> again;
-    for (const auto& m : orv::schema::AllMigrations())
-        if (m.id == 6004) again.push_back(m);
-    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    ASSERT_EQ(Run_Again(conn(), 6004), 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ZB_SUNDRYMST")), before + 2);
     Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT SM_DESC, SM_ACTIVE_YN FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE = 'AI'"));
@@ -140,23 +142,41 @@ TEST_F(SeededLookups, AnOlderBooksBarrelsGoPastTheNumbersTheirDocumentsCarry) {
                          "TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, ?, 'Y', 1, 999, ?)";
     const char* document = "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO) "
                            "VALUES (?, ?, ?, 1, ?, ?)";
-    struct Case { const char* type; int next; std::vector<int> carried; int nextAfter; };
-    const Case cases[] = {{"BHD", 4, {3, 5, 9}, 10}, {"ATN", 9, {3, 9}, 10}, {"AHD", 12, {3, 9}, 12}, {"NON", 7, {}, 7}};
+    struct Case { const char* type; qint64 next; std::vector<qint64> carried; qint64 nextAfter; };
+    // a barrel behind a document at the columns' widest number cannot pass
+    // it: it is left full, at the widest, and the upgrade goes on
+    const qint64 widest = 9999999999LL;
+    const Case cases[] = {{"BHD", 4, {3, 5, 9}, 10}, {"ATN", 9, {3, 9}, 10}, {"AHD", 12, {3, 9}, 12}, {"NON", 7, {}, 7},
+                          {"WID", 5, {3, widest}, widest}};
     int id = 0;
     for (const Case& k : cases) {
         conn().Execute(QString::fromLatin1(barrel), {QString::fromLatin1(k.type), k.next});
-        for (int n : k.carried)
+        for (qint64 n : k.carried)
             for (int sr : {1, 2}) conn().Execute(QString::fromLatin1(document), {++id, sr, QStringLiteral("2025"), QString::fromLatin1(k.type), n});
     }
     conn().Execute(QString::fromLatin1(document), {++id, 1, QStringLiteral("2024"), QStringLiteral("NON"), 50});  // another year's
-    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {6005});
-    std::vector<orv::schema::Migration> again;
-    for (const auto& m : orv::schema::AllMigrations())
-        if (m.id == 6005) again.push_back(m);
-    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
-    for (const Case& k : cases)
-        EXPECT_EQ(Count(conn(), QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = '%1'").arg(k.type)),
-                  k.nextAfter) << k.type;
+    ASSERT_EQ(Run_Again(conn(), 6005), 1);
+    for (const Case& k : cases) {
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = '%1'").arg(k.type));
+        EXPECT_EQ(rs[0].Lng(), k.nextAfter) << k.type;
+    }
+}
+
+// SQLite took a barrel's next number past the columns' width (a draw after
+// the widest number, a typed number past it): such a barrel is held full.
+TEST_F(SeededLookups, AnOlderSqliteBooksBarrelPastTheWidthIsHeldFull) {
+    if (conn().isPostgres()) GTEST_SKIP() << "PostgreSQL's column takes no number past its width";
+    // written as SQLite's own arithmetic wrote them (the data layer binds no such figure)
+    conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, TB_START_NUMBER, "
+                                  "TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, 'PST', 'Y', 1, 999, 10000000001), "
+                                  "('2025', 1, 'INS', 'Y', 1, 999, 9999999999)"));
+    ASSERT_EQ(Run_Again(conn(), 6006), 1);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT TB_TRX_TYPE, TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE IN ('PST', 'INS') ORDER BY 1"));
+    EXPECT_EQ(rs[1].Lng(), 9999999999LL);
+    rs.MoveNext();
+    EXPECT_EQ(rs[1].Lng(), 9999999999LL);
 }
 
 TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
@@ -166,11 +186,7 @@ TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
     // so that no binding rule of today's data layer shapes them.
     conn().ExecuteDdl(QStringLiteral("INSERT INTO ZZ_OLD_DATES VALUES ('2024-05-01 00:00:00', '2024-05-01T00:00:00', '2024-05-01 00:00:00'), "
                                      "('2024-05-02 09:30:00', '2024-05-02 09:30', '2024-05-02')"));
-    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {999});
-    std::vector<orv::schema::Migration> again;
-    for (const auto& m : orv::schema::AllMigrations())
-        if (m.id == 999) again.push_back(m);
-    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    ASSERT_EQ(Run_Again(conn(), 999), 1);
     Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT D, T, V FROM ZZ_OLD_DATES ORDER BY V"));
     EXPECT_EQ(rs[0].Str() + "|" + rs[1].Str() + "|" + rs[2].Str(), QStringLiteral("2024-05-01|2024-05-01|2024-05-01 00:00:00"));

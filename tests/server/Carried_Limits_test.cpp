@@ -3,7 +3,11 @@
 // pass the widest amount the books hold, whichever way the document is
 // posted; a refusal names the GL code and period and leaves nothing written.
 #include "app/Posting.h"
+#include "server/Books_Check.h"
+#include "server/Open_Close.h"
 #include "server/Year_Fixture.h"
+
+#include <functional>
 
 using orv::test::Line_Of_Paise;
 using orv::test::YearTest;
@@ -105,6 +109,79 @@ TEST_F(CarriedLimits, ABalanceCarriedPastTheWidestAmountIsRefusedByEveryWayOfPos
         EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", {savedId}).toInt(),
                   2);
     }
+}
+
+// Across the year boundary every income and expense closing lands on the
+// profit-and-loss GL as one sum: two incomes each a paisa short of the limit
+// would open it at twice the limit. Every carry into the next year refuses,
+// naming the GL code and the year, with nothing written; a balance past the
+// limit written round the routines is named by the books checker.
+class YearOpeningLimit : public YearTest {};
+
+TEST_F(YearOpeningLimit, TwoIncomesAPaisaShortOfTheLimitDoNotOpenTheNextYear) {
+    orv::test::Define_Gl(conn(), QStringLiteral("4100"), QStringLiteral("I"));
+    ASSERT_EQ(OpenYear("2025"), QString());
+    ASSERT_EQ(OpenRun(kApr), QString());
+    const qint64 nearly = orv::money::Max_Book_Paise(conn()) - 1;
+    ASSERT_GT(Journal(QDate(2024, 4, 6), {Line_Of_Paise(1, "1000", "D", nearly), Line_Of_Paise(2, "4000", "C", nearly)}), 0)
+        << Messages().join(' ').toStdString();
+    ASSERT_GT(Journal(QDate(2024, 4, 7), {Line_Of_Paise(1, "2100", "D", nearly), Line_Of_Paise(2, "4100", "C", nearly)}), 0);
+    ASSERT_EQ(CloseRun(kApr), QString());
+    const QString says = QStringLiteral("The balance of GL code 3000 for period Apr-2025 run 00 of company 1 would pass %1, "
+                                        "the widest amount the books hold to the paisa, with the openings carried into year 2026")
+                             .arg(orv::money::PaiseText(orv::money::Max_Book_Paise(conn())));
+    const auto year2026 = [&] {
+        return Scalar("SELECT count(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_YEAR = '2026'").toString() + " " +
+               Scalar("SELECT MIN(COALESCE(GC_YEAR_STATUS, '-')) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2026'").toString();
+    };
+    QStringList books = Snapshot();
+    const QString before = year2026();
+    EXPECT_EQ(OpenYear("2026"), says);
+    EXPECT_EQ(Snapshot(), books);
+    EXPECT_EQ(year2026(), before);
+    ExpectBooksClean();
+
+    // The other routines carry into a later year that has runs: one whose
+    // openings were never carried (its runs put in by hand) takes them now.
+    conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR, GS_PERIOD_NO, GS_PERIOD, GS_SUPPL_NO, "
+                                  "GS_PERIOD_STATUS, GS_PERIOD_START_DATE, GS_PERIOD_END_DATE) SELECT GC_COMPANY, GC_YEAR, "
+                                  "GC_PERIOD_NO, GC_PERIOD, '00', 'C', GC_PERIOD_START_DATE, GC_PERIOD_END_DATE "
+                                  "FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2026'"));
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_STATUS = 'O' WHERE GC_YEAR = '2026'"));
+    books = Snapshot();
+    struct Path {
+        const char* name;
+        std::function<QString()> run;
+    };
+    const std::vector<Path> paths = {
+        {"a supplementary run",
+         [&] {
+             try {
+                 orv::server::Open_Supplementary_Run(conn(), 1, kApr);
+             } catch (const orv::db::DbError& e) {
+                 return e.Description;
+             }
+             return QString();
+         }},
+        {"opening a period", [&] { return OpenRun(kMay); }},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.run(), says);
+        EXPECT_EQ(Snapshot(), books);
+    }
+
+    // Twice the limit planted on the profit-and-loss GL, as the carry wrote it.
+    conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
+                                  "GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR, GB_AB_FLG) "
+                                  "VALUES (1, ?, 1, '00', '3000', 0, %1, 0, 0, 'A')")
+                       .arg(orv::money::PaiseText(2 * nearly)),
+                   {kApr25});
+    const QStringList problems = orv::ledger::Check_Books(conn());
+    EXPECT_TRUE(problems.filter(QStringLiteral("Balance row of company 1, period 2025-04-01, run 00, GL 3000 has its opening at "))
+                    .filter(QStringLiteral("beyond %1").arg(orv::money::PaiseText(orv::money::Max_Book_Paise(conn()))))
+                    .size() == 1)
+        << problems.join('\n').toStdString();
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
+#include "server/Typed_Balances.h"
 #include "server/Year_Balances.h"
 
 #include <algorithm>
@@ -73,42 +73,15 @@ void Save_Gl_Openings(Connection& c, int company, const QDate& period, const QSt
     if (status.RecordCount() == 0 || status["GS_PERIOD_STATUS"].Str() != QLatin1String("O")) throw Opening_Refused(kNotHead);
     Refuse_Wrong_Codes(c, rows);
 
-    std::set<QString> stored;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
-            {company, period, suplNo});
-    for (; !rs.Eof(); rs.MoveNext()) stored.insert(rs["GB_GLCODE"].Str());
-
-    std::vector<orv::db::Row> fresh;
-    for (const auto& r : rows) {
-        const qint64 net = r.dr - r.cr;
-        const qint64 dr = net > 0 ? net : 0, cr = net < 0 ? -net : 0;
-        orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
-        row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), dr)
-            .Set_Paise(QStringLiteral("GB_OP_BAL_CR"), cr)
-            .Set_Paise(QStringLiteral("GB_OP_QTR_DR"), dr)
-            .Set_Paise(QStringLiteral("GB_OP_QTR_CR"), cr)
-            .Set(QStringLiteral("GB_OPENING_YN"), QStringLiteral("Y"));
-        if (stored.count(r.glCode)) {
-            row.Update(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
-                       {company, period, suplNo, r.glCode});
-            continue;
-        }
-        stored.insert(r.glCode);
-        row.Set(QStringLiteral("GB_ID"), c.NextVal(QStringLiteral("SEQ_GLBAL_ID")))
-            .Set(QStringLiteral("GB_CHG_COMPANY"), company)
-            .Set(QStringLiteral("GB_PERIOD_NO"), head->periodNo)
-            .Set(QStringLiteral("GB_PERIOD"), period)
-            .Set(QStringLiteral("GB_SUPL_NO"), suplNo)
-            .Set(QStringLiteral("GB_GLCODE"), r.glCode)
-            .Set({{"GB_PERIOD_DR", 0}, {"GB_PERIOD_CR", 0}, {"GB_MEMO_PERIOD_DR", 0}, {"GB_MEMO_PERIOD_CR", 0},
-                  {"GB_AB_FLG", QStringLiteral("A")}});
-        fresh.push_back(std::move(row));
-    }
-    for (size_t from = 0; from < fresh.size(); from += 200) {
-        const auto end = fresh.begin() + static_cast<std::ptrdiff_t>(std::min(fresh.size(), from + 200));
-        orv::db::Row::Insert_All(c, std::vector<orv::db::Row>(fresh.begin() + static_cast<std::ptrdiff_t>(from), end));
-    }
+    Run run;
+    run.company = company;
+    run.year = head->year;
+    run.period = period;
+    run.periodNo = head->periodNo;
+    run.suplNo = suplNo;
+    std::vector<Typed_Opening> openings;
+    for (const auto& r : rows) openings.push_back({r.glCode, r.dr - r.cr});
+    Write_Typed_Openings(c, run, openings);
     // every later run opens from the chain again
     Carry_Through_Year(c, company, head->year);
     Carry_Into_Later_Years(c, company, head->year);

@@ -10,7 +10,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
-#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Typed_Balances.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -366,31 +366,20 @@ void Ent_GL_Bal::Declare_Save() {
 
 void Ent_GL_Bal::Write(orv::db::Connection& c) {
     const int flag = Flag_Col();
+    std::vector<orv::ledger::Typed_Movement> movements;
     for (int r = 2; r < VSF_GL->Rows(); ++r) {
         const QString code = VSF_GL->TextMatrix(r, bal::GlCode);
         if (code.isEmpty()) break;
         for (int col = bal::FirstPeriod; col < flag; ++col) {
-            qint64 dr = 0, cr = 0;
-            Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
-            const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
-            orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
-            row.Set_Paise(QStringLiteral("GB_PERIOD_DR"), dr).Set_Paise(QStringLiteral("GB_PERIOD_CR"), cr);
-            long touched = 0;
-            // A stored line keeps to the regular run's rows; a period it
-            // has no row for gets one.
-            if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
-                touched = row.Update_Any(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? "
-                                                           "AND GB_SUPL_NO = '00'"),
-                                         {Company(), period, code});
-            if (touched == 0)
-                row.Set({{"GB_CHG_COMPANY", Company()},
-                         {"GB_PERIOD", period},
-                         {"GB_SUPL_NO", QStringLiteral("00")},
-                         {"GB_GLCODE", code},
-                         {"GB_PERIOD_NO", VSF_GL->TextMatrix(1, col).toInt()}})
-                    .Set_Paise(QStringLiteral("GB_OP_BAL_DR"), 0)
-                    .Set_Paise(QStringLiteral("GB_OP_BAL_CR"), 0)
-                    .Insert(c);
+            orv::ledger::Typed_Movement m;
+            Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &m.dr, &m.cr);
+            m.period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+            m.periodNo = VSF_GL->TextMatrix(1, col).toInt();
+            m.glCode = code;
+            // a stored line keeps to the regular run's rows
+            m.stored = VSF_GL->TextMatrix(r, flag) == QLatin1String("U");
+            movements.push_back(m);
         }
     }
+    orv::ledger::Write_Typed_Movements(c, Company(), movements);
 }

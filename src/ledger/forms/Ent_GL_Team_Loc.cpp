@@ -9,7 +9,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
-#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Typed_Balances.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -368,35 +368,24 @@ void Ent_GL_Team_Loc::Declare_Save() {
 void Ent_GL_Team_Loc::Write(orv::db::Connection& c) {
     const int flag = Flag_Col();
     savedRows_.clear();
+    std::vector<orv::ledger::Typed_Split> splits;
     for (int r = 2; r < VSF_GL->Rows() && !Is_Total_Row(r) && Has_Combination(r); ++r) {
         const QString team = VSF_GL->TextMatrix(r, cTeam).trimmed(), loc = VSF_GL->TextMatrix(r, cLoc).trimmed();
         const QString activity = Activity_Code(VSF_GL->TextMatrix(r, cActivity));
         for (int col = cFirstPeriod; col < flag; ++col) {
             qint64 dr = 0, cr = 0;
             Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
-            const QString side = dr > 0 || (cr == 0 && mAccType == QLatin1String("E")) ? QStringLiteral("D") : QStringLiteral("C");
-            const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
-            orv::db::Row row(QStringLiteral("ZB_FIN_TRXMAIN_HISTORY"));
-            row.Set_Paise(QStringLiteral("TM_AMOUNT"), dr > 0 ? dr : cr).Set(QStringLiteral("TM_DRCR_FLG"), side);
-            long touched = 0;
-            if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
-                touched = row.Update_Any(c,
-                                         QStringLiteral("TM_CHARGE_COMPANY = ? AND TM_PERIOD = ? AND TM_YEAR = ? AND TM_GLCODE = ? "
-                                                        "AND COALESCE(TM_CHARGE_LOC, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
-                                                        "AND COALESCE(TM_CHARGE_TEAM, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
-                                                        "AND COALESCE(TM_ACTIVITY, '') = COALESCE(CAST(? AS VARCHAR(2)), '')"),
-                                         {Company(), period, Txt_Year->text(), Txt_GLCode->text(), loc, team, activity});
-            // a period a stored combination has no row for gets one
-            if (touched == 0)
-                row.Set({{"TM_CHARGE_COMPANY", Company()},
-                         {"TM_YEAR", Txt_Year->text()},
-                         {"TM_PERIOD", period},
-                         {"TM_CHARGE_LOC", loc},
-                         {"TM_CHARGE_TEAM", team},
-                         {"TM_ACTIVITY", activity},
-                         {"TM_GLCODE", Txt_GLCode->text()}})
-                    .Insert(c);
+            orv::ledger::Typed_Split s;
+            s.side = dr > 0 || (cr == 0 && mAccType == QLatin1String("E")) ? QStringLiteral("D") : QStringLiteral("C");
+            s.amount = dr > 0 ? dr : cr;
+            s.period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+            s.team = team;
+            s.location = loc;
+            s.activity = activity;
+            s.stored = VSF_GL->TextMatrix(r, flag) == QLatin1String("U");
+            splits.push_back(s);
         }
         savedRows_.push_back(r);
     }
+    orv::ledger::Write_Typed_Splits(c, Company(), Txt_Year->text(), Txt_GLCode->text(), splits);
 }

@@ -51,6 +51,10 @@ private:
 // bits. QString::number of a double would write a large one with an
 // exponent; Doc_No_Text writes its digits.
 using Doc_No = Whole_Name<struct Doc_No_Tag, qint64>;
+// The widest number the columns hold (NUMERIC(10)). A barrel's next number
+// is one of them too, so the last number a barrel draws is one below it; a
+// barrel whose next number has reached it is full.
+inline constexpr qint64 kWidestDocNo = 9999999999LL;
 // Its text as stored in a text column and shown: decimal digits, no
 // grouping, no exponent (1000000 -> "1000000").
 QString Doc_No_Text(Doc_No no);
