@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -47,13 +48,14 @@ const Party_Master* Master_Of(const QString& partyType) {
     return nullptr;
 }
 
-// A typed code or number read as a whole number (blanks around it allowed,
-// "007" is 7); none when the text is not one.
+// A typed code or number read as a whole number by the one scanner (blanks
+// around it allowed, "007" is 7); none when the text is not one ("1e3",
+// "12abc", "7.5").
 std::optional<qint64> Whole_Number(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 9.0e15) return std::nullopt;
-    return static_cast<qint64>(value);
+    constexpr qint64 kWidest = 999999999999999999LL;
+    const orv::typed::Scanned s = orv::typed::Scan(orv::typed::Kind::Whole(-kWidest, kWidest), text);
+    if (s.outcome != orv::typed::Scanned::Outcome::Value) return std::nullopt;
+    return orv::typed::Whole_Of(s);
 }
 
 // The GL codes that carry salaries, in the order the filter lists them.

@@ -58,6 +58,8 @@ TEST_F(HeaderChecks, ChequeNumberMustLieInABookOfTheAccountAndReuseIsAsked) {
         {5, "250", 0, false, invalid},    // between the books, never used
         {5, "550", 0, false, invalid},
         {5, "12x", 0, false, invalid},
+        {5, "1.5e2", 0, false, invalid},  // an exponent is no cheque 150
+        {5, "150.0", 0, false, invalid},
         {5, "", 0, false, invalid},
         {7, "150", 0, false, invalid},    // an account without books
         {5, "120", vbYes, true, reused},  // used on a cancelled document: still asked

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Placement.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -195,12 +196,13 @@ void Reset_Form(QWidget& form) {
 }
 
 bool Check_Numeric(QLineEdit& box) {
-    const QString t = box.text().trimmed();
-    if (t.isEmpty()) return true;
-    bool ok = false;
-    QLocale::c().toDouble(t, &ok);
-    if (ok) return true;
-    orv::ui::MsgBox(QStringLiteral("Enter Numeric Value"), orv::ui::vbInformation);
+    // By the box's kind, else as a plain number of either sign: never an
+    // exponent, "inf" or the leading digits of junk.
+    const orv::typed::Kind* kind = orv::ui::Kind_Of_Box(&box);
+    const orv::typed::Kind number = kind ? *kind : orv::typed::Kind::Figure(18).Signed();
+    const orv::typed::Scanned scanned = orv::typed::Scan(number, box.text());
+    if (!scanned.Refused()) return true;
+    orv::ui::MsgBox(scanned.message, number.style());
     box.clear();
     return false;
 }

@@ -54,8 +54,9 @@ QVariant Date_Cell_Value(const QString& text);
 // "05-Dec-2026 14:30"; empty for an invalid value.
 QString Stamp_Text(const QDateTime& when);
 
-// True for an empty box or a number; otherwise "Enter Numeric Value", the
-// box is emptied and the result is false.
+// True for an empty box or a number (by the box's kind when it has one, else
+// a plain number of either sign); otherwise the kind's message ("Enter
+// Numeric Value"), the box is emptied and the result is false.
 bool Check_Numeric(QLineEdit& box);
 
 // The entry and update stamps a master form shows at its top right: "Entry :"

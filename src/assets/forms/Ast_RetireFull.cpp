@@ -55,7 +55,8 @@ Ast_RetireFull::Ast_RetireFull() {
     auto* saleFrame = Named(new QGroupBox(QStringLiteral("Retirement"), this), "Fra_Retirement");
     Form_Rows sale(saleFrame, true);
     dtpRetireDate = sale.Date("dtpRetireDate", QStringLiteral("Retirement Date"));
-    txtRealVal = sale.Money("txtRealVal", QStringLiteral("Realisable Value"));
+    txtRealVal = sale.Money("txtRealVal", QStringLiteral("Realisable Value"), {},
+                            orv::typed::Kind::Amount().Signed().Message(QStringLiteral("Realisable Value Should Be Numeric")));
     txtInvNo = sale.Text("txtInvNo", QStringLiteral("Invoice No."), {.max = 15});
     dtpInvDate = sale.Date("dtpInvDate", QStringLiteral("Invoice Date"), true);
     txtCustomer = sale.Text("txtCustomer", QStringLiteral("Customer"), {.max = 60});
@@ -83,13 +84,7 @@ Ast_RetireFull::Ast_RetireFull() {
     On(CmdCompany, &QPushButton::clicked, this, [this] { Pick_Company(TxtCompany); });
     On(cmdTaxBlock, &QPushButton::clicked, this, [this] { cmdTaxBlock_Click(); });
     On(dtpRetireDate, &DTPicker::LostFocus, this, [this] { Results_Stale(); });
-    On_Validate(txtRealVal, [this](bool& cancel) {
-        Results_Stale();
-        if (!txtRealVal->text().trimmed().isEmpty() && !Box_Paise(txtRealVal)) {
-            MsgBox(QStringLiteral("Realisable Value Should Be Numeric"), vbInformation);
-            cancel = true;
-        }
-    });
+    On_Validate(txtRealVal, [this](bool&) { Results_Stale(); });
 }
 
 void Ast_RetireFull::Form_Load() {
@@ -168,7 +163,7 @@ void Ast_RetireFull::Cmd_Retire_Click() {
     if (!period) throw orv::db::Refusal(QStringLiteral("Retirement Date Must Be In  Open Year")).Focus(dtpRetireDate->focusProxy());
     r.entry.period = *period;
     // An empty realisable value counts 0; junk never leaves the box.
-    r.entry.realisable = Box_Paise(txtRealVal).value_or(0);
+    r.entry.realisable = Typed_Paise(txtRealVal);
     txtAstCostNew->setText(PaiseText(a.cost));
     txtOPDepNew->setText(PaiseText(a.Accum_Shown()));
     qint64 current = 0;

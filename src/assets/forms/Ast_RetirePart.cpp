@@ -30,18 +30,14 @@ using orv::money::PaiseText;
 
 namespace {
 
-// A number box: junk keeps the focus (no message), a number is shown
-// "0.00", an empty box may be left.
+// A number box: junk is refused by its kind and keeps the focus, a number is
+// shown "0.00", an empty box may be left. Nothing, or less, is refused by
+// the retirement's own checks.
 void Number_Box(QLineEdit* box, std::function<void()> left) {
-    On_Validate(box, [box, left](bool& cancel) {
+    Set_Kind(box, orv::typed::Kind::Amount().Signed());
+    On_Validate(box, [box, left](bool&) {
         if (left) left();
-        if (box->text().trimmed().isEmpty()) return;
-        const auto paise = Box_Paise(box);
-        if (!paise) {
-            cancel = true;
-            return;
-        }
-        box->setText(PaiseText(*paise));
+        if (!Typed_Empty(box)) box->setText(PaiseText(Typed_Paise(box)));
     });
 }
 
@@ -161,8 +157,8 @@ Ast_RetirePart::Ast_RetirePart() {
 bool Ast_RetirePart::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         for (QLineEdit* box : {txt_Real_Val, txt_Qty_Retire, txt_Val_Retire})
-            if (watched == box && !box->text().trimmed().isEmpty())
-                if (const auto paise = Box_Paise(box)) box->setText(PaiseText(*paise));
+            if (watched == box && !Typed_Empty(box) && !Typed_Refused(box))
+                box->setText(PaiseText(Typed_Paise(box)));
     return Form::eventFilter(watched, event);
 }
 
@@ -242,9 +238,9 @@ void Ast_RetirePart::Validate_Retirement() {
     if (!optQuantity->isChecked() && !optValue->isChecked())
         throw Refusal(QStringLiteral("Select either Quantity option or Value option"));
     // Nothing, or less than nothing, cannot be retired.
-    if (optQuantity->isChecked() && Box_Paise(txt_Qty_Retire).value_or(0) <= 0)
+    if (optQuantity->isChecked() && Typed_Paise(txt_Qty_Retire) <= 0)
         throw Refusal(QStringLiteral("Retirement quatity cannot be 0"));
-    if (optValue->isChecked() && Box_Paise(txt_Val_Retire).value_or(0) <= 0)
+    if (optValue->isChecked() && Typed_Paise(txt_Val_Retire) <= 0)
         throw Refusal(QStringLiteral("Retirement value cannot be 0"));
     const QDate date = dtp_Retire_Date->Value();
     period_ = orv::assets::Find_Retirement_Period(App_Conn(), asset_->company, date);
@@ -252,12 +248,11 @@ void Ast_RetirePart::Validate_Retirement() {
     if (!period_) throw Refusal(QStringLiteral("Year Not Opened"), vbInformation).Focus(dtp_Retire_Date->focusProxy());
     if (date < period_->yearStart || date > period_->yearEnd)
         throw Refusal(QStringLiteral("Retirement Date Must Be In Open Year"), vbInformation).Focus(dtp_Retire_Date->focusProxy());
-    if (!txt_Real_Val->text().trimmed().isEmpty() && !Box_Paise(txt_Real_Val))
-        throw Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(txt_Real_Val);
-    if (asset_->quantity <= Box_Paise(txt_Qty_Retire).value_or(0))
+    Typed_Paise(txt_Real_Val);  // a refused text refuses the retirement
+    if (asset_->quantity <= Typed_Paise(txt_Qty_Retire))
         throw Refusal(QStringLiteral("The Quantity Retired Must Be Less Than \n The Quantity Available Befor Retirement"),
                       vbInformation);
-    if (asset_->cost <= Box_Paise(txt_Val_Retire).value_or(0))
+    if (asset_->cost <= Typed_Paise(txt_Val_Retire))
         throw Refusal(QStringLiteral("The Value Of Asset Must Be Less Than \n The Cost Of Asset Available Befor Retirement"),
                       vbInformation);
 }
@@ -272,8 +267,8 @@ void Ast_RetirePart::cmd_Retire_Click() {
     Result r;
     r.entry.date = dtp_Retire_Date->Value();
     r.entry.period = *period_;
-    r.entry.realisable = Box_Paise(txt_Real_Val).value_or(0);
-    r.figures = orv::assets::Split_Part(a, byQuantity, Box_Paise(typedBox).value_or(0), typedBox->text().trimmed());
+    r.entry.realisable = Typed_Paise(txt_Real_Val);
+    r.figures = orv::assets::Split_Part(a, byQuantity, Typed_Paise(typedBox), typedBox->text().trimmed());
     orv::assets::Part_Result& f = r.figures;
     // A failure leaves no figure: Confirm waits for a Retire that works.
     const qint64 current =

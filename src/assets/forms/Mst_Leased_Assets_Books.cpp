@@ -56,7 +56,8 @@ void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
     const Pick_Row tax = rows.Pick("Txt_Tax_Group", "Cmd_Tax_Group", QStringLiteral("Tax Group"), locked);
     Txt_Tax_Group = tax.box;
     Cmd_Tax_Group = tax.button;
-    Txt_Quantity = rows.Money("Txt_Quantity", QStringLiteral("Quantity"));
+    Txt_Quantity = rows.Money("Txt_Quantity", QStringLiteral("Quantity"), {},
+                              orv::typed::Kind::Amount().Message(QStringLiteral("Invalid Quantity")));
     const Pick_Row gl = rows.Pick("Txt_Asset_GLCode", "Cmd_Asset_GL", QStringLiteral("Asset Addition GLCode"), locked,
                                   "Txt_Asset_GLDesc");
     Txt_Asset_GLCode = gl.box;

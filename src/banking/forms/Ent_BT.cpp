@@ -154,7 +154,8 @@ Ent_BT::Ent_BT() {
         cmdFromBankCode = bank.button;
         txtFromBankName = bank.desc;
         txtFromAccount = rows.Text("txtFromAccount", QStringLiteral("Account"), {.readOnly = true});
-        txtFromTrAmt = rows.Money("txtFromTrAmt", QStringLiteral("Trf. Amount"));
+        txtFromTrAmt = rows.Money("txtFromTrAmt", QStringLiteral("Trf. Amount"), {},
+                                  orv::typed::Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
         auto* net = new QWidget(fraFrom);
         auto* netRow = new QHBoxLayout(net);
         netRow->setContentsMargins(0, 0, 0, 0);

@@ -454,7 +454,7 @@ orv::db::Row Mst_Bank::Account_Row() const {
            {"BA_RTGS_IFSC_CODE", Txt_Rtgs_Code->text()},
            {"BA_BANK_CASH_FLG", opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C")},
            {"BA_ACCOUNT_TYPE", cmb_ACType_Code->currentText()}, {"BA_RECO_FREQUENCY", cmbFrequency->currentText().left(1)}});
-    r.Set_Paise(QStringLiteral("BA_MIN_BAL_REQD"), Box_Paise(Txt_Min_Bal).value_or(0));
+    r.Set_Paise(QStringLiteral("BA_MIN_BAL_REQD"), orv::money::ParsePaise(Txt_Min_Bal->text()).value_or(0));
     return r;
 }
 

@@ -16,6 +16,7 @@
 #include "parties/forms/Fpartyos.h"
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -215,6 +216,10 @@ void Line_Grid::Init_Entry_Grid() {
         case Kind::Date_Typed: g.SetColEditMask(c.key, dateMask); break;
         }
     }
+    // An amount is a figure of at most two decimals, or nothing: the column
+    // refuses junk ("5x0", "1e9", "12.345", "5,00") when it is left, so the
+    // totals never count the leading digits of one.
+    for (const int c : {col::Amount, col::AmountDr, col::AmountCr}) g.SetColKind(c, orv::typed::Kind::Amount().Signed());
     g.SetColComboList(col::Form, Blank_First_List(g_SegmentDescList));
     g.SetColComboList(col::PurchaseSell, QStringLiteral(" |Purchase|Sell"));
     g.SetColComboList(col::LinkDocNo, QStringLiteral("..."));
@@ -720,14 +725,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::Amount:
     case col::AmountDr:
     case col::AmountCr:
-        // An amount is a figure of at most two decimals, or nothing: junk
-        // ("5x0", "1e9", "12.345") is refused here, never left in the cell
-        // for the totals to read its leading digits.
-        if (!text.trimmed().isEmpty() && !orv::money::ParsePaise(text)) {
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            cancel = true;
-            break;
-        }
+        // The column's kind has refused what is no amount before this runs.
         // With no shares there is no rate to derive; the amount stands.
         if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
             const auto shares = orv::money::ParseFigureOrZero(g.TextMatrix(row, col::Shares));

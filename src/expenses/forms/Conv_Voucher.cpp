@@ -894,7 +894,7 @@ void Conv_Voucher::Print() {
         QStringLiteral("Company    : ") + Txt_Company->text().trimmed(),
         QStringLiteral("Location   : ") + Txt_Loc->text().trimmed(),
         QStringLiteral("Team       : ") + Txt_Team->text().trimmed(),
-        QStringLiteral("Net Amount : ") + orv::money::PaiseText(Box_Paise(txt_total_amount).value_or(0))};
+        QStringLiteral("Net Amount : ") + orv::money::PaiseText(Typed_Paise(txt_total_amount))};
     for (const QString& l : head) {
         at(3, l);
         f.Print_Line();
@@ -923,7 +923,7 @@ void Conv_Voucher::Print() {
         at(128, right(Cell_Hundredths(g, r, cAmount), 9));
         f.Print_Line();
     }
-    const qint64 net = Box_Paise(txt_total_amount).value_or(0);
+    const qint64 net = Typed_Paise(txt_total_amount);
     at(128, QString(9, QLatin1Char('-')));
     f.Print_Line();
     f.Print(g_PrnBoldOn);

@@ -204,12 +204,7 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
         box->installEventFilter(this);
         On(box, &QLineEdit::textChanged, this, [this](const QString&) { Show_Bill_Amount(); });
         // Amounts to the paisa: a second point or a third decimal is refused.
-        On_Validate(box, [box](bool& cancel) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
-            MsgBox(QStringLiteral("Enter Numaric Value only."), vbCritical);
-            cancel = true;
-        });
+        Set_Kind(box, orv::typed::Kind::Amount().Message(QStringLiteral("Enter Numaric Value only."), vbCritical));
     }
 
     VSFlexGrid& cg = *VSF_Bill_Dtl;

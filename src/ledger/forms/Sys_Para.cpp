@@ -95,7 +95,8 @@ Sys_Para::Sys_Para() {
         rows_.push_back(row);
     }
     txt_contra_gl = rows_.front().code;
-    Txt_Dep_Cost_Limit = rows[1].Money("Txt_Dep_Cost_Limit", QStringLiteral("Depreciation Cost Limit"));
+    Txt_Dep_Cost_Limit = rows[1].Money("Txt_Dep_Cost_Limit", QStringLiteral("Depreciation Cost Limit"), {},
+                                       orv::typed::Kind::Amount().Message(QStringLiteral("Invalid Depreciation Cost")));
     DTP_Tax_Ref = rows[1].Date("DTP_Tax_Ref", QStringLiteral("Tax Reference Date"), true);
     for (QGroupBox* f : frames) outer->addWidget(f);
 
@@ -106,7 +107,6 @@ Sys_Para::Sys_Para() {
         if (row.check != Gl_Check::None)
             On_Validate(row.code, [this, &row](bool& cancel) { Check_Typed_GL(row, cancel); });
     }
-    On_Validate(Txt_Dep_Cost_Limit, [this](bool&) { Check_Dep_Cost_Limit(); });
     Declare_Save();
 }
 
@@ -182,21 +182,13 @@ void Sys_Para::Check_Typed_GL(const Gl_Row& row, bool& cancel) {
     }
 }
 
-void Sys_Para::Check_Dep_Cost_Limit() {
-    const QString text = Txt_Dep_Cost_Limit->text().trimmed();
-    if (text.isEmpty() || orv::money::ParsePaise(text)) return;
-    MsgBox(QStringLiteral("Invalid Depreciation Cost"), vbInformation);
-    Return_Focus(Txt_Dep_Cost_Limit);
-}
-
 void Sys_Para::Declare_Save() {
     using orv::db::Refusal;
     save_.button = Cmd_Save;
     save_.check = [this] {
         if (txt_contra_gl->text().isEmpty())
             throw Refusal(QStringLiteral("Select Contra Glcode"), vbOKOnly).Focus(txt_contra_gl);
-        if (!Dep_Cost_Limit_Paise())
-            throw Refusal(QStringLiteral("Invalid Depreciation Cost"), vbInformation).Focus(Txt_Dep_Cost_Limit);
+        Dep_Cost_Limit_Paise();  // a text that is no amount refuses the save
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
     save_.failureText = [](const std::exception& e) { return Cannot_Proceed(e); };
@@ -220,7 +212,7 @@ void Sys_Para::Write(orv::db::Connection& c) {
     orv::db::Row para(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
     for (const Gl_Row& row : rows_)
         if (row.shown) para.Set(row.column, row.code->text());
-    para.Set_Paise(QStringLiteral("SP_DEPRECOST_LIMIT"), *Dep_Cost_Limit_Paise())
+    para.Set_Paise(QStringLiteral("SP_DEPRECOST_LIMIT"), Dep_Cost_Limit_Paise())
         .Set(QStringLiteral("SP_TAX_REFDATE"), DTP_Tax_Ref->Value());
 
     // Whether there is a row to update is decided here, with every other
@@ -239,6 +231,6 @@ void Sys_Para::Write(orv::db::Connection& c) {
     }
 }
 
-// What a typed limit stores: the amount in paise, 0 for none; nothing for
-// a text that is not an amount, which the save refuses.
-std::optional<qint64> Sys_Para::Dep_Cost_Limit_Paise() const { return orv::ui::Box_Paise(Txt_Dep_Cost_Limit); }
+// What a typed limit stores: the amount in paise, 0 for none; a text that is
+// not an amount refuses (its box's message).
+qint64 Sys_Para::Dep_Cost_Limit_Paise() const { return orv::ui::Typed_Paise(Txt_Dep_Cost_Limit); }

@@ -39,10 +39,9 @@ private:
     void Load_Step();
     void Pick_GL(const Gl_Row& row);
     void Check_Typed_GL(const Gl_Row& row, bool& cancel);
-    void Check_Dep_Cost_Limit();
     void Declare_Save();
     void Write(orv::db::Connection& c);
-    std::optional<qint64> Dep_Cost_Limit_Paise() const;
+    qint64 Dep_Cost_Limit_Paise() const;
 
     std::vector<Gl_Row> rows_;
     orv::ui::Save_Flow save_;   // view-only fixed when the form opens

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <cmath>
 #include <cstdio>
@@ -101,9 +102,12 @@ std::optional<QString> Without_Grouping(const QString& text) {
         }
     }
     sizes.append(run);
-    // Both groupings end in three and start with one to three digits; the
-    // groups between are all threes (international) or all twos (Indian).
+    // Both groupings end in three and start with one to three digits, not
+    // led by a 0 ("0,500" and "00,000" are a decimal comma typed from habit,
+    // never 500 and 0); the groups between are all threes (international) or
+    // all twos (Indian).
     if (sizes.size() < 2 || sizes.last() != 3 || sizes.first() < 1 || sizes.first() > 3) return std::nullopt;
+    if (text[start] == QLatin1Char('0')) return std::nullopt;
     bool threes = true, twos = sizes.first() <= 2;
     for (qsizetype i = 1; i + 1 < sizes.size(); ++i) {
         threes = threes && sizes[i] == 3;
@@ -115,19 +119,13 @@ std::optional<QString> Without_Grouping(const QString& text) {
     return out;
 }
 
-// The one way a form reads a typed amount that a save takes. Unlike
-// LeadingPaise it reads the whole text (commas only where they group whole
-// digits) and refuses what is not an amount ("12abc", "12.345", "1e3" and
-// "5,00" are nothing).
+// The scanner's amount of either sign: the whole text (commas only where
+// they group whole digits), at most two decimals ("12abc", "12.345", "1e3"
+// and "5,00" are nothing).
 std::optional<qint64> ParsePaise(const QString& text) {
-    const std::optional<QString> plain = Without_Grouping(text.trimmed());
-    if (!plain) return std::nullopt;
-    const QString& t = *plain;
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    if (dot >= 0 && t.size() - dot - 1 > 2) return std::nullopt;
-    qint64 p = 0;
-    if (t.isEmpty() || !DecimalToPaise(t.toLatin1().constData(), &p) || !FitsColumns(p)) return std::nullopt;
-    return p;
+    const orv::typed::Scanned s = orv::typed::Scan(orv::typed::Kind::Amount().Signed(), text);
+    if (s.outcome != orv::typed::Scanned::Outcome::Value) return std::nullopt;
+    return orv::typed::Paise_Of(s);
 }
 
 // Unlike ParsePaise it never refuses ("1,234.50" is 100, "12abc" 1200,

@@ -44,15 +44,17 @@ QString Paise_Sql(const QString& amount);
 // on SQLite each row's paise summed, on PostgreSQL its exact NUMERIC sum in
 // paise.
 QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount);
-// Reads an amount a user typed ("1,000.50", "-12", " 7 ") into whole paise
+// Reads an amount of either sign ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more
-// than two decimals, or a figure wider than kMaxPaise. The one way a form
-// reads a typed amount.
+// than two decimals, or a figure wider than kMaxPaise: the scanner's
+// Kind::Amount().Signed() (platform/db/Typed_Kind.h). A form reads a typed
+// amount through its box's or column's kind instead (Typed_Paise).
 std::optional<qint64> ParsePaise(const QString& text);
 // A typed number's text without its grouping commas, or nothing when a comma
 // stands anywhere but between groups of whole digits: Indian grouping
-// ("1,00,000.50": threes last, twos before) or international ("100,000.50").
-// "5,00", "1,5" and ",,7" are nothing. A text without commas comes back as it
+// ("1,00,000.50": threes last, twos before) or international ("100,000.50"),
+// its first group one to three digits not led by a 0. "5,00", "1,5", ",,7",
+// "0,500" and "00,000" are nothing. A text without commas comes back as it
 // is; blanks around it are the caller's.
 std::optional<QString> Without_Grouping(const QString& text);
 // The leading number of a text as paise: the number written at its start (a

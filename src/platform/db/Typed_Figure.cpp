@@ -1,6 +1,7 @@
 #include "platform/db/Typed_Figure.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <cmath>
 
@@ -9,9 +10,8 @@ namespace orv::money {
 namespace {
 using Wide = __int128;
 
-// Eighteen significant digits fit 64 bits, and the product of two fits 128.
-constexpr int kKeptDigits = 18;
-
+// Eighteen significant digits (what the scanner keeps) fit 64 bits, and the
+// product of two fits 128.
 Wide Power_Of_Ten(int n) {
     Wide p = 1;
     while (n-- > 0) p *= 10;
@@ -52,36 +52,10 @@ std::optional<qint64> Figure::Exact_Paise() const {
 }
 
 std::optional<Figure> ParseFigure(const QString& text) {
-    const std::optional<QString> plain = Without_Grouping(text.trimmed());
-    if (!plain || plain->isEmpty()) return std::nullopt;
-    const QString& t = *plain;
-    qsizetype i = 0;
-    bool negative = false;
-    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) negative = t[i++] == QLatin1Char('-');
-    Figure f;
-    bool any = false, point = false;
-    int significant = 0;
-    for (; i < t.size(); ++i) {
-        const QChar ch = t[i];
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
-            any = true;
-            if (f.digits == 0 && ch == QLatin1Char('0')) {
-                if (point) ++f.scale;  // a leading zero of the decimals
-                continue;
-            }
-            if (++significant > kKeptDigits) return std::nullopt;
-            f.digits = f.digits * 10 + (ch.unicode() - '0');
-            if (point) ++f.scale;
-        } else if (ch == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!any) return std::nullopt;
-    if (f.digits == 0) f.scale = 0;
-    if (negative) f.digits = -f.digits;
-    return f;
+    // The scanner's figure of either sign and any decimals it keeps.
+    const orv::typed::Scanned s = orv::typed::Scan(orv::typed::Kind::Figure(18).Signed(), text);
+    if (s.outcome != orv::typed::Scanned::Outcome::Value) return std::nullopt;
+    return s.figure;
 }
 
 std::optional<Figure> ParseFigureOrZero(const QString& text) {

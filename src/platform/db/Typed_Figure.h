@@ -24,7 +24,10 @@ struct Figure {
 // commas only where they group whole digits (Without_Grouping), at most one
 // point; never an exponent ("1e3"), a second point or anything after the
 // number ("2x5", "12 kg"). Nothing for anything else, for an empty text and
-// for a figure of more than eighteen significant digits.
+// for a figure of more than eighteen significant digits or decimals: the
+// scanner's Kind::Figure(18).Signed() (platform/db/Typed_Kind.h), its scale
+// the decimals as typed. A form reads a typed figure through its box's or
+// column's kind instead (Typed_Figure).
 std::optional<Figure> ParseFigure(const QString& text);
 
 // The rule of a figure cell or box, which may be left empty: an empty (or

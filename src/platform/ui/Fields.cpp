@@ -7,12 +7,15 @@
 #include "platform/ui/Form_Kit.h"
 
 #include <QCheckBox>
+#include <QLocale>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace orv::ui {
+
+using orv::typed::Kind;
 
 Field_Set& Field_Set::Add(Field field) {
     fields_.push_back(std::move(field));
@@ -30,11 +33,32 @@ Field_Set& Field_Set::Text(QPlainTextEdit* box, const QString& column) {
 }
 
 Field_Set& Field_Set::Money(QLineEdit* box, const QString& column) {
+    if (!Kind_Of_Box(box)) Set_Kind(box, Kind::Amount());
+    return Typed(box, column, *Kind_Of_Box(box));
+}
+
+Field_Set& Field_Set::Typed(QLineEdit* box, const QString& column, const Kind& kind) {
+    Set_Kind(box, kind);
+    const bool paise = kind.shape() == Kind::Shape::Number && kind.decimals() <= 2;
     return Add({column,
-                [box](const orv::db::Field& f) { box->setText(f.IsNull() ? QString() : orv::money::PaiseText(f.Paise())); },
-                [box] {
-                    const auto paise = box->text().trimmed().isEmpty() ? std::nullopt : Box_Paise(box);
-                    return paise ? orv::money::DbAmount(*paise) : QVariant();
+                [box, kind, paise](const orv::db::Field& f) {
+                    if (f.IsNull()) box->clear();
+                    else if (kind.shape() == Kind::Shape::Date)
+                        box->setText(QLocale(QLocale::English).toString(f.Date(), QStringLiteral("dd-MMM-yyyy")));
+                    else if (paise && kind.decimals() == 2) box->setText(orv::money::PaiseText(f.Paise()));
+                    else box->setText(f.Str());
+                },
+                [box, kind, paise]() -> QVariant {
+                    // A refused text throws its kind's refusal: nothing is written.
+                    if (Typed_Empty(box)) return QVariant();
+                    switch (kind.shape()) {
+                    case Kind::Shape::Date: return Typed_Date(box);
+                    case Kind::Shape::Doc_No: return Typed_Doc_No(box);
+                    case Kind::Shape::Number: break;
+                    }
+                    if (kind.decimals() == 0) return Typed_Whole(box);
+                    if (paise) return orv::money::DbAmount(Typed_Paise(box));
+                    return orv::typed::Figure_Text(Typed_Figure(box));
                 },
                 [box] { box->clear(); }});
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Kind.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -48,8 +50,15 @@ public:
     Field_Set& Text(QLineEdit* box, const QString& column, bool trim = true);
     Field_Set& Text(QPlainTextEdit* box, const QString& column);
     // An amount box: loads the stored amount in two decimals, writes the
-    // typed paise exactly (an empty box, or junk, is NULL).
+    // typed paise exactly (an empty box is NULL); read by the box's kind
+    // (an amount, Kind::Amount(), when the box has none).
     Field_Set& Money(QLineEdit* box, const QString& column);
+    // A box of a typed value: gives the box the kind (Set_Kind), loads the
+    // stored value (a date as dd-MMM-yyyy) and writes the typed one exactly:
+    // paise, a whole number, the figure's decimal text, a document number or
+    // a date; an empty box is NULL. A text the kind refuses throws its
+    // refusal, so nothing is written.
+    Field_Set& Typed(QLineEdit* box, const QString& column, const orv::typed::Kind& kind);
     // A check box stored as one of two letters ("Y" / "N" by default);
     // `whenNew` is its state for a new record.
     Field_Set& Check(QCheckBox* box, const QString& column, bool whenNew = false,

@@ -17,6 +17,8 @@
 
 namespace orv::ui {
 
+using orv::typed::Kind;
+
 Form_Rows::Form_Rows(QWidget* parent, bool ownLayout)
     : parent_(parent), grid_(ownLayout ? new QGridLayout(parent) : new QGridLayout) {}
 
@@ -100,12 +102,17 @@ DTPicker* Form_Rows::Date(const char* name, const QString& caption, bool checkBo
     return d;
 }
 
-QLineEdit* Form_Rows::Money(const char* name, const QString& caption, Box box) {
+QLineEdit* Form_Rows::Money(const char* name, const QString& caption, Box box, const Kind& kind) {
+    return Typed(name, caption, kind, box);
+}
+
+QLineEdit* Form_Rows::Typed(const char* name, const QString& caption, const Kind& kind, Box box) {
     Caption(caption);
-    QLineEdit* e = Make_Money_Box(parent_, name);
+    QLineEdit* e = Make_Typed_Box(parent_, name, kind);
     if (box.width > 0) e->setFixedWidth(box.width);
     if (box.max > 0) e->setMaxLength(box.max);
     e->setReadOnly(box.readOnly);
+    if (box.noFocus) e->setFocusPolicy(Qt::NoFocus);
     grid_->addWidget(e, row_++, 1, box.width > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
     return e;
 }
@@ -115,16 +122,14 @@ void Form_Rows::Add(QWidget* control, const QString& caption) {
     grid_->addWidget(control, row_++, 1, 1, 3);
 }
 
-QLineEdit* Make_Money_Box(QWidget* parent, const char* name) {
+QLineEdit* Make_Typed_Box(QWidget* parent, const char* name, const Kind& kind) {
     auto* e = Named(new QLineEdit(parent), name);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (kind.shape() != Kind::Shape::Date) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Set_Kind(e, kind);
     return e;
 }
 
-std::optional<qint64> Box_Paise(const QLineEdit* box) {
-    if (box->text().trimmed().isEmpty()) return qint64{0};
-    return orv::money::ParsePaise(box->text());
-}
+QLineEdit* Make_Money_Box(QWidget* parent, const char* name) { return Make_Typed_Box(parent, name, Kind::Amount()); }
 
 Button_Strip::Button_Strip(QWidget* form, QBoxLayout& outer) : form_(form), row_(new QHBoxLayout) {
     // Room between the captions, or two of them read as one.

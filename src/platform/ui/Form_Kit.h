@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/Typed_Input.h"
+
 #include <QString>
 
 #include <functional>
@@ -56,7 +58,8 @@ struct Pick_Row {
 //     Chk_Active = rows.Check("Chk_Active", "Active");
 //     auto opts = rows.Options("Equity PL Method", {{"Opt_F", "FIFO"}, {"Opt_W", "Weighted Avg"}});
 //     DTP_From = rows.Date("DTP_From", "From Date");
-//     Txt_Limit = rows.Money("Txt_Limit", "Limit");
+//     Txt_Limit = rows.Money("Txt_Limit", "Limit");        // an amount (Kind::Amount)
+//     Txt_Rate = rows.Typed("Txt_Rate", "Rate", Kind::Rate(4));
 //     outer->addLayout(rows.Layout());
 class Form_Rows {
 public:
@@ -79,7 +82,11 @@ public:
     // A date box shown as dd-MMM-yyyy; with a check box it may hold no date
     // (it starts empty then).
     DTPicker* Date(const char* name, const QString& caption, bool checkBox = false);
-    QLineEdit* Money(const char* name, const QString& caption, Box box = {});
+    // A money box (Make_Money_Box): an amount, or the kind given.
+    QLineEdit* Money(const char* name, const QString& caption, Box box = {},
+                     const orv::typed::Kind& kind = orv::typed::Kind::Amount());
+    // A box for a typed value of that kind (Make_Typed_Box).
+    QLineEdit* Typed(const char* name, const QString& caption, const orv::typed::Kind& kind, Box box = {});
     // Any other control in the control's column (a caption when given).
     void Add(QWidget* control, const QString& caption = QString());
 
@@ -92,12 +99,13 @@ private:
     int row_ = 0;
 };
 
-// A money box: a text box for an amount, right-aligned. Read it with
-// Box_Paise, never through a double.
+// A text box for a typed value of the kind (Set_Kind), a number's
+// right-aligned. Read it with the typed readers (Typed_Paise, Typed_Figure,
+// ... of platform/ui/Typed_Input.h), never through a double.
+QLineEdit* Make_Typed_Box(QWidget* parent, const char* name, const orv::typed::Kind& kind);
+// A money box: a typed box for an amount (Kind::Amount()), read with
+// Typed_Paise.
 QLineEdit* Make_Money_Box(QWidget* parent, const char* name);
-// The box's amount in whole paise: 0 for an empty box, nothing for junk or
-// more than two decimals.
-std::optional<qint64> Box_Paise(const QLineEdit* box);
 
 // A row of picture buttons, the caption of each beneath it, centred.
 //

@@ -40,20 +40,26 @@ void Grid_Driver::show() {
 }
 
 void Grid_Driver::clickAt(const QPoint& gridPos, bool twice) {
-    QWidget* target = grid_->childAt(gridPos);
-    if (!target) target = grid_;
-    const QPoint local = target->mapFrom(grid_.data(), gridPos);
-    const QPoint global = target->mapToGlobal(local);
+    // Each click goes to the widget under the mouse when it is pressed: the
+    // second click of a double click to the editor the first one opened.
+    QPointer<QWidget> target;
+    auto aim = [&] {
+        target = grid_ ? grid_->childAt(gridPos) : nullptr;
+        if (!target) target = grid_.data();
+    };
     auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+        if (!target || !grid_) return;
+        const QPoint local = target->mapFrom(grid_.data(), gridPos);
+        QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(target, &e);
     };
-    QPointer<QWidget> alive(target);
+    aim();
     send(QEvent::MouseButtonPress, Qt::LeftButton);
-    if (alive) send(QEvent::MouseButtonRelease, Qt::NoButton);
-    if (twice && alive) {
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (twice && target) {
+        aim();
         send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-        if (alive) send(QEvent::MouseButtonRelease, Qt::NoButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
     }
 }
 

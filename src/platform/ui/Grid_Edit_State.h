@@ -2,6 +2,7 @@
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ struct VSFlexGrid::Edit_State {
     QPointer<QWidget> widget;
     grid::Combo_List list;
     QString mask;  // the column's edit mask, as the form gave it
+    QElapsedTimer openedByPress;  // started when a mouse press opened the editor
 };
 
 } // namespace orv::ui

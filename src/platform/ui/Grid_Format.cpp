@@ -78,21 +78,6 @@ QString scanNumber(const QString& s, int& pos) {
     return out;
 }
 
-int monthFromName(const QString& name) {
-    const QString lower = name.toLower();
-    for (int i = 0; i < 12; ++i) {
-        const QString abbr = QString::fromLatin1(kMonths[i]).toLower();
-        const QString full = QString::fromLatin1(kMonthNames[i]).toLower();
-        if (lower == abbr || lower == full || (lower.size() >= 3 && full.startsWith(lower))) return i + 1;
-    }
-    return 0;
-}
-
-int fullYear(int y, int digits) {
-    if (digits > 2) return y;
-    return y < 30 ? 2000 + y : 1900 + y;
-}
-
 QString pad2(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
 struct DateToken {
@@ -525,55 +510,6 @@ QString Fixed_Text(double value, int decimals) {
     if (decimals > 0) out += QLatin1Char('.') + frac;
     const bool zero = !Has_Nonzero_Digit(out);
     return negative && !zero ? QLatin1Char('-') + out : out;
-}
-
-QDate First_Date() { return QDate(1601, 1, 1); }
-QDate Last_Date() { return QDate(9999, 12, 31); }
-
-bool Parse_Date(const QString& text, QDateTime* value) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    static const QRegularExpression named(QStringLiteral(
-        "^(\\d{1,2})[-/ ]([A-Za-z]{3,9})[-/ ](\\d{4}|\\d{2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
-    static const QRegularExpression dayFirst(QStringLiteral(
-        "^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    static const QRegularExpression monthYear(QStringLiteral("^([A-Za-z]{3,9})[-/ ](\\d{4})$"));
-    int y = 0, m = 0, d = 0;
-    QRegularExpressionMatch match;
-    if ((match = named.match(t)).hasMatch()) {
-        d = match.captured(1).toInt();
-        m = monthFromName(match.captured(2));
-        y = fullYear(match.captured(3).toInt(), match.captured(3).size());
-    } else if ((match = iso.match(t)).hasMatch()) {
-        y = match.captured(1).toInt();
-        m = match.captured(2).toInt();
-        d = match.captured(3).toInt();
-    } else if ((match = dayFirst.match(t)).hasMatch()) {
-        d = match.captured(1).toInt();
-        m = match.captured(2).toInt();
-        y = match.captured(3).toInt();
-    } else if ((match = monthYear.match(t)).hasMatch()) {
-        m = monthFromName(match.captured(1));
-        y = match.captured(2).toInt();
-        d = 1;
-        const QDate date(y, m, d);
-        if (!date.isValid() || date < First_Date() || date > Last_Date()) return false;
-        if (value) *value = QDateTime(date, QTime(0, 0));
-        return true;
-    } else {
-        return false;
-    }
-    const QDate date(y, m, d);
-    if (!date.isValid() || date < First_Date() || date > Last_Date()) return false;
-    QTime time(0, 0);
-    if (!match.captured(4).isEmpty()) {
-        time = QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
-        if (!time.isValid()) return false;
-    }
-    if (value) *value = QDateTime(date, time);
-    return true;
 }
 
 bool Is_Number_Format(const QString& format) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Kind.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QString>
@@ -64,17 +66,12 @@ QString Decimal_Text(const Decimal& d);
 // that money and quantities take, no trailing zeros ("1250", "12.5").
 QString Number_Text(double value);
 
-// Dates as cells hold them: "05-Apr-2019", "5-Apr-2019", "05/Apr/2019",
-// "2019-04-05", "2019-04-05 10:30:00", "2019-04-05T10:30:00", "05/04/2019"
-// (day first), with or without a time. Month names in English, any case.
-// A day its month does not have ("31/Feb/2024") and a date outside
-// First_Date()..Last_Date() ("01/Jan/0001") are no date.
-bool Parse_Date(const QString& text, QDateTime* value = nullptr);
-
-// The dates the date controls take, the date box and a masked date cell
-// alike: 1601-01-01 to 9999-12-31.
-QDate First_Date();
-QDate Last_Date();
+// Dates as cells hold them, and the dates the date controls take, the date
+// box and a masked date cell alike (1601-01-01 to 9999-12-31): the data
+// layer's one rule (orv::typed::Parse_Date, First_Date, Last_Date).
+inline bool Parse_Date(const QString& text, QDateTime* value = nullptr) { return orv::typed::Parse_Date(text, value); }
+inline QDate First_Date() { return orv::typed::First_Date(); }
+inline QDate Last_Date() { return orv::typed::Last_Date(); }
 
 // Applies a column format to a cell's raw text for display. Number formats
 // ("0.00", "0.000", "#,##0.00", "#,###.#0", "####.00", "0", sections split

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The storage behind a VSFlexGrid: rows of texts with their settings, the
@@ -66,6 +67,7 @@ struct Grid_Column_Data {
     QString key;
     QVariant data;
     grid::Combo_List parsedList;  // comboList, parsed once
+    std::optional<orv::typed::Kind> kind;  // what is typed into the column (SetColKind)
 };
 
 // Subtotal functions.

@@ -785,6 +785,17 @@ void VSFlexGrid::SetFixedAlignment(int col, int alignment) {
     touch();
 }
 
+void VSFlexGrid::SetColKind(int col, const orv::typed::Kind& kind) {
+    checkCol(col);
+    model_->Column(col).kind = kind;
+}
+
+const orv::typed::Kind* VSFlexGrid::ColKind(int col) const {
+    if (!model_->Valid_Col(col)) return nullptr;
+    const auto& kind = model_->Column(col).kind;
+    return kind ? &*kind : nullptr;
+}
+
 QString VSFlexGrid::ColEditMask(int col) const {
     checkCol(col);
     return model_->Column(col).editMask;

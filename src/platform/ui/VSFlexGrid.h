@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace orv::db { class Recordset; }
+namespace orv::typed { class Kind; }
 
 namespace orv::ui {
 
@@ -210,6 +211,14 @@ public:
     void SetFixedAlignment(int col, int alignment);
     QString ColEditMask(int col) const;
     void SetColEditMask(int col, const QString& mask);
+    // What is typed into the column's cells (orv::typed::Kind): an edit the
+    // kind refuses is refused when it is left, with the kind's message, the
+    // editor staying in the cell with its text selected, before ValidateEdit
+    // runs; an empty edit passes. The cells are read back by the kind with
+    // the typed readers (platform/ui/Typed_Input.h: Typed_Paise(grid, row,
+    // col), ...). Moves with the column; nullptr when the column has none.
+    void SetColKind(int col, const orv::typed::Kind& kind);
+    const orv::typed::Kind* ColKind(int col) const;
     QString ColComboList(int col) const;
     void SetColComboList(int col, const QString& list);
     int ColDataType(int col) const;          // 7 date, 8 text, 2..6, 14 numbers

@@ -3,12 +3,15 @@
 // which runs its handlers under Guard_Event, and every move of the current
 // cell through moveTo().
 #include "platform/ui/Key_Codes.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Grid_Edit_State.h"
 #include "platform/ui/Grid_Editor.h"
 #include "platform/ui/Grid_Headers.h"
 #include "platform/ui/Grid_Model.h"
 #include "platform/ui/Guard_Event.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -327,9 +330,23 @@ bool VSFlexGrid::commitEdit() {
     const int r = edit_->row, c = edit_->col;
     QPointer<QWidget> w = edit_->widget;
     bool cancel = false;
+    // The column's kind first: a text it refuses never reaches the form's
+    // checks, nor the cell.
+    bool kindRefused = false;
+    if (const orv::typed::Kind* kind = ColKind(c)) {
+        QString typed = editorText();
+        if (edit_->kind == Edit_State::Mask) typed = grid::Masked_Value(typed, edit_->mask);
+        const orv::typed::Scanned scanned = orv::typed::Scan(*kind, typed);
+        if (!typed.trimmed().isEmpty() && scanned.Refused()) {
+            kindRefused = cancel = true;
+            const int style = kind->style();
+            Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style); });
+        }
+    }
     validating_ = true;
     try {
-        fire(QStringLiteral("ValidateEdit(%1)").arg(at(r, c)), [&] { emit ValidateEdit(r, c, cancel); });
+        if (!kindRefused)
+            fire(QStringLiteral("ValidateEdit(%1)").arg(at(r, c)), [&] { emit ValidateEdit(r, c, cancel); });
     } catch (...) {
         validating_ = committing_ = false;
         --sequenceDepth_;
@@ -345,6 +362,8 @@ bool VSFlexGrid::commitEdit() {
         } else {
             closed = false;
             if (focusInside_ && w) w->setFocus(Qt::OtherFocusReason);
+            // What was refused is retyped, not added to.
+            if (w) Hold_Refused_Text(w);
         }
     } else {
         QString value = editorText();
@@ -513,6 +532,19 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* e) {
                 return forwarding_ ? false : handleEditorKey(static_cast<QKeyEvent*>(e));
             case QEvent::KeyRelease:
                 handleEditorKeyRelease(static_cast<QKeyEvent*>(e));
+                return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+                // The rest of the double click whose first press opened a
+                // masked editor lands on the editor: it stays at its first
+                // place rather than where the mouse is (the year).
+                if (edit_->kind == Edit_State::Mask && edit_->openedByPress.isValid() &&
+                    edit_->openedByPress.elapsed() <= QApplication::doubleClickInterval()) {
+                    static_cast<QLineEdit*>(w)->setCursorPosition(0);
+                    if (e->type() == QEvent::MouseButtonRelease) edit_->openedByPress.invalidate();
+                    return true;
+                }
                 return false;
             case QEvent::ShortcutOverride: {
                 // Keys the grid gives a meaning to reach the editor, not a
@@ -898,8 +930,8 @@ void VSFlexGrid::cellMousePress(int row, int col, QMouseEvent* e, const QPoint& 
         if (Cell_Button_Rect(row, col).contains(gridPos)) pressCellButton(row, col);
         return;
     }
-    if (!list.Empty()) startEdit(0, true);
-    else if (editable_ == 2) startEdit(0, false);
+    const bool opened = !list.Empty() ? startEdit(0, true) : editable_ == 2 && startEdit(0, false);
+    if (opened && edit_) edit_->openedByPress.start();
 }
 
 void VSFlexGrid::cellMouseRelease(QMouseEvent* e, const QPoint& gridPos) {

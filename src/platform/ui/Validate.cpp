@@ -2,6 +2,7 @@
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 namespace orv::ui {
 
@@ -81,9 +84,11 @@ void Hold_Back_Key_Actions() {
 
 class Validate_Filter : public QObject {
 public:
-    Validate_Filter(QWidget* control, std::function<void(bool&)> handler)
-        : QObject(control), control_(control), handler_(std::move(handler)) {
-        control->installEventFilter(this);
+    explicit Validate_Filter(QWidget* control) : QObject(control), control_(control) { control->installEventFilter(this); }
+
+    void Add(std::function<void(bool&)> handler, bool first) {
+        if (first) handlers_.insert(handlers_.begin(), std::move(handler));
+        else handlers_.push_back(std::move(handler));
     }
 
 protected:
@@ -101,7 +106,14 @@ protected:
         if (taker && control_->isAncestorOf(taker)) return false;
         bool cancel = false;
         running_ = true;
-        Guard([&] { handler_(cancel); }, 0);
+        Guard(
+            [&] {
+                for (const auto& handler : handlers_) {
+                    handler(cancel);
+                    if (cancel) break;
+                }
+            },
+            0);
         running_ = false;
         if (!cancel || !control_) return false;
         QPointer<Press_Blocker> blocker;
@@ -111,21 +123,36 @@ protected:
             delete blocker.data();
             if (control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
         });
+        // What was refused is retyped, not added to.
+        QTimer::singleShot(0, control_, [control] {
+            if (control && control->isVisible() && control->isEnabled()) Hold_Refused_Text(control);
+        });
         return false;
     }
 
 private:
     QPointer<QWidget> control_;
-    std::function<void(bool&)> handler_;
+    std::vector<std::function<void(bool&)>> handlers_;
     bool running_ = false;
     int depthAtFocus_ = 0;
 };
+
+Validate_Filter* Filter_Of(QWidget* control) {
+    for (QObject* child : control->children())
+        if (auto* filter = dynamic_cast<Validate_Filter*>(child)) return filter;
+    return new Validate_Filter(control);
+}
 
 } // namespace
 
 void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& handler) {
     Hold_Back_Key_Actions();
-    new Validate_Filter(control, handler);
+    Filter_Of(control)->Add(handler, false);
+}
+
+void On_Validate_First(QWidget* control, const std::function<void(bool& cancel)>& handler) {
+    Hold_Back_Key_Actions();
+    Filter_Of(control)->Add(handler, true);
 }
 
 void Return_Focus(QWidget* control) {

@@ -22,6 +22,12 @@ class QWidget;
 namespace orv::ui {
 
 void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& handler);
+// A control's handlers run in the order they were given and stop at the first
+// that sets cancel (a handler that throws sets it first, if it refuses the
+// leave). After a refusal the control's text is held selected
+// (Hold_Refused_Text, platform/ui/Typed_Input.h). This one runs before every
+// other of the control's: the check of its kind (Set_Kind).
+void On_Validate_First(QWidget* control, const std::function<void(bool& cancel)>& handler);
 
 // Puts the focus back on the control once the event being handled is done
 // (a handler cannot move the focus while the focus is changing).

@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# Fails when a domain's forms or core read a typed value themselves instead of
+# through the kind of the box or column that holds it (docs/ARCHITECTURE.md,
+# "Typed values").
+#
+#     scripts/check-typed-reads.sh [--hits] [DOMAIN...]
+#
+# DOMAIN is a folder of src/ (assets, banking, ...); without one every domain
+# is checked. It prints the hits per domain (--hits: every hit, as
+# file:line: what: code) and exits 1 when there is any, 0 when there is none.
+#
+# The rule, over src/<domain>/forms and src/<domain>/core (comments and
+# string literals left out):
+#
+#  - a reader that turns text into a number or a date is a hit wherever it
+#    stands: Leading_Number, Leading_Plain_Number, Leading_Paise, LeadingPaise,
+#    Parse_Number, ValueMatrix (and the grid's Grid_Cell::Value), toDate(...)
+#    with arguments (QLocale's), QDate::fromString, QDateTime::fromString and
+#    the C library's (std::stod, strtol, atoi, ...);
+#  - a conversion of a value, .toDouble(), .toInt(), .toLongLong(), .toLong(),
+#    .toFloat(), .toUInt(), .toULong(), .toULongLong(), .toShort(),
+#    .toUShort() and .toDate(), is a hit unless it is applied straight to the
+#    result of a call that hands back data the program set itself, not text a
+#    user typed: Tag(...), ColData(...), RowData(...), data(...),
+#    itemData(...), currentData(...), Value(...), property(...), a grid
+#    cell's Cell(Grid_Cell::...) setting other than Text, Display_Text and
+#    Value, and a pick list's Get_Column...(...) (a row of the list's query).
+#    Anything else is a hit: a variable (what it holds cannot be told here),
+#    a box's text(), a cell's TextMatrix(), EditText(), a QVariant made from
+#    text, a field's text (a field's own typed reads, Lng() and Paise(), are
+#    the way to read a record).
+#
+# So a form cannot go round the rule by reading a box's or a cell's text
+# into a variable first: the conversion of the variable is a hit. Typed text
+# is read by the kit's typed readers (Typed_Paise, Typed_Figure, Typed_Whole,
+# Typed_Doc_No, Typed_Date of platform/ui/Typed_Input.h); text the program
+# wrote itself (a hidden id cell, a total, a report's cell) by the Shown_*
+# readers of platform/db/Shown_Text.h, whose names say so.
+#
+# A use that only shows a figure and stores nothing may stay: one line for it
+# in scripts/typed-reads-allowed.txt,
+#
+#     src/DOMAIN/forms/FILE.cpp | a fragment of the code of its line | why it only shows
+#
+# The fragment is matched within the hit's line (comments and strings left
+# out); an entry that no longer matches a hit fails the check, so the list
+# stays as short as the uses it names. It checks the code's conventions only;
+# it counts no tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec python3 - "$@" <<'PY'
+import os, re, sys
+
+args = [a for a in sys.argv[1:]]
+show_hits = '--hits' in args
+domains = [a for a in args if not a.startswith('--')]
+all_domains = sorted(d for d in os.listdir('src')
+                     if os.path.isdir(os.path.join('src', d))
+                     and any(os.path.isdir(os.path.join('src', d, s)) for s in ('forms', 'core')))
+for d in domains:
+    if d not in all_domains:
+        sys.exit(f"check-typed-reads: no domain src/{d} with forms or core")
+domains = domains or all_domains
+
+def strip(text):
+    """Comments and string literals blanked, line breaks kept."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith('//', i):
+            j = text.find('\n', i)
+            j = n if j < 0 else j
+            out.append(' ' * (j - i)); i = j
+        elif text.startswith('/*', i):
+            j = text.find('*/', i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r'[^\n]', ' ', text[i:j])); i = j
+        elif c == 'R' and text.startswith('R"', i):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                out.append(c); i += 1; continue
+            end = ')' + m.group(1) + '"'
+            j = text.find(end, i + m.end())
+            j = n if j < 0 else j + len(end)
+            out.append('""' + re.sub(r'[^\n]', ' ', text[i + 2:j])); i = j
+        elif c in '"\'':
+            j = i + 1
+            while j < n and text[j] != c and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            out.append(c + ' ' * (min(j, n) - i - 1) + (c if j < n else '')); i = j + 1
+        else:
+            out.append(c); i += 1
+    return ''.join(out)
+
+READERS = re.compile(
+    r'\b(Leading_Number|Leading_Plain_Number|Leading_Paise|LeadingPaise|Parse_Number|ValueMatrix)\s*\('
+    r'|\bGrid_Cell::Value\b'
+    r'|\b(QDate|QDateTime)::fromString\s*\('
+    r'|\btoDate\s*\(\s*[^\s)]'
+    r'|\b(std::)?(stod|stof|stold|stoi|stol|stoll|stoul|stoull|strtod|strtof|strtol|strtoll|strtoul|strtoull|atoi|atof|atol|atoll|sscanf)\s*\(')
+CONVERSIONS = re.compile(r'\.\s*(toDouble|toInt|toLongLong|toLong|toFloat|toUInt|toULong|toULongLong|toShort|toUShort|toDate)\s*\(')
+HELD = {'Tag', 'ColData', 'RowData', 'data', 'itemData', 'currentData', 'Value', 'property'}
+SHOWN_CELL = re.compile(r'^\s*(orv::ui::)?Grid_Cell::(Text|Display_Text|Value)\b')
+
+def receiver_is_held(code, dot):
+    """Whether the expression before code[dot] ('.') is a call that hands back program-held data."""
+    i = dot - 1
+    while i >= 0 and code[i].isspace():
+        i -= 1
+    if i < 0 or code[i] != ')':
+        return False
+    depth, j = 0, i
+    while j >= 0:
+        if code[j] == ')':
+            depth += 1
+        elif code[j] == '(':
+            depth -= 1
+            if depth == 0:
+                break
+        j -= 1
+    if j < 0:
+        return False
+    inner = code[j + 1:i]
+    k = j - 1
+    while k >= 0 and code[k].isspace():
+        k -= 1
+    m = re.search(r'([A-Za-z_][A-Za-z_0-9]*)$', code[:k + 1])
+    if not m:
+        return False
+    name = m.group(1)
+    if name in HELD or name.startswith('Get_Column'):
+        return True
+    if name == 'Cell':
+        return bool(re.match(r'^\s*(orv::ui::)?Grid_Cell::', inner)) and not SHOWN_CELL.match(inner)
+    return False
+
+def hits_of(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        raw = f.read()
+    code = strip(raw)
+    starts = [0] + [m.end() for m in re.finditer('\n', code)]
+    lines = raw.split('\n')
+    code_lines = code.split('\n')
+    def line_of(pos):
+        lo, hi = 0, len(starts) - 1
+        while lo < hi:
+            mid = (lo + hi + 1) // 2
+            if starts[mid] <= pos: lo = mid
+            else: hi = mid - 1
+        return lo
+    found = []
+    for m in READERS.finditer(code):
+        found.append((line_of(m.start()), re.match(r'[A-Za-z_:]+', m.group(0)).group(0)))
+    for m in CONVERSIONS.finditer(code):
+        if not receiver_is_held(code, m.start()):
+            found.append((line_of(m.start()), m.group(1)))
+    return [(ln + 1, what, lines[ln].strip(), code_lines[ln]) for ln, what in sorted(set(found))]
+
+allowed = []
+allow_file = 'scripts/typed-reads-allowed.txt'
+if os.path.exists(allow_file):
+    with open(allow_file, encoding='utf-8') as f:
+        for n, line in enumerate(f, 1):
+            if not line.strip() or line.lstrip().startswith('#'):
+                continue
+            parts = [p.strip() for p in line.rstrip('\n').split(' | ')]
+            if len(parts) != 3 or not all(parts):
+                sys.exit(f"{allow_file}:{n}: an entry is 'path | fragment | why'")
+            allowed.append({'path': parts[0], 'fragment': parts[1], 'why': parts[2], 'line': n, 'used': False})
+
+counts, failed = {}, False
+for d in domains:
+    total = 0
+    for sub in ('forms', 'core'):
+        top = os.path.join('src', d, sub)
+        for root, _, files in os.walk(top):
+            for name in sorted(files):
+                if not name.endswith(('.cpp', '.h')):
+                    continue
+                path = os.path.join(root, name)
+                for ln, what, text, code_line in hits_of(path):
+                    entry = next((a for a in allowed if a['path'] == path and a['fragment'] in code_line), None)
+                    if entry:
+                        entry['used'] = True
+                        continue
+                    total += 1
+                    if show_hits:
+                        print(f"{path}:{ln}: {what}: {text}")
+    counts[d] = total
+
+checked = tuple(os.path.join('src', d) + os.sep for d in domains)
+for a in allowed:
+    if a['path'].startswith(checked) and not a['used']:
+        print(f"{allow_file}:{a['line']}: no such use any more in {a['path']}: {a['fragment']}")
+        failed = True
+
+for d in domains:
+    print(f"{d}: {counts[d]}")
+total = sum(counts.values())
+print(f"typed text read outside its kind: {total}")
+sys.exit(1 if total or failed else 0)
+PY
