@@ -168,10 +168,8 @@ void Ast_Mst_SubLoc::Validate_SubLoc_Grid() {
     g.Outline(-1);
     if (g.Rows() <= 1) throw Refusal(QStringLiteral("Nothing to save"));
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, C_Name).trimmed().isEmpty()) {
-            g.Select(r, C_Name);
-            throw Refusal(QStringLiteral("Enter the Location Name"), vbCritical, QStringLiteral("Locatikon Name")).Focus(vsLoc);
-        }
+        if (g.TextMatrix(r, C_Name).trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Enter the Location Name"), vbCritical, QStringLiteral("Locatikon Name")).Focus(vsLoc, r, C_Name);
 }
 
 std::vector<orv::assets::SubLoc_Row> Ast_Mst_SubLoc::Rows_Shown() const {
