@@ -29,9 +29,12 @@ Ast_Mst_SubLoc::Ast_Mst_SubLoc() {
     setWindowTitle(QStringLiteral("Define Sub-Locations"));
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("&Location"), this));
+    auto* location = new QLabel(QStringLiteral("&Location"), this);
+    top->addWidget(location);
     top->addWidget(new QLabel(QStringLiteral("Full Name"), this));
     txtLocation = Named(new QLineEdit(this), "txtLocation");
+    // Its access key (Alt+L) goes to the name box: shown underlined, not as "&".
+    location->setBuddy(txtLocation);
     txtLocation->setMaxLength(50);
     top->addWidget(txtLocation, 2);
     top->addWidget(new QLabel(QStringLiteral("Short Name"), this));
