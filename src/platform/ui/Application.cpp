@@ -1,7 +1,6 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Event_Transaction.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/Guard_Event.h"
 
 #include <exception>
@@ -21,9 +20,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
         work.Handler_Failed();
-        Guard([&] { std::rethrow_exception(failure); }, vbOKOnly, Owning_Form(receiver));
+        Show_Escaped(std::current_exception(), Owning_Form(receiver));
         return true;
     }
 }

@@ -42,14 +42,18 @@ void Focus_Refused(const QPointer<QWidget>& control, const orv::db::Refusal& r) 
 
 } // namespace
 
-bool Guard(const std::function<void()>& handler, int style, QObject* context) {
+namespace {
+
+// Runs the handler and shows what it lets out; with `ownWork` what it wrote
+// is taken back first (Event_Transaction).
+bool Run_Guarded(const std::function<void()>& handler, int style, QObject* context, bool ownWork) {
     // Inside the try: a savepoint that cannot be taken is a failure of the
     // event, shown as any other, and the handler does not run.
     std::optional<Event_Transaction> work;
     try {
-        work.emplace(true);
+        if (ownWork) work.emplace(true);
         handler();
-        work->Handler_Returned();
+        if (work) work->Handler_Returned();
         return true;
     } catch (const orv::db::Refusal& r) {
         if (work) work->Handler_Failed();
@@ -65,6 +69,16 @@ bool Guard(const std::function<void()>& handler, int style, QObject* context) {
         MsgBox(QStringLiteral("Error : unknown failure"), style);
     }
     return false;
+}
+
+} // namespace
+
+bool Guard(const std::function<void()>& handler, int style, QObject* context) {
+    return Run_Guarded(handler, style, context, true);
+}
+
+void Show_Escaped(const std::exception_ptr& failure, QObject* context) {
+    Run_Guarded([&] { std::rethrow_exception(failure); }, vbOKOnly, context, false);
 }
 
 QObject* Owning_Form(QObject* object) {
