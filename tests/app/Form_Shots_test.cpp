@@ -14,6 +14,8 @@
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "books/Ledger_Books.h"
@@ -120,16 +122,26 @@ QStringList Look_For_Faults(QWidget* top) {
     for (QWidget* w : all) {
         if (!Shown(w, top) || w->isWindow()) continue;
         if (auto* g = qobject_cast<VSFlexGrid*>(w)) Look_At_Grid(g, out);
-        if (Inside_Compound(w, top)) continue;
+        // A date box is a compound, but its date is text the user reads.
+        const bool dateText = qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
+                              w->parentWidget()->metaObject()->className() == QByteArray("orv::ui::DTPicker");
+        if (Inside_Compound(w, top) && !dateText) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty() && e->echoMode() == QLineEdit::Normal) {
             const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
             const int need = e->fontMetrics().horizontalAdvance(e->text());
             if (need > room)
                 out << QStringLiteral("text cut: %1 \"%2\" %3 < %4").arg(Name_Of(w), e->text()).arg(room).arg(need);
         }
+        if (dateText) continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w);
             b && b->text().isEmpty() && !b->accessibleName().isEmpty() && b->icon().isNull())
             out << QStringLiteral("button without its picture: %1 \"%2\"").arg(Name_Of(w), b->accessibleName());
+        // An access key shows underlined only on a label that has a buddy;
+        // on any other the '&' is shown as it stands.
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && !l->buddy() && l->textFormat() != Qt::RichText &&
+            QString(l->text()).remove(QStringLiteral("&&")).contains(QRegularExpression(QStringLiteral("&\\w"))))
+            out << QStringLiteral("raw access key: %1 \"%2\"").arg(Name_Of(w), l->text());
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull()) {
             if (l->width() + 1 < l->sizeHint().width())
                 out << QStringLiteral("caption cut: %1 \"%2\" %3 < %4")
@@ -227,6 +239,40 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
          }},
         {"Mst_Bank", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("Cmd_List")); }},
         {"Mst_Telephone", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("cmd_list")); }},
+        // The asset a voucher line adds, as its picks fill it in.
+        {"Ent_Referances", "asset",
+         [](Form& f, orv::db::Connection&) {
+             f.findChild<QWidget*>(QStringLiteral("Frame_Asset_Details"))->setEnabled(true);
+             const std::pair<const char*, const char*> texts[] = {
+                 {"Txt_Asset_Desc", "Conference table"}, {"Txt_Supplier", "Teak House"}, {"Txt_Category", "Computer"},
+                 {"Txt_Tax_Group", "Plant and Machinery"}, {"Txt_Quantity", "1"}, {"Txt_Subloc1", "Head Office"},
+                 {"Txt_Subloc2", "Board Room"}};
+             for (const auto& [name, text] : texts)
+                 f.findChild<QLineEdit*>(QLatin1String(name))->setText(QString::fromLatin1(text));
+             Set_Value(&f, QStringLiteral("DTP_InService_Dt"), QStringLiteral("2026-12-28"));
+         }},
+        {"Bank_Reco", "shown",
+         [](Form& f, orv::db::Connection& c) {
+             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (902, 'Zenith', 'Fort')"));
+             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKID, BA_BANKCODE, BA_ACCOUNT_NAME, BA_GLCODE_BNK, "
+                                      "BA_COMPANY) VALUES (902, 12, 'Current', '1000', 1)"));
+             Set_Value(&f, QStringLiteral("DTPicker1"), QStringLiteral("2024-12-28"));
+             Queue_Lov_Choice(1, QStringLiteral("12"));
+             Click(&f, QStringLiteral("cmd_bankcode"));
+             Click(&f, QStringLiteral("cmd_show"));
+         }},
+        {"OpCl_OpPeriod", "runs",
+         [](Form& f, orv::db::Connection&) {
+             Queue_Lov_Choice(1, QStringLiteral("1"));
+             Click(&f, QStringLiteral("cmd_compFrom"));
+         }},
+        {"Calendar", "year",
+         [](Form& f, orv::db::Connection&) {
+             Queue_Lov_Choice(1, QStringLiteral("1"));
+             Click(&f, QStringLiteral("cmd_compFrom"));
+             Click(&f, QStringLiteral("Cmd_Year"));
+             Press_Key(&f, QStringLiteral("VSF_Year"), vbKeyReturn);
+         }},
     };
     return pages;
 }

@@ -193,7 +193,7 @@ void Register_Grid_Commands() {
                                                        ? QStringLiteral(" (it has no check box)")
                                                        : QString()));
     });
-    // expect grid NAME rows N | editing true|false | at ROW COL
+    // expect grid NAME rows N | editing true|false | at ROW COL | shows ROW COL
     Register_Command(QStringLiteral("expect grid"), [](Context&, const Step& s) {
         const orv::ui::VSFlexGrid& g = Grid(Arg(s, 0));
         const QString what = Arg(s, 1);
@@ -205,8 +205,16 @@ void Register_Grid_Commands() {
         } else if (what == QLatin1String("at")) {
             Require(g.Row() == Number(s, 2) && g.Col() == Number(s, 3),
                     QStringLiteral("%1 is at %2,%3").arg(Arg(s, 0)).arg(g.Row()).arg(g.Col()));
+        } else if (what == QLatin1String("shows")) {
+            // the cell lies wholly in the part of the grid on screen
+            const int row = Number(s, 2), col = Number(s, 3);
+            const QRect cell = g.Cell_Rect(row, col);
+            const QRect view = g.viewport()->geometry();
+            Require(!cell.isEmpty() && view.contains(cell),
+                    QStringLiteral("%1 does not show %2,%3 (it shows rows %4 to %5 from column %6)")
+                        .arg(Arg(s, 0)).arg(row).arg(col).arg(g.TopRow()).arg(g.BottomRow()).arg(g.LeftCol()));
         } else {
-            throw Step_Failed(QStringLiteral("expect grid: rows, editing or at expected, not %1").arg(what));
+            throw Step_Failed(QStringLiteral("expect grid: rows, editing, at or shows expected, not %1").arg(what));
         }
     });
     // expect tab NAME N: the page of a tabbed control shown (from 0)

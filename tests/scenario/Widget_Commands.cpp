@@ -258,6 +258,17 @@ void Register_Widget_Commands() {
         const bool got = Find_Widget(Arg(s, 0))->isEnabled();
         Require(got == Flag(Arg(s, 1)), QStringLiteral("%1 is %2").arg(Arg(s, 0), got ? "enabled" : "disabled"));
     });
+    // expect focus NAME: the control holds the keyboard focus (itself or a
+    // part of it: a date box's editor, a grid's open editor)
+    Register_Command(QStringLiteral("expect focus"), [](Context&, const Step& s) {
+        QWidget* w = Find_Widget(Arg(s, 0));
+        QWidget* focus = QApplication::focusWidget();
+        Require(focus && (focus == w || w->isAncestorOf(focus)),
+                QStringLiteral("%1 does not hold the focus (%2 does)")
+                    .arg(Arg(s, 0), focus ? (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                                                            : focus->objectName())
+                                          : QStringLiteral("nothing")));
+    });
     Register_Command(QStringLiteral("expect visible"), [](Context&, const Step& s) {
         const bool got = Find_Widget(Arg(s, 0))->isVisible();
         Require(got == Flag(Arg(s, 1)), QStringLiteral("%1 is %2").arg(Arg(s, 0), got ? "visible" : "hidden"));

@@ -39,28 +39,34 @@ bool Gl_Exists(orv::db::Connection& c, const QString& code) {
 
 } // namespace
 
-QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line) {
-    if (line.identification.trimmed().isEmpty()) return QStringLiteral("Enter Identification no");
-    if (line.location.trimmed().isEmpty()) return QStringLiteral("Select Location");
-    if (line.subLoc1Text.trimmed().isEmpty()) return QStringLiteral("Select Sub Location-1");
-    if (line.subLoc2Text.trimmed().isEmpty()) return QStringLiteral("Select Sub Location-2");
+QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line, Cap_Field* field) {
+    const auto refuse = [field](Cap_Field f, const QString& text) {
+        if (field) *field = f;
+        return text;
+    };
+    if (field) *field = Cap_Field::None;
+    if (line.identification.trimmed().isEmpty()) return refuse(Cap_Field::Identification, QStringLiteral("Enter Identification no"));
+    if (line.location.trimmed().isEmpty()) return refuse(Cap_Field::Location, QStringLiteral("Select Location"));
+    if (line.subLoc1Text.trimmed().isEmpty()) return refuse(Cap_Field::Sub_Location_1, QStringLiteral("Select Sub Location-1"));
+    if (line.subLoc2Text.trimmed().isEmpty()) return refuse(Cap_Field::Sub_Location_2, QStringLiteral("Select Sub Location-2"));
     const QString desc = line.description.trimmed();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT FC_ACTIVE_YN, FC_ASSET_LIFE_YY, FC_ASSET_LIFE_MM FROM ZB_FA_CATEGORIES"
                            " WHERE FC_CATEGORY_ID = ?"),
             {Num_Or_Null(line.categoryId)});
-    if (rs.RecordCount() == 0) return QStringLiteral("Select the category of the asset ") + desc;
+    if (rs.RecordCount() == 0) return refuse(Cap_Field::Category, QStringLiteral("Select the category of the asset ") + desc);
     if (rs["FC_ACTIVE_YN"].Str() == QLatin1String("N"))
-        return QStringLiteral("Selected Asset category for the asset ") + line.description +
-               QStringLiteral(" is Inactive, cannot proceed.");
+        return refuse(Cap_Field::Category, QStringLiteral("Selected Asset category for the asset ") + line.description +
+                                               QStringLiteral(" is Inactive, cannot proceed."));
     line.lifeYears = rs["FC_ASSET_LIFE_YY"].Str();
     line.lifeMonths = rs["FC_ASSET_LIFE_MM"].Str();
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {line.taxGroup.trimmed()});
     if (line.taxGroup.trimmed().isEmpty() || rs.RecordCount() == 0)
-        return QStringLiteral("Select the tax group of the asset ") + desc;
+        return refuse(Cap_Field::Tax_Group, QStringLiteral("Select the tax group of the asset ") + desc);
     if (line.depAcc.trimmed().isEmpty() || line.accDepAcc.trimmed().isEmpty() || !Gl_Exists(c, line.depAcc.trimmed()) ||
         !Gl_Exists(c, line.accDepAcc.trimmed()))
-        return QStringLiteral("The depreciation GL codes of the asset ") + desc + QStringLiteral(" are not defined");
+        return refuse(Cap_Field::Category,
+                      QStringLiteral("The depreciation GL codes of the asset ") + desc + QStringLiteral(" are not defined"));
     return {};
 }
 

@@ -31,9 +31,14 @@ struct Cap_Line {
     QString lifeYears, lifeMonths;   // filled by Check_Cap_Line from the category
 };
 
+// What of a line a check refused: where the user corrects it.
+enum class Cap_Field { None, Identification, Location, Sub_Location_1, Sub_Location_2, Category, Tax_Group };
+
 // The checks a line must pass before anything is written; the message that
-// refuses it, or empty text. Fills the line's life from its category.
-QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line);
+// refuses it, or empty text, and in `field` what it refused (the
+// depreciation GL codes come with the category). Fills the line's life from
+// its category.
+QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line, Cap_Field* field = nullptr);
 
 // Capitalises the lines in one transaction: each line is claimed (its staged
 // row deleted, the voucher line still posted and not reversed), gets the next

@@ -91,6 +91,21 @@ void Set_Basis(VSFlexGrid& g, int row, const QString& flag) {
     g.SetCell(Grid_Cell::Data, row, C_Basis, flag);
 }
 
+// The column where the user corrects what a line's check refused.
+int Column_Of(orv::assets::Cap_Field field) {
+    using F = orv::assets::Cap_Field;
+    switch (field) {
+    case F::Identification: return C_IdNo;
+    case F::Location: return C_Loc;
+    case F::Sub_Location_1: return C_SubLoc1;
+    case F::Sub_Location_2: return C_SubLoc2;
+    case F::Category: return C_Category;
+    case F::Tax_Group: return C_TaxGroup;
+    case F::None: break;
+    }
+    return C_Desc;
+}
+
 } // namespace
 
 Ast_Capitalise::Ast_Capitalise() {
@@ -415,7 +430,7 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         break;
     }
     case C_SubLoc1: {
-        if (g.TextMatrix(row, C_Loc).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Location"));
+        if (g.TextMatrix(row, C_Loc).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Location")).Focus(&g, row, C_Loc);
         lov.Show_List(QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC1 WHERE SL_ACTIVE_YN = 'Y'"
                                      " AND SL_LOC_CODE = ? ORDER BY SL_DESC"),
                       {g.TextMatrix(row, C_Loc)}, c, 1, QStringLiteral("Select Sub Location"), 500, 500);
@@ -430,7 +445,7 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         break;
     }
     case C_SubLoc2: {
-        if (g.TextMatrix(row, C_SubLoc1).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Sub-Location1"));
+        if (g.TextMatrix(row, C_SubLoc1).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Sub-Location1")).Focus(&g, row, C_SubLoc1);
         lov.Show_List(QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC2 WHERE SL_ACTIVE_YN = 'Y'"
                                      " AND SL_SUBLOC1_CODE = ? ORDER BY SL_DESC"),
                       {g.TextMatrix(row, C_Sub1Code)}, c, 1, QStringLiteral("Select Sub Location"), 500, 500);
@@ -477,8 +492,9 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
         l.taxGroup = g.TextMatrix(r, C_TaxGrpCd);
         l.parentCode = g.TextMatrix(r, C_ParentCd);
         l.identification = g.TextMatrix(r, C_IdNo);
-        const QString refusal = orv::assets::Check_Cap_Line(c, l);
-        if (!refusal.isEmpty()) throw orv::db::Refusal(refusal);
+        orv::assets::Cap_Field field;
+        const QString refusal = orv::assets::Check_Cap_Line(c, l, &field);
+        if (!refusal.isEmpty()) throw orv::db::Refusal(refusal).Focus(&g, r, Column_Of(field));
         g.SetTextMatrix(r, C_LifeYY, l.lifeYears);
         g.SetTextMatrix(r, C_LifeMM, l.lifeMonths);
         lines_.push_back(l);

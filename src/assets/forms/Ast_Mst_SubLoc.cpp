@@ -29,9 +29,12 @@ Ast_Mst_SubLoc::Ast_Mst_SubLoc() {
     setWindowTitle(QStringLiteral("Define Sub-Locations"));
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("&Location"), this));
+    auto* location = new QLabel(QStringLiteral("&Location"), this);
+    top->addWidget(location);
     top->addWidget(new QLabel(QStringLiteral("Full Name"), this));
     txtLocation = Named(new QLineEdit(this), "txtLocation");
+    // Its access key (Alt+L) goes to the name box: shown underlined, not as "&".
+    location->setBuddy(txtLocation);
     txtLocation->setMaxLength(50);
     top->addWidget(txtLocation, 2);
     top->addWidget(new QLabel(QStringLiteral("Short Name"), this));
@@ -168,10 +171,8 @@ void Ast_Mst_SubLoc::Validate_SubLoc_Grid() {
     g.Outline(-1);
     if (g.Rows() <= 1) throw Refusal(QStringLiteral("Nothing to save"));
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, C_Name).trimmed().isEmpty()) {
-            g.Select(r, C_Name);
-            throw Refusal(QStringLiteral("Enter the Location Name"), vbCritical, QStringLiteral("Locatikon Name")).Focus(vsLoc);
-        }
+        if (g.TextMatrix(r, C_Name).trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Enter the Location Name"), vbCritical, QStringLiteral("Locatikon Name")).Focus(vsLoc, r, C_Name);
 }
 
 std::vector<orv::assets::SubLoc_Row> Ast_Mst_SubLoc::Rows_Shown() const {

@@ -219,9 +219,9 @@ void Ast_Upd_Asset::Validate_Asset_Rows() {
     const VSFlexGrid& g = *VSFG;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (g.TextMatrix(r, kLocCode).isEmpty())
-            throw orv::db::Refusal(QStringLiteral("Select Location for asset ") + g.TextMatrix(r, kCode));
+            throw orv::db::Refusal(QStringLiteral("Select Location for asset ") + g.TextMatrix(r, kCode)).Focus(VSFG, r, kLocation);
         if (g.TextMatrix(r, kTeamCode).isEmpty())
-            throw orv::db::Refusal(QStringLiteral("Select Team for asset ") + g.TextMatrix(r, kCode));
+            throw orv::db::Refusal(QStringLiteral("Select Team for asset ") + g.TextMatrix(r, kCode)).Focus(VSFG, r, kTeam);
     }
 }
 

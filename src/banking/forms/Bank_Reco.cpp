@@ -94,6 +94,8 @@ Bank_Reco::Bank_Reco() {
     auto* bal = new QGridLayout(Frame_Bal);
     bal->addWidget(new QLabel(QStringLiteral("Closing Balance As On"), Frame_Bal), 0, 0);
     LBL_DATE = Named(new QLabel(Frame_Bal), "LBL_DATE");
+    // Room for the date Show puts there, so that the boxes beside keep theirs.
+    LBL_DATE->setMinimumWidth(LBL_DATE->fontMetrics().horizontalAdvance(Long_Date(QDate(2000, 9, 28))));
     bal->addWidget(LBL_DATE, 0, 1);
     txt_gl_amt = Shown_Box(Frame_Bal, "txt_gl_amt", 130);
     txt_gl_amt->setAlignment(Qt::AlignRight);

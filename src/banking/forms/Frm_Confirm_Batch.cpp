@@ -190,7 +190,7 @@ void Frm_Confirm_Batch::Declare_Confirm() {
         for (int r = 1; r < VSFG->Rows(); ++r) {
             if (VSFG->TextMatrix(r, cTrx).isEmpty()) continue;
             if (VSFG->TextMatrix(r, cChqNo).trimmed().isEmpty())
-                throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"), vbCritical);
+                throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"), vbCritical).Focus(VSFG, r, cChqNo);
             lines.push_back({VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cChqNo)});
         }
         Confirm_Batch(c, Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), Dtp_ChqDt->Value(), lines, g_UserShortName);

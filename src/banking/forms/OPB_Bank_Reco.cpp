@@ -197,8 +197,7 @@ void OPB_Bank_Reco::Check_Lines() {
     const int last = Last_Line();
     for (int r = 1; r <= last; ++r) {
         const auto refuse = [&](int col, const char* message) {
-            vsf1->Select(r, col);
-            return orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(vsf1);
+            return orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(vsf1, r, col);
         };
         auto empty = [&](int c) { return vsf1->TextMatrix(r, c).trimmed().isEmpty(); };
         if (empty(cDocDate)) throw refuse(cDocDate, "Enter Document Date.");

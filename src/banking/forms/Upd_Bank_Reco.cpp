@@ -189,10 +189,7 @@ void Upd_Bank_Reco::Declare_Save() {
         for (int r = 1; r <= last; ++r) {
             if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
             const QString problem = Row_Problem(r, VSF->TextMatrix(r, cClearDate), VSF->TextMatrix(r, cChqDate));
-            if (!problem.isEmpty()) {
-                VSF->Select(r, cClearDate);
-                throw orv::db::Refusal(problem, vbInformation);
-            }
+            if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbInformation).Focus(VSF, r, cClearDate);
         }
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };

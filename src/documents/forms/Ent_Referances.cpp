@@ -375,11 +375,22 @@ Ent_Referances::Ent_Referances() {
     Frame_Asset_Details->setEnabled(false);
     {
         auto* g = new QGridLayout(Frame_Asset_Details);
+        // The boxes take the frame's room, not the gap before the buttons.
+        g->setColumnStretch(1, 1);
         int ar = 0;
+        // Column 2 holds only the pick buttons; a pair of boxes or options
+        // shares column 1 and 2, so that the boxes get the frame's width.
         auto add = [&](const QString& caption, QWidget* a, QWidget* b = nullptr, const char* labelName = nullptr) {
             g->addWidget(label(Frame_Asset_Details, labelName, caption), ar, 0);
-            g->addWidget(a, ar, 1);
-            if (b) g->addWidget(b, ar, 2);
+            if (b && !qobject_cast<QPushButton*>(b)) {
+                auto* pair = new QHBoxLayout;
+                pair->addWidget(a);
+                pair->addWidget(b);
+                g->addLayout(pair, ar, 1, 1, 2);
+            } else {
+                g->addWidget(a, ar, 1);
+                if (b) g->addWidget(b, ar, 2);
+            }
             ++ar;
         };
         Txt_Asset_Desc = box(Frame_Asset_Details, "Txt_Asset_Desc", 30);

@@ -187,7 +187,7 @@ void Frm_Equity_Market_Rates::Check_Rates_Entered() const {
     const VSFlexGrid& g = *Vsfg;
     for (int r = 1; r < g.Rows(); ++r)
         if (!g.TextMatrix(r, C_Id).isEmpty() && g.TextMatrix(r, C_Rate).trimmed().isEmpty())
-            throw orv::db::Refusal(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
+            throw orv::db::Refusal(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical).Focus(Vsfg, r, C_Rate);
 }
 
 std::vector<orv::equity::Market_Rate> Frm_Equity_Market_Rates::Rates() const {

@@ -151,10 +151,8 @@ void Mst_Equity_Index::Validate_Index() {
         // The key filter lets only digits and a point in, but a pasted text
         // is read whole as well: never by its leading digits.
         const auto index = orv::money::ParseFigure(g.TextMatrix(r, C_Index));
-        if (!index || index->digits <= 0) {
-            g.Select(r, C_Index);
-            throw orv::db::Refusal(QStringLiteral("Enter the Index "), vbCritical, QStringLiteral("Enter Index")).Focus(vsList);
-        }
+        if (!index || index->digits <= 0)
+            throw orv::db::Refusal(QStringLiteral("Enter the Index "), vbCritical, QStringLiteral("Enter Index")).Focus(vsList, r, C_Index);
     }
     if (!any)
         throw orv::db::Refusal(QStringLiteral("Nothing To Saved"), vbCritical, QStringLiteral("Nothing To Saved")).Focus(vsList);

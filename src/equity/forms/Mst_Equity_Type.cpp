@@ -249,12 +249,13 @@ void Mst_Equity_Type::Check_Type_Rows() {
     const VSFlexGrid& g = *VSF_EqType;
     if (g.Rows() < 2 || g.TextMatrix(1, C_Type).isEmpty()) throw orv::db::Refusal(QStringLiteral("Nothing to save."));
     for (int r = 1; r <= Last_Data_Row(); ++r) {
-        const char* message = nullptr;
-        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) message = "Enter Description.";
-        else if (g.TextMatrix(r, C_Group).trimmed().isEmpty()) message = "Select  / Enter Group";
-        else if (g.TextMatrix(r, C_GlAp).trimmed().isEmpty()) message = "Select  / Enter GL Payable";
-        else if (g.TextMatrix(r, C_GlPl).trimmed().isEmpty()) message = "Select  / Enter GL P & L";
-        if (message) throw orv::db::Refusal(QString::fromLatin1(message));
+        const std::pair<int, const char*> needs[] = {{C_Desc, "Enter Description."},
+                                                     {C_Group, "Select  / Enter Group"},
+                                                     {C_GlAp, "Select  / Enter GL Payable"},
+                                                     {C_GlPl, "Select  / Enter GL P & L"}};
+        for (const auto& [col, message] : needs)
+            if (g.TextMatrix(r, col).trimmed().isEmpty())
+                throw orv::db::Refusal(QString::fromLatin1(message)).Focus(VSF_EqType, r, col);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -52,6 +53,7 @@ Upd_Org_ConDate_Form::Upd_Org_ConDate_Form(const QString& caption, bool allParce
     const Pick_Row company = rows.Pick("txtComp", "cmdComp", QStringLiteral("&Company"), {.readOnly = true});
     txtComp = company.box;
     cmdComp = company.button;
+    company.caption->setBuddy(cmdComp);  // Alt+C picks the company (the box is read-only)
     outer_->addLayout(rows.Layout());
     On(cmdComp, &QPushButton::clicked, this, [this] { Pick_Company(); });
 }

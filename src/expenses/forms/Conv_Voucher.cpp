@@ -691,12 +691,10 @@ void Conv_Voucher::Validate_Claim() {
         const std::pair<int, const char*> needs[] = {
             {cOut, "Enter Time Out For "}, {cIn, "Enter Time In For "}, {cModeId, "Enter Mode For "}};
         for (const auto& [col, msg] : needs)
-            if (g.TextMatrix(r, col).trimmed().isEmpty() || (col != cModeId && !Parse_Time(g.TextMatrix(r, col)).isValid())) {
-                g.SetRow(r);
+            if (g.TextMatrix(r, col).trimmed().isEmpty() || (col != cModeId && !Parse_Time(g.TextMatrix(r, col)).isValid()))
                 throw Refusal(QString::fromLatin1(msg) + Date_Cell_Text(Date_Cell_Value(g.TextMatrix(r, cDate)).toDate()),
                               vbInformation)
-                    .Focus(&g);
-            }
+                    .Focus(&g, r, col);
     }
 }
 

@@ -285,6 +285,11 @@ void Ent_EPV_General::Build() {
             // change of the supply type.
             if (!rcm_) Reapply_Gst_Rates();
         });
+    // A bill outside GST has no GST breakup to enter: its panel goes (GST
+    // Details shows it again, its rows as they were).
+    On(Opt_SuplType_NGST, &QRadioButton::clicked, this, [this] {
+        if (Opt_SuplType_NGST->isChecked()) FraGST->setVisible(false);
+    });
     On(cmb_Party, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i < 0) return;
         Set_Tag(cmb_Party, cmb_Party->itemData(i).toString());

@@ -64,10 +64,8 @@ Mst_ExpTypes::Mst_ExpTypes() {
     save_.confirmedCheck = [this] {
         VSFlexGrid& g = *vsfg;
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            if (!g.TextMatrix(r, C_Code).isEmpty() && g.TextMatrix(r, C_Desc).trimmed().isEmpty()) {
-                g.Select(r, C_Desc);
-                throw orv::db::Refusal(QStringLiteral("Enter Expense Type Description"), vbCritical).Focus(vsfg);
-            }
+            if (!g.TextMatrix(r, C_Code).isEmpty() && g.TextMatrix(r, C_Desc).trimmed().isEmpty())
+                throw orv::db::Refusal(QStringLiteral("Enter Expense Type Description"), vbCritical).Focus(vsfg, r, C_Desc);
         }
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };

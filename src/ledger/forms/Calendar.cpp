@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace orv::ui;
 using namespace orv::periods;
@@ -77,6 +78,10 @@ Calendar::Calendar() {
     for (const auto& s : statuses) {
         status->addWidget(new QLabel(QString::fromLatin1(s.caption), this), r, 0);
         *s.label = Named(new QLabel(this), s.name);
+        // Room for the wider word from the start: the boxes beside keep
+        // their width when a year's statuses come in.
+        (*s.label)->setMinimumWidth(std::max((*s.label)->fontMetrics().horizontalAdvance(Status_Word(QStringLiteral("O"))),
+                                             (*s.label)->fontMetrics().horizontalAdvance(Status_Word(QStringLiteral("C")))));
         status->addWidget(*s.label, r++, 1);
     }
     top->addLayout(status);

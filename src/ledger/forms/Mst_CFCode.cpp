@@ -106,10 +106,8 @@ void Mst_CFCode::Populate() {
 
 void Mst_CFCode::Validate_Doc() {
     for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) {
-        if (VSF->TextMatrix(r, cDesc).trimmed().isEmpty()) {
-            VSF->SetCol(cDesc);
-            throw orv::db::Refusal(QStringLiteral("Enter Description"), vbInformation);
-        }
+        if (VSF->TextMatrix(r, cDesc).trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Enter Description"), vbInformation).Focus(VSF, r, cDesc);
     }
 }
 

@@ -197,8 +197,7 @@ void Mst_TrxType::Validate_Barrel_Rows() {
             {B_Start, "Enter Start number."}, {B_End, "Enter End number."}, {B_Next, "Enter Next number."}};
         for (const auto& [col, message] : checks) {
             if (Barrel_Number(Cell(b, r, col))) continue;
-            b.Select(r, col);
-            throw orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(&b);
+            throw orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(&b, r, col);
         }
     }
 }

@@ -98,6 +98,13 @@ public:
     void Savepoint(const QString& name);
     void ReleaseSavepoint(const QString& name);
     void RollbackToSavepoint(const QString& name);
+    // A savepoint of that name taken in the transaction open now and not
+    // released (one taken in an earlier transaction is gone with it).
+    bool HasSavepoint(const QString& name) const { return inTransaction_ && savepointFailState_.contains(name); }
+    // PostgreSQL: a statement of the open transaction failed, so the server
+    // runs nothing more in it until it is rolled back (whole, or to a
+    // savepoint taken before the failure).
+    bool TransactionFailed() const { return txFailed_; }
 
     // Next value of a named sequence (created by the schema). Values are
     // unique and rising across every client; gaps are allowed.

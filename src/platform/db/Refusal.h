@@ -28,12 +28,22 @@ struct Refusal : std::runtime_error {
         focusName = controlName;
         return *this;
     }
+    // A grid's cell to correct (row and column as the grid counts them, fixed
+    // ones included): brought into view and made the grid's current cell.
+    Refusal& Focus(QObject* grid, int row, int col) {
+        focus = grid;
+        focusRow = row;
+        focusCol = col;
+        return *this;
+    }
 
     QString text;              // shown as it stands (no "Error : " before it)
     int style = 0;             // the message box's buttons plus its icon (vbOKOnly + vbCritical, ...)
     QString title;             // the box's caption; empty: the program's
     QString focusName;         // the control's object name on the handler's form
     QPointer<QObject> focus;   // or the control itself
+    int focusRow = -1;         // a grid's cell, when the control is a grid
+    int focusCol = -1;
 
 protected:
     // For a refusal whose description (what(), as a caller that reports it

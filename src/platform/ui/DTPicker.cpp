@@ -117,6 +117,9 @@ public:
         const int frame = plain.width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
         return QSize(fm.horizontalAdvance(sample.Text() + QLatin1Char(' ')) + frame, plain.height());
     }
+    // No narrower: a layout short of room squeezes other boxes, never the
+    // date out of its own ("026" for "28-Dec-2026").
+    QSize minimumSizeHint() const override { return QSize(sizeHint().width(), QLineEdit::minimumSizeHint().height()); }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {

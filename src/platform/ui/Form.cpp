@@ -42,6 +42,19 @@ QString Short_Name(const QByteArray& className) {
     return n.mid(n.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
+// A window's natural size (never below its least). Not adjustSize: that
+// keeps a window within two thirds of the screen, and a wide dialog then
+// comes up squeezed to its least size, its boxes cut to a few letters; one
+// larger than the screen is cut to it when it is placed (Place_Dialog).
+void Take_Natural_Size(QWidget& window) {
+    const QSize hint = window.sizeHint();
+    if (!hint.isValid()) {
+        window.adjustSize();
+        return;
+    }
+    window.resize(hint.expandedTo(window.minimumSizeHint()));
+}
+
 // The window that holds a form shown modally. Enter and Escape mean nothing
 // to it (a form decides what its keys do); closing it unloads the form.
 class Modal_Host : public QDialog {
@@ -50,12 +63,16 @@ public:
         setObjectName(form->objectName().isEmpty() ? QString::fromLatin1(form->metaObject()->className())
                                                    : form->objectName());
         setWindowTitle(form->windowTitle());
+        // A form that set its own size keeps it; any other takes its natural
+        // size. Asked before the form goes into the window: laying it out
+        // there marks it resized (to its least size, every part squeezed).
+        const bool ownSize = form->testAttribute(Qt::WA_Resized);
+        const QSize size = form->size();
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(form);
-        // A form that set its own size keeps it; any other takes its natural size.
-        if (form->testAttribute(Qt::WA_Resized)) resize(form->size());
-        else adjustSize();
+        if (ownSize) resize(size);
+        else Take_Natural_Size(*this);
     }
 
 protected:
@@ -197,10 +214,17 @@ void Form::Show() {
         if (placed) {
             // Its natural size when that fits the MDI area; else the area's
             // size (never below what the form needs, the area then scrolls).
+            // Measured now that it is shown: its controls measure themselves
+            // on the screen's own resolution (a grid's columns, set in
+            // twips, grow on a screen finer than 96 dots an inch), and a
+            // window that came up smaller than that grows to it.
             const QSize want = sub_->sizeHint().expandedTo(sub_->minimumSizeHint());
             const QSize room = g_area->viewport()->size();
+            const QSize grown = sub_->size().expandedTo(want);
             if (!room.isEmpty() && (want.width() > room.width() || want.height() > room.height()))
                 sub_->resize(want.boundedTo(room).expandedTo(sub_->minimumSizeHint()));
+            else if (grown != sub_->size())
+                sub_->resize(room.isEmpty() ? grown : grown.boundedTo(room));
             // Where the eye is: the area's own placement looks for free room
             // and, with the menu filling the area, finds it only in the
             // bottom right corner.
@@ -208,6 +232,7 @@ void Form::Show() {
             Keep_Inside_Mdi_Area(sub_);
             // A load step may still hide a part once its events run (the
             // window's least size then falls): fit it to the area again.
+            // A window still short of its natural size grows to it.
             QTimer::singleShot(0, sub_, [sub = sub_] {
                 if (!sub || !sub->parentWidget()) return;
                 for (QWidget* w : {sub->widget(), static_cast<QWidget*>(sub)})
@@ -215,8 +240,12 @@ void Form::Show() {
                 const QSize room = sub->parentWidget()->size();
                 if (sub->width() > room.width() || sub->height() > room.height())
                     sub->resize(sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint()));
+                else if (const QSize grown = sub->size().expandedTo(sub->sizeHint()).boundedTo(room); grown != sub->size())
+                    sub->resize(grown);
                 Keep_Inside_Mdi_Area(sub);
+                Note_Program_Size(*sub);
             });
+            Note_Program_Size(*sub_);
         }
         if (sub_->isMinimized()) sub_->showNormal();
         sub_->raise();
@@ -311,7 +340,19 @@ namespace {
 // own) and the size it was given.
 constexpr const char* kOwnSize = "orv_own_size";
 constexpr const char* kGrownTo = "orv_grown_to";
+// The size the program last gave a form's window: one the user gave it
+// since differs.
+constexpr const char* kProgramSize = "orv_program_size";
 } // namespace
+
+void Note_Program_Size(QWidget& frame) { frame.setProperty(kProgramSize, frame.size()); }
+
+void Grow_To_Contents(Form& form) {
+    QWidget* frame = form.Frame_Window();
+    if (!frame || frame->property(kProgramSize).toSize() != frame->size()) return;
+    Fit_Frame(form);
+    Note_Program_Size(*frame);
+}
 
 void Fit_Frame(Form& form) {
     QWidget* frame = form.Frame_Window();
@@ -339,6 +380,7 @@ void Fit_Frame(Form& form) {
     }
     if (size != frame->size()) frame->resize(size);
     if (sub) Keep_Inside_Mdi_Area(sub);
+    Note_Program_Size(*frame);
 }
 
 QWidget* Form::Frame_Window() {
@@ -412,7 +454,7 @@ QMdiArea* Mdi_Area() { return g_area; }
 void Place_Dialog(QWidget& dialog) {
     // A dialog its caller placed (a pick list under its field) stays there.
     if (dialog.testAttribute(Qt::WA_Moved) || dialog.isVisible()) return;
-    if (!dialog.testAttribute(Qt::WA_Resized)) dialog.adjustSize();
+    if (!dialog.testAttribute(Qt::WA_Resized)) Take_Natural_Size(dialog);
     QWidget* over = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     if (!over || !over->isVisible()) over = Main_Window();
     if (over && !over->isVisible()) over = nullptr;

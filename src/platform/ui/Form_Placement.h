@@ -24,6 +24,12 @@ void Centre_In_Mdi_Area(QWidget* sub, int above = 0);
 // or the screen, and keeps it wholly inside the area. A size the user gave
 // it stays when it is larger.
 void Fit_Frame(Form& form);
+// The same for a window whose contents grew by themselves (a grid's columns
+// widened for what a load put in them), unless the user has sized the window
+// since the program last did: his size stays. Note_Program_Size records a
+// size the program gave a form's window.
+void Grow_To_Contents(Form& form);
+void Note_Program_Size(QWidget& frame);
 // Where a pick list of that size goes on the screen: just under the field
 // that has the focus (the one it fills, or its button; a grid's current
 // cell), else above it when the screen ends first; with no field, at

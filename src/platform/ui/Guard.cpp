@@ -3,9 +3,12 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
+#include "platform/ui/Event_Transaction.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace orv::ui {
 
@@ -26,24 +29,56 @@ QWidget* Refused_Control(const orv::db::Refusal& r, QObject* context) {
     return nullptr;
 }
 
+// The focus on the control to correct; a grid's cell it names is brought
+// into view and made the current cell.
+void Focus_Refused(const QPointer<QWidget>& control, const orv::db::Refusal& r) {
+    if (!control || !control->isVisible() || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus) return;
+    control->setFocus();
+    auto* grid = qobject_cast<VSFlexGrid*>(control.data());
+    if (!grid || r.focusRow < 0 || r.focusCol < 0 || r.focusRow >= grid->Rows() || r.focusCol >= grid->Cols()) return;
+    grid->Select(r.focusRow, r.focusCol);
+    grid->ShowCell(r.focusRow, r.focusCol);
+}
+
 } // namespace
 
-bool Guard(const std::function<void()>& handler, int style, QObject* context) {
+namespace {
+
+// Runs the handler and shows what it lets out; with `ownWork` what it wrote
+// is taken back first (Event_Transaction).
+bool Run_Guarded(const std::function<void()>& handler, int style, QObject* context, bool ownWork) {
+    // Inside the try: a savepoint that cannot be taken is a failure of the
+    // event, shown as any other, and the handler does not run.
+    std::optional<Event_Transaction> work;
     try {
+        if (ownWork) work.emplace(true);
         handler();
+        if (work) work->Handler_Returned();
         return true;
     } catch (const orv::db::Refusal& r) {
+        if (work) work->Handler_Failed();
         // Looked up before the box: the box's own event loop may run deferred deletes.
         QPointer<QWidget> control = Refused_Control(r, context);
         MsgBox(r.text, r.style, r.title);
-        if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
-            control->setFocus();
+        Focus_Refused(control, r);
     } catch (const std::exception& e) {
+        if (work) work->Handler_Failed();
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), style);
     } catch (...) {
+        if (work) work->Handler_Failed();
         MsgBox(QStringLiteral("Error : unknown failure"), style);
     }
     return false;
+}
+
+} // namespace
+
+bool Guard(const std::function<void()>& handler, int style, QObject* context) {
+    return Run_Guarded(handler, style, context, true);
+}
+
+void Show_Escaped(const std::exception_ptr& failure, QObject* context) {
+    Run_Guarded([&] { std::rethrow_exception(failure); }, vbOKOnly, context, false);
 }
 
 QObject* Owning_Form(QObject* object) {

@@ -12,9 +12,13 @@
 // reported the way the program reports errors, "Error : " followed by the
 // error's description in a message box, and the handler simply ends. A
 // refusal (orv::db::Refusal, platform/db/Refusal.h) is shown with its own
-// text, icon and title instead, and the focus goes to the control it names.
-// Either is shown only here, after the handler's scopes have ended: a
-// transaction the handler opened has rolled back by then.
+// text, icon and title instead, and the focus goes to the control it names
+// (a grid's cell it names is brought into view and made current). Either is
+// shown only here, after the handler's scopes have ended and its work has
+// been taken back: a transaction it opened is rolled back, and when the
+// handler ran inside a transaction opened before it (a timer, a nested
+// loop's event), what it wrote is rolled back to the savepoint taken when it
+// started (platform/ui/Event_Transaction.h), the outer code's rows kept.
 namespace orv::ui {
 
 // The description an exception carries (DbError's Description, else what()).

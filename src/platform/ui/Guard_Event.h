@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <exception>
 #include <functional>
 
 // The controls' own events under Guard (platform/ui/Guard.h). The grid and
@@ -18,5 +19,9 @@ QObject* Owning_Form(QObject* object);
 // Raises the control's event: runs the emitter inside Guard, with the
 // control's form as the context. False when a handler failed.
 bool Guard_Event(QObject* control, const std::function<void()>& emitter);
+
+// Shows a failure that escaped an event as Guard shows it, touching no
+// transaction (the last resort has dealt with it already).
+void Show_Escaped(const std::exception_ptr& failure, QObject* context);
 
 } // namespace orv::ui

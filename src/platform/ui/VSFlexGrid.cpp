@@ -5,6 +5,9 @@
 #include "platform/ui/Grid_Editor.h"
 #include "platform/ui/Grid_Headers.h"
 #include "platform/ui/Grid_Model.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Placement.h"
+#include "platform/ui/Guard_Event.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Safe_Csv.h"
 
@@ -23,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextStream>
+#include <QTimer>
 #include <stdexcept>
 
 namespace orv::ui {
@@ -70,8 +74,17 @@ public:
         return false;
     }
     void Run() {
+        const int before = grid_->sizeHint().width();
         Fit(*grid_);
         dirty = false;
+        // Columns widened for what a load put in them: the form's window
+        // grows to show them (within the MDI area or the screen) rather
+        // than the grid scrolling sideways, once the paint is over.
+        if (grid_->sizeHint().width() > before && grid_->isVisible())
+            QTimer::singleShot(0, grid_, [grid = grid_] {
+                auto* form = qobject_cast<Form*>(Owning_Form(grid));
+                if (form && form->isVisible() && grid->width() < grid->sizeHint().width()) Grow_To_Contents(*form);
+            });
     }
 
     static void Fit(orv::ui::VSFlexGrid& g) {

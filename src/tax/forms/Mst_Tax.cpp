@@ -249,8 +249,8 @@ void Mst_Tax::Validate_Tax_Codes() {
     if (g.Rows() <= g.FixedRows() || g.TextMatrix(g.FixedRows(), C_Code).isEmpty())
         throw Refusal(QStringLiteral("Nothing to save."));
     for (int r = g.FixedRows(); r <= Last_Coded_Line(); ++r) {
-        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Description."));
-        if (g.TextMatrix(r, C_Rate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Rate."));
+        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Description.")).Focus(Vsf1, r, C_Desc);
+        if (g.TextMatrix(r, C_Rate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Rate.")).Focus(Vsf1, r, C_Rate);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -103,6 +104,111 @@ TEST_F(EscapingFailure, TheTransactionTheEventLeftOpenIsRolledBackAndOneOpenBefo
     outer.Commit();
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Error : a repaint failed"));
+}
+
+// A handler's failure takes back what the handler did, however its event
+// was raised (the grid's, a handler connected with On): a transaction it
+// began is rolled back; inside a transaction open before its event, the rows
+// it wrote go and the outer code's stay, the transaction usable (on
+// PostgreSQL also after a statement of the handler failed).
+class FailedHandler : public EscapingFailure {
+protected:
+    void SetUp() override {
+        EscapingFailure::SetUp();
+        grid = new VSFlexGrid(&form);
+        grid->SetRows(3);
+        grid->SetCols(3);
+        auto* layout = new QHBoxLayout(&form);
+        layout->addWidget(grid);
+        layout->addWidget(save);
+        QObject::connect(grid, &VSFlexGrid::KeyDown, [this](int&, int) { handler(); });  // a raw connection
+        On(save, &QPushButton::clicked, &form, [this] { handler(); });
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    struct Raiser {
+        const char* name;
+        std::function<void(FailedHandler&)> raise;
+    };
+    static std::vector<Raiser> Raisers() {
+        return {{"a grid's KeyDown", [](FailedHandler& t) { QTest::keyClick(t.grid, Qt::Key_F9); }},
+                {"a button connected with On", [](FailedHandler& t) { t.save->click(); }}};
+    }
+    QList<int> Ids() {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT id FROM orv_test_escape ORDER BY id"));
+        QList<int> ids;
+        for (; !rs.Eof(); rs.MoveNext()) ids << rs["id"].Int();
+        return ids;
+    }
+
+    QWidget form;
+    VSFlexGrid* grid = nullptr;
+    QPushButton* save = new QPushButton(QStringLiteral("Save"), &form);
+};
+
+TEST_F(FailedHandler, ATransactionTheHandlerBeganIsRolledBack) {
+    for (const Raiser& r : Raisers()) {
+        SCOPED_TRACE(r.name);
+        handler = [this] {
+            conn().BeginTrans();
+            Insert(1);
+            throw Refusal(QStringLiteral("Select Location"), vbInformation);
+        };
+        r.raise(*this);
+        EXPECT_FALSE(conn().InTransaction());
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Select Location"));
+    }
+}
+
+TEST_F(FailedHandler, InsideAnOpenTransactionItTakesBackOnlyItsOwnRows) {
+    const bool postgres = conn().isPostgres();
+    orv::db::Transaction outer(conn());
+    Insert(1);
+    struct Case {
+        const char* name;
+        std::function<void(int id)> handler;  // writes row `id` first
+        bool kept;
+    };
+    const Case cases[] = {
+        {"refused after writing", [this](int id) { Insert(id); throw Refusal(QStringLiteral("Select Location")); }, false},
+        {"a statement of it failed",
+         [this](int id) {
+             Insert(id);
+             Insert(1);  // the outer code's row again: on PostgreSQL the transaction is void
+         },
+         false},
+        {"it returned", [this](int id) { Insert(id); }, true},
+        // A failed statement the handler let pass still voided the outer
+        // transaction on PostgreSQL: its work goes, the transaction lives.
+        {"it returned past a failed statement",
+         [this](int id) {
+             Insert(id);
+             try {
+                 Insert(1);
+             } catch (const orv::db::DbError&) {
+             }
+         },
+         !postgres},
+    };
+    QList<int> expected{1};
+    int id = 1;
+    for (const Raiser& r : Raisers()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.name) + ": " + c.name);
+            const int row = ++id;
+            handler = [this, &c, row] { c.handler(row); };
+            r.raise(*this);
+            ASSERT_TRUE(conn().InTransaction());
+            if (c.kept) expected << row;
+            EXPECT_EQ(Ids(), expected);  // the transaction still answers
+        }
+    }
+    Insert(100);
+    outer.Commit();
+    expected << 100;
+    EXPECT_EQ(Ids(), expected);
 }
 
 // Two forms side by side in one window, each with its own amount box, as

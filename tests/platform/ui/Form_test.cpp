@@ -4,6 +4,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -195,6 +199,47 @@ TEST_F(FormRuntime, ModalShowReturnsWhenTheFormHidesOrUnloads) {
     Flush();
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+// A wide form shown modally comes up at the size its layout asks for (within
+// the screen), not squeezed to its least size with its boxes cut: neither
+// laying it out in the modal window nor the two-thirds-of-the-screen rule
+// of adjustSize counts as a size of its own.
+class Ent_Wide : public Form {
+    Q_OBJECT
+public:
+    Ent_Wide() {
+        auto* row = new QHBoxLayout(this);
+        for (int i = 0; i < 3; ++i) {
+            auto* box = new QLineEdit(this);
+            box->setMinimumWidth(40);
+            row->addWidget(box);
+        }
+        wide = new QLabel(QStringLiteral("x"), this);
+        wide->setMinimumWidth(100);
+        row->addWidget(wide);
+    }
+    QLabel* wide = nullptr;
+};
+
+TEST_F(FormRuntime, AFormShownModallyComesUpAtItsNaturalSize) {
+    auto& f = Instance<Ent_Wide>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // natural: wider than two thirds of the screen, narrower than the screen
+    const int room = screen.width() * 3 / 4 - f.sizeHint().width();
+    f.wide->setMinimumWidth(f.wide->minimumWidth() + room);
+    QSize shown, natural;
+    Queue_Modal_Handler([&](QDialog& d) {
+        shown = f.size();
+        natural = f.sizeHint();
+        d.close();
+        return d.result();
+    });
+    f.Show_Modal();
+    ASSERT_GT(natural.width(), screen.width() * 2 / 3);
+    ASSERT_LT(natural.width(), screen.width());
+    EXPECT_GE(shown.width(), natural.width());
+    Flush();
 }
 
 // A long name put into a narrow box shows its beginning, whether the load
