@@ -37,6 +37,13 @@ void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeO
 // A stored amount as its plain text ("1250", "1250.5"); empty for none.
 QString Stored_Number_Text(const orv::db::Field& f);
 
+// What a field worked out from a box takes of it while the user types (a
+// total, a residual value): the box's typed value by its kind, 0 while the
+// box is empty or holds a text its kind refuses. The save reads the box
+// itself, and refuses that text.
+qint64 Paise_Or_Zero(const QLineEdit* box);
+qint64 Whole_Or_Zero(const QLineEdit* box);
+
 // A typed amount as the saves take it: nothing for an empty text, false
 // in `ok` for a text that is no amount (more than two decimals included).
 std::optional<qint64> Typed_Amount(const QString& text, bool& ok);

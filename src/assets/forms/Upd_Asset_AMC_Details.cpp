@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -194,7 +195,7 @@ void Upd_Asset_AMC_Details::Declare_Save() {
             if (!(now == contract(r, kWasSupplier, g.TextMatrix(r, kWasStatus), kWasFrom, kWasTo))) changed_.emplace_back(r, now);
         }
         for (const auto& [row, now] : changed_)
-            orv::assets::Save_Amc_Contract(c, g.TextMatrix(row, kId).toInt(), now, g_UserShortName);
+            orv::assets::Save_Amc_Contract(c, static_cast<qint32>(orv::typed::Shown_Whole(g.TextMatrix(row, kId))), now, g_UserShortName);
     };
     Word_Asset_Failures(save_);
     save_.saved = [this] {

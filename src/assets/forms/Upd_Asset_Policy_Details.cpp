@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -384,7 +385,7 @@ void Upd_Asset_Policy_Details::Declare_Save() {
     };
     save_.write = [this](orv::db::Connection& c) {
         for (const auto& [row, cover] : changed_)
-            orv::assets::Save_Insurance_Cover(c, VSF->TextMatrix(row, kId).toInt(), cover, g_UserShortName);
+            orv::assets::Save_Insurance_Cover(c, static_cast<qint32>(orv::typed::Shown_Whole(VSF->TextMatrix(row, kId))), cover, g_UserShortName);
     };
     Word_Asset_Failures(save_);
     save_.saved = [this] {
