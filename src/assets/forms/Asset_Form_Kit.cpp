@@ -70,26 +70,6 @@ qint64 Paise_Or_Zero(const QLineEdit* box) { return orv::ui::Typed_Refused(box) 
 
 qint64 Whole_Or_Zero(const QLineEdit* box) { return orv::ui::Typed_Refused(box) ? 0 : orv::ui::Typed_Whole(box); }
 
-std::optional<qint64> Typed_Amount(const QString& text, bool& ok) {
-    ok = true;
-    if (text.trimmed().isEmpty()) return std::nullopt;
-    const auto paise = orv::money::ParsePaise(text.trimmed());
-    ok = paise.has_value();
-    return paise;
-}
-
-QDate Typed_Date(const QString& text, bool& ok) {
-    ok = true;
-    QString bare = text;
-    bare.remove(QLatin1Char('_'));
-    bare.remove(QLatin1Char('/'));
-    bare.remove(QLatin1Char('-'));
-    if (bare.trimmed().isEmpty()) return QDate();
-    QDateTime when;
-    ok = orv::ui::grid::Parse_Date(text.trimmed(), &when) && when.date().isValid();
-    return ok ? when.date() : QDate();
-}
-
 orv::db::Sql_Filter Cover_List_Filter(const QString& locationCode, const orv::ui::DTPicker& capFrom,
                                       const orv::ui::DTPicker& capTo, orv::assets::Ownership ownership, const QDate& asOn) {
     orv::db::Sql_Filter f;

@@ -44,12 +44,6 @@ QString Stored_Number_Text(const orv::db::Field& f);
 qint64 Paise_Or_Zero(const QLineEdit* box);
 qint64 Whole_Or_Zero(const QLineEdit* box);
 
-// A typed amount as the saves take it: nothing for an empty text, false
-// in `ok` for a text that is no amount (more than two decimals included).
-std::optional<qint64> Typed_Amount(const QString& text, bool& ok);
-// A typed or cell date: an invalid date for an empty text (or the empty
-// mask), false in `ok` for a text that is no date.
-QDate Typed_Date(const QString& text, bool& ok);
 
 // The criteria the cover and contract lists share: the location chosen (any
 // location when none, an asset without one never), the in-service range

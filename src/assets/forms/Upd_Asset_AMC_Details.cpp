@@ -182,9 +182,9 @@ void Upd_Asset_AMC_Details::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) {
         const VSFlexGrid& g = *VSF;
         auto contract = [&g](int r, int supplier, const QString& status, int from, int to) {
-            bool ok = true;
-            return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, Typed_Date(g.TextMatrix(r, from), ok),
-                                             Typed_Date(g.TextMatrix(r, to), ok)};
+            // The dates the list or the update wrote into the row.
+            return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, orv::typed::Shown_Date(g.TextMatrix(r, from)),
+                                             orv::typed::Shown_Date(g.TextMatrix(r, to))};
         };
         // Only the ticked rows whose contract differs from the one listed (or
         // last saved) are written.
