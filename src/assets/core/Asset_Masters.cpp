@@ -8,7 +8,6 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
-#include <cmath>
 #include <set>
 
 namespace orv::assets {

@@ -8,7 +8,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Typed_Kind.h"
 
-#include <cmath>
 
 namespace orv::assets {
 

@@ -26,7 +26,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Typed_Input.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
 void Word_Asset_Failures(orv::ui::Save_Flow& flow) {

@@ -8,7 +8,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 using namespace orv::ui;
 using orv::typed::Kind;
