@@ -32,7 +32,7 @@ protected:
         a.quantityHundredths = 100;
         a.costPaise = 100000;
         a.accumPaise = 40000;
-        a.rate = 10;
+        a.rate = orv::money::Figure{10, 0};
         a.inService = QDate(1999, 6, 15);
         a.categoryId = QStringLiteral("1");
         a.taxBlock = QStringLiteral("B1");
@@ -51,8 +51,8 @@ protected:
         cat.additionAcc = QStringLiteral("1500");
         cat.depreAcc = QStringLiteral("5500");
         cat.accDepreAcc = QStringLiteral("1590");
-        cat.lifeYears = QStringLiteral("3");
-        cat.lifeMonths = QStringLiteral("6");
+        cat.lifeYears = 3;
+        cat.lifeMonths = 6;
         return cat;
     }
 };
@@ -153,10 +153,10 @@ TEST_F(AssetMasters, CategoryChecksAndSaves) {
         {[](Asset_Category& c) { c.assetGroup.clear(); }, "Select Asset Group"},
         {[](Asset_Category& c) { c.additionAcc.clear(); }, "Select the GL Code for Asset Cost"},
         {[](Asset_Category& c) { c.accDepreAcc = "1599"; }, "Select the GL Code for Accum. Deprn."},
-        {[](Asset_Category& c) { c.lifeYears = "2.5"; }, "Life in Years must be a whole number"},
-        {[](Asset_Category& c) { c.lifeMonths = "12"; }, "Life in Months must be from 0 to 11"},
+        {[](Asset_Category& c) { c.lifeYears = 1000; }, "Life in Years must be a whole number"},
+        {[](Asset_Category& c) { c.lifeMonths = 12; }, "Life in Months must be from 0 to 11"},
         {[](Asset_Category& c) { c.name = "LAPTOPS"; }, "Category 1 already has this name"},
-        {[](Asset_Category& c) { c.lifeYears.clear(); c.lifeMonths.clear(); }, ""},
+        {[](Asset_Category& c) { c.lifeYears.reset(); c.lifeMonths.reset(); }, ""},
     };
     Asset_Category first = Category("Laptops");
     Save_Category(conn(), first, QStringLiteral("ACCT"));
@@ -178,19 +178,21 @@ TEST_F(AssetMasters, CategoryChecksAndSaves) {
 
 TEST_F(AssetMasters, TaxBlocksAndTheirRates) {
     using Rates = std::vector<Tax_Rate_Row>;
+    using orv::money::Figure;
     struct Case { QString code, desc; Rates rates; QString message; };
     const std::vector<Case> cases = {
         {"", "Block", {}, "Enter Tax Group"},
         {"B1", " ", {}, "Enter Tax Group Description"},
-        {"B1", "Block", {{"2025", "101"}}, "The rate of the year 2025 must be a number from 0 to 100"},
-        {"B1", "Block", {{"2025", "ten"}}, "The rate of the year 2025 must be a number from 0 to 100"},
-        {"B1", "Block", {{"2025", "10"}, {"2025", "15"}}, "Duplicate Year"},
-        {"B1", "Block", {{"2025", ""}, {"", "9"}}, ""},
+        {"B1", "Block", {{"2025", Figure{101, 0}}}, "The rate of the year 2025 must be a number from 0 to 100"},
+        {"B1", "Block", {{"2025", Figure{-1, 0}}}, "The rate of the year 2025 must be a number from 0 to 100"},
+        {"B1", "Block", {{"2025", Figure{12345, 3}}}, "The rate of the year 2025 must be a number from 0 to 100"},
+        {"B1", "Block", {{"2025", Figure{10, 0}}, {"2025", Figure{15, 0}}}, "Duplicate Year"},
+        {"B1", "Block", {{"2025", Figure{}}, {"", Figure{9, 0}}}, ""},
     };
     for (const auto& k : cases) EXPECT_EQ(Check_Tax_Group(k.code, k.desc, k.rates), k.message);
 
-    Save_Tax_Group(conn(), "B1", "Block one", true, true, {{"2024", "15"}, {"2025", ""}});
-    Save_Tax_Group(conn(), "B1", "Ignored", false, false, {{"2025", "25.5"}, {"2026", "40"}});
+    Save_Tax_Group(conn(), "B1", "Block one", true, true, {{"2024", Figure{15, 0}}, {"2025", Figure{}}});
+    Save_Tax_Group(conn(), "B1", "Ignored", false, false, {{"2025", Figure{255, 1}}, {"2026", Figure{40, 0}}});
     EXPECT_EQ(Scalar("SELECT TG_DESC FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = 'B1'").toString(), "Block one");
     EXPECT_EQ(Scalar("SELECT TG_WRITEOFF_YN FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = 'B1'").toString(), "Y");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_TAXGROUP_RATES WHERE TR_TAXGROUP = 'B1'"), 3);

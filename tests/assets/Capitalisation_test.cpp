@@ -65,7 +65,7 @@ protected:
         l.subLoc1Text = QStringLiteral("Floor 1");
         l.subLoc2Text = QStringLiteral("Room 2");
         l.basis = QStringLiteral("WDV");
-        l.rate = 40;
+        l.rate = orv::money::Figure{40, 0};
         l.depAcc = QStringLiteral("5500");
         l.accDepAcc = QStringLiteral("1590");
         l.categoryId = QStringLiteral("1");

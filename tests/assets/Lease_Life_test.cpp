@@ -50,8 +50,8 @@ TEST_F(LeaseLife, RecordedCapitalisedPaidAndReversed) {
     r.startYearCode = QStringLiteral("2025");
     r.payableGl = QStringLiteral("2549");
     r.user = QStringLiteral("ACC");
-    r.asset = {true, 1, QStringLiteral("R"), 40, QStringLiteral("CMP"), QStringLiteral("5500"), QStringLiteral("1590"),
-               QStringLiteral("B1"), QStringLiteral("1500"), QStringLiteral("T1"), QStringLiteral("E1"), 1, QDate(2024, 5, 10)};
+    r.asset = {true, 1, QStringLiteral("R"), orv::money::Figure{40, 0}, QStringLiteral("CMP"), QStringLiteral("5500"), QStringLiteral("1590"),
+               QStringLiteral("B1"), QStringLiteral("1500"), QStringLiteral("T1"), QStringLiteral("E1"), orv::money::Figure{1, 0}, QDate(2024, 5, 10)};
     const Lease_Recorded recorded = Record_Lease_In_Books(c, r);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_OWNERSHIP_FLG = 'L' AND AH_LEASED_ID = ?", {code}), 1);
 
@@ -69,7 +69,7 @@ TEST_F(LeaseLife, RecordedCapitalisedPaidAndReversed) {
     line.subLoc1 = line.subLoc1Text = QStringLiteral("1");
     line.subLoc2 = line.subLoc2Text = QStringLiteral("2");
     line.basis = QStringLiteral("WDV");
-    line.rate = 40;
+    line.rate = orv::money::Figure{40, 0};
     line.depAcc = QStringLiteral("5500");
     line.accDepAcc = QStringLiteral("1590");
     line.categoryId = QStringLiteral("1");

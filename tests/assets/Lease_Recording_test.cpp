@@ -39,7 +39,7 @@ protected:
         r.asset.categoryId = 1;
         r.asset.basis = QStringLiteral("R");
         r.asset.additionGl = QStringLiteral("1500");
-        r.asset.quantity = 1;
+        r.asset.quantity = orv::money::Figure{1, 0};
         r.asset.inService = QDate(2024, 5, 10);
         return r;
     }

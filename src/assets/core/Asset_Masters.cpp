@@ -5,9 +5,9 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
-#include <cmath>
 #include <set>
 
 namespace orv::assets {
@@ -23,22 +23,9 @@ using orv::db::Row;
     throw orv::db::Refusal(text, style, title);
 }
 
-bool Whole_Number(const QString& text, int low, int high, int* value) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    *value = t.toInt(&ok);
-    return ok && *value >= low && *value <= high;
-}
+bool Within(const std::optional<int>& value, int low, int high) { return !value || (*value >= low && *value <= high); }
 
-QVariant Int_Or_Null(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? QVariant(v) : QVariant();
-}
+QVariant Int_Or_Null(const std::optional<int>& value) { return value ? QVariant(*value) : QVariant(); }
 
 bool Active_Gl(orv::db::Connection& c, const QString& code) {
     Recordset rs(c);
@@ -46,15 +33,10 @@ bool Active_Gl(orv::db::Connection& c, const QString& code) {
     return rs.RecordCount() > 0;
 }
 
-bool Rate_Ok(const QString& text, double* rate) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *rate = 0;
-        return true;
-    }
-    bool ok = false;
-    *rate = t.toDouble(&ok);
-    return ok && *rate >= 0 && *rate <= 100;
+// 0 to 100, with no more decimals than the rate column keeps.
+bool Rate_Ok(const orv::money::Figure& rate) {
+    const std::optional<qint64> hundredths = rate.Exact_Paise();
+    return hundredths && *hundredths >= 0 && *hundredths <= 10000;
 }
 
 } // namespace
@@ -67,9 +49,8 @@ QString Check_Category(orv::db::Connection& c, const Asset_Category& cat) {
                                                {cat.accDepreAcc, QStringLiteral("Accum. Deprn.")}};
     for (const auto& [code, caption] : gls)
         if (code.trimmed().isEmpty() || !Active_Gl(c, code)) return QStringLiteral("Select the GL Code for ") + caption;
-    int v = 0;
-    if (!Whole_Number(cat.lifeYears, 0, 999, &v)) return QStringLiteral("Life in Years must be a whole number");
-    if (!Whole_Number(cat.lifeMonths, 0, 11, &v)) return QStringLiteral("Life in Months must be from 0 to 11");
+    if (!Within(cat.lifeYears, 0, 999)) return QStringLiteral("Life in Years must be a whole number");
+    if (!Within(cat.lifeMonths, 0, 11)) return QStringLiteral("Life in Months must be from 0 to 11");
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT FC_CATEGORY_ID FROM ZB_FA_CATEGORIES WHERE UPPER(FC_CAT_NAME) = ? AND FC_CATEGORY_ID <> ?"),
             {cat.name.trimmed().toUpper(), cat.id});
@@ -91,7 +72,7 @@ void Write_Category(orv::db::Connection& c, Asset_Category& cat, const QString& 
     const QDateTime now = c.ServerNow();
     Row r(QStringLiteral("ZB_FA_CATEGORIES"));
     r.Set({{"FC_CAT_NAME", cat.name.trimmed()}, {"FC_BASIS_FLG", cat.costBasis ? QStringLiteral("C") : QStringLiteral("R")},
-           {"FC_DEPRE_RATE", std::round(cat.rate * 100.0) / 100.0}, {"FC_ASSET_GRP", cat.assetGroup},
+           {"FC_DEPRE_RATE", orv::typed::Figure_Text(cat.rate)}, {"FC_ASSET_GRP", cat.assetGroup},
            {"FC_ADDITION_ACC", cat.additionAcc.trimmed()}, {"FC_DEPRE_ACC", cat.depreAcc.trimmed()},
            {"FC_ACCDEPRE_ACC", cat.accDepreAcc.trimmed()}, {"FC_ACTIVE_YN", cat.active ? QStringLiteral("Y") : QStringLiteral("N")},
            {"FC_ASSET_LIFE_YY", Int_Or_Null(cat.lifeYears)}, {"FC_ASSET_LIFE_MM", Int_Or_Null(cat.lifeMonths)}});
@@ -114,8 +95,7 @@ QString Check_Tax_Group(const QString& code, const QString& desc, const std::vec
     std::set<QString> years;
     for (const auto& row : rates) {
         if (row.year.trimmed().isEmpty()) continue;
-        double rate = 0;
-        if (!Rate_Ok(row.rate, &rate))
+        if (!Rate_Ok(row.rate))
             return QStringLiteral("The rate of the year %1 must be a number from 0 to 100").arg(row.year.trimmed());
         if (!years.insert(row.year.trimmed()).second) return QStringLiteral("Duplicate Year");
     }
@@ -148,10 +128,8 @@ void Write_Tax_Group(orv::db::Connection& c, const QString& code, const QString&
     for (const auto& row : rates) {
         const QString year = row.year.trimmed();
         if (year.isEmpty()) continue;
-        double rate = 0;
-        Rate_Ok(row.rate, &rate);
         Row r(QStringLiteral("ZB_FA_TAXGROUP_RATES"));
-        r.Set("TR_RATE", std::round(rate * 100.0) / 100.0);
+        r.Set("TR_RATE", orv::typed::Figure_Text(row.rate));
         if (r.Update_Any(c, QStringLiteral("TR_TAXGROUP = ? AND TR_PYEAR = ?"), {key, year}) == 0)
             r.Set({{"TR_TAXGROUP", key}, {"TR_PYEAR", year}}).Insert(c);
     }
@@ -192,7 +170,7 @@ void Write_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, c
             Recordset rs(c);
             rs.Open(QStringLiteral("SELECT SL_CODE FROM %1").arg(table));
             qint64 high = 0;
-            for (; !rs.Eof(); rs.MoveNext()) high = std::max(high, rs["SL_CODE"].Str().trimmed().toLongLong());
+            for (; !rs.Eof(); rs.MoveNext()) high = std::max(high, rs["SL_CODE"].Lng());
             row.code = QString::number(high + 1);
             r.Set({{"SL_CODE", row.code}, {"SL_ENTERED_BY", user}, {"SL_ENTERED_DATE", now}});
             r.Set(parentCol, parent);

@@ -1,7 +1,11 @@
 #pragma once
 // The fixed-asset masters: categories, income-tax blocks with their yearly
 // rates, and the two levels of sub-locations under the locations.
+#include "platform/db/Typed_Figure.h"
+
 #include <QString>
+
+#include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -12,10 +16,10 @@ struct Asset_Category {
     qint32 id = 0;          // 0 for a new category
     QString name;
     bool costBasis = true;  // "C", else "R" (written-down value)
-    double rate = 0;
+    orv::money::Figure rate;  // as the rate look-up shows it
     QString assetGroup;
     QString additionAcc, depreAcc, accDepreAcc;
-    QString lifeYears, lifeMonths;  // as typed
+    std::optional<int> lifeYears, lifeMonths;  // as typed; none for an empty box
     bool active = true;
 };
 
@@ -32,7 +36,7 @@ void Write_Category(orv::db::Connection& c, Asset_Category& cat, const QString& 
 
 struct Tax_Rate_Row {
     QString year;
-    QString rate;   // as typed; empty is 0
+    orv::money::Figure rate;   // as typed; an empty cell is 0
 };
 
 // Why the tax block may not be saved, or empty text.

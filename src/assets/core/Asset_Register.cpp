@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "schema/Schema.h"
 
 #include <limits>
@@ -22,6 +23,11 @@ qint32 Next_Asset_Id(orv::db::Connection& c) {
     if (next > std::numeric_limits<qint32>::max())
         throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow: no asset id is left"));
     return static_cast<qint32>(next);
+}
+
+QVariant Code_Or_Null(const QString& text) {
+    const qint64 code = orv::typed::Shown_Whole(text);
+    return code > 0 ? QVariant(code) : QVariant();
 }
 
 QDate Asset_Expiry(const QDate& inService, int lifeYears, int lifeMonths) {

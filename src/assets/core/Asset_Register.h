@@ -3,6 +3,7 @@
 // asset ids, the year label of a date, the end of an asset's useful life.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace orv::db { class Connection; }
 
@@ -25,6 +26,11 @@ QDate Asset_Expiry(const QDate& inService, int lifeYears, int lifeMonths);
 // The asset code an opening asset of the company is proposed: the company's
 // highest AH_ASSET_CODE plus one, 1 when it has none.
 qint64 Next_Asset_Code(orv::db::Connection& c, int company);
+
+// A code or id the program holds as text (a hidden cell, a pick's column, a
+// box it filled): its number bound for an INTEGER column, NULL when it holds
+// none (codes and ids start at 1).
+QVariant Code_Or_Null(const QString& text);
 
 // True when a row of `table` has `column` equal to the value; a table that is
 // not there yet holds no row.

@@ -8,6 +8,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"  // the icons a refusal carries
 
 #include <limits>
@@ -20,11 +21,7 @@ using orv::db::DbError;
 using orv::db::Recordset;
 using orv::db::Row;
 
-QVariant Num_Or_Null(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? QVariant(v) : QVariant();
-}
+QVariant Life_Or_Null(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
@@ -53,13 +50,16 @@ QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line, Cap_Field* field)
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT FC_ACTIVE_YN, FC_ASSET_LIFE_YY, FC_ASSET_LIFE_MM FROM ZB_FA_CATEGORIES"
                            " WHERE FC_CATEGORY_ID = ?"),
-            {Num_Or_Null(line.categoryId)});
+            {Code_Or_Null(line.categoryId)});
     if (rs.RecordCount() == 0) return refuse(Cap_Field::Category, QStringLiteral("Select the category of the asset ") + desc);
     if (rs["FC_ACTIVE_YN"].Str() == QLatin1String("N"))
         return refuse(Cap_Field::Category, QStringLiteral("Selected Asset category for the asset ") + line.description +
                                                QStringLiteral(" is Inactive, cannot proceed."));
-    line.lifeYears = rs["FC_ASSET_LIFE_YY"].Str();
-    line.lifeMonths = rs["FC_ASSET_LIFE_MM"].Str();
+    const auto life = [&rs](const char* column) {
+        return rs[QString::fromLatin1(column)].IsNull() ? std::nullopt : std::optional<int>(rs[QString::fromLatin1(column)].Int());
+    };
+    line.lifeYears = life("FC_ASSET_LIFE_YY");
+    line.lifeMonths = life("FC_ASSET_LIFE_MM");
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {line.taxGroup.trimmed()});
     if (line.taxGroup.trimmed().isEmpty() || rs.RecordCount() == 0)
         return refuse(Cap_Field::Tax_Group, QStringLiteral("Select the tax group of the asset ") + desc);
@@ -110,16 +110,16 @@ std::vector<qint32> Write_Cap_Lines(orv::db::Connection& c, std::vector<Cap_Line
             Refuse(name + QStringLiteral(" belongs to a voucher that is not posted or has been reversed"));
 
         const auto s = [&](const char* col) { return st[QString::fromLatin1(col)]; };
-        const int lifeYY = line.lifeYears.trimmed().toInt();
-        const int lifeMM = line.lifeMonths.trimmed().toInt();
+        const int lifeYY = line.lifeYears.value_or(0);
+        const int lifeMM = line.lifeMonths.value_or(0);
         Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
-        r.Set({{"AH_ID", id}, {"AH_ASSET_CODE", id}, {"AH_PARENT_CODE", Num_Or_Null(line.parentCode)},
-               {"AH_ASSET_GRP", line.assetGroup}, {"AH_ASSET_CAT_ID", Num_Or_Null(line.categoryId)},
+        r.Set({{"AH_ID", id}, {"AH_ASSET_CODE", id}, {"AH_PARENT_CODE", Code_Or_Null(line.parentCode)},
+               {"AH_ASSET_GRP", line.assetGroup}, {"AH_ASSET_CAT_ID", Code_Or_Null(line.categoryId)},
                {"AH_SHORT_DESC", s("AH_SHORT_DESC").Str().trimmed()}, {"AH_TANGIBLE_FLG", s("AH_TANGIBLE_FLG").Str()},
                {"AH_QUANTITY", s("AH_QUANTITY").Value}, {"AH_TAXBLOCK", line.taxGroup.trimmed()},
                {"AH_IN_SERVICE_DATE", Date_Or_Null(line.inService)}, {"AH_COMPANY", s("AH_COMPANY").Value},
                {"AH_YEAR", s("AH_YEAR").Str()}, {"AH_SUPPLIER_NAME", s("AH_SUPPLIER_NAME").Str().trimmed()},
-               {"AH_DEPRE_RATE", line.rate}, {"AH_ASSET_COST", s("AH_ASSET_COST").Value},
+               {"AH_DEPRE_RATE", orv::typed::Figure_Text(line.rate)}, {"AH_ASSET_COST", s("AH_ASSET_COST").Value},
                {"AH_BASIS_FLG", line.basis == QLatin1String("Cost") ? QStringLiteral("C") : QStringLiteral("R")},
                {"AH_ADDITION_ACC", s("AH_ADDITION_ACC").Str()}, {"AH_DEPRE_ACC", line.depAcc.trimmed()},
                {"AH_ACCDEPRE_ACC", line.accDepAcc.trimmed()}, {"AH_WDV", s("AH_WDV").Value},
@@ -139,7 +139,7 @@ std::vector<qint32> Write_Cap_Lines(orv::db::Connection& c, std::vector<Cap_Line
                {"AH_WARRANTY_SUPL", s("AH_WARRANTY_SUPL").Str().trimmed()},
                {"AH_WARRANTY_FROMDATE", Date_Or_Null(s("AH_WARRANTY_FROMDATE").Date())},
                {"AH_WARRANTY_TODATE", Date_Or_Null(s("AH_WARRANTY_TODATE").Date())},
-               {"AH_ASSET_LIFE_YY", Num_Or_Null(line.lifeYears)}, {"AH_ASSET_LIFE_MM", Num_Or_Null(line.lifeMonths)},
+               {"AH_ASSET_LIFE_YY", Life_Or_Null(line.lifeYears)}, {"AH_ASSET_LIFE_MM", Life_Or_Null(line.lifeMonths)},
                {"AH_ASSET_EXPIRY", Date_Or_Null(Asset_Expiry(line.inService, lifeYY, lifeMM))},
                {"AH_NET_CARRYING_COST", s("AH_ASSET_COST").Value}});
         for (const char* col : {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",

@@ -3,6 +3,10 @@
 // register: the checks of a worklist line and the run itself.
 #include <QDate>
 #include <QString>
+
+#include "platform/db/Typed_Figure.h"
+
+#include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -22,13 +26,13 @@ struct Cap_Line {
     QString location, subLoc1, subLoc2;          // the codes
     QString subLoc1Text, subLoc2Text;            // what the worklist shows
     QString basis;         // "Cost" or "WDV"
-    double rate = 0;
+    orv::money::Figure rate;   // as the worklist shows it
     QString depAcc, accDepAcc;
     QString categoryId;
     QString assetGroup, taxGroup;
     QString parentCode;
     QString identification;
-    QString lifeYears, lifeMonths;   // filled by Check_Cap_Line from the category
+    std::optional<int> lifeYears, lifeMonths;   // filled by Check_Cap_Line from the category (none: empty)
 };
 
 // What of a line a check refused: where the user corrects it.

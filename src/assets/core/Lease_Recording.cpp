@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 
 namespace orv::assets {
 
@@ -82,9 +83,9 @@ Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recordin
     Row a(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"));
     a.Set({{"AH_ASSET_GRP", r.asset.assetGroup}, {"AH_ASSET_CAT_ID", r.asset.categoryId},
            {"AH_SHORT_DESC", description}, {"AH_TANGIBLE_FLG", r.asset.tangible ? QStringLiteral("T") : QStringLiteral("I")},
-           {"AH_QUANTITY", r.asset.quantity}, {"AH_TAXBLOCK", r.asset.taxGroup}, {"AH_IN_SERVICE_DATE", r.asset.inService},
+           {"AH_QUANTITY", orv::typed::Figure_Text(r.asset.quantity)}, {"AH_TAXBLOCK", r.asset.taxGroup}, {"AH_IN_SERVICE_DATE", r.asset.inService},
            {"AH_COMPANY", company}, {"AH_YEAR", r.startYearCode}, {"AH_SUPPLIER_NAME", rs.Eof() ? QString() : rs["SM_NAME"].Str().trimmed()},
-           {"AH_DEPRE_RATE", r.asset.rate}, {"AH_BASIS_FLG", r.asset.basis}, {"AH_ADDITION_ACC", r.asset.additionGl},
+           {"AH_DEPRE_RATE", orv::typed::Figure_Text(r.asset.rate)}, {"AH_BASIS_FLG", r.asset.basis}, {"AH_ADDITION_ACC", r.asset.additionGl},
            {"AH_DEPRE_ACC", r.asset.depreAcc}, {"AH_ACCDEPRE_ACC", r.asset.accDepreAcc}, {"AH_CHG_LOCATION", location},
            {"AH_CHG_TEAM", r.asset.team}, {"AH_TRXID", out.trxId}, {"AH_SRNO", 1}, {"AH_ENTERED_BY", r.user},
            {"AH_ENTRY_DATE", now}, {"AH_OWNERSHIP_FLG", QStringLiteral("L")}, {"AH_LEASED_ID", r.leaseCode},

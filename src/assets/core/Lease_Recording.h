@@ -4,6 +4,7 @@
 // lessor) and the asset line staged for capitalisation, ownership "L".
 #include "assets/core/Leases.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
@@ -17,9 +18,9 @@ struct Lease_Asset_Details {
     bool tangible = true;
     int categoryId = 0;
     QString basis;               // "C" or "R"
-    double rate = 0;
+    orv::money::Figure rate;     // exactly as typed
     QString assetGroup, depreAcc, accDepreAcc, taxGroup, additionGl, team, employee;
-    double quantity = 0;
+    orv::money::Figure quantity;
     QDate inService;
 };
 

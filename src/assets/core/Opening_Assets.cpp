@@ -6,8 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 
-#include <cmath>
 
 namespace orv::assets {
 
@@ -23,21 +23,17 @@ const QString kOpeningYear = QStringLiteral("2001");
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 void Fill(Row& r, const Opening_Asset& a) {
-    bool parentOk = false;
-    const qint64 parent = a.parentCode.trimmed().toLongLong(&parentOk);
-    bool catOk = false;
-    const qint64 cat = a.categoryId.trimmed().toLongLong(&catOk);
     r.Set({{"AH_YEAR", Asset_Year_Label(a.inService)}, {"AH_SHORT_DESC", a.shortDesc.trimmed()},
-           {"AH_ASSET_CAT_ID", catOk ? QVariant(cat) : QVariant()}, {"AH_ASSET_GRP", a.assetGroup},
+           {"AH_ASSET_CAT_ID", Code_Or_Null(a.categoryId)}, {"AH_ASSET_GRP", a.assetGroup},
            {"AH_TANGIBLE_FLG", a.tangible ? QStringLiteral("T") : QStringLiteral("I")},
            {"AH_QUANTITY", double(a.quantityHundredths) / 100.0}, {"AH_TAXBLOCK", a.taxBlock},
            {"AH_IN_SERVICE_DATE", Date_Or_Null(a.inService)}, {"AH_CHG_LOCATION", a.location},
-           {"AH_SUPPLIER_NAME", a.supplier.trimmed()}, {"AH_DEPRE_RATE", std::round(a.rate * 100.0) / 100.0},
+           {"AH_SUPPLIER_NAME", a.supplier.trimmed()}, {"AH_DEPRE_RATE", orv::typed::Figure_Text(a.rate)},
            {"AH_BASIS_FLG", a.costBasis ? QStringLiteral("C") : QStringLiteral("R")},
            {"AH_ADDITION_ACC", a.additionAcc.trimmed()}, {"AH_DEPRE_ACC", a.depreAcc.trimmed()},
            {"AH_ACCDEPRE_ACC", a.accDepreAcc.trimmed()}, {"AH_CHG_TEAM", a.team},
            {"AH_TRXTYPE", a.trxType.trimmed()}, {"AH_DOCNO", a.docNo.trimmed()},
-           {"AH_DOC_DATE", Date_Or_Null(a.docDate)}, {"AH_PARENT_CODE", parentOk ? QVariant(parent) : QVariant()}});
+           {"AH_DOC_DATE", Date_Or_Null(a.docDate)}, {"AH_PARENT_CODE", Code_Or_Null(a.parentCode)}});
     r.Set_Paise("AH_ASSET_COST", a.costPaise);
     r.Set_Paise("AH_DEPRE_COST", a.costPaise);
     r.Set_Paise("AH_WDV", a.costPaise - a.accumPaise);

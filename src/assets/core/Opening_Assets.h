@@ -3,6 +3,7 @@
 // row marked "OPB" with its opening depreciation (year "2001") in
 // ZB_FA_DEPRE_HISTORY.
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
@@ -23,7 +24,7 @@ struct Opening_Asset {
     qint64 quantityHundredths = 0;
     qint64 costPaise = 0;
     qint64 accumPaise = 0;
-    double rate = 0;
+    orv::money::Figure rate;  // as the rate box shows it
     QDate inService, docDate;
     QString categoryId, assetGroup, taxBlock, location, team;
     bool tangible = true;

@@ -24,7 +24,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Grid_Format.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Message_Box.h"
 
 void Word_Asset_Failures(orv::ui::Save_Flow& flow) {
@@ -64,25 +65,9 @@ QString Stored_Number_Text(const orv::db::Field& f) {
     return t.endsWith(QLatin1Char('0')) ? t.chopped(1) : t;
 }
 
-std::optional<qint64> Typed_Amount(const QString& text, bool& ok) {
-    ok = true;
-    if (text.trimmed().isEmpty()) return std::nullopt;
-    const auto paise = orv::money::ParsePaise(text.trimmed());
-    ok = paise.has_value();
-    return paise;
-}
+qint64 Paise_Or_Zero(const QLineEdit* box) { return orv::ui::Typed_Refused(box) ? 0 : orv::ui::Typed_Paise(box); }
 
-QDate Typed_Date(const QString& text, bool& ok) {
-    ok = true;
-    QString bare = text;
-    bare.remove(QLatin1Char('_'));
-    bare.remove(QLatin1Char('/'));
-    bare.remove(QLatin1Char('-'));
-    if (bare.trimmed().isEmpty()) return QDate();
-    QDateTime when;
-    ok = orv::ui::grid::Parse_Date(text.trimmed(), &when) && when.date().isValid();
-    return ok ? when.date() : QDate();
-}
+qint64 Whole_Or_Zero(const QLineEdit* box) { return orv::ui::Typed_Refused(box) ? 0 : orv::ui::Typed_Whole(box); }
 
 orv::db::Sql_Filter Cover_List_Filter(const QString& locationCode, const orv::ui::DTPicker& capFrom,
                                       const orv::ui::DTPicker& capTo, orv::assets::Ownership ownership, const QDate& asOn) {
@@ -159,7 +144,7 @@ void Pick_Company_Employee(QLineEdit* box, const QString& companyId) {
                              " EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID"
                              " WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!'"
                              " ORDER BY EM_EMP_CODE"),
-              {companyId.toInt(), Like_Contains(box->text().toUpper())}, QStringLiteral("Select Employee"), 1, 2, 3);
+              {orv::typed::Shown_Whole(companyId), Like_Contains(box->text().toUpper())}, QStringLiteral("Select Employee"), 1, 2, 3);
 }
 
 bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company, const QString& columns,

@@ -37,12 +37,13 @@ void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeO
 // A stored amount as its plain text ("1250", "1250.5"); empty for none.
 QString Stored_Number_Text(const orv::db::Field& f);
 
-// A typed amount as the saves take it: nothing for an empty text, false
-// in `ok` for a text that is no amount (more than two decimals included).
-std::optional<qint64> Typed_Amount(const QString& text, bool& ok);
-// A typed or cell date: an invalid date for an empty text (or the empty
-// mask), false in `ok` for a text that is no date.
-QDate Typed_Date(const QString& text, bool& ok);
+// What a field worked out from a box takes of it while the user types (a
+// total, a residual value): the box's typed value by its kind, 0 while the
+// box is empty or holds a text its kind refuses. The save reads the box
+// itself, and refuses that text.
+qint64 Paise_Or_Zero(const QLineEdit* box);
+qint64 Whole_Or_Zero(const QLineEdit* box);
+
 
 // The criteria the cover and contract lists share: the location chosen (any
 // location when none, an asset without one never), the in-service range

@@ -11,10 +11,10 @@
 #include "assets/core/Capitalisation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
@@ -32,6 +32,7 @@
 #include <iterator>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -190,6 +191,7 @@ void Ast_Capitalise::Init_Asset_Grid() {
         g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
     }
     g.SetColEditMask(C_InService, QStringLiteral("00-LLL-0000"));
+    g.SetColKind(C_InService, Kind::Date().Message(QStringLiteral("Invalid InService Date")));
     g.SetColFormat(C_Rate, QStringLiteral("0.00"));
     g.SetColFormat(C_Cost, QStringLiteral("0.00"));
     for (int c : {C_Tick, C_Basis, C_Tangible, C_DrCr}) g.SetColAlignment(c, 4);
@@ -202,10 +204,10 @@ QString Ast_Capitalise::Get_Description(const QString& value, const QString& kin
     orv::db::Recordset rs(App_Conn());
     if (kind == QLatin1String("C"))
         rs.Open(QStringLiteral("SELECT FC_CAT_NAME AS DESCRIPTION FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
-                {qint64(grid::Leading_Number(value))});
+                {orv::typed::Shown_Whole(value)});
     else if (kind == QLatin1String("A"))
         rs.Open(QStringLiteral("SELECT AH_SHORT_DESC AS DESCRIPTION FROM ZB_FA_ASSETS_HEADER WHERE AH_ASSET_CODE = ? ORDER BY AH_ID"),
-                {qint64(grid::Leading_Number(value))});
+                {orv::typed::Shown_Whole(value)});
     else if (kind == QLatin1String("T"))
         rs.Open(QStringLiteral("SELECT TG_DESC AS DESCRIPTION FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {value});
     else
@@ -347,16 +349,12 @@ void Ast_Capitalise::Grid_ValidateEdit(int row, int col, bool& cancel) {
         cancel = true;
         return;
     }
-    QDateTime when;
-    if (!grid::Parse_Date(text, &when)) {
-        MsgBox(QStringLiteral("Invalid InService Date"), vbInformation);
-        cancel = true;
-        return;
-    }
+    // The column's kind has read the text as a date by now.
+    const QDate when = orv::typed::Scan(*g.ColKind(col), text).date;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"
                            " AND GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ?"),
-            {g.TextMatrix(row, C_Year), when.date().addDays(1), when.date()});
+            {g.TextMatrix(row, C_Year), when.addDays(1), when});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Invalid InService Date"), vbInformation);
         cancel = true;
@@ -392,7 +390,7 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         g.SetTextMatrix(row, C_CategoryId, p.Get_Column(2));
         const QString basis = p.Get_Column(3);
         if (basis == QLatin1String("C") || basis == QLatin1String("R")) Set_Basis(g, row, basis);
-        g.SetTextMatrix(row, C_Rate, QString::number(grid::Leading_Number(p.Get_Column(4)), 'f', 2));
+        g.SetTextMatrix(row, C_Rate, QString::number(p.Get_Column(4).toDouble(), 'f', 2));
         g.SetTextMatrix(row, C_DepCode, p.Get_Column(5));
         g.SetTextMatrix(row, C_AccDepCode, p.Get_Column(6));
         g.SetTextMatrix(row, C_GrpCd, p.Get_Column(7));
@@ -468,14 +466,13 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.Cell(Grid_Cell::Checked, r, C_Tick).toInt() != kChecked) continue;
         orv::assets::Cap_Line l;
-        l.trxId = g.TextMatrix(r, C_TrxId).toLongLong();
-        l.srNo = g.TextMatrix(r, C_SrNo).toInt();
+        l.trxId = orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId));
+        l.srNo = static_cast<qint32>(orv::typed::Shown_Whole(g.TextMatrix(r, C_SrNo)));
         l.description = g.TextMatrix(r, C_Desc);
         l.trxType = g.TextMatrix(r, C_TrxType);
         l.docNo = g.TextMatrix(r, C_DocNo);
-        QDateTime d;
-        if (grid::Parse_Date(g.TextMatrix(r, C_DocDate), &d)) l.docDate = d.date();
-        if (grid::Parse_Date(g.TextMatrix(r, C_InService), &d)) l.inService = d.date();
+        l.docDate = orv::typed::Shown_Date(g.TextMatrix(r, C_DocDate));
+        l.inService = Typed_Date(g, r, C_InService);
         l.year = g.TextMatrix(r, C_Year);
         l.location = g.TextMatrix(r, C_Loc);
         l.subLoc1 = g.TextMatrix(r, C_Sub1Code);
@@ -484,7 +481,7 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
         l.subLoc2Text = g.TextMatrix(r, C_SubLoc2);
         l.basis = g.Cell(Grid_Cell::Data, r, C_Basis).toString() == QLatin1String("C") ? QStringLiteral("Cost")
                                                                                         : QStringLiteral("WDV");
-        l.rate = grid::Leading_Number(g.TextMatrix(r, C_Rate));
+        l.rate = orv::typed::Shown_Figure(g.TextMatrix(r, C_Rate));
         l.depAcc = g.TextMatrix(r, C_DepCode);
         l.accDepAcc = g.TextMatrix(r, C_AccDepCode);
         l.categoryId = g.TextMatrix(r, C_CategoryId);
@@ -495,8 +492,8 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
         orv::assets::Cap_Field field;
         const QString refusal = orv::assets::Check_Cap_Line(c, l, &field);
         if (!refusal.isEmpty()) throw orv::db::Refusal(refusal).Focus(&g, r, Column_Of(field));
-        g.SetTextMatrix(r, C_LifeYY, l.lifeYears);
-        g.SetTextMatrix(r, C_LifeMM, l.lifeMonths);
+        g.SetTextMatrix(r, C_LifeYY, l.lifeYears ? QString::number(*l.lifeYears) : QString());
+        g.SetTextMatrix(r, C_LifeMM, l.lifeMonths ? QString::number(*l.lifeMonths) : QString());
         lines_.push_back(l);
         lineRows_.push_back(r);
     }

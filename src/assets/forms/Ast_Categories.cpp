@@ -14,6 +14,8 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Asset_Depreciation.h"
+#include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -26,6 +28,7 @@
 #include <cmath>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 Ast_Categories::Ast_Categories() {
     setWindowTitle(QStringLiteral("Define Asset Categories"));
@@ -49,6 +52,9 @@ Ast_Categories::Ast_Categories() {
     txt_Life_MM = rows.Text("txt_Life_MM", QStringLiteral("Months"), {.max = 2, .width = 60});
     txt_Life_YY->setAlignment(Qt::AlignRight);
     txt_Life_MM->setAlignment(Qt::AlignRight);
+    Set_Kind(txtCatID, Kind::Whole(0, 2147483647));
+    Set_Kind(txt_Life_YY, Kind::Whole(0, 999).Message(QStringLiteral("Life in Years must be a whole number"), vbCritical));
+    Set_Kind(txt_Life_MM, Kind::Whole(0, 11).Message(QStringLiteral("Life in Months must be from 0 to 11"), vbCritical));
     chk_active = rows.Check("chk_active", QStringLiteral("Active"));
     outer->addLayout(rows.Layout());
 
@@ -109,8 +115,8 @@ void Ast_Categories::Clear_Form() {
 
 void Ast_Categories::Look_Up_Rate() {
     const double rate = orv::server::Asset_Depreciation_Rate(
-        optCost->isChecked() ? QStringLiteral("C") : QStringLiteral("R"), grid::Leading_Number(txt_Life_YY->text()),
-        grid::Leading_Number(txt_Life_MM->text()));
+        optCost->isChecked() ? QStringLiteral("C") : QStringLiteral("R"), static_cast<double>(Whole_Or_Zero(txt_Life_YY)),
+        static_cast<double>(Whole_Or_Zero(txt_Life_MM)));
     txtDepRate->setText(grid::Number_Text(std::nearbyint(rate * 100.0) / 100.0));
 }
 
@@ -144,7 +150,7 @@ void Ast_Categories::Load_Category() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT C.*, S.SM_DESC FROM ZB_FA_CATEGORIES C JOIN ZB_SUNDRYMST S ON S.SM_RECTYPE = 31"
                            " AND S.SM_CODE = C.FC_ASSET_GRP WHERE C.FC_CATEGORY_ID = ?"),
-            {qint64(grid::Leading_Number(txtCatID->text()))});
+            {Typed_Whole(txtCatID)});
     if (rs.RecordCount() == 0) {
         Clear_Form();
         return;
@@ -176,16 +182,20 @@ void Ast_Categories::Load_Category() {
 
 orv::assets::Asset_Category Ast_Categories::Category_Shown() const {
     orv::assets::Asset_Category cat;
-    cat.id = mode_ == QLatin1String("R") ? txtCatID->text().trimmed().toInt() : 0;
+    cat.id = mode_ == QLatin1String("R") ? static_cast<qint32>(Typed_Whole(txtCatID)) : 0;
     cat.name = txtCatName->text();
     cat.costBasis = optCost->isChecked();
-    cat.rate = grid::Leading_Number(txtDepRate->text());
+    // The rate the look-up or the load wrote.
+    cat.rate = orv::typed::Shown_Figure(txtDepRate->text());
     cat.assetGroup = Tag(txtAssetGroup);
     cat.additionAcc = txtAddition->text();
     cat.depreAcc = txtDepre->text();
     cat.accDepreAcc = txtAccumDeprn->text();
-    cat.lifeYears = txt_Life_YY->text();
-    cat.lifeMonths = txt_Life_MM->text();
+    const auto life = [](const QLineEdit* box) {
+        return Typed_Empty(box) ? std::nullopt : std::optional<int>(static_cast<int>(Typed_Whole(box)));
+    };
+    cat.lifeYears = life(txt_Life_YY);
+    cat.lifeMonths = life(txt_Life_MM);
     cat.active = chk_active->isChecked();
     return cat;
 }

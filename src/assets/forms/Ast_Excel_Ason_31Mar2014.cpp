@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Safe_Csv.h"
 #include "platform/db/Recordset.h"
@@ -48,7 +49,7 @@ void Ast_Excel_Ason_31Mar2014::Load_Assets_Grid() {
     orv::db::Recordset rs(App_Conn());
     const QString company = Tag(Txt_Comp).trimmed();
     rs.Open(QStringLiteral("SELECT * FROM Assets_CA13_Excel WHERE company = ? ORDER BY ah_id"),
-            {company.isEmpty() ? QVariant() : QVariant(company.toLongLong())});
+            {company.isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(company))});
     VSFlexGrid1->SetDataSource(rs);
 }
 

@@ -8,7 +8,8 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/core/Asset_Register.h"
 #include "assets/core/Opening_Assets.h"
-#include "platform/db/Typed_Figure.h"
+#include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -30,15 +31,20 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
-QString Amount_Text(double value, bool separators) {
-    return separators ? grid::Format_Value(QString::number(value, 'f', 2), QStringLiteral("#,##0.00"))
-                      : QString::number(value, 'f', 2);
+// An amount (or a quantity in hundredths) with two decimals, grouped for
+// showing or plain for editing.
+QString Amount_Text(qint64 hundredths, bool separators) {
+    const QString plain = orv::money::PaiseText(hundredths);
+    return separators ? grid::Format_Value(plain, QStringLiteral("#,##0.00")) : plain;
 }
 
-double Box_Number(const QLineEdit* box) { return grid::Leading_Number(box->text()); }
+// What the boxes refuse: a plain number only, with no more decimals than the
+// columns keep (an exponent, "12.345" or a word is no quantity or cost).
+Kind Numeric(Kind kind) { return kind.Message(QStringLiteral("Enter Numeric Values"), vbOKOnly); }
 
 // A box filled from a pick list: the description shown, the code in its Tag.
 void coded(QLineEdit* box, const QString& text, const QString& code) {
@@ -122,6 +128,11 @@ Ast_Opening::Ast_Opening() {
     columns->addLayout(rightBox, 1);
     for (QLineEdit* box : {txtAssetCode, txtParentAssetCode, txtQuantity, txtAssetCost, txtAccumDeprn, txtWDV, txtDepRate, txtDocNo})
         box->setAlignment(Qt::AlignRight);
+    // The quantity and the rate as wide as their columns hold.
+    Set_Kind(txtQuantity, Numeric(Kind::Quantity(2).At_Most(orv::money::Figure{999999999999LL, 2})));
+    Set_Kind(txtAssetCost, Numeric(Kind::Amount()));
+    Set_Kind(txtAccumDeprn, Numeric(Kind::Amount()));
+    Set_Kind(txtDepRate, Numeric(Kind::Rate(2).At_Most(orv::money::Figure{9999999, 2})));
 
     Button_Strip strip(this, *outer);
     save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
@@ -164,12 +175,15 @@ Ast_Opening::Ast_Opening() {
     });
     for (QLineEdit* box : {txtQuantity, txtAssetCost, txtAccumDeprn}) {
         box->installEventFilter(this);
-        On_Validate(box, [this, box](bool& cancel) {
-            Amount_Validate(box, QStringLiteral("#,##0.00"), cancel);
-            if (!cancel && box != txtQuantity) Compute_WDV();
+        // The box's kind has passed the text by now.
+        On_Validate(box, [this, box](bool&) {
+            if (!Typed_Empty(box)) box->setText(Amount_Text(Typed_Paise(box), true));
+            if (box != txtQuantity) Compute_WDV();
         });
     }
-    On_Validate(txtDepRate, [this](bool& cancel) { Amount_Validate(txtDepRate, QStringLiteral("#0.00"), cancel); });
+    On_Validate(txtDepRate, [this](bool&) {
+        if (!Typed_Empty(txtDepRate)) txtDepRate->setText(Amount_Text(Typed_Paise(txtDepRate), false));
+    });
 }
 
 void Ast_Opening::Form_Load() {
@@ -177,30 +191,16 @@ void Ast_Opening::Form_Load() {
 }
 
 bool Ast_Opening::eventFilter(QObject* watched, QEvent* event) {
-    // An amount box shows its number without separators while it is edited.
+    // An amount box shows its number without separators while it is edited;
+    // a text its kind refuses stays as typed, to be typed over.
     if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->text().trimmed().isEmpty()) {
-            double v = 0;
-            if (grid::Parse_Number(box->text(), &v)) box->setText(Amount_Text(v, false));
-        }
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !Typed_Empty(box) && !Typed_Refused(box))
+            box->setText(Amount_Text(Typed_Paise(box), false));
     return Form::eventFilter(watched, event);
 }
 
-void Ast_Opening::Amount_Validate(QLineEdit* box, const QString& format, bool& cancel) {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) return;
-    // A plain number only: an exponent ("1e3") is no quantity or cost.
-    const std::optional<orv::money::Figure> v = orv::money::ParseFigure(text);
-    if (!v) {
-        MsgBox(QStringLiteral("Enter Numeric Values"));
-        cancel = true;
-        return;
-    }
-    box->setText(grid::Format_Value(QString::number(v->Value(), 'f', 2), format));
-}
-
 void Ast_Opening::Compute_WDV() {
-    txtWDV->setText(Amount_Text(Box_Number(txtAssetCost) - Box_Number(txtAccumDeprn), true));
+    txtWDV->setText(Amount_Text(Paise_Or_Zero(txtAssetCost) - Paise_Or_Zero(txtAccumDeprn), true));
 }
 
 void Ast_Opening::Compute_Asset_Year() { assetYear_ = orv::assets::Asset_Year_Label(dtpCaptDate->Value()); }
@@ -278,7 +278,7 @@ void Ast_Opening::Load_Opening_Asset(qint32 id) {
     Compute_Asset_Year();
     dtpDocDate->Set_Value(f("AH_DOC_DATE").Date());
     txtSupplier->setText(f("AH_SUPPLIER_NAME").Str());
-    txtAssetCost->setText(Amount_Text(f("AH_ASSET_COST").Dbl(), true));
+    txtAssetCost->setText(Amount_Text(f("AH_ASSET_COST").Paise(), true));
     coded(txtCategory, f("FC_CAT_NAME").Str(), f("AH_ASSET_CAT_ID").Str());
     txtAssetCode->setText(f("AH_ASSET_CODE").Str());
     Set_Tag(txtAssetCode, f("AH_ID").Str());
@@ -287,7 +287,7 @@ void Ast_Opening::Load_Opening_Asset(qint32 id) {
         optIntangible->setChecked(true);
     else
         optTangible->setChecked(true);
-    txtQuantity->setText(Amount_Text(f("AH_QUANTITY").Dbl(), true));
+    txtQuantity->setText(Amount_Text(f("AH_QUANTITY").Paise(), true));
     coded(txtLocation, f("LOC_DESC").Str(), f("AH_CHG_LOCATION").Str());
     coded(txtAssetGroup, f("GRP_DESC").Str(), f("AH_ASSET_GRP").Str());
     coded(txtTaxBlock, f("TG_DESC").Str(), f("AH_TAXBLOCK").Str());
@@ -296,8 +296,8 @@ void Ast_Opening::Load_Opening_Asset(qint32 id) {
     txtAccumDeprnCode->setText(f("AH_ACCDEPRE_ACC").Str());
     txtDeprnExpCode->setText(f("AH_DEPRE_ACC").Str());
     txtAstCostCode->setText(f("AH_ADDITION_ACC").Str());
-    txtAccumDeprn->setText(Amount_Text(f("AH_ACCUM_DEPRE").Dbl(), true));
-    txtWDV->setText(Amount_Text(f("AH_WDV").Dbl(), true));
+    txtAccumDeprn->setText(Amount_Text(f("AH_ACCUM_DEPRE").Paise(), true));
+    txtWDV->setText(Amount_Text(f("AH_WDV").Paise(), true));
     txtDocNo->setText(f("AH_DOCNO").Str());
     txtTrxType->setText(f("AH_TRXTYPE").Str());
     coded(txtTeam, f("TEAM_DESC").Str(), f("AH_CHG_TEAM").Str());
@@ -324,7 +324,8 @@ void Ast_Opening::cmdParentAst_Click() {
 
 // A component takes the set-up of its parent asset.
 void Ast_Opening::Apply_Parent(const QString& code) {
-    if (grid::Leading_Number(code) < 1) return;
+    const qint64 parent = orv::typed::Shown_Whole(code);
+    if (parent < 1) return;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(
                 "SELECT A.AH_ASSET_CAT_ID, C.FC_CAT_NAME, A.AH_TANGIBLE_FLG, A.AH_ASSET_GRP, G.SM_DESC, A.AH_TAXBLOCK,"
@@ -333,7 +334,7 @@ void Ast_Opening::Apply_Parent(const QString& code) {
                 " JOIN ZB_SUNDRYMST G ON G.SM_RECTYPE = 31 AND G.SM_CODE = A.AH_ASSET_GRP"
                 " JOIN ZB_FA_TAXGROUP X ON X.TG_TAXGROUP = A.AH_TAXBLOCK WHERE A.AH_ASSET_CODE = ?"
                 " ORDER BY CASE WHEN A.AH_COMPANY = ? THEN 0 ELSE 1 END, A.AH_ID"),
-            {qint64(grid::Leading_Number(code)), Tag(txtCompany).toInt()});
+            {parent, Tag(txtCompany).toInt()});
     if (rs.RecordCount() == 0) {
         for (QLineEdit* box : {txtCategory, txtAssetGroup, txtTaxBlock}) coded(box, {}, {});
         for (QLineEdit* box : {txtAstCostCode, txtDeprnExpCode, txtAccumDeprnCode}) box->clear();
@@ -378,7 +379,7 @@ void Ast_Opening::cmdCategory_Click() {
     txtCategory->setText(p.Get_Column(1));
     Set_Tag(txtCategory, p.Get_Column(2));
     Set_Basis(p.Get_Column(3));
-    txtDepRate->setText(QString::number(grid::Leading_Number(p.Get_Column(4)), 'f', 2));
+    txtDepRate->setText(QString::number(p.Get_Column(4).toDouble(), 'f', 2));
     txtDeprnExpCode->setText(p.Get_Column(5));
     txtAccumDeprnCode->setText(p.Get_Column(6));
     txtAstCostCode->setText(p.Get_Column(7));
@@ -403,8 +404,8 @@ void Ast_Opening::Pick_GL_Code(QLineEdit* box) {
 void Ast_Opening::Validate_Opening_Asset() {
     const auto fail = [](const QString& message, QWidget* focus) { throw orv::db::Refusal(message).Focus(focus); };
     if (Tag(txtCategory).trimmed().isEmpty()) fail(QStringLiteral("Enter Category"), cmdCategory);
-    if (Box_Number(txtQuantity) == 0) fail(QStringLiteral("Enter Quantity"), txtQuantity);
-    if (Box_Number(txtAssetCost) == 0) fail(QStringLiteral("Enter Asset Cost"), txtAssetCost);
+    if (Typed_Paise(txtQuantity) == 0) fail(QStringLiteral("Enter Quantity"), txtQuantity);
+    if (Typed_Paise(txtAssetCost) == 0) fail(QStringLiteral("Enter Asset Cost"), txtAssetCost);
     if (Tag(txtCompany).trimmed().isEmpty()) fail(QStringLiteral("Enter Company"), cmdCompany);
     if (Tag(txtLocation).trimmed().isEmpty()) fail(QStringLiteral("Enter Location"), cmdLocation);
     if (Tag(txtTeam).trimmed().isEmpty()) fail(QStringLiteral("Enter Team"), cmdTeam);
@@ -426,22 +427,17 @@ orv::assets::Opening_Asset Ast_Opening::Asset_Shown() {
         a.id = Tag(txtAssetCode).toInt();
         if (a.id == 0) throw Refusal(QStringLiteral("Select Asset Code"));
     }
-    const auto hundredths = [](const QLineEdit* box) -> std::optional<qint64> {
-        const std::optional<orv::money::Figure> v = orv::money::ParseFigureOrZero(box->text());
-        if (!v) return std::nullopt;
-        return orv::money::ToPaise(v->Value());
-    };
-    const auto qty = hundredths(txtQuantity), cost = hundredths(txtAssetCost), accum = hundredths(txtAccumDeprn);
-    if (!qty || !cost || !accum) throw Refusal(QStringLiteral("Enter Numeric Values"));
-    a.code = txtAssetCode->text().trimmed().toLongLong();
+    // The boxes' kinds refuse a text that is no quantity or amount.
+    a.quantityHundredths = Typed_Paise(txtQuantity);
+    a.costPaise = Typed_Paise(txtAssetCost);
+    a.accumPaise = Typed_Paise(txtAccumDeprn);
+    a.rate = Typed_Figure(txtDepRate);
+    // The code the form proposed or loaded (the box is never typed in).
+    a.code = orv::typed::Shown_Whole(txtAssetCode->text());
     a.company = Tag(txtCompany).toInt();
     a.parentCode = txtParentAssetCode->text();
     a.shortDesc = txtShortDesc->text();
     a.supplier = txtSupplier->text();
-    a.quantityHundredths = *qty;
-    a.costPaise = *cost;
-    a.accumPaise = *accum;
-    a.rate = Box_Number(txtDepRate);
     a.inService = dtpCaptDate->Value();
     a.docDate = dtpDocDate->Value();
     a.categoryId = Tag(txtCategory);

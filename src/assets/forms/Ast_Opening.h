@@ -28,7 +28,6 @@ private:
     void Apply_Parent(const QString& code);
     void Compute_Asset_Year();
     void Compute_WDV();
-    void Amount_Validate(QLineEdit* box, const QString& format, bool& cancel);
     void Set_Basis(const QString& flag);
     void Validate_Opening_Asset();
     orv::assets::Opening_Asset Asset_Shown();

@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Yearly_Asset_Register.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -87,8 +88,8 @@ void Ast_Rep_AssetReg_new::cmdRun_Click() {
     r.year = txtYear->text().trimmed();
     r.yearStartText = m_YearStart;
     r.yearEndText = m_YearEnd;
-    r.start = QDate::fromString(m_YearStart, QStringLiteral("dd-MMM-yyyy"));
-    r.end = QDate::fromString(m_YearEnd, QStringLiteral("dd-MMM-yyyy"));
+    r.start = orv::typed::Shown_Date(m_YearStart);
+    r.end = orv::typed::Shown_Date(m_YearEnd);
     r.assetYearStatus = m_AssetYearStatus;
     r.ownership = Opt_Lease->isChecked() ? orv::assets::Ownership::Lease
                   : Opt_Own->isChecked() ? orv::assets::Ownership::Own

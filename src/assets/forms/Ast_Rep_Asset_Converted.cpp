@@ -10,6 +10,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Assets_Converted.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -110,8 +111,8 @@ void Ast_Rep_Asset_Converted::Cmd_Year_Click() {
     }
     Txt_Year->setText(pick.Get_Column_1());
     Set_Tag(Txt_Year, pick.Get_Column_2());
-    Dtp_Start_Date->Set_Value(QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate));
-    Dtp_End_Date->Set_Value(QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate));
+    Dtp_Start_Date->Set_Value(orv::typed::Shown_Date(pick.Get_Column_3()));
+    Dtp_End_Date->Set_Value(orv::typed::Shown_Date(pick.Get_Column_4()));
 }
 
 void Ast_Rep_Asset_Converted::Cmd_View_Click() {

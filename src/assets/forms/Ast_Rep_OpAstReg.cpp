@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Opening_Asset_Register.h"
 #include "ledger/core/Calendar_Rules.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -99,7 +100,8 @@ void Ast_Rep_OpAstReg::cmdFrmPeriod_Click() {
 void Ast_Rep_OpAstReg::cmdToPeriod_Click() {
     if (txtFrmPeriod->text().trimmed().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Define Period From First")).Focus(cmdFrmPeriod);
-    const QDate from = QDate::fromString(QStringLiteral("01-") + txtFrmPeriod->text(), QStringLiteral("dd-MMM-yyyy"));
+    // The month the period pick wrote ("Apr-2019"): its first day.
+    const QDate from = orv::typed::Shown_Date(txtFrmPeriod->text());
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
                       QStringLiteral(" AS Period, p.GP_PERIOD_END_DATE ") + kOpenPeriods +

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the rate grid; the last, hidden, holds the row's state for the save.
@@ -121,6 +122,7 @@ void Ast_TaxGroups::Init_Rate_Grid() {
     g.SetColWidth(C_Rate, 1200);
     g.SetColHidden(C_Status, true);
     g.SetColFormat(C_Rate, QStringLiteral("####.00"));
+    g.SetColKind(C_Rate, Kind::Percentage(2).Message(QStringLiteral("The rate must be from 0 to 100, with two decimals at most")));
     g.SetEditable(2);
 }
 
@@ -246,7 +248,7 @@ std::vector<orv::assets::Tax_Rate_Row> Ast_TaxGroups::Rate_Rows(bool changedOnly
     for (int r = 1; r < g.Rows(); ++r) {
         const QString status = g.TextMatrix(r, C_Status);
         if (!changedOnly || status == QLatin1String("A") || status == QLatin1String("R"))
-            rows.push_back({g.TextMatrix(r, C_Year), g.TextMatrix(r, C_Rate)});
+            rows.push_back({g.TextMatrix(r, C_Year), Typed_Figure(g, r, C_Rate)});
     }
     return rows;
 }

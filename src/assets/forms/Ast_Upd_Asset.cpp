@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/core/Asset_Update.h"
 #include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -234,7 +235,7 @@ void Ast_Upd_Asset::Declare_Save() {
         saving_.clear();
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
             if (g.TextMatrix(r, kChanged) != QLatin1String("Y") || g.TextMatrix(r, kId).isEmpty()) continue;
-            saving_.emplace_back(r, orv::assets::Asset_Update{g.TextMatrix(r, kId).toInt(), g.TextMatrix(r, kCode),
+            saving_.emplace_back(r, orv::assets::Asset_Update{static_cast<qint32>(orv::typed::Shown_Whole(g.TextMatrix(r, kId))), g.TextMatrix(r, kCode),
                                                               g.RowData(r).toDateTime(), g.TextMatrix(r, kIdentification),
                                                               g.TextMatrix(r, kAlias), g.TextMatrix(r, kTeamCode),
                                                               g.TextMatrix(r, kLocCode)});

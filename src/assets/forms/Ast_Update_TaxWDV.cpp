@@ -6,6 +6,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/core/Tax_Wdv.h"
 #include "assets/forms/Asset_Picks.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -33,12 +35,6 @@ enum Col { C_Block, C_Desc, C_Opening, C_Adjust, C_Revised, C_State, C_Count };
 // The headings and widths follow the keys.
 const char* const kHeadings[C_Count] = {"Tax Block", "Description", "Opening WDV", "Adjustment", "Revised WDV", ""};
 const int kWidths[C_Count] = {800, 3000, 1600, 1600, 1600, 0};
-
-// A cell's amount in paise; a blank cell counts 0.
-qint64 Cell_Paise(const QString& text) {
-    const auto p = orv::money::ParsePaise(text.trimmed());
-    return p ? *p : 0;
-}
 
 QString Amount_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::money::PaiseText(f.Paise()); }
 
@@ -107,6 +103,8 @@ void Ast_Update_TaxWDV::Reset_WDV_Grid() {
         g.SetFixedAlignment(c, kRight);
         g.SetColFormat(c, QStringLiteral("#,###.00"));
     }
+    // The adjustment, the one cell typed into, takes an amount of either sign.
+    g.SetColKind(C_Adjust, Kind::Amount().Signed());
     loadedYear_.clear();
 }
 
@@ -155,7 +153,7 @@ void Ast_Update_TaxWDV::Load_WDV_Rows() {
 void Ast_Update_TaxWDV::Calc_Revised_WDV(int row) {
     auto& g = *vsfITaxWDV;
     g.SetTextMatrix(row, C_Revised,
-                    orv::money::PaiseText(Cell_Paise(g.TextMatrix(row, C_Opening)) + Cell_Paise(g.TextMatrix(row, C_Adjust))));
+                    orv::money::PaiseText(orv::typed::Shown_Paise(g.TextMatrix(row, C_Opening)) + Typed_Paise(g, row, C_Adjust)));
 }
 
 void Ast_Update_TaxWDV::Grid_EnterCell() {
@@ -226,7 +224,7 @@ void Ast_Update_TaxWDV::Declare_Save() {
             const QString block = g.TextMatrix(r, C_Block).trimmed();
             const QString state = g.TextMatrix(r, C_State);
             if (block.isEmpty() || (state != QLatin1String("A") && state != QLatin1String("R"))) continue;
-            rows.push_back({block, Cell_Paise(g.TextMatrix(r, C_Opening)), Cell_Paise(g.TextMatrix(r, C_Adjust)),
+            rows.push_back({block, orv::typed::Shown_Paise(g.TextMatrix(r, C_Opening)), Typed_Paise(g, r, C_Adjust),
                             state == QLatin1String("A")});
         }
         orv::assets::Write_Tax_Wdvs(c, Tag(Txt_Company).toInt(), txtYear->text(), rows);

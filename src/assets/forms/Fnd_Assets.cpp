@@ -10,6 +10,7 @@
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
 #include "assets/forms/Qry_Asset_History.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -217,9 +218,8 @@ void Fnd_Assets::CmdFind_Click() {
 void Fnd_Assets::cmdShow_Click() {
     const int row = VSF_Asset->Row();
     if (row < VSF_Asset->FixedRows() || row >= VSF_Asset->Rows()) return;
-    bool ok = false;
-    const qlonglong id = VSF_Asset->TextMatrix(row, kId).toLongLong(&ok);
-    if (!ok || id <= 0) return;  // a row without an asset hands nothing on
+    const qint64 id = orv::typed::Shown_Whole(VSF_Asset->TextMatrix(row, kId));
+    if (id <= 0) return;  // a row without an asset hands nothing on
     const Receiver to = Receiver_Of(Call_Form);
     if (!to.form) return;
     if (Call_Form == 0) {

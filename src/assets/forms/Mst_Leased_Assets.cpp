@@ -8,14 +8,15 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "app/Text_Reports.h"
+#include "assets/forms/Asset_Form_Kit.h"
 #include "assets/reports/Lease_Sheet.h"
-#include "platform/db/File_Numbers.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -36,6 +37,7 @@
 using namespace orv::ui;
 using orv::assets::Lease_Instalment;
 using orv::assets::kLeaseParts;
+using orv::typed::Kind;
 
 namespace {
 
@@ -52,17 +54,16 @@ const char* const kHeadings[C_Cols] = {"Installment No", "Month", "Due Date", "P
                                        "Service Tax", "Surcharge", "Lease Tax On Rent", "Set Off", "Other Charges",
                                        "Amount Due", "Amount Paid", "Payt Date", "Cheque No", "TrxType", "Doc No."};
 
-// A number typed into a box: its leading numeric part, 0 for none.
-int Leading_Int(const QLineEdit* box) {
-    const QString t = box->text().trimmed();
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || (end == 0 && (t[end] == u'-' || t[end] == u'+')))) ++end;
-    bool ok = false;
-    const int v = t.left(end).toInt(&ok);
-    return ok ? v : 0;
-}
+// A term typed into its box, as the box's kind reads it (the boxes hold two
+// or three digits).
+int Term(const QLineEdit* box) { return static_cast<int>(Typed_Whole(box)); }
+int Term_Or_Zero(const QLineEdit* box) { return static_cast<int>(Whole_Or_Zero(box)); }
 
-qint64 Leading_Paise(const QLineEdit* box) { return orv::money::LeadingPaise(box->text()).value_or(0); }
+// An instalment's part as its cell holds it: nothing for an empty cell.
+std::optional<qint64> Part_Of(const VSFlexGrid& g, int row, int col) {
+    if (Typed_Empty(g, row, col)) return std::nullopt;
+    return Typed_Paise(g, row, col);
+}
 
 QString Part_Text(const std::optional<qint64>& p) { return p ? orv::money::PaiseText(*p) : QString(); }
 
@@ -169,7 +170,6 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
         if (d.isValid() && d.day() != 1) DTP_End_Mth->Set_Value(First_Of(d));
     });
     On(VSF_Lease, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) { Grid_BeforeEdit(row, col, cancel); });
-    On(VSF_Lease, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) { Grid_ValidateEdit(row, col, cancel); });
     On(VSF_Lease, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Grid_AfterEdit(row, col); });
     Txt_Asset_Desc->installEventFilter(this);
 }
@@ -186,6 +186,10 @@ void Mst_Leased_Assets::Build_Header(QWidget* parent) {
     Txt_Pay_Freq = h.Text("Txt_Pay_Freq", QStringLiteral("Pay Frequency"), {.max = 2, .width = 50});
     Txt_Due_Day = h.Text("Txt_Due_Day", QStringLiteral("Due Day"), {.max = 2, .width = 50});
     Txt_No_Of_Inst = h.Text("Txt_No_Of_Inst", QStringLiteral("No. of Inst."), {.max = 3, .width = 50});
+    // Whole numbers; the terms' own ranges are checked with the lease.
+    Set_Kind(Txt_Pay_Freq, Kind::Whole(0, 99));
+    Set_Kind(Txt_Due_Day, Kind::Whole(0, 99));
+    Set_Kind(Txt_No_Of_Inst, Kind::Whole(0, 999));
     Txt_Amount = h.Money("Txt_Amount", QStringLiteral("Amount"));
     txt_total_amount = h.Money("txt_total_amount", QStringLiteral("Total Amount ( Principal + Interest )"),
                                {.readOnly = true, .noFocus = true});
@@ -265,6 +269,8 @@ void Mst_Leased_Assets::Init_Lease_Grid() {
     g.SetSubtotalPosition(0);
     for (int c = C_No; c < C_Cols; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
     for (int c = C_Principle; c <= C_Paid; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = C_Principle; c <= C_OtherCharges; ++c)
+        g.SetColKind(c, Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
     g.SetColWidth(C_No, 1155);
     g.SetColWidth(C_LeaseTax, 1560);
     g.SetColWidth(C_SetOff, 1000);
@@ -285,20 +291,20 @@ void Mst_Leased_Assets::Update_Lease_Totals() {
 }
 
 void Mst_Leased_Assets::Months_Rule() {
-    const int freq = Leading_Int(Txt_Pay_Freq);
-    leaseMonths_ = Leading_Int(Txt_No_Of_Inst) * freq - freq;
+    const int freq = Term_Or_Zero(Txt_Pay_Freq);
+    leaseMonths_ = Term_Or_Zero(Txt_No_Of_Inst) * freq - freq;
     const QDate start = DTP_Start_Mth->Value();
     if (start.isValid()) DTP_End_Mth->Set_Value(start.addMonths(leaseMonths_));
 }
 
 void Mst_Leased_Assets::Total_Rule() {
-    const qint64 total = Leading_Paise(Txt_Amount) * Leading_Int(Txt_No_Of_Inst);
+    const qint64 total = Paise_Or_Zero(Txt_Amount) * Whole_Or_Zero(Txt_No_Of_Inst);
     txt_total_amount->setText(orv::money::PaiseText(total));
     txt_total_cost->setText(orv::money::PaiseText(total));
 }
 
 void Mst_Leased_Assets::Residual_Rule() {
-    const qint64 paid = Leading_Paise(txt_amt_paid);
+    const qint64 paid = Paise_Or_Zero(txt_amt_paid);
     // 1 % in paise, half away from zero.
     const qint64 residual = (paid >= 0 ? paid + 50 : paid - 50) / 100;
     txt_residual_value->setText(orv::money::PaiseText(residual));
@@ -490,26 +496,23 @@ void Mst_Leased_Assets::Validate_Lease() {
     };
     for (const Check& c : checks)
         if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message), vbInformation).Focus(c.focus);
-    // The terms are whole numbers as typed: "12x" or "1e3" instalments would
-    // be kept (and the total worked out) as their leading digits.
-    for (QLineEdit* box : {Txt_Pay_Freq, Txt_Due_Day, Txt_No_Of_Inst})
-        if (!orv::file_numbers::Whole(box->text(), 3))
-            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(box);
+    // The terms are read by their boxes' kinds: a text they refuse refuses
+    // the lease, focused on its box.
+    const int freq = Term(Txt_Pay_Freq), dueDay = Term(Txt_Due_Day), count = Term(Txt_No_Of_Inst);
+    const qint64 amount = Typed_Paise(Txt_Amount);
     // The terms of a stored lease were checked when it was first saved.
     if (saved_) return;
-    const QString refusal = orv::assets::Check_Lease_Terms(Leading_Int(Txt_Pay_Freq), Leading_Int(Txt_Due_Day),
-                                                            Leading_Int(Txt_No_Of_Inst),
-                                                            orv::money::ParsePaise(Txt_Amount->text().trimmed()));
+    const QString refusal = orv::assets::Check_Lease_Terms(freq, dueDay, count, amount);
     if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbInformation);
 }
 
 void Mst_Leased_Assets::Cmd_Schedule_Click() {
     Validate_Lease();
     Init_Lease_Grid();
-    const qint64 amount = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0);
-    const int count = Leading_Int(Txt_No_Of_Inst);
-    auto rows = orv::assets::Make_Lease_Schedule(DTP_Start_Mth->Value(), count, Leading_Int(Txt_Pay_Freq),
-                                                 Leading_Int(Txt_Due_Day), amount);
+    const qint64 amount = Typed_Paise(Txt_Amount);
+    const int count = Term(Txt_No_Of_Inst);
+    const int dueDayNo = Term(Txt_Due_Day);
+    auto rows = orv::assets::Make_Lease_Schedule(DTP_Start_Mth->Value(), count, Term(Txt_Pay_Freq), dueDayNo, amount);
     const QString dueDay = Txt_Due_Day->text().trimmed();
     auto& g = *VSF_Lease;
     g.SetRows(1 + static_cast<int>(rows.size()));
@@ -517,10 +520,10 @@ void Mst_Leased_Assets::Cmd_Schedule_Click() {
     for (size_t k = 0; k < rows.size(); ++k) {
         Lease_Instalment& i = rows[k];
         // The day as typed when the month has it, else the month's last day.
-        if (i.dueDate.day() == Leading_Int(Txt_Due_Day))
+        if (i.dueDate.day() == dueDayNo)
             i.dueText = dueDay + QStringLiteral("-") + i.month.toString(QStringLiteral("MMM-yyyy"));
         Fill_Grid_Row(static_cast<int>(k) + 1, i, false);
-        g.SetTextMatrix(static_cast<int>(k) + 1, C_Principle, Txt_Amount->text().trimmed());
+        g.SetTextMatrix(static_cast<int>(k) + 1, C_Principle, orv::money::PaiseText(amount));
         scheduleTotalPaise_ += amount;
     }
     schedule_ = rows;
@@ -535,22 +538,12 @@ void Mst_Leased_Assets::Grid_BeforeEdit(int row, int col, bool& cancel) {
     cancel = col < C_Principle || col > C_OtherCharges || totals || lockedPrinciple || paid || row < 1;
 }
 
-void Mst_Leased_Assets::Grid_ValidateEdit(int, int col, bool& cancel) {
-    if (col < C_Principle || col > C_OtherCharges) return;
-    const QString text = VSF_Lease->EditText().trimmed();
-    if (text.isEmpty()) return;
-    if (!orv::money::ParsePaise(text)) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
-        cancel = true;
-    }
-}
-
 void Mst_Leased_Assets::Grid_AfterEdit(int row, int col) {
     if (col < C_Principle || col > C_OtherCharges) return;
     auto& g = *VSF_Lease;
     g.SetTextMatrix(row, col, g.TextMatrix(row, col).trimmed());
     std::array<std::optional<qint64>, kLeaseParts> parts{};
-    for (int p = 0; p < kLeaseParts; ++p) parts[p] = orv::money::ParsePaise(g.TextMatrix(row, C_Principle + p).trimmed());
+    for (int p = 0; p < kLeaseParts; ++p) parts[p] = Part_Of(g, row, C_Principle + p);
     g.SetTextMatrix(row, C_AmountDue, orv::money::PaiseText(orv::assets::Amount_Due(parts)));
     Update_Lease_Totals();
 }
@@ -561,8 +554,8 @@ std::vector<Lease_Instalment> Mst_Leased_Assets::Grid_Instalments() const {
     for (int row = 1; row < g.Rows() && row - 1 < static_cast<int>(schedule_.size()); ++row) {
         if (g.IsSubtotal(row)) break;
         Lease_Instalment i = schedule_[row - 1];
-        i.number = g.TextMatrix(row, C_No).toInt();
-        for (int p = 0; p < kLeaseParts; ++p) i.parts[p] = orv::money::ParsePaise(g.TextMatrix(row, C_Principle + p).trimmed());
+        i.number = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(row, C_No)));
+        for (int p = 0; p < kLeaseParts; ++p) i.parts[p] = Part_Of(g, row, C_Principle + p);
         i.amountDuePaise = orv::assets::Amount_Due(i.parts);
         out.push_back(i);
     }
@@ -571,16 +564,16 @@ std::vector<Lease_Instalment> Mst_Leased_Assets::Grid_Instalments() const {
 
 orv::assets::Lease_Changeable Mst_Leased_Assets::Changeable() const {
     orv::assets::Lease_Changeable m;
-    m.totalBillPaise = Leading_Paise(txt_amt_paid);
+    m.totalBillPaise = Typed_Paise(txt_amt_paid);
     m.vendorName = txt_vendor_name->text();
     m.billNo = txt_bill_no->text();
     m.voucherNo = txt_voucher_no->text();
     m.voucherDate = DTP_Voucher_Date->Value();
-    m.refundPaise = Leading_Paise(txt_amt_recd);
+    m.refundPaise = Typed_Paise(txt_amt_recd);
     m.receiptNo = txt_receipt_no->text();
     m.receiptDate = DTP_Rcpt_Date->Value();
-    m.totalCostPaise = Leading_Paise(txt_total_cost);
-    m.residualPaise = Leading_Paise(txt_residual_value);
+    m.totalCostPaise = Typed_Paise(txt_total_cost);
+    m.residualPaise = Typed_Paise(txt_residual_value);
     m.trfCompany = Tag(txt_trf_company).toInt();
     m.idNo = txt_ID->text();
     return m;
@@ -598,7 +591,7 @@ void Mst_Leased_Assets::Cmd_Save_Click() {
     saving_ = Grid_Instalments();
     if (!saved_) {
         if (saving_.empty()) throw orv::db::Refusal(QStringLiteral("Make the schedule before saving the lease"), vbInformation);
-        const qint64 expected = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0) * Leading_Int(Txt_No_Of_Inst);
+        const qint64 expected = Typed_Paise(Txt_Amount) * Term(Txt_No_Of_Inst);
         if (scheduleTotalPaise_ != expected &&
             MsgBox(QStringLiteral("Total Amount Due Doesnot Match, Do you want to proceed ?"), vbYesNo) != vbYes)
             return;
@@ -619,12 +612,12 @@ void Mst_Leased_Assets::Declare_Save() {
         t.company = Tag(Txt_Company).toInt();
         t.location = Tag(Txt_Location);
         t.glCode = Txt_GL_Code->text();
-        t.payFreq = Leading_Int(Txt_Pay_Freq);
-        t.dueDay = Leading_Int(Txt_Due_Day);
-        t.count = Leading_Int(Txt_No_Of_Inst);
+        t.payFreq = Term(Txt_Pay_Freq);
+        t.dueDay = Term(Txt_Due_Day);
+        t.count = Term(Txt_No_Of_Inst);
         t.startMonth = First_Of(DTP_Start_Mth->Value());
         t.endMonth = First_Of(DTP_End_Mth->Value());
-        t.amountPaise = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0);
+        t.amountPaise = Typed_Paise(Txt_Amount);
         newCode_ = orv::assets::Write_New_Lease(c, t, Changeable(), saving_, g_UserShortName);
     };
     save_.failed = [this] { stamps_->Clear_Update(); };
@@ -670,7 +663,7 @@ void Mst_Leased_Assets::Cmd_Print_Click() {
     sheet.withPayments = MsgBox(QStringLiteral("Payment Details Required ? "), vbYesNo) == vbYes;
     Wait_Cursor wait;
     Init_Printer_Codes();
-    const auto amount = [](const QLineEdit* box) { return orv::money::PaiseText(Leading_Paise(box)); };
+    const auto amount = [](const QLineEdit* box) { return orv::money::PaiseText(Typed_Paise(box)); };
     const auto month = [](const DTPicker* d) { return d->Value().toString(QStringLiteral("MMM-yyyy")); };
     const auto day = [](const DTPicker* d) { return d->Value().toString(QStringLiteral("dd-MMM-yyyy")); };
     const auto heading = [](const char* text) { return std::pair{QString(), QString::fromLatin1(text)}; };

@@ -63,7 +63,6 @@ private:
     void Cmd_Convert_Click();
     qint64 Grid_Principal_Total() const;
     void Grid_BeforeEdit(int row, int col, bool& cancel);
-    void Grid_ValidateEdit(int row, int col, bool& cancel);
     void Grid_AfterEdit(int row, int col);
 
     QGroupBox* Frame_Head = nullptr;

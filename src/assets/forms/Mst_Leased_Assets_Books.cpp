@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
     Frame_Asset_Details = Named(new QGroupBox(QStringLiteral(" Asset Details"), this), "Frame_Asset_Details");
@@ -47,7 +49,8 @@ void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
     const auto basis = cat.Options(QStringLiteral("Basis"), {{"Opt_Cost", QStringLiteral("Cost")}, {"Opt_WDV", QStringLiteral("W.D.V")}});
     Opt_Cost = basis[0];
     Opt_WDV = basis[1];
-    Txt_Dep_Rate = cat.Money("Txt_Dep_Rate", QStringLiteral("Deprn. Rate"));
+    // The category's rate, two decimals as its column keeps it.
+    Txt_Dep_Rate = cat.Typed("Txt_Dep_Rate", QStringLiteral("Deprn. Rate"), Kind::Rate(2));
     Txt_Asset_Group = cat.Text("Txt_Asset_Group", QStringLiteral("Asset Group"));
     Txt_Dep_Code = cat.Text("Txt_Dep_Code", QStringLiteral("Depre GL Code"));
     Txt_Acc_Dep_Code = cat.Text("Txt_Acc_Dep_Code", QStringLiteral("Accum Depre GL Code"));
@@ -56,8 +59,11 @@ void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
     const Pick_Row tax = rows.Pick("Txt_Tax_Group", "Cmd_Tax_Group", QStringLiteral("Tax Group"), locked);
     Txt_Tax_Group = tax.box;
     Cmd_Tax_Group = tax.button;
-    Txt_Quantity = rows.Money("Txt_Quantity", QStringLiteral("Quantity"), {},
-                              orv::typed::Kind::Amount().Message(QStringLiteral("Invalid Quantity")));
+    // Two decimals, as wide as the staged asset's quantity column holds.
+    Txt_Quantity = rows.Typed("Txt_Quantity", QStringLiteral("Quantity"),
+                              Kind::Quantity(2)
+                                  .At_Most(orv::money::Figure{999999999999LL, 2})
+                                  .Message(QStringLiteral("Invalid Quantity")));
     const Pick_Row gl = rows.Pick("Txt_Asset_GLCode", "Cmd_Asset_GL", QStringLiteral("Asset Addition GLCode"), locked,
                                   "Txt_Asset_GLDesc");
     Txt_Asset_GLCode = gl.box;
@@ -101,15 +107,6 @@ void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
                   {}, QStringLiteral("Select Team"), 2, 1, 2);
     });
     On(CmdEmployee, &QPushButton::clicked, this, [this] { CmdEmployee_Click(); });
-    On_Validate(Txt_Quantity, [this](bool& cancel) {
-        const QString t = Txt_Quantity->text().trimmed();
-        bool ok = true;
-        if (!t.isEmpty()) t.toDouble(&ok);
-        if (ok) return;
-        MsgBox(QStringLiteral("Invalid Quantity"), vbInformation);
-        Txt_Quantity->clear();
-        cancel = true;
-    });
     On(DTP_InService_Dt, &DTPicker::LostFocus, this, [this] { InService_Lost_Focus(); });
 }
 
@@ -191,14 +188,14 @@ void Mst_Leased_Assets::Validate_Asset_Details() {
         {!Opt_Tangible->isChecked() && !Opt_Intangible->isChecked(), "Select Tangible Yes / No", vbInformation, nullptr},
         {Txt_Category->text().trimmed().isEmpty(), "Select Category", 0, Cmd_Category},
         {Txt_Asset_Group->text().trimmed().isEmpty(), "Enter Asset Group", 0, nullptr},
-        {Txt_Dep_Rate->text().toDouble() == 0, "Enter Depreciation Rate", 0, nullptr},
+        {Typed_Figure(Txt_Dep_Rate).digits == 0, "Enter Depreciation Rate", 0, nullptr},
         {!Opt_Cost->isChecked() && !Opt_WDV->isChecked(), "Select Depreciation Method ( Basis )", vbInformation, nullptr},
         {Txt_Dep_Code->text().isEmpty(), "Enter Depreciation Code", 0, nullptr},
         {Txt_Acc_Dep_Code->text().isEmpty(), "Enter Accumulated Depreciation Code", 0, nullptr},
         {Txt_Tax_Group->text().isEmpty(), "Select Tax Group", 0, Cmd_Tax_Group},
-        {Txt_Quantity->text().toDouble() == 0, "Enter Quantity", 0, Txt_Quantity},
+        {Typed_Figure(Txt_Quantity).digits == 0, "Enter Quantity", 0, Txt_Quantity},
         {Txt_Asset_GLCode->text().isEmpty(), "Select Asset GL Code", 0, Cmd_Asset_GL},
-        {orv::money::LeadingPaise(Txt_Asset_Cost->text()).value_or(0) == 0, "Asset Cost Cannot Be Zero", 0, nullptr},
+        {orv::typed::Shown_Paise(Txt_Asset_Cost->text()) == 0, "Asset Cost Cannot Be Zero", 0, nullptr},
         {Txt_Team->text().isEmpty(), "Select Team", 0, Cmd_Team},
         {Txt_Location->text().isEmpty(), "Select Location", 0, Cmd_Location},
         {txtEmployee->text().isEmpty(), "Select employee", 0, CmdEmployee},
@@ -222,12 +219,12 @@ void Mst_Leased_Assets::Cmd_Convert_Click() {
     a.tangible = Opt_Tangible->isChecked();
     a.categoryId = Tag(Txt_Category).toInt();
     a.basis = Opt_Cost->isChecked() ? QStringLiteral("C") : QStringLiteral("R");
-    a.rate = Txt_Dep_Rate->text().toDouble();
+    a.rate = Typed_Figure(Txt_Dep_Rate);
     a.assetGroup = Tag(Txt_Asset_Group);
     a.depreAcc = Txt_Dep_Code->text();
     a.accDepreAcc = Txt_Acc_Dep_Code->text();
     a.taxGroup = Tag(Txt_Tax_Group);
-    a.quantity = Txt_Quantity->text().toDouble();
+    a.quantity = Typed_Figure(Txt_Quantity);
     a.additionGl = Txt_Asset_GLCode->text();
     a.team = Tag(Txt_Team);
     a.employee = Tag(txtEmployee);

@@ -10,6 +10,7 @@
 #include "app/kit/Lov_Access.h"
 #include "assets/core/Asset_Allocation.h"
 #include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -61,7 +62,7 @@ void Qry_Asset_History::Declare_Saves() {
     deleteAllocation_.write = [this](orv::db::Connection& c) {
         // An administrator's, as his rows say now.
         Require_Administrator(c, *this);
-        const QDate from = Date_Cell_Value(VSF_Allocation->TextMatrix(VSF_Allocation->FixedRows(), history_alloc::From)).toDate();
+        const QDate from = orv::typed::Shown_Date(VSF_Allocation->TextMatrix(VSF_Allocation->FixedRows(), history_alloc::From));
         orv::assets::Delete_Latest_Allocation(c, static_cast<qint32>(assetId_), from, g_UserShortName);
     };
     deleteAllocation_.saved = [this] { Populate_Allocation(); };
@@ -88,7 +89,7 @@ void Qry_Asset_History::Check_New_Allocation() {
     using orv::db::Refusal;
     // An asset shown without an open allocation gets its first one.
     const QString open = VSF_Allocation->Tag();
-    if (!open.isEmpty() && Dtp_wef->Value() <= QVariant(Date_Cell_Value(open)).toDate())
+    if (!open.isEmpty() && Dtp_wef->Value() <= orv::typed::Shown_Date(open))
         throw Refusal(QStringLiteral("With effect date of <New allocation> must be later than existing allocation "));
     const std::pair<QLineEdit*, const char*> required[] = {{Txt_Emp_New, "Select Employee"},
                                                            {txtTeam_New, "Select Team"},
@@ -115,7 +116,7 @@ void Qry_Asset_History::Write_Basic_Details(orv::db::Connection& c) {
     orv::db::Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     const QString parent = Tag(Txt_Parent_Asset).trimmed();
     r.Set({{"AH_SHORT_DESC", Txt_Asset_Desc->text().trimmed()},
-           {"AH_PARENT_CODE", parent.isEmpty() ? QVariant() : QVariant(parent.toLongLong())},
+           {"AH_PARENT_CODE", parent.isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(parent))},
            {"AH_TANGIBLE_FLG", Opt_Tangible->isChecked() ? QStringLiteral("T") : QStringLiteral("I")},
            {"AH_LA_ID", Txt_Identification_No->text().trimmed()},
            {"AH_UPDATE_BY", g_UserShortName},

@@ -10,6 +10,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Future_Lease_Payments.h"
 #include "ledger/core/Calendar_Rules.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
@@ -145,9 +146,9 @@ void Future_Lease_Payments_Form::Cmd_Year_Click() {
         return;
     }
     Txt_Year->setText(pick.Get_Column_1());
-    const QDate last = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
+    const QDate last = orv::typed::Shown_Date(pick.Get_Column_3());
     cutOffMonth_ = QDate(last.year(), last.month(), 1);
-    cutOffEnd_ = QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate);
+    cutOffEnd_ = orv::typed::Shown_Date(pick.Get_Column_4());
     Txt_Period->setText(cutOffMonth_.toString(QStringLiteral("MMM-yyyy")));
     Set_Cut_Off_Headings(true);
 }
@@ -167,9 +168,9 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
         Set_Cut_Off_Headings(false);
         return;
     }
-    const QDate month = QLocale::c().toDate(pick.Get_Column_1(), QStringLiteral("MMM-yyyy"));
+    const QDate month = orv::typed::Shown_Date(pick.Get_Column_1());
     cutOffMonth_ = QDate(month.year(), month.month(), 1);
-    cutOffEnd_ = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
+    cutOffEnd_ = orv::typed::Shown_Date(pick.Get_Column_3());
     Txt_Period->setText(cutOffMonth_.toString(QStringLiteral("MMM-yyyy")));
     Set_Cut_Off_Headings(true);
 }

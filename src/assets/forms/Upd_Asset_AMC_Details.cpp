@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -181,9 +182,9 @@ void Upd_Asset_AMC_Details::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) {
         const VSFlexGrid& g = *VSF;
         auto contract = [&g](int r, int supplier, const QString& status, int from, int to) {
-            bool ok = true;
-            return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, Typed_Date(g.TextMatrix(r, from), ok),
-                                             Typed_Date(g.TextMatrix(r, to), ok)};
+            // The dates the list or the update wrote into the row.
+            return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, orv::typed::Shown_Date(g.TextMatrix(r, from)),
+                                             orv::typed::Shown_Date(g.TextMatrix(r, to))};
         };
         // Only the ticked rows whose contract differs from the one listed (or
         // last saved) are written.
@@ -194,7 +195,7 @@ void Upd_Asset_AMC_Details::Declare_Save() {
             if (!(now == contract(r, kWasSupplier, g.TextMatrix(r, kWasStatus), kWasFrom, kWasTo))) changed_.emplace_back(r, now);
         }
         for (const auto& [row, now] : changed_)
-            orv::assets::Save_Amc_Contract(c, g.TextMatrix(row, kId).toInt(), now, g_UserShortName);
+            orv::assets::Save_Amc_Contract(c, static_cast<qint32>(orv::typed::Shown_Whole(g.TextMatrix(row, kId))), now, g_UserShortName);
     };
     Word_Asset_Failures(save_);
     save_.saved = [this] {

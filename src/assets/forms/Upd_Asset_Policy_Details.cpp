@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The grid's columns: the cover list's first ones, then the policy's own.
@@ -156,6 +158,11 @@ void Upd_Asset_Policy_Details::init_grid() {
     g.SetColFormat(cover_list::Cost, QStringLiteral("0.00"));
     g.SetColEditMask(kFrom, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(kTo, QStringLiteral("00/LLL/0000"));
+    // What is typed into the list is read by its column's kind.
+    for (int c : {kFrom, kTo, kAsOn}) g.SetColKind(c, Kind::Date().Message(QStringLiteral("Enter Valid Date"), vbCritical));
+    g.SetColKind(kSum, Kind::Amount().Message(QStringLiteral("Enter Valid Sum Insured"), vbCritical));
+    g.SetColKind(kPremium, Kind::Amount().Message(QStringLiteral("Enter Valid Premium"), vbCritical));
+    g.SetColKind(kRate, Kind::Amount().Message(QStringLiteral("Enter Valid Market rate"), vbCritical));
 }
 
 void Upd_Asset_Policy_Details::Set_Default_Values() {
@@ -260,18 +267,9 @@ void Upd_Asset_Policy_Details::Grid_BeforeEdit(int row, int col, bool& cancel) {
 
 void Upd_Asset_Policy_Details::Grid_ValidateEdit(int, int col, bool& cancel) {
     const QString text = VSF->EditText();
-    if (text.trimmed().isEmpty() || text == QLatin1String("__/___/____")) {
-        VSF->SetEditText(QString());
-        return;
-    }
-    if (col == kFrom || col == kTo) {
-        bool ok = false;
-        Typed_Date(text, ok);
-        if (!ok) {
-            MsgBox(QStringLiteral("Enter Valid Date"), vbCritical);
-            cancel = true;
-        }
-    }
+    // The columns' kinds have passed the text by now; an empty date leaves
+    // the cell empty rather than its mask.
+    if (text.trimmed().isEmpty() || text == QLatin1String("__/___/____")) VSF->SetEditText(QString());
 }
 
 void Upd_Asset_Policy_Details::Grid_KeyDown(int& keyCode, int) {
@@ -298,6 +296,9 @@ void Upd_Asset_Policy_Details::cmd_Upd_Click() {
         throw orv::db::Refusal(QStringLiteral("Enter Reason"), vbCritical).Focus(txt_Insu_Reason);
     }
     const bool required = chk_InsuranceYN->isChecked();
+    // The boxes' amounts as their kinds read them (a refused text refuses the update).
+    const auto amount = [](const QLineEdit* box) { return Typed_Empty(box) ? QString() : orv::money::PaiseText(Typed_Paise(box)); };
+    const QString sum = amount(Txt_SumInsured), premium = amount(Txt_Premium), rate = amount(Txt_MarketRate);
     VSFlexGrid& g = *VSF;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!Ticked(r)) continue;
@@ -307,9 +308,9 @@ void Upd_Asset_Policy_Details::cmd_Upd_Click() {
         g.SetTextMatrix(r, kInsurer, Txt_Inv_Comp->text());
         g.SetTextMatrix(r, kInsurerCode, Tag(Txt_Inv_Comp));
         g.SetTextMatrix(r, kRemarks, Txt_Remarks->text());
-        g.SetTextMatrix(r, kSum, Txt_SumInsured->text());
-        g.SetTextMatrix(r, kPremium, Txt_Premium->text());
-        g.SetTextMatrix(r, kRate, Txt_MarketRate->text());
+        g.SetTextMatrix(r, kSum, sum);
+        g.SetTextMatrix(r, kPremium, premium);
+        g.SetTextMatrix(r, kRate, rate);
         g.SetTextMatrix(r, kAsOn, Format_Sql_Date(Dtp_Marketrate_ason->Value()));
         g.SetTextMatrix(r, kRequired, required ? QStringLiteral("Yes") : QStringLiteral("No"));
         g.SetCell(Grid_Cell::Data, r, kRequired, required ? QStringLiteral("Y") : QStringLiteral("N"));
@@ -326,20 +327,13 @@ orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Row(int row) con
     using orv::db::Refusal;
     orv::assets::Insurance_Cover cover;
     const VSFlexGrid& g = *VSF;
-    const QString where = QStringLiteral(" : row %1, asset %2").arg(row).arg(g.TextMatrix(row, cover_list::Code));
-    bool ok = true;
+    // By the columns' kinds: a refused text refuses the save, on its cell.
     const std::pair<int, QDate*> dates[] = {{kFrom, &cover.from}, {kTo, &cover.to}, {kAsOn, &cover.marketRateAsOn}};
-    for (const auto& [col, date] : dates) {
-        *date = Typed_Date(g.TextMatrix(row, col), ok);
-        if (!ok) throw Refusal(QStringLiteral("Enter Valid Date") + where, vbCritical);
-    }
-    const std::tuple<int, std::optional<qint64>*, const char*> amounts[] = {{kSum, &cover.sumInsured, "Sum Insured"},
-                                                                            {kPremium, &cover.premium, "Premium"},
-                                                                            {kRate, &cover.marketRate, "Market rate"}};
-    for (const auto& [col, amount, name] : amounts) {
-        *amount = Typed_Amount(g.TextMatrix(row, col), ok);
-        if (!ok) throw Refusal(QStringLiteral("Enter Valid ") + QString::fromLatin1(name) + where, vbCritical);
-    }
+    for (const auto& [col, date] : dates) *date = Typed_Date(g, row, col);
+    const std::pair<int, std::optional<qint64>*> amounts[] = {
+        {kSum, &cover.sumInsured}, {kPremium, &cover.premium}, {kRate, &cover.marketRate}};
+    for (const auto& [col, amount] : amounts)
+        *amount = Typed_Empty(g, row, col) ? std::nullopt : std::optional<qint64>(Typed_Paise(g, row, col));
     cover.policyNo = g.TextMatrix(row, kPolicy).trimmed();
     cover.company = g.TextMatrix(row, kInsurerCode).trimmed();
     cover.remarks = g.TextMatrix(row, kRemarks).trimmed();
@@ -353,16 +347,19 @@ orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Row(int row) con
 orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Snapshot(int row) const {
     const VSFlexGrid& h = *vsf_History;
     const int s = row - 1;
-    bool ok = true;
+    // The snapshot holds what the list showed when it was filled or saved.
+    const auto amount = [](const QString& text) {
+        return text.trimmed().isEmpty() ? std::nullopt : std::optional<qint64>(orv::typed::Shown_Paise(text));
+    };
     orv::assets::Insurance_Cover c;
     c.policyNo = h.TextMatrix(s, sPolicy).trimmed();
-    c.from = Typed_Date(h.TextMatrix(s, sFrom), ok);
-    c.to = Typed_Date(h.TextMatrix(s, sTo), ok);
+    c.from = orv::typed::Shown_Date(h.TextMatrix(s, sFrom));
+    c.to = orv::typed::Shown_Date(h.TextMatrix(s, sTo));
     c.company = h.TextMatrix(s, sInsurerCode).trimmed();
-    c.sumInsured = Typed_Amount(h.TextMatrix(s, sSum), ok);
-    c.premium = Typed_Amount(h.TextMatrix(s, sPremium), ok);
-    c.marketRate = Typed_Amount(h.TextMatrix(s, sRate), ok);
-    c.marketRateAsOn = Typed_Date(h.TextMatrix(s, sAsOn), ok);
+    c.sumInsured = amount(h.TextMatrix(s, sSum));
+    c.premium = amount(h.TextMatrix(s, sPremium));
+    c.marketRate = amount(h.TextMatrix(s, sRate));
+    c.marketRateAsOn = orv::typed::Shown_Date(h.TextMatrix(s, sAsOn));
     c.marketRateSource = h.TextMatrix(s, sSrc);
     c.requiredYN = h.Cell(Grid_Cell::Data, s, sRequired).toString();
     c.reason = h.TextMatrix(s, sReason);
@@ -384,7 +381,7 @@ void Upd_Asset_Policy_Details::Declare_Save() {
     };
     save_.write = [this](orv::db::Connection& c) {
         for (const auto& [row, cover] : changed_)
-            orv::assets::Save_Insurance_Cover(c, VSF->TextMatrix(row, kId).toInt(), cover, g_UserShortName);
+            orv::assets::Save_Insurance_Cover(c, static_cast<qint32>(orv::typed::Shown_Whole(VSF->TextMatrix(row, kId))), cover, g_UserShortName);
     };
     Word_Asset_Failures(save_);
     save_.saved = [this] {

@@ -8,7 +8,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -16,9 +15,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -35,11 +34,12 @@ frmLeaseSch::frmLeaseSch() {
     auto* para = Named(new QFrame(this), "fraPara");
     Form_Rows rows(para, true);
     txtPrincipal = rows.Money("txtPrincipal", QStringLiteral("Principal"));
-    txtInterest = rows.Money("txtInterest", QStringLiteral("Interest %"));
+    txtInterest = rows.Typed("txtInterest", QStringLiteral("Interest %"), Kind::Rate(4));
     txtFirstIns = rows.Money("txtFirstIns", QStringLiteral("1st Installment"));
     dtpStart = rows.Date("dtpStart", QStringLiteral("Start Date"));
     txtRegIns = rows.Money("txtRegIns", QStringLiteral("Regular Installment"));
     txtDueDay = rows.Text("txtDueDay", QStringLiteral("Due Day of the Month"), {.max = 2, .width = 50});
+    Set_Kind(txtDueDay, Kind::Whole(1, 31));
     outer->addWidget(para);
     pg = Named(new VSFlexGrid(this), "pg");
     outer->addWidget(pg, 1);
@@ -96,12 +96,13 @@ void frmLeaseSch::Validate_Schedule_Entries() {
 void frmLeaseSch::cmd_View_Click() {
     Validate_Schedule_Entries();
     orv::assets::Interest_Schedule_Input in;
-    in.principalPaise = orv::money::LeadingPaise(txtPrincipal->text()).value_or(0);
-    in.ratePercent = orv::ui::grid::Leading_Plain_Number(txtInterest->text());
-    in.firstPaise = orv::money::LeadingPaise(txtFirstIns->text()).value_or(0);
-    in.regularPaise = orv::money::LeadingPaise(txtRegIns->text()).value_or(0);
+    // Each entry by its box's kind: a text it refuses draws no schedule.
+    in.principalPaise = Typed_Paise(txtPrincipal);
+    in.ratePercent = Typed_Figure(txtInterest).Value();  // the schedule is only shown
+    in.firstPaise = Typed_Paise(txtFirstIns);
+    in.regularPaise = Typed_Paise(txtRegIns);
     in.start = dtpStart->Value();
-    in.dueDay = static_cast<int>(std::nearbyint(orv::ui::grid::Leading_Plain_Number(txtDueDay->text())));
+    in.dueDay = static_cast<int>(Typed_Whole(txtDueDay));
     const auto schedule = orv::assets::Make_Interest_Schedule(in);
     Set_Schedule_Grid();
     auto& g = *pg;
