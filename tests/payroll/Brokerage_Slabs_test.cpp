@@ -8,10 +8,15 @@ using namespace orv::slabs;
 
 namespace {
 
+// A row as the grid hands it over: its texts, and its figures as the
+// columns' kinds read them (an empty cell 0).
+orv::money::Figure F(const char* text) { return *orv::money::ParseFigureOrZero(QString::fromLatin1(text)); }
+qint64 P(const char* text) { return *F(text).Exact_Paise(); }
+
 Slab_Row Row(const char* buySale, const char* slr, const char* from, const char* to = "100", const char* pct = "1",
              const char* max = "5") {
     return {QString::fromLatin1(buySale), QString::fromLatin1(slr), QString::fromLatin1(from), QString::fromLatin1(to),
-            QString::fromLatin1(pct), QString::fromLatin1(max)};
+            QString::fromLatin1(pct), QString::fromLatin1(max), P(from), P(to), F(pct), P(max)};
 }
 
 TEST(BrokerageSlabChecks, FirstMissingValueThenFirstDuplicate) {
@@ -36,10 +41,6 @@ TEST(BrokerageSlabChecks, FirstMissingValueThenFirstDuplicate) {
          {"Select To Value for Row 3", "Duplicate Entry Found Row = 1 and Row = 3"}},
         // From compares as text
         {{Row("Buy", "SLR", "1"), Row("Buy", "SLR", "1.00")}, 3, true, {}},
-        // a figure that is no plain number is never stored as its leading digits
-        {{Row("Buy", "SLR", "1", "100", "2x5")}, 3, true, {"Enter Numeric Value for Row 2"}},
-        {{Row("Buy", "SLR", "1"), Row("Sale", "SLR", "1e3")}, 3, true, {"Enter Numeric Value for Row 3"}},
-        {{Row("Buy", "SLR", "1", "5,00")}, 3, true, {"Enter Numeric Value for Row 2"}},
         {{Row("Buy", "SLR", "1", "1,00,000", "1", "1,000")}, 3, true, {}},
     };
     for (size_t i = 0; i < cases.size(); ++i)
@@ -47,11 +48,12 @@ TEST(BrokerageSlabChecks, FirstMissingValueThenFirstDuplicate) {
 }
 
 TEST(BrokerageSlabChecks, MaxBrokerageRoundsHalvesToEven) {
-    EXPECT_EQ(Max_Brokerage_Text(QStringLiteral("50000000"), QStringLiteral("0.05")), "25000");
-    EXPECT_EQ(Max_Brokerage_Text(QStringLiteral("0.5"), QStringLiteral("1")), "0");    // 0.005 -> 0.00
-    EXPECT_EQ(Max_Brokerage_Text(QStringLiteral("1.5"), QStringLiteral("1")), "0.02"); // 0.015 -> 0.02
-    EXPECT_EQ(Max_Brokerage_Text(QStringLiteral("1234.56"), QStringLiteral("0.3")), "3.7");
-    EXPECT_EQ(Max_Brokerage_Text(QStringLiteral("100"), QString()), "");
+    EXPECT_EQ(Max_Brokerage_Text(P("50000000"), F("0.05")), "25000");
+    EXPECT_EQ(Max_Brokerage_Text(P("0.5"), F("1")), "0");    // 0.005 -> 0.00
+    EXPECT_EQ(Max_Brokerage_Text(P("1.5"), F("1")), "0.02"); // 0.015 -> 0.02
+    EXPECT_EQ(Max_Brokerage_Text(P("1234.56"), F("0.3")), "3.7");
+    EXPECT_EQ(Max_Brokerage_Text(P("1234.56"), F("12.345678")), "152.41");  // the six decimals of the %
+    EXPECT_EQ(Max_Brokerage_Text(P("9999999999999.99"), F("100")), "9999999999999.99");
 }
 
 class BrokerageSlabStore : public orv::test::DbTest {};

@@ -132,10 +132,10 @@ TEST_F(Gst_Items, ADocumentThatIsNotLiveKeepsNoNewItems) {
 // half away from zero on both databases alike.
 TEST_F(Gst_Items, AnAmountKeepsItsSixDecimalsExactlyThroughTheStore) {
     Gst_Item i = Item(1, QStringLiteral("998311"), QStringLiteral("Y"), QStringLiteral("F"));
-    i.taxable = *orv::tax::Parse_Gst_Amount(QStringLiteral("1,000.75"));
+    i.taxable = *orv::tax::Stored_Gst_Amount(QStringLiteral("1,000.75"));
     i.cgstAmt = *orv::tax::Gst_Product(*i.taxable, 9 * kGstAmountUnit, 100);
-    i.sgstAmt = *orv::tax::Parse_Gst_Amount(QStringLiteral("0.0000005"));
-    i.netAmt = *orv::tax::Parse_Gst_Amount(QStringLiteral("1180.885"));
+    i.sgstAmt = *orv::tax::Stored_Gst_Amount(QStringLiteral("0.0000005"));
+    i.netAmt = *orv::tax::Stored_Gst_Amount(QStringLiteral("1180.885"));
     Replace({i});
     const std::vector<Gst_Item> back = orv::tax::Read_Gst_Items(conn(), 700);
     ASSERT_EQ(back.size(), 1u);
@@ -151,8 +151,8 @@ TEST_F(Gst_Items, AnAmountKeepsItsSixDecimalsExactlyThroughTheStore) {
 TEST(Gst_Amounts, CellsSumsAndTaxesAreExactWhereADoubleIsNot) {
     using orv::tax::Gst_Amount_Text;
     using orv::tax::Gst_Product;
-    using orv::tax::Parse_Gst_Amount;
-    const auto amount = [](const char* text) { return *Parse_Gst_Amount(QString::fromLatin1(text)); };
+    using orv::tax::Stored_Gst_Amount;
+    const auto amount = [](const char* text) { return *Stored_Gst_Amount(QString::fromLatin1(text)); };
     struct Case {
         const char* a;
         const char* b;
@@ -179,11 +179,12 @@ TEST(Gst_Amounts, CellsSumsAndTaxesAreExactWhereADoubleIsNot) {
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(Gst_Amount_Text(*r), QString::fromLatin1(c.exact));
     }
-    // What a cell accepts as a number is read; anything else is not.
-    EXPECT_EQ(Parse_Gst_Amount(QStringLiteral(" -1,234.5e1 ")), -12345 * kGstAmountUnit);
-    EXPECT_EQ(Parse_Gst_Amount(QStringLiteral("8.100000")), 8100000);
+    // What the database hands back or the row wrote is read, the exponent of
+    // a stored double too; anything else is not.
+    EXPECT_EQ(Stored_Gst_Amount(QStringLiteral(" -1,234.5e1 ")), -12345 * kGstAmountUnit);
+    EXPECT_EQ(Stored_Gst_Amount(QStringLiteral("8.100000")), 8100000);
     for (const char* bad : {"", "1.2.3", "12 pcs", "nine", "1e40"})
-        EXPECT_FALSE(Parse_Gst_Amount(QString::fromLatin1(bad)).has_value()) << bad;
+        EXPECT_FALSE(Stored_Gst_Amount(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 TEST(Gst_Rate_Split, APickedServiceRateFollowsTheStatesAndTheTaxType) {
@@ -207,21 +208,16 @@ TEST(Gst_Rate_Split, APickedServiceRateFollowsTheStatesAndTheTaxType) {
     }
 }
 
-TEST(Gst_Grid_Reader, RefusesCellsTheStoreCannotTakeNamingTheRow) {
+TEST(Gst_Grid_Reader, RefusesAnItemWithoutANumberOrADateNamingTheRow) {
     struct Case {
-        const char* srNo;
-        const char* qty;
-        const char* rate;
+        std::optional<qint64> srNo;  // as the column's kind read it
         const char* date;
         const char* message;  // "" when the row is read
     } cases[] = {
-        {"2", "2", "9", "05-Dec-2019", ""},
-        {"", "2", "9", "", "Enter SrNo of row 2"},
-        {"1.5", "2", "9", "", "SrNo of row 2 must be a whole number"},
-        {"3", "2 pcs", "9", "", "Qty of row 2 must be a number"},
-        {"3", "2", "nine", "", "CGST Rate of row 2 must be a number"},
-        {"3", "2", "9", "31-Feb-2019", "Bill Date of row 2 is not a date"},
-        {"1", "2", "9", "", "SrNo 1 of row 2 is already used in row 1"},
+        {2, "05-Dec-2019", ""},
+        {std::nullopt, "", "Enter SrNo of row 2"},
+        {3, "31-Feb-2019", "Bill Date of row 2 is not a date"},
+        {1, "", "SrNo 1 of row 2 is already used in row 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -230,12 +226,8 @@ TEST(Gst_Grid_Reader, RefusesCellsTheStoreCannotTakeNamingTheRow) {
         r.Item_Number_Unique(1);
         r.Start_Row(2);
         int srNo = 0;
-        std::optional<double> qty;
-        double rate = 0;
         QDate date;
-        r.Item_Number(QString::fromLatin1(c.srNo), srNo);
-        r.Number(QStringLiteral("Qty"), QString::fromLatin1(c.qty), qty);
-        r.Rate(QStringLiteral("CGST Rate"), QString::fromLatin1(c.rate), rate);
+        r.Item_Number(c.srNo, srNo);
         r.Date(QStringLiteral("Bill Date"), QString::fromLatin1(c.date), date);
         if (!r.Refused()) r.Item_Number_Unique(srNo);
         EXPECT_EQ(r.Message(), QString::fromLatin1(c.message));

@@ -18,13 +18,6 @@ TEST(TrxCharges, TwoSlabsMeetAtTheirEdge) {
     for (const auto& c : cases) EXPECT_EQ(Trx_Charges_Paise(c.turnover), c.paise) << c.turnover;
 }
 
-TEST(TrxCharges, ImportedFaceValueIsInLakhs) {
-    EXPECT_EQ(Lakhs_To_Paise(QStringLiteral("1")), 10'000'000);
-    EXPECT_EQ(Lakhs_To_Paise(QStringLiteral("2.5")), 25'000'000);
-    EXPECT_EQ(Lakhs_To_Paise(QStringLiteral("0.00001")), 100);
-    EXPECT_EQ(Lakhs_To_Paise(QStringLiteral("-1.23456789")), -12'345'679);
-}
-
 TEST(STaxArithmetic, ProportionRoundsHalfAwayFromZero) {
     EXPECT_EQ(Mul_Div_Paise(8000, 50000, 100000), 4000);
     EXPECT_EQ(Mul_Div_Paise(1, 1, 2), 1);

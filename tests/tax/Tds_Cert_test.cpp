@@ -224,7 +224,7 @@ TEST_F(Tds_Cert, SeriesGuards) {
     Tds_Deductor d;
     d.company = 1;
     d.companyName = QStringLiteral("Velmont");
-    const Tds_Series_Row stored{"2026", "2301", "VS/", "1", "50", "4", true, "1", "4"};
+    const Tds_Series_Row stored{"2026", "2301", "VS/", 1, 50, 4, true, 1, 4};
     struct Case {
         const char* name;
         Tds_Series_Row row;
@@ -232,17 +232,17 @@ TEST_F(Tds_Cert, SeriesGuards) {
         const char* message;  // empty: saved
     };
     const std::vector<Case> cases{
-        {"start above next", {"2026", "2301", "A", "9", "20", "5", false, {}, {}}, false, "Start No. <= Next No"},
-        {"next past end + 1", {"2026", "2301", "A", "1", "20", "22", false, {}, {}}, false, "Start No. <= Next No"},
-        {"not a number", {"2026", "2301", "A", "1", "x", "1", false, {}, {}}, false, "whole numbers"},
-        {"year not the company's", {"2031", "2301", "A", "1", "20", "1", false, {}, {}}, false, "not a financial year"},
-        {"not a TDS GL code", {"2026", "1001", "A", "1", "20", "1", false, {}, {}}, false, "not a TDS GL Code"},
-        {"one series a year and GL", {"2026", "2301", "B", "1", "20", "1", false, {}, {}}, false, "already been defined"},
-        {"next lowered", {"2026", "2301", "VS/", "1", "50", "2", true, "1", "4"}, false, "may only rise"},
-        {"start raised over issued", {"2026", "2301", "VS/", "2", "50", "4", true, "1", "4"}, false, "may only rise"},
+        {"start above next", {"2026", "2301", "A", 9, 20, 5, false, {}, {}}, false, "Start No. <= Next No"},
+        {"next past end + 1", {"2026", "2301", "A", 1, 20, 22, false, {}, {}}, false, "Start No. <= Next No"},
+        {"a number left empty", {"2026", "2301", "A", 1, std::nullopt, 1, false, {}, {}}, false, "whole numbers"},
+        {"year not the company's", {"2031", "2301", "A", 1, 20, 1, false, {}, {}}, false, "not a financial year"},
+        {"not a TDS GL code", {"2026", "1001", "A", 1, 20, 1, false, {}, {}}, false, "not a TDS GL Code"},
+        {"one series a year and GL", {"2026", "2301", "B", 1, 20, 1, false, {}, {}}, false, "already been defined"},
+        {"next lowered", {"2026", "2301", "VS/", 1, 50, 2, true, 1, 4}, false, "may only rise"},
+        {"start raised over issued", {"2026", "2301", "VS/", 2, 50, 4, true, 1, 4}, false, "may only rise"},
         {"stored row saved as loaded", stored, false, ""},
         {"stored row kept when the single series is ticked", stored, true, ""},
-        {"next raised", {"2026", "2301", "VS/", "1", "50", "9", true, "1", "4"}, false, ""},
+        {"next raised", {"2026", "2301", "VS/", 1, 50, 9, true, 1, 4}, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,7 +258,7 @@ TEST_F(Tds_Cert, SeriesGuards) {
     EXPECT_EQ(Next(), QStringLiteral("9"));
     // A row with data below an empty row is named, not dropped.
     try {
-        Save_Tds_Parameters(conn(), d, {}, {stored, Tds_Series_Row{}, Tds_Series_Row{"2026", "", "C", "1", "5", "1", false, {}, {}}});
+        Save_Tds_Parameters(conn(), d, {}, {stored, Tds_Series_Row{}, Tds_Series_Row{"2026", "", "C", 1, 5, 1, false, {}, {}}});
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
         EXPECT_TRUE(r.text.contains(QStringLiteral("below an empty row"))) << r.text.toStdString();
@@ -266,9 +266,9 @@ TEST_F(Tds_Cert, SeriesGuards) {
     // Single series: one per company and year.
     conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TDS_PARA"));
     d.single = true;
-    Save_Tds_Parameters(conn(), d, {}, {Tds_Series_Row{"2026", "", "S", "1", "5", "1", false, {}, {}}});
+    Save_Tds_Parameters(conn(), d, {}, {Tds_Series_Row{"2026", "", "S", 1, 5, 1, false, {}, {}}});
     conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TDS_PARA"));
-    EXPECT_THROW(Save_Tds_Parameters(conn(), d, {}, {Tds_Series_Row{"2026", "", "T", "1", "5", "1", false, {}, {}}}),
+    EXPECT_THROW(Save_Tds_Parameters(conn(), d, {}, {Tds_Series_Row{"2026", "", "T", 1, 5, 1, false, {}, {}}}),
                  orv::db::Refusal);
     EXPECT_THROW(Delete_Tds_Series(conn(), 1, QStringLiteral("2026"), kGl), orv::db::Refusal);
     Delete_Tds_Series(conn(), 1, QStringLiteral("2026"), QString());

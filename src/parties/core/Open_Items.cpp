@@ -1,6 +1,8 @@
 #include "parties/core/Open_Items.h"
 #include "parties/core/Party_Masters.h"
 
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -86,9 +88,10 @@ QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QStrin
 // every row.
 const char* kDocDateText = "CAST(t.TM_DOCDATE AS VARCHAR(30))";
 void Split_Doc_Date(const orv::db::Field& f, QDate* day, QTime* time) {
-    const QString text = f.Str();
-    *day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    *time = text.size() >= 19 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
+    QDateTime when;
+    if (!orv::typed::Parse_Date(f.Str(), &when)) when = QDateTime(QDate(), QTime(0, 0));
+    *day = when.date();
+    *time = when.time();
 }
 
 // The columns of Item_Line, read by Read_Line by their names.
@@ -153,7 +156,7 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
     if (ledger) {
         f.And(Reversed_Filter(k));
         if (k.partyType == QLatin1String("C") && !k.group.isEmpty())
-            f.And(QStringLiteral("m.CM_GROUPID = ?"), {k.group.toLongLong()});
+            f.And(QStringLiteral("m.CM_GROUPID = ?"), {orv::typed::Shown_Whole(k.group)});
         if (k.partyType == QLatin1String("D")) {
             // Depositors are reported under their parents: one parent, or any.
             if (k.group.isEmpty()) f.And(QStringLiteral("m.DE_PARENT_CODE IS NOT NULL"));
@@ -275,7 +278,7 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
         f.And(QStringLiteral("t.TM_PARTYTYPE = ?"), {k.partyType});
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
     if (!k.group.isEmpty()) {
-        if (k.partyType == QLatin1String("C")) f.And(QStringLiteral("m.CM_GROUPID = ?"), {k.group.toLongLong()});
+        if (k.partyType == QLatin1String("C")) f.And(QStringLiteral("m.CM_GROUPID = ?"), {orv::typed::Shown_Whole(k.group)});
         else if (k.partyType == QLatin1String("D")) f.And(QStringLiteral("m.DE_PARENT_CODE = ?"), {k.group});
     }
     f.And(Reversed_Filter(k));

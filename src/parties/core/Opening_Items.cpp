@@ -2,6 +2,7 @@
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -35,7 +36,7 @@ void Set_Changing(orv::db::Row& r, const Opening_Item& it) {
         .Set(QStringLiteral("TM_BALDRCR_FLG"), it.drCr)
         .Set(QStringLiteral("TM_CHARGE_LOC"), it.location);
     if (!it.keepSecurityAndPeriod) {
-        r.Set(QStringLiteral("TM_SECURITY_ID"), it.securityId.isEmpty() ? QVariant() : QVariant(it.securityId.toLongLong()))
+        r.Set(QStringLiteral("TM_SECURITY_ID"), it.securityId.isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(it.securityId)))
             .Set(QStringLiteral("TM_IP_FROM"), Date_Or_Null(it.ipFrom))
             .Set(QStringLiteral("TM_IP_TO"), Date_Or_Null(it.ipTo));
     }

@@ -1,6 +1,7 @@
 #include "parties/core/Party_Rules.h"
 
 #include "app/Text_Reports.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -21,10 +22,17 @@ QString Propose_Supplier_Code(Connection& c) {
     rs.Open(QStringLiteral("SELECT MAX(SM_SUPPLIER_CODE) AS GREATEST FROM ZB_SUPLMST WHERE LENGTH(SM_SUPPLIER_CODE) = 6"));
     const QString greatest = rs.RecordCount() ? rs["GREATEST"].Str() : QString();
     // A greatest code whose digits are no number counts as none.
-    const int last = greatest.mid(1).toInt();
-    const int next = last + 1;
+    const qint64 last = orv::typed::Shown_Whole(greatest.mid(1));
+    const qint64 next = last + 1;
     if (next > 99999) return QString();
     return QStringLiteral("S") + QStringLiteral("%1").arg(next, 5, 10, QLatin1Char('0'));
+}
+
+bool Is_Broker_Category(const QString& code) {
+    const orv::money::Figure f = orv::typed::Shown_Figure(code);
+    qint64 one = 1;
+    for (int k = 0; k < f.scale; ++k) one *= 10;
+    return f.scale >= 0 && f.scale < 18 && f.digits == one;
 }
 
 int Next_Depositor_Code(Connection& c) {

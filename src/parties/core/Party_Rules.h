@@ -24,6 +24,10 @@ namespace orv::parties {
 // types a code then).
 QString Propose_Supplier_Code(orv::db::Connection& c);
 
+// Whether a supplier category (a code of the sundry master, as stored) is
+// the brokers': a code that reads as the number 1 ("1", "01", "1.0").
+bool Is_Broker_Category(const QString& code);
+
 // 1 + the largest depositor code read as a number (1 for the first). A code
 // on file that is not a number stops the query with an error.
 int Next_Depositor_Code(orv::db::Connection& c);

@@ -7,10 +7,12 @@
 #include "parties/core/Party_Rules.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QColor>
@@ -27,7 +29,7 @@
 
 using namespace orv::ui;
 using orv::money::FromPaise;
-using orv::money::ParsePaise;
+using orv::typed::Kind;
 using orv::money::PaiseText;
 
 namespace {
@@ -39,9 +41,6 @@ enum Col {
 };
 
 const int Checked = 1, Unchecked = 2;
-
-// A cell's amount in paise (the cells hold two decimals).
-
 
 } // namespace
 
@@ -139,6 +138,9 @@ void Fpartyos::Init_Outstanding_Grid() {
     g.SetCols(C_Cols);
     g.SetRows(1);
     g.SetEditable(2);
+    // What is adjusted against a bill is an amount: anything else is no
+    // amount above zero.
+    g.SetColKind(C_Adjusted, Kind::Amount().Message(QStringLiteral("Adjusted amount should be more than zero"), vbExclamation));
     const QStringList headings = {QString(), QStringLiteral("Trx Type"), QStringLiteral("Doc No"),
                                   QStringLiteral("Doc Date"), QStringLiteral("Ref Doc"), QStringLiteral("Original Amount"),
                                   QStringLiteral("Balance Amount"), QStringLiteral("Adjusted Amount"),
@@ -193,15 +195,16 @@ void Fpartyos::Tick_Changed(int row) {
 
 void Fpartyos::Check_Adjusted(int row, bool& cancel) {
     VSFlexGrid& g = *VSF;
-    const std::optional<qint64> typed = ParsePaise(g.EditText().trimmed());
-    if (typed && *typed > Shown_Cell_Paise(g, row, C_Balance)) {
+    // The column's kind has taken the text as an amount; the bill bounds it.
+    const qint64 typed = orv::typed::Paise_Of(orv::typed::Scan(*g.ColKind(C_Adjusted), g.EditText()));
+    if (typed > Shown_Cell_Paise(g, row, C_Balance)) {
         MsgBox(QStringLiteral("Adjusted amount should be less than the Balance amount"), vbExclamation);
         cancel = true;
-    } else if (!typed || *typed <= 0) {
+    } else if (typed <= 0) {
         MsgBox(QStringLiteral("Adjusted amount should be more than zero"), vbExclamation);
         cancel = true;
     } else {
-        g.SetEditText(PaiseText(*typed));
+        g.SetEditText(PaiseText(typed));
     }
 }
 
@@ -211,7 +214,7 @@ qint64 Fpartyos::Signed_Total() const {
     qint64 total = 0;
     for (int row = 1; row < VSF->Rows(); ++row) {
         if (VSF->Cell(Grid_Cell::Checked, row, C_Tick).toInt() != Checked) continue;
-        const qint64 amount = Cell_Paise(*VSF, row, C_Adjusted);
+        const qint64 amount = Typed_Paise(*VSF, row, C_Adjusted);
         total += VSF->TextMatrix(row, C_BalSide) == QLatin1String("C") ? -amount : amount;
     }
     return total;
@@ -236,12 +239,13 @@ void Fpartyos::cmd_ok_Click() {
         Unload();
         return;
     }
-    const qint64 amount = Cell_Paise(*VSF, bill, C_Adjusted);
-    // the cell holds the number as Doc_No_Text wrote it: a whole number
+    const qint64 amount = Typed_Paise(*VSF, bill, C_Adjusted);
+    // The bill's number and keys are the program's own, as the cells were
+    // filled from the bill (the number as Doc_No_Text wrote it).
     link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type),
-                                           orv::doc::Doc_No(VSF->TextMatrix(bill, C_DocNo).toLongLong()));
-    link_trxid = VSF->TextMatrix(bill, C_TrxId).toLongLong();
-    link_srno = VSF->TextMatrix(bill, C_SrNo).toDouble();
+                                           orv::doc::Doc_No(orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_DocNo))));
+    link_trxid = orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_TrxId));
+    link_srno = static_cast<double>(orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_SrNo)));
     Adj_amount = FromPaise(amount);
     Adj_DrCr = total < 0 ? QStringLiteral("D") : QStringLiteral("C");
     link_flg = -1;

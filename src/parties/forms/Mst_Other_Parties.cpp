@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "parties/core/Party_Rules.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -88,14 +89,14 @@ void Mst_Other_Parties::Cmd_Code_Click() {
 // The type is read where there is one: a party saved without a type (or
 // with a type since removed) still loads, so that saving it updates it.
 void Mst_Other_Parties::Populate() {
-    bool ok = false;
-    const int code = Txt_Code->text().trimmed().toInt(&ok);
+    // The hidden code box holds the code the pick or the save wrote.
+    const qint64 code = orv::typed::Shown_Whole(Txt_Code->text());
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT P.*, T.SM_DESC TYPE_DESC, X.XM_TAXDESC FROM ZB_OTHER_PARTIES P "
                            "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 34 AND T.SM_CODE = P.OP_TYPE AND T.SM_CODE <> '00' "
                            "LEFT JOIN ZB_TAXMST X ON X.XM_TAXCODE = P.OP_TAXCODE AND X.XM_TAXTYPE = 'D' "
                            "WHERE P.OP_PARTY_CODE = ?"),
-            {ok ? QVariant(code) : QVariant()});
+            {code != 0 ? QVariant(code) : QVariant()});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Record Found"), vbInformation);
         mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
@@ -131,7 +132,7 @@ void Mst_Other_Parties::Declare_Save() {
 void Mst_Other_Parties::Write(orv::db::Connection& c) {
     const QDateTime now = c.ServerNow();
     const bool existing = mode_ == Record_Mode::Edit;
-    int code = Txt_Code->text().trimmed().toInt();
+    int code = static_cast<int>(orv::typed::Shown_Whole(Txt_Code->text()));
     if (!existing && Txt_Code->text().trimmed().isEmpty()) {
         // Taken while no one else can add a party.
         c.LockTableForWrite(QStringLiteral("ZB_OTHER_PARTIES"));

@@ -42,11 +42,6 @@ QString Sundry_By_Desc_Sql() {
                           "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
 }
 
-bool Is_Broker_Category(const QString& code) {
-    bool ok = false;
-    return code.trimmed().toInt(&ok) == 1 && ok;
-}
-
 } // namespace
 
 Mst_Supl::Mst_Supl() {
@@ -438,7 +433,7 @@ void Mst_Supl::Populate() {
 }
 
 void Mst_Supl::Show_Sister_Frame(const QString& categoryCode) {
-    Fra_Sister->setVisible(Is_Broker_Category(categoryCode));
+    Fra_Sister->setVisible(orv::parties::Is_Broker_Category(categoryCode));
     if (Fra_Sister->isVisible()) Fra_Sister->raise();
 }
 

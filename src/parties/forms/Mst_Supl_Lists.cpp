@@ -7,6 +7,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Message_Box.h"
@@ -184,6 +185,13 @@ void Mst_Supl::Save_PayTO() {
 // A paper keeps the number it was given when first saved; a new one takes
 // the next number above every number the supplier's papers have had, so a
 // document's reference never comes to name another paper.
+namespace {
+// A paper's number, in its hidden cell as loaded (none for a new row).
+int Paper_Id(const VSFlexGrid& g, int row) {
+    return static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(row, paper::Id)));
+}
+} // namespace
+
 void Mst_Supl::Save_Supporting() {
     auto& c = App_Conn();
     const QString code = txt_sup_code->text();
@@ -198,7 +206,7 @@ void Mst_Supl::Save_Supporting() {
     }
     std::set<int> used;
     for (int row = 1; row < g.Rows(); ++row) {
-        const int id = g.TextMatrix(row, paper::Id).toInt();
+        const int id = Paper_Id(g, row);
         if (id > 0 && !g.TextMatrix(row, paper::Name).isEmpty()) top = std::max(top, id);
     }
     const QDateTime now = c.ServerNow();
@@ -206,7 +214,7 @@ void Mst_Supl::Save_Supporting() {
     for (int row = 1; row < g.Rows(); ++row) {
         const QString name = g.TextMatrix(row, paper::Name);
         if (name.isEmpty()) continue;
-        int id = g.TextMatrix(row, paper::Id).toInt();
+        int id = Paper_Id(g, row);
         // A number met twice (a row copied by hand) is given afresh.
         if (id <= 0 || used.count(id)) id = ++top;
         used.insert(id);

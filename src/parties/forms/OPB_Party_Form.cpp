@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QComboBox>
@@ -28,10 +30,11 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+const QString kBalanceMessage = QStringLiteral("Balance Amount should be a number greater than 0");
 
 } // namespace
 
@@ -121,7 +124,7 @@ OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonNam
 void OPB_Party_Form::Form_Load() {
     Center_Form(*this);
     Txt_Year->setText(m_.year);
-    const int year = m_.year.toInt();
+    const int year = static_cast<int>(orv::typed::Shown_Whole(m_.year));
     DTP_period->Set_Value(QDate(year, 3, 1));
     DTP->Set_Value(QDate(year, 3, 31));
     Init_Grid();
@@ -158,10 +161,14 @@ void OPB_Party_Form::Init_Grid() {
     head(col_.to, QStringLiteral("To Period"), 1095, false);
     g.SetColFormat(col_.amount, QStringLiteral("0.00"));
     g.SetColAlignment(col_.amount, 7);
+    // The balance is an amount, the interest period's ends are dates: typed,
+    // read by their columns.
+    g.SetColKind(col_.amount, Kind::Amount().Message(kBalanceMessage));
     g.SetColComboList(col_.drCr, QStringLiteral("D|C"));
     for (int c : {col_.from, col_.to}) {
         g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
         g.SetColEditMask(c, QStringLiteral("00-LLL-0000"));
+        g.SetColKind(c, Kind::Date());
     }
     g.SetEditable(2);
 }
@@ -285,7 +292,7 @@ void OPB_Party_Form::Enter_Cell() {
         else if (col == col_.from || col == col_.to) Set_Status_Text(QStringLiteral("Enter date in dd-Mon-yyyy format"));
     }
     if (col != col_.docDate) return;
-    const QDate shown = Cell_Date(VSF->TextMatrix(row, col));
+    const QDate shown = orv::typed::Shown_Date(VSF->TextMatrix(row, col));
     DTP->Set_Value(shown.isValid() ? shown : QDate(DTP_period->Value().year(), 3, 31));
     DTP->setGeometry(VSF->Cell_Rect(row, col));
     DTP->show();
@@ -340,15 +347,18 @@ OPB_Party_Form::Opening_Save OPB_Party_Form::Collect() const {
     Opening_Save out;
     const int last = Last_Row();
     for (int r = 1; r <= last; ++r) {
-        const auto amount = orv::money::ParsePaise(VSF->TextMatrix(r, col_.amount).trimmed());
-        if (!amount || *amount <= 0) throw Refusal(QStringLiteral("Balance Amount should be a number greater than 0"));
+        const qint64 amount = Typed_Paise(*VSF, r, col_.amount);
+        if (amount <= 0) throw Refusal(kBalanceMessage).Focus(VSF, r, col_.amount);
         if (VSF->TextMatrix(r, col_.docDate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Document Date"));
         if (VSF->TextMatrix(r, col_.drCr).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Dr/Cr "));
         orv::parties::Opening_Item it;
-        it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U") ? VSF->TextMatrix(r, opb_grid::TrxId).toLongLong() : 0;
+        it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U")
+                       ? orv::typed::Shown_Whole(VSF->TextMatrix(r, opb_grid::TrxId))
+                       : 0;
         it.particulars = VSF->TextMatrix(r, col_.particulars).trimmed();
-        it.docDate = Cell_Date(VSF->TextMatrix(r, col_.docDate));
-        it.amount = *amount;
+        // The document date is the date box's, written into its cell.
+        it.docDate = orv::typed::Shown_Date(VSF->TextMatrix(r, col_.docDate));
+        it.amount = amount;
         it.drCr = VSF->TextMatrix(r, col_.drCr).trimmed();
         it.location = VSF->TextMatrix(r, col_.loc);
         switch (m_.security) {
@@ -357,8 +367,8 @@ OPB_Party_Form::Opening_Save OPB_Party_Form::Collect() const {
         case Opening_Member::Security::None: it.keepSecurityAndPeriod = true; break;
         }
         if (m_.storesInterestPeriod) {
-            it.ipFrom = Cell_Date(VSF->TextMatrix(r, col_.from));
-            it.ipTo = Cell_Date(VSF->TextMatrix(r, col_.to));
+            it.ipFrom = Typed_Date(*VSF, r, col_.from);
+            it.ipTo = Typed_Date(*VSF, r, col_.to);
         }
         out.items.push_back(it);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 
 #include <QCheckBox>
@@ -87,13 +88,13 @@ Rep_PartyOS::Rep_PartyOS() : Outstanding_Report_Form(Kind, Own_Layout{}) {
     On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this] { cmb_Party_Click(); });
     On(cmdCustcode, &QPushButton::clicked, this, [this] { cmdCustcode_Click(); });
     On(cmdGroup, &QPushButton::clicked, this, [this] { cmdGroup_Click(); });
-    On_Validate(Txt_days, [this](bool&) {
-        bool numeric = false;
-        Txt_days->text().trimmed().toDouble(&numeric);
-        if (!numeric) {
-            MsgBox(QStringLiteral("Enter numeric Value"), vbInformation);
-            Txt_days->clear();
-        }
+    // The outstanding days are a whole number the reports take: a text that
+    // is none is refused where it is typed. An empty box is no number either:
+    // told, and the focus moves on (it counts as 0 days).
+    const QString numeric = QStringLiteral("Enter numeric Value");
+    Set_Kind(Txt_days, orv::typed::Kind::Whole(-32768, 32767).Message(numeric));
+    On_Validate(Txt_days, [this, numeric](bool&) {
+        if (Typed_Empty(Txt_days)) MsgBox(numeric, vbInformation);
     });
 }
 
@@ -150,8 +151,7 @@ void Rep_PartyOS::cmd_Run_Click() {
     Wait_Cursor wait;
     k.group = Tag(txtGroup);
     k.showReversed = chk_reverse->isChecked();
-    const double days = Txt_days->text().trimmed().toDouble();
-    const int n = static_cast<int>(std::clamp(std::nearbyint(days), -32768.0, 32767.0));
+    const int n = static_cast<int>(Typed_Whole(Txt_days));
     bool written = false;
     if (opt_detail->isChecked())
         written = orv::parties::Print_Party_OS_Detail(k, includeZero, chk_FullPart->isChecked(), mReportFile);

@@ -1,5 +1,7 @@
 #include "parties/forms/Rep_Sulp_List.h"
 
+#include "parties/core/Party_Rules.h"
+
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
@@ -195,9 +197,8 @@ void Rep_Sulp_List::Cmd_View_Click() {
         orv::db::Recordset cats(App_Conn());
         cats.Open(QStringLiteral("SELECT DISTINCT SM_CATEGORY FROM ZB_SUPLMST WHERE SM_CATEGORY IS NOT NULL"));
         for (; !cats.Eof(); cats.MoveNext()) {
-            bool ok = false;
-            const double n = cats["SM_CATEGORY"].Str().trimmed().toDouble(&ok);
-            (ok && n == 1 ? broker : other) << cats["SM_CATEGORY"].Str();
+            const QString code = cats["SM_CATEGORY"].Str();
+            (orv::parties::Is_Broker_Category(code) ? broker : other) << code;
         }
         f.And(orv::db::In(QStringLiteral("s.SM_CATEGORY"), Opt_Broker->isChecked() ? broker : other));
     }

@@ -1,14 +1,12 @@
 #include "payroll/core/Brokerage_Slabs.h"
 
-#include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Grid_Format.h"
-
-#include <cmath>
 
 namespace orv::slabs {
 
@@ -20,9 +18,6 @@ QString Table_Or_Fail(int set) {
         throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("There is no slab list number %1").arg(set));
     return table;
 }
-
-// Validate_Slabs took each cell as a plain number (empty is 0).
-double Amount(const QString& text) { return orv::money::Round2(orv::money::FigureValue(text)); }
 
 } // namespace
 
@@ -45,10 +40,6 @@ QStringList Validate_Slabs(const std::vector<Slab_Row>& rows, int set, bool perc
         else if (r.to.isEmpty()) missing = "Select To Value for Row ";
         else if (r.percent.isEmpty() && percentBasis) missing = "Select Brokerage % for Row ";
         else if (r.maxBrokerage.isEmpty()) missing = "Select Max Brokerage for Row ";
-        // A figure that is no plain number would be stored as its leading
-        // digits ("2x5" as 2, "1e3" as 1000): it is refused.
-        for (const QString* figure : {&r.from, &r.to, &r.percent, &r.maxBrokerage})
-            if (!missing && !orv::money::ParseFigureOrZero(*figure)) missing = "Enter Numeric Value for Row ";
         if (missing) {
             // Rows are named as the grid counts them, the heading being row 1.
             messages << QLatin1String(missing) + QString::number(i + 2);
@@ -64,18 +55,17 @@ QStringList Validate_Slabs(const std::vector<Slab_Row>& rows, int set, bool perc
     return messages;
 }
 
-QString Max_Brokerage_Text(const QString& to, const QString& percent) {
-    if (to.isEmpty() || percent.isEmpty()) return {};
-    const long double cents = static_cast<long double>(orv::ui::grid::Leading_Number(to)) *
-                              static_cast<long double>(orv::ui::grid::Leading_Number(percent));  // x100 /100
-    const long double below = std::floor(cents);
-    const long double fraction = cents - below;
-    long double rounded;
-    if (std::fabs(fraction - 0.5L) < 1e-7L)
-        rounded = std::fmod(below, 2.0L) == 0 ? below : below + 1;
-    else
-        rounded = std::round(cents);
-    return orv::ui::grid::Number_Text(static_cast<double>(rounded / 100.0L));
+std::optional<QString> Max_Brokerage_Text(qint64 toPaise, const orv::money::Figure& percent) {
+    // paise x digits / (100 x 10^scale), worked in whole numbers.
+    using Wide = __int128;
+    Wide den = 100;
+    for (int k = 0; k < percent.scale; ++k) den *= 10;
+    const Wide num = static_cast<Wide>(toPaise) * percent.digits;
+    Wide q = num / den;
+    const Wide twice = 2 * (num % den);
+    if (twice > den || (twice == den && q % 2 != 0)) ++q;
+    if (q > orv::money::kMaxPaise) return std::nullopt;
+    return orv::ui::grid::Number_Text(orv::money::FromPaise(static_cast<qint64>(q)));
 }
 
 Stored_Slabs Load_Slabs(orv::db::Connection& c, int set, const QString& party) {
@@ -109,10 +99,10 @@ void Save_Slabs(orv::db::Connection& c, int set, const QString& party, const std
             .Set({{"SH_PARTYCODE", party},
                   {"SH_BUY_SALE", r.buySale.left(1)},
                   {"SH_SLR_FLG", r.slr.left(1)},
-                  {"SH_FROM_VALUE", Amount(r.from)},
-                  {"SH_TO_VALUE", Amount(r.to)},
-                  {"SH_BROK_PER", orv::money::FigureValue(r.percent)},
-                  {"SH_MAX_BROK", Amount(r.maxBrokerage)},
+                  {"SH_FROM_VALUE", orv::money::DbAmount(r.fromPaise)},
+                  {"SH_TO_VALUE", orv::money::DbAmount(r.toPaise)},
+                  {"SH_BROK_PER", orv::typed::Figure_Text(r.percentFigure)},
+                  {"SH_MAX_BROK", orv::money::DbAmount(r.maxPaise)},
                   {"SH_BASIS", basis}})
             .Insert(c);
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -9,8 +12,10 @@ namespace orv::db { class Connection; }
 // number), their checks, the worked-out brokerage and the save.
 namespace orv::slabs {
 
-// A slab row as the slab grid holds it: "Buy"/"Sale", "SLR"/"Non-SLR" and
-// the numbers as typed.
+// A slab row as the slab grid holds it: "Buy"/"Sale", "SLR"/"Non-SLR", the
+// numbers' texts as the grid shows them (what the checks for a missing value
+// and a duplicate compare) and their figures as the columns' kinds read them
+// (0 for an empty cell): the amounts in paise, the brokerage % exactly.
 struct Slab_Row {
     QString buySale;
     QString slr;
@@ -18,6 +23,10 @@ struct Slab_Row {
     QString to;
     QString percent;
     QString maxBrokerage;
+    qint64 fromPaise = 0;
+    qint64 toPaise = 0;
+    orv::money::Figure percentFigure;
+    qint64 maxPaise = 0;
 };
 
 // The table of a set: 1 refund slabs A, 2 refund slabs B, 3 brokerage
@@ -31,8 +40,8 @@ QString Slab_Table(int set);
 QStringList Validate_Slabs(const std::vector<Slab_Row>& rows, int set, bool percentBasis);
 
 // To x Brokerage % / 100 to two decimals, halves to the even digit, as the
-// cell's text; empty unless both texts are there.
-QString Max_Brokerage_Text(const QString& to, const QString& percent);
+// cell's text (no trailing zeros); nothing when it is wider than the amounts.
+std::optional<QString> Max_Brokerage_Text(qint64 toPaise, const orv::money::Figure& percent);
 
 struct Stored_Slabs {
     QString basis;  // of the first row read; empty when none

@@ -2,6 +2,8 @@
 
 #include "app/Session_State.h"
 #include "app/security/Credentials.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
@@ -129,11 +131,10 @@ QDateTime Approve_Employee(orv::db::Connection& c, const QString& code, const QS
 QString Check_Time_Text(const QString& text) {
     if (text.isEmpty()) return {};
     if (text.mid(2, 1) != QLatin1String(":")) return QStringLiteral("Enter time in HH:MM format");
-    bool hoursOk = false, minutesOk = false;
-    const int hours = text.left(2).toInt(&hoursOk);
-    const int minutes = text.mid(3, 2).toInt(&minutesOk);
-    if (!hoursOk || !minutesOk || hours < 0 || hours > 24 || minutes < 0 || minutes >= 60)
-        return QStringLiteral("Enter Time in 24 hrs format");
+    // The hours and the minutes, each read whole by the one scanner.
+    const bool hours = !orv::typed::Scan(orv::typed::Kind::Whole(0, 24), text.left(2)).Refused() && !text.left(2).trimmed().isEmpty();
+    const bool minutes = !orv::typed::Scan(orv::typed::Kind::Whole(0, 59), text.mid(3)).Refused() && !text.mid(3).trimmed().isEmpty();
+    if (!hours || !minutes) return QStringLiteral("Enter Time in 24 hrs format");
     return {};
 }
 
@@ -180,7 +181,7 @@ Query Listing_Query(const Listing_Filter& f) {
             q.values << value;
         }
     };
-    filter("EM_COMPANY", f.company, f.company.toInt());
+    filter("EM_COMPANY", f.company, orv::typed::Shown_Whole(f.company));
     q.sql += QStringLiteral(" AND ");
     filter("EM_LOCATION_CODE", f.location, f.location);
     q.sql += QStringLiteral(" AND ");

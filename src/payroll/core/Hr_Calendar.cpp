@@ -2,6 +2,8 @@
 
 #include "app/Mod_Common_Db.h"
 #include "ledger/core/Calendar_Rules.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -131,7 +133,7 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
             const auto& r = s.rows[i];
             if (r.no.trimmed().isEmpty() || r.period.trimmed().isEmpty()) break;
             orv::db::Row row = periodRow(r);
-            row.Set({{"GC_COMPANY", s.company}, {"GC_YEAR", year}, {"GC_PERIOD_NO", r.no.trimmed().toInt()}});
+            row.Set({{"GC_COMPANY", s.company}, {"GC_YEAR", year}, {"GC_PERIOD_NO", orv::typed::Shown_Whole(r.no)}});
             row.Insert(c);
             ++n;
         }
@@ -147,7 +149,7 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
             const auto& r = s.rows[i];
             if (r.no.trimmed().isEmpty() || r.period.trimmed().isEmpty()) break;
             periodRow(r).Update(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
-                                {s.company, year, r.no.trimmed().toInt()},
+                                {s.company, year, orv::typed::Shown_Whole(r.no)},
                                 QStringLiteral("Period %1 of year %2 is no longer stored").arg(r.no.trimmed(), year));
         }
         if (stored < s.rows.size() && !s.rows[stored].no.trimmed().isEmpty()) inserted = insertFrom(stored);
@@ -171,9 +173,11 @@ std::optional<QTime> Parse_Hr_Time(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
-    const int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
-    if (h > 23 || mi > 59) return std::nullopt;
-    return QTime(h, mi);
+    // The hours and the minutes, each read by the one scanner.
+    const orv::typed::Scanned h = orv::typed::Scan(orv::typed::Kind::Whole(0, 23), m.captured(1));
+    const orv::typed::Scanned mi = orv::typed::Scan(orv::typed::Kind::Whole(0, 59), m.captured(2));
+    if (h.Refused() || mi.Refused()) return std::nullopt;
+    return QTime(static_cast<int>(orv::typed::Whole_Of(h)), static_cast<int>(orv::typed::Whole_Of(mi)));
 }
 
 QDateTime Hr_Time_Value(const QTime& t) { return QDateTime(QDate(1900, 1, 1), QTime(t.hour(), t.minute())); }

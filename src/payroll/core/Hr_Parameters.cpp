@@ -13,25 +13,16 @@ namespace orv::payroll {
 
 namespace {
 
-QString Number_Text(const orv::db::Field& f) {
-    if (f.IsNull()) return {};
-    const qint64 paise = f.Paise();
-    if (paise % 100 == 0) return QString::number(paise / 100);
-    return orv::money::PaiseText(paise);
-}
-
-// The boxes take digits only (the salary one point too); anything else,
-// should it get there, is refused rather than stored as part of a number.
-qint64 Minutes_Of(const QString& text, const char* what) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const int v = t.toInt(&ok);
-    if (!ok || v < 0) throw orv::db::Refusal(QStringLiteral("Error : %1 must be whole minutes").arg(QLatin1String(what)));
-    return v;
-}
+std::optional<qint64> Minutes(const orv::db::Field& f) { return f.IsNull() ? std::nullopt : std::optional<qint64>(f.Lng()); }
+std::optional<qint64> Paise(const orv::db::Field& f) { return f.IsNull() ? std::nullopt : std::optional<qint64>(f.Paise()); }
 
 } // namespace
+
+QString Salary_Limit_Text(const std::optional<qint64>& paise) {
+    if (!paise) return {};
+    if (*paise % 100 == 0) return QString::number(*paise / 100);
+    return orv::money::PaiseText(*paise);
+}
 
 std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
@@ -39,7 +30,7 @@ std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c) {
                            "SP_SALARY_LIMIT FROM AS_HR_SYSTEM_PARA"));
     if (rs.Eof()) return std::nullopt;
     return Hr_Parameters{rs["SP_PATH_FOR_SCANNEDPHOTO"].Str(),          Hr_Time_Text(rs["SP_START_TIME"].DateTime()), Hr_Time_Text(rs["SP_END_TIME"].DateTime()),
-                         Number_Text(rs["SP_LATE_ALLOWED"]), Number_Text(rs["SP_HALFDAY"]),             Number_Text(rs["SP_SALARY_LIMIT"])};
+                         Minutes(rs["SP_LATE_ALLOWED"]), Minutes(rs["SP_HALFDAY"]), Paise(rs["SP_SALARY_LIMIT"])};
 }
 
 void Check_Hr_Parameters(const Hr_Parameters& p) {
@@ -50,14 +41,7 @@ void Check_Hr_Parameters(const Hr_Parameters& p) {
 void Save_Hr_Parameters(orv::db::Connection& c, const Hr_Parameters& p) {
     const auto start = Parse_Hr_Time(p.startTime), end = Parse_Hr_Time(p.endTime);
     if (!start || !end) throw orv::db::Refusal(QStringLiteral("Error : The office hours are not times of day"));
-    const qint64 late = Minutes_Of(p.lateAllowed, "Late Allowed"), half = Minutes_Of(p.halfDay, "Late/Half Day");
-    qint64 salary = 0;
-    if (!p.salaryLimit.trimmed().isEmpty()) {
-        const auto parsed = orv::money::ParsePaise(p.salaryLimit.trimmed());
-        if (!parsed || p.salaryLimit.contains(QLatin1Char(',')))
-            throw orv::db::Refusal(QStringLiteral("Error : The salary limit is not a number"));
-        salary = *parsed;
-    }
+    const qint64 late = p.lateAllowed.value_or(0), half = p.halfDay.value_or(0), salary = p.salaryLimit.value_or(0);
     orv::db::Transaction trx(c);
     c.Execute(QStringLiteral("DELETE FROM AS_HR_SYSTEM_PARA"));
     orv::db::Row(QStringLiteral("AS_HR_SYSTEM_PARA"))

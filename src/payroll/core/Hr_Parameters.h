@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace orv::db { class Connection; }
@@ -11,8 +12,14 @@ namespace orv::payroll {
 struct Hr_Parameters {
     QString path;
     QString startTime, endTime;  // "hh:mm"; "" when none
-    QString lateAllowed, halfDay, salaryLimit;  // as typed; "" stores 0
+    // As their boxes' kinds read them: minutes and paise; nothing for an
+    // empty box (or a null column), which stores 0.
+    std::optional<qint64> lateAllowed, halfDay, salaryLimit;
 };
+
+// The salary limit as its box shows it: whole rupees without decimals,
+// else two ("25000", "2500.50"); empty for none.
+QString Salary_Limit_Text(const std::optional<qint64>& paise);
 
 // The first row, as the boxes show it; nothing when the table is empty.
 std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c);

@@ -1,5 +1,6 @@
 #include "payroll/core/Salary_Import.h"
 
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/File_Numbers.h"
@@ -12,6 +13,7 @@
 #include "server/Salary.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <map>
@@ -35,13 +37,22 @@ QVariant Db_Amount(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : orv::money::DbAmount(*Amount(text, false));
 }
 
+// The company of a row Check_Salary_Rows has passed.
+int File_Company(const Salary_File_Row& row) {
+    return static_cast<int>(orv::file_numbers::Whole(row[kCompany], 9).value_or(0));
+}
+
 } // namespace
 
 QString Salary_Month_Text(const QDate& month) { return QLocale::c().toString(month, QStringLiteral("MMM-yyyy")); }
 
 QDate Parse_Salary_Month(const QString& text) {
-    const QDate d = QLocale::c().toDate(text.trimmed(), QStringLiteral("MMM-yyyy"));
-    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
+    // A month as the file writes it, "Apr-2019": read by the one date rule.
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{3}-\\d{4}$"));
+    const QString t = text.trimmed();
+    QDateTime month;
+    if (!shape.match(t).hasMatch() || !orv::typed::Parse_Date(t, &month)) return QDate();
+    return month.date();
 }
 
 std::optional<QString> Read_Salary_File(const QString& path, std::vector<Salary_File_Row>& rows) {
@@ -58,9 +69,10 @@ std::optional<QString> Read_Salary_File(const QString& path, std::vector<Salary_
         if (!x.isStartElement()) continue;
         const auto name = x.name();
         if (name == QLatin1String("AttributeType")) {
-            bool ok = false;
-            const int n = x.attributes().value(QStringLiteral("urn:schemas-microsoft-com:rowset"), QStringLiteral("number")).toInt(&ok);
-            columns.push_back({ok ? n : static_cast<int>(columns.size()) + 1, x.attributes().value(QStringLiteral("name")).toString()});
+            const std::optional<qint64> n = orv::file_numbers::Whole(
+                x.attributes().value(QStringLiteral("urn:schemas-microsoft-com:rowset"), QStringLiteral("number")).toString(), 9);
+            columns.push_back({n ? static_cast<int>(*n) : static_cast<int>(columns.size()) + 1,
+                               x.attributes().value(QStringLiteral("name")).toString()});
         } else if (name == QLatin1String("row")) {
             data.push_back(x.attributes());
         }
@@ -116,7 +128,7 @@ void Write_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, 
     // A month whose salary journal stands in the ledger keeps its rows.
     std::map<std::pair<int, QDate>, size_t> months{{{company, month}, 0}};
     for (size_t i = 0; i < rows.size(); ++i)
-        months.emplace(std::pair{rows[i][kCompany].trimmed().toInt(), Parse_Salary_Month(rows[i][kMonth])}, i);
+        months.emplace(std::pair{File_Company(rows[i]), Parse_Salary_Month(rows[i][kMonth])}, i);
     for (const auto& [key, line] : months) {
         if (key != std::pair{company, month} && Salary_Posted(c, key.first, key.second))
             throw orv::db::Refusal(QStringLiteral("Row %1 of the file: the salary of company %2 for %3 is already posted")

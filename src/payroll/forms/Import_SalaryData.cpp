@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Save_Flow.h"
 #include "payroll/core/Salary_Import.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -157,7 +158,7 @@ void Import_SalaryData::Finalize() {
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
     Save_Flow flow;
     flow.write = [&](orv::db::Connection& c) {
-        orv::payroll::Write_Salary_Finalisation(c, company, month, QDate::fromString(Tag(txt_year), Qt::ISODate),
+        orv::payroll::Write_Salary_Finalisation(c, company, month, orv::typed::Shown_Date(Tag(txt_year)),
                                                 txt_year->text(), g_UserShortName);
     };
     flow.failureText = [](const std::exception& e) {

@@ -389,7 +389,7 @@ void Mst_Dealer::Load_Employee() {
     txt_default_team->setText(Get_Sundry_Desc(10, f("EM_TEAM").Str()));
     const QString companyId = f("EM_COMPANY").Str();
     Set_Tag(Txt_Src_Company, companyId);
-    Txt_Src_Company->setText(companyId.isEmpty() ? QString() : Get_Company_Name(companyId.toInt()));
+    Txt_Src_Company->setText(companyId.isEmpty() ? QString() : Get_Company_Name(f("EM_COMPANY").Int()));
     DTP_DOJ->Set_Value(f("EM_DOJ").Date());
     DTP_DOL->Set_Value(f("EM_DOL").Date());
     DTP_DOB->Set_Value(f("EM_DOB").Date());

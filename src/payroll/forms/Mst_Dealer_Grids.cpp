@@ -14,6 +14,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -94,6 +95,8 @@ void Mst_Dealer::Init_Team_Loc_Grid() {
         g.SetColWidth(c, widths[c]);
     }
     g.SetColEditMask(history_col::FromDate, Date_Mask);
+    // A typed From Date is a date, read by its column.
+    g.SetColKind(history_col::FromDate, orv::typed::Kind::Date().Message(QStringLiteral("Invalid Date"), vbCritical));
 }
 
 void Mst_Dealer::Wire_Grids() {
@@ -283,21 +286,18 @@ void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
     VSFlexGrid& g = *vsf_team_loc;
     const QString typed = g.EditText();
     if (No_Date_Typed(typed)) return;
-    const QDate date = Date_Cell_Value(typed).toDate();
+    // The column's kind has taken the text as a date; the history orders it.
+    const QDate date = orv::typed::Scan(*g.ColKind(col), grid::Masked_Value(typed, Date_Mask)).date;
     QString refusal;
-    if (!date.isValid()) {
-        refusal = QStringLiteral("Invalid Date");
-    } else {
-        for (int r = 1; r < g.Rows() && !g.TextMatrix(r, history_col::FromDate).isEmpty(); ++r)
-            if (r != row && Date_Cell_Value(g.TextMatrix(r, history_col::FromDate)).toDate() == date) {
-                refusal = QStringLiteral("From Date Already Exists");
-                break;
-            }
-        // A row above whose date was cleared sets no bound.
-        const QDate above = row > 1 ? Date_Cell_Value(g.TextMatrix(row - 1, history_col::FromDate)).toDate() : QDate();
-        if (refusal.isEmpty() && above.isValid() && above > date)
-            refusal = QStringLiteral("Current Date Should Be Greater Than Previous From Date");
-    }
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, history_col::FromDate).isEmpty(); ++r)
+        if (r != row && Typed_Date(g, r, history_col::FromDate) == date) {
+            refusal = QStringLiteral("From Date Already Exists");
+            break;
+        }
+    // A row above whose date was cleared sets no bound.
+    const QDate above = row > 1 ? Typed_Date(g, row - 1, history_col::FromDate) : QDate();
+    if (refusal.isEmpty() && above.isValid() && above > date)
+        refusal = QStringLiteral("Current Date Should Be Greater Than Previous From Date");
     if (refusal.isEmpty()) return;
     cancel = true;
     throw orv::db::Refusal(refusal, vbCritical);
@@ -306,8 +306,6 @@ void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
 void Mst_Dealer::Team_Loc_After_Edit(int row, int col) {
     if (col != history_col::FromDate || row <= 1) return;
     VSFlexGrid& g = *vsf_team_loc;
-    const QString typed = g.TextMatrix(row, history_col::FromDate);
-    if (No_Date_Typed(typed)) return;
-    const QDate date = Date_Cell_Value(typed).toDate();
+    const QDate date = Typed_Date(g, row, history_col::FromDate);
     if (date.isValid()) g.SetTextMatrix(row - 1, history_col::ToDate, Date_Cell_Text(date.addDays(-1)));
 }

@@ -188,7 +188,7 @@ void Mst_Dealer::cmd_View_Click() {
             const QString cells[lst::RelatedParty + 1] = {code,
                                      f("EM_NAME").Str(),
                                      f("CATEGORY_DESC").Str(),
-                                     company.isEmpty() ? QString() : Get_Company_Name(company.toInt()),
+                                     company.isEmpty() ? QString() : Get_Company_Name(f("EM_COMPANY").Int()),
                                      f("EM_LOCATION_CODE").Str(),
                                      f("EM_TEAM").Str(),
                                      f("OLD_CODE").Str(),

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "payroll/core/Fbt.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -22,7 +23,7 @@ using namespace orv::ui;
 namespace {
 enum { cQuarter, cUpto, cFreeze, cStored, cCount };
 // A date of the pick list ("2019-04-01", "01-Apr-2019").
-QDate From_Lov_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+QDate From_Lov_Date(const QString& text) { return orv::typed::Shown_Date(text); }
 } // namespace
 
 Mst_FBT_Calendar::Mst_FBT_Calendar() {

@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
@@ -38,9 +39,10 @@ QString Grouped(const QString& amount) {
 // Right-aligned in the width; an amount wider than its field is never cut.
 QString Right(const QString& text, int width) { return text.rightJustified(width); }
 QString Left(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+// The figures boxes show what the program wrote into them.
 std::optional<qint64> Box_Value(const QLineEdit* box) {
     if (box->text().trimmed().isEmpty()) return std::nullopt;
-    return orv::money::ParsePaise(box->text());
+    return orv::typed::Shown_Paise(box->text());
 }
 } // namespace
 
@@ -252,7 +254,7 @@ void Rep_FBT_Valuation::Save() {
     orv::payroll::Fbt_Valuation_Save s;
     s.company = company_;
     s.year = txtYear->text();
-    s.quarter = Txt_Quarter->text().toInt();
+    s.quarter = static_cast<int>(orv::typed::Shown_Whole(Txt_Quarter->text()));
     s.from = DTP_From->Value();
     s.to = DTP_To->Value();
     s.glCode = glCode_;

@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "payroll/core/Fbt.h"
 #include "payroll/forms/Rep_FBT_Valuation.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -34,7 +35,10 @@ namespace {
 // The columns of the summary grid (the table of Init_Summary_Grid follows these
 // keys); the three amounts stand side by side from cNet, the rate is hidden.
 enum { cGl, cDesc, cNet, cVal, cTax, cPercent, cCount };
-QDate Iso_Date(const QString& text) { return QDate::fromString(text.left(10), Qt::ISODate); }
+// The pick lists' dates, the quarter picked and the hidden rate are the
+// program's own.
+QDate Iso_Date(const QString& text) { return orv::typed::Shown_Date(text); }
+int Shown_Int(const QString& text) { return static_cast<int>(orv::typed::Shown_Whole(text)); }
 } // namespace
 
 Rep_FBT_Valuation_Summary::Rep_FBT_Valuation_Summary() {
@@ -142,7 +146,7 @@ void Rep_FBT_Valuation_Summary::View() {
                     "LEFT JOIN ZB_FIN_FBT_VALUATION v ON v.FV_GLCODE = g.GM_GLCODE AND v.FV_COMPANY = ? AND v.FV_YEAR = ? "
                     "AND v.FV_QUARTER = ? WHERE g.GM_FBT_YN = 'Y' ORDER BY g.GM_GLCODE"),
                 {txtYear->text(), txtYear->text(), txtYear->text(), txtYear->text(), Tag(Txt_Company).toInt(), txtYear->text(),
-                 Txt_Quarter->text().toInt()});
+                 Shown_Int(Txt_Quarter->text())});
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);
     }
@@ -184,14 +188,14 @@ void Rep_FBT_Valuation_Summary::Row_Chosen(int row) {
     const QString percent = g.TextMatrix(row, cPercent);
     if (gl.isEmpty() || percent.isEmpty()) return;
     auto& valuation = Instance<Rep_FBT_Valuation>();
-    valuation.Populate(Tag(Txt_Company).toInt(), Txt_Company->text(), txtYear->text(), Txt_Quarter->text().toInt(),
-                       DTP_From->Value(), DTP_To->Value(), gl, percent.toDouble());
+    valuation.Populate(Tag(Txt_Company).toInt(), Txt_Company->text(), txtYear->text(), Shown_Int(Txt_Quarter->text()),
+                       DTP_From->Value(), DTP_To->Value(), gl, orv::typed::Shown_Figure(percent).Value());
 }
 
 void Rep_FBT_Valuation_Summary::Freeze() {
     if (MsgBox(QStringLiteral("Are you sure you want to freeze this quarter?"), vbYesNo) != vbYes) return;
     try {
-        orv::payroll::Freeze_Fbt_Quarter(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), Txt_Quarter->text().toInt(),
+        orv::payroll::Freeze_Fbt_Quarter(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), Shown_Int(Txt_Quarter->text()),
                                          g_UserShortName);
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);

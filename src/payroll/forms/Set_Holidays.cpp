@@ -383,8 +383,8 @@ bool Set_Holidays::Marking_Allowed() const { return periodOpen_ && !year_.isEmpt
 
 Hol_Mark Set_Holidays::Mark_At(int row, int col) const {
     if (row < 1 || row > kWeekRows || col < day::Sunday || col > day::Saturday) return Hol_Mark::None;
-    const QVariant v = VSF->Cell(Grid_Cell::Data, row, col);
-    return v.isValid() ? static_cast<Hol_Mark>(v.toInt()) : Hol_Mark::None;
+    if (!VSF->Cell(Grid_Cell::Data, row, col).isValid()) return Hol_Mark::None;
+    return static_cast<Hol_Mark>(VSF->Cell(Grid_Cell::Data, row, col).toInt());
 }
 
 void Set_Holidays::Set_Mark(int row, int col, Hol_Mark mark) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -39,6 +41,10 @@ Set_SysPara::Set_SysPara() {
     Accept_Only(Txt_LateAllowed, "\\d{0,2}");
     Accept_Only(Txt_LateHalfDay, "\\d{0,2}");
     Accept_Only(txt_salLimit, "\\d{0,13}(\\.\\d{0,2})?");
+    // The keys the boxes take are filtered as typed; what they hold is read
+    // by their kinds: whole minutes and an amount.
+    for (QLineEdit* box : {Txt_LateAllowed, Txt_LateHalfDay}) Set_Kind(box, Kind::Whole(0, 99));
+    Set_Kind(txt_salLimit, Kind::Amount());
     outer->addWidget(Frame_Para);
 
     Frame_Buttons = Named(new QGroupBox(this), "Frame_Buttons");
@@ -60,9 +66,10 @@ void Set_SysPara::Form_Load() {
     txtPath->setText(stored->path);
     dtp_StartTime->setText(stored->startTime);
     dtp_EndTime->setText(stored->endTime);
-    Txt_LateAllowed->setText(stored->lateAllowed);
-    Txt_LateHalfDay->setText(stored->halfDay);
-    txt_salLimit->setText(stored->salaryLimit);
+    const auto minutes = [](const std::optional<qint64>& m) { return m ? QString::number(*m) : QString(); };
+    Txt_LateAllowed->setText(minutes(stored->lateAllowed));
+    Txt_LateHalfDay->setText(minutes(stored->halfDay));
+    txt_salLimit->setText(orv::payroll::Salary_Limit_Text(stored->salaryLimit));
 }
 
 void Set_SysPara::cmd_Clear_Click() {
@@ -71,8 +78,13 @@ void Set_SysPara::cmd_Clear_Click() {
 }
 
 void Set_SysPara::cmd_Save_Click() {
-    const orv::payroll::Hr_Parameters p{txtPath->text(),         dtp_StartTime->text(), dtp_EndTime->text(),
-                                        Txt_LateAllowed->text(), Txt_LateHalfDay->text(), txt_salLimit->text()};
+    const auto typed = [](const QLineEdit* box, qint64 value) {
+        return Typed_Empty(box) ? std::nullopt : std::optional<qint64>(value);
+    };
+    const orv::payroll::Hr_Parameters p{txtPath->text(), dtp_StartTime->text(), dtp_EndTime->text(),
+                                        typed(Txt_LateAllowed, Typed_Whole(Txt_LateAllowed)),
+                                        typed(Txt_LateHalfDay, Typed_Whole(Txt_LateHalfDay)),
+                                        typed(txt_salLimit, Typed_Paise(txt_salLimit))};
     orv::payroll::Check_Hr_Parameters(p);
     orv::payroll::Save_Hr_Parameters(App_Conn(), p);
     MsgBox(QStringLiteral("Saved"), vbExclamation);

@@ -11,6 +11,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -94,6 +96,10 @@ void frmVevSlab::Form_Load() {
     g.SetColComboList(Col_Buy_Sale, QStringLiteral("Buy|Sale"));
     g.SetColComboList(Col_Slr, QStringLiteral("SLR|Non-SLR"));
     for (int c : {Col_From, Col_To, Col_Max}) g.SetColFormat(c, QStringLiteral("0.00"));
+    // The values are amounts of two decimals and the brokerage a percentage
+    // of the column's six, each refused as typed.
+    for (int c : {Col_From, Col_To, Col_Max}) g.SetColKind(c, Kind::Amount());
+    g.SetColKind(Col_Percent, Kind::Percentage(6));
     Reset_Grid();
     Center_Form(*this);
 }
@@ -157,9 +163,9 @@ void frmVevSlab::cmd_default_slabs_Click() {
 
 void frmVevSlab::vsf_AfterEdit(int row, int col) {
     VSFlexGrid& g = *vsf;
-    if (col == Col_To || col == Col_Percent) {
-        const QString max = orv::slabs::Max_Brokerage_Text(g.TextMatrix(row, Col_To), g.TextMatrix(row, Col_Percent));
-        if (!max.isEmpty()) g.SetTextMatrix(row, Col_Max, max);
+    if ((col == Col_To || col == Col_Percent) && !Typed_Empty(g, row, Col_To) && !Typed_Empty(g, row, Col_Percent)) {
+        if (const auto max = orv::slabs::Max_Brokerage_Text(Typed_Paise(g, row, Col_To), Typed_Figure(g, row, Col_Percent)))
+            g.SetTextMatrix(row, Col_Max, *max);
     }
     if (!g.TextMatrix(row, Col_Buy_Sale).isEmpty() && row == g.Rows() - 1) g.AddItem(QString());
 }
@@ -186,7 +192,9 @@ std::vector<orv::slabs::Slab_Row> frmVevSlab::Considered_Rows() const {
     const VSFlexGrid& g = *vsf;
     for (int r = 1; r < g.Rows() && !g.TextMatrix(r, Col_Buy_Sale).isEmpty(); ++r)
         rows.push_back({g.TextMatrix(r, Col_Buy_Sale), g.TextMatrix(r, Col_Slr), g.TextMatrix(r, Col_From),
-                        g.TextMatrix(r, Col_To), g.TextMatrix(r, Col_Percent), g.TextMatrix(r, Col_Max)});
+                        g.TextMatrix(r, Col_To), g.TextMatrix(r, Col_Percent), g.TextMatrix(r, Col_Max),
+                        Typed_Paise(g, r, Col_From), Typed_Paise(g, r, Col_To), Typed_Figure(g, r, Col_Percent),
+                        Typed_Paise(g, r, Col_Max)});
     return rows;
 }
 

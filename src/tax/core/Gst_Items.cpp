@@ -5,7 +5,6 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
 #include <limits>
@@ -37,52 +36,58 @@ std::optional<qint64> Fits(Wide v) {
 
 // An amount bound for a NUMERIC column as its decimal text, never a double.
 QVariant Opt(const std::optional<qint64>& v) { return v ? QVariant(Gst_Amount_Text(*v)) : QVariant(); }
-QVariant Opt(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 QVariant Date_Value(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
-std::optional<double> Opt_Field(const orv::db::Field& f) {
-    return f.IsNull() ? std::nullopt : std::optional<double>(f.Dbl());
-}
 
 // A stored amount read from the text the database hands back.
 std::optional<qint64> Amount_Field(const orv::db::Field& f) {
-    return f.IsNull() ? std::nullopt : Parse_Gst_Amount(f.Str());
+    return f.IsNull() ? std::nullopt : Stored_Gst_Amount(f.Str());
 }
 
 } // namespace
 
-std::optional<qint64> Parse_Gst_Amount(const QString& text) {
-    // The grammar is the grid's own; the figure is read from its digits.
-    if (!orv::ui::grid::Parse_Number(text)) return std::nullopt;
+std::optional<qint64> Stored_Gst_Amount(const QString& text) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
-    bool negative = false;
-    int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negative = t[i++] == QLatin1Char('-');
+    qsizetype i = 0;
+    const auto sign = [&t, &i] {
+        bool negative = false;
+        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negative = t[i++] == QLatin1Char('-');
+        return negative;
+    };
+    const auto is_digit = [&t, &i] { return i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); };
+    const bool negative = sign();
     Wide digits = 0;
     int scale = 0;  // digits x 10^-scale
-    bool fraction = false;
+    bool any = false, fraction = false;
     for (; i < t.size(); ++i) {
-        const QChar ch = t[i];
-        if (ch == QLatin1Char('.')) {
+        if (t[i] == QLatin1Char('.') && !fraction) {
             fraction = true;
             continue;
         }
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) break;
+        if (!is_digit()) break;
+        any = true;
         // Past some 28 digits a fraction's further digits are far below
         // the sixth decimal, and a whole part is too wide.
         if (digits > kMaxAmount * Wide(1000000000)) {
             if (!fraction) return std::nullopt;
             continue;
         }
-        digits = digits * 10 + (ch.unicode() - '0');
+        digits = digits * 10 + (t[i].unicode() - '0');
         if (fraction) ++scale;
     }
-    if (i < t.size()) {  // an exponent
-        bool ok = false;
-        const int exponent = t.mid(i + 1).toInt(&ok);
-        if (!ok) return std::nullopt;
-        scale -= exponent;
+    if (!any) return std::nullopt;
+    if (i < t.size()) {  // the exponent a double is written with
+        if (t[i] != QLatin1Char('e') && t[i] != QLatin1Char('E')) return std::nullopt;
+        ++i;
+        const bool below = sign();
+        int exponent = 0;
+        if (!is_digit()) return std::nullopt;
+        for (; is_digit(); ++i) {
+            exponent = exponent * 10 + (t[i].unicode() - '0');
+            if (exponent > 400) return std::nullopt;
+        }
+        if (i < t.size()) return std::nullopt;
+        scale += below ? exponent : -exponent;
     }
     if (negative) digits = -digits;
     // To six decimals.
@@ -100,6 +105,15 @@ std::optional<qint64> Parse_Gst_Amount(const QString& text) {
     for (int k = 0; k < -shift; ++k) den *= 10;
     return Fits(Divide_Half_Away(digits, den));
 }
+
+std::optional<qint64> Gst_Amount_Of(const orv::money::Figure& typed) {
+    if (typed.scale < 0 || typed.scale > 6) return std::nullopt;
+    Wide v = typed.digits;
+    for (int k = typed.scale; k < 6; ++k) v *= 10;
+    return Fits(v);
+}
+
+orv::money::Figure Gst_Store_Max() { return orv::money::Figure{std::numeric_limits<qint64>::max(), 6}; }
 
 QString Gst_Amount_Text(qint64 amount) {
     const bool negative = amount < 0;
@@ -214,7 +228,6 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId) {
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         auto s = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Str(); };
-        auto o = [&rs](const char* name) { return Opt_Field(rs[QString::fromLatin1(name)]); };
         auto a = [&rs](const char* name) { return Amount_Field(rs[QString::fromLatin1(name)]); };
         auto d = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Dbl(); };
         Gst_Item i;
@@ -231,8 +244,8 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId) {
         i.supplyKind = s("GC_SUPPLY_TYPE");
         i.code = s("GC_SAC_HSN_CODE");
         i.description = s("GC_DESC");
-        i.qty = o("GC_QTY");
-        i.rate = o("GC_RATE_AMT");
+        i.qty = a("GC_QTY");
+        i.rate = a("GC_RATE_AMT");
         i.unit = s("GC_UQC");
         i.total = a("GC_TOT");
         i.discount = a("GC_DISCOUNT");
@@ -260,27 +273,6 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId) {
         out.push_back(std::move(i));
     }
     return out;
-}
-
-bool Read_Amount_Cell(const QString& text, std::optional<qint64>& value) {
-    if (text.trimmed().isEmpty()) {
-        value.reset();
-        return true;
-    }
-    value = Parse_Gst_Amount(text);
-    return value.has_value();
-}
-
-bool Read_Number_Cell(const QString& text, std::optional<double>& value) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        value.reset();
-        return true;
-    }
-    double v = 0;
-    if (!orv::ui::grid::Parse_Number(t, &v)) return false;
-    value = v;
-    return true;
 }
 
 } // namespace orv::tax

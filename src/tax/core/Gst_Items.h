@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include "platform/db/Typed_Figure.h"
+
 #include <optional>
 #include <vector>
 
@@ -32,12 +34,19 @@ struct Gst_Doc_Header {
 constexpr qint64 kGstAmountUnit = 1000000;
 constexpr qint64 Gst_Amount_Of_Paise(qint64 paise) { return paise * (kGstAmountUnit / 100); }
 
-// A whole text read as an amount at that scale, exactly: what a grid cell
-// accepts as a number (blanks around it, a sign, thousands separators, a
-// fraction, an exponent) and what either database hands back; a seventh
-// decimal rounds half away from zero, as the column does. Nothing for
-// anything else or a figure beyond the store's range.
-std::optional<qint64> Parse_Gst_Amount(const QString& text);
+// An amount as the database hands it back or as the program wrote it into a
+// cell (Gst_Amount_Text), read exactly at that scale: blanks around it, a
+// sign, grouping commas, a fraction and the exponent a stored double is
+// written with ("1e-06"); a seventh decimal rounds half away from zero, as
+// the column does. Nothing for anything else or a figure beyond the store's
+// range. It is no reader of what a user types: a typed cell is read by its
+// column's kind (Gst_Amount_Of).
+std::optional<qint64> Stored_Gst_Amount(const QString& text);
+// A figure typed into a cell of a kind of at most six decimals, at that
+// scale; nothing beyond the store's range.
+std::optional<qint64> Gst_Amount_Of(const orv::money::Figure& typed);
+// The widest figure the store holds, for the kinds of the typed cells.
+orv::money::Figure Gst_Store_Max();
 // The plain text of an amount: no grouping, no trailing zeros ("90.0675",
 // "106.2", "0").
 QString Gst_Amount_Text(qint64 amount);
@@ -46,8 +55,9 @@ QString Gst_Amount_Text(qint64 amount);
 // Nothing when the result is beyond the store's range.
 std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor = 1);
 
-// One item. Amounts are as the grid holds them (see above); nullopt stores
-// an empty value. Quantity and price are numbers, rates too (a blank rate 0).
+// One item. Amounts, the quantity and the price are as the grid holds them
+// (see above); nullopt stores an empty value. Rates are percentages of at
+// most four decimals (a blank rate 0).
 struct Gst_Item {
     int srNo = 0;                  // GC_SRNO
     QString gstSupplyType;         // TM_GST_SUPPLY_TYPE: G C E N U B
@@ -62,7 +72,7 @@ struct Gst_Item {
     QString supplyKind;            // GC_SUPPLY_TYPE: G goods, S services
     QString code;                  // GC_SAC_HSN_CODE
     QString description;           // GC_DESC
-    std::optional<double> qty, rate;
+    std::optional<qint64> qty, rate;    // millionths, as the amounts
     QString unit;                  // GC_UQC
     std::optional<qint64> total, discount, taxable;    // millionths of a rupee
     double cgstRate = 0, sgstRate = 0, igstRate = 0, cessRate = 0;
@@ -111,11 +121,5 @@ void Delete_Gst_Items(orv::db::Connection& c, qint64 trxId);
 
 // The stored items of a document, by item number.
 std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId);
-
-// A cell of a GST grid read for the store: empty is nullopt in `value` and
-// true; a number is that number (an amount by Parse_Gst_Amount); anything
-// else is false.
-bool Read_Amount_Cell(const QString& text, std::optional<qint64>& value);
-bool Read_Number_Cell(const QString& text, std::optional<double>& value);
 
 } // namespace orv::tax

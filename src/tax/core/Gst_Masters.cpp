@@ -4,7 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
-#include "platform/ui/Grid_Format.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -24,7 +24,10 @@ Code_Table Table_Of(Gst_Code_Kind kind) {
                                       : Code_Table{"ZB_GST_SAC_MST", "SAC_CODE", "SAC_DESC"};
 }
 
-QVariant Opt(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+// A rate bound as its decimal text, never through a double.
+QVariant Opt(const std::optional<orv::money::Figure>& v) {
+    return v ? QVariant(orv::typed::Figure_Text(*v)) : QVariant();
+}
 
 } // namespace
 
@@ -84,16 +87,6 @@ void Save_Gst_Services(orv::db::Connection& c, const std::vector<Gst_Service>& r
                                            QStringLiteral(" is no longer in the table"));
         }
     }
-}
-
-bool Read_Rate_Cell(const QString& text, std::optional<double>& rate) {
-    const QString t = text.trimmed();
-    rate.reset();
-    if (t.isEmpty()) return true;
-    double v = 0;
-    if (!orv::ui::grid::Parse_Number(t, &v) || v < 0 || v > 100) return false;
-    rate = v;
-    return true;
 }
 
 } // namespace orv::tax

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QString>
 
 #include <optional>
@@ -33,16 +35,14 @@ struct Gst_Service {
     QString kind;                   // RS_SUPPLY_TYPE: G goods, S services
     QString description;
     QString hsnSac;
-    std::optional<double> gstRate;  // percent; nullopt stores an empty rate
-    std::optional<double> cessRate;
+    // Percent, exactly as typed; nullopt stores an empty rate.
+    std::optional<orv::money::Figure> gstRate;
+    std::optional<orv::money::Figure> cessRate;
     QString active;                 // "Y" / "N"; empty stores "Y"
 };
 
 // Inserts the new rows (ids from seq_GST_Services_id, entered stamps) and
 // updates the stored ones by id (update stamps), in the caller's transaction.
 void Save_Gst_Services(orv::db::Connection& c, const std::vector<Gst_Service>& rows, const QString& user);
-
-// A rate cell: empty is fine (nullopt); otherwise a number from 0 to 100.
-bool Read_Rate_Cell(const QString& text, std::optional<double>& rate);
 
 } // namespace orv::tax

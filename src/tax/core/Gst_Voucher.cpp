@@ -33,9 +33,8 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
     v.period = rs[QStringLiteral("TM_PERIOD")].Date();
     v.suplNo = rs[QStringLiteral("TM_SUPL_NO")].Str();
     v.trxType = rs[QStringLiteral("TM_TRXTYPE")].Str();
-    v.docCode = rs[QStringLiteral("TRX_DOCCODE")].Str().trimmed().toInt();
-    v.docNo = rs[QStringLiteral("TM_DOCNO")].IsNull() ? QString()
-                                                      : orv::ui::grid::Number_Text(rs[QStringLiteral("TM_DOCNO")].Dbl());
+    v.docCode = rs[QStringLiteral("TRX_DOCCODE")].Int();
+    v.docNo = rs[QStringLiteral("TM_DOCNO")].DocNo();
     v.docDate = rs[QStringLiteral("TM_DOCDATE")].Date();
     v.bankCode = rs[QStringLiteral("TM_BANK_CODE")].Str();
     v.particulars = rs[QStringLiteral("TM_PARTICULARS")].Str();
@@ -44,7 +43,7 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
                    : orv::money::PaiseText(rs[QStringLiteral("TM_AMOUNT_ENTERED")].Paise());
     v.drCr = rs[QStringLiteral("TM_DRCR_FLG")].Str();
     v.hasParty = !rs[QStringLiteral("TM_PARTYCODE")].Str().trimmed().isEmpty();
-    v.jvTrx = rs[QStringLiteral("TM_JVTRX")].Str().trimmed().toInt();
+    v.jvTrx = rs[QStringLiteral("TM_JVTRX")].Int();
     v.state = Read_Doc_State(c, trxId, false);
     v.runClosed = Voucher_Run_Closed(c, trxId, false);
     return v;
@@ -101,12 +100,9 @@ void Gst_Grid_Reader::Refuse(const QString& message) {
     if (message_.isEmpty()) message_ = message;
 }
 
-void Gst_Grid_Reader::Item_Number(const QString& text, int& srNo) {
-    const QString t = text.trimmed();
-    bool ok = false;
-    srNo = t.toInt(&ok);
-    if (t.isEmpty()) Refuse(QStringLiteral("Enter SrNo of row ") + QString::number(row_));
-    else if (!ok) Refuse(QStringLiteral("SrNo of row ") + QString::number(row_) + QStringLiteral(" must be a whole number"));
+void Gst_Grid_Reader::Item_Number(std::optional<qint64> typed, int& srNo) {
+    srNo = typed ? static_cast<int>(*typed) : 0;
+    if (!typed) Refuse(QStringLiteral("Enter SrNo of row ") + QString::number(row_));
 }
 
 void Gst_Grid_Reader::Item_Number_Unique(int srNo) {
@@ -114,22 +110,6 @@ void Gst_Grid_Reader::Item_Number_Unique(int srNo) {
         Refuse(QStringLiteral("SrNo ") + QString::number(srNo) + QStringLiteral(" of row ") + QString::number(row_) +
                QStringLiteral(" is already used in row ") + QString::number(seen_.value(srNo)));
     else seen_.insert(srNo, row_);
-}
-
-void Gst_Grid_Reader::Amount(const QString& column, const QString& text, std::optional<qint64>& value) {
-    if (!Read_Amount_Cell(text, value))
-        Refuse(column + QStringLiteral(" of row ") + QString::number(row_) + QStringLiteral(" must be a number"));
-}
-
-void Gst_Grid_Reader::Number(const QString& column, const QString& text, std::optional<double>& value) {
-    if (!Read_Number_Cell(text, value))
-        Refuse(column + QStringLiteral(" of row ") + QString::number(row_) + QStringLiteral(" must be a number"));
-}
-
-void Gst_Grid_Reader::Rate(const QString& column, const QString& text, double& value) {
-    std::optional<double> v;
-    Number(column, text, v);
-    value = v.value_or(0);
 }
 
 void Gst_Grid_Reader::Date(const QString& column, const QString& text, QDate& value) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "tax/core/Gst_Items.h"
 
+#include "platform/db/Doc_Types.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -25,7 +27,7 @@ struct Gst_Voucher {
     QString suplNo;
     QString trxType;
     int docCode = 0;
-    QString docNo;
+    orv::doc::Doc_No docNo;
     QDate docDate;
     QString bankCode;
     QString particulars;
@@ -59,17 +61,16 @@ struct Gst_Rate_Split {
 };
 Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState, double rate);
 
-// Reads a GST grid's cells into items before a save, row by row; the first
-// cell that is not what the store takes refuses the save with a message
-// that names the row (counted from 1 among the grid's item rows).
+// Reads a GST grid's items before a save, row by row: the first item without
+// a number, with a number already used or with a cell that is no date
+// refuses the save with a message that names the row (counted from 1 among
+// the grid's item rows). The typed figures are read by their columns' kinds.
 class Gst_Grid_Reader {
 public:
     void Start_Row(int rowNumber) { row_ = rowNumber; }
-    void Item_Number(const QString& text, int& srNo);
+    // The item number as its column's kind read it (nothing when empty).
+    void Item_Number(std::optional<qint64> typed, int& srNo);
     void Item_Number_Unique(int srNo);
-    void Amount(const QString& column, const QString& text, std::optional<qint64>& value);
-    void Number(const QString& column, const QString& text, std::optional<double>& value);
-    void Rate(const QString& column, const QString& text, double& value);
     void Date(const QString& column, const QString& text, QDate& value);
     bool Refused() const { return !message_.isEmpty(); }
     QString Message() const { return message_; }

@@ -16,67 +16,6 @@ namespace {
 
 using Wide = __int128;
 
-// A box's leading number as the decimal it is written in: digits x 10^-scale.
-struct Decimal {
-    Wide digits = 0;
-    int scale = 0;
-};
-
-// Eighteen significant digits are kept (wider than any amount or rate
-// column), so that a product of two stays inside 128 bits.
-constexpr int Kept_Digits = 18;
-
-bool Is_Digit(const QString& s, int i) {
-    return i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9');
-}
-
-// Reads the number at the start of a box as Leading_Number does (blanks,
-// a sign, digits with thousands separators, a fraction, an exponent), but
-// keeps its decimal digits instead of a double's; 0 when there is none.
-Decimal Leading_Decimal(const QString& s) {
-    Decimal d;
-    int i = 0;
-    while (i < s.size() && s[i].isSpace()) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) negative = s[i++] == QLatin1Char('-');
-    int kept = 0;
-    bool any = false;
-    const auto take = [&](QChar ch, bool fraction) {
-        any = true;
-        if (kept < Kept_Digits) {
-            d.digits = d.digits * 10 + (ch.unicode() - '0');
-            if (d.digits != 0) ++kept;
-            if (fraction) ++d.scale;
-        } else if (!fraction) {
-            --d.scale;  // a whole digit beyond those kept
-        }
-    };
-    while (i < s.size()) {
-        if (Is_Digit(s, i)) take(s[i++], false);
-        else if (s[i] == QLatin1Char(',') && any && Is_Digit(s, i + 1)) ++i;
-        else break;
-    }
-    if (i < s.size() && s[i] == QLatin1Char('.') && (any || Is_Digit(s, i + 1))) {
-        ++i;
-        while (Is_Digit(s, i)) take(s[i++], true);
-    }
-    if (!any) return {};
-    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
-        int p = i + 1;
-        bool down = false;
-        if (p < s.size() && (s[p] == QLatin1Char('-') || s[p] == QLatin1Char('+'))) down = s[p++] == QLatin1Char('-');
-        int exponent = 0;
-        bool digits = false;
-        for (; Is_Digit(s, p); ++p) {
-            digits = true;
-            if (exponent < 1000) exponent = exponent * 10 + (s[p].unicode() - '0');
-        }
-        if (digits) d.scale += down ? exponent : -exponent;
-    }
-    if (negative) d.digits = -d.digits;
-    return d;
-}
-
 Wide Power_Of_Ten(int n) {
     Wide p = 1;
     while (n-- > 0) p *= 10;
@@ -125,18 +64,14 @@ double Scaled_Quotient(Wide a, int shift, Wide den, int decimals) {
 
 // Worked in whole numbers on the decimals typed, so that an exact half is
 // exact at any size (a double loses the half from about fifty lakh).
-double Tax_Amount(const QString& taxType, const QString& rateText, const QString& taxableText) {
+double Tax_Amount(const QString& taxType, const orv::money::Figure& rate, const orv::money::Figure& taxable) {
     const int decimals = Tax_In_Whole_Units(taxType) ? 0 : 2;
-    const Decimal rate = Leading_Decimal(rateText);
-    const Decimal taxable = Leading_Decimal(taxableText);
     // rate x taxable / 100, in units of 10^-decimals.
-    return Scaled_Quotient(rate.digits * taxable.digits, decimals - rate.scale - taxable.scale - 2, 1, decimals);
+    return Scaled_Quotient(Wide(rate.digits) * taxable.digits, decimals - rate.scale - taxable.scale - 2, 1, decimals);
 }
 
-bool Tax_Rate_For_Amount(const QString& amountText, const QString& taxableText, double* rate) {
-    const Decimal taxable = Leading_Decimal(taxableText);
+bool Tax_Rate_For_Amount(const orv::money::Figure& amount, const orv::money::Figure& taxable, double* rate) {
     if (taxable.digits == 0) return false;
-    const Decimal amount = Leading_Decimal(amountText);
     // amount x 100 / taxable, in hundredths.
     *rate = Scaled_Quotient(amount.digits, 4 - amount.scale + taxable.scale, taxable.digits, 2);
     return true;

@@ -21,12 +21,6 @@ using orv::db::DbError;
 // A rule's refusal, worded as the parameters form has always shown it.
 [[noreturn]] void Refuse(const QString& text) { throw orv::db::Refusal(QStringLiteral("Error : ") + text); }
 
-std::optional<qint64> Whole(const QString& text) {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
 bool Is_Tds_Gl(orv::db::Connection& c, const QString& gl) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_TAXTYPE = 'D'"), {gl});
@@ -99,8 +93,8 @@ void Write_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const s
 
     ended = false;
     for (const auto& s : series) {
-        const bool data = !(s.year.isEmpty() && s.gl.isEmpty() && s.prefix.isEmpty() && s.start.isEmpty() &&
-                            s.end.isEmpty() && s.next.isEmpty());
+        const bool data = !(s.year.isEmpty() && s.gl.isEmpty() && s.prefix.isEmpty() && !s.start && !s.end &&
+                            !s.next);
         if (!data) {
             ended = true;
             continue;
@@ -114,7 +108,7 @@ void Write_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const s
         if (!Is_Company_Year(c, d.company, s.year))
             Refuse(QStringLiteral("Year ") + s.year + QStringLiteral(" is not a financial year of the company."));
         if (!gl.isEmpty() && !Is_Tds_Gl(c, gl)) Refuse(QStringLiteral("GL Code ") + gl + QStringLiteral(" is not a TDS GL Code."));
-        const auto start = Whole(s.start), end = Whole(s.end), next = Whole(s.next);
+        const auto start = s.start, end = s.end, next = s.next;
         if (!start || !end || !next)
             Refuse(Row_Name(s) + QStringLiteral(": Start No., End No and Next No must be whole numbers."));
         if (*start < 1 || *start > *next || *next > *end + 1)
@@ -132,7 +126,7 @@ void Write_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const s
             const std::optional<Cert_Series> stored =
                 Cert_Series{rs["TB_GLCODE"].Str(), rs["TB_PREFIX"].Str(), rs["TB_STARTNO"].Lng(), rs["TB_ENDNO"].Lng(), rs["TB_NEXTNO"].Lng()};
             const qint64 issued = Highest_Issued(c, d.company, s.year, *stored);
-            const auto loadedStart = Whole(s.loadedStart), loadedNext = Whole(s.loadedNext);
+            const auto loadedStart = s.loadedStart, loadedNext = s.loadedNext;
             if (*start != loadedStart.value_or(*start) &&
                 (*start < loadedStart.value_or(*start) || (issued > 0 && *start <= issued)))
                 Refuse(Row_Name(s) + QStringLiteral(": Start No. may only rise, and not to a number already issued."));

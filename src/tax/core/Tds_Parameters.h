@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -23,9 +24,10 @@ struct Tds_Nature_Row {
 };
 
 struct Tds_Series_Row {
-    QString year, gl, prefix, start, end, next;  // as typed
+    QString year, gl, prefix;  // as typed
+    std::optional<qint64> start, end, next;  // as their columns read them; nothing when empty
     bool stored = false;
-    QString loadedStart, loadedNext;  // what was loaded, for a stored row
+    std::optional<qint64> loadedStart, loadedNext;  // what was loaded, for a stored row
 };
 
 // Checks every row and writes the deductor, the natures and the series in

@@ -3,6 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -177,7 +178,8 @@ void Write_Party_Details(Connection& c, const QString& kind, const std::vector<P
     }
     const bool other = kind == QLatin1String("O");
     for (const Party_Change& ch : changes) {
-        const QVariant code = other ? QVariant(ch.before.code.toLongLong()) : QVariant(ch.before.code);
+        // The other parties' code is a number, read back as View showed it.
+        const QVariant code = other ? QVariant(orv::typed::Shown_Whole(ch.before.code)) : QVariant(ch.before.code);
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 = ?%5")
                     .arg(Detail_Columns(*m), kind == QLatin1String("D") ? QStringLiteral(", DE_SOURCE") : QString(),

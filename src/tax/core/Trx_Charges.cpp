@@ -3,6 +3,7 @@
 #include "tax/core/STax_Worksheets.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
@@ -12,19 +13,6 @@ namespace orv::tax {
 namespace {
 QDate Month_Of(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 } // namespace
-
-qint64 Lakhs_To_Paise(const QString& text) {
-    QString t = text.trimmed();
-    bool negative = t.startsWith(QLatin1Char('-'));
-    if (negative || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    QString whole = dot < 0 ? t : t.left(dot);
-    QString frac = dot < 0 ? QString() : t.mid(dot + 1);
-    // x 100,000 rupees = x 10,000,000 paise: seven decimals move left of the point.
-    frac = frac.leftJustified(8, QLatin1Char('0'));
-    const qint64 paise = (whole + frac.left(7)).toLongLong() + (frac.at(7) >= QLatin1Char('5') ? 1 : 0);
-    return negative ? -paise : paise;
-}
 
 std::vector<Trx_Month> Read_Trx_Turnover(orv::db::Connection& c, int company, const QDate& from, const QDate& to) {
     std::map<QDate, Trx_Month> months;
@@ -50,7 +38,10 @@ std::vector<Trx_Month> Read_Trx_Turnover(orv::db::Connection& c, int company, co
     }
     {
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT IF_TRADE_DATETIME, IF_TRXTYPE, DL_QFV FROM ZB_DEALSLIP_IMP_FINAL"
+        // The imported face value is held in lakhs: its paise, worked out in SQL.
+        rs.Open(QStringLiteral("SELECT IF_TRADE_DATETIME, IF_TRXTYPE, ") +
+                    orv::money::Paise_Sql(QStringLiteral("DL_QFV * 100000")) +
+                    QStringLiteral(" AS QFV_PAISE FROM ZB_DEALSLIP_IMP_FINAL"
                                " WHERE DL_COMPANY = ? AND IF_CONFIRM_YN = 'O' AND IF_INTERNAL_YN = 'N'"
                                " AND IF_TRXTYPE IN ('PURCHASE', 'SALE')"
                                " AND IF_TRADE_DATETIME >= ? AND IF_TRADE_DATETIME < ?"),
@@ -59,7 +50,7 @@ std::vector<Trx_Month> Read_Trx_Turnover(orv::db::Connection& c, int company, co
             const QDate m = Month_Of(rs["IF_TRADE_DATETIME"].DateTime().date());
             Trx_Month& t = months[m];
             t.month = m;
-            const qint64 amount = Lakhs_To_Paise(rs["DL_QFV"].Str());
+            const qint64 amount = rs["QFV_PAISE"].Lng();
             (rs["IF_TRXTYPE"].Str() == QLatin1String("PURCHASE") ? t.purchaseCancel : t.sellCancel) += amount;
         }
     }

@@ -37,7 +37,4 @@ std::map<QDate, qint64> Read_Trx_Paid(orv::db::Connection& c, int company, const
 void Save_Trx_Paid(orv::db::Connection& c, int company, const QDate& month, qint64 paise);
 bool Trx_Paid_Exists(orv::db::Connection& c, int company, const QDate& month);
 
-// A decimal text times 100,000, in paise (rounded half away from zero).
-qint64 Lakhs_To_Paise(const QString& text);
-
 } // namespace orv::tax

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "app/Segments.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -57,9 +58,8 @@ orv::tax::Worksheet_Setup Setup() {
 }
 
 QString Date_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
-qint64 Cell_Paise(VSFlexGrid& g, int row, int col) {
-    return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0);
-}
+// The worksheet's cells are the program's own.
+qint64 Cell_Paise(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Paise(g.TextMatrix(row, col)); }
 } // namespace
 
 Calculate_STax::Calculate_STax() : frame_(std::make_unique<Worksheet_Frame>(*this, Setup())) {

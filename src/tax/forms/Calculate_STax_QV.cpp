@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -137,7 +138,7 @@ void Calculate_STax_QV::cmdJV_Click() {
     QVariantList lines;
     for (int r = 1; r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) continue;
-        const qint64 payable = orv::money::LeadingPaise(g.TextMatrix(r, cSTaxPayable)).value_or(0);
+        const qint64 payable = orv::typed::Shown_Paise(g.TextMatrix(r, cSTaxPayable));
         if (payable == 0) continue;
         lines << QVariantMap{{QStringLiteral("GLCode"), QString()},
                              {QStringLiteral("Particulars"),

@@ -5,6 +5,7 @@
 #include "app/App_Conn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -75,7 +76,9 @@ orv::tax::Worksheet_Setup Setup() {
 
 QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
-qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0); }
+// The worksheet's cells are the program's own: totals, amounts and rates.
+qint64 Cell(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Paise(g.TextMatrix(row, col)); }
+int Rate_Cell(const VSFlexGrid& g, int row) { return static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(row, cRate))); }
 // 5% up to 14-May-2003, 8% after (and for a receipt without an accrual date).
 int Rate_On(const QDate& accrual) { return accrual.isValid() && accrual <= QDate(2003, 5, 14) ? 5 : 8; }
 } // namespace
@@ -155,7 +158,7 @@ void Calculate_STax_QV_Old::View() {
         g.SetTextMatrix(row, cOther, PlainPaiseText(Cell(g, row, cRecvd) + Cell(g, row, cSTaxRecvd) - Cell(g, row, cTds) -
                                                     Cell(g, row, cNet)));
         const qint64 accrued = Cell(g, row, cAccrued);
-        const int rate = g.TextMatrix(row, cRate).toInt();
+        const int rate = Rate_Cell(g, row);
         g.SetTextMatrix(row, cToBeRecd, PaiseText(orv::tax::Mul_Div_Paise(accrued, rate, 100)));
         g.SetTextMatrix(row, cTdsPerc,
                         accrued != 0 ? PlainPaiseText(orv::tax::Mul_Div_Paise(Cell(g, row, cTds), 10000, accrued)) : QString());
@@ -213,7 +216,7 @@ void Calculate_STax_QV_Old::Row_Calculation(int row) {
     const int state = g.Cell(Grid_Cell::Checked, row, cCheck).toInt();
     if (state == Worksheet_Frame::Checked) {
         // The tax contained in the brokerage received, at the accrual's rate.
-        const int rate = g.TextMatrix(row, cRate).toInt();
+        const int rate = Rate_Cell(g, row);
         g.SetTextMatrix(row, cPayable, PaiseText(orv::tax::Mul_Div_Paise_Even(Cell(g, row, cRecvd), rate, 100 + rate)));
     } else if (state == Worksheet_Frame::Unchecked) {
         g.SetTextMatrix(row, cPayable, QStringLiteral("0"));

@@ -12,6 +12,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 using namespace orv::ui;
 using orv::money::PaiseText;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the worksheet; the setup's column table follows these keys.
@@ -70,7 +72,8 @@ Calculate_TrxChgs::Calculate_TrxChgs() : frame_(std::make_unique<orv::tax::Works
     frame_->Add_Company_Row(rows);
     dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Period Upto"));
     dtp_from_prd->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
-    Txt_ToPay = rows.Text("Txt_ToPay", QStringLiteral("Trx Charges To Pay"));
+    // What is left to pay may be below nothing: more was paid than charged.
+    Txt_ToPay = rows.Money("Txt_ToPay", QStringLiteral("Trx Charges To Pay"), {}, Kind::Amount().Signed());
     outer->addLayout(rows.Layout());
     auto* help = Named(new QLabel(this), "Label3");
     QStringList helpLines;
@@ -146,7 +149,7 @@ void Calculate_TrxChgs::View() {
 void Calculate_TrxChgs::Cmd_Save_Click() {
     const int company = frame_->Company();
     const QDate month = Month();
-    const qint64 toPay = orv::money::LeadingPaise(Txt_ToPay->text()).value_or(0);
+    const qint64 toPay = Typed_Paise(Txt_ToPay);
     if (orv::tax::Trx_Paid_Exists(App_Conn(), company, month) &&
         MsgBox(QStringLiteral("Transaction charges for period ") + Month_Text(month) +
                    QStringLiteral(" already saved, do you want to update?"),
@@ -174,8 +177,7 @@ void Calculate_TrxChgs::cmdJV_Click() {
         throw orv::db::Refusal(QStringLiteral("System Parameters not defined"), vbOKOnly);
     }
     // The number the to-pay box holds, whatever its sign, goes into both lines.
-    const QString amount =
-        orv::money::PlainPaiseText(orv::money::LeadingPaise(Txt_ToPay->text()).value_or(0));
+    const QString amount = orv::money::PlainPaiseText(Typed_Paise(Txt_ToPay));
     const QString particulars = QStringLiteral("Transaction charges for the month of ") + Month_Text(Month());
     auto line = [&](const QString& gl, const char* side) {
         return QVariantMap{{QStringLiteral("GLCode"), gl},

@@ -129,6 +129,7 @@ void Ent_GST_Details::Populate(qint64 mtrxid, const QString& Travel_no) {
         travelNo_ = Travel_no;
         mtrxid_ = mtrxid;
         docCode_ = v.docCode;
+        docNo_ = v.docNo;
         mayUpdate_ = orv::tax::User_Holds_Voucher_Program(v);
         Txt_Company->setText(v.companyName);
         Set_Tag(Txt_Company, QString::number(v.company));
@@ -136,7 +137,7 @@ void Ent_GST_Details::Populate(qint64 mtrxid, const QString& Travel_no) {
         Set_Tag(TxtPeriod, v.year);
         txtTrxType->setText(v.trxType);
         dtpVoucherDate->Set_Value(v.docDate);
-        txtVoucherNo->setText(v.docNo);
+        txtVoucherNo->setText(v.docNo.IsNull() ? QString() : orv::doc::Doc_No_Text(v.docNo));
         txtBankCode->setText(v.bankCode);
         txtBankName->clear();
         txtParticulars->setText(v.particulars);
@@ -311,12 +312,10 @@ void Ent_GST_Details::Pick_Service(int row) {
         g.SetTextMatrix(row, C_Desc, pick.Get_Column_1());
         g.SetTextMatrix(row, C_ServiceId, pick.Get_Column_4());
         g.SetTextMatrix(row, C_Kind, pick.Get_Column_5());
-        double cess = 0;
-        grid::Parse_Number(pick.Get_Column_6(), &cess);
-        g.SetTextMatrix(row, C_CessRate, cess);
+        // The service's rates as its row holds them (an empty one: 0).
+        g.SetTextMatrix(row, C_CessRate, pick.Get_Column_6().toDouble());
         g.SetTextMatrix(row, C_Unit, QString());
-        double gstRate = 0;
-        grid::Parse_Number(pick.Get_Column_3(), &gstRate);
+        const double gstRate = pick.Get_Column_3().toDouble();
         const orv::tax::Gst_Rate_Split split =
             orv::tax::Split_Gst_Rate(Cell(g, row, C_TaxType), Cell(g, row, C_HomeState), Cell(g, row, C_PartyState),
                                      gstRate);
@@ -391,8 +390,8 @@ void Ent_GST_Details::Write(orv::db::Connection& c) {
     header.company = Tag(Txt_Company).toInt();
     header.year = Tag(TxtPeriod);
     header.trxType = txtTrxType->text();
-    double docNo = 0;
-    if (grid::Parse_Number(txtVoucherNo->text(), &docNo)) header.docNo = docNo;
+    // The voucher's number as read with it, not the shown box's text.
+    if (!docNo_.IsNull()) header.docNo = docNo_;
     header.docDate = dtpVoucherDate->Value();
     header.docCode = docCode_;
     const QString warning = QStringLiteral("Warning");

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "tax/core/Gst_Items.h"
@@ -43,6 +44,7 @@ private:
     qint64 mtrxid_ = 0;
     QString travelNo_;
     int docCode_ = 0;
+    orv::doc::Doc_No docNo_;  // the voucher's, as stored
     bool mayUpdate_ = false;
     orv::ui::Save_Flow save_;
     std::vector<orv::tax::Gst_Item> items_;   // the rows a save writes, read by its check

@@ -1,12 +1,16 @@
 #include "tax/forms/Gst_Grid.h"
 
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <array>
+#include <limits>
 
 namespace orv::tax {
 
+using orv::typed::Kind;
 using orv::ui::Grid_Cell;
 using orv::ui::VSFlexGrid;
 namespace grid = orv::ui::grid;
@@ -14,7 +18,6 @@ namespace grid = orv::ui::grid;
 namespace {
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
-QString Opt_Text(const std::optional<double>& v) { return v ? grid::Number_Text(*v) : QString(); }
 QString Opt_Text(const std::optional<qint64>& v) { return v ? Gst_Amount_Text(*v) : QString(); }
 // The columns the totals row sums.
 std::array<int, 6> Totalled(const Gst_Grid_Columns& c) {
@@ -50,13 +53,22 @@ void Init_Gst_Grid(VSFlexGrid& g, const Gst_Heading* headings, int cols, const G
         g.SetColComboList(col, QStringLiteral("..."));
     for (int col : {c.total, c.taxable, c.cgstAmt, c.sgstAmt, c.igstAmt, c.cessAmt, c.net})
         g.SetColFormat(col, QStringLiteral("####.00"));
+    // What is typed is read by its column: an item's number, the quantity
+    // and price and the amounts at the columns' six decimals within the
+    // store, the rates as percentages of four. The taxable value takes a
+    // negative one as the row works it out when the discount passes the
+    // total.
+    g.SetColKind(c.srNo, Kind::Whole(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    for (int col : {c.qty, c.rate, c.discount}) g.SetColKind(col, Kind::Figure(6).At_Most(Gst_Store_Max()));
+    g.SetColKind(c.taxable, Kind::Figure(6).At_Most(Gst_Store_Max()).Signed());
+    for (int col : {c.cgstRate, c.sgstRate, c.igstRate, c.cessRate}) g.SetColKind(col, Kind::Percentage(4));
     g.SetColHidden(c.kind, true);
     g.SetColHidden(c.serviceId, true);
     g.SetTextMatrix(kGstFirstItemRow, c.srNo, QStringLiteral("1"));
 }
 
 qint64 Gst_Cell_Amount(const VSFlexGrid& g, int row, int col) {
-    return Parse_Gst_Amount(Cell(g, row, col)).value_or(0);
+    return Stored_Gst_Amount(Cell(g, row, col)).value_or(0);
 }
 
 namespace {
@@ -126,28 +138,50 @@ void Load_Gst_Row(VSFlexGrid& g, int row, const Gst_Grid_Columns& c, const Gst_I
     for (const auto& [col, text] : cells) g.SetTextMatrix(row, col, text);
 }
 
+namespace {
+
+// A typed cell of six decimals at the amounts' scale; nothing when empty.
+std::optional<qint64> Typed_Amount(const VSFlexGrid& g, int row, int col) {
+    if (orv::ui::Typed_Empty(g, row, col)) return std::nullopt;
+    return Gst_Amount_Of(orv::ui::Typed_Figure(g, row, col));
+}
+
+// A cell the row worked out; nothing when empty.
+std::optional<qint64> Worked_Amount(const VSFlexGrid& g, int row, int col) {
+    if (Cell(g, row, col).isEmpty()) return std::nullopt;
+    return Stored_Gst_Amount(Cell(g, row, col));
+}
+
+// A rate of at most four decimals and 100, which a double holds as typed.
+double Typed_Rate(const VSFlexGrid& g, int row, int col) { return orv::ui::Typed_Figure(g, row, col).Value(); }
+
+} // namespace
+
 void Read_Gst_Row(const VSFlexGrid& g, int r, const Gst_Grid_Columns& c, Gst_Grid_Reader& reader, Gst_Item& i) {
-    reader.Item_Number(Cell(g, r, c.srNo), i.srNo);
+    reader.Item_Number(orv::ui::Typed_Empty(g, r, c.srNo) ? std::nullopt
+                                                          : std::optional<qint64>(orv::ui::Typed_Whole(g, r, c.srNo)),
+                       i.srNo);
     i.gstSupplyType = Cell(g, r, c.taxType);
     i.supplyKind = Cell(g, r, c.kind);
     i.code = Cell(g, r, c.code);
-    if (!Cell(g, r, c.serviceId).isEmpty()) i.supplyId = Cell(g, r, c.serviceId).toInt();
+    if (!Cell(g, r, c.serviceId).isEmpty())
+        i.supplyId = static_cast<int>(orv::typed::Shown_Whole(Cell(g, r, c.serviceId)));
     i.description = g.TextMatrix(r, c.desc);
-    reader.Number(QStringLiteral("Qty"), Cell(g, r, c.qty), i.qty);
-    reader.Number(QStringLiteral("Rate"), Cell(g, r, c.rate), i.rate);
+    i.qty = Typed_Amount(g, r, c.qty);
+    i.rate = Typed_Amount(g, r, c.rate);
     i.unit = Cell(g, r, c.unit);
-    reader.Amount(QStringLiteral("Total"), Cell(g, r, c.total), i.total);
-    reader.Amount(QStringLiteral("Discount"), Cell(g, r, c.discount), i.discount);
-    reader.Amount(QStringLiteral("Taxable Value"), Cell(g, r, c.taxable), i.taxable);
-    reader.Rate(QStringLiteral("CGST Rate"), Cell(g, r, c.cgstRate), i.cgstRate);
-    reader.Amount(QStringLiteral("CGST Amt"), Cell(g, r, c.cgstAmt), i.cgstAmt);
-    reader.Rate(QStringLiteral("SGST Rate"), Cell(g, r, c.sgstRate), i.sgstRate);
-    reader.Amount(QStringLiteral("SGST Amt"), Cell(g, r, c.sgstAmt), i.sgstAmt);
-    reader.Rate(QStringLiteral("IGST Rate"), Cell(g, r, c.igstRate), i.igstRate);
-    reader.Amount(QStringLiteral("IGST Amt"), Cell(g, r, c.igstAmt), i.igstAmt);
-    reader.Rate(QStringLiteral("CESS Rate"), Cell(g, r, c.cessRate), i.cessRate);
-    reader.Amount(QStringLiteral("CESS Amt"), Cell(g, r, c.cessAmt), i.cessAmt);
-    reader.Amount(QStringLiteral("NetTotal"), Cell(g, r, c.net), i.netAmt);
+    i.total = Worked_Amount(g, r, c.total);
+    i.discount = Typed_Amount(g, r, c.discount);
+    i.taxable = Typed_Amount(g, r, c.taxable);
+    i.cgstRate = Typed_Rate(g, r, c.cgstRate);
+    i.cgstAmt = Worked_Amount(g, r, c.cgstAmt);
+    i.sgstRate = Typed_Rate(g, r, c.sgstRate);
+    i.sgstAmt = Worked_Amount(g, r, c.sgstAmt);
+    i.igstRate = Typed_Rate(g, r, c.igstRate);
+    i.igstAmt = Worked_Amount(g, r, c.igstAmt);
+    i.cessRate = Typed_Rate(g, r, c.cessRate);
+    i.cessAmt = Worked_Amount(g, r, c.cessAmt);
+    i.netAmt = Worked_Amount(g, r, c.net);
     i.inputCredit = Cell(g, r, c.inputCredit);
     i.inputType = Cell(g, r, c.creditType);
     i.creditPercent = Cell(g, r, c.creditPerc);

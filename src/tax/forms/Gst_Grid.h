@@ -35,7 +35,8 @@ void Init_Gst_Grid(orv::ui::VSFlexGrid& g, const Gst_Heading* headings, int cols
                    const QColor& fixedBack);
 
 // A cell as the items' arithmetic reads it, exactly at the amounts' scale
-// (Parse_Gst_Amount): blank or unreadable is 0.
+// (Stored_Gst_Amount): a figure its column's kind took or the row worked
+// out; blank is 0.
 qint64 Gst_Cell_Amount(const orv::ui::VSFlexGrid& g, int row, int col);
 
 // The arithmetic is worked in whole millionths, so that a figure is exact
@@ -53,9 +54,11 @@ void Gst_Totals(orv::ui::VSFlexGrid& g, int totalsRow, const Gst_Grid_Columns& c
 // The totals row in blue bold.
 void Mark_Gst_Totals_Row(orv::ui::VSFlexGrid& g, int totalsRow, const Gst_Grid_Columns& c);
 
-// An item's shared cells written into a row, and read back for the store
-// (the reader keeps the first refusal; item numbers are not checked for
-// being unique here).
+// An item's shared cells written into a row, and read back for the store:
+// the typed cells by their columns' kinds (a text a kind refuses throws its
+// refusal, focused on the cell), the worked-out amounts as the row wrote
+// them; the reader keeps the first refusal of its own (item numbers are not
+// checked for being unique here).
 void Load_Gst_Row(orv::ui::VSFlexGrid& g, int row, const Gst_Grid_Columns& c, const Gst_Item& item);
 void Read_Gst_Row(const orv::ui::VSFlexGrid& g, int row, const Gst_Grid_Columns& c, Gst_Grid_Reader& reader,
                   Gst_Item& item);

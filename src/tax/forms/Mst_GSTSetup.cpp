@@ -9,11 +9,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGridLayout>
@@ -24,6 +26,7 @@ using namespace orv::ui;
 using orv::tax::Gst_Code;
 using orv::tax::Gst_Code_Kind;
 using orv::tax::Gst_Service;
+using orv::typed::Kind;
 
 namespace {
 
@@ -150,6 +153,9 @@ void Mst_GSTSetup::init_grid() {
     g.SetColComboList(V_HsnSac, QStringLiteral("..."));
     g.SetColHidden(V_Id, true);
     g.SetColHidden(V_Upd, true);
+    // A rate is a percentage of the column's four decimals, refused as typed.
+    g.SetColKind(V_Gst, Kind::Percentage(4).Message(QStringLiteral("Enter GST Rate from 0 to 100")));
+    g.SetColKind(V_Cess, Kind::Percentage(4).Message(QStringLiteral("Enter Cess Rate from 0 to 100")));
     g.SetEditable(2);
 }
 
@@ -285,13 +291,8 @@ void Mst_GSTSetup::Validate_Services() {
             g.SetCol(V_Desc);
             throw Refusal(QStringLiteral("Enter Description"), vbInformation);
         }
-        for (const auto& [col, name] : {std::pair{V_Gst, "GST Rate"}, std::pair{V_Cess, "Cess Rate"}}) {
-            std::optional<double> rate;
-            if (!orv::tax::Read_Rate_Cell(Cell(g, r, col), rate)) {
-                g.SetCol(col);
-                throw Refusal(QStringLiteral("Enter ") + QLatin1String(name) + QStringLiteral(" from 0 to 100"), vbInformation);
-            }
-        }
+        // The rates' own columns refuse a rate that is none, with their words.
+        for (int col : {V_Gst, V_Cess}) Typed_Figure(g, r, col);
     }
 }
 
@@ -349,12 +350,12 @@ void Mst_GSTSetup::Write_Services(orv::db::Connection& c) {
         const bool stored = Cell(g, r, V_Upd) == Stored && !Cell(g, r, V_Id).trimmed().isEmpty();
         if (stored && !Changed_Since_Load(g, r)) continue;
         Gst_Service s;
-        if (stored) s.id = Cell(g, r, V_Id).trimmed().toInt();
+        if (stored) s.id = static_cast<int>(orv::typed::Shown_Whole(Cell(g, r, V_Id)));
         s.kind = Cell(g, r, V_Type).trimmed();
         s.description = Cell(g, r, V_Desc);
         s.hsnSac = Cell(g, r, V_HsnSac).trimmed();
-        orv::tax::Read_Rate_Cell(Cell(g, r, V_Gst), s.gstRate);
-        orv::tax::Read_Rate_Cell(Cell(g, r, V_Cess), s.cessRate);
+        if (!Typed_Empty(g, r, V_Gst)) s.gstRate = Typed_Figure(g, r, V_Gst);
+        if (!Typed_Empty(g, r, V_Cess)) s.cessRate = Typed_Figure(g, r, V_Cess);
         s.active = Cell(g, r, V_Active).trimmed();
         rows.push_back(std::move(s));
     }

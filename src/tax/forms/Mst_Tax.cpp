@@ -5,17 +5,18 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/Typed_Figure.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -85,6 +87,10 @@ void Mst_Tax::Init_Tax_Grid() {
     }
     g.SetColHidden(C_Flag, true);
     g.SetColAlignment(C_Rate, 7);
+    // The rate works out every tax amount of its code: a plain figure of the
+    // column's four decimals, not below 0; above 100 is the master's own
+    // refusal (below).
+    g.SetColKind(C_Rate, Kind::Rate(4));
     g.SetColEditMask(C_From, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(C_To, QStringLiteral("00/LLL/0000"));
     g.SetEditable(2);
@@ -184,12 +190,9 @@ void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
         break;
     }
     case C_Rate:
-        // The rate works out every tax amount of its code: a plain number
-        // only, never the leading digits of "2x5" or an exponent.
-        if (!text.trimmed().isEmpty() && !orv::money::ParseFigure(text)) {
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            cancel = true;
-        } else if (orv::money::FigureValue(text) > 100) {
+        // The column's kind has taken the text as a rate: one above 100 is no
+        // percentage.
+        if (orv::typed::Scan(Kind::Percentage(4), text).Refused()) {
             MsgBox(QStringLiteral("Rate should be less than or equal to 100"), vbInformation);
             cancel = true;
         }
@@ -287,7 +290,7 @@ void Mst_Tax::Write(orv::db::Connection& c) {
         orv::db::Row line(QStringLiteral("ZB_TAXMST"));
         line.Set({{"XM_TAXDESC", g.TextMatrix(r, C_Desc)},
                   {"XM_GLCODE", g.TextMatrix(r, C_GL)},
-                  {"XM_RATE", orv::money::FigureValue(g.TextMatrix(r, C_Rate))},
+                  {"XM_RATE", orv::typed::Figure_Text(Typed_Figure(g, r, C_Rate))},
                   {"XM_FROM_DATE", Date_Cell_Value(g.TextMatrix(r, C_From))},
                   {"XM_TO_DATE", Date_Cell_Value(g.TextMatrix(r, C_To))},
                   {"XM_ACTIVE_YN", g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked ? QStringLiteral("Y")

@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -71,7 +72,8 @@ orv::tax::Worksheet_Setup Setup() {
 }
 
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
-qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0); }
+// The report's cells are the program's own.
+qint64 Cell(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Paise(g.TextMatrix(row, col)); }
 
 } // namespace
 

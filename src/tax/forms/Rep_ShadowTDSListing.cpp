@@ -99,7 +99,7 @@ void Rep_ShadowTDSListing::Cmd_View_Click() {
 void Rep_ShadowTDSListing::Load_Listing() {
     Wait_Cursor wait;
     Init_Shadow_Grid();
-    const auto rows = orv::tax::Read_Shadow_Tds(App_Conn(), Tag(Txt_Company).trimmed().toInt(),
+    const auto rows = orv::tax::Read_Shadow_Tds(App_Conn(), Tag(Txt_Company).toInt(),
                                                 DTP_From->Value(), DTP_To->Value());
     if (rows.empty()) {
         throw orv::db::Refusal(QStringLiteral("Record Not Found"), vbInformation, QStringLiteral("No Record"));

@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
@@ -30,7 +31,7 @@ STax_Template::STax_Template() {
     Form_Rows rows(this);
     DTP = rows.Date("DTP", QStringLiteral("Date of Accrual JV"));
     DTP->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    Txt_RecvdInc = rows.Text("Txt_RecvdInc", QStringLiteral("Amount Received"));
+    Txt_RecvdInc = rows.Money("Txt_RecvdInc", QStringLiteral("Amount Received"));
     auto* rates = new QWidget(this);
     auto* ratesRow = new QHBoxLayout(rates);
     ratesRow->setContentsMargins(0, 0, 0, 0);
@@ -81,13 +82,12 @@ void STax_Template::DTP_Change() {
 }
 
 void STax_Template::Cmd_calculate_Click() {
-    // The amount is read exactly, as typed: a number with at most two decimals.
-    const std::optional<qint64> received = orv::money::ParsePaise(Txt_RecvdInc->text());
-    if (!received || *received == 0) {
+    const qint64 received = Typed_Paise(Txt_RecvdInc);
+    if (received == 0) {
         throw orv::db::Refusal(QStringLiteral("Enter received amount"), vbOKOnly);
     }
     const orv::tax::STax_Rates rates = orv::tax::STax_Rates_On(DTP->Value());
-    const orv::tax::STax_Split s = orv::tax::Split_Inclusive(*received, rates);
+    const orv::tax::STax_Split s = orv::tax::Split_Inclusive(received, rates);
     Txt_Rec_Stax->setText(QString::number(s.stax));
     Txt_Rec_Cess->setText(QString::number(s.cess));
     Txt_Recv_Inc->setText(orv::money::PaiseText(s.incomePaise));

@@ -2,9 +2,8 @@
 
 #include "tax/forms/Worksheet_Frame.h"
 
-#include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
-#include "platform/ui/Grid_Format.h"
+#include "platform/db/Shown_Text.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::ui::grid::Leading_Plain_Number;
+using orv::typed::Kind;
 
 namespace {
 // Two decimals, the half away from zero.
@@ -38,11 +38,14 @@ STax_Template_old::STax_Template_old() {
     setWindowTitle(QStringLiteral("Service tax"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    Txt_Stax_Perc = rows.Text("Txt_Stax_Perc", QStringLiteral("Service Tax %"));
+    // The rate and the two received figures work out the payable a journal
+    // is made of: each is read whole by its kind ("2x5" is no 2 %). The
+    // outstanding figures are only printed, as typed.
+    Txt_Stax_Perc = rows.Typed("Txt_Stax_Perc", QStringLiteral("Service Tax %"), Kind::Percentage(2));
     Txt_OSInc = rows.Text("Txt_OSInc", QStringLiteral("Outstanding Income"));
     Txt_OSStax = rows.Text("Txt_OSStax", QStringLiteral("Outstanding S.Tax"));
-    Txt_RecvdInc = rows.Text("Txt_RecvdInc", QStringLiteral("Received Income"));
-    Txt_RecvdStax = rows.Text("Txt_RecvdStax", QStringLiteral("Received S.Tax"));
+    Txt_RecvdInc = rows.Money("Txt_RecvdInc", QStringLiteral("Received Income"));
+    Txt_RecvdStax = rows.Money("Txt_RecvdStax", QStringLiteral("Received S.Tax"));
     outer->addLayout(rows.Layout());
     auto* results = Named(new QGroupBox(QStringLiteral("Results"), this), "Frame1");
     Form_Rows res(results, true);
@@ -67,24 +70,22 @@ STax_Template_old::STax_Template_old() {
 void STax_Template_old::Form_Load() { Center_Form(*this); }
 
 void STax_Template_old::Cmd_calculate_Click() {
-    // The typed figures work out the payable a journal is made of: each is
-    // read whole, never by its leading digits ("2x5" is no 2 %).
-    for (QLineEdit* box : {Txt_Stax_Perc, Txt_RecvdStax, Txt_RecvdInc})
-        if (!orv::money::ParseFigureOrZero(box->text()))
-            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(box);
-    const double rate = orv::money::FigureValue(Txt_Stax_Perc->text());
+    const double rate = Typed_Figure(Txt_Stax_Perc).Value();
+    const double receivedStax = orv::money::FromPaise(Typed_Paise(Txt_RecvdStax));
+    const double receivedIncome = orv::money::FromPaise(Typed_Paise(Txt_RecvdInc));
     if (rate == 0) {
         throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
     }
     // Each step reads the two-decimal figure the step before it wrote.
-    Txt_DervInc->setText(Two_Decimals(orv::money::FigureValue(Txt_RecvdStax->text()) * 100 / rate));
-    Txt_BalInc->setText(Two_Decimals(orv::money::FigureValue(Txt_RecvdInc->text()) - Leading_Plain_Number(Txt_DervInc->text())));
-    Txt_ReduceInc->setText(Two_Decimals(Leading_Plain_Number(Txt_BalInc->text()) * 100 / (rate + 100)));
-    Txt_StaxPay->setText(Two_Decimals(rate * Leading_Plain_Number(Txt_ReduceInc->text()) / 100));
+    const auto shown = [](const QLineEdit* box) { return orv::money::FromPaise(orv::typed::Shown_Paise(box->text())); };
+    Txt_DervInc->setText(Two_Decimals(receivedStax * 100 / rate));
+    Txt_BalInc->setText(Two_Decimals(receivedIncome - shown(Txt_DervInc)));
+    Txt_ReduceInc->setText(Two_Decimals(shown(Txt_BalInc) * 100 / (rate + 100)));
+    Txt_StaxPay->setText(Two_Decimals(rate * shown(Txt_ReduceInc) / 100));
 }
 
 void STax_Template_old::Cmd_JV_Click() {
-    const qint64 payable = orv::money::LeadingPaise(Txt_StaxPay->text()).value_or(0);
+    const qint64 payable = orv::typed::Shown_Paise(Txt_StaxPay->text());
     if (payable == 0) return;
     // The payable, whatever its sign, on both lines; the GL codes are the user's.
     const QString amount = orv::money::PlainPaiseText(payable);

@@ -6,11 +6,13 @@
 #include "tax/core/Tax_Amounts.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 
 #include <QGridLayout>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 ShowTax::ShowTax() {
     setWindowTitle(QStringLiteral("Tax Details"));
@@ -38,6 +41,11 @@ ShowTax::ShowTax() {
     DTP = Named(new DTPicker(this), "DTP");
     DTP->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     for (QLineEdit* box : {txtTaxableAmt, txtPerc, txtTaxAmt}) box->setAlignment(Qt::AlignRight);
+    // The taxable amount and the tax are amounts the line books, of either
+    // sign as the line's own: what is not one (junk, an exponent, a third
+    // decimal) is refused as the amount cells refuse it. The rate is the tax
+    // code's, or the one a typed tax stands for: the program's own.
+    for (QLineEdit* box : {txtTaxableAmt, txtTaxAmt}) Set_Kind(box, Kind::Amount().Signed());
 
     label(0, "Tax Type");
     grid->addWidget(txtTaxType, 0, 1);
@@ -77,14 +85,8 @@ ShowTax::ShowTax() {
     On(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     On(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     On_Validate(txtPerc, [this](bool&) { Compute_Amount(); });
-    On_Validate(txtTaxableAmt, [this](bool& cancel) {
-        Refuse_Non_Amount(*txtTaxableAmt, cancel);
-        Compute_Amount();
-    });
-    On_Validate(txtTaxAmt, [this](bool& cancel) {
-        Refuse_Non_Amount(*txtTaxAmt, cancel);
-        Amount_Left();
-    });
+    On_Validate(txtTaxableAmt, [this](bool&) { Compute_Amount(); });
+    On_Validate(txtTaxAmt, [this](bool&) { Amount_Left(); });
     On_Validate(txtTaxDrCr, [this](bool& cancel) { Side_Left(cancel); });
 
     Fresh_Start();
@@ -164,17 +166,9 @@ void ShowTax::show_tax(const QString& taxtype, double taxableamt, const QString&
     Show_Dialog();
 }
 
-// The taxable amount and the tax are amounts the line books: what is not
-// one (junk, an exponent, a third decimal) is refused as the amount cells
-// refuse it, never worked on by its leading digits.
-void ShowTax::Refuse_Non_Amount(const QLineEdit& box, bool& cancel) {
-    if (box.text().trimmed().isEmpty() || orv::money::ParsePaise(box.text())) return;
-    cancel = true;
-    throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
-}
-
 void ShowTax::Compute_Amount() {
-    txtTaxAmt->setText(Tax_Figure_Text(Tax_Amount(txtTaxType->text(), txtPerc->text(), txtTaxableAmt->text())));
+    txtTaxAmt->setText(Tax_Figure_Text(
+        Tax_Amount(txtTaxType->text(), orv::typed::Shown_Figure(txtPerc->text()), Typed_Figure(txtTaxableAmt))));
 }
 
 void ShowTax::cmdTaxCode_Click() {
@@ -193,7 +187,7 @@ void ShowTax::cmdTaxCode_Click() {
         return;
     }
     txtTaxCode->setText(pick.Get_Column_1());
-    txtPerc->setText(grid::Number_Text(grid::Leading_Number(pick.Get_Column_3())));
+    txtPerc->setText(grid::Number_Text(pick.Get_Column_3().toDouble()));
     Compute_Amount();
     txtTaxAmt->setReadOnly(!Tax_Amount_Typed(txtTaxType->text()));
     txtPerc->setReadOnly(true);
@@ -202,7 +196,8 @@ void ShowTax::cmdTaxCode_Click() {
 void ShowTax::Amount_Left() {
     if (txtTaxAmt->isReadOnly() || !Tax_Amount_Typed(txtTaxType->text())) return;
     double rate = 0;
-    if (Tax_Rate_For_Amount(txtTaxAmt->text(), txtTaxableAmt->text(), &rate)) txtPerc->setText(Tax_Figure_Text(rate));
+    if (Tax_Rate_For_Amount(Typed_Figure(txtTaxAmt), Typed_Figure(txtTaxableAmt), &rate))
+        txtPerc->setText(Tax_Figure_Text(rate));
 }
 
 void ShowTax::Side_Left(bool& cancel) {
@@ -220,12 +215,10 @@ void ShowTax::cmdOk_Click() {
     if (txtTaxCode->text().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Select Tax Code."), vbInformation).Focus(cmdTaxCode);
     }
-    const QString tax = txtTaxAmt->text().trimmed();
-    const std::optional<qint64> taxPaise = orv::money::ParsePaise(tax);
-    if (!tax.isEmpty() && !taxPaise) throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(txtTaxAmt);
-    if (!txtTaxableAmt->text().trimmed().isEmpty() && !orv::money::ParsePaise(txtTaxableAmt->text()))
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(txtTaxableAmt);
-    Tax_Amt = orv::money::FromPaise(taxPaise.value_or(0));
+    // Either box's refused text refuses OK, focused on it.
+    const qint64 taxPaise = Typed_Paise(txtTaxAmt);
+    Typed_Paise(txtTaxableAmt);
+    Tax_Amt = orv::money::FromPaise(taxPaise);
     Tax_DrCr = txtTaxDrCr->text();
     Tax_type = txtTaxType->text();
     tax_code = txtTaxCode->text();

@@ -78,7 +78,6 @@ protected:
 private:
     void Fresh_Start();
     void Close_Dialog();
-    void Refuse_Non_Amount(const QLineEdit& box, bool& cancel);
     void Compute_Amount();
     void cmdTaxCode_Click();
     void Amount_Left();

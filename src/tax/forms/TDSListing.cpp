@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -45,9 +46,12 @@ QLineEdit* Make_Box(QWidget* parent, const char* name, int max, bool readOnly = 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QPushButton(caption, parent), name);
 }
-QDate Month_Of(const QString& text) { return Date_Cell_Value(text).toDate(); }
+// The period labels, the company box and the grid's dates and keys are the
+// program's own: filled by the opener and from the records.
+QDate Month_Of(const QString& text) { return orv::typed::Shown_Date(text); }
 QString Cell_Date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
-QDate Date_Of_Cell(const QString& text) { return Date_Cell_Value(text).toDate(); }
+QDate Date_Of_Cell(const QString& text) { return orv::typed::Shown_Date(text); }
+int Shown_Int(const QString& text) { return static_cast<int>(orv::typed::Shown_Whole(text)); }
 
 // The columns of the stored payees' address grid; its format string follows
 // these keys. The five address lines stand side by side from Add1.
@@ -272,7 +276,7 @@ void TDSListing::Init_Listing_Grid() {
 void TDSListing::Populate() {
     Ensure_Loaded();
     Wait_Cursor wait;
-    const int company = txtCompCd->text().toInt();
+    const int company = Shown_Int(txtCompCd->text());
     const QString gl = txtGLCd->text();
     const QDate from = Month_Of(lblFromPeriod->text()), to = Month_Of(lblToPeriod->text());
     auto& c = App_Conn();
@@ -329,7 +333,7 @@ void TDSListing::Populate() {
         if (r.challanNo.isEmpty() && r.drCr == QLatin1String("C") && r.status.isEmpty()) {
             g.SetCell(Grid_Cell::Checked, row, cTick, 1);
             g.SetCell(Grid_Cell::Fore_Color, row, cTaxAmount, row, cDrCr, kBlue);
-            selectedTotal_ -= orv::money::ParsePaise(r.taxAmount).value_or(0);
+            selectedTotal_ -= orv::typed::Shown_Paise(r.taxAmount);
         }
     }
     g.SetRedraw(true);
@@ -343,7 +347,7 @@ void TDSListing::Show_Selected_Total() {
 
 void TDSListing::Tick_Changed(int row) {
     VSFlexGrid& g = *Vsf1;
-    qint64 amount = orv::money::ParsePaise(g.TextMatrix(row, cTaxAmount).trimmed()).value_or(0);
+    qint64 amount = Shown_Cell_Paise(g, row, cTaxAmount);
     if (g.TextMatrix(row, cDrCr) != QLatin1String("D")) amount = -amount;
     const bool ticked = g.Cell(Grid_Cell::Checked, row, cTick).toInt() == 1;
     selectedTotal_ += ticked ? amount : -amount;
@@ -387,7 +391,7 @@ void TDSListing::cmd_Voucher_Click() {
                       " WHERE TM_GLCODE = ? AND TRX_DOCCODE IN ('10', '12') AND TM_FINALISED_FLG = 'Y'"
                       " AND COALESCE(TM_STATUS, ' ') <> 'R' AND TM_DRCR_FLG = 'D' AND TM_SRC_COMPANY = ?"
                       " AND TM_PERIOD BETWEEN ? AND ?"),
-                  {txtGLCd->text(), txtCompCd->text().toInt(), Month_Of(lblFromPeriod->text()),
+                  {txtGLCd->text(), Shown_Int(txtCompCd->text()), Month_Of(lblFromPeriod->text()),
                    Month_Of(lblToPeriod->text())},
                   App_Conn(), 5, QStringLiteral("Select Bank/Cash Voucher"), 0, 0);
     const Lov_Picker pick = Get_Lov_Object();
@@ -396,7 +400,7 @@ void TDSListing::cmd_Voucher_Click() {
         Set_Tag(txt_Voucher, QString());
         return;
     }
-    const QDate docDate = QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate);
+    const QDate docDate = orv::typed::Shown_Date(pick.Get_Column_4());
     Set_Tag(txt_Voucher, pick.Get_Column(6));
     txt_Voucher->setText(pick.Get_Column_2() + QLatin1Char('/') + pick.Get_Column_3() + QLatin1Char('/') +
                          docDate.toString(QStringLiteral("dd-MMM-yyyy")).toUpper());
@@ -408,7 +412,7 @@ void TDSListing::cmdUpdate_Click() {
     std::vector<int> rows;
     for (int row = 1; row < g.Rows(); ++row) {
         if (g.Cell(Grid_Cell::Checked, row, cTick).toInt() != 1 || g.TextMatrix(row, cTrxid).isEmpty()) continue;
-        keys.push_back({g.TextMatrix(row, cTrxid).toLongLong(), g.TextMatrix(row, cSrno).toInt()});
+        keys.push_back({orv::typed::Shown_Whole(g.TextMatrix(row, cTrxid)), Shown_Int(g.TextMatrix(row, cSrno))});
         rows.push_back(row);
     }
     Tds_Deposit d;
@@ -457,8 +461,8 @@ void TDSListing::Open_Payee_Panel() {
         g.TextMatrix(row, cTrxid).isEmpty())
         return;
     payeeRow_ = row;
-    payeeTrxId_ = g.TextMatrix(row, cTrxid).toLongLong();
-    payeeSrNo_ = g.TextMatrix(row, cSrno).toInt();
+    payeeTrxId_ = orv::typed::Shown_Whole(g.TextMatrix(row, cTrxid));
+    payeeSrNo_ = Shown_Int(g.TextMatrix(row, cSrno));
     Clear_Payee_Boxes();
     if (const auto payee = Read_Tds_Payee(App_Conn(), {payeeTrxId_, payeeSrNo_})) {
         txtPartyName->setText(payee->address.name);

@@ -14,6 +14,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/SSTab.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "tax/core/Tds_Parameters.h"
 #include "tax/forms/Tds_Cert_Picks.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 constexpr int kGridRows = 50;
@@ -82,6 +84,8 @@ TDS_Para::TDS_Para() {
     VSF_Barr = grid(QStringLiteral("Certificate Barrels"), "VSF_Barr", bar::Count,
                     QStringLiteral("Year|GL Code|Prefix|Start No.|End No|Next No|Status - Update or Insert"));
     VSF_Barr->SetColHidden(bar::Status, true);
+    // A certificate number is a whole number the column holds.
+    for (int c : {bar::StartNo, bar::EndNo, bar::NextNo}) VSF_Barr->SetColKind(c, Kind::Whole(0, 2147483647));
 
     const Master_Buttons buttons = Add_Master_Buttons(this, *outer, [this] { Clear_Parameters(); },
                                                       [this] { save_.Run(); }, [this] { Unload(); });
@@ -208,8 +212,8 @@ void TDS_Para::Load_Parameters(int company) {
         VSF_Barr->SetTextMatrix(r, bar::EndNo, barr["TB_ENDNO"].Str());
         VSF_Barr->SetTextMatrix(r, bar::NextNo, barr["TB_NEXTNO"].Str());
         VSF_Barr->SetTextMatrix(r, bar::Status, QStringLiteral("U"));
-        loadedStart_ << barr["TB_STARTNO"].Str();
-        loadedNext_ << barr["TB_NEXTNO"].Str();
+        loadedStart_ << barr["TB_STARTNO"].Lng();
+        loadedNext_ << barr["TB_NEXTNO"].Lng();
         Barr_Loaded_Rows = r;
     }
 }
@@ -333,13 +337,16 @@ void TDS_Para::Write(orv::db::Connection& c) {
                            VSF_Pay->TextMatrix(r, nat::Status) == QLatin1String("U")});
     std::vector<orv::tax::Tds_Series_Row> series;
     for (int r = 1; r < VSF_Barr->Rows(); ++r) {
-        orv::tax::Tds_Series_Row s{VSF_Barr->TextMatrix(r, bar::Year),    VSF_Barr->TextMatrix(r, bar::GlCode),
-                                   VSF_Barr->TextMatrix(r, bar::Prefix),  VSF_Barr->TextMatrix(r, bar::StartNo),
-                                   VSF_Barr->TextMatrix(r, bar::EndNo),   VSF_Barr->TextMatrix(r, bar::NextNo),
-                                   VSF_Barr->TextMatrix(r, bar::Status) == QLatin1String("U"), QString(), QString()};
-        if (s.stored) {
-            s.loadedStart = loadedStart_.value(r - 1);
-            s.loadedNext = loadedNext_.value(r - 1);
+        const auto number = [this, r](int col) {
+            return Typed_Empty(*VSF_Barr, r, col) ? std::nullopt : std::optional<qint64>(Typed_Whole(*VSF_Barr, r, col));
+        };
+        orv::tax::Tds_Series_Row s{VSF_Barr->TextMatrix(r, bar::Year),   VSF_Barr->TextMatrix(r, bar::GlCode),
+                                   VSF_Barr->TextMatrix(r, bar::Prefix), number(bar::StartNo),
+                                   number(bar::EndNo),                   number(bar::NextNo),
+                                   VSF_Barr->TextMatrix(r, bar::Status) == QLatin1String("U"), {}, {}};
+        if (s.stored && r - 1 < loadedStart_.size()) {
+            s.loadedStart = loadedStart_[r - 1];
+            s.loadedNext = loadedNext_[r - 1];
         }
         series.push_back(s);
     }

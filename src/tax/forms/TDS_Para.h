@@ -31,7 +31,7 @@ private:
     int Pay_Loaded_Rows = 0;
     int Barr_Loaded_Rows = 0;
     // The start and next numbers of the loaded series rows, as loaded.
-    QStringList loadedStart_, loadedNext_;
+    QList<qint64> loadedStart_, loadedNext_;
 
     orv::ui::SSTab* Tab_Tds = nullptr;
     QLineEdit* Txt_Name = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "tax/core/Tds_Cert_Rows.h"
@@ -36,6 +37,8 @@ Tds_Cert_Print_Form::Tds_Cert_Print_Form(bool reprint) : reprint_(reprint) {
     cmd_year->setText(QStringLiteral("...."));
     Txt_From = rows.Text("Txt_From", QStringLiteral("Certificate No"), {.max = 10});
     Txt_To = rows.Text("Txt_To", QStringLiteral("To"), {.max = 10});
+    for (QLineEdit* box : {Txt_From, Txt_To})
+        Set_Kind(box, orv::tax::Cert_No_Kind().Message(QStringLiteral("Certificate number should be numeric."), vbCritical));
     DTP_From = rows.Date("DTP_From", QStringLiteral("Period From"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
     for (DTPicker* d : {DTP_From, DTP_To}) d->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
@@ -78,9 +81,8 @@ void Tds_Cert_Print_Form::Check_Print_Selection() {
         if (txt_year->text().isEmpty()) throw Refusal(QStringLiteral("Select Year."), vbCritical);
         if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Select GL Code."), vbCritical).Focus(Cmd_GL);
     }
-    for (QLineEdit* box : {Txt_From, Txt_To})
-        if (!orv::tax::Cert_No_Ok(box->text()))
-            throw Refusal(QStringLiteral("Certificate number should be numeric."), vbCritical).Focus(box);
+    // A number box's refused text refuses the print, focused on it.
+    for (QLineEdit* box : {Txt_From, Txt_To}) Typed_Whole(box);
 }
 
 namespace {
@@ -93,9 +95,9 @@ orv::tax::Tds_Row_Filter Print_Filter(QLineEdit* company, QLineEdit* year, QLine
     f.state = state;
     // No company or year finds nothing.
     f.year = year->text().isEmpty() ? QStringLiteral("----") : year->text();
-    if (!from->text().trimmed().isEmpty() && !to->text().trimmed().isEmpty()) {
-        f.certFrom = from->text().trimmed().toLongLong();
-        f.certTo = to->text().trimmed().toLongLong();
+    if (!Typed_Empty(from) && !Typed_Empty(to)) {
+        f.certFrom = Typed_Whole(from);
+        f.certTo = Typed_Whole(to);
     }
     return f;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "tax/forms/Tds_Cert_Picks.h"
 #include "tax/reports/Tds_Return.h"
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 TDS_Ret::TDS_Ret() {
     setWindowTitle(QStringLiteral("Generate TDS Returns"));
@@ -49,13 +51,13 @@ TDS_Ret::TDS_Ret() {
                                     {}, QStringLiteral("Select GL Code"), 1, 1, 2);
         txtReturnType->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_3());
     });
-    On_Validate(Txt_Year, [this](bool& cancel) {
-        const QString t = Txt_Year->text();
-        bool ok = false;
-        t.toInt(&ok);
-        if (t.size() < 4 || !ok) {
+    const QString fourDigits = QStringLiteral("Enter Four Digit Numeric value");
+    Set_Kind(Txt_Year, Kind::Whole(0, 9999).Message(fourDigits));
+    // The kind has taken the text as a whole number; a year is four digits.
+    On_Validate(Txt_Year, [this, fourDigits](bool& cancel) {
+        if (Txt_Year->text().size() < 4) {
             cancel = true;
-            throw orv::db::Refusal(QStringLiteral("Enter Four Digit Numeric value"), vbInformation);
+            throw orv::db::Refusal(fourDigits, vbInformation);
         }
         Year_Left();
     });

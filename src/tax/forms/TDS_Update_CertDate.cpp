@@ -7,6 +7,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -51,12 +52,7 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    for (QLineEdit* box : {Txt_From, Txt_To})
-        On_Validate(box, [box](bool&) {
-            if (orv::tax::Cert_No_Ok(box->text())) return;
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            box->clear();
-        });
+    for (QLineEdit* box : {Txt_From, Txt_To}) Set_Kind(box, orv::tax::Cert_No_Kind());
     connect(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col != cert::CertDate) cancel = true;
     });
@@ -114,9 +110,9 @@ void TDS_Update_CertDate::cmd_show_Click() {
     f.company = Tag(txtCompany).toInt();
     f.gl = Txt_GL->text();
     f.state = orv::tax::Cert_State::Numbered;
-    if (!Txt_From->text().trimmed().isEmpty() && !Txt_To->text().trimmed().isEmpty()) {
-        f.certFrom = Txt_From->text().trimmed().toLongLong();
-        f.certTo = Txt_To->text().trimmed().toLongLong();
+    if (!Typed_Empty(Txt_From) && !Typed_Empty(Txt_To)) {
+        f.certFrom = Typed_Whole(Txt_From);
+        f.certTo = Typed_Whole(Txt_To);
     }
     init_grid();
     const auto rows = orv::tax::Read_Tds_Payee_Rows(App_Conn(), f);

@@ -3,6 +3,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -26,17 +27,16 @@ void Pick_Tds_Gl(QLineEdit* code, QLineEdit* desc) {
 }
 
 void Pick_Tds_Year(QLineEdit* company, QLineEdit* year, orv::ui::DTPicker* from, orv::ui::DTPicker* to) {
-    const QString id = orv::ui::Tag(company);
-    if (id.isEmpty()) {
+    if (orv::ui::Tag(company).isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Select Company"));
     }
     const auto pick = Pick_Into(year,
                                 QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS StartDate, MAX(GC_YEAR_END_DATE) AS EndDate"
                                                " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR"),
-                                {id.toInt()}, QStringLiteral("Select Year"), 1, 1, 3);
+                                {orv::ui::Tag(company).toInt()}, QStringLiteral("Select Year"), 1, 1, 3);
     if (pick.Get_Column_1().isEmpty()) return;
-    const QDate start = QDate::fromString(pick.Get_Column_2().left(10), Qt::ISODate);
-    const QDate end = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
+    const QDate start = orv::typed::Shown_Date(pick.Get_Column_2());
+    const QDate end = orv::typed::Shown_Date(pick.Get_Column_3());
     if (start.isValid()) from->Set_Value(QDate(start.year(), start.month(), 1));
     if (end.isValid()) to->Set_Value(QDate(end.year(), end.month(), 1));
 }
@@ -63,11 +63,6 @@ void Cert_Range_Header::Add_Company_Gl(orv::ui::Form& form, orv::ui::Form_Rows& 
     TxtGL_Desc = picks.glDesc;
 }
 
-bool Cert_No_Ok(const QString& text) {
-    if (text.trimmed().isEmpty()) return true;
-    bool ok = false;
-    text.trimmed().toLongLong(&ok);
-    return ok;
-}
+orv::typed::Kind Cert_No_Kind() { return orv::typed::Kind::Whole(0, 9999999999LL); }
 
 } // namespace orv::tax

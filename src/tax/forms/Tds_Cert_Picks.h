@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Kind.h"
 #include <QString>
 #include "platform/ui/Form_Fwd.h"
 
@@ -41,7 +42,8 @@ struct Cert_Range_Header {
     void Add_Company_Gl(orv::ui::Form& form, orv::ui::Form_Rows& rows);
 };
 
-// A certificate number box: empty, or a whole number.
-bool Cert_No_Ok(const QString& text);
+// What a certificate number box takes: empty, or a whole number of the
+// boxes' ten digits (each form words its refusal).
+orv::typed::Kind Cert_No_Kind();
 
 } // namespace orv::tax

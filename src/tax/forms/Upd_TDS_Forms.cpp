@@ -19,6 +19,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 
 using namespace orv::ui;
 using namespace orv::tax;
+using orv::typed::Kind;
 
 namespace {
 // Check-box cell states.
@@ -47,11 +49,6 @@ QString Paise_Text(const std::optional<qint64>& p) { return p ? orv::money::Pais
 QString Signed_Text(qint64 p) { return orv::money::PaiseText(p); }
 bool Editable_Column(int col) { return col == kCCertNo || col == kCCertDate || col == kCAmount; }
 
-// A typed certificate amount: empty is 0, anything but a number is refused.
-std::optional<qint64> Cert_Amount(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0;
-    return orv::money::ParsePaise(text);
-}
 } // namespace
 
 Upd_TDS_Forms::Upd_TDS_Forms() {
@@ -214,6 +211,8 @@ void Upd_TDS_Forms::Init_Result_Grid() {
     g.SetColWidth(kCParty, 3000);
     for (int c : {kCTaxable, kCPercent, kCTaxAmt, kCAmount}) g.SetColAlignment(c, 7);
     g.SetColEditMask(kCCertDate, QStringLiteral("00-LLL-0000"));
+    // The certificate's amount as the line amounts take one: empty is 0.
+    g.SetColKind(kCAmount, Kind::Amount().Signed().Message(QStringLiteral("Invalid Amount"), vbCritical));
     rowOf_.assign(1, -1);
 }
 
@@ -420,11 +419,6 @@ void Upd_TDS_Forms::vsfg_ValidateEdit(int, int col, bool& cancel) {
             throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
         }
         vsfg->SetEditText(Date_Text(*d));
-    } else if (col == kCAmount) {
-        if (!Cert_Amount(text)) {
-            MsgBox(QStringLiteral("Invalid Amount"), vbCritical);
-            cancel = true;
-        }
     }
 }
 
@@ -440,16 +434,15 @@ void Upd_TDS_Forms::Declare_Save() {
             const Cert_Row& x = rows_[i];
             const QString formNo = vsfg->TextMatrix(r, kCCertNo).trimmed();
             const std::optional<QDate> date = Parse_Cert_Date(vsfg->TextMatrix(r, kCCertDate));
-            const std::optional<qint64> amount = Cert_Amount(vsfg->TextMatrix(r, kCAmount));
-            if (!date || !amount)
-                throw orv::db::Refusal(!date ? QStringLiteral("Invalid Date") : QStringLiteral("Invalid Amount"), vbCritical);
+            if (!date) throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
+            const qint64 amount = Typed_Paise(*vsfg, r, kCAmount);
             // A row is written as the grid shows it (an empty amount is 0, a
             // date stands only beside a number) when that differs from what
             // it stored at View: an emptied certificate is cleared, and a row
             // that stored nothing and holds only a date writes nothing.
             const QDate stored = formNo.isEmpty() ? QDate() : *date;
-            if (formNo == x.formNo && stored == x.formDate && *amount == x.formAmount.value_or(0)) continue;
-            updates_.push_back({x.trxId, x.srNo, x.taxCode, x.formNo, x.formNoNull, formNo, stored, *amount});
+            if (formNo == x.formNo && stored == x.formDate && amount == x.formAmount.value_or(0)) continue;
+            updates_.push_back({x.trxId, x.srNo, x.taxCode, x.formNo, x.formNoNull, formNo, stored, amount});
             updatedRows_.push_back(i);
         }
     };

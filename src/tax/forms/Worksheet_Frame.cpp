@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Shown_Text.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -168,7 +169,8 @@ bool Worksheet_Frame::Is_Data_Row(int row) const { return row >= 1 && row < vsfg
 void Worksheet_Frame::Open_Receipt_On_Double_Click(int trxIdColumn) {
     On(vsfg, &VSFlexGrid::DblClick, &form_, [this, trxIdColumn] {
         const int row = vsfg->Row();
-        if (Is_Data_Row(row)) Show_Bank_Receipt(vsfg->TextMatrix(row, trxIdColumn).toLongLong());
+        // The id cell is the program's own, filled from the receipt.
+        if (Is_Data_Row(row)) Show_Bank_Receipt(orv::typed::Shown_Whole(vsfg->TextMatrix(row, trxIdColumn)));
     });
 }
 

@@ -75,7 +75,7 @@ using Cell = orv::db::Row_Values::Cell;
 
 QString Number(const Cell& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
 // An item's amount as stored, to its sixth decimal, never through a double.
-qint64 Amount_Value(const QString& text) { return orv::tax::Parse_Gst_Amount(text).value_or(0); }
+qint64 Amount_Value(const QString& text) { return orv::tax::Stored_Gst_Amount(text).value_or(0); }
 
 // The texts a register of tens of thousands of lines writes again and again
 // (its amounts and its days), each made once a run.
