@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -234,7 +235,7 @@ void Link_Docs::Show_Total(Side& side) { side.total->setText(orv::money::PaiseTe
 void Link_Docs::Cmd_Company_Click() {
     orv::periods::Pick_Company(Txt_Company);
     Txt_Company_Code->setText(Tag(Txt_Company));
-    ctlPeriod->Init_Connection(Txt_Company_Code->text().toInt());
+    ctlPeriod->Init_Connection(orv::doc::Company_In(Txt_Company_Code->text()).value());
 }
 
 void Link_Docs::Cmd_Party_Click() {
@@ -258,7 +259,7 @@ void Link_Docs::Cmd_Party_Click() {
         title = QStringLiteral("Select Issuer");
     } else if (type == QLatin1String("E")) {
         if (Txt_Company_Code->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
-        sql = Get_Employee_List_Sql(Txt_Company_Code->text().toInt());
+        sql = Get_Employee_List_Sql(orv::doc::Company_In(Txt_Company_Code->text()).value());
         columns = 3;
         title = QStringLiteral("Select Employee");
     } else if (type == QLatin1String("D")) {
@@ -290,7 +291,7 @@ void Link_Docs::Cmd_View_Click() {
         throw Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     Wait_Cursor wait;
     Init_Link_Grids();
-    const int company = Txt_Company_Code->text().toInt();
+    const int company = orv::doc::Company_In(Txt_Company_Code->text()).value();
     const QString type = Party_Type_Code();
     const QString party = Txt_Party_Code->text();
     orv::db::Recordset rs(App_Conn());
@@ -384,7 +385,7 @@ QDate Link_Docs::Get_Max_Period() const {
         const VSFlexGrid& g = *s->grid;
         for (int r = 1; r <= Item_Rows(g); ++r) {
             if (!Ticked(g, r)) continue;
-            const QDate p = QDate::fromString(g.TextMatrix(r, C_Period), QStringLiteral("dd-MMM-yyyy"));
+            const QDate p = orv::typed::Shown_Date(g.TextMatrix(r, C_Period));
             if (!latest.isValid() || p > latest) latest = p;
         }
     }
@@ -396,7 +397,7 @@ void Link_Docs::Cmd_Clear_Click() {
     Txt_Party_Name->clear();
     Cmb_Party_Appl->setCurrentIndex(0);
     dtpVoucherDate->Set_Value(Get_Server_Date().date());
-    if (!Txt_Company_Code->text().isEmpty()) ctlPeriod->Init_Connection(Txt_Company_Code->text().toInt());
+    if (!Txt_Company_Code->text().isEmpty()) ctlPeriod->Init_Connection(orv::doc::Company_In(Txt_Company_Code->text()).value());
     Init_Link_Grids();
     Freeze_Header(false);
     listed_company_ = 0;
@@ -446,8 +447,8 @@ void Link_Docs::Cmd_Link_Click() {
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +
                              g.TextMatrix(r, C_DocNo) + QStringLiteral(" / ") + g.TextMatrix(r, C_DocDate))
                                 .trimmed();
-            l.linkTrxId = orv::doc::Trx_Id(g.TextMatrix(r, C_TrxId).toLongLong());
-            l.linkSrNo = g.TextMatrix(r, C_SrNo).toInt();
+            l.linkTrxId = orv::doc::Trx_Id(orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)));
+            l.linkSrNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, C_SrNo)));
             items.push_back({l.linkTrxId, l.linkSrNo, paise});
             lines.push_back(l);
         }

@@ -10,6 +10,7 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
@@ -88,7 +89,7 @@ Upd_DebitNote_Acknowledgement::Upd_DebitNote_Acknowledgement() {
         Pick_Into(txtTrxType,
                   QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '25' "
                                  "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                  {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+                  {orv::doc::Company_In(txtCompanyCode->text()).value()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
         Set_Tag(txtTrxType, QString());
     });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
@@ -161,7 +162,7 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
     const QVariantList range = {DTP_From->Value(), DTP_To->Value().addDays(1)};
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("t.TM_TRXTYPE"), txtTrxType->text());
-    if (!txtCompanyCode->text().isEmpty()) f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {txtCompanyCode->text().toInt()});
+    if (!txtCompanyCode->text().isEmpty()) f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {orv::doc::Company_In(txtCompanyCode->text()).value()});
     if (Opt_Pending->isChecked()) f.And(QStringLiteral("(t.TM_DN_SENTON IS NULL OR t.TM_DN_ACK_RECIEVED_ON IS NULL)"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_BILLNO, t.TM_PARTYCODE, "
@@ -228,7 +229,7 @@ void Upd_DebitNote_Acknowledgement::Save_Click() {
     for (int r = 1; r < VSF->Rows() && r - 1 < static_cast<int>(loaded_.size()); ++r) {
         if (VSF->TextMatrix(r, ac::TrxId).isEmpty()) break;
         Follow_Up_Change ch;
-        ch.trxId = VSF->TextMatrix(r, ac::TrxId).toLongLong();
+        ch.trxId = orv::typed::Shown_Whole(VSF->TextMatrix(r, ac::TrxId));
         ch.docText = VSF->TextMatrix(r, ac::Type) + QLatin1Char('/') + VSF->TextMatrix(r, ac::DocNo);
         ch.loaded = loaded_[r - 1].values;
         ch.now = Row_Follow_Up(r);
