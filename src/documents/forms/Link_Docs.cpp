@@ -26,6 +26,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using orv::db::Refusal;
 using orv::jv::Doc_Stage;
 
@@ -213,6 +215,8 @@ void Link_Docs::Init_Grid(Side& side) {
         g.SetColAlignment(c, 7);
         g.SetFixedAlignment(c, 7);
     }
+    // The amount to settle is typed: an amount, refused in the form's words.
+    g.SetColKind(C_Adjusted, Kind::Amount().Message(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation));
     side.adjusted = 0;
     side.total->clear();
     side.particulars->clear();
@@ -350,13 +354,13 @@ void Link_Docs::After_Tick(Side& side, int row) {
         g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, Cyan);
         g.SetCell(Grid_Cell::Fore_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::black));
         g.SetTextMatrix(row, C_Adjusted, g.TextMatrix(row, C_Balance));
-        side.adjusted += Cell_Paise(g, row, C_Adjusted);
+        side.adjusted += Typed_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.Select(row, C_Adjusted);
         g.SetFocus();
     } else {
         g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::white));
-        side.adjusted -= Cell_Paise(g, row, C_Adjusted);
+        side.adjusted -= Typed_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.SetTextMatrix(row, C_Adjusted, QStringLiteral("0"));
     }
@@ -364,7 +368,7 @@ void Link_Docs::After_Tick(Side& side, int row) {
 
 void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
     VSFlexGrid& g = *side.grid;
-    const qint64 typed = orv::money::ParsePaise(g.EditText().trimmed()).value_or(0);
+    const qint64 typed = Typed_Edit_Paise(g, C_Adjusted);
     // Nothing to settle with a zero or negative amount: the journal would
     // carry an empty or a reopening line.
     if (typed <= 0) {
@@ -375,7 +379,7 @@ void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
         cancel = true;
         throw Refusal(QStringLiteral("Adjusted Amount Should Be Less Than The Balance Amount"), vbExclamation);
     }
-    side.adjusted += typed - Cell_Paise(g, row, C_Adjusted);
+    side.adjusted += typed - Typed_Paise(g, row, C_Adjusted);
     Show_Total(side);
 }
 
@@ -441,7 +445,7 @@ void Link_Docs::Cmd_Link_Click() {
             l.glCode = g.TextMatrix(r, C_GlCode);
             l.partyType = listed_party_type_;
             l.partyCode = listed_party_;
-            const qint64 paise = Cell_Paise(g, r, C_Adjusted);
+            const qint64 paise = Typed_Paise(g, r, C_Adjusted);
             l.paise = paise;
             l.side = s == &dr_ ? orv::doc::Side::Cr : orv::doc::Side::Dr;
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +

@@ -21,6 +21,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using namespace orv::debit_notes;
 
 namespace {
@@ -104,15 +106,12 @@ Upd_DebitNote_Acknowledgement::Upd_DebitNote_Acknowledgement() {
     });
     On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != ac::SentOn && col != ac::AckOn) return;
-        bool ok = false;
-        const QDate typed = Parse_List_Date(VSF->EditText(), &ok);
-        if (ok) {
-            bool otherOk = false;
-            const QDate other = Parse_List_Date(VSF->TextMatrix(row, col == ac::SentOn ? ac::AckOn : ac::SentOn), &otherOk);
-            const QDate docDate = row - 1 < static_cast<int>(loaded_.size()) ? loaded_[row - 1].docDate : QDate();
-            ok = Check_Dates(docDate, col == ac::SentOn ? typed : other, col == ac::SentOn ? other : typed).isEmpty();
-        }
-        if (!ok) {
+        // The columns' kind has refused what is no date; here the dates'
+        // order with the journal's.
+        const QDate typed = Typed_Edit_Date(*VSF, col);
+        const QDate other = Typed_Date(*VSF, row, col == ac::SentOn ? ac::AckOn : ac::SentOn);
+        const QDate docDate = row - 1 < static_cast<int>(loaded_.size()) ? loaded_[row - 1].docDate : QDate();
+        if (!Check_Dates(docDate, col == ac::SentOn ? typed : other, col == ac::SentOn ? other : typed).isEmpty()) {
             MsgBox(QStringLiteral("Invalid Date"), vbCritical);
             cancel = true;
         }
@@ -142,8 +141,10 @@ void Upd_DebitNote_Acknowledgement::Init_Ack_Grid() {
                              {"", 0, 1, true},
                              {"Remarks", 1500, 10}});
     VSF->SetEditable(0);
-    VSF->SetColEditMask(ac::SentOn, QStringLiteral("00/LLL/0000"));
-    VSF->SetColEditMask(ac::AckOn, QStringLiteral("00/LLL/0000"));
+    for (int c : {ac::SentOn, ac::AckOn}) {
+        VSF->SetColEditMask(c, QStringLiteral("00/LLL/0000"));
+        VSF->SetColKind(c, Kind::Date().Message(QStringLiteral("Invalid Date"), vbCritical));
+    }
     VSF->SetColComboList(ac::Mode, QStringLiteral("#P;In person|#C;Courier"));
     loaded_.clear();
 }
@@ -214,10 +215,9 @@ void Upd_DebitNote_Acknowledgement::Dealer_Pick() {
 
 Follow_Up Upd_DebitNote_Acknowledgement::Row_Follow_Up(int row) const {
     Follow_Up f;
-    bool ok = false;
-    f.sentOn = Parse_List_Date(VSF->TextMatrix(row, ac::SentOn), &ok);
+    f.sentOn = Typed_Date(*VSF, row, ac::SentOn);
     f.mode = VSF->TextMatrix(row, ac::Mode).trimmed();
-    f.ackOn = Parse_List_Date(VSF->TextMatrix(row, ac::AckOn), &ok);
+    f.ackOn = Typed_Date(*VSF, row, ac::AckOn);
     f.dealer = VSF->TextMatrix(row, ac::DealerCode);
     f.remarks = VSF->TextMatrix(row, ac::Remarks).trimmed();
     return f;
