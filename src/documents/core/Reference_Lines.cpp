@@ -1,6 +1,7 @@
 #include "documents/core/Reference_Lines.h"
 
 #include "app/kit/Form_Utilities.h"
+#include "documents/core/Line_Columns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -169,14 +170,16 @@ int Vehicle_Group(const QString& code) {
 }
 
 const orv::typed::Kind* Typed_Kind(int col) {
-    using orv::money::Figure;
     using orv::typed::Kind;
-    const auto number = [](const Kind& k) { return k.Message(QStringLiteral("Invalid Number"), 64); };
-    static const Kind shares = number(Kind::Quantity(4).At_Most(Figure{999999999999999999LL, 4}));  // TM_QTY NUMERIC(18,4)
-    static const Kind rate = number(Kind::Rate(4).At_Most(Figure{999999999999999999LL, 4}));        // TM_RATE NUMERIC(18,4)
-    static const Kind km = number(Kind::Figure(2).At_Most(Figure{999999999999LL, 2}));             // VM_CURRENT_KM NUMERIC(12,2)
-    static const Kind fuel = number(Kind::Quantity(3).At_Most(Figure{999999999999LL, 3}));         // VM_CURRENT_FQTY NUMERIC(12,3)
-    static const Kind equity = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Equity"), 64);
+    namespace lc = orv::entry::col;
+    // The ledger's and the vehicle row's columns are the line grid's: the
+    // same kinds, in this grid's words.
+    const auto number = [](int lineCol) {
+        return orv::entry::Column_Kind(lineCol)->Message(QStringLiteral("Invalid Number"), 64);
+    };
+    static const Kind shares = number(lc::Shares), rate = number(lc::Rate), km = number(lc::CurrentKM),
+                      fuel = number(lc::CurrentQty);
+    static const Kind equity = orv::entry::Column_Kind(lc::Equity)->Message(QStringLiteral("Invalid Equity"), 64);
     static const Kind date = Kind::Date().Message(QStringLiteral("Invalid Date"), 0);
     switch (col) {
     case rc::Qty: return &shares;
