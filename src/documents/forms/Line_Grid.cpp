@@ -727,9 +727,11 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         // With no shares there is no rate to derive; the amount stands.
         if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
             const orv::money::Figure shares = Typed_Figure(g, row, col::Shares);
-            if (shares.digits != 0)
-                g.SetTextMatrix(row, col::Rate,
-                                Number_Text(orv::money::FromPaise(Typed_Edit_Paise(g, c)) / shares.Value()));
+            if (shares.digits != 0) {
+                // The rate worked out, to the four decimals its column holds.
+                const double rate = orv::money::FromPaise(Typed_Edit_Paise(g, c)) / shares.Value();
+                g.SetTextMatrix(row, col::Rate, Number_Text(std::round(rate * 10000) / 10000));
+            }
         }
         break;
     default: break;
