@@ -2,6 +2,7 @@
 // report opens an accrual on.
 #include "support/TestDatabase.h"
 #include "documents/core/Accrual_Tax.h"
+#include "platform/db/Money.h"
 #include "documents/forms/Ent_JV_IncAccr.h"
 #include "documents/forms/Ent_JV_IncAccr_GST.h"
 #include "ledger/forms/Document_Opener.h"
@@ -47,7 +48,7 @@ TEST(AccrualTax, GstByStatesSaleTypeAndInclusiveAmount) {
         in.clientCode = QStringLiteral("C1");
         in.trxType = QStringLiteral("ACR");
         in.typeRate = QString::fromLatin1(c.rate);
-        in.income = QString::fromLatin1(c.income);
+        in.income = orv::money::ParsePaise(QString::fromLatin1(c.income));
         in.homeState = QStringLiteral("27");
         in.supplyState = QString::fromLatin1(c.supply);
         in.inclusive = c.inclusive;
@@ -62,7 +63,7 @@ TEST(AccrualTax, GstByStatesSaleTypeAndInclusiveAmount) {
 TEST(AccrualTax, GstStopsWithoutClientTypeOrStates) {
     Gst_Input in;
     in.typeRate = QStringLiteral("18");
-    in.income = QStringLiteral("1000");
+    in.income = 100000;
     in.homeState = QStringLiteral("27");
     EXPECT_EQ(Calc_Gst(in).outcome, Gst_Result::Unchanged);  // no client, no type
     in.clientCode = QStringLiteral("C1");
@@ -73,15 +74,15 @@ TEST(AccrualTax, GstStopsWithoutClientTypeOrStates) {
     const Gst_Result r = Calc_Gst(in);
     EXPECT_EQ(r.outcome, Gst_Result::States_Missing);
     EXPECT_EQ(r.gstRate, QStringLiteral("18"));
-    // An income that is no amount leaves nothing to build from.
+    // An income that is no amount above 0 leaves nothing to build from (the
+    // box's kind refuses one as it is typed).
     in.homeState = QStringLiteral("27");
-    for (const char* bad : {"abc", "-5", "10.001"}) {
-        in.income = QString::fromLatin1(bad);
+    for (const qint64 bad : {0LL, -500LL}) {
+        in.income = bad;
         EXPECT_TRUE(Calc_Gst(in).incomeAmt.isEmpty()) << bad;
-        EXPECT_FALSE(Income_Paise(in.income).has_value()) << bad;
     }
-    EXPECT_FALSE(Income_Paise(QStringLiteral("0")).has_value());
-    EXPECT_EQ(Income_Paise(QStringLiteral("1,000.50")), 100050);
+    in.income = 100050;
+    EXPECT_EQ(Calc_Gst(in).incomeAmt, QStringLiteral("1000.5"));
 }
 
 TEST(AccrualTax, ServiceTaxRatesFollowTheCalculationDate) {
@@ -120,7 +121,7 @@ TEST(AccrualTax, ServiceTaxAndCessesEachRoundedUp) {
         {QDate(2010, 3, 1), "1000", false, "1000/100/2/1/0/0"},
     };
     for (const Case& c : cases) {
-        const Stax_Result r = Calc_Stax(Stax_Rates_On(c.date), QString::fromLatin1(c.income), c.inclusive);
+        const Stax_Result r = Calc_Stax(Stax_Rates_On(c.date), orv::money::ParsePaise(QString::fromLatin1(c.income)), c.inclusive);
         EXPECT_EQ(QStringList({r.incomeAmt, r.stax, r.cess, r.secCess, r.sb, r.kk}).join('/'), QString::fromLatin1(c.want))
             << c.income;
     }

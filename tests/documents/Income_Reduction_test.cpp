@@ -4,6 +4,8 @@
 #include "documents/core/Form_A_Reduction.h"
 #include "documents/core/Income_Reduction.h"
 
+#include "platform/db/Money.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,10 +40,10 @@ TEST(IncomeReduction, CalculatorSplitsExclusiveAndInclusiveAmounts) {
         {"1080", "8", "0", "8", true, "1000.00/80/0"},
         {"1102", "", "", "", true, "1102.00/0/0"},           // after Clear: no rate set
         {"1102.50", "10", "2", "10.2", true, "1000.50/100/2"},  // base 1000.45 to 1000
-        {"abc", "10", "2", "10.2", false, "abc/0/0"},
+        {"0", "10", "2", "10.2", false, "0/0/0"},
     };
     for (const Case& c : cases) {
-        const Tax_Split s = Calculate_Tax_Split(QString::fromLatin1(c.amount), QString::fromLatin1(c.stax),
+        const Tax_Split s = Calculate_Tax_Split(orv::money::ParsePaise(QString::fromLatin1(c.amount)).value(), QString::fromLatin1(c.stax),
                                                 QString::fromLatin1(c.cess), QString::fromLatin1(c.set), c.inclusive);
         EXPECT_EQ(QStringList({s.income, s.stax, s.cess}).join('/'), QString::fromLatin1(c.want)) << c.amount;
     }
@@ -75,7 +77,8 @@ TEST(IncomeReduction, AdjustedAmountIsAboveZeroAndWithinTheBalance) {
 }
 
 TEST(FormAReduction, FiguresRoundHalvesToTheEvenNeighbour) {
-    using orv::form_a::Box_Paise;
+    // The boxes' figures as the form shows them.
+    const auto Box_Paise = [](const char* text) { return orv::money::Shown_Paise(QString::fromLatin1(text)); };
     using orv::form_a::Plain;
     struct Case {
         const char* vev;
@@ -88,7 +91,7 @@ TEST(FormAReduction, FiguresRoundHalvesToTheEvenNeighbour) {
         {"1000", "102", "1100", "112.2/987.8/100/10.2/89.8"},
         {"1000", "10.25", "500", "5.12/494.88/-500/-5.13/-494.87"},
         {"1000", "0", "900", "0/900/-100/0/-100"},
-        {"1000", "102", "1,000", "0.1/0.9/-999/-101.9/-897.1"},  // the number ends at the comma
+        {"1000", "102", "1,000", "102/898/0/0/0"},  // grouped, read whole
     };
     for (const Case& c : cases) {
         const qint64 vev = Box_Paise(c.vev), stax = Box_Paise(c.stax);

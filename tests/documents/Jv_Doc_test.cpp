@@ -165,22 +165,22 @@ TEST_F(JvDoc, ATypedNumberInUseLeavesTheBarrelAsItWas) {
     const Jv_Lines lines = {Line(1, "5000", "10", ""), Line(2, "1000", "", "10")};
     Jv_Header h = New_Header();
     h.autoGenerate = "N";
-    h.typedNo = "7";
+    h.typedNo = orv::doc::Doc_No(7);
     EXPECT_EQ(Save_Jv(h, lines), orv::doc::Doc_No(7));
     // below the barrel's next: the barrel keeps it
     EXPECT_EQ(Str("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 40);
-    // in use, no number, or no whole number a document can carry: refused
-    // before the barrel moves
-    for (const char* typed : {"7", "x7", "12.5", "1e20"}) {
+    // in use, or none typed (the number box's kind refuses a text that is
+    // no document number): refused before the barrel moves
+    for (const qint64 typed : {7LL, 0LL}) {
         Jv_Header again = New_Header();
         again.autoGenerate = "N";
-        again.typedNo = QString::fromLatin1(typed);
+        again.typedNo = orv::doc::Doc_No(typed);
         EXPECT_THROW(Save_Jv(again, lines), orv::db::DbError) << typed;
     }
     try {
         Jv_Header again = New_Header();
         again.autoGenerate = "N";
-        again.typedNo = "7";
+        again.typedNo = orv::doc::Doc_No(7);
         Save_Jv(again, lines);
     } catch (const orv::db::DbError& e) {
         EXPECT_EQ(e.Number, ErrDocNoUsed);

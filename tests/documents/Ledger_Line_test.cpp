@@ -75,9 +75,9 @@ TEST(Ledger_Line, CellsGiveDatesNumbersAndFlags) {
     EXPECT_EQ(l.toPeriod, QDate(2024, 4, 30));
     EXPECT_FALSE(l.refDates[0].isValid());
     EXPECT_EQ(l.security, 42);
-    EXPECT_EQ(l.issueSeries, 7);  // its leading number, and named as junk
+    EXPECT_EQ(l.issueSeries, std::nullopt);  // named as junk, never read by its leading digit
     EXPECT_EQ(l.vehicle.currentKm, 1200.5);
-    EXPECT_EQ(l.tax.taxable, 10001);  // a third decimal rounds half away, and is named
+    EXPECT_EQ(l.tax.taxable, 0);  // a third decimal is named as junk, never rounded
     EXPECT_EQ(l.tax.percent, 18);
     EXPECT_EQ(l.equity.trade, "S");
     EXPECT_TRUE(l.gl.dummy);

@@ -1,6 +1,7 @@
 #include "documents/core/Accrual_Tax.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QRegularExpression>
@@ -41,7 +42,7 @@ std::optional<qint64> Rate_Milli(const QString& text) {
     if (!m.hasMatch()) return std::nullopt;
     QString frac = m.captured(2);
     while (frac.size() < 3) frac += QLatin1Char('0');
-    return m.captured(1).toLongLong() * 1000 + frac.toLongLong();
+    return orv::typed::Shown_Whole(m.captured(1)) * 1000 + orv::typed::Shown_Whole(frac);
 }
 
 QString Rate_Text(qint64 milli) {
@@ -51,12 +52,6 @@ QString Rate_Text(qint64 milli) {
     QString f = QStringLiteral("%1").arg(frac, 3, 10, QLatin1Char('0'));
     while (f.endsWith(QLatin1Char('0'))) f.chop(1);
     return s + QLatin1Char('.') + f;
-}
-
-std::optional<qint64> Income_Paise(const QString& text) {
-    const auto paise = orv::money::ParsePaise(text.trimmed());
-    if (!paise || *paise <= 0) return std::nullopt;
-    return paise;
 }
 
 qint64 Tax_Rupees(qint64 rateMilli, qint64 basePaise) {
@@ -81,7 +76,7 @@ Gst_Result Calc_Gst(const Gst_Input& in) {
         if (in.clientCode.isEmpty() || in.trxType.isEmpty()) return out;
         out.gstRate = in.typeRate;
         const QString home = in.homeState.trimmed(), supply = in.supplyState.trimmed();
-        if ((!in.income.isEmpty() && supply.isEmpty()) || home.isEmpty()) {
+        if ((in.income && supply.isEmpty()) || home.isEmpty()) {
             out.outcome = Gst_Result::States_Missing;
             return out;
         }
@@ -99,18 +94,20 @@ Gst_Result Calc_Gst(const Gst_Input& in) {
         }
     }
     out.outcome = Gst_Result::Done;
-    // An income that is no valid amount leaves nothing to build from.
-    const std::optional<qint64> income = in.income.trimmed().isEmpty() ? std::optional<qint64>(0) : Income_Paise(in.income);
-    if (!income) return out;
-    qint64 base = *income;
-    if (in.inclusive) base = Inclusive_Base(*income, gst);
+    // An income that is no amount above 0 leaves nothing to build from.
+    if (in.income && *in.income <= 0) return out;
+    const qint64 income = in.income.value_or(0);
+    qint64 base = income;
+    if (in.inclusive) base = Inclusive_Base(income, gst);
     out.basePaise = base;
     const qint64 total = Tax_Rupees(gst, base);
     out.totalGst = Rupees_Text(total);
     out.cgst = Rupees_Text(Tax_Rupees(cgst, base));
     out.sgst = Rupees_Text(Tax_Rupees(sgst, base));
     out.igst = Rupees_Text(Tax_Rupees(igst, base));
-    out.incomeAmt = in.inclusive ? orv::money::PaiseText(*income - total * 100) : in.income;
+    out.incomeAmt = in.inclusive ? orv::money::PaiseText(income - total * 100)
+                    : in.income ? orv::money::PlainPaiseText(*in.income)
+                                : QString();
     return out;
 }
 
@@ -133,12 +130,11 @@ Stax_Rates Stax_Rates_On(const QDate& d) {
     return r;
 }
 
-Stax_Result Calc_Stax(const Stax_Rates& r, const QString& incomeText, bool inclusive) {
+Stax_Result Calc_Stax(const Stax_Rates& r, std::optional<qint64> typedIncome, bool inclusive) {
     Stax_Result out;
-    const std::optional<qint64> income =
-        incomeText.trimmed().isEmpty() ? std::optional<qint64>(0) : Income_Paise(incomeText);
-    if (!income) return out;
-    const qint64 base = inclusive ? Inclusive_Base(*income, r.tag) : *income;
+    if (typedIncome && *typedIncome <= 0) return out;
+    const qint64 income = typedIncome.value_or(0);
+    const qint64 base = inclusive ? Inclusive_Base(income, r.tag) : income;
     out.basePaise = base;
     const qint64 stax = Tax_Rupees(r.stax, base);
     const qint64 cess = Tax_Rupees(r.cess, stax * 100);
@@ -150,7 +146,9 @@ Stax_Result Calc_Stax(const Stax_Rates& r, const QString& incomeText, bool inclu
     out.secCess = Rupees_Text(sec);
     out.sb = Rupees_Text(sb);
     out.kk = Rupees_Text(kk);
-    out.incomeAmt = inclusive ? orv::money::PaiseText(*income - (stax + sec + cess + sb + kk) * 100) : incomeText;
+    out.incomeAmt = inclusive      ? orv::money::PaiseText(income - (stax + sec + cess + sb + kk) * 100)
+                    : typedIncome ? orv::money::PlainPaiseText(*typedIncome)
+                                  : QString();
     return out;
 }
 

@@ -8,19 +8,20 @@
 // Income accruals (journal vouchers of document code 25): the tax an accrual
 // books on the income billed to a client, and the checks before it is
 // saved. Every figure is worked out in whole units of the smallest kind
-// (rates in thousandths of a percent, amounts in paise) from the texts the
-// user typed, never through a double: 2.2 % of 1500 is 33 exactly, not a
-// hair above it that rounds up to 34.
+// (rates in thousandths of a percent, amounts in paise) from the income the
+// user typed (read by its box's kind) and the rates the program holds, never
+// through a double: 2.2 % of 1500 is 33 exactly, not a hair above it that
+// rounds up to 34.
 namespace orv::accrual {
 
-// A rate as typed or stored ("18", "2.5", "12.240"), in thousandths of a
+// A rate as the program holds it (a transaction type's, a stored one, the
+// form's own rate boxes: "18", "2.5", "12.240"), in thousandths of a
 // percent; nothing for junk, a negative rate or a fourth decimal. Empty is 0.
 std::optional<qint64> Rate_Milli(const QString& text);
 // A rate as the forms show it: a plain number (9, 2.5, 12.24, 0).
 QString Rate_Text(qint64 milli);
 
-// The income typed: a number above 0 with at most two decimals, in paise.
-std::optional<qint64> Income_Paise(const QString& text);
+// The income box refuses what is no amount above 0, in these words.
 inline constexpr const char* kInvalidIncome = "Enter valid income to be accrued";
 
 // The smallest whole rupee not below rate% of the base (the one rounding of
@@ -40,7 +41,7 @@ struct Gst_Input {
     QString clientCode;      // the picked client (Tag of txtClientDesc)
     QString trxType;
     QString typeRate;        // the transaction type's GST rate (Tag of Txt_GST_Perc)
-    QString income;          // txt_Income_accr as typed
+    std::optional<qint64> income;  // txt_Income_accr in paise, by its kind; nothing while it is empty
     QString homeState, supplyState;
     bool inclusive = false;
 };
@@ -70,7 +71,7 @@ struct Stax_Result {
     QString incomeAmt, stax, cess, secCess, sb, kk;
     qint64 basePaise = 0;
 };
-Stax_Result Calc_Stax(const Stax_Rates& rates, const QString& income, bool inclusive);
+Stax_Result Calc_Stax(const Stax_Rates& rates, std::optional<qint64> income, bool inclusive);
 
 // ---- The checks before a save
 

@@ -19,8 +19,6 @@ namespace orv::form_a {
 using namespace orv::ui;
 
 
-qint64 Box_Paise(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
-
 QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
 std::optional<Figures> Work_Out(qint64 dealVev, qint64 dealStax, qint64 dealNet, qint64 received) {
@@ -136,7 +134,7 @@ Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in) {
         if (Journal_Booked(in.dealTrxId, in.clientNo)) return refuse(QString::fromLatin1(kAlreadyBooked));
     }
 
-    const orv::doc::Doc_No typed = orv::reduction::Typed_Doc_No(in.autoGenerate == QLatin1String("Y"), in.typedNo);
+    const orv::doc::Doc_No typed = orv::reduction::Typed_Number(in.autoGenerate == QLatin1String("Y"), in.typedNo);
     out.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     for (size_t i = 0; i < built.size(); ++i) {

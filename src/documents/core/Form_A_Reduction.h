@@ -11,9 +11,6 @@
 // four lines on the securities GL codes of the system parameters that books
 // the difference. One journal stands per deal and client.
 namespace orv::form_a {
-
-// A box's number: its leading numeric part in paise (empty or junk 0).
-qint64 Box_Paise(const QString& text);
 // A number as the boxes show it: no trailing zeros (108, -12.5, -200).
 QString Plain(qint64 paise);
 
@@ -61,7 +58,8 @@ inline constexpr const char* kAlreadyBooked =
 
 struct Save_Input {
     int company = 0;
-    QString trxType, autoGenerate, typedNo, year, suplNo;
+    QString trxType, autoGenerate, year, suplNo;
+    orv::doc::Doc_No typedNo;      // read by the number box's kind; for a manual barrel
     QDate period, periodStart, periodEnd, docDate;
     QString clientNo, clientText, dealNoText;
     qint64 dealTrxId = 0;

@@ -10,6 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
 
@@ -22,7 +23,8 @@ namespace {
 // a / b rounded up to a whole number (b > 0).
 qint64 Ceil_Div(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
-qint64 Leading(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
+// A rate box's whole percent, as the program wrote it.
+qint64 Percent(const QString& text) { return orv::typed::Shown_Whole(text); }
 
 QString Units_Text(qint64 units) { return QString::number(units); }
 
@@ -59,11 +61,10 @@ QString Post_Then_Number(orv::doc::Trx_Id trxId, bool autoNumber, orv::doc::Doc_
     return {};
 }
 
-orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
+orv::doc::Doc_No Typed_Number(bool autoNumber, orv::doc::Doc_No typed) {
     if (autoNumber) return {};
-    const qint64 paise = Leading(text);
-    if (paise % 100 != 0) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
-    return orv::doc::Doc_No(paise / 100);
+    if (typed.IsNull()) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
+    return typed;
 }
 
 Rate_Set Rate_Set_On(const QDate& date) {
@@ -72,16 +73,16 @@ Rate_Set Rate_Set_On(const QDate& date) {
     return {5, 0, QStringLiteral("5"), 1050};
 }
 
-Tax_Split Calculate_Tax_Split(const QString& amount, const QString& staxRate, const QString& cessRate,
+Tax_Split Calculate_Tax_Split(qint64 amountPaise, const QString& staxRate, const QString& cessRate,
                               const QString& rateSet, bool inclusive) {
-    const qint64 a = Leading(amount);                 // paise
-    const qint64 s = Leading(staxRate) / 100;         // whole percent
-    const qint64 cRate = Leading(cessRate) / 100;
+    const qint64 a = amountPaise;
+    const qint64 s = Percent(staxRate);
+    const qint64 cRate = Percent(cessRate);
     Tax_Split out;
     if (!inclusive) {
         const qint64 stax = Ceil_Div(s * a, 100 * 100);
         const qint64 cess = Ceil_Div(stax * cRate, 100);
-        out.income = amount;
+        out.income = orv::money::PlainPaiseText(a);
         out.stax = Units_Text(stax);
         out.cess = Units_Text(cess);
         return out;
@@ -183,7 +184,7 @@ void Save_Reduction(orv::db::Connection& c, Reduction_Doc& d, Reduction_Outcome&
             return refuse(QStringLiteral("Amount tobe reduced must be less than the balance amount"), vbOKOnly);
     }
 
-    const orv::doc::Doc_No typed = Typed_Doc_No(d.autoGenerate == QLatin1String("Y"), d.typedNo);
+    const orv::doc::Doc_No typed = Typed_Number(d.autoGenerate == QLatin1String("Y"), d.typedNo);
     out.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     const QString particulars = (QStringLiteral("Income reduction for ") + d.accrualText + QStringLiteral("\r\nClient : ") +

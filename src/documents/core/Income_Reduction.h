@@ -26,14 +26,15 @@ struct Rate_Set {
 };
 Rate_Set Rate_Set_On(const QDate& date);
 
-// The calculator: splits an amount into income, service tax and cess. The
-// rates are the rate boxes' texts, the set the rate box's tag ("10.2", "8",
-// "5"; any other gives an inclusive base of 0). Taxes are whole numbers,
-// each rounded up.
+// The calculator: splits an amount (paise, as its box read it) into income,
+// service tax and cess. The rates are the whole percents the rate boxes
+// show (the program's), the set the rate box's tag ("10.2", "8", "5"; any
+// other gives an inclusive base of 0). Taxes are whole numbers, each
+// rounded up.
 struct Tax_Split {
     QString income, stax, cess;
 };
-Tax_Split Calculate_Tax_Split(const QString& amount, const QString& staxRate, const QString& cessRate,
+Tax_Split Calculate_Tax_Split(qint64 amountPaise, const QString& staxRate, const QString& cessRate,
                               const QString& rateSet, bool inclusive);
 
 // The GL codes of a reduction's transaction type.
@@ -61,7 +62,7 @@ struct Reduction_Doc {
     int company = 0;
     QString trxType;
     QString autoGenerate;   // "Y": the number is drawn from the barrel
-    QString typedNo;
+    orv::doc::Doc_No typedNo;   // read by the number box's kind; for a manual barrel
     QString year;
     QDate period;
     QString suplNo;
@@ -86,10 +87,9 @@ qint64 Half_Even_Div(__int128 a, __int128 b);
 QString Post_Then_Number(orv::doc::Trx_Id trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
                          const QString& trxType, const QString& source, orv::doc::Doc_No* docNo);
 
-// A manual barrel's typed number as the reductions read it: the box's
-// leading figure; one that is not whole fails the save (DbError 13) before
-// anything is written. 0 for an automatic barrel.
-orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text);
+// A manual barrel's typed number (null for an automatic barrel): none
+// typed fails the save (DbError 13) before anything is written.
+orv::doc::Doc_No Typed_Number(bool autoNumber, orv::doc::Doc_No typed);
 
 // What a save came to: the journal's id and number. A refused posting
 // leaves the id it took, and says so.

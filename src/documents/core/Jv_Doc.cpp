@@ -239,15 +239,11 @@ orv::doc::Doc_No Write_Jv(orv::db::Connection& c, Jv_Header& h, const Ledger_Lin
     QVariant period = h.period, docDate = h.docDate;
     QVariant jvTrx = h.jvTrx != 0 ? QVariant(h.jvTrx) : QVariant();
     if (!h.amend) {
-        // A typed number is read before anything is drawn: junk fails the
-        // save before the barrel moves.
-        orv::doc::Doc_No typed;
-        if (h.autoGenerate != QLatin1String("Y")) {
-            bool ok = false;
-            const std::optional<orv::doc::Doc_No> whole = orv::doc::Whole_Doc_No(h.typedNo.trimmed().toDouble(&ok));
-            if (!ok || !whole) throw DbError(13, QStringLiteral("Type mismatch"));
-            typed = *whole;
-        }
+        // The number box read the typed number by its kind; a manual barrel
+        // without one fails the save before the barrel moves.
+        const orv::doc::Doc_No typed = h.typedNo;
+        if (h.autoGenerate != QLatin1String("Y") && typed.IsNull())
+            throw DbError(13, QStringLiteral("Type mismatch"));
         h.trxId = Get_Next_Trx_Id();
         if (h.autoGenerate == QLatin1String("Y")) {
             docNo = Get_Next_Doc_No(year, orv::doc::Company_In(company), trxType);

@@ -32,7 +32,7 @@ struct Jv_Header {
     orv::doc::Trx_Id trxId;     // the loaded document's id when amending
     QString company;            // txtCompanyCode
     QString trxType;
-    QString typedNo;            // txtVoucherNo, read for a manual barrel
+    orv::doc::Doc_No typedNo;   // txtVoucherNo by its kind, for a manual barrel (null: none typed)
     QString autoGenerate;       // "Y": numbered from the barrel
     QString year;               // of the chosen period
     QDate period;

@@ -3,7 +3,9 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Segments.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
@@ -17,44 +19,50 @@ namespace orv::entry {
 namespace {
 
 // Reads a row's cells into typed values, noting every cell whose text is
-// no value of its kind.
+// no value of its kind. A column with a kind (Column_Kind) is read by it, as
+// the grid refused its edits; a column of the program's own figures as a
+// plain number. Nothing is ever read by its leading digits.
 struct Cell_Reader {
     const QStringList& cells;
     QList<int>& unreadable;
 
     QString Text(int c) const { return cells.value(c); }
 
+    // Nothing when empty; nothing, and noted, when the text is no value.
+    std::optional<orv::money::Figure> Figure_Of(int c) const {
+        const QString t = Text(c).trimmed();
+        if (t.isEmpty()) return std::nullopt;
+        if (const orv::typed::Kind* kind = Column_Kind(c)) {
+            const orv::typed::Scanned s = orv::typed::Scan(*kind, t);
+            if (!s.Refused()) return s.figure;
+        } else if (const auto f = orv::money::ParseFigure(t)) {
+            return f;
+        }
+        unreadable << c;
+        return std::nullopt;
+    }
     // An amount: 0 when empty; junk (or a third decimal) is 0 and noted.
     qint64 Paise(int c) const {
-        const QString t = Text(c).trimmed();
-        if (t.isEmpty()) return 0;
-        if (const auto p = orv::money::ParsePaise(t)) return *p;
+        const auto f = Figure_Of(c);
+        if (!f) return 0;
+        if (const auto p = f->Exact_Paise()) return *p;
         unreadable << c;
         return 0;
     }
-    // A figure that is not the line's amount: junk is noted and read as
-    // its leading number.
-    qint64 Figure_Paise(int c) const {
-        const QString t = Text(c).trimmed();
-        if (t.isEmpty()) return 0;
-        if (const auto p = orv::money::ParsePaise(t)) return *p;
-        unreadable << c;
-        return orv::money::LeadingPaise(t).value_or(0);
-    }
-    // A figure (shares, a rate, kilometres): the whole text as a plain
-    // number, as the cell took it; an exponent or trailing junk is noted
-    // (and read as its leading number for a caller that goes on).
+    // A figure (shares, a rate, kilometres), as the cell holds it.
     std::optional<double> Number(int c) const {
-        const QString t = Text(c).trimmed();
-        if (t.isEmpty()) return std::nullopt;
-        if (const auto f = orv::money::ParseFigure(t)) return f->Value();
-        unreadable << c;
-        return orv::ui::grid::Leading_Number(t);
+        const auto f = Figure_Of(c);
+        return f ? std::optional<double>(f->Value()) : std::nullopt;
     }
+    // A code or id of digits; a fraction is no id.
     std::optional<qint64> Id(int c) const {
-        const auto v = Number(c);
-        if (!v) return std::nullopt;
-        return static_cast<qint64>(std::llround(*v));
+        const auto f = Figure_Of(c);
+        if (!f) return std::nullopt;
+        if (f->scale == 0) return f->digits;
+        const double v = f->Value();
+        if (v == std::floor(v) && std::abs(v) < 9e15) return static_cast<qint64>(v);
+        unreadable << c;
+        return std::nullopt;
     }
     // A document id (INTEGER): 0 for none; one wider than the column holds
     // is junk, never cut to another document's id.
@@ -203,6 +211,51 @@ const Field<std::optional<qint64>> kIds[] = {
 
 } // namespace
 
+const orv::typed::Kind* Column_Kind(int column) {
+    using orv::typed::Kind;
+    using orv::money::Figure;
+    // Each up to the width of the column it is stored in.
+    static const Kind amount = Kind::Amount().Signed();
+    static const Kind shares = Kind::Quantity(4).At_Most(Figure{999999999999999999LL, 4});   // TM_QTY NUMERIC(18,4)
+    static const Kind rate = Kind::Rate(4).At_Most(Figure{999999999999999999LL, 4});         // TM_RATE NUMERIC(18,4)
+    static const Kind km = Kind::Figure(2).At_Most(Figure{999999999999LL, 2});              // VM_CURRENT_KM NUMERIC(12,2)
+    static const Kind fuel = Kind::Quantity(3).At_Most(Figure{999999999999LL, 3});          // VM_CURRENT_FQTY NUMERIC(12,3)
+    static const Kind units = Kind::Quantity(2).At_Most(Figure{999999999999LL, 2});         // AH_QUANTITY NUMERIC(12,2)
+    static const Kind depRate = Kind::Rate(2).At_Most(Figure{9999999LL, 2});                // AH_DEPRE_RATE NUMERIC(7,2)
+    // The masters' numeric codes, refused in the words a code not found is.
+    static const Kind security = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Security"), 0);
+    static const Kind series = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Issue / Series"), 0);
+    static const Kind equity = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Equity"), 64);
+    static const Kind contractDate = Kind::Date().Message(QStringLiteral("Invalid Date"), 0);
+    static const Kind date = Kind::Date();
+    switch (column) {
+    case col::Amount:
+    case col::AmountDr:
+    case col::AmountCr: return &amount;
+    case col::Shares: return &shares;
+    case col::Rate: return &rate;
+    case col::CurrentKM:
+    case col::PreviousKM: return &km;
+    case col::CurrentQty:
+    case col::PreviousQty:
+    case col::RMQty:
+    case col::Average: return &fuel;
+    case col::Quantity: return &units;
+    case col::DepRate: return &depRate;
+    case col::Security: return &security;
+    case col::IssueSeries: return &series;
+    case col::Equity: return &equity;
+    case col::ContractDate: return &contractDate;
+    case col::FromPeriod:
+    case col::ToPeriod:
+    case col::RefDt1:
+    case col::RefDt2:
+    case col::RefDt3:
+    case col::InServiceDt: return &date;
+    default: return nullptr;
+    }
+}
+
 QString Party_Type_Name(const QString& letter) {
     if (letter == QLatin1String("I")) return QStringLiteral("Issuer");
     if (letter == QLatin1String("C")) return QStringLiteral("Client");
@@ -230,7 +283,8 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
     for (const auto& f : kDates) f.of(l) = r.Date(f.col);
     for (const auto& f : kNumbers) f.of(l) = r.Number(f.col);
     for (const auto& f : kIds) f.of(l) = r.Id(f.col);
-    l.srNo = r.Text(col::SrNo).toInt();
+    // The grid numbers its rows itself.
+    l.srNo = static_cast<int>(orv::typed::Shown_Whole(r.Text(col::SrNo)));
     // The GL code's party applicability: "N" takes no party.
     const QString appl = r.Text(col::PartyAppl);
     l.gl.partyAppl = appl;
@@ -254,13 +308,13 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
         l.amount = r.Paise(col::Amount);
         l.side = Side_Of(r.Text(col::DrCr));
     }
-    l.tax.taxable = r.Figure_Paise(col::TaxableAmt);
+    l.tax.taxable = r.Paise(col::TaxableAmt);
     l.tax.percent = r.Number(col::TaxPerc).value_or(0);
     const QString trade = r.Text(col::PurchaseSell);
     l.equity.trade = trade == QLatin1String("Purchase") ? QStringLiteral("P")
                      : trade == QLatin1String("Sell")   ? QStringLiteral("S")
                                                         : QString();
-    l.equity.sellAmount = r.Figure_Paise(col::SellAmount);
+    l.equity.sellAmount = r.Paise(col::SellAmount);
     l.gl.dummy = r.Text(col::Dummy) == QLatin1String("Y");
     l.gl.filled = r.Text(col::FillGL) == QLatin1String("Y");
     l.saved = r.Text(col::UpdateFlag) == QLatin1String("U");

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace orv::typed { class Kind; }
+
 // The columns of the voucher line grid by key: the one place that knows
 // which cell of a grid row holds what. The grid lays itself out by these
 // keys and the line model (Ledger_Line.h) converts a row through them.
@@ -26,6 +28,14 @@ enum : int {
     Count = 113
 };
 }
+
+// The kind of the value a column of the line grid holds, where the column
+// holds a figure, a code of digits or a date a user types (or the line
+// details dialog writes from a box of the same kind); nullptr for a column
+// of text or of the program's own figures. The grid gives each column its
+// kind, so that it refuses on leave what the kind refuses, and a row is read
+// back by the same kinds (From_Cells).
+const orv::typed::Kind* Column_Kind(int column);
 
 // Column numbers of the parcel grid a sell line draws its lots from: the
 // open purchase parcels, each with a tick, what the sale takes of it and

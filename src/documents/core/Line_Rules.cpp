@@ -7,6 +7,8 @@
 #include "app/Session_State.h"
 #include "documents/core/Line_Columns.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QRegularExpression>
@@ -41,9 +43,8 @@ QString Number_Text(double v) {
 QString Field_Text(const orv::db::Field& f) {
     if (f.IsNull()) return QString();
     const QVariant& v = f.Value;
-    if (v.typeId() == QMetaType::QDate) return Date_Cell_Text(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(v.toDateTime().date());
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(v.toDouble());
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(f.Date());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(f.Dbl());
     QString s = f.Str();
     // Dates come back as ISO text from both backends.
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
@@ -55,7 +56,7 @@ QString Field_Text(const orv::db::Field& f) {
     return s;
 }
 
-int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Plain_Number(docCode)); }
+int Doc_Code_Number(const QString& docCode) { return static_cast<int>(orv::typed::Shown_Whole(docCode)); }
 
 const char* const kGlListColumns =
     "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
@@ -246,11 +247,14 @@ const Party_Master& Employee_Master() { return kPartyMasters[3]; }
 bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
     QVariantList values;
     switch (m.params) {
-    case 0:
-        // Numeric codes: a text that is no number names no party.
-        if (!Is_Whole_Number(text)) return false;
-        values << text.trimmed().toLongLong();
+    case 0: {
+        // Numeric codes: a text that is no whole number of digits names no party.
+        static const orv::typed::Kind code = orv::typed::Kind::Whole(0, 999999999);
+        const orv::typed::Scanned typed = orv::typed::Scan(code, text);
+        if (!Is_Whole_Number(text) || typed.Refused()) return false;
+        values << orv::typed::Whole_Of(typed);
         break;
+    }
     case 2: values << text << text.toUpper(); break;
     case 3: values << text.toUpper(); break;
     default: values << text;
@@ -274,8 +278,10 @@ bool Code_Exists(int c, const QString& text, const QString& equityGroup) {
     QVariantList values;
     const bool numeric = c == col::Security || c == col::IssueSeries || c == col::Equity;
     if (numeric) {
-        if (!Is_Whole_Number(text)) return false;
-        values << text.trimmed().toLongLong();
+        // Read by the column's kind, which refused the edit's junk already.
+        const orv::typed::Scanned typed = orv::typed::Scan(*Column_Kind(c), text);
+        if (typed.Refused() || typed.Empty()) return false;
+        values << orv::typed::Whole_Of(typed);
     }
     switch (c) {
     case col::Security: sql = QStringLiteral("SELECT 1 FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"); break;

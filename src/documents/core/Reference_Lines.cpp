@@ -1,11 +1,14 @@
 #include "documents/core/Reference_Lines.h"
 
 #include "app/kit/Form_Utilities.h"
+#include "documents/core/Line_Columns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QHash>
@@ -66,9 +69,7 @@ constexpr Word Words[] = {
     {rc::TaxFlag, "Yearly", "Y"},   {rc::TaxFlag, "Onetime", "O"},
 };
 
-QString Number_Text(const orv::db::Field& f) {
-    return f.IsNull() ? QString() : Number_Cell(f.Value);
-}
+QString Number_Text(const orv::db::Field& f) { return Number_Cell(f); }
 
 QString Cell_Text(const orv::db::Field& f, Kind kind, int col) {
     switch (kind) {
@@ -141,9 +142,9 @@ QString Line_Name(const QStringList& cells) {
 
 } // namespace
 
-QString Number_Cell(const QVariant& value) {
-    if (!value.isValid() || value.isNull() || value.toString().trimmed().isEmpty()) return QString();
-    QString t = QString::number(value.toDouble(), 'f', 4);
+QString Number_Cell(const orv::db::Field& value) {
+    if (value.IsNull() || value.Str().trimmed().isEmpty()) return QString();
+    QString t = QString::number(value.Dbl(), 'f', 4);
     while (t.endsWith(QLatin1Char('0'))) t.chop(1);
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     return t;
@@ -168,33 +169,74 @@ int Vehicle_Group(const QString& code) {
     return 0;
 }
 
+const orv::typed::Kind* Typed_Kind(int col) {
+    using orv::typed::Kind;
+    namespace lc = orv::entry::col;
+    // The ledger's and the vehicle row's columns are the line grid's: the
+    // same kinds, in this grid's words.
+    const auto number = [](int lineCol) {
+        return orv::entry::Column_Kind(lineCol)->Message(QStringLiteral("Invalid Number"), 64);
+    };
+    static const Kind shares = number(lc::Shares), rate = number(lc::Rate), km = number(lc::CurrentKM),
+                      fuel = number(lc::CurrentQty);
+    static const Kind equity = orv::entry::Column_Kind(lc::Equity)->Message(QStringLiteral("Invalid Equity"), 64);
+    static const Kind date = Kind::Date().Message(QStringLiteral("Invalid Date"), 0);
+    switch (col) {
+    case rc::Qty: return &shares;
+    case rc::Rate: return &rate;
+    case rc::CurKm:
+    case rc::PrevKm: return &km;
+    case rc::CurQty:
+    case rc::PrevQty:
+    case rc::RmQty:
+    case rc::Average: return &fuel;
+    case rc::Equity: return &equity;
+    case rc::FromPeriod:
+    case rc::ToPeriod:
+    case rc::CntDate:
+    case rc::BillDate:
+    case rc::Date1:
+    case rc::Date2:
+    case rc::Date3:
+    case rc::PolicyDate:
+    case rc::TaxFrom:
+    case rc::TaxTo:
+    case rc::PucDate: return &date;
+    default: return nullptr;
+    }
+}
+
 QVariant Stored_Value(const QString& text, Kind kind, int col) {
     const auto refuse = [&](const char* what) {
         return DbError(orv::db::ErrGeneric,
                        QStringLiteral("%1 \"%2\" in column %3").arg(QLatin1String(what), text).arg(col));
+    };
+    // The cell by its column's kind; the program's own figures and ids
+    // (a deal, an issue series, a data group) as plain ones.
+    const auto scan = [&](const orv::typed::Kind& otherwise) {
+        const orv::typed::Kind* typed = Typed_Kind(col);
+        return orv::typed::Scan(typed ? *typed : otherwise, text);
     };
     switch (kind) {
     case Kind::Text: return text;
     case Kind::Trimmed: return text.trimmed();
     case Kind::Date: {
         if (text.trimmed().isEmpty()) return QVariant(QMetaType::fromType<QDate>());
-        const QDate d = Date_Cell_Value(text).toDate();
-        if (!d.isValid()) throw refuse("Invalid Date");
-        return d;
+        const orv::typed::Scanned d = scan(orv::typed::Kind::Date());
+        if (d.Refused()) throw refuse("Invalid Date");
+        return d.date;
     }
     case Kind::Number: {
         if (text.trimmed().isEmpty()) return QVariant(QMetaType::fromType<double>());
-        bool ok = false;
-        const double v = text.trimmed().toDouble(&ok);
-        if (!ok) throw refuse("Invalid Number");
-        return v;
+        const orv::typed::Scanned v = scan(orv::typed::Kind::Figure(18).Signed());
+        if (v.Refused()) throw refuse("Invalid Number");
+        return orv::typed::Figure_Text(v.figure);
     }
     case Kind::Id: {
         if (text.trimmed().isEmpty()) return QVariant(QMetaType::fromType<qlonglong>());
-        bool ok = false;
-        const qlonglong v = text.trimmed().toLongLong(&ok);
-        if (!ok) throw refuse("Invalid Number");
-        return v;
+        const orv::typed::Scanned v = scan(orv::typed::Kind::Whole(0, 999999999999999999LL));
+        if (v.Refused()) throw refuse("Invalid Number");
+        return QVariant::fromValue(static_cast<qlonglong>(orv::typed::Whole_Of(v)));
     }
     case Kind::Code: {
         const QString code = Code_Of(col, text);
@@ -264,7 +306,7 @@ std::vector<QStringList> Load_Reference_Lines(orv::db::Connection& c, const Line
         const QString segment = cells[rc::Activity];
         if (!cells[rc::DealId].isEmpty() &&
             (segment == QLatin1String("A") || segment == QLatin1String("B") || segment == QLatin1String("P"))) {
-            const auto key = qMakePair(segment, cells[rc::DealId].toLongLong());
+            const auto key = qMakePair(segment, orv::typed::Shown_Whole(cells[rc::DealId]));
             if (!deals.contains(key)) {
                 const QString table = segment == QLatin1String("A")   ? QStringLiteral("ZB_DEALSLIP_A")
                                       : segment == QLatin1String("B") ? QStringLiteral("ZB_DEALSLIP_B")
@@ -276,7 +318,7 @@ std::vector<QStringList> Load_Reference_Lines(orv::db::Connection& c, const Line
             cells[rc::DealNo] = deals.value(key);
         }
         if (!cells[rc::SeriesId].isEmpty()) {
-            const qint64 id = cells[rc::SeriesId].toLongLong();
+            const qint64 id = orv::typed::Shown_Whole(cells[rc::SeriesId]);
             if (!series.contains(id)) {
                 Recordset d(c);
                 d.Open(QStringLiteral("SELECT i.IM_ISSUER, s.IS_SERIES FROM QV_ISSUE_SERIES s "
@@ -304,8 +346,9 @@ int Write_Reference_Lines(orv::db::Connection& c, const std::vector<Amended_Line
     int written = 0;
     for (const Amended_Line& l : lines) {
         if (!Line_Changed(l)) continue;
-        const qint64 trxId = l.loaded[rc::TrxId].toLongLong();
-        const qint64 srNo = l.loaded[rc::SrNo].toLongLong();
+        // The line's keys, as the grid was given them.
+        const qint64 trxId = orv::typed::Shown_Whole(l.loaded[rc::TrxId]);
+        const qint64 srNo = orv::typed::Shown_Whole(l.loaded[rc::SrNo]);
         const QString name = Line_Name(l.loaded);
         Recordset lock(c);
         lock.Open(QStringLiteral("SELECT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = ?") +

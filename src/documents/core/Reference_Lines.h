@@ -5,7 +5,8 @@
 #include <QVariant>
 #include <vector>
 
-namespace orv::db { class Connection; class Recordset; struct Sql_Filter; }
+namespace orv::db { class Connection; class Recordset; class Field; struct Sql_Filter; }
+namespace orv::typed { class Kind; }
 
 // The ledger lines of one GL code as the reference amendment grid lists
 // them, one row of 63 texts a line, and the save that writes amended rows
@@ -52,14 +53,24 @@ QString Code_Of(int col, const QString& word);
 
 // A stored number as the grids show it, the same on both databases: no
 // trailing zeros ("12000", "10.5"); empty for none.
-QString Number_Cell(const QVariant& value);
+QString Number_Cell(const orv::db::Field& value);
+
+// The kind of what a user types into a column of the amendment grid (a
+// figure, an equity's id, a date), up to the width of the column it is
+// stored in and refused in the grid's own words ("Invalid Number", "Invalid
+// Equity", "Invalid Date"); nullptr for a column of text, of words or of the
+// program's own ids. The grid gives each column its kind; the save reads
+// the cells by the same kinds.
+const orv::typed::Kind* Typed_Kind(int col);
 
 // The vehicle data group a code names: 1, 2 or 3 for "01"/"1", "02"/"2",
 // "03"/"3"; 0 for any other text.
 int Vehicle_Group(const QString& code);
 
-// A cell's text as the value bound for its column; a text that does not read
-// as its kind throws DbError ("Invalid Date in Date - 1" ...).
+// A cell's text as the value bound for its column, read by the column's
+// kind (Typed_Kind; a plain figure, a whole number or a date where it has
+// none): a figure as its exact decimal text, an id as its number. A text
+// that does not read as its kind throws DbError ("Invalid Date in Date - 1" ...).
 QVariant Stored_Value(const QString& text, Kind kind, int col);
 
 // What must be filled before a row with vehicle data may be left or saved:

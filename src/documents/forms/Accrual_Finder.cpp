@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -133,7 +134,7 @@ void Accrual_Finder_Form::Find_Click() {
 void Accrual_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
     // A blank row below the documents found opens nothing.
-    const qint64 id = row >= 1 ? Vsf1->TextMatrix(row, cols_.trxId).toLongLong() : 0;
+    const qint64 id = row >= 1 ? orv::typed::Shown_Whole(Vsf1->TextMatrix(row, cols_.trxId)) : 0;
     if (id == 0) return;
     Open_Document(id);
 }

@@ -24,6 +24,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -49,18 +51,24 @@
 using namespace orv::ui;
 using namespace orv::jv;
 using namespace orv::accrual;
+using orv::typed::Kind;
 
 namespace {
 
-// An amount box or cell: a typed amount, else its leading number; 0 when empty.
-qint64 Amount_Paise(const QString& text) {
-    if (const auto p = orv::money::ParsePaise(text.trimmed())) return *p;
-    return orv::money::LeadingPaise(text).value_or(0);
-}
+// An amount the form worked out and shows in a box of its own (the income,
+// a tax): 0 when empty.
+qint64 Amount_Paise(const QString& text) { return orv::typed::Shown_Paise(text); }
 
 // A GST amount or rate box as stored: a number, an empty box null.
 QVariant Amount_Value(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : orv::money::DbAmount(Amount_Paise(text));
+}
+
+// The income typed: an amount above 0, refused in the accrual's own words.
+Kind Income_Kind() {
+    return Kind::Amount()
+        .Range(orv::money::Figure{1, 2}, orv::money::Figure{orv::money::kMaxPaise, 2})
+        .Message(QString::fromLatin1(kInvalidIncome), 0);
 }
 QVariant Rate_Value(const QString& text) {
     const auto milli = Rate_Milli(text);
@@ -173,7 +181,7 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
                                                           sacButton, txtClientDesc, clientButton})
             headerInputs_.push_back(w);
     }
-    txt_Income_accr = tax.Text("txt_Income_accr", QStringLiteral("Income tobe accrued"), {.max = 18, .width = 140});
+    txt_Income_accr = tax.Typed("txt_Income_accr", QStringLiteral("Income tobe accrued"), Income_Kind(), {.max = 18, .width = 140});
     Chk_Incl = tax.Check("Chk_Incl", QStringLiteral("Inclusive"));
     Txt_Inc_Amt = tax.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.max = 18, .width = 140, .readOnly = true});
     // A tax's rate and amount side by side.
@@ -265,7 +273,7 @@ void Accrual_Entry_Form::Wire_Grid() {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
-        a.company = txtCompanyCode->text().toInt();
+        a.company = orv::doc::Company_In(txtCompanyCode->text()).value();
         // A handed-over line without a GL code takes one as a journal line does.
         if (!openGlRows_.count(VSFTran->Row())) a.docCode = QStringLiteral("25");
         a.trxType = txtTrxType->text();
@@ -294,8 +302,7 @@ std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
     // The built tax lines carry their amount and taxable value already; the
     // dialog serves the "9999" line and a line left without an amount, on
     // the income.
-    const bool noAmount = Amount_Paise(VSFTran->TextMatrix(row, jcol::AmountDr)) == 0 &&
-                          Amount_Paise(VSFTran->TextMatrix(row, jcol::AmountCr)) == 0;
+    const bool noAmount = Typed_Paise(*VSFTran, row, jcol::AmountDr) == 0 && Typed_Paise(*VSFTran, row, jcol::AmountCr) == 0;
     if (VSFTran->TextMatrix(row, jcol::GLCode) != QLatin1String("9999") && !noAmount) return std::nullopt;
     return orv::money::FromPaise(Amount_Paise(Txt_Inc_Amt->text()));
 }
@@ -349,7 +356,7 @@ void Accrual_Entry_Form::Company_Click() {
     txtCompanyCode->setText(pick.Get_Column_1());
     txtCompanyDesc->setText(pick.Get_Column_2());
     Set_Tag(txtCompanyDesc, pick.Get_Column_3());
-    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->Init_Connection(orv::doc::Company_In(txtCompanyCode->text()).value());
     Build_DN_Ref();
 }
 
@@ -418,11 +425,11 @@ void Accrual_Entry_Form::Trx_Type_Click() {
     if (gst_)
         lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_SAC, TRX_GST_RATE FROM ZB_TRXTYPE "
                                      "WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '25' AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                      {txtCompanyCode->text().toInt()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
+                      {orv::doc::Company_In(txtCompanyCode->text()).value()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
     else
         lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
                                      "AND TRX_DOCCODE = '25' AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                      {txtCompanyCode->text().toInt()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
+                      {orv::doc::Company_In(txtCompanyCode->text()).value()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     txtTrxType->setText(pick.Get_Column_1());
     if (pick.Chosen() && gst_) {
@@ -483,24 +490,27 @@ void Accrual_Entry_Form::Income_Lost_Focus(bool& cancel) {
         txt_Income_accr->clear();
         throw orv::db::Refusal(QString::fromLatin1(refusal));
     }
-    // An income that is no amount is typed again before anything else.
-    if (!txt_Income_accr->text().trimmed().isEmpty() && !Income_Paise(txt_Income_accr->text())) {
-        txt_Income_accr->clear();
-        cancel = true;
-        throw orv::db::Refusal(QString::fromLatin1(kInvalidIncome));
-    }
+    // An income that is no amount the box's kind refused before this runs.
+    (void)cancel;
     Calc_Accrual_Tax();
 }
 
 // ---------------------------------------------------------------- the tax and the lines
 
+std::optional<qint64> Accrual_Entry_Form::Typed_Income() const {
+    if (Typed_Empty(txt_Income_accr)) return std::nullopt;
+    return Typed_Paise(txt_Income_accr);
+}
+
 bool Accrual_Entry_Form::Calc_Accrual_Tax() {
     if (mLoading) return false;
+    // An income the box refused leaves the figures as they stand.
+    if (Typed_Refused(txt_Income_accr)) return false;
     if (!gst_) {
         const Stax_Rates r{Rate_Milli(Txt_Stax_Perc->text()).value_or(0), Rate_Milli(Tag(Txt_Stax_Perc)).value_or(0),
                            Rate_Milli(Txt_Cess_Perc->text()).value_or(0), Rate_Milli(Txt_Cess_Serc_Perc->text()).value_or(0),
                            Rate_Milli(Txt_Cess_SB_Perc->text()).value_or(0), Rate_Milli(Txt_Cess_KK_Perc->text()).value_or(0)};
-        const Stax_Result s = Calc_Stax(r, txt_Income_accr->text(), Chk_Incl->isChecked());
+        const Stax_Result s = Calc_Stax(r, Typed_Income(), Chk_Incl->isChecked());
         Txt_Inc_Amt->setText(s.incomeAmt);
         Txt_STax->setText(s.stax);
         Txt_Cess->setText(s.cess);
@@ -517,7 +527,7 @@ bool Accrual_Entry_Form::Calc_Accrual_Tax() {
     in.clientCode = Tag(txtClientDesc);
     in.trxType = txtTrxType->text();
     in.typeRate = Tag(Txt_GST_Perc);
-    in.income = txt_Income_accr->text();
+    in.income = Typed_Income();
     in.homeState = Lbl_HomeState->text();
     in.supplyState = lbl_Supplystate->text();
     in.inclusive = Chk_Incl->isChecked();
@@ -541,18 +551,16 @@ bool Accrual_Entry_Form::Calc_Accrual_Tax() {
 }
 
 void Accrual_Entry_Form::Create_JV_Click() {
-    if (txtTrxType->text().isEmpty() || (gst_ && Lbl_HomeState->text().isEmpty()) ||
-        txt_Income_accr->text().trimmed().isEmpty())
+    if (txtTrxType->text().isEmpty() || (gst_ && Lbl_HomeState->text().isEmpty()) || Typed_Empty(txt_Income_accr))
         return;
-    if (!Income_Paise(txt_Income_accr->text())) {
-        throw orv::db::Refusal(QString::fromLatin1(kInvalidIncome));
-    }
+    // Read by the box's kind: an income it refuses is said again here.
+    Typed_Paise(txt_Income_accr);
     // The lines are built from the tax of the header as it stands now.
     if (!Calc_Accrual_Tax() || Txt_Inc_Amt->text().isEmpty()) return;
 
     orv::db::Recordset type(App_Conn());
     type.Open(QStringLiteral("SELECT * FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
-              {txtCompanyCode->text().toInt(), txtTrxType->text()});
+              {orv::doc::Company_In(txtCompanyCode->text()).value(), txtTrxType->text()});
     if (type.RecordCount() == 0) {
         Frame1->setEnabled(false);
         return;

@@ -75,6 +75,8 @@ private:
     // Works out the tax into the boxes; false when it stopped (a message was
     // shown, or nothing could be worked out).
     bool Calc_Accrual_Tax();
+    // The income typed, by its box's kind; nothing while the box is empty.
+    std::optional<qint64> Typed_Income() const;
     void Create_JV_Click();
     void Fill_GL_Line(int row, const Build_Step& step);
     std::optional<double> Tax_Taxable(int row) const;

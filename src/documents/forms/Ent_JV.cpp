@@ -117,7 +117,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
-        a.company = txtCompanyCode->text().toInt();
+        a.company = orv::doc::Company_In(txtCompanyCode->text()).value();
         if (docCode_ == 21) {
             a.headerPartyType = QStringLiteral("N");
             a.docCode = QStringLiteral("21");
@@ -159,7 +159,7 @@ void Jv_Entry_Form::Company_Click() {
                                                "ORDER BY CP_COMPANYID"),
                                 {}, QStringLiteral("Select Company"), 1, 1, 2);
     txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
-    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->Init_Connection(orv::doc::Company_In(txtCompanyCode->text()).value());
     if (docCode_ == 17) {
         // A type and a number belong to one company.
         txtTrxType->clear();
@@ -173,7 +173,7 @@ void Jv_Entry_Form::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
                                                "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                                {txtCompanyCode->text().toInt(), QString::number(docCode_)},
+                                {orv::doc::Company_In(txtCompanyCode->text()).value(), QString::number(docCode_)},
                                 QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) Barrel_Refresh();
 }

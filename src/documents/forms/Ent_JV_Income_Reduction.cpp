@@ -13,12 +13,14 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -35,6 +37,7 @@
 using namespace orv::ui;
 using namespace orv::reduction;
 using orv::db::Refusal;
+using orv::typed::Kind;
 using orv::jv::Doc_Stage;
 
 namespace {
@@ -93,7 +96,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
     const Pick_Row type = hr.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"),
                                   {.max = 10, .readOnly = true, .noFocus = true});
     txtTrxType = type.box;
-    txtVoucherNo = hr.Text("txtVoucherNo", QStringLiteral("JV No"), {.max = 10});
+    txtVoucherNo = hr.Typed("txtVoucherNo", QStringLiteral("JV No"), Kind::Doc_No().Required(), {.max = 10});
     outer->addWidget(head);
 
     vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
@@ -102,7 +105,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
 
     Frame_Calc = Named(new QGroupBox(QStringLiteral("Calculate Service tax & Ed. Cess"), this), "Frame_Calc");
     Form_Rows cr(Frame_Calc, true);
-    txt_Income_accr = cr.Text("txt_Income_accr", QStringLiteral("Income tobe Reduced"), {.max = 18});
+    txt_Income_accr = cr.Money("txt_Income_accr", QStringLiteral("Income tobe Reduced"), {.max = 18});
     Chk_Incl = cr.Check("Chk_Incl", QStringLiteral("Inclusive"));
     DTP = cr.Date("DTP", QStringLiteral("Calculation Date"));
     Txt_Inc_Amt = cr.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.readOnly = true, .noFocus = true});
@@ -159,11 +162,13 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
         const int c = vsfDetails->Col();
         vsfDetails->SetEditable(c == dc::Adjusted || c == dc::Tick ? 2 : 0);
     });
+    // The column's kind refuses what is no amount; the balance is the
+    // accrual line's own, as the form wrote it.
     On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != dc::Adjusted) return;
-        const auto typed = orv::money::ParsePaise(vsfDetails->EditText().trimmed());
-        const qint64 balance = orv::money::LeadingPaise(vsfDetails->TextMatrix(row, dc::Balance)).value_or(0);
-        const QString refusal = typed ? Check_Adjusted(balance, *typed) : QStringLiteral("Amount tobe reduced must be more than 0");
+        const qint64 typed = Typed_Edit_Paise(*vsfDetails, dc::Adjusted);
+        const qint64 balance = orv::typed::Shown_Paise(vsfDetails->TextMatrix(row, dc::Balance));
+        const QString refusal = Check_Adjusted(balance, typed);
         if (!refusal.isEmpty()) {
             MsgBox(refusal, vbOKOnly);
             cancel = true;
@@ -202,6 +207,7 @@ void Ent_JV_Income_Reduction::Init_Lines_Grid() {
                   int(dc::IssueSeries)})
         g.SetColHidden(c, true);
     g.SetColDataType(dc::DocDate, 7);
+    g.SetColKind(dc::Adjusted, Kind::Amount().Message(QStringLiteral("Amount tobe reduced must be more than 0"), vbOKOnly));
     g.SetColFormat(dc::DocDate, QStringLiteral("dd-MMM-yyyy"));
 }
 
@@ -226,7 +232,7 @@ void Ent_JV_Income_Reduction::Company_Click() {
     const auto pick = Get_Lov_Object();
     txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column_2() : QString());
     Set_Tag(txtCompanyCode, QString());
-    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->Init_Connection(orv::doc::Company_In(txtCompanyCode->text()).value());
 }
 
 void Ent_JV_Income_Reduction::Trx_Type_Click() {
@@ -262,7 +268,7 @@ void Ent_JV_Income_Reduction::Party_Click() {
                              "E.EM_COMPANY AS Companyid, E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E "
                              "JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID WHERE E.EM_ACTIVE_FLG = 'Y' "
                              "AND UPPER(E.EM_NAME) LIKE ? ESCAPE '!' AND E.EM_COMPANY = ? ORDER BY E.EM_NAME");
-        values << txtCompanyCode->text().toInt();
+        values << orv::doc::Company_In(txtCompanyCode->text()).value();
         title = QStringLiteral("Select Employee");
         shown = 3;
         break;
@@ -303,7 +309,7 @@ void Ent_JV_Income_Reduction::Accrual_Click() {
                                  "AND t.TM_BALAMT > 0 AND g.GM_PARTY_APPL = ? AND t.TM_DOCDATE < ? AND t.TM_DOCDATE >= ? "
                                  "AND y.TRX_DOCCODE = '25' GROUP BY t.TM_TRXTYPE, t.TM_DOCNO, t.TM_BILLNO, t.TM_TRXID "
                                  "ORDER BY t.TM_TRXTYPE, t.TM_DOCNO"),
-                  {mpartytype, txtClientCode->text(), txtCompanyCode->text().toInt(), mpartytype,
+                  {mpartytype, txtClientCode->text(), orv::doc::Company_In(txtCompanyCode->text()).value(), mpartytype,
                    QDateTime(dtpVoucherDate->Value().addDays(1), QTime(0, 0)), QDate(2004, 4, 1)},
                   App_Conn(), 3, QStringLiteral("Select Original Income Accrual JV"), 500, 500);
     const auto pick = Get_Lov_Object();
@@ -329,7 +335,7 @@ void Ent_JV_Income_Reduction::Load_Accrual_Lines() {
     rs.Open(QStringLiteral("SELECT t.*, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                            "WHERE t.TM_TRXID = ? AND t.TM_LINK_TRXID = t.TM_TRXID AND t.TM_LINK_SRNO = t.TM_SRNO "
                            "AND t.TM_BALAMT > 0 AND g.GM_PARTY_APPL = ? ORDER BY t.TM_SRNO"),
-            {Tag(Txt_Org_Jv).toInt(), mpartytype});
+            {Tag(Txt_Org_Jv).toLongLong(), mpartytype});
     Init_Lines_Grid();
     VSFlexGrid& g = *vsfDetails;
     if (rs.RecordCount() == 0) {
@@ -375,7 +381,7 @@ void Ent_JV_Income_Reduction::Apply_Rate_Set(const QDate& date) {
 }
 
 void Ent_JV_Income_Reduction::Calculate_Click() {
-    const Tax_Split s = Calculate_Tax_Split(txt_Income_accr->text(), Txt_Stax_Perc->text(), Txt_Cess_Perc->text(),
+    const Tax_Split s = Calculate_Tax_Split(Typed_Paise(txt_Income_accr), Txt_Stax_Perc->text(), Txt_Cess_Perc->text(),
                                             Tag(Txt_Stax_Perc), Chk_Incl->isChecked());
     Txt_Inc_Amt->setText(s.income);
     Txt_STax->setText(s.stax);
@@ -384,10 +390,11 @@ void Ent_JV_Income_Reduction::Calculate_Click() {
 
 Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
     Reduction_Doc d;
-    d.company = txtCompanyCode->text().toInt();
+    d.company = orv::doc::Company_In(txtCompanyCode->text()).value();
     d.trxType = txtTrxType->text();
     d.autoGenerate = journal_.autoGenerate;
-    d.typedNo = txtVoucherNo->text();
+    // The box's kind reads the number a manual barrel wants.
+    if (journal_.autoGenerate != QLatin1String("Y")) d.typedNo = Typed_Doc_No(txtVoucherNo);
     d.year = ctlPeriod->year;
     d.period = ctlPeriod->Period;
     d.suplNo = ctlPeriod->supl_no;
@@ -407,11 +414,11 @@ Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
             if (g.TextMatrix(r, dc::TrxId).isEmpty()) continue;
             Reduction_Line l;
             l.ticked = g.Cell(Grid_Cell::Checked, r, dc::Tick).toInt() == Checked;
-            l.trxId = g.TextMatrix(r, dc::TrxId).toLongLong();
-            l.srNo = g.TextMatrix(r, dc::SrNo).toInt();
+            // The accrual line's keys, as the form wrote them.
+            l.trxId = orv::typed::Shown_Whole(g.TextMatrix(r, dc::TrxId));
+            l.srNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, dc::SrNo)));
             l.glCode = g.TextMatrix(r, dc::GlCode);
-            const auto adjusted = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted).trimmed());
-            l.paise = adjusted.value_or(-1);
+            l.paise = Typed_Paise(g, r, dc::Adjusted);
             l.balSide = g.TextMatrix(r, dc::DrCr);
             l.particulars = g.TextMatrix(r, dc::Particulars);
             l.dealType = g.TextMatrix(r, dc::DealType);

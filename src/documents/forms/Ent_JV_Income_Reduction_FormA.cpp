@@ -22,6 +22,8 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -38,8 +40,12 @@ using namespace orv::form_a;
 using orv::db::Refusal;
 using orv::jv::Doc_Stage;
 namespace jcol = orv::entry::col;
+using orv::typed::Kind;
 
 namespace {
+
+// A figure the form worked out or read from the deal and shows, in paise.
+qint64 Shown(const QLineEdit* box) { return orv::typed::Shown_Paise(box->text()); }
 
 // Remembers the deal number when its box gets the focus.
 class Focus_Memo : public QObject {
@@ -81,8 +87,9 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
         figures->addWidget(new QLabel(QString::fromLatin1(frames[f]), this), 0, f + 1);
         for (int r = 0; r < 3; ++r) {
             boxes[f][r] = Named(new QLineEdit(this), names[f][r]);
-            // Only the brokerage received is typed.
+            // Only the brokerage received is typed: an amount.
             boxes[f][r]->setReadOnly(!(f == 1 && r == 0));
+            if (f == 1 && r == 0) Set_Kind(boxes[f][r], Kind::Amount());
             if (boxes[f][r]->isReadOnly()) boxes[f][r]->setFocusPolicy(Qt::NoFocus);
             figures->addWidget(boxes[f][r], r + 1, f + 1);
         }
@@ -106,7 +113,7 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
                                   {.max = 10, .readOnly = true, .noFocus = true});
     txtTrxType = type.box;
     dtpVoucherDate = jr.Date("dtpVoucherDate", QStringLiteral("Date"));
-    txtVoucherNo = jr.Text("txtVoucherNo", QStringLiteral("JV No"), {.max = 10});
+    txtVoucherNo = jr.Typed("txtVoucherNo", QStringLiteral("JV No"), Kind::Doc_No().Required(), {.max = 10});
     auto* createJv = Named(new QPushButton(QStringLiteral("Create JV"), jv), "Cmd_Create_JV");
     jr.Add(createJv);
     outer->addWidget(jv);
@@ -237,8 +244,10 @@ void Ent_JV_Income_Reduction_FormA::Received_Change() {
     if (Txt_Act_Vev->text().isEmpty()) return;
     if (Txt_Client->text().isEmpty()) throw Refusal(QStringLiteral("Select Client"), vbCritical);
     if (Txt_DealNo->text().isEmpty()) throw Refusal(QStringLiteral("Enter Deal Slip Number"), vbCritical);
-    const auto f = Work_Out(Box_Paise(Txt_Deal_Vev->text()), Box_Paise(Txt_Deal_Stax->text()),
-                            Box_Paise(Txt_Deal_NetVev->text()), Box_Paise(Txt_Act_Vev->text()));
+    // Worked out as the received brokerage is typed: a text its kind refuses
+    // (said when the box is left) works nothing out.
+    if (Typed_Refused(Txt_Act_Vev)) return;
+    const auto f = Work_Out(Shown(Txt_Deal_Vev), Shown(Txt_Deal_Stax), Shown(Txt_Deal_NetVev), Typed_Paise(Txt_Act_Vev));
     if (!f) return;
     Txt_Act_Stax->setText(Plain(f->actStax));
     Txt_Act_NetVev->setText(Plain(f->actNet));
@@ -252,7 +261,7 @@ void Ent_JV_Income_Reduction_FormA::Trx_Type_Click() {
 }
 
 void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
-    const qint64 diffVev = Box_Paise(Txt_Diff_Vev->text());
+    const qint64 diffVev = Shown(Txt_Diff_Vev);
     if (diffVev == 0) throw Refusal(QStringLiteral("JV Cannot be created since difference in brokerage is 0"), vbCritical);
     if (txtTrxType->text().isEmpty()) throw Refusal(QStringLiteral("Select Trxtype"), vbCritical);
     // One journal stands per deal and client.
@@ -263,7 +272,7 @@ void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
         Show_Stage(Doc_Stage::Lines_Dropped);
         throw Refusal(QStringLiteral("System Parameters not defined"), vbOKOnly);
     }
-    for (const Line& l : Build_Lines(gls, diffVev, Box_Paise(Txt_Diff_Stax->text()))) {
+    for (const Line& l : Build_Lines(gls, diffVev, Shown(Txt_Diff_Stax))) {
         VSFTran->SetRows(l.srNo + 1);
         Put_JV_Line(l.srNo, l.glCode, l.paise, l.side);
     }
@@ -285,7 +294,8 @@ Save_Input Ent_JV_Income_Reduction_FormA::Input() const {
     in.company = Tag(Txt_Comp).toInt();
     in.trxType = txtTrxType->text();
     in.autoGenerate = journal_.autoGenerate;
-    in.typedNo = txtVoucherNo->text();
+    // The box's kind reads the number a manual barrel wants.
+    if (journal_.autoGenerate != QLatin1String("Y")) in.typedNo = Typed_Doc_No(txtVoucherNo);
     in.year = ctlPeriod->year;
     in.period = ctlPeriod->Period;
     in.suplNo = ctlPeriod->supl_no;
@@ -296,8 +306,8 @@ Save_Input Ent_JV_Income_Reduction_FormA::Input() const {
     in.clientText = Txt_Client->text();
     in.dealNoText = Txt_DealNo->text();
     in.dealTrxId = Tag(Txt_DealNo).toLongLong();
-    in.diffVev = Box_Paise(Txt_Diff_Vev->text());
-    in.diffStax = Box_Paise(Txt_Diff_Stax->text());
+    in.diffVev = Shown(Txt_Diff_Vev);
+    in.diffStax = Shown(Txt_Diff_Stax);
     return in;
 }
 

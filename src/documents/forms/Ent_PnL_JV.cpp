@@ -15,6 +15,7 @@
 #include "documents/forms/Doc_Actions.h"
 #include "app/Ledger_Read.h"
 #include "ledger/forms/Period_Forms_Common.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -236,7 +237,8 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
                       vbInformation);
     Wait_Cursor wait;
     const int company = Tag(txt_company).toInt();
-    const QDate last = QDate::fromString(txt_max_prd->text(), QStringLiteral("d-MMM-yyyy"));
+    // The last period and the date the form found and shows.
+    const QDate last = orv::typed::Shown_Date(txt_max_prd->text());
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) AS OPEN_PERIODS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
@@ -327,9 +329,10 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
     if (!Allowed(Is_Administrator())) throw Refusal(onlyThem, vbInformation);
     const int company = Tag(txt_company).toInt();
     const QString year = txt_year->text();
-    const QDate last = QDate::fromString(txt_max_prd->text(), QStringLiteral("d-MMM-yyyy"));
+    // The last period and the date the form found and shows.
+    const QDate last = orv::typed::Shown_Date(txt_max_prd->text());
     const QString highest = Tag(txt_max_prd);
-    const QDate docDate = QDate::fromString(txt_docdate->text(), QStringLiteral("d-MMM-yyyy"));
+    const QDate docDate = orv::typed::Shown_Date(txt_docdate->text());
     const QString plGl = txt_pl_glcode->text();
     const QString already = QStringLiteral("Profit & Loss JV already created");
     if (highest == QLatin1String("99")) throw Refusal(already);

@@ -10,12 +10,15 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -29,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 using orv::db::Recordset;
 using orv::ui::DTPicker;
@@ -84,9 +89,6 @@ QString First_Value(const QString& sql, const QVariantList& values) {
     return rs.RecordCount() > 0 ? rs["FOUND"].Str() : QString();
 }
 
-// Kilometres, quantities and averages are kept as typed: a plain number
-// only, never an exponent ("1e3") or "inf".
-bool Is_Number(const QString& text) { return orv::money::ParseFigure(text).has_value(); }
 
 // The component's cells of the line: its eight texts from CompConfig on,
 // then its four dates.
@@ -474,8 +476,10 @@ Ent_Referances::Ent_Referances() {
     for (QRadioButton* o : {opt_Insurance, opt_Tax, opt_PUC, opt_yearly, opt_Onetime})
         On(o, &QRadioButton::clicked, this, [this, o] { Grp3_Option_Clicked(o); });
     // Options of one choice exclude each other (their frames hold others).
-    auto exclusive = [this](QRadioButton* a, std::initializer_list<QRadioButton*> others) {
-        connect(a, &QRadioButton::toggled, this, [others](bool on) {
+    // The others are kept by the handler itself: an initializer list's
+    // items die with the call that made it.
+    auto exclusive = [this](QRadioButton* a, std::initializer_list<QRadioButton*> list) {
+        connect(a, &QRadioButton::toggled, this, [others = std::vector<QRadioButton*>(list)](bool on) {
             if (on)
                 for (auto* o : others) o->setChecked(false);
         });
@@ -491,9 +495,15 @@ Ent_Referances::Ent_Referances() {
     exclusive(opt_yearly, {opt_Onetime});
     exclusive(Opt_Cost, {Opt_WDV});
     exclusive(Opt_WDV, {Opt_Cost});
-    for (QLineEdit* b : {Txt_Quantity, TxtCurrentKM1, txtPreviousKM1, txtRMQty1, txtCurrentKM2, txtPrevouskm2,
-                         txtCurrentQty2, txtPreviosQty2})
-        orv::ui::On_Validate(b, [this, b](bool& cancel) { cancel = Reject_Non_Numeric(b); });
+    // Kilometres and quantities are read by the kinds of the line's columns
+    // they go to: a plain number of the column's decimals and width, never
+    // an exponent ("1e3"), "inf", a sign or a decimal comma ("0,500").
+    for (const auto& [b, c] : {std::pair{Txt_Quantity, int(col::Quantity)}, std::pair{TxtCurrentKM1, int(col::CurrentKM)},
+                               std::pair{txtPreviousKM1, int(col::PreviousKM)}, std::pair{txtRMQty1, int(col::RMQty)},
+                               std::pair{txtCurrentKM2, int(col::CurrentKM)}, std::pair{txtPrevouskm2, int(col::PreviousKM)},
+                               std::pair{txtCurrentQty2, int(col::CurrentQty)}, std::pair{txtPreviosQty2, int(col::PreviousQty)},
+                               std::pair{txtAvg, int(col::Average)}})
+        Set_Kind(b, orv::entry::Column_Kind(c)->Message(QStringLiteral("Enter Numeric Values"), vbOKOnly + vbInformation));
     connect(Txt_Supplier, &QLineEdit::editingFinished, this, [this] {
         if (Chk_Warrenty->isChecked()) Txt_Warranty_Supl->setText(Txt_Supplier->text());
     });
@@ -575,6 +585,21 @@ Ent_Referances::Ent_Referances() {
 
 QString Ent_Referances::Cell(int c) const { return mGrid ? mGrid->TextMatrix(mRow, c) : QString(); }
 
+QDate Ent_Referances::Cell_Date(int c) const {
+    if (!mGrid) return QDate();
+    if (mGrid->ColKind(c)) return Typed_Date(*mGrid, mRow, c);
+    return orv::typed::Shown_Date(Cell(c));
+}
+
+qint64 Ent_Referances::Cell_Whole(int c) const {
+    if (mGrid && mGrid->ColKind(c)) return Typed_Whole(*mGrid, mRow, c);
+    return orv::typed::Shown_Whole(Cell(c));
+}
+
+QString Ent_Referances::Figure_Cell(const QLineEdit* box) {
+    return Typed_Empty(box) ? QString() : orv::typed::Figure_Text(Typed_Figure(box));
+}
+
 void Ent_Referances::Pick(QLineEdit* box, const QString& sql, const QVariantList& values, int shown,
                           const QString& title, int codeColumn, int textColumn) {
     orv::ui::Lov_Picker lov;
@@ -590,7 +615,8 @@ void Ent_Referances::Pick(QLineEdit* box, const QString& sql, const QVariantList
 }
 
 namespace {
-QString Rate_Text(const QString& v) { return QString::number(v.toDouble(), 'f', 2); }
+// A category's depreciation rate as the list gives it, shown to two decimals.
+QString Rate_Text(const QString& v) { return QString::number(orv::typed::Shown_Figure(v).Value(), 'f', 2); }
 } // namespace
 
 void Ent_Referances::Pick_Category() {
@@ -664,7 +690,8 @@ void Ent_Referances::Pick_Leased_Asset() {
 void Ent_Referances::calculate_prev_grp2(const QString& vehicle, const QString& group) {
     Recordset rs;
     Init_Recordset(rs);
-    const int grp = group.toInt();
+    // The GL code's vehicle group ("02"), as the form was given it.
+    const qint64 grp = orv::typed::Shown_Whole(group);
     rs.Open(QStringLiteral("SELECT VM_CURRENT_KM, VM_CURRENT_FQTY FROM ZB_FIN_VM_DETAILS WHERE VM_ASSET_CODE = ?"
                            " AND VM_TM_DATAGRP = ? AND VM_TM_TRXID = (SELECT MAX(VM_TM_TRXID) FROM ZB_FIN_VM_DETAILS"
                            " WHERE VM_ASSET_CODE = ? AND VM_TM_DATAGRP = ?)"),
@@ -680,13 +707,6 @@ void Ent_Referances::calculate_prev_grp2(const QString& vehicle, const QString& 
         txtPreviousKM1->setText(rs["VM_CURRENT_KM"].Str());
     }
     txtAvg->setText(QStringLiteral("0"));
-}
-
-bool Ent_Referances::Reject_Non_Numeric(QLineEdit* box) {
-    if (box->text().isEmpty() || Is_Number(box->text())) return false;
-    MsgBox(QStringLiteral("Enter Numeric Values"), vbOKOnly + vbInformation);
-    box->clear();
-    return true;
 }
 
 void Ent_Referances::InService_Left() {
@@ -829,7 +849,7 @@ void Ent_Referances::Apply_Flags(const Flags& f, const QString& assetAllowed) {
 
 void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, const QString& employeeCode) {
     auto date = [this](DTPicker* box, int c) {
-        const QDate d = Date_Cell_Value(Cell(c)).toDate();
+        const QDate d = Cell_Date(c);
         if (d.isValid()) box->Set_Value(d);
     };
     auto codeName = [this](QLineEdit* box, int c, const QString& sql) {
@@ -852,13 +872,13 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         orv::ui::Set_Tag(txtEquity, code);
         txtEquity->setText(code.isEmpty() ? QString()
                                           : First_Value(QStringLiteral("SELECT EM_SHORTNAME AS FOUND FROM ZB_EQUITYMST WHERE EM_ID = ?"),
-                                                        {code.toLongLong()}));
+                                                        {Cell_Whole(col::Equity)}));
     }
     {
-        // Reference GL codes are looked up as plain digits.
+        // Reference GL codes (picked, the program's) are looked up as plain digits.
         const QString code = Cell(col::RefGL);
         orv::ui::Set_Tag(txtRefGL, code);
-        const QString digits = QString::number(static_cast<qint64>(code.trimmed().toDouble()));
+        const QString digits = QString::number(orv::typed::Shown_Whole(code));
         txtRefGL->setText(First_Value(QStringLiteral("SELECT GM_GLDESC AS FOUND FROM ZB_GLMST WHERE GM_GLCODE = ?"), {digits}));
     }
     txtTelMobile->setText(Cell(col::TelMobile));
@@ -871,7 +891,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
                                                         {code}));
     }
     Txt_Asset_Desc->setText(Cell(col::AssetDesc));
-    const QDate inService = Date_Cell_Value(Cell(col::InServiceDt)).toDate();
+    const QDate inService = Cell_Date(col::InServiceDt);
     if (inService.isValid()) DTP_InService_Dt->Set_Value(inService);
     else if (docDate.isValid()) DTP_InService_Dt->Set_Value(docDate);
     if (Cell(col::Tangible) == QLatin1String("T")) Opt_Tangible->setChecked(true);
@@ -881,7 +901,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         const QString code = Cell(col::Category);
         orv::ui::Set_Tag(Txt_Category, code);
         Txt_Category->setText(First_Value(QStringLiteral("SELECT FC_CAT_NAME AS FOUND FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
-                                          {code.toLongLong()}));
+                                          {orv::typed::Shown_Whole(code)}));
     }
     codeName(Txt_Asset_Group, col::AssetGrp,
              QStringLiteral("SELECT SM_DESC AS FOUND FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 31 AND SM_CODE = ?"));
@@ -910,7 +930,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         Warranty_Clicked();
     }
     for (int i = 0; i < Comp_Texts; ++i) Txt_Comp[i]->setText(Cell(col::CompConfig + i));
-    for (int i = 0; i < Comp_Dates; ++i) DTP_Comp[i]->Set_Value(Date_Cell_Value(Cell(Comp_First_Date + i)).toDate());
+    for (int i = 0; i < Comp_Dates; ++i) DTP_Comp[i]->Set_Value(Cell_Date(Comp_First_Date + i));
     orv::ui::Set_Tag(Txt_AssetType, Cell(col::CompAssetType));
     Txt_AssetType->setText(Cell(col::CompAssetType));
     Txt_VavorID->setText(Cell(col::CompId));
@@ -962,7 +982,7 @@ void Ent_Referances::Populate_grp2() {
 void Ent_Referances::Populate_grp3() {
     const QString kind = Cell(col::InsTaxPuc);
     auto date = [this](DTPicker* box, int c) {
-        const QDate d = Date_Cell_Value(Cell(c)).toDate();
+        const QDate d = Cell_Date(c);
         if (d.isValid()) box->Set_Value(d);
     };
     if (kind == QLatin1String("I")) {
@@ -1162,7 +1182,7 @@ void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
         S(col::DepCode, Txt_Dep_Code->text());
         S(col::AccDepCode, Txt_Acc_Dep_Code->text());
         S(col::TaxGroup, Code_Of(Txt_Tax_Group));
-        S(col::Quantity, Txt_Quantity->text());
+        S(col::Quantity, Figure_Cell(Txt_Quantity));
         S(col::ParentLease, Code_Of(Txt_Leased_Asset));
         S(col::SubLoc1, Code_Of(Txt_Subloc1));
         S(col::SubLoc2, Code_Of(Txt_Subloc2));
@@ -1188,23 +1208,23 @@ void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
 
 void Ent_Referances::Transfer_grp1() {
     auto& g = *mGrid;
-    g.SetTextMatrix(mRow, col::CurrentKM, TxtCurrentKM1->text());
-    g.SetTextMatrix(mRow, col::PreviousKM, txtPreviousKM1->text());
+    g.SetTextMatrix(mRow, col::CurrentKM, Figure_Cell(TxtCurrentKM1));
+    g.SetTextMatrix(mRow, col::PreviousKM, Figure_Cell(txtPreviousKM1));
     if (opt_Service->isChecked()) g.SetTextMatrix(mRow, col::RepairMaintain, QStringLiteral("S"));
     else if (opt_Repaires->isChecked()) g.SetTextMatrix(mRow, col::RepairMaintain, QStringLiteral("R"));
     g.SetTextMatrix(mRow, col::RMExpType, Code_Of(txtExpenseType_Repairs));
-    g.SetTextMatrix(mRow, col::RMQty, txtRMQty1->text());
+    g.SetTextMatrix(mRow, col::RMQty, Figure_Cell(txtRMQty1));
 }
 
 void Ent_Referances::Transfer_grp2() {
     auto& g = *mGrid;
-    g.SetTextMatrix(mRow, col::CurrentKM, txtCurrentKM2->text());
-    g.SetTextMatrix(mRow, col::CurrentQty, txtCurrentQty2->text());
-    g.SetTextMatrix(mRow, col::PreviousKM, txtPrevouskm2->text());
-    g.SetTextMatrix(mRow, col::PreviousQty, txtPreviosQty2->text());
+    g.SetTextMatrix(mRow, col::CurrentKM, Figure_Cell(txtCurrentKM2));
+    g.SetTextMatrix(mRow, col::CurrentQty, Figure_Cell(txtCurrentQty2));
+    g.SetTextMatrix(mRow, col::PreviousKM, Figure_Cell(txtPrevouskm2));
+    g.SetTextMatrix(mRow, col::PreviousQty, Figure_Cell(txtPreviosQty2));
     if (opt_Yes2->isChecked()) g.SetTextMatrix(mRow, col::TankFull, QStringLiteral("Y"));
     else if (Opt_NO2->isChecked()) g.SetTextMatrix(mRow, col::TankFull, QStringLiteral("N"));
-    g.SetTextMatrix(mRow, col::Average, txtAvg->text());
+    g.SetTextMatrix(mRow, col::Average, Figure_Cell(txtAvg));
 }
 
 void Ent_Referances::Transfer_grp3() {

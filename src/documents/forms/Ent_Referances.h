@@ -61,13 +61,19 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
     void calculate_prev_grp2(const QString& vehicle, const QString& group);
-    bool Reject_Non_Numeric(QLineEdit* box);
     void InService_Left();
     void Pick(QLineEdit* box, const QString& sql, const QVariantList& values, int shown, const QString& title,
               int codeColumn, int textColumn);
     void Pick_Category();
     void Pick_Leased_Asset();
     QString Cell(int c) const;
+    // A date cell of the line: by its column's kind where it has one (a
+    // typed date), else as the program wrote it.
+    QDate Cell_Date(int c) const;
+    qint64 Cell_Whole(int c) const;
+    // A number box's typed figure as the line's cell holds it: empty when
+    // the box is.
+    static QString Figure_Cell(const QLineEdit* box);
 
     QPointer<orv::ui::VSFlexGrid> mGrid;
     int mRow = 0;

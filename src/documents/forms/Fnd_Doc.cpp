@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -34,6 +35,7 @@
 #include <cmath>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -66,8 +68,8 @@ Fnd_Doc::Fnd_Doc() {
     txtTrxtype = trxType.box;
     txtTrxtype->setEnabled(false);
     trxType.button->setText(QStringLiteral("...."));
-    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No.  From"));
-    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"));
+    txtDocNoFrom = rows.Typed("txtDocNoFrom", QStringLiteral("Document No.  From"), Kind::Doc_No());
+    txtDocNoTo = rows.Typed("txtDocNoTo", QStringLiteral("To"), Kind::Doc_No());
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
     const auto options = rows.Options(QString(), {{"Opt_Posted", QStringLiteral("Posted")},
@@ -182,8 +184,9 @@ void Fnd_Doc::CmdFind_Click() {
         throw orv::db::Refusal(QStringLiteral("Select Document Type"), vbInformation).Focus(cmdDocType);
     Wait_Cursor wait;
     Init_Result_Grid();
-    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : grid::Leading_Number(txtDocNoTo->text());
-    const double lower = grid::Leading_Number(txtDocNoFrom->text());
+    // The number boxes read document numbers; an empty To finds up to 999999.
+    const qint64 upper = Typed_Empty(txtDocNoTo) ? 999999 : Typed_Doc_No(txtDocNoTo).value();
+    const qint64 lower = Typed_Doc_No(txtDocNoFrom).value();
     if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value()) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("TRX_DOCCODE"), Tag(txtDocType));
@@ -254,6 +257,6 @@ void Fnd_Doc::CmdClear_Click() {
 
 void Fnd_Doc::cmdShow_Click() {
     const int row = Vsf1->Row();
-    const qint64 id = row >= 1 ? Vsf1->TextMatrix(row, C_TrxId).toLongLong() : 0;
+    const qint64 id = row >= 1 ? orv::typed::Shown_Whole(Vsf1->TextMatrix(row, C_TrxId)) : 0;
     Instance<Update_Doc>().Populate_Doc(id);
 }

@@ -9,6 +9,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -219,7 +220,7 @@ void Jv_Finder_Form::Find_Click() {
 
 void Jv_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
-    const qint64 id = row >= 1 ? Vsf1->TextMatrix(row, jv_cols::TrxId).toLongLong() : 0;
+    const qint64 id = row >= 1 ? orv::typed::Shown_Whole(Vsf1->TextMatrix(row, jv_cols::TrxId)) : 0;
     // An empty row opens nothing.
     if ((docCode_ == 17 || docCode_ == 19) && id == 0) return;
     Show_Document(id);

@@ -24,6 +24,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -36,6 +37,7 @@
 
 using namespace orv::ui;
 using namespace orv::jv;
+using orv::typed::Kind;
 
 namespace {
 
@@ -173,6 +175,10 @@ void Journal_Form::Show_Nothing_To_Act_On() {
 // ---------------------------------------------------------------- opening, clearing
 
 void Journal_Form::Form_Load() {
+    // Every kind's number box reads a document number: 1 up to the widest
+    // TM_DOCNO holds, refused on leave otherwise, and wanted for a manual
+    // barrel's new document.
+    Set_Kind(txtVoucherNo, Kind::Doc_No().Required());
     // Shown straight from the menu or by a calculation that fills it: the
     // menu's mode, read once here.
     if (!modeGiven_) {
@@ -224,7 +230,7 @@ bool Journal_Form::Prefill_Journal(int company, const QVariantList& lines) {
 }
 
 void Journal_Form::Start_New_Document(Doc_Stage stage) {
-    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(orv::doc::Company_In(txtCompanyCode->text()).value());
     ctlPeriod->setVisible(true);
     txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
@@ -413,7 +419,8 @@ void Journal_Form::Print_Click() {
 void Journal_Form::Reverse_Click() {
     if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || !rights_.reverse || mTrxId == 0 || !Stands_For_Reversal())
         return;
-    Open_Reverse_Frame(reverse_, txtCompanyCode->text().toInt(), mTrxId, Txt_Period->text(), dtpVoucherDate->Value());
+    Open_Reverse_Frame(reverse_, orv::doc::Company_In(txtCompanyCode->text()).value(), mTrxId, Txt_Period->text(),
+                       dtpVoucherDate->Value());
 }
 
 void Journal_Form::Reverse_Ok_Click() {

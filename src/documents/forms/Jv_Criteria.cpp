@@ -28,8 +28,8 @@
 #include <QRadioButton>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
-using orv::ui::grid::Leading_Number;
 
 Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, bool typeTyped) {
     const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
@@ -38,8 +38,8 @@ Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, b
     const Pick_Row type = rows.Pick("txtTrxtype", "cmdTrxtype", QStringLiteral("Trx Type"), {.max = 10, .upper = true});
     txtTrxtype = type.box;
     txtTrxtype->setReadOnly(!typeTyped);
-    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No. From"), {.max = 10});
-    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"), {.max = 10});
+    txtDocNoFrom = rows.Typed("txtDocNoFrom", QStringLiteral("Document No. From"), Kind::Doc_No(), {.max = 10});
+    txtDocNoTo = rows.Typed("txtDocNoTo", QStringLiteral("To"), Kind::Doc_No(), {.max = 10});
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
 
@@ -76,8 +76,9 @@ void Jv_Criteria::Clear() {
 }
 
 void Jv_Criteria::Add_Line_Conditions(orv::db::Sql_Filter& f) const {
-    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : Leading_Number(txtDocNoTo->text());
-    f.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {Leading_Number(txtDocNoFrom->text()), upper});
+    // The number boxes read document numbers; an empty To finds up to 999999.
+    const qint64 upper = Typed_Empty(txtDocNoTo) ? 999999 : Typed_Doc_No(txtDocNoTo).value();
+    f.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {Typed_Doc_No(txtDocNoFrom).value(), upper});
     // The type is a code from the list: its "%" or "_" only itself.
     if (!txtTrxtype->text().isEmpty())
         f.And(QStringLiteral("TM_TRXTYPE LIKE ? ESCAPE '!'"), {Like_Literal(txtTrxtype->text())});

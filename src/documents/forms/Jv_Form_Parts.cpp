@@ -13,6 +13,7 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -81,7 +83,8 @@ qint64 Reverse_From_Frame(const Reversal_Panel& f, qint64 trxId, const QString& 
     run.periodStart = f.rev_period->st_date;
     run.periodEnd = f.rev_period->End_date;
     run.docDate = f.DTP_RevDate->Value();
-    const QDate docPeriod = QLocale::c().toDate(QStringLiteral("01-") + periodText, QStringLiteral("dd-MMM-yyyy"));
+    // The document's period as the form shows it ("May-2024"): its first day.
+    const QDate docPeriod = orv::typed::Shown_Date(periodText);
     if (const Jv_Refusal check = Check_Reversal_Entries(f.Txt_Reason->toPlainText(), docPeriod, run); check.Refused()) {
         QWidget* mend = check.text.startsWith(QStringLiteral("Enter reason"))  ? static_cast<QWidget*>(f.Txt_Reason)
                         : check.text.contains(QStringLiteral("Period cannot")) ? static_cast<QWidget*>(f.rev_period)
@@ -162,7 +165,9 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint64 trxId, const Q
     h.trxId = orv::doc::Trx_Id(trxId);
     h.company = b.company->text();
     h.trxType = b.trxType->text();
-    h.typedNo = b.number->text();
+    // A typed number only where the barrel is manual and the document new:
+    // the box's kind reads it (a refused or missing one refuses the save).
+    if (!amend && autoGenerate != QLatin1String("Y")) h.typedNo = Typed_Doc_No(b.number);
     h.autoGenerate = autoGenerate;
     h.year = b.period->year;
     h.period = b.period->Period;
@@ -206,7 +211,7 @@ void Pick_Journal_Type(QLineEdit* typeBox, QLineEdit* numberBox, const QString& 
         Lov_Picker lov;
         lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? "
                                      "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                      {company.toInt(), QString::fromLatin1(docCode)}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500,
+                      {orv::doc::Company_Key(company), QString::fromLatin1(docCode)}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500,
                       500);
     }
     const Lov_Picker pick = Get_Lov_Object();

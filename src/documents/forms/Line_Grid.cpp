@@ -16,6 +16,7 @@
 #include "parties/forms/Fpartyos.h"
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -216,10 +218,11 @@ void Line_Grid::Init_Entry_Grid() {
         case Kind::Date_Typed: g.SetColEditMask(c.key, dateMask); break;
         }
     }
-    // An amount is a figure of at most two decimals, or nothing: the column
-    // refuses junk ("5x0", "1e9", "12.345", "5,00") when it is left, so the
-    // totals never count the leading digits of one.
-    for (const int c : {col::Amount, col::AmountDr, col::AmountCr}) g.SetColKind(c, orv::typed::Kind::Amount().Signed());
+    // Every column of figures, numeric codes or dates a user types takes its
+    // kind: the column refuses junk ("5x0", "1e9", "12.345", "5,00") when it
+    // is left, so no total, check or save ever reads the leading digits of one.
+    for (int c = 0; c < col::Count; ++c)
+        if (const orv::typed::Kind* kind = Column_Kind(c)) g.SetColKind(c, *kind);
     g.SetColComboList(col::Form, Blank_First_List(g_SegmentDescList));
     g.SetColComboList(col::PurchaseSell, QStringLiteral(" |Purchase|Sell"));
     g.SetColComboList(col::LinkDocNo, QStringLiteral("..."));
@@ -277,11 +280,9 @@ int Line_Grid::Last_Line_Row() const {
     // particulars typed on it: such a row below a gap is still counted.
     int last = 0;
     for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
-        const bool data = !grid_.TextMatrix(r, col::GLCode).isEmpty() ||
-                          orv::money::ToPaise(grid_.ValueMatrix(r, col::Amount)) != 0 ||
-                          orv::money::ToPaise(grid_.ValueMatrix(r, col::AmountDr)) != 0 ||
-                          orv::money::ToPaise(grid_.ValueMatrix(r, col::AmountCr)) != 0 ||
-                          !grid_.TextMatrix(r, col::Party).isEmpty();
+        const auto amount = [&](int c) { return orv::typed::Shown_Paise(grid_.TextMatrix(r, c)) != 0; };
+        const bool data = !grid_.TextMatrix(r, col::GLCode).isEmpty() || amount(col::Amount) || amount(col::AmountDr) ||
+                          amount(col::AmountCr) || !grid_.TextMatrix(r, col::Party).isEmpty();
         if (data) last = r;
     }
     return last;
@@ -361,9 +362,11 @@ void Line_Grid::Mark_Rows_Saved() {
 
 namespace {
 
-// A row of the grid as the line rules read it.
+// A row of the grid as the line rules read it: whether a cell holds a
+// figure is asked of what it shows, never stored.
 Line_Cells Cells_Of(const orv::ui::VSFlexGrid& g, int r) {
-    return {[&g, r](int c) { return g.TextMatrix(r, c); }, [&g, r](int c) { return g.ValueMatrix(r, c); }};
+    return {[&g, r](int c) { return g.TextMatrix(r, c); },
+            [&g, r](int c) { return orv::typed::Shown_Figure(g.TextMatrix(r, c)).Value(); }};
 }
 
 } // namespace
@@ -387,7 +390,7 @@ void Line_Grid::Prepare_Grid_Cell() {
     }
 
     if (g.TextMatrix(r, col::SrNo).isEmpty() && r >= 1 && !g.TextMatrix(r - 1, col::GLCode).isEmpty()) {
-        g.SetTextMatrix(r, col::SrNo, Number_Text(r - 1 < g.FixedRows() ? 1 : g.ValueMatrix(r - 1, col::SrNo) + 1));
+        g.SetTextMatrix(r, col::SrNo, QString::number(r - 1 < g.FixedRows() ? 1 : orv::typed::Shown_Whole(g.TextMatrix(r - 1, col::SrNo)) + 1));
         g.SetTextMatrix(r, col::Team, QStringLiteral("AI"));
         g.SetTextMatrix(r, col::Location, QStringLiteral("ALL"));
         g.SetTextMatrix(r, col::Amount, QStringLiteral("0"));
@@ -594,7 +597,8 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
 
 void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
     (void)row;
-    const QDate date = Date_Cell_Value(grid_.EditText()).toDate();
+    // The column's kind has refused what is no date; an empty one is none.
+    const QDate date = Typed_Edit_Date(grid_, col::ContractDate);
     if (!date.isValid()) {
         MsgBox(QStringLiteral("Invalid Date"));
         cancel = true;
@@ -613,16 +617,14 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
     }
 }
 
-std::optional<qint64> Line_Grid::Shares_Times_Rate(int row, int c, const QString& text) const {
-    // The amount a line's shares and rate come to is kept: each is read as
-    // strictly as an amount, never by its leading digits ("2x5" is not 2,
-    // "1e3" not 1000), and their product must fit the amount columns.
-    if (!orv::money::ParseFigureOrZero(text)) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-        return std::nullopt;
-    }
-    const QString other = grid_.TextMatrix(row, c == col::Rate ? col::Shares : col::Rate);
-    const std::optional<qint64> amount = orv::money::TypedProductPaise(text, other);
+std::optional<qint64> Line_Grid::Shares_Times_Rate(int row, int c) const {
+    // The amount a line's shares and rate come to is kept: each is read by
+    // its column's kind, which refused "2x5", "1e3" or a fifth decimal with
+    // "Enter Numeric Value" before this runs, and their product must fit the
+    // amount columns.
+    const int other = c == col::Rate ? col::Shares : col::Rate;
+    const std::optional<qint64> amount =
+        orv::money::ProductPaise(Typed_Edit_Figure(grid_, c), Typed_Figure(grid_, row, other));
     if (!amount) MsgBox(orv::money::Too_Wide_Text(QStringLiteral("No.Of Shares times Rate")), vbInformation);
     return amount;
 }
@@ -693,12 +695,8 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         break;
     }
     case col::Equity:
+        // The column's kind has refused what is no equity id ("Invalid Equity").
         if (text.isEmpty()) break;
-        if (!Is_Whole_Number(text)) {
-            MsgBox(QStringLiteral("Invalid Equity"), vbOKOnly + vbInformation);
-            cancel = true;
-            break;
-        }
         check(QStringLiteral("No such equity exists"));
         break;
     case col::Form:
@@ -713,7 +711,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::ContractDate: Validate_Contract_Date(row, cancel, a.company); break;
     case col::Shares:
     case col::Rate: {
-        const std::optional<qint64> amount = Shares_Times_Rate(row, c, text);
+        const std::optional<qint64> amount = Shares_Times_Rate(row, c);
         if (!amount) {
             cancel = true;
             break;
@@ -728,10 +726,12 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         // The column's kind has refused what is no amount before this runs.
         // With no shares there is no rate to derive; the amount stands.
         if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
-            const auto shares = orv::money::ParseFigureOrZero(g.TextMatrix(row, col::Shares));
-            if (shares && shares->digits != 0)
-                g.SetTextMatrix(row, col::Rate,
-                                Number_Text(orv::money::FromPaise(orv::money::ParsePaise(text).value_or(0)) / shares->Value()));
+            const orv::money::Figure shares = Typed_Figure(g, row, col::Shares);
+            if (shares.digits != 0) {
+                // The rate worked out, to the four decimals its column holds.
+                const double rate = orv::money::FromPaise(Typed_Edit_Paise(g, c)) / shares.Value();
+                g.SetTextMatrix(row, col::Rate, Number_Text(std::round(rate * 10000) / 10000));
+            }
         }
         break;
     default: break;
@@ -942,8 +942,8 @@ void Line_Grid::Pick_Column(int c, const Line_Args& a) {
             Init_Recordset(rs);
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
-                    {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
-                     static_cast<qint64>(Leading_Plain_Number(T(col::Equity)))});
+                    {a.company, a.equityType, Typed_Date(g, r, col::ContractDate).addDays(1),
+                     Typed_Whole(g, r, col::Equity)});
             g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0));
         }
         break;
@@ -1047,19 +1047,22 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
         QLineEdit* box = hooks_.total_box;
         if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
-        req.taxable = offered ? *offered : Leading_Plain_Number(box->text().remove(QLatin1Char(',')));
+        // The form's total box shows the lines' total: the program's own figure.
+        req.taxable = offered ? *offered : orv::money::FromPaise(orv::typed::Shown_Paise(box->text()));
         req.docDate = docDateControl_ ? docDateControl_->Value() : QDate();
     } else {
         req.existing = true;
         req.taxCode = g.TextMatrix(r, col::TaxCode);
-        req.taxableText = Number_Text(g.ValueMatrix(r, col::TaxableAmt));
-        req.percText = Number_Text(g.ValueMatrix(r, col::TaxPerc));
+        // A tax line's figures are the tax dialog's, written by the program.
+        const auto shown = [&](int c) { return orv::typed::Shown_Paise(g.TextMatrix(r, c)); };
+        req.taxableText = orv::money::PlainPaiseText(shown(col::TaxableAmt));
+        req.percText = Number_Text(orv::typed::Shown_Figure(g.TextMatrix(r, col::TaxPerc)).Value());
         if (drcr) {
-            const bool dr = g.ValueMatrix(r, col::AmountDr) > 0;
+            const bool dr = shown(col::AmountDr) > 0;
             req.taxDrCr = dr ? QStringLiteral("D") : QStringLiteral("C");
-            req.taxAmount = g.ValueMatrix(r, dr ? col::AmountDr : col::AmountCr);
+            req.taxAmount = orv::money::FromPaise(shown(dr ? col::AmountDr : col::AmountCr));
         } else {
-            req.taxAmount = g.ValueMatrix(r, col::Amount);
+            req.taxAmount = orv::money::FromPaise(shown(col::Amount));
             req.taxDrCr = g.TextMatrix(r, col::DrCr);
         }
     }

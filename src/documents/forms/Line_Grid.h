@@ -127,11 +127,11 @@ public:
     void Complete_Grid_Edit(const QString& headerDrCr, double headerAmount);
     void Link_Party_Item(int company, const QString& partyType, const QString& partyCode, const QString& glCode);
     void Check_Equity_Balance(int row, int col, bool& cancel, int company);
-    // The paise a line's shares and rate come to, with `text` typed into
-    // `col` (No.Of Shares or Rate) and the other cell as it stands; an empty
-    // cell is 0. Nothing, after the refusal's message, when the text is no
-    // plain number or the product is wider than the amount columns.
-    std::optional<qint64> Shares_Times_Rate(int row, int col, const QString& text) const;
+    // The paise a line's shares and rate come to, with the figure being
+    // typed into `col` (No.Of Shares or Rate) and the other cell as it
+    // stands; an empty cell is 0. Nothing, after the refusal's message, when
+    // the product is wider than the amount columns.
+    std::optional<qint64> Shares_Times_Rate(int row, int col) const;
     // Fills a form's parcel grid with the open purchase parcels a sell line
     // may draw on, net of what the form's other sell lines took: the rows
     // staged under the form's token, or (token 0) under this session.

@@ -10,7 +10,9 @@
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <algorithm>
@@ -23,14 +25,13 @@ using orv::db::Recordset;
 namespace {
 
 // Shares of the equity that the sell lines above a row already sell.
-double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, const QString& equity) {
+double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, qint64 equity) {
     double sold = 0;
     for (int r = g.FixedRows(); r < row; ++r)
         if (g.TextMatrix(r, col::InventoryFlag) == QLatin1String("Y") &&
-            g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") &&
-            Leading_Plain_Number(g.TextMatrix(r, col::Equity)) == Leading_Plain_Number(equity) &&
+            g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") && Typed_Whole(g, r, col::Equity) == equity &&
             g.TextMatrix(r, col::EquityGroup) == g.TextMatrix(row, col::EquityGroup))
-            sold += g.ValueMatrix(r, col::Shares);
+            sold += Typed_Figure(g, r, col::Shares).Value();
     return sold;
 }
 
@@ -51,15 +52,15 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             return;
         }
         if (!text.isEmpty()) {
+            const qint64 equity = Typed_Edit_Whole(g, col::Equity);
             Recordset rs;
             Init_Recordset(rs);
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
-                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
-                     static_cast<qint64>(Leading_Plain_Number(text))});
+                    {company, T(col::EquityGroup), Typed_Date(g, row, col::ContractDate).addDays(1), equity});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.
-            const double open = (rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0) - Earlier_Sold(g, row, text);
+            const double open = (rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0) - Earlier_Sold(g, row, equity);
             g.SetTextMatrix(row, col::BalanceQty, Number_Text(open));
         }
         return;
@@ -70,10 +71,11 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         return;
     case col::Shares: {
         if (!sell) return;
-        // The cell's own rule took the text as a plain number ("1,000"
-        // among them): it is read whole, never by its leading digits.
-        const double qty = orv::money::FigureValue(text);
-        if (qty > g.ValueMatrix(row, col::BalanceQty)) {
+        // The column's kind took the text as a plain number ("1,000" among
+        // them): it is read whole, never by its leading digits. The balance
+        // is the program's own figure.
+        const double qty = Typed_Edit_Figure(g, col::Shares).Value();
+        if (qty > orv::typed::Shown_Figure(T(col::BalanceQty)).Value()) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
             return;
@@ -85,14 +87,14 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         }
         // Priced first in, first out at the parcels' purchase rates; the
         // document's earlier sell lines of the same equity draw first.
-        double earlier = Earlier_Sold(g, row, T(col::Equity));
+        const qint64 equity = Typed_Whole(g, row, col::Equity);
+        double earlier = Earlier_Sold(g, row, equity);
         Recordset rs;
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT ET_BALQTY, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
                                " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
                                " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-                {company, T(col::EquityGroup), static_cast<qint64>(g.ValueMatrix(row, col::Equity)),
-                 Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1)});
+                {company, T(col::EquityGroup), equity, Typed_Date(g, row, col::ContractDate).addDays(1)});
         double remaining = qty, cost = 0;
         for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
             double bal = rs[QStringLiteral("ET_BALQTY")].Dbl();
@@ -109,7 +111,8 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         return;
     }
     case col::ContractDate:
-        if (!Date_Cell_Value(text).toDate().isValid()) {
+        // The column's kind has refused what is no date; an empty one is none.
+        if (!Typed_Edit_Date(g, col::ContractDate).isValid()) {
             MsgBox(QStringLiteral("Invalid Date"));
             cancel = true;
             return;

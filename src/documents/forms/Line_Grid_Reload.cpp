@@ -51,7 +51,7 @@ bool Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs) {
             Recordset l;
             Init_Recordset(l);
             l.Open(QStringLiteral("SELECT DISTINCT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"),
-                   {static_cast<qint64>(g.ValueMatrix(r, col::LinkTrxid))});
+                   {rs[QStringLiteral("TM_LINK_TRXID")].TrxId()});
             if (l.RecordCount() > 0)
                 S(col::LinkDocNo,
                   l[QStringLiteral("TM_TRXTYPE")].Str() + QStringLiteral("/") + l[QStringLiteral("TM_DOCNO")].Str());
@@ -68,7 +68,7 @@ bool Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs) {
                 Recordset d;
                 Init_Recordset(d);
                 d.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(table),
-                       {dealId.toLongLong()});
+                       {rs[QStringLiteral("TM_DEAL_TRXID")].Lng()});
                 if (d.RecordCount() > 0) S(col::DealNo, d[QStringLiteral("DL_DEAL_SLIP_NO")].Str());
             }
         }

@@ -19,12 +19,14 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QComboBox>
@@ -37,6 +39,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using orv::db::Refusal;
 using orv::jv::Doc_Stage;
 
@@ -212,6 +215,8 @@ void Link_Docs::Init_Grid(Side& side) {
         g.SetColAlignment(c, 7);
         g.SetFixedAlignment(c, 7);
     }
+    // The amount to settle is typed: an amount, refused in the form's words.
+    g.SetColKind(C_Adjusted, Kind::Amount().Message(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation));
     side.adjusted = 0;
     side.total->clear();
     side.particulars->clear();
@@ -234,7 +239,7 @@ void Link_Docs::Show_Total(Side& side) { side.total->setText(orv::money::PaiseTe
 void Link_Docs::Cmd_Company_Click() {
     orv::periods::Pick_Company(Txt_Company);
     Txt_Company_Code->setText(Tag(Txt_Company));
-    ctlPeriod->Init_Connection(Txt_Company_Code->text().toInt());
+    ctlPeriod->Init_Connection(orv::doc::Company_In(Txt_Company_Code->text()).value());
 }
 
 void Link_Docs::Cmd_Party_Click() {
@@ -258,7 +263,7 @@ void Link_Docs::Cmd_Party_Click() {
         title = QStringLiteral("Select Issuer");
     } else if (type == QLatin1String("E")) {
         if (Txt_Company_Code->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
-        sql = Get_Employee_List_Sql(Txt_Company_Code->text().toInt());
+        sql = Get_Employee_List_Sql(orv::doc::Company_In(Txt_Company_Code->text()).value());
         columns = 3;
         title = QStringLiteral("Select Employee");
     } else if (type == QLatin1String("D")) {
@@ -290,7 +295,7 @@ void Link_Docs::Cmd_View_Click() {
         throw Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     Wait_Cursor wait;
     Init_Link_Grids();
-    const int company = Txt_Company_Code->text().toInt();
+    const int company = orv::doc::Company_In(Txt_Company_Code->text()).value();
     const QString type = Party_Type_Code();
     const QString party = Txt_Party_Code->text();
     orv::db::Recordset rs(App_Conn());
@@ -349,13 +354,13 @@ void Link_Docs::After_Tick(Side& side, int row) {
         g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, Cyan);
         g.SetCell(Grid_Cell::Fore_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::black));
         g.SetTextMatrix(row, C_Adjusted, g.TextMatrix(row, C_Balance));
-        side.adjusted += Cell_Paise(g, row, C_Adjusted);
+        side.adjusted += Typed_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.Select(row, C_Adjusted);
         g.SetFocus();
     } else {
         g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::white));
-        side.adjusted -= Cell_Paise(g, row, C_Adjusted);
+        side.adjusted -= Typed_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.SetTextMatrix(row, C_Adjusted, QStringLiteral("0"));
     }
@@ -363,7 +368,7 @@ void Link_Docs::After_Tick(Side& side, int row) {
 
 void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
     VSFlexGrid& g = *side.grid;
-    const qint64 typed = orv::money::ParsePaise(g.EditText().trimmed()).value_or(0);
+    const qint64 typed = Typed_Edit_Paise(g, C_Adjusted);
     // Nothing to settle with a zero or negative amount: the journal would
     // carry an empty or a reopening line.
     if (typed <= 0) {
@@ -374,7 +379,7 @@ void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
         cancel = true;
         throw Refusal(QStringLiteral("Adjusted Amount Should Be Less Than The Balance Amount"), vbExclamation);
     }
-    side.adjusted += typed - Cell_Paise(g, row, C_Adjusted);
+    side.adjusted += typed - Typed_Paise(g, row, C_Adjusted);
     Show_Total(side);
 }
 
@@ -384,7 +389,7 @@ QDate Link_Docs::Get_Max_Period() const {
         const VSFlexGrid& g = *s->grid;
         for (int r = 1; r <= Item_Rows(g); ++r) {
             if (!Ticked(g, r)) continue;
-            const QDate p = QDate::fromString(g.TextMatrix(r, C_Period), QStringLiteral("dd-MMM-yyyy"));
+            const QDate p = orv::typed::Shown_Date(g.TextMatrix(r, C_Period));
             if (!latest.isValid() || p > latest) latest = p;
         }
     }
@@ -396,7 +401,7 @@ void Link_Docs::Cmd_Clear_Click() {
     Txt_Party_Name->clear();
     Cmb_Party_Appl->setCurrentIndex(0);
     dtpVoucherDate->Set_Value(Get_Server_Date().date());
-    if (!Txt_Company_Code->text().isEmpty()) ctlPeriod->Init_Connection(Txt_Company_Code->text().toInt());
+    if (!Txt_Company_Code->text().isEmpty()) ctlPeriod->Init_Connection(orv::doc::Company_In(Txt_Company_Code->text()).value());
     Init_Link_Grids();
     Freeze_Header(false);
     listed_company_ = 0;
@@ -440,14 +445,14 @@ void Link_Docs::Cmd_Link_Click() {
             l.glCode = g.TextMatrix(r, C_GlCode);
             l.partyType = listed_party_type_;
             l.partyCode = listed_party_;
-            const qint64 paise = Cell_Paise(g, r, C_Adjusted);
+            const qint64 paise = Typed_Paise(g, r, C_Adjusted);
             l.paise = paise;
             l.side = s == &dr_ ? orv::doc::Side::Cr : orv::doc::Side::Dr;
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +
                              g.TextMatrix(r, C_DocNo) + QStringLiteral(" / ") + g.TextMatrix(r, C_DocDate))
                                 .trimmed();
-            l.linkTrxId = orv::doc::Trx_Id(g.TextMatrix(r, C_TrxId).toLongLong());
-            l.linkSrNo = g.TextMatrix(r, C_SrNo).toInt();
+            l.linkTrxId = orv::doc::Trx_Id(orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)));
+            l.linkSrNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, C_SrNo)));
             items.push_back({l.linkTrxId, l.linkSrNo, paise});
             lines.push_back(l);
         }

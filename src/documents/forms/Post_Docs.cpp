@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
@@ -120,7 +121,8 @@ void Post_Docs::Populate(int company, const QString& companyName, const QString&
     view_only_ = viewOnly;
     txtCompany->setText(companyName);
     Set_Tag(txtCompany, QString::number(company));
-    DTP->Set_Value(QDate::fromString(QStringLiteral("01-") + period, QStringLiteral("dd-MMM-yyyy")));
+    // The summary's period as it shows it ("May-2024"): its first day.
+    DTP->Set_Value(orv::typed::Shown_Date(period));
     if (fresh) Show();
     Cmd_View_Click();
 }
@@ -215,7 +217,7 @@ void Post_Docs::Cmd_Post_Click() {
     if (view_only_) return;
     std::vector<orv::doc::Trx_Id> ids;
     for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, C_TrxId).isEmpty(); ++r)
-        if (Ticked(*VSF, r)) ids.push_back(orv::doc::Trx_Id(VSF->TextMatrix(r, C_TrxId).toLongLong()));
+        if (Ticked(*VSF, r)) ids.push_back(orv::doc::Trx_Id(orv::typed::Shown_Whole(VSF->TextMatrix(r, C_TrxId))));
 
     // Each batch commits what it posted before the next one starts; a refused
     // document is left whole and unposted, and the walk goes on.
@@ -272,8 +274,8 @@ void Post_Docs::Cmd_OK_Click() {
         Frame_Period->setVisible(false);
         return;
     }
-    const QDate period =
-        QDate::fromString(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
+    // The period picked from the list ("May-2024"): its first day.
+    const QDate period = orv::typed::Shown_Date(Txt_Period->text());
     Save_Flow flow;
     flow.write = [this, &period](orv::db::Connection& c) {
         const QDateTime now = c.ServerNow();
@@ -284,7 +286,7 @@ void Post_Docs::Cmd_OK_Click() {
             const long touched = orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
                                      .Set({{"TM_PERIOD", period}, {"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}})
                                      .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_FINALISED_FLG = 'N'"),
-                                                 {VSF->TextMatrix(r, C_TrxId).toLongLong()});
+                                                 {orv::typed::Shown_Whole(VSF->TextMatrix(r, C_TrxId))});
             if (touched == 0)
                 throw orv::db::Refusal(QStringLiteral("Error : Document %1/%2 is no longer unposted")
                                            .arg(VSF->TextMatrix(r, C_TrxType), VSF->TextMatrix(r, C_DocNo)),

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -133,6 +134,6 @@ void Unposted_Doc_Summary::VSF_DblClick() {
     const int row = VSF->Row();
     // A double-click on the heading or on an empty grid opens nothing.
     if (row < 1 || VSF->TextMatrix(row, cols::Company).isEmpty()) return;
-    Instance<Post_Docs>().Populate(VSF->TextMatrix(row, cols::Company).toInt(), VSF->TextMatrix(row, cols::CompanyName),
+    Instance<Post_Docs>().Populate(static_cast<int>(orv::typed::Shown_Whole(VSF->TextMatrix(row, cols::Company))), VSF->TextMatrix(row, cols::CompanyName),
                                    VSF->TextMatrix(row, cols::Period), view_only_);
 }

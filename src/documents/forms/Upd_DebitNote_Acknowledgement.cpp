@@ -10,6 +10,7 @@
 #include "app/kit/Save_Flow.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using namespace orv::debit_notes;
 
 namespace {
@@ -88,7 +91,7 @@ Upd_DebitNote_Acknowledgement::Upd_DebitNote_Acknowledgement() {
         Pick_Into(txtTrxType,
                   QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '25' "
                                  "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                  {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+                  {orv::doc::Company_In(txtCompanyCode->text()).value()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
         Set_Tag(txtTrxType, QString());
     });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
@@ -103,15 +106,12 @@ Upd_DebitNote_Acknowledgement::Upd_DebitNote_Acknowledgement() {
     });
     On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != ac::SentOn && col != ac::AckOn) return;
-        bool ok = false;
-        const QDate typed = Parse_List_Date(VSF->EditText(), &ok);
-        if (ok) {
-            bool otherOk = false;
-            const QDate other = Parse_List_Date(VSF->TextMatrix(row, col == ac::SentOn ? ac::AckOn : ac::SentOn), &otherOk);
-            const QDate docDate = row - 1 < static_cast<int>(loaded_.size()) ? loaded_[row - 1].docDate : QDate();
-            ok = Check_Dates(docDate, col == ac::SentOn ? typed : other, col == ac::SentOn ? other : typed).isEmpty();
-        }
-        if (!ok) {
+        // The columns' kind has refused what is no date; here the dates'
+        // order with the journal's.
+        const QDate typed = Typed_Edit_Date(*VSF, col);
+        const QDate other = Typed_Date(*VSF, row, col == ac::SentOn ? ac::AckOn : ac::SentOn);
+        const QDate docDate = row - 1 < static_cast<int>(loaded_.size()) ? loaded_[row - 1].docDate : QDate();
+        if (!Check_Dates(docDate, col == ac::SentOn ? typed : other, col == ac::SentOn ? other : typed).isEmpty()) {
             MsgBox(QStringLiteral("Invalid Date"), vbCritical);
             cancel = true;
         }
@@ -141,8 +141,10 @@ void Upd_DebitNote_Acknowledgement::Init_Ack_Grid() {
                              {"", 0, 1, true},
                              {"Remarks", 1500, 10}});
     VSF->SetEditable(0);
-    VSF->SetColEditMask(ac::SentOn, QStringLiteral("00/LLL/0000"));
-    VSF->SetColEditMask(ac::AckOn, QStringLiteral("00/LLL/0000"));
+    for (int c : {ac::SentOn, ac::AckOn}) {
+        VSF->SetColEditMask(c, QStringLiteral("00/LLL/0000"));
+        VSF->SetColKind(c, Kind::Date().Message(QStringLiteral("Invalid Date"), vbCritical));
+    }
     VSF->SetColComboList(ac::Mode, QStringLiteral("#P;In person|#C;Courier"));
     loaded_.clear();
 }
@@ -161,7 +163,7 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
     const QVariantList range = {DTP_From->Value(), DTP_To->Value().addDays(1)};
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("t.TM_TRXTYPE"), txtTrxType->text());
-    if (!txtCompanyCode->text().isEmpty()) f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {txtCompanyCode->text().toInt()});
+    if (!txtCompanyCode->text().isEmpty()) f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {orv::doc::Company_In(txtCompanyCode->text()).value()});
     if (Opt_Pending->isChecked()) f.And(QStringLiteral("(t.TM_DN_SENTON IS NULL OR t.TM_DN_ACK_RECIEVED_ON IS NULL)"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_BILLNO, t.TM_PARTYCODE, "
@@ -213,10 +215,9 @@ void Upd_DebitNote_Acknowledgement::Dealer_Pick() {
 
 Follow_Up Upd_DebitNote_Acknowledgement::Row_Follow_Up(int row) const {
     Follow_Up f;
-    bool ok = false;
-    f.sentOn = Parse_List_Date(VSF->TextMatrix(row, ac::SentOn), &ok);
+    f.sentOn = Typed_Date(*VSF, row, ac::SentOn);
     f.mode = VSF->TextMatrix(row, ac::Mode).trimmed();
-    f.ackOn = Parse_List_Date(VSF->TextMatrix(row, ac::AckOn), &ok);
+    f.ackOn = Typed_Date(*VSF, row, ac::AckOn);
     f.dealer = VSF->TextMatrix(row, ac::DealerCode);
     f.remarks = VSF->TextMatrix(row, ac::Remarks).trimmed();
     return f;
@@ -228,7 +229,7 @@ void Upd_DebitNote_Acknowledgement::Save_Click() {
     for (int r = 1; r < VSF->Rows() && r - 1 < static_cast<int>(loaded_.size()); ++r) {
         if (VSF->TextMatrix(r, ac::TrxId).isEmpty()) break;
         Follow_Up_Change ch;
-        ch.trxId = VSF->TextMatrix(r, ac::TrxId).toLongLong();
+        ch.trxId = orv::typed::Shown_Whole(VSF->TextMatrix(r, ac::TrxId));
         ch.docText = VSF->TextMatrix(r, ac::Type) + QLatin1Char('/') + VSF->TextMatrix(r, ac::DocNo);
         ch.loaded = loaded_[r - 1].values;
         ch.now = Row_Follow_Up(r);

@@ -12,6 +12,7 @@
 #include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -129,7 +130,7 @@ Upd_Debit_Note::Upd_Debit_Note() {
     On(cmdLocation, &QPushButton::clicked, this, [this] { Location_Click(); });
     On_Validate(txt_DN_No, [this](bool&) { Set_DN_Ref(); });
     On(Txt_Dr, &QLineEdit::textChanged, this, [this] {
-        Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::money::LeadingPaise(Txt_Dr->text()).value_or(0))));
+        Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::typed::Shown_Paise(Txt_Dr->text()))));
     });
     Declare_Save();
 }
@@ -157,7 +158,7 @@ void Upd_Debit_Note::Reset_Entry() {
     txtCompanyCode->setText(company);
     txtCompanyDesc->setText(companyName);
     txtTrxType->setText(type);
-    if (!company.isEmpty()) ctlPeriod->Init_Connection(company.toInt());
+    if (!company.isEmpty()) ctlPeriod->Init_Connection(orv::doc::Company_In(company).value());
     ctlPeriod->setVisible(true);
     Txt_Period->setVisible(false);
     txtStatus->setText(QStringLiteral("Not Posted"));

@@ -9,11 +9,13 @@
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
@@ -273,7 +275,7 @@ QStringList Update_Doc::Line_Snapshot(int row) const {
 void Update_Doc::Remember_Lines() {
     loaded_lines_.clear();
     for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r)
-        loaded_lines_[VSFTran->TextMatrix(r, col::SrNo).toInt()] = Line_Snapshot(r);
+        loaded_lines_[static_cast<int>(orv::typed::Shown_Whole(VSFTran->TextMatrix(r, col::SrNo)))] = Line_Snapshot(r);
 }
 
 // Every load starts here, so nothing of an earlier document reaches the
@@ -319,7 +321,7 @@ void Update_Doc::Populate_Doc(qint64 trxId) {
     Txt_ChqNo->setText(f("TM_CHEQUE_NO").Str());
     Txt_DD_No->setText(f("TM_PAYSLIP_DDNO").Str());
     if (!Txt_Bank_Code->text().trimmed().isEmpty()) {
-        const QString name = Get_Bank_Name(Txt_Bank_Code->text().toInt());
+        const QString name = Get_Bank_Name(static_cast<int>(orv::typed::Shown_Whole(Txt_Bank_Code->text())));
         Txt_Bank_Name->setText(name == QLatin1String("No Bank") ? QString() : name);
     }
     if (f("TM_CHEQUE_TYPE").Str() == QLatin1String("H")) Opt_High->setChecked(true);
@@ -450,7 +452,8 @@ void Update_Doc::Write(orv::db::Connection& c) {
     set(h.ddNo != loaded_.ddNo, "TM_PAYSLIP_DDNO", h.ddNo);
     set(h.cashLine != loaded_.cashLine, "TM_CASHLINE_YN", h.cashLine);
     set(h.destination != loaded_.destination, "TM_DESTINATION", h.destination);
-    set(h.charges != loaded_.charges, "TM_CHARGES", orv::ui::grid::Leading_Number(h.charges));
+    // The charges box shows the stored or picked figure; it is written back as that figure.
+    set(h.charges != loaded_.charges, "TM_CHARGES", orv::typed::Figure_Text(orv::typed::Shown_Figure(h.charges)));
     if (header.Size() > 0) {
         header.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
         // The header's fields stand on every row of the document.
@@ -458,7 +461,7 @@ void Update_Doc::Write(orv::db::Connection& c) {
             throw orv::db::Refusal(QStringLiteral("Error : The document is no longer there"));
     }
     for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
-        const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();
+        const int srNo = static_cast<int>(orv::typed::Shown_Whole(VSFTran->TextMatrix(r, col::SrNo)));
         const QStringList was = loaded_lines_[srNo];
         const QStringList now_cells = Line_Snapshot(r);
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));

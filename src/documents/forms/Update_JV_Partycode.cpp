@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
@@ -152,7 +153,7 @@ void Update_JV_Partycode::Declare_Save() {
                 .Set({{"TM_PARTYTYPE", Vsf1->TextMatrix(r, CPartyType)}, {"TM_PARTYCODE", Vsf1->TextMatrix(r, CParty)},
                       {"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}})
                 .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"),
-                            {Vsf1->TextMatrix(r, CTrxId).toLongLong(), Vsf1->TextMatrix(r, CSrNo).toInt()});
+                            {orv::typed::Shown_Whole(Vsf1->TextMatrix(r, CTrxId)), static_cast<int>(orv::typed::Shown_Whole(Vsf1->TextMatrix(r, CSrNo)))});
         }
     };
     // A failure is shown as its description alone.

@@ -15,6 +15,8 @@
 #include "ledger/forms/Document_Opener.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -112,10 +115,9 @@ bool Exists(const QString& sql, const QVariantList& values, QString* found = nul
     return true;
 }
 
-bool Is_Strict_Number(const QString& text) {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+// A line's key, as the grid was given it.
+QPair<qint64, qint64> Line_Key(const QString& trxId, const QString& srNo) {
+    return qMakePair(orv::typed::Shown_Whole(trxId), orv::typed::Shown_Whole(srNo));
 }
 
 } // namespace
@@ -246,6 +248,7 @@ void Update_References::Setup_Reference_Grid() {
         g.SetColEditMask(c, col.date ? QStringLiteral("00-LLL-0000") : QString());
         g.SetColAlignment(c, col.align >= 0 ? col.align : 9);
         g.SetColComboList(c, QString());
+        if (const orv::typed::Kind* kind = orv::refs::Typed_Kind(c)) g.SetColKind(c, *kind);
     }
     g.SetColFormat(rc::Amount, QStringLiteral("0.00"));
     g.SetColComboList(rc::Activity, g_SegmentComboList);
@@ -287,7 +290,7 @@ bool Update_References::Lines_Changed() const {
     const VSFlexGrid& g = *VSF_References;
     for (int r = First_Line; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, rc::TrxId).isEmpty()) continue;
-        const auto key = qMakePair(g.TextMatrix(r, rc::TrxId).toLongLong(), g.TextMatrix(r, rc::SrNo).toLongLong());
+        const auto key = Line_Key(g.TextMatrix(r, rc::TrxId), g.TextMatrix(r, rc::SrNo));
         if (orv::refs::Line_Changed({loaded_.value(key), Row_Cells(r)})) return true;
     }
     return false;
@@ -413,7 +416,7 @@ void Update_References::cmdView_Click() {
     for (const QStringList& cells : lines) {
         for (int col = 0; col < rc::Count; ++col)
             if (!cells[col].isEmpty()) g.SetTextMatrix(row, col, cells[col]);
-        loaded_.insert(qMakePair(cells[rc::TrxId].toLongLong(), cells[rc::SrNo].toLongLong()), cells);
+        loaded_.insert(Line_Key(cells[rc::TrxId], cells[rc::SrNo]), cells);
         ++row;
     }
     g.SetRedraw(true);
@@ -430,21 +433,21 @@ void Update_References::Grid_DblClick() {
     VSFlexGrid& g = *VSF_References;
     const int row = g.Row();
     if (row < First_Line || row >= g.Rows()) return;
-    const QString id = g.TextMatrix(row, rc::TrxId);
-    if (id.isEmpty()) return;
+    const qint64 id = orv::typed::Shown_Whole(g.TextMatrix(row, rc::TrxId));
+    if (id == 0) return;
     // A document that carries a salary GL code opens only for a user who may
     // see those codes.
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
     if (!salary.Empty()) {
         Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {id.toLongLong()});
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {id});
         const qint64 all = rs["LINES_SEEN"].Lng();
         rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?") + salary.text,
-                QVariantList{id.toLongLong()} + salary.values);
+                QVariantList{id} + salary.values);
         if (rs["LINES_SEEN"].Lng() != all) return;
     }
     auto& doc = Instance<Update_Doc>();
-    doc.Populate_Doc(id.toInt());
+    doc.Populate_Doc(id);
     // Amending the document is the program's, not this form's, to grant.
     if (!User_Holds_Form({QStringLiteral("Fnd_Doc"), QStringLiteral("Update_Doc")}))
         doc.View_Only();
@@ -605,7 +608,7 @@ bool Update_References::Pick_Cell(int c) {
         if (g.TextMatrix(r, rc::IssuerId).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Issue"), vbCritical);
         put(show(QStringLiteral("SELECT IS_SERIES AS Series, IS_ISSUE_SERIES_ID FROM QV_ISSUE_SERIES WHERE IS_ID = ? "
                                 "ORDER BY IS_ISSUE_SERIES_ID"),
-                 {g.TextMatrix(r, rc::IssuerId).toLongLong()}, 1, QStringLiteral("Select Series")),
+                 {orv::typed::Shown_Whole(g.TextMatrix(r, rc::IssuerId))}, 1, QStringLiteral("Select Series")),
             {{rc::Series, 1}, {rc::SeriesId, 2}}, {rc::Series, rc::SeriesId});
         return true;
     default: return false;
@@ -672,13 +675,11 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
                     {text, viewed_.glCode}))
             refuse(QStringLiteral("Invalid Expense Type"), vbInformation);
         return;
-    case rc::Equity: {
-        bool whole = false;
-        const qlonglong id = text.trimmed().toLongLong(&whole);
-        if (!whole || !Exists(QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"), {id}))
+    case rc::Equity:
+        // The column's kind has refused what is no equity id.
+        if (!Exists(QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"), {Typed_Edit_Whole(g, rc::Equity)}))
             refuse(QStringLiteral("Invalid Equity"), vbInformation);
         return;
-    }
     case rc::EqtGroup:
         if (!Exists(QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 24 AND SM_CODE <> '00' AND SM_CODE = ?"),
                     {text}))
@@ -723,14 +724,8 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
         if (!Exists(QStringLiteral("SELECT 1 FROM ZB_FIN_EXPTYPES WHERE EP_EXPCODE = ? AND EP_GROUP = '2'"), {text}))
             refuse(QStringLiteral("Invalid Expense Type"), vbInformation);
         return;
-    case rc::FromPeriod: case rc::ToPeriod: case rc::CntDate: case rc::BillDate: case rc::Date1: case rc::Date2:
-    case rc::Date3: case rc::PolicyDate: case rc::TaxFrom: case rc::TaxTo: case rc::PucDate:
-        if (!Date_Cell_Value(text).toDate().isValid()) refuse(QStringLiteral("Invalid Date"), 0);
-        return;
-    case rc::Qty: case rc::Rate: case rc::CurKm: case rc::CurQty: case rc::PrevKm: case rc::PrevQty: case rc::RmQty:
-    case rc::Average:
-        if (!Is_Strict_Number(text)) refuse(QStringLiteral("Invalid Number"), vbInformation);
-        return;
+    // Dates and figures: their columns' kinds have refused what is none
+    // ("Invalid Date", "Invalid Number").
     case rc::DealNo:
         Validate_Deal(row, text, cancel);
         return;
@@ -790,7 +785,7 @@ void Update_References::cmdSave_Click() {
     }
     std::vector<orv::refs::Amended_Line> lines;
     for (int r = First_Line; r < g.Rows() && !g.TextMatrix(r, rc::TrxId).isEmpty(); ++r) {
-        const auto key = qMakePair(g.TextMatrix(r, rc::TrxId).toLongLong(), g.TextMatrix(r, rc::SrNo).toLongLong());
+        const auto key = Line_Key(g.TextMatrix(r, rc::TrxId), g.TextMatrix(r, rc::SrNo));
         orv::refs::Amended_Line l{loaded_.value(key), Row_Cells(r)};
         if (orv::refs::Line_Changed(l)) lines.push_back(std::move(l));
     }
@@ -807,7 +802,7 @@ void Update_References::cmdSave_Click() {
     // What the grid shows is now what is stored.
     flow.saved = [this, &lines] {
         for (const auto& l : lines)
-            loaded_.insert(qMakePair(l.now[rc::TrxId].toLongLong(), l.now[rc::SrNo].toLongLong()), l.now);
+            loaded_.insert(Line_Key(l.now[rc::TrxId], l.now[rc::SrNo]), l.now);
     };
     flow.message = QStringLiteral("References Updated");
     flow.Run();

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
@@ -189,7 +190,8 @@ void Update_Supporting::Cmd_View_Click() {
         f.And(QStringLiteral("TM_DOCDATE < ?"), {DTP_Doc_To->Value().addDays(1)});
     }
     orv::db::Recordset rs(App_Conn());
-    QVariantList values{Tag(Txt_Comp).toInt(), txt_BnkCode->text().toInt()};
+    // The bank picked from the list, by its code.
+    QVariantList values{Tag(Txt_Comp).toInt(), orv::typed::Shown_Whole(txt_BnkCode->text())};
     values += f.values;
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TRX_DOCCODE, TM_PARTYTYPE, "
                            "TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
@@ -228,7 +230,7 @@ void Update_Supporting::Load_Papers() {
     const QString trx = VSF_det->TextMatrix(row, D_TrxId), supplier = VSF_det->TextMatrix(row, D_PartyCode);
     if (trx.isEmpty() || supplier.isEmpty() || VSF_det->TextMatrix(row, D_PartyType) != QLatin1String("S"))
         throw orv::db::Refusal(QStringLiteral("This record is not eligible for Supporting"), vbInformation);
-    paper_trx_ = trx.toLongLong();
+    paper_trx_ = orv::typed::Shown_Whole(trx);
     paper_supplier_ = supplier;
     Init_Grid_vsfg();
     orv::db::Recordset rs(App_Conn());
@@ -258,7 +260,7 @@ void Update_Supporting::Declare_Save() {
         for (int r = 1; r < VSFg->Rows(); ++r)
             if (VSFg->Cell(Grid_Cell::Checked, r, P_Select).toInt() == 1)
                 orv::db::Row(QStringLiteral("ZB_TRX_SUPPORTING"))
-                    .Set({{"TSP_TRXID", paper_trx_}, {"TSP_SUPPORTING_ID", VSFg->TextMatrix(r, P_Id).toInt()},
+                    .Set({{"TSP_TRXID", paper_trx_}, {"TSP_SUPPORTING_ID", static_cast<int>(orv::typed::Shown_Whole(VSFg->TextMatrix(r, P_Id)))},
                           {"TSP_SUPL_CODE", paper_supplier_}})
                     .Insert(c);
     };

@@ -53,7 +53,7 @@ const Source Vehicle_Sources[] = {
 QString Shown(const orv::db::Field& f, Show show) {
     switch (show) {
     case Show::Date: return Date_Cell_Text(f.Date());
-    case Show::Number: return f.IsNull() ? QString() : Number_Cell(f.Value);
+    case Show::Number: return Number_Cell(f);
     case Show::PurSell:
         if (f.Str().trimmed().isEmpty()) return QString();
         return f.Str() == QLatin1String("P") ? QStringLiteral("Purchase") : QStringLiteral("Sell");

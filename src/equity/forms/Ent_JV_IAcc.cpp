@@ -157,13 +157,10 @@ void Ent_JV_IAcc::Adjust_Header(orv::jv::Jv_Header& h) {
         r.Set(QStringLiteral("TM_GLCODE_ACC"), l.srNo == 2 ? income : QString());
     };
     if (h.amend || h.autoGenerate == QLatin1String("Y")) return;
-    // A typed number is whole and inside its barrel.
-    const double start = static_cast<double>(mStartNo.value()), end = static_cast<double>(mEndNo.value());
-    const QString typed = h.typedNo.trimmed();
+    // A typed number (read by the box's kind) is inside its barrel.
+    const orv::doc::Doc_No typed = h.typedNo, start = mStartNo, end = mEndNo;
     h.check = [typed, start, end](orv::db::Connection&) {
-        bool ok = false;
-        const double n = typed.toDouble(&ok);
-        if (!ok || n != std::floor(n) || n < start || (end > 0 && n > end))
+        if (typed < start || (!end.IsNull() && end < typed))
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The Given Voucher No. is not within the document barrel"),
                                    QStringLiteral("Save Voucher"));
     };
