@@ -118,7 +118,8 @@ QString Qt_Input_Mask(const QString& mask);
 QString Bare_Mask_Text(const QString& mask);  // "__-___-____" for "00-LLL-0000"
 // The characters typed into a masked text: the "_" of the places left empty
 // taken out, blanks around it trimmed ("501___" -> "501" for "######",
-// "__/___/____" -> "//" for "00/LLL/0000"). Without a mask, the text trimmed.
+// "12/___/____" -> "12//" for "00/LLL/0000"); nothing typed into any place
+// ("__/___/____") is an empty text. Without a mask, the text trimmed.
 QString Masked_Value(const QString& text, const QString& mask);
 // The places a mask shows, one character each: the mask character of a place
 // to type ('0', 'L', ...), a blank for a separator ("00/LLL" -> "00 LLL").

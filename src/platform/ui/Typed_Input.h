@@ -72,4 +72,13 @@ orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col);
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col);
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col);
 
+// The same for the edit being validated (in the form's ValidateEdit of the
+// column `col`, which the column's kind has already let through): its text
+// as typed, by the column's kind, for a check that compares the value with
+// another (an amount at most the cell beside it, a date within the form's
+// range). Outside an edit: the current cell's text.
+qint64 Typed_Edit_Paise(const VSFlexGrid& grid, int col);
+orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col);
+QDate Typed_Edit_Date(const VSFlexGrid& grid, int col);
+
 } // namespace orv::ui
