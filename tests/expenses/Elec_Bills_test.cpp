@@ -41,7 +41,7 @@ protected:
         b.periodFrom = QDate(2024, 4, 1);
         b.periodTo = QDate(2024, 4, 30);
         b.dueDate = QDate(2024, 5, 20);
-        b.kwhUnits = QStringLiteral("310");
+        b.kwhUnits = 31000;
         b.netPaise = paise;
         b.payTo = QStringLiteral("City Power");
         b.inwardNo = inward;

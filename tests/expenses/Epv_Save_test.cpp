@@ -431,7 +431,7 @@ TEST_F(Epv_Save, FormsFlowWordsAFailureAfterItsRollback) {
     Epv_Doc typed = Voucher();
     typed.inwardNo = 4;
     typed.autoNumber = false;
-    typed.typedDocNo = QStringLiteral("125");
+    typed.typedDocNo = orv::doc::Doc_No{125};
     bool inTransaction = true;
     EXPECT_FALSE(run(typed, &inTransaction));
     EXPECT_FALSE(inTransaction);

@@ -319,11 +319,11 @@ TEST_F(Expense_Claims_Voucher, NothingTickedOrTypedNumberUsedWritesNothing) {
     EXPECT_THROW(Pay_Expense_Claims(Voucher({})), orv::vouchers::Voucher_Refusal);
     Claim_Voucher v = Voucher({1});
     v.autoNumber = false;
-    v.typedDocNo = QStringLiteral("300");
+    v.typedDocNo = orv::doc::Doc_No{300};
     Pay_Expense_Claims(v);
     v = Voucher({3});
     v.autoNumber = false;
-    v.typedDocNo = QStringLiteral("300");
+    v.typedDocNo = orv::doc::Doc_No{300};
     try {
         Pay_Expense_Claims(v);
         FAIL() << "number used twice";

@@ -49,8 +49,8 @@ protected:
         b.billPaise = 118000;
         b.cgstPaise = 9000;
         b.sgstPaise = 9000;
-        b.cgstPerc = QStringLiteral("9");
-        b.sgstPerc = QStringLiteral("9");
+        b.cgstPerc = orv::money::Figure{9, 0};
+        b.sgstPerc = orv::money::Figure{9, 0};
         b.company = 1;
         b.employee = QStringLiteral("E01");
         b.team = QStringLiteral("OPS");
@@ -118,9 +118,6 @@ TEST_F(Tel_Bills_Core, SaveStoresTheLinesInGridOrderAndTheTotalsFromThem) {
     // The same number again for the authority: refused, naming the bill.
     try { Save_Tel_Bill(Bill(" T-99 ")); ADD_FAILURE(); }
     catch (const Held_Bill_Refusal& r) { EXPECT_EQ(r.text, "Bill already exists"); EXPECT_EQ(r.existingId, id); }
-    Tel_Bill badRate = Bill("R-1");
-    badRate.igstPerc = QStringLiteral("1.2.3");
-    EXPECT_EQ(Refusal([&] { Save_Tel_Bill(badRate); }), "Enter Numeric Value for GST %");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_TEL_BILLS_HEADER").toInt(), 1);
 }
 

@@ -37,9 +37,6 @@ constexpr int Jv_Elec_Bill = 18;
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QString Dmy(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
-// The units boxes take only what ParsePaise reads ("1,250.5" among them),
-// so they are read by the same rule, never by their leading digits.
-qint64 Units(const QString& text) { return orv::money::ParsePaise(text.trimmed()).value_or(0); }
 
 // A saved bill is rewritten while it has no journal, even once cancelled on hold.
 const Held_Bill_Kind Kind{
@@ -75,8 +72,8 @@ qint64 Save_Elec_Bill(orv::db::Connection& c, const Elec_Bill& b) {
            {"EH_DUE_DATE", Date_Or_Null(b.dueDate)},
            {"EH_PAYTO", b.payTo},
            {"EH_INWARD_NO", b.inwardNo ? QVariant(b.inwardNo) : QVariant()}});
-    r.Set_Paise(QStringLiteral("EH_KWH_CONSUMED"), Units(b.kwhUnits));
-    r.Set_Paise(QStringLiteral("EH_RKVAH_COMSUMED"), Units(b.rkvahUnits));
+    r.Set_Paise(QStringLiteral("EH_KWH_CONSUMED"), b.kwhUnits);
+    r.Set_Paise(QStringLiteral("EH_RKVAH_COMSUMED"), b.rkvahUnits);
     r.Set_Paise(QStringLiteral("EH_BILL_NET_AMOUNT"), b.netPaise);
     r.Set_Paise(QStringLiteral("EH_ARREARS_BF"), b.arrearsPaise);
     r.Set_Paise(QStringLiteral("EH_LATE_AMOUNT"), b.latePaise);

@@ -27,7 +27,7 @@ struct Elec_Bill {
     QString crGlCode, expGlCode;
     QString billNo;                // stored trimmed
     QDate billDate, periodFrom, periodTo, dueDate;
-    QString kwhUnits, rkvahUnits;  // plain decimal text, empty for 0
+    qint64 kwhUnits = 0, rkvahUnits = 0;   // hundredths
     qint64 netPaise = 0, arrearsPaise = 0, latePaise = 0;
     QString payTo;
     qint64 inwardNo = 0;           // 0: none

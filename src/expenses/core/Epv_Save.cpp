@@ -38,8 +38,9 @@ struct Header {
     QString year, trxType, suplNo;
     QDate period;
     QDateTime docDate;
-    QVariant docNo;
+    orv::doc::Doc_No docNo;   // none until the save draws it
     QVariant inwardNo;
+    QVariant Doc_No_Value() const { return docNo.IsNull() ? QVariant() : QVariant(docNo); }
     QString homeState, partyState, location, partyGstin, supplyType;
 };
 
@@ -82,9 +83,9 @@ Header Lock_Stored(orv::db::Connection& c, orv::doc::Trx_Id trxId) {
     h.year = rs["TM_YEAR"].Str();
     h.trxType = rs["TM_TRXTYPE"].Str();
     h.suplNo = rs["TM_SUPL_NO"].Str();
-    h.period = rs["TM_PERIOD"].Value.toDate();
+    h.period = rs["TM_PERIOD"].Date();
     h.docDate = rs["TM_DOCDATE"].Value.toDateTime();
-    h.docNo = rs["TM_DOCNO"].Value;
+    h.docNo = rs["TM_DOCNO"].DocNo();
     h.inwardNo = rs["TM_INWARD_NO"].Value;
     h.homeState = rs["TM_HOME_STATE"].Str();
     h.partyState = rs["TM_PARTY_STATE"].Str();
@@ -96,7 +97,7 @@ Header Lock_Stored(orv::db::Connection& c, orv::doc::Trx_Id trxId) {
 
 // The columns of a ZB_FIN_TRXMAIN row that every row of the voucher shares.
 void Set_Common(Row& r, const Header& h, const Epv_Doc& d) {
-    r.Set({{"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.company}, {"TM_TRXTYPE", h.trxType}, {"TM_DOCNO", h.docNo},
+    r.Set({{"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.company}, {"TM_TRXTYPE", h.trxType}, {"TM_DOCNO", h.Doc_No_Value()},
            {"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate},
            {"TM_CHARGE_COMPANY", h.company}, {"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode},
            {"TM_BILLNO", d.billNo.trimmed()}, {"TM_BILLDATE", Date_Or_Null(d.billDate)}, {"TM_PAYTO", d.payTo.trimmed()},
@@ -221,7 +222,7 @@ void Replace_Items(orv::db::Connection& c, orv::doc::Trx_Id trxId, int docCode, 
     gh.company = h.company;
     gh.year = h.year;
     gh.trxType = h.trxType;
-    gh.docNo = h.docNo;
+    gh.docNo = h.Doc_No_Value();
     gh.docDate = h.docDate.date();
     gh.docCode = docCode;
     int next = 0;
@@ -250,9 +251,13 @@ void Check_Trx_Type(orv::db::Connection& c, const Epv_Doc& d) {
         throw Voucher_Refusal(QStringLiteral("The transaction type does not belong to the company"), orv::ui::vbInformation);
 }
 
-QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDouble(), 'f', 0); }
-
 } // namespace
+
+orv::doc::Doc_No Manual_Doc_No(bool autoNumber, orv::doc::Doc_No typed) {
+    if (autoNumber) return {};
+    if (typed.IsNull()) throw DbError(13, QStringLiteral("Type mismatch: no document number is typed"));
+    return typed;
+}
 
 orv::doc::Doc_No Take_Doc_No(bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company, const QString& trxType) {
     const orv::doc::Company_Id companyId(company);
@@ -308,7 +313,7 @@ Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
     Check_Epv_Figures(d);
     const bool isNew = d.trxId.IsNull();
     if (isNew && !d.inwardNo && d.inwardRequired) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
-    const orv::doc::Doc_No typed = isNew ? orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo) : orv::doc::Doc_No();
+    const orv::doc::Doc_No typed = isNew ? Manual_Doc_No(d.autoNumber, d.typedDocNo) : orv::doc::Doc_No();
 
     const QDateTime now = c.ServerNow();
     Saved_Voucher saved;
@@ -322,7 +327,7 @@ Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
     } else {
         saved.trxId = d.trxId;
         h = Lock_Stored(c, d.trxId);
-        saved.docNo = orv::doc::Doc_No(h.docNo.toLongLong());
+        saved.docNo = h.docNo;
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TM_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO > 0"), {d.trxId});
         for (; !rs.Eof(); rs.MoveNext()) storedLines.insert(rs["TM_SRNO"].Int());
@@ -356,7 +361,7 @@ Saved_Voucher Write_Epv(orv::db::Connection& c, const Epv_Doc& d) {
             .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
         if (d.inwardNo)
             Book_Inward_Bill(c, *d.inwardNo, saved.trxId.value(), h.company, d.partyType, d.partyCode,
-                         h.trxType + QLatin1Char('/') + Format_Doc_No(h.docNo), d.docDate);
+                         h.trxType + QLatin1Char('/') + orv::doc::Doc_No_Text(h.docNo), d.docDate);
     }
 
     if (d.withGst)
@@ -391,14 +396,14 @@ void Write_Posted_Gst_Items(orv::db::Connection& c, qint64 trxId, std::vector<or
     h.company = rs["TM_SRC_COMPANY"].Int();
     h.year = rs["TM_YEAR"].Str();
     h.trxType = rs["TM_TRXTYPE"].Str();
-    h.docNo = rs["TM_DOCNO"].Value;
+    h.docNo = rs["TM_DOCNO"].DocNo();
     h.docDate = rs["TM_DOCDATE"].Value.toDateTime();
     h.partyGstin = rs["TM_PARTY_GSTIN"].Str();
     h.homeState = rs["TM_HOME_STATE"].Str();
     h.partyState = rs["TM_PARTY_STATE"].Str();
     h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
     Replace_Items(c, orv::doc::Trx_Id(trxId), docCode, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
-                  rs["TM_BILLDATE"].Value.toDate(), std::move(items));
+                  rs["TM_BILLDATE"].Date(), std::move(items));
 }
 
 void Save_Posted_Gst_Items(qint64 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {

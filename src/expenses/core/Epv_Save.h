@@ -37,7 +37,7 @@ struct Epv_Doc {
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
     bool autoNumber = true;
-    QString typedDocNo;                 // a manual barrel's number as typed
+    orv::doc::Doc_No typedDocNo;        // a manual barrel's number as typed
     QString glCode, particulars;        // row 0
     QString partyType, partyCode, partyName, payTo;
     QString billNo;
@@ -62,6 +62,10 @@ struct Epv_Doc {
 // that the barrel stays locked only until the commit: the barrel's next
 // number, or the typed one claimed (DbError -2147221503 when it is used).
 orv::doc::Doc_No Take_Doc_No(bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company, const QString& trxType);
+// The number a manual barrel's document claims, taken before the save
+// writes anything: the typed one, refused (DbError 13) when none is typed;
+// none for an automatic barrel.
+orv::doc::Doc_No Manual_Doc_No(bool autoNumber, orv::doc::Doc_No typed);
 
 // Debits less credits over the lines, in paise.
 qint64 Epv_Net_Paise(const Epv_Doc& doc);

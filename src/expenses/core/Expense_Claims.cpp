@@ -39,7 +39,7 @@ QString Claim_Particulars(int expenseType, const Listed_Claim& c) {
 Paid_Claims Write_Expense_Claims(orv::db::Connection& c, const Claim_Voucher& v) {
     using orv::ui::vbInformation;
     if (v.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), vbInformation);
-    const orv::doc::Doc_No typed = orv::vouchers::Typed_Doc_No(v.autoNumber, v.typedDocNo);
+    const orv::doc::Doc_No typed = Manual_Doc_No(v.autoNumber, v.typedDocNo);
     const Expense_Type& type = Expense_Type_At(v.expenseType);
     const QString expenseGl = QString::fromLatin1(type.glCode);
 

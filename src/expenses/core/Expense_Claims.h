@@ -39,7 +39,7 @@ struct Claim_Voucher {
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
     bool autoNumber = true;
-    QString typedDocNo;
+    orv::doc::Doc_No typedDocNo;   // a manual barrel's number as typed
     QString bankCode, cashGlCode, paidTo;
     int expenseType = 0;
     std::vector<Listed_Claim> claims;  // the ticked ones

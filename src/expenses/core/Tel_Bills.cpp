@@ -4,6 +4,7 @@
 #include "app/Name_Lookups.h"
 #include "documents/core/Ledger_Line.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -22,19 +23,11 @@ constexpr int Jv_Tel_Bill = 17;
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 QString Dmy(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
-// The readings and calls boxes take only what ParsePaise reads ("1,250"
-// among them): they are read by the same rule, never by their leading digits.
-QVariant Leading(const QString& text) {
-    return orv::money::FromPaise(orv::money::ParsePaise(text.trimmed()).value_or(0));
-}
-// A rate as typed: empty is none, anything but a number is refused.
-QVariant Rate(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return {};
-    // A plain number only: "1e3" is no percentage.
-    const std::optional<orv::money::Figure> v = orv::money::ParseFigure(t);
-    if (!v) throw Held_Bill_Refusal(QStringLiteral("Enter Numeric Value for GST %"));
-    return v->Value();
+// Readings and calls: hundredths as a NUMERIC(18,2).
+QVariant Hundredths(qint64 value) { return orv::money::DbAmount(value); }
+// A rate as typed, its decimals as typed; none is null.
+QVariant Rate(const std::optional<orv::money::Figure>& rate) {
+    return rate ? QVariant(orv::typed::Figure_Text(*rate)) : QVariant();
 }
 
 const Held_Bill_Kind Kind{
@@ -94,11 +87,11 @@ qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& b) {
            {"BH_PERIOD_FROM", Date_Or_Null(b.periodFrom)},
            {"BH_PERIOD_TO", Date_Or_Null(b.periodTo)},
            {"BH_DUE_DATE", Date_Or_Null(b.dueDate)},
-           {"BH_PREV_READING", Leading(b.prevReading)},
-           {"BH_CURR_READING", Leading(b.currReading)},
-           {"BH_METERED_CALLS", Leading(b.meteredCalls)},
-           {"BH_FREE_CALLS", Leading(b.freeCalls)},
-           {"BH_CHARGED_CALLS", Leading(b.chargedCalls)},
+           {"BH_PREV_READING", Hundredths(b.prevReading)},
+           {"BH_CURR_READING", Hundredths(b.currReading)},
+           {"BH_METERED_CALLS", Hundredths(b.meteredCalls)},
+           {"BH_FREE_CALLS", Hundredths(b.freeCalls)},
+           {"BH_CHARGED_CALLS", Hundredths(b.chargedCalls)},
            {"BH_CRGL_CODE", b.crGl},
            {"BH_EXPGL_CODE", b.expGl},
            {"BH_RECOVERYGL_CODE", b.recGl},

@@ -1,5 +1,6 @@
 #pragma once
 #include "expenses/core/Held_Bills.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
@@ -40,7 +41,9 @@ struct Tel_Bill {
     QDate billDate, periodFrom, periodTo, dueDate;
     QString telNo;
     qint64 telId = 0;          // 0: none
-    QString prevReading, currReading, meteredCalls, freeCalls, chargedCalls;  // leading number
+    // Readings and calls in hundredths, as typed (the metered and charged
+    // calls as the form worked them out).
+    qint64 prevReading = 0, currReading = 0, meteredCalls = 0, freeCalls = 0, chargedCalls = 0;
     QString crGl, expGl, recGl, depGl, cgstGl, sgstGl, igstGl;
     qint64 billPaise = 0, depositPaise = 0, cgstPaise = 0, sgstPaise = 0, igstPaise = 0;
     int company = 0;
@@ -48,7 +51,7 @@ struct Tel_Bill {
     QString payTo;             // trimmed
     qint64 inwardNo = 0;       // 0: none
     QString homeState, supplyState, gstin;
-    QString cgstPerc, sgstPerc, igstPerc;   // as typed; empty: none
+    std::optional<orv::money::Figure> cgstPerc, sgstPerc, igstPerc;   // as typed; none: null
     std::vector<Tel_Bill_Line> lines;
     std::vector<Tel_Recovery> recoveries;
 };

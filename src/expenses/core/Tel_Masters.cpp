@@ -101,11 +101,8 @@ QString Tel_Type_Name(const QString& letter) {
 
 qint64 Save_Telephone(orv::db::Connection& c, const Telephone& t) {
     const auto opt = [](const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s.trimmed()); };
-    const auto amount = [](const QString& s) -> QVariant {
-        if (s.trimmed().isEmpty()) return {};
-        const auto p = orv::money::ParsePaise(s.trimmed());
-        if (!p) throw Tel_Master_Refusal(QStringLiteral("Enter Numeric Value"));
-        return orv::money::FromPaise(*p);
+    const auto amount = [](const std::optional<qint64>& paise) {
+        return paise ? orv::money::DbAmount(*paise) : QVariant();
     };
     Row r(QStringLiteral("ZB_TELEPHONES"));
     r.Set({{"DT_TELE_NO", t.teleNo.trimmed()},
@@ -134,14 +131,7 @@ qint64 Save_Telephone(orv::db::Connection& c, const Telephone& t) {
            {"DT_DEP_LETTER_SENT_YN", Yn(t.letterSent)},
            {"DT_DEP_AMT_RECD", amount(t.depositReceived)},
            {"DT_DEP_AMT_RECD_DT", Date_Or_Null(t.depositReceivedOn)}});
-    // A limit wider than an amount column holds is refused, never stored as 0.
-    const std::optional<qint64> limit = orv::money::LeadingPaise(t.limitText.trimmed());
-    if (!limit) {
-        Tel_Master_Refusal wide(QStringLiteral("The Limit is too large: at most 9999999999999.99"));
-        wide.Focus(QStringLiteral("Txt_Limit"));
-        throw wide;
-    }
-    r.Set_Paise(QStringLiteral("DT_LIMIT"), *limit);
+    r.Set_Paise(QStringLiteral("DT_LIMIT"), t.limitPaise);
     const QDateTime now = c.ServerNow();
     qint64 id = t.id;
     if (id == 0) {

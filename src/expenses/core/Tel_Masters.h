@@ -75,14 +75,14 @@ struct Telephone {
     QDate commencement, surrender, depositReceivedOn;   // invalid: none
     bool roaming = false, active = true, letterSent = false;
     QString model, identification;     // trimmed
-    QString limitText;                 // leading number stored, 0 when none; refused when too wide
+    qint64 limitPaise = 0;             // 0: none
     QString type = QStringLiteral("N");
     QString hotlineFrom, hotlineTo;    // trimmed
     std::optional<int> frequency;      // 1..12 or none
     int freeCalls = 0;
     QString plan, depositDetails, deactivateReason;   // trimmed
     QString lastBillPaid;              // as typed
-    QString depositPaid, depositReceived;   // as typed; empty: none
+    std::optional<qint64> depositPaid, depositReceived;   // paise; none: null
     QString refundable;                // "Y", "N" or empty
 };
 

@@ -7,6 +7,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -100,7 +101,7 @@ void Bill_Finder::Finish(Form_Rows& rows) {
     gs.Add("cmdShow", "SHOW", QStringLiteral("Show Details"), [this] {
         const int row = Grid->Row();
         const qlonglong id =
-            row >= 1 && row < Grid->Rows() && id_column_ >= 0 ? Grid->TextMatrix(row, id_column_).toLongLong() : 0;
+            row >= 1 && row < Grid->Rows() && id_column_ >= 0 ? orv::typed::Shown_Whole(Grid->TextMatrix(row, id_column_)) : 0;
         if (id == 0) return;  // the spare row at the end opens nothing
         kind_.open_bill(id);
     });

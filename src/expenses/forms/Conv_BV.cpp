@@ -26,7 +26,9 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDir>
@@ -41,6 +43,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 enum Col { cTick, cEmp, cName, cTeam, cLoc, cFrom, cTo, cAmount, cAdj, cRemarks, cCcId, cCols };
@@ -253,6 +256,7 @@ void Conv_BV::Set_Claims_Grid() {
         g.SetColFormat(c, QStringLiteral("0.00"));
         g.SetColAlignment(c, 7);
     }
+    g.SetColKind(cAdj, Kind::Amount());
 }
 
 void Conv_BV::Load_Conv_GL_Code() {
@@ -340,11 +344,11 @@ void Conv_BV::Load_Conv_Claims() {
 void Conv_BV::Claims_Validate(int row, int col, bool& cancel) {
     VSFlexGrid& g = *VSF_Conv_BV;
     if (col != cAdj || g.Cell(Grid_Cell::Checked, row, cTick).toInt() != 1) return;
-    const auto v = orv::money::ParsePaise(g.EditText().trimmed());
-    if (!v || *v < 0) {
+    // The column's kind has refused what is no amount; a ticked claim takes no empty one.
+    if (g.EditText().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
         cancel = true;
-    } else if (*v > Shown_Cell_Paise(g, row, cAmount)) {
+    } else if (Typed_Edit_Paise(g, cAdj) > Shown_Cell_Paise(g, row, cAmount)) {
         MsgBox(QStringLiteral("Adjusted Amount Should Be Less Than Or Equal To Amount"), vbInformation);
         cancel = true;
     }
@@ -357,7 +361,7 @@ void Conv_BV::Claims_After_Edit(int row, int col) {
         g.SetTextMatrix(row, cAdj, g.Cell(Grid_Cell::Checked, row, cTick).toInt() == 1 ? g.TextMatrix(row, cAmount) : QString());
     qint64 total = 0;
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1) total += Cell_Paise(g, r, cAdj);
+        if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1) total += Typed_Paise(g, r, cAdj);
     Txt_Net_Amount->setText(orv::money::PaiseText(total));
 }
 
@@ -379,7 +383,7 @@ void Conv_BV::Validate_Conv_Voucher() {
     head_.Refuse_Missing_Cheque();
     qint64 total = 0;
     for (int r = 1; r < VSF_Conv_BV->Rows(); ++r)
-        if (VSF_Conv_BV->Cell(Grid_Cell::Checked, r, cTick).toInt() == 1) total += Cell_Paise(*VSF_Conv_BV, r, cAdj);
+        if (VSF_Conv_BV->Cell(Grid_Cell::Checked, r, cTick).toInt() == 1) total += Typed_Paise(*VSF_Conv_BV, r, cAdj);
     if (total == 0) refuse("Nothing To Save", nullptr);
 }
 
@@ -411,8 +415,8 @@ orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
     const VSFlexGrid& g = *VSF_Conv_BV;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() != 1) continue;
-        claims->claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Shown_Cell_Paise(g, r, cAmount),
-                                  Cell_Paise(g, r, cAdj), g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
+        claims->claims.push_back({r, orv::typed::Shown_Whole(g.TextMatrix(r, cCcId)), Shown_Cell_Paise(g, r, cAmount),
+                                  Typed_Paise(g, r, cAdj), g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
     }
     d.panel = std::move(claims);
     return d;

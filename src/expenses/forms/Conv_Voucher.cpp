@@ -14,12 +14,15 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -33,6 +36,7 @@
 
 using namespace orv::ui;
 using namespace orv::expenses;
+using orv::typed::Kind;
 
 namespace {
 
@@ -48,20 +52,16 @@ const QString kConfirmedBy = QStringLiteral("Confirmed By  : ");
 
 QString Time_Text(const QDateTime& t) { return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString(); }
 
-// Hours 00-23 and minutes 00-59 as "HH:MM"; an invalid time otherwise.
+// Hours 00-23 and minutes 00-59 as "HH:MM", as the cell's mask takes them;
+// an invalid time otherwise.
 QTime Parse_Time(const QString& text) {
     const QString t = text.trimmed();
-    if (t.size() != 5 || t[2] != QLatin1Char(':')) return {};
-    bool okH = false, okM = false;
-    const int h = t.left(2).toInt(&okH), m = t.mid(3, 2).toInt(&okM);
-    if (!okH || !okM || h < 0 || h > 23 || m < 0 || m > 59) return {};
-    return QTime(h, m);
+    if (t.size() != 5) return {};
+    return QTime::fromString(t, QStringLiteral("HH:mm"));
 }
 
-// A number cell in hundredths (mileage, enclosures) or paise: 0 for empty or junk.
-qint64 Cell_Hundredths(const VSFlexGrid& g, int row, int col) {
-    return orv::money::ParsePaise(g.TextMatrix(row, col).trimmed()).value_or(0);
-}
+// A figure cell (mileage, rate, amount, enclosures) in hundredths, by its column's kind.
+qint64 Cell_Hundredths(const VSFlexGrid& g, int row, int col) { return Typed_Paise(g, row, col); }
 
 } // namespace
 
@@ -186,6 +186,8 @@ Conv_Voucher::Conv_Voucher() {
     });
 }
 
+qint64 Conv_Voucher::Report_No() const { return orv::typed::Shown_Whole(Txt_Rpt_No->text()); }
+
 void Conv_Voucher::Show_Mode(int mode) {
     if (!Is_Loaded() && mode >= 2 && mode <= 4) approvalMode_ = mode;
     Show();
@@ -241,6 +243,12 @@ void Conv_Voucher::Init_Claim_Grid() {
         g.SetColHidden(c, cols[c].hidden);
     }
     g.SetColEditMask(cDate, QStringLiteral("00-LLL-0000"));
+    g.SetColKind(cDate, Kind::Date().Message(QStringLiteral("Invalid Date"), vbOKOnly));
+    g.SetColKind(cMileage, Kind::Quantity(2));
+    g.SetColKind(cRate, Kind::Rate(2));
+    g.SetColKind(cAmount, Kind::Amount());
+    // The enclosures' column holds eight whole digits.
+    g.SetColKind(cEncl, Kind::Quantity(2).At_Most(orv::money::Figure{9999999999, 2}));
     g.SetColEditMask(cOut, QStringLiteral("00:00"));
     g.SetColEditMask(cIn, QStringLiteral("00:00"));
     for (int c : {cRate, cAmount}) {
@@ -608,7 +616,7 @@ void Conv_Voucher::Grid_Validate(int row, int col, bool& cancel) {
         cancel = true;
     };
     if (col == cDate) {
-        const QDate d = Date_Cell_Value(text).toDate();
+        const QDate d = Typed_Edit_Date(g, cDate);
         if (!d.isValid()) return refuse(QStringLiteral("Invalid Date"), vbOKOnly);
         if (d < DTP_From->Value() || d > DTP_To->Value())
             return refuse(QStringLiteral("Date Should Be Between From Date And To Date"));
@@ -626,9 +634,9 @@ void Conv_Voucher::Grid_Validate(int row, int col, bool& cancel) {
         const QTime out = col == cOut ? t : Parse_Time(g.TextMatrix(row, cOut));
         const QTime in = col == cIn ? t : Parse_Time(g.TextMatrix(row, cIn));
         if (out.isValid() && in.isValid() && in <= out) return refuse(QStringLiteral("Time In Should Be After Time Out"));
-        const QDate day = Date_Cell_Value(g.TextMatrix(row, cDate)).toDate();
+        const QDate day = Typed_Date(g, row, cDate);
         for (int r = 1; r <= Last_Line_Row(); ++r) {
-            if (r == row || Date_Cell_Value(g.TextMatrix(r, cDate)).toDate() != day) continue;
+            if (r == row || Typed_Date(g, r, cDate) != day) continue;
             const QString s = g.TextMatrix(r, cStatus);
             if (s == QLatin1String("C") || s == QLatin1String("R")) continue;
             const QTime o = Parse_Time(g.TextMatrix(r, cOut)), i = Parse_Time(g.TextMatrix(r, cIn));
@@ -639,10 +647,12 @@ void Conv_Voucher::Grid_Validate(int row, int col, bool& cancel) {
         g.SetEditText(t.toString(QStringLiteral("HH:mm")));
         return;
     }
-    if (col == cMileage || col == cRate || col == cAmount || col == cEncl) {
-        if (text.isEmpty()) return;
-        const auto v = orv::money::ParsePaise(text);
-        if (!v || *v < 0) return refuse(QStringLiteral("Enter Numeric Value"));
+    if (col == cMileage || col == cRate) {
+        // The columns' kinds have refused what is no figure; the trip's
+        // amount, mileage times rate, must fit an amount.
+        const orv::money::Figure other = Typed_Figure(g, row, col == cMileage ? cRate : cMileage);
+        if (!orv::money::ProductPaise(Typed_Edit_Figure(g, col), other))
+            return refuse(orv::money::Too_Wide_Text(QStringLiteral("The amount")));
     }
 }
 
@@ -692,7 +702,7 @@ void Conv_Voucher::Validate_Claim() {
             {cOut, "Enter Time Out For "}, {cIn, "Enter Time In For "}, {cModeId, "Enter Mode For "}};
         for (const auto& [col, msg] : needs)
             if (g.TextMatrix(r, col).trimmed().isEmpty() || (col != cModeId && !Parse_Time(g.TextMatrix(r, col)).isValid()))
-                throw Refusal(QString::fromLatin1(msg) + Date_Cell_Text(Date_Cell_Value(g.TextMatrix(r, cDate)).toDate()),
+                throw Refusal(QString::fromLatin1(msg) + Date_Cell_Text(Typed_Date(g, r, cDate)),
                               vbInformation)
                     .Focus(&g, r, col);
     }
@@ -722,7 +732,7 @@ void Conv_Voucher::Declare_Save() {
 
 void Conv_Voucher::Save() {
     if (!Cmd_Save->isEnabled()) return;
-    const qint64 loaded = Tag(this) == QLatin1String("U") ? Txt_Rpt_No->text().toLongLong() : 0;
+    const qint64 loaded = Tag(this) == QLatin1String("U") ? Report_No() : 0;
     try {
         save_.Run();
     } catch (const Claim_Refused&) {
@@ -735,7 +745,7 @@ void Conv_Voucher::Save() {
 qint64 Conv_Voucher::Write(orv::db::Connection& c) {
     VSFlexGrid& g = *VSF_Conv;
     Claim_Header h;
-    h.ccId = Tag(this) == QLatin1String("U") ? Txt_Rpt_No->text().toLongLong() : 0;
+    h.ccId = Tag(this) == QLatin1String("U") ? Report_No() : 0;
     h.from = DTP_From->Value();
     h.to = DTP_To->Value();
     h.company = Tag(Txt_Company).toInt();
@@ -745,9 +755,9 @@ qint64 Conv_Voucher::Write(orv::db::Connection& c) {
     std::vector<Claim_Line> lines;
     for (int r = 1; r <= Last_Line_Row(); ++r) {
         Claim_Line l;
-        l.lineId = g.TextMatrix(r, cRowId).toLongLong();
+        l.lineId = orv::typed::Shown_Whole(g.TextMatrix(r, cRowId));
         l.status = g.TextMatrix(r, cStatus);
-        l.date = Date_Cell_Value(g.TextMatrix(r, cDate)).toDate();
+        l.date = Typed_Date(g, r, cDate);
         l.timeOut = Parse_Time(g.TextMatrix(r, cOut));
         l.timeIn = Parse_Time(g.TextMatrix(r, cIn));
         l.party = g.TextMatrix(r, cParty);
@@ -822,9 +832,9 @@ void Conv_Voucher::Run_Action(const QString& code) {
     std::vector<Action_Line> lines;
     for (int r = 1; r < VSF_Conv->Rows(); ++r)
         if (Ticked(r))
-            lines.push_back({VSF_Conv->TextMatrix(r, cRowId).toLongLong(), VSF_Conv->TextMatrix(r, cStatus),
+            lines.push_back({orv::typed::Shown_Whole(VSF_Conv->TextMatrix(r, cRowId)), VSF_Conv->TextMatrix(r, cStatus),
                              s->reasonCol >= 0 ? VSF_Conv->TextMatrix(r, s->reasonCol).trimmed() : QString()});
-    const qint64 id = Txt_Rpt_No->text().toLongLong();
+    const qint64 id = Report_No();
     try {
         Apply_Claim_Action(App_Conn(), id, s->action, approvalMode_ == 0, lines, g_UserShortName);
     } catch (const Claim_Refused&) {
@@ -909,7 +919,7 @@ void Conv_Voucher::Print() {
     const VSFlexGrid& g = *VSF_Conv;
     for (int r = 1; r < g.Rows() && !g.TextMatrix(r, cDate).trimmed().isEmpty(); ++r) {
         check(1);
-        at(3, Date_Cell_Text(Date_Cell_Value(g.TextMatrix(r, cDate)).toDate()));
+        at(3, Date_Cell_Text(Typed_Date(g, r, cDate)));
         at(16, g.TextMatrix(r, cOut));
         at(22, g.TextMatrix(r, cIn));
         at(28, g.TextMatrix(r, cParty));

@@ -92,6 +92,8 @@ private:
     void Grid_Key(int& key, int shift);
     void Validate_Claim();                     // throws orv::db::Refusal
     void Declare_Save();
+    // The claim's report number, as the program shows it.
+    qint64 Report_No() const;
     void Save();
     qint64 Write(orv::db::Connection& c);      // the claim's number
     int Last_Line_Row() const;

@@ -15,11 +15,13 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -31,6 +33,7 @@
 #include <algorithm>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using orv::expenses::Elec_Charge_Count;
 using orv::expenses::Elec_Charges;
 
@@ -111,18 +114,17 @@ Elec_Bills::Elec_Bills() : Held_Bill_Form(Look) {
             Bill_No_Check();
         billNoOnEntry_ = Txt_Bill_No->text().trimmed();
     });
-    Figures_Only({Txt_KWH, Txt_RKVAH, Txt_Arrears, Txt_Late_Amount});
+    Figures_Only({Txt_KWH, Txt_RKVAH}, Kind::Figure(2));
+    Figures_Only({Txt_Arrears, Txt_Late_Amount}, Kind::Amount());
     VSFlexGrid& g = *VSF_Bill_Dtl;
     On(&g, &VSFlexGrid::BeforeEdit, this, [](int row, int col, bool& cancel) {
         if (col != dtl::Amount || row < 1 || row > Elec_Charge_Count) cancel = true;
     });
     On(&g, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != dtl::Amount) return;
-        // Amounts to the paisa: at most two decimals.
-        if (!orv::money::ParsePaise(VSF_Bill_Dtl->EditText().trimmed())) {
-            MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
-            cancel = true;
-        }
+        // The column's kind has refused what is no amount; an empty one is refused too.
+        if (col != dtl::Amount || !VSF_Bill_Dtl->EditText().trimmed().isEmpty()) return;
+        MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
+        cancel = true;
     });
     On(&g, &VSFlexGrid::AfterEdit, this, [this](int, int col) {
         if (col != dtl::Amount) return;
@@ -157,13 +159,15 @@ void Elec_Bills::Layout_Grid() {
     g.SetColWidth(dtl::Amount, 1500);
     g.SetColFormat(dtl::Amount, QStringLiteral("0.00"));
     g.SetColAlignment(dtl::Amount, 7);
+    // To the paisa, of either sign: a discount or a round-off is typed negative.
+    g.SetColKind(dtl::Amount, Kind::Amount().Signed().Message(QStringLiteral("Invalid Amount")));
 }
 
 // The Total row below the fifteen charges, and the Bill Amount from it.
 void Elec_Bills::Show_Total() {
     VSFlexGrid& g = *VSF_Bill_Dtl;
     qint64 total = 0;
-    for (int r = 1; r <= Elec_Charge_Count; ++r) total += orv::money::ParsePaise(g.TextMatrix(r, dtl::Amount)).value_or(0);
+    for (int r = 1; r <= Elec_Charge_Count; ++r) total += Typed_Paise(g, r, dtl::Amount);
     g.SetRows(Total_Row + 1);
     g.SetTextMatrix(Total_Row, dtl::Charge, QStringLiteral("Total"));
     g.SetTextMatrix(Total_Row, dtl::Amount, Paise_Text(total));
@@ -290,7 +294,7 @@ void Elec_Bills::Declare_Save() {
         for (const auto& ch : checks)
             if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), vbInformation).Focus(ch.focus);
         // Only a bill of no amount is asked about.
-        save_.question = orv::money::ParsePaise(Txt_Bill_Amt->text()).value_or(0) == 0
+        save_.question = orv::typed::Shown_Paise(Txt_Bill_Amt->text()) == 0
                              ? QStringLiteral("Would You Like To Save Bill With Zero Amount")
                              : QString();
     };
@@ -304,7 +308,7 @@ void Elec_Bills::Declare_Save() {
 
 orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     orv::expenses::Elec_Bill b;
-    b.netPaise = orv::money::ParsePaise(Txt_Bill_Amt->text()).value_or(0);
+    b.netPaise = orv::typed::Shown_Paise(Txt_Bill_Amt->text());
     b.id = saved_ ? billId_ : 0;
     b.meterId = Tag(Txt_Meter_No).toLongLong();
     b.meterNo = Txt_Meter_No->text();
@@ -316,14 +320,14 @@ orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     b.periodFrom = DTP_From->Value();
     b.periodTo = DTP_To->Value();
     b.dueDate = DTP_Due_Date->Value();
-    b.kwhUnits = Txt_KWH->text();
-    b.rkvahUnits = Txt_RKVAH->text();
-    b.arrearsPaise = orv::money::ParsePaise(Txt_Arrears->text()).value_or(0);
-    b.latePaise = orv::money::ParsePaise(Txt_Late_Amount->text()).value_or(0);
+    b.kwhUnits = Typed_Paise(Txt_KWH);
+    b.rkvahUnits = Typed_Paise(Txt_RKVAH);
+    b.arrearsPaise = Typed_Paise(Txt_Arrears);
+    b.latePaise = Typed_Paise(Txt_Late_Amount);
     b.payTo = Txt_PayTo->text();
-    b.inwardNo = Txt_inward->text().toLongLong();
+    b.inwardNo = orv::typed::Shown_Whole(Txt_inward->text());
     for (int i = 0; i < Elec_Charge_Count; ++i)
-        b.chargesPaise[i] = orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, dtl::Amount)).value_or(0);
+        b.chargesPaise[i] = Typed_Paise(*VSF_Bill_Dtl, i + 1, dtl::Amount);
     return b;
 }
 
@@ -390,9 +394,7 @@ void Elec_Bills::cmd_Print_Click() {
     if (Txt_Meter_No->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Meter No"), vbCritical);
     const QLocale l = QLocale::c();
     const auto dmy = [&l](DTPicker* d) { return l.toString(d->Value(), QStringLiteral("dd-MMM-yyyy")); };
-    const auto amount = [](QLineEdit* box) {
-        return orv::expenses::Elec_Amount(orv::money::ParsePaise(box->text()).value_or(0));
-    };
+    const auto amount = [](qint64 paise) { return orv::expenses::Elec_Amount(paise); };
     orv::expenses::Elec_Bill_Sheet sheet;
     sheet.fields = {{"Meter No", Txt_Meter_No->text()},
                     {"Authority", Txt_Authority->text()},
@@ -406,14 +408,14 @@ void Elec_Bills::cmd_Print_Click() {
                     {"KWH Units", Txt_KWH->text()},
                     {"RKVAH Units", Txt_RKVAH->text()},
                     {"Arrears", Txt_Arrears->text()},
-                    {"Late Amount", amount(Txt_Late_Amount)},
-                    {"Bill Amount", amount(Txt_Bill_Amt)},
+                    {"Late Amount", amount(Typed_Paise(Txt_Late_Amount))},
+                    {"Bill Amount", amount(orv::typed::Shown_Paise(Txt_Bill_Amt->text()))},
                     {"Entered By", Lbl_User_Ent->text()},
                     {"Confirmed By", Lbl_User_Con->text()},
                     {"Status", Lbl_Status->text()}};
     for (int i = 0; i < Elec_Charge_Count; ++i)
         sheet.charges.emplace_back(QString::fromLatin1(Elec_Charges[i].caption),
-                                   orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, dtl::Amount)).value_or(0));
+                                   Typed_Paise(*VSF_Bill_Dtl, i + 1, dtl::Amount));
     const QString path = QStringLiteral("EleBill.txt");
     {
         Wait_Cursor wait;

@@ -11,10 +11,12 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -25,10 +27,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 using namespace orv::ui;
 using orv::ui::Lov_Picker;
+using orv::typed::Kind;
 
 namespace {
 constexpr int Location_Type = 6;
@@ -63,7 +65,7 @@ Elec_Meters::Elec_Meters() {
     Txt_Pay_GLDesc = pay.desc;
     Txt_Exp_GLDesc->setReadOnly(true);
     Txt_Pay_GLDesc->setReadOnly(true);
-    Txt_Deposit = rows.Text("Txt_Deposit", QStringLiteral("Deposit"), {.max = 18});
+    Txt_Deposit = rows.Money("Txt_Deposit", QStringLiteral("Deposit"), {.max = 18});
     Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
     outer->addLayout(rows.Layout());
 
@@ -84,6 +86,8 @@ Elec_Meters::Elec_Meters() {
     g.SetColHidden(C_TrxType, true);
     g.SetColHidden(C_DocNo, true);
     g.SetColEditMask(C_Date, QStringLiteral("00-LLL-0000"));
+    g.SetColKind(C_Date, Kind::Date());
+    for (int col : {C_Amount, C_Receipt}) g.SetColKind(col, Kind::Amount());
     Reset_Deposits();
 
     buttons_ = Add_Master_Buttons(
@@ -134,12 +138,6 @@ Elec_Meters::Elec_Meters() {
         if (Txt_Meter_No->text() != enteredNo_ && !Txt_Meter_No->text().trimmed().isEmpty()) Load_Meter();
         enteredNo_ = Txt_Meter_No->text();
     });
-    On_Validate(Txt_Deposit, [this](bool& cancel) {
-        const QString t = Txt_Deposit->text().trimmed();
-        if (t.isEmpty() || orv::money::ParsePaise(t)) return;
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-        cancel = true;
-    });
 
     On(&g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == C_SrNo) cancel = true;
@@ -152,7 +150,7 @@ Elec_Meters::Elec_Meters() {
     On(&g, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
         VSFlexGrid& d = *vsDep;
         if (row != d.Rows() - 1) return;
-        const int above = row > 1 ? d.TextMatrix(row - 1, C_SrNo).toInt() : 0;
+        const qint64 above = row > 1 ? orv::typed::Shown_Whole(d.TextMatrix(row - 1, C_SrNo)) : 0;
         d.SetTextMatrix(row, C_SrNo, QString::number(above + 1));
         d.SetRows(d.Rows() + 1);
     });
@@ -255,11 +253,11 @@ void Elec_Meters::Check() {
         {Txt_Loc->text().isEmpty(), "Select Location", findChild<QPushButton*>(QStringLiteral("Cmd_Loc"))},
         {Txt_Exp_GLCode->text().isEmpty(), "Select Expense GL Code", findChild<QPushButton*>(QStringLiteral("Cmd_Exp_GL"))},
         {Txt_Pay_GLCode->text().isEmpty(), "Select Payable GL Code", findChild<QPushButton*>(QStringLiteral("Cmd_Pay_GL"))},
-        {!Txt_Deposit->text().trimmed().isEmpty() && !orv::money::ParsePaise(Txt_Deposit->text().trimmed()),
-         "Enter Numeric Value", Txt_Deposit},
     };
     for (const Rule& ch : checks)
         if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), vbInformation).Focus(ch.focus);
+    // The deposit, read by its box's kind: a text that is no amount is refused last.
+    static_cast<void>(Typed_Paise(Txt_Deposit));
 }
 
 qint64 Elec_Meters::Write(orv::db::Connection& c) {
@@ -273,26 +271,18 @@ qint64 Elec_Meters::Write(orv::db::Connection& c) {
     m.location = Tag(Txt_Loc);
     m.expGlCode = Txt_Exp_GLCode->text();
     m.payGlCode = Txt_Pay_GLCode->text();
-    m.depositPaise = orv::money::ParsePaise(Txt_Deposit->text().trimmed()).value_or(0);
+    m.depositPaise = Typed_Paise(Txt_Deposit);
     m.active = Chk_Active->isChecked();
     std::vector<orv::expenses::Meter_Deposit> deposits;
     const VSFlexGrid& g = *vsDep;
     for (int row = 1; row < g.Rows(); ++row) {
         if (g.TextMatrix(row, C_SrNo).isEmpty()) continue;
         orv::expenses::Meter_Deposit d;
-        d.depositPaise = orv::money::ParsePaise(g.TextMatrix(row, C_Amount)).value_or(0);
-        d.receiptPaise = orv::money::ParsePaise(g.TextMatrix(row, C_Receipt)).value_or(0);
-        const QString dateText = g.TextMatrix(row, C_Date).trimmed();
-        if (!dateText.isEmpty() && dateText != QLatin1String("__-___-____")) {
-            d.depositDate = Date_Cell_Value(dateText).toDate();
-            if (!d.depositDate.isValid())
-                throw std::runtime_error(QStringLiteral("Deposit Date %1 of entry %2 is no date")
-                                             .arg(dateText)
-                                             .arg(row)
-                                             .toStdString());
-        }
+        d.depositPaise = Typed_Paise(g, row, C_Amount);
+        d.receiptPaise = Typed_Paise(g, row, C_Receipt);
+        d.depositDate = Typed_Date(g, row, C_Date);
         d.trxType = g.TextMatrix(row, C_TrxType);
-        d.docNo = g.TextMatrix(row, C_DocNo).toLongLong();
+        d.docNo = orv::typed::Shown_Whole(g.TextMatrix(row, C_DocNo));
         deposits.push_back(d);
     }
     return orv::expenses::Save_Elec_Meter(c, m, deposits);

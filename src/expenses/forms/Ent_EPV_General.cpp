@@ -32,6 +32,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -39,6 +40,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QComboBox>
@@ -82,6 +84,8 @@ Ent_EPV_General::Mode Ent_EPV_General::Mode_Of_Finder_Mode(long finderMode) {
     }
 }
 
+int Ent_EPV_General::Company() const { return orv::doc::Company_In(txtCompanyCode->text()).value(); }
+
 Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(Kind::General) {}
 
 Ent_EPV_General::Ent_EPV_General(Kind kind) : refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
@@ -119,7 +123,7 @@ void Ent_EPV_General::Build() {
     const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     cmdTrxType = type.button;
-    txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    txtVoucherNo = head.Typed("txtVoucherNo", QStringLiteral("Voucher No"), orv::typed::Kind::Doc_No(), {.max = 10});
     dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
     ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
     head.Add(ctlPeriod, QStringLiteral("Period"));
@@ -299,14 +303,14 @@ void Ent_EPV_General::Build() {
         if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     });
     On(txtNetAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Label1->setText(Get_Amount_In_Words(orv::ui::grid::Leading_Number(text)));
+        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::typed::Shown_Paise(text))));
     });
 
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
-        a.company = txtCompanyCode->text().toInt();
+        a.company = Company();
         a.headerPartyType = Tag(cmb_Party);
         a.docCode = Doc_Code_Text();
         a.docDate = dtpVoucherDate->Value();
@@ -423,7 +427,7 @@ void Ent_EPV_General::Reset_Voucher() {
     ctlPeriod->setVisible(true);
     Txt_Period->setVisible(false);
     fraHead->setEnabled(true);
-    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(Company());
     if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     cmb_Party->setEnabled(false);
     cmd_party->setEnabled(false);
@@ -495,7 +499,7 @@ void Ent_EPV_General::Company_Click() {
     const auto pick = Get_Lov_Object();
     txtCompanyCode->setText(pick.Get_Column(1));
     txtCompanyDesc->setText(pick.Get_Column(2));
-    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->Init_Connection(Company());
     // Type, number, bill and party belong to the company chosen before.
     for (QLineEdit* box : {txtTrxType, txtVoucherNo, Txt_inward, txt_party, Txt_PayTo, Txt_BillNo}) {
         box->clear();
@@ -511,7 +515,7 @@ void Ent_EPV_General::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE "
                                                "WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y'"),
-                                {txtCompanyCode->text().toInt(), Doc_Code_Text()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+                                {Company(), Doc_Code_Text()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) {
         Set_Tag(txtTrxType, pick.Get_Column(3));
         Barrel_Refresh();
@@ -563,7 +567,7 @@ void Ent_EPV_General::Inward_Click() {
                       "b.IB_PARTY_CODE LEFT JOIN ZB_EMPMST e ON b.IB_PARTY_TYPE = 'E' AND e.EM_EMP_CODE = b.IB_PARTY_CODE "
                       "WHERE b.IB_COMPANY = ? AND b.IB_TRXMAIN_ID IS NULL AND COALESCE(b.IB_REJECT_YN, 'N') = 'N' "
                       "AND COALESCE(s.SM_NAME, e.EM_NAME) IS NOT NULL ORDER BY b.IB_INWARD_NO"),
-                  {txtCompanyCode->text().toInt()}, App_Conn(), 4, QStringLiteral("Select Inward"), 500, 500);
+                  {Company()}, App_Conn(), 4, QStringLiteral("Select Inward"), 500, 500);
     const auto pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         Txt_PayTo->clear();
@@ -644,7 +648,7 @@ void Ent_EPV_General::Party_Click() {
         if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? ESCAPE '!' "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? ORDER BY EM_EMP_CODE");
-        values << txtCompanyCode->text().toInt();
+        values << Company();
     } else if (type == QLatin1String("C")) {
         sql = QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO AS Code, CM_TAXCODE, CM_TDS_YN FROM ZB_CLIENTMST "
                              "WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' AND CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME");
@@ -896,14 +900,14 @@ void Ent_EPV_General::Save_Click() {
 
     Epv_Doc d;
     d.trxId = loaded_ ? orv::doc::Trx_Id(mTrxId) : orv::doc::Trx_Id();
-    d.company = txtCompanyCode->text().toInt();
+    d.company = Company();
     d.year = ctlPeriod->year;
     d.trxType = txtTrxType->text();
     d.suplNo = ctlPeriod->supl_no;
     d.period = ctlPeriod->Period;
     d.docDate = dtpVoucherDate->Value();
     d.autoNumber = mAutoNumber == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
+    if (!d.autoNumber) d.typedDocNo = Typed_Doc_No(txtVoucherNo);
     d.glCode = mglcode.isEmpty() ? Txt_GLCode->text() : mglcode;
     d.particulars = Txt_Particulars->text();
     d.partyType = Tag(cmb_Party);
@@ -912,7 +916,7 @@ void Ent_EPV_General::Save_Click() {
     d.payTo = Txt_PayTo->text();
     d.billNo = Txt_BillNo->text();
     d.billDate = DTP_BillDate->Value();
-    if (!Txt_inward->text().isEmpty()) d.inwardNo = Txt_inward->text().toLongLong();
+    if (!Txt_inward->text().isEmpty()) d.inwardNo = orv::typed::Shown_Whole(Txt_inward->text());
     d.homeState = Tag(Lbl_HomeState);
     d.partyState = Tag(txt_Partystate);
     d.location = Tag(txt_location);
@@ -981,7 +985,7 @@ void Ent_EPV_General::Cancel_Click() {
 
 void Ent_EPV_General::Reverse_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
-    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    rev_.Open(Company(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV_General::Reverse_Ok_Click() {

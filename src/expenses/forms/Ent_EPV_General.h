@@ -115,6 +115,8 @@ private:
     const bool refund_ = false;
     const bool rcm_ = false;
     QString Doc_Code_Text() const { return rcm_ ? QStringLiteral("27") : QStringLiteral("20"); }
+    // The company its pick list put in the company box (0 for none).
+    int Company() const;
     QString Service_Type_Letter() const;  // Rcm_Type of the service-type option
     void Choose_Service_Type(const QString& rcmType);
     Mode mode_ = Mode::View;

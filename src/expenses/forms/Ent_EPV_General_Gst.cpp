@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -225,7 +226,7 @@ void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
                                      "AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) AND GM_ACTIVE_YN = 'Y' "
                                      "AND COALESCE(GM_DUMMY_FLG, 'N') = 'N' AND COALESCE(GM_MAINTAIN_INV, 'N') = 'N' "
                                      "ORDER BY GM_GLCODE"),
-                      {txtCompanyCode->text().toInt()}, App_Conn(), 2, QStringLiteral("select GL code "), 500, 500);
+                      {Company()}, App_Conn(), 2, QStringLiteral("select GL code "), 500, 500);
         g.SetTextMatrix(row, col, Get_Lov_Object().Get_Column_1());
         return;
     }
@@ -247,8 +248,9 @@ void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
         g.SetTextMatrix(row, G_ServiceId, pick.Get_Column(4));
         g.SetTextMatrix(row, G_Unit, QString());
         g.SetTextMatrix(row, G_Kind, pick.Get_Column(5));
-        g.SetTextMatrix(row, G_CessRate, grid::Leading_Number(pick.Get_Column(6)));
-        Gst_Split_Rates(row, grid::Leading_Number(pick.Get_Column(3)));
+        // The service's rates as its master row holds them.
+        g.SetTextMatrix(row, G_CessRate, orv::typed::Shown_Figure(pick.Get_Column(6)).Value());
+        Gst_Split_Rates(row, orv::typed::Shown_Figure(pick.Get_Column(3)).Value());
     }
     if (Gst_Keep_Entry_Row(row)) g.SetTextMatrix(row + 1, G_TaxType, Supply_Letter());
     Gst_Totals_Refresh();
@@ -263,7 +265,7 @@ void Ent_EPV_General::Reapply_Gst_Rates() {
         const QString id = Cell(g, r, G_ServiceId);
         if (id.isEmpty()) continue;
         orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT RS_GST_PERC FROM ZB_FIN_GST_SERVICES WHERE RS_SUPPLY_ID = ?"), {id.toLongLong()});
+        rs.Open(QStringLiteral("SELECT RS_GST_PERC FROM ZB_FIN_GST_SERVICES WHERE RS_SUPPLY_ID = ?"), {orv::typed::Shown_Whole(id)});
         if (rs.RecordCount() == 0) continue;
         Gst_Split_Rates(r, rs["RS_GST_PERC"].Dbl());
         changed = true;

@@ -11,6 +11,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -93,7 +95,7 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     cmd_party = party.button;
     txt_billno = rows.Text("txt_billno", QStringLiteral("Bill No"), {.max = 25});
     DTP_bill = rows.Date("DTP_bill", QStringLiteral("Bill Date"));
-    txt_billamount = rows.Text("txt_billamount", QStringLiteral("Bill Amount"), {.max = 14});
+    txt_billamount = rows.Money("txt_billamount", QStringLiteral("Bill Amount"), {.max = 14});
     DTP_From = rows.Date("DTP_From", QStringLiteral("Bill Period From"), true);
     DTP_To = rows.Date("DTP_To", QStringLiteral("Bill Period To"), true);
     const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
@@ -190,7 +192,6 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
             Set_Tag(txt_party, QString());
         });
     On(chk_reason, &QCheckBox::toggled, this, [this](bool on) { frm_reject->setVisible(on); });
-    On_Validate(txt_billamount, [this](bool&) { Check_Numeric(*txt_billamount); });
     On(partyFind.button, &QPushButton::clicked, this, [this] { Party_Find_Click(); });
     On(companyFind.button, &QPushButton::clicked, this, [this] {
         Pick_Company(txt_company_find);
@@ -270,7 +271,7 @@ void Enter_Bill_Inwards::Edit_Click() {
     const int r = vsf_inward->Row();
     if (r < 1 || vsf_inward->TextMatrix(r, C_InwardNo).isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select an inward bill from the list"), vbInformation);
-    const qint64 no = vsf_inward->TextMatrix(r, C_InwardNo).toLongLong();
+    const qint64 no = orv::typed::Shown_Whole(vsf_inward->TextMatrix(r, C_InwardNo));
     if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) {
         cmd_New->setEnabled(false);
         cmd_delete->setEnabled(false);
@@ -306,9 +307,9 @@ void Enter_Bill_Inwards::Load_For_Correction(qint64 inwardNo) {
     chk_reason->setChecked(rs["IB_REJECT_YN"].Str() == QLatin1String("Y"));
     txt_reason->setText(rs["IB_REJECT_REASON"].Str());
     DTP_revised_bill_date->Set_Value(rs["IB_REJECTION_DUE"].Date());
-    const QString company = rs["IB_COMPANY"].IsNull() ? QString() : QString::number(rs["IB_COMPANY"].Int());
-    Set_Tag(txt_company, company);
-    txt_company->setText(company.isEmpty() ? QString() : Get_Company_Name(company.toInt()));
+    const bool company = !rs["IB_COMPANY"].IsNull();
+    Set_Tag(txt_company, company ? QString::number(rs["IB_COMPANY"].Int()) : QString());
+    txt_company->setText(company ? Get_Company_Name(rs["IB_COMPANY"].Int()) : QString());
     Set_Tag(txt_location, rs["IB_LOCATION"].Str());
     txt_location->setText(Location_Desc(rs["IB_LOCATION"].Str()));
     Set_Home_State(rs["IB_HOME_STATE"].Str());
@@ -324,7 +325,7 @@ void Enter_Bill_Inwards::Load_For_Correction(qint64 inwardNo) {
 
 void Enter_Bill_Inwards::Delete_Click() {
     if (!correction_) return;
-    const qint64 no = txt_inward_no->text().toLongLong();
+    const qint64 no = orv::typed::Shown_Whole(txt_inward_no->text());
     if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) throw orv::db::Refusal(*refusal, vbCritical);
     if (MsgBox(QStringLiteral("Are you sure you want to delete Inward ") + txt_inward_no->text(),
                vbYesNo + vbDefaultButton2 + vbInformation) != vbYes)
@@ -350,21 +351,21 @@ void Enter_Bill_Inwards::Validate_Inward_Bill() {
     if (txt_party->text().isEmpty()) refuse("Select Party", cmd_party);
     if (txt_billno->text().isEmpty()) refuse("Enter Bill No", txt_billno);
     if (txt_billamount->text().isEmpty()) refuse("Enter Bill Amount", txt_billamount);
-    // The whole amount must be a number: "12x" is refused here, not by the store.
-    if (!orv::money::ParsePaise(txt_billamount->text().trimmed())) refuse("Enter Numeric Value", txt_billamount);
+    // Read by the box's kind: "12x" is refused here, in the checks' order, not by the store.
+    static_cast<void>(Typed_Paise(txt_billamount));
     if (!DTP_From->Has_Value()) refuse("Select From Date", DTP_From);
     if (!DTP_To->Has_Value()) refuse("Select to Date", DTP_To);
 }
 
 Inward_Bill Enter_Bill_Inwards::Bill_On_Form() const {
     Inward_Bill b;
-    b.inwardNo = correction_ ? txt_inward_no->text().toLongLong() : 0;
+    b.inwardNo = correction_ ? orv::typed::Shown_Whole(txt_inward_no->text()) : 0;
     b.inwardDate = dtp_inward->Value();
     b.partyType = opt_employee->isChecked() ? QStringLiteral("E") : QStringLiteral("S");
     b.partyCode = Tag(txt_party);
     b.billNo = txt_billno->text();
     b.billDate = DTP_bill->Value();
-    b.amountPaise = *orv::money::ParsePaise(txt_billamount->text().trimmed());
+    b.amountPaise = Typed_Paise(txt_billamount);
     b.periodFrom = DTP_From->Value();
     b.periodTo = DTP_To->Value();
     if (!txt_company->text().isEmpty() && !Tag(txt_company).isEmpty()) b.company = Tag(txt_company).toInt();

@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -74,8 +77,8 @@ Fnd_EPV_General::Fnd_EPV_General(Ent_EPV_General::Kind kind)
     rows.Add(cmb_Party, QStringLiteral("Party Type"));
     const Pick_Row party = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Party Name"));
     TxtSupplier = party.box;
-    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No. From"));
-    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"));
+    txtDocNoFrom = rows.Typed("txtDocNoFrom", QStringLiteral("Document No. From"), Kind::Doc_No());
+    txtDocNoTo = rows.Typed("txtDocNoTo", QStringLiteral("To"), Kind::Doc_No());
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
     Add_Status_Options(rows);
@@ -204,8 +207,9 @@ void Fnd_EPV_General::Party_Click() {
 void Fnd_EPV_General::Find_Click() {
     if (Tag(cmb_Party).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Party Type "), vbInformation);
     Wait_Cursor wait;
-    const double lower = grid::Leading_Number(txtDocNoFrom->text());
-    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : grid::Leading_Number(txtDocNoTo->text());
+    // No lower number is 0; no upper one is 999999.
+    const qint64 lower = Typed_Doc_No(txtDocNoFrom).value();
+    const qint64 upper = Typed_Empty(txtDocNoTo) ? 999999 : Typed_Doc_No(txtDocNoTo).value();
     if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value())
         throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     // Each filter is an equality on a bound value: a typed or picked value
@@ -279,7 +283,7 @@ void Fnd_EPV_General::Clear_Click() {
 void Fnd_EPV_General::Show_Click() {
     const int row = VSF_EPV->Row();
     if (row < 1) return;
-    const qint64 trxId = VSF_EPV->TextMatrix(row, C_TrxId).toLongLong();
+    const qint64 trxId = orv::typed::Shown_Whole(VSF_EPV->TextMatrix(row, C_TrxId));
     if (trxId == 0) return;
     Entry_Form().Open_Voucher(trxId, mode_);
 }

@@ -12,7 +12,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Message_Box.h"
-#include "platform/ui/Validate.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -124,16 +124,8 @@ bool Held_Bill_Form::Pick_Inward(int company, orv::db::Recordset& inward) {
     return true;
 }
 
-void Held_Bill_Form::Figures_Only(std::initializer_list<QLineEdit*> boxes) {
-    for (QLineEdit* box : boxes) {
-        orv::ui::On_Validate(box, [box](bool& cancel) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
-            orv::ui::MsgBox(QStringLiteral("Enter Numeric Values"), orv::ui::vbInformation);
-            box->clear();
-            cancel = true;
-        });
-    }
+void Held_Bill_Form::Figures_Only(std::initializer_list<QLineEdit*> boxes, const orv::typed::Kind& kind) {
+    for (QLineEdit* box : boxes) Set_Kind(box, kind.Message(QStringLiteral("Enter Numeric Values"), vbInformation));
 }
 
 void Held_Bill_Form::Pick_Pay_To() {

@@ -3,6 +3,7 @@
 #include "expenses/core/Held_Bills.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QString>
 #include <initializer_list>
@@ -45,10 +46,10 @@ protected:
     // none was chosen (the inward and bill numbers are cleared) or it is gone.
     bool Pick_Inward(int company, orv::db::Recordset& inward);
     void Pick_Pay_To();
-    // Boxes of readings and amounts: a figure of at most two decimals or
-    // nothing; anything else is refused with "Enter Numeric Values" and the
-    // box emptied.
-    void Figures_Only(std::initializer_list<QLineEdit*> boxes);
+    // Boxes of readings and amounts, of the kind given (a reading's figure,
+    // an amount): a text the kind refuses is refused on leave with "Enter
+    // Numeric Values", the focus kept in the box.
+    void Figures_Only(std::initializer_list<QLineEdit*> boxes, const orv::typed::Kind& kind);
 
     // Opens the confirmation frame on the month of the bill's period end.
     void Open_Confirmation(int company);

@@ -12,12 +12,14 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -32,6 +34,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 constexpr int Location_Type = 6;
@@ -74,7 +77,7 @@ Mst_Telephone::Mst_Telephone() {
     DTP = rows.Date("DTP", QStringLiteral("Commencement"), true);
     Chk_Roam = rows.Check("Chk_Roam", QStringLiteral("Roaming Facility"));
     Txt_Model = rows.Text("Txt_Model", QStringLiteral("Model"), {.max = 20});
-    Txt_Limit = rows.Text("Txt_Limit", QStringLiteral("Limit"));
+    Txt_Limit = rows.Money("Txt_Limit", QStringLiteral("Limit"));
     Txt_indentification = rows.Text("Txt_indentification", QStringLiteral("Identification"), {.max = 40});
     const auto opts = rows.Options(QStringLiteral("Type"),
                                    {{"Opt_Pager", "Pager"}, {"Opt_Hotline", "Hotline"}, {"Opt_Normal", "Landline"},
@@ -102,10 +105,13 @@ Mst_Telephone::Mst_Telephone() {
     }
     rows2.Layout()->addWidget(Lbl_Hotline, rows2.Row() - 1, 0);
     Txt_Hotline_To = rows2.Text("Txt_Hotline_To", QStringLiteral("To"), {.max = 25});
-    Txt_Free_calls = rows2.Text("Txt_Free_calls", QStringLiteral("Free calls"));
-    Txt_Frequency = rows2.Text("Txt_Frequency", QStringLiteral("Frequency (Months)"), {.max = 2});
+    Txt_Free_calls = rows2.Typed("Txt_Free_calls", QStringLiteral("Free calls"),
+                                 Kind::Whole(0, 2147483647).Message(QStringLiteral("Enter Numeric Value For Free calls")));
+    // Two places, of either sign: the months' range is checked with its own words.
+    Txt_Frequency = rows2.Typed("Txt_Frequency", QStringLiteral("Frequency (Months)"),
+                                Kind::Whole(-9, 99).Message(QStringLiteral("Enter Numeric Value For Frequency")), {.max = 2});
     Txt_Plan = rows2.Text("Txt_Plan", QStringLiteral("Plan"), {.max = 100});
-    Txt_Dep_Amt_Paid = rows2.Text("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"));
+    Txt_Dep_Amt_Paid = rows2.Money("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"));
     const auto refund = rows2.Options(QStringLiteral("Deposit"), {{"Opt_Refundable", "Refundable"},
                                                                  {"Opt_NonRefundable", "Non-Refundable"}}, "Frame5");
     Opt_Refundable = refund[0];
@@ -118,7 +124,7 @@ Mst_Telephone::Mst_Telephone() {
     Txt_Deactive_reason = reason.box;
     Txt_last_bill_paid = rows2.Text("Txt_last_bill_paid", QStringLiteral("Last Bill  Paid Details"), {.max = 40});
     Chk_Dep_letter_sent = rows2.Check("Chk_Dep_letter_sent", QStringLiteral("Letter sent to Authority"));
-    Txt_Dep_Amt_Recd = rows2.Text("Txt_Dep_Amt_Recd", QStringLiteral("Amount Received"));
+    Txt_Dep_Amt_Recd = rows2.Money("Txt_Dep_Amt_Recd", QStringLiteral("Amount Received"));
     DTP_Dep_Amt_Recd = rows2.Date("DTP_Dep_Amt_Recd", QStringLiteral("Received on"), true);
     txt_id = rows2.Text("txt_id", QString(), {.readOnly = true});
     txt_id->setVisible(false);
@@ -436,7 +442,7 @@ void Mst_Telephone::cmd_view_Click() {
 void Mst_Telephone::Load_Telephone() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_TELEPHONES WHERE DT_ID = ? AND DT_TELE_NO = ?"),
-            {txt_id->text().toLongLong(), txt_telno->text()});
+            {orv::typed::Shown_Whole(txt_id->text()), txt_telno->text()});
     if (rs.RecordCount() == 0) {
         mode_ = Record_Mode::New;
         stamps_->Show_New();
@@ -503,32 +509,32 @@ void Mst_Telephone::Declare_Save() {
 }
 
 void Mst_Telephone::Check() {
-    const QString freq = Txt_Frequency->text().trimmed();
-    const QString free = Txt_Free_calls->text().trimmed();
-    bool freqOk = true, freeOk = true;
-    const int frequency = freq.toInt(&freqOk);
-    free.toInt(&freeOk);
-    struct Rule { bool failed; const char* message; int icon; QWidget* focus; };
-    const Rule checks[] = {
-        {txt_telno->text().trimmed().isEmpty(), "Enter Telephone Number", vbCritical, txt_telno},
-        {Txt_Company->text().isEmpty(), "Select Company", vbCritical, findChild<QPushButton*>(QStringLiteral("Cmd_Company"))},
-        {!freq.isEmpty() && !freqOk, "Enter Numeric Value For Frequency", vbInformation, Txt_Frequency},
-        {!freq.isEmpty() && (frequency < 1 || frequency > 12), "Frequency Should Be 1 To 12 Months", vbInformation, Txt_Frequency},
-        {!free.isEmpty() && !freeOk, "Enter Numeric Value For Free calls", vbInformation, Txt_Free_calls},
-        {!Txt_Dep_Amt_Paid->text().trimmed().isEmpty() && !orv::money::ParsePaise(Txt_Dep_Amt_Paid->text().trimmed()),
-         "Enter Numeric Value", vbInformation, Txt_Dep_Amt_Paid},
-        {!Txt_Dep_Amt_Recd->text().trimmed().isEmpty() && !orv::money::ParsePaise(Txt_Dep_Amt_Recd->text().trimmed()),
-         "Enter Numeric Value", vbInformation, Txt_Dep_Amt_Recd},
+    const auto refuse = [](const char* message, int icon, QWidget* focus) {
+        throw orv::db::Refusal(QString::fromLatin1(message), icon).Focus(focus);
     };
-    for (const Rule& ch : checks)
-        if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), ch.icon).Focus(ch.focus);
+    if (txt_telno->text().trimmed().isEmpty()) refuse("Enter Telephone Number", vbCritical, txt_telno);
+    if (Txt_Company->text().isEmpty())
+        refuse("Select Company", vbCritical, findChild<QPushButton*>(QStringLiteral("Cmd_Company")));
+    // The typed figures, each read by its box's kind, which refuses in its
+    // own words, in the order of the boxes' checks.
+    typed_ = Typed_Figures{};
+    if (!Typed_Empty(Txt_Frequency)) {
+        typed_.frequency = static_cast<int>(Typed_Whole(Txt_Frequency));
+        if (*typed_.frequency < 1 || *typed_.frequency > 12)
+            refuse("Frequency Should Be 1 To 12 Months", vbInformation, Txt_Frequency);
+    }
+    typed_.freeCalls = static_cast<int>(Typed_Whole(Txt_Free_calls));
+    typed_.limitPaise = Typed_Paise(Txt_Limit);
+    const auto amount = [](const QLineEdit* box) {
+        return Typed_Empty(box) ? std::nullopt : std::optional<qint64>(Typed_Paise(box));
+    };
+    typed_.depositPaid = amount(Txt_Dep_Amt_Paid);
+    typed_.depositReceived = amount(Txt_Dep_Amt_Recd);
 }
 
 qint64 Mst_Telephone::Write(orv::db::Connection& c) {
-    const QString freq = Txt_Frequency->text().trimmed();
-    const QString free = Txt_Free_calls->text().trimmed();
     orv::expenses::Telephone t;
-    t.id = mode_ == Record_Mode::Edit ? txt_id->text().toLongLong() : 0;
+    t.id = mode_ == Record_Mode::Edit ? orv::typed::Shown_Whole(txt_id->text()) : 0;
     t.teleNo = txt_telno->text();
     t.company = Tag(Txt_Company).toInt();
     t.employee = txt_emp->text();
@@ -543,19 +549,19 @@ qint64 Mst_Telephone::Write(orv::db::Connection& c) {
     t.letterSent = Chk_Dep_letter_sent->isChecked();
     t.model = Txt_Model->text();
     t.identification = Txt_indentification->text();
-    t.limitText = Txt_Limit->text();
+    t.limitPaise = typed_.limitPaise;
     for (const auto& o : types_)
         if (o.first->isChecked()) t.type = o.second;
     t.hotlineFrom = Txt_Hotline_From->text();
     t.hotlineTo = Txt_Hotline_To->text();
-    if (!freq.isEmpty()) t.frequency = freq.toInt();
-    t.freeCalls = free.isEmpty() ? 0 : free.toInt();
+    t.frequency = typed_.frequency;
+    t.freeCalls = typed_.freeCalls;
     t.plan = Txt_Plan->text();
     t.depositDetails = Txt_dep_paid_details->text();
     t.deactivateReason = Txt_Deactive_reason->text();
     t.lastBillPaid = Txt_last_bill_paid->text();
-    t.depositPaid = Txt_Dep_Amt_Paid->text();
-    t.depositReceived = Txt_Dep_Amt_Recd->text();
+    t.depositPaid = typed_.depositPaid;
+    t.depositReceived = typed_.depositReceived;
     t.refundable = Opt_Refundable->isChecked() ? QStringLiteral("Y")
                    : Opt_NonRefundable->isChecked() ? QStringLiteral("N") : QString();
     return orv::expenses::Save_Telephone(c, t);

@@ -4,6 +4,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Form_Fwd.h"
 
+#include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -36,6 +37,13 @@ private:
 
     orv::ui::Save_Flow save_;
     qint64 savedId_ = 0;
+    // The typed figures as the save's check read them, for its write.
+    struct Typed_Figures {
+        std::optional<int> frequency;
+        int freeCalls = 0;
+        qint64 limitPaise = 0;
+        std::optional<qint64> depositPaid, depositReceived;
+    } typed_;
     orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
     orv::ui::Master_Buttons buttons_;
     Stamp_Box* stamps_ = nullptr;

@@ -17,12 +17,14 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "tax/forms/Ent_GST_Details.h"
 
@@ -78,7 +80,7 @@ Post_Expenses::Post_Expenses() {
     const Pick_Row type = bv.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     cmdTrxType = type.button;
-    txtVoucherNo = bv.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    txtVoucherNo = bv.Typed("txtVoucherNo", QStringLiteral("Voucher No"), orv::typed::Kind::Doc_No(), {.max = 10});
     dtpVoucherDate = bv.Date("dtpVoucherDate", QStringLiteral("Date"));
     const Pick_Row bank = bv.Pick("txtBankCode", "cmdBank", QStringLiteral("Cash"), {.max = 10, .readOnly = true},
                                   "txtBankName");
@@ -320,7 +322,7 @@ void Post_Expenses::Check_Claim_Voucher() {
         refuse("Document date not valid for selected Period.", nullptr);
     if (txtTrxType->text().isEmpty()) refuse("Select Transaction Type", "cmdTrxType");
     if (txtParticulars->text().trimmed().isEmpty()) refuse("Enter Paid To", nullptr);
-    if (orv::money::ParsePaise(Txt_Net_Amount->text()).value_or(0) == 0) refuse("Nothing To Save", nullptr);
+    if (orv::typed::Shown_Paise(Txt_Net_Amount->text()) == 0) refuse("Nothing To Save", nullptr);
 }
 
 void Post_Expenses::Create_Click() {
@@ -338,7 +340,7 @@ void Post_Expenses::Create_Click() {
     v.period = ctlPeriod->Period;
     v.docDate = dtpVoucherDate->Value();
     v.autoNumber = mAutoNumber == QLatin1String("Y");
-    v.typedDocNo = txtVoucherNo->text();
+    if (!v.autoNumber) v.typedDocNo = Typed_Doc_No(txtVoucherNo);
     v.bankCode = txtBankCode->text();
     v.cashGlCode = mCashGLCode;
     v.paidTo = txtParticulars->text();
@@ -346,7 +348,7 @@ void Post_Expenses::Create_Click() {
     for (int r = 1; r < vsfg->Rows(); ++r) {
         if (vsfg->Cell(Grid_Cell::Checked, r, C_Tick).toInt() != kTicked) continue;
         Listed_Claim c;
-        c.id = vsfg->TextMatrix(r, C_Id).toLongLong();
+        c.id = orv::typed::Shown_Whole(vsfg->TextMatrix(r, C_Id));
         c.srNo = r;
         c.employeeName = vsfg->TextMatrix(r, C_Employee);
         c.team = vsfg->TextMatrix(r, C_Team);

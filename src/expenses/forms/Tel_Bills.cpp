@@ -14,6 +14,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -37,6 +39,7 @@
 
 using namespace orv::ui;
 using namespace orv::expenses;
+using orv::typed::Kind;
 
 namespace {
 constexpr int Location_Type = 6;
@@ -47,12 +50,13 @@ enum Recovery_Col { R_Emp, R_Tel, R_Amount, R_Count };
 const QString Date_Format = QStringLiteral("dd-MMM-yyyy");
 
 QString Dmy(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, Date_Format) : QString(); }
-// A date cell's text by the date controls' rule, their range included; no
-// date for an empty cell, an untouched mask or a text that is no date.
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
-// The value of a box or cell, 0 for none: its boxes take only what
-// ParsePaise reads, so they are read by that rule ("1,250" is 1250, not 1).
-qint64 Leading(const QString& text) { return orv::money::ParsePaise(text.trimmed()).value_or(0); }
+// A box the program fills (a total, the limit, the calls worked out).
+qint64 Shown(const QLineEdit* box) { return orv::typed::Shown_Paise(box->text()); }
+// A typed box as the totals shown beside it take it while it is typed: 0
+// until its kind reads it (the save reads it by its kind, refusing).
+qint64 Typed_So_Far(const QLineEdit* box) { return Typed_Refused(box) ? 0 : Typed_Paise(box); }
+// A charge line's type code, which the type's pick list put in its hidden cell.
+int Charge_Type(const VSFlexGrid& g, int row) { return static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(row, C_Type))); }
 QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 void Clear_Box(QLineEdit* b) {
     b->clear();
@@ -141,6 +145,8 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
         amounts->addWidget(new QLabel(QString::fromLatin1(amountRows[i].caption), this), i + 1, 0);
         if (rateBoxes[i]) {
             *rateBoxes[i] = Named(new QLineEdit(this), amountRows[i].rate);
+            // A rate in per cent, as many decimals as the bill's rate columns keep.
+            Set_Kind(*rateBoxes[i], Kind::Percentage(4).Message(QStringLiteral("Enter Numeric Value for GST %")));
             amounts->addWidget(*rateBoxes[i], i + 1, 1);
         }
         *amountBoxes[i] = Make_Money_Box(this, amountRows[i].box);
@@ -150,7 +156,11 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
         (*sideBoxes[i])->setMaximumWidth(30);
         amounts->addWidget(*sideBoxes[i], i + 1, 3);
     }
-    for (QLineEdit* b : {Txt_Rec_Amt, Txt_Exp_Amt, Txt_Bill_Amt}) b->setReadOnly(true);
+    // Worked out by the form: expenses below the recovery are negative.
+    for (QLineEdit* b : {Txt_Rec_Amt, Txt_Exp_Amt, Txt_Bill_Amt}) {
+        b->setReadOnly(true);
+        Set_Kind(b, Kind::Amount().Signed());
+    }
     middle->addLayout(amounts);
 
     auto* details = Named(new QGroupBox(this), "Frame_Details");
@@ -199,7 +209,7 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
     On(Txt_Prev_Reading, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(true); });
     On(Txt_Curr_Reading, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(true); });
     On(Txt_Free_Calls, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(false); });
-    Figures_Only({Txt_Prev_Reading, Txt_Curr_Reading, Txt_Free_Calls});
+    Figures_Only({Txt_Prev_Reading, Txt_Curr_Reading, Txt_Free_Calls}, Kind::Figure(2));
     for (QLineEdit* box : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt}) {
         box->installEventFilter(this);
         On(box, &QLineEdit::textChanged, this, [this](const QString&) { Show_Bill_Amount(); });
@@ -232,20 +242,13 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
             orv::db::Recordset rs(App_Conn());
             rs.Open(QStringLiteral("SELECT TA_CHARGE_NAME FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? AND TA_CHARGE_TYPE = ? "
                                    "AND (TA_CHARGE_NAME = ? OR TA_CHARGE_NAME = ?)"),
-                    {Tag(Txt_Authority), d.TextMatrix(row, C_Type).toInt(), text, text.toUpper()});
+                    {Tag(Txt_Authority), Charge_Type(d, row), text, text.toUpper()});
             if (rs.RecordCount() == 0) {
                 MsgBox(QStringLiteral("Invalid Charge Name"));
                 cancel = true;
                 return;
             }
             d.SetEditText(rs["TA_CHARGE_NAME"].Str());
-        } else if ((col == C_From || col == C_To) && !Cell_Date(text).isValid() && !text.isEmpty() &&
-                   text != QLatin1String("__-___-____")) {
-            MsgBox(QStringLiteral("Invalid Date"), vbInformation);
-            cancel = true;
-        } else if (col == C_Amount && !text.isEmpty() && !orv::money::ParsePaise(text)) {
-            MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
-            cancel = true;
         }
     });
     On(&cg, &VSFlexGrid::AfterEdit, this, [this](int, int col) {
@@ -275,9 +278,6 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
                 return;
             }
             d.SetEditText(rs["EM_EMP_CODE"].Str());
-        } else if (col == R_Amount && !text.isEmpty() && !orv::money::ParsePaise(text)) {
-            MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
-            cancel = true;
         }
     });
     On(&rg, &VSFlexGrid::AfterEdit, this, [this](int, int col) {
@@ -330,6 +330,9 @@ void Tel_Bills::Init_Bill_Grids() {
     c.SetColEditMask(C_To, QStringLiteral("00-LLL-0000"));
     c.SetColFormat(C_Amount, QStringLiteral("0.00"));
     c.SetColAlignment(C_Amount, 7);
+    for (int col : {C_From, C_To}) c.SetColKind(col, Kind::Date().Message(QStringLiteral("Invalid Date")));
+    // A charge of either sign (a credit line), to the paisa.
+    c.SetColKind(C_Amount, Kind::Amount().Signed().Message(QStringLiteral("Invalid Amount")));
     VSFlexGrid& r = *VSF_Recovery;
     r.SetRows(1);
     r.SetCols(R_Count);
@@ -346,6 +349,7 @@ void Tel_Bills::Init_Bill_Grids() {
     }
     r.SetColFormat(R_Amount, QStringLiteral("0.00"));
     r.SetColAlignment(R_Amount, 7);
+    r.SetColKind(R_Amount, Kind::Amount().Message(QStringLiteral("Invalid Amount")));
 }
 
 // Expenses: the charges of the lines the save stores (down to the first
@@ -354,8 +358,8 @@ void Tel_Bills::Calc_Bill_Expenses() {
     const VSFlexGrid& g = *VSF_Bill_Dtl;
     qint64 total = 0;
     for (int r = 1; r < g.Rows() && !g.TextMatrix(r, C_Type_Name).isEmpty(); ++r)
-        total += orv::money::ParsePaise(g.TextMatrix(r, C_Amount).trimmed()).value_or(0);
-    Txt_Exp_Amt->setText(orv::money::PaiseText(total - Leading(Txt_Rec_Amt->text())));
+        total += Typed_Paise(g, r, C_Amount);
+    Txt_Exp_Amt->setText(orv::money::PaiseText(total - Shown(Txt_Rec_Amt)));
     Show_Bill_Amount();
 }
 
@@ -365,22 +369,21 @@ void Tel_Bills::Calc_Recovery() {
     const VSFlexGrid& g = *VSF_Recovery;
     qint64 total = 0;
     for (int r = 1; r < g.Rows() && !g.TextMatrix(r, R_Emp).isEmpty(); ++r)
-        total += orv::money::ParsePaise(g.TextMatrix(r, R_Amount).trimmed()).value_or(0);
+        total += Typed_Paise(g, r, R_Amount);
     Txt_Rec_Amt->setText(orv::money::PaiseText(total));
     Calc_Bill_Expenses();
 }
 
 void Tel_Bills::Show_Bill_Amount() {
     qint64 sum = 0;
-    for (QLineEdit* b : {Txt_Dep_Amt, Txt_Rec_Amt, Txt_Exp_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt})
-        sum += Leading(b->text());
+    for (QLineEdit* b : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt}) sum += Typed_So_Far(b);
+    for (QLineEdit* b : {Txt_Rec_Amt, Txt_Exp_Amt}) sum += Shown(b);
     Txt_Bill_Amt->setText(Plain(sum));
 }
 
 void Tel_Bills::Calc_Calls(bool metered) {
-    if (metered)
-        Txt_Metered_Calls->setText(Plain(Leading(Txt_Curr_Reading->text()) - Leading(Txt_Prev_Reading->text())));
-    Txt_Charged_Calls->setText(Plain(Leading(Txt_Metered_Calls->text()) - Leading(Txt_Free_Calls->text())));
+    if (metered) Txt_Metered_Calls->setText(Plain(Typed_So_Far(Txt_Curr_Reading) - Typed_So_Far(Txt_Prev_Reading)));
+    Txt_Charged_Calls->setText(Plain(Shown(Txt_Metered_Calls) - Typed_So_Far(Txt_Free_Calls)));
 }
 
 void Tel_Bills::Reset_Form() {
@@ -452,7 +455,7 @@ void Tel_Bills::Cmd_Tel_No_Click() {
     mTeam = pick.Get_Column_4();
     mLocation = pick.Get_Column_5();
     const QString limit = pick.Get_Column_7();
-    Txt_Limit->setText(limit.isEmpty() ? QString() : Plain(Leading(limit)));
+    Txt_Limit->setText(limit.isEmpty() ? QString() : Plain(orv::typed::Shown_Paise(limit)));
     Set_Tag(Txt_Authority, authority);
     Txt_Authority->setText(Get_Party_Name(QStringLiteral("S"), authority));
     Txt_PayTo->setText(Txt_Authority->text());
@@ -586,7 +589,7 @@ void Tel_Bills::Validate_Bill() {
             if (g.TextMatrix(r, C_Name).trimmed().isEmpty()) return true;
         return false;
     };
-    const qint64 limit = Leading(Txt_Limit->text());
+    const qint64 limit = Shown(Txt_Limit);
     const struct { bool failed; const char* message; int icon; QWidget* focus; } checks[] = {
         {Txt_Tel_No->text().isEmpty(), "Select Telephone", vbInformation, Cmd_Tel_No},
         {Txt_Authority->text().isEmpty(), "Authority not defined for telephone", vbInformation, nullptr},
@@ -598,7 +601,7 @@ void Tel_Bills::Validate_Bill() {
         {Tag(txt_location).trimmed().isEmpty(), "Select Location for GST", vbInformation, cmd_location},
         {Tag(Lbl_HomeState).trimmed().isEmpty(), "State is not attached to Home location", vbInformation, nullptr},
         {Tag(txt_Partystate).trimmed().isEmpty(), "Select Supply State", vbInformation, Cmd_PartyState},
-        {limit != 0 && Leading(Txt_Exp_Amt->text()) > limit, "Telephone expenses exceeds the limit, Recover from employee",
+        {limit != 0 && Shown(Txt_Exp_Amt) > limit, "Telephone expenses exceeds the limit, Recover from employee",
          vbOKOnly, nullptr},
         {noChargeName(), "Select / Enter Charge Name", vbInformation, nullptr},
     };
@@ -610,54 +613,45 @@ void Tel_Bills::Validate_Bill() {
 // that stands on a line the save would not store.
 void Tel_Bills::Read_Bill(Tel_Bill& b) {
     using orv::db::Refusal;
-    for (QLineEdit* box : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt, Txt_Bill_Amt})
-        if (!box->text().trimmed().isEmpty() && !orv::money::ParsePaise(box->text().trimmed()))
-            throw Refusal(QStringLiteral("Enter Numaric Value only."), vbCritical).Focus(box);
-    const auto amount = [](const QString& text) -> std::optional<qint64> {
-        const QString t = text.trimmed();
-        if (t.isEmpty()) return 0;
-        return orv::money::ParsePaise(t);
-    };
     const VSFlexGrid& g = *VSF_Bill_Dtl;
     bool below = false;
     for (int r = 1; r < g.Rows(); ++r) {
-        const auto paise = amount(g.TextMatrix(r, C_Amount));
-        if (!paise) throw Refusal(QStringLiteral("Invalid Amount"), vbInformation);
+        const qint64 paise = Typed_Paise(g, r, C_Amount);
         below = below || g.TextMatrix(r, C_Type_Name).isEmpty();
         if (below) {
-            if (*paise != 0) throw Refusal(QStringLiteral("Select Charge Type"), vbInformation);
+            if (paise != 0) throw Refusal(QStringLiteral("Select Charge Type"), vbInformation);
             continue;
         }
-        b.lines.push_back({g.TextMatrix(r, C_Type).toInt(), g.TextMatrix(r, C_Name), Cell_Date(g.TextMatrix(r, C_From)),
-                           Cell_Date(g.TextMatrix(r, C_To)), *paise});
+        b.lines.push_back({Charge_Type(g, r), g.TextMatrix(r, C_Name), Typed_Date(g, r, C_From), Typed_Date(g, r, C_To),
+                           paise});
     }
     const VSFlexGrid& rg = *VSF_Recovery;
     below = false;
     for (int r = 1; r < rg.Rows(); ++r) {
-        const auto paise = amount(rg.TextMatrix(r, R_Amount));
-        if (!paise) throw Refusal(QStringLiteral("Invalid Amount"), vbInformation);
+        const qint64 paise = Typed_Paise(rg, r, R_Amount);
         below = below || rg.TextMatrix(r, R_Emp).isEmpty();
         if (below) {
-            if (*paise != 0) throw Refusal(QStringLiteral("Invalid Employee"));
+            if (paise != 0) throw Refusal(QStringLiteral("Invalid Employee"));
             continue;
         }
-        b.recoveries.push_back({rg.TextMatrix(r, R_Emp), rg.TextMatrix(r, R_Tel), *paise});
+        b.recoveries.push_back({rg.TextMatrix(r, R_Emp), rg.TextMatrix(r, R_Tel), paise});
     }
     b.id = saved_ ? Tag(Txt_Bill_No).toLongLong() : 0;
     b.authority = Tag(Txt_Authority);
     b.billNo = Txt_Bill_No->text();
-    b.limitPaise = Leading(Txt_Limit->text());
+    b.limitPaise = Shown(Txt_Limit);
     b.billDate = DTP_Bill->Value();
     b.periodFrom = DTP_From->Value();
     b.periodTo = DTP_To->Value();
     b.dueDate = DTP_Due_Date->Value();
     b.telNo = Txt_Tel_No->text();
     b.telId = Tag(Txt_Tel_No).toLongLong();
-    b.prevReading = Txt_Prev_Reading->text();
-    b.currReading = Txt_Curr_Reading->text();
-    b.meteredCalls = Txt_Metered_Calls->text();
-    b.freeCalls = Txt_Free_Calls->text();
-    b.chargedCalls = Txt_Charged_Calls->text();
+    b.prevReading = Typed_Paise(Txt_Prev_Reading);
+    b.currReading = Typed_Paise(Txt_Curr_Reading);
+    b.freeCalls = Typed_Paise(Txt_Free_Calls);
+    // As worked out from them, or as stored with a bill loaded.
+    b.meteredCalls = Shown(Txt_Metered_Calls);
+    b.chargedCalls = Shown(Txt_Charged_Calls);
     b.crGl = mCrGLCode;
     b.expGl = mExpGLCode;
     b.recGl = mRecoveryGLCode;
@@ -665,23 +659,26 @@ void Tel_Bills::Read_Bill(Tel_Bill& b) {
     b.cgstGl = mSTaxGLCode;
     b.sgstGl = mEduCessGLCode;
     b.igstGl = mSecCessGLCode;
-    b.billPaise = Leading(Txt_Bill_Amt->text());
-    b.depositPaise = Leading(Txt_Dep_Amt->text());
-    b.cgstPaise = Leading(txt_stax_amt->text());
-    b.sgstPaise = Leading(txt_educess_amt->text());
-    b.igstPaise = Leading(txt_seccess_amt->text());
+    b.depositPaise = Typed_Paise(Txt_Dep_Amt);
+    b.cgstPaise = Typed_Paise(txt_stax_amt);
+    b.sgstPaise = Typed_Paise(txt_educess_amt);
+    b.igstPaise = Typed_Paise(txt_seccess_amt);
+    b.billPaise = Shown(Txt_Bill_Amt);
     b.company = Tag(Txt_Company).toInt();
     b.employee = Tag(Txt_Emp_Name);
     b.team = mTeam;
     b.location = mLocation;
     b.payTo = Txt_PayTo->text();
-    b.inwardNo = Txt_inward->text().toLongLong();
+    b.inwardNo = orv::typed::Shown_Whole(Txt_inward->text());
     b.homeState = Tag(Lbl_HomeState);
     b.supplyState = Tag(txt_Partystate);
     b.gstin = Tag(lbl_GSTN);
-    b.cgstPerc = Txt_CGST_PERC->text();
-    b.sgstPerc = Txt_SGST_PERC->text();
-    b.igstPerc = Txt_IGST_PERC->text();
+    const auto rate = [](const QLineEdit* box) {
+        return Typed_Empty(box) ? std::nullopt : std::optional<orv::money::Figure>(Typed_Figure(box));
+    };
+    b.cgstPerc = rate(Txt_CGST_PERC);
+    b.sgstPerc = rate(Txt_SGST_PERC);
+    b.igstPerc = rate(Txt_IGST_PERC);
 }
 
 void Tel_Bills::Declare_Save() {
@@ -812,7 +809,7 @@ void Tel_Bills::Charge_Key(int& key) {
         Lov_Picker pick;
         pick.Show_List(QStringLiteral("SELECT TA_CHARGE_NAME AS Charge_Name FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? "
                                       "AND TA_CHARGE_TYPE = ? ORDER BY TA_CHARGE_NAME"),
-                       {Tag(Txt_Authority), g.TextMatrix(row, C_Type).toInt()}, App_Conn(), 1,
+                       {Tag(Txt_Authority), Charge_Type(g, row)}, App_Conn(), 1,
                        QStringLiteral("Select Charge Name"), 500, 500);
         g.SetTextMatrix(row, C_Name, pick.Get_Column_1());
     } else if (key == vbKeyF4 && (col == C_From || col == C_To)) {

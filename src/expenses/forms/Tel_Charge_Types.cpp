@@ -7,6 +7,7 @@
 #include "app/Session_State.h"
 #include "expenses/core/Tel_Masters.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -39,7 +40,7 @@ Tel_Charge_Types::Tel_Charge_Types() {
     };
     save_.write = [this](orv::db::Connection& c) {
         savedNew_ = mode_ != Record_Mode::Edit;
-        savedType_ = orv::expenses::Save_Tel_Charge_Type(c, savedNew_ ? 0 : Txt_Type->text().toInt(), Txt_Name->text(),
+        savedType_ = orv::expenses::Save_Tel_Charge_Type(c, savedNew_ ? 0 : static_cast<int>(orv::typed::Shown_Whole(Txt_Type->text())), Txt_Name->text(),
                                                          Txt_GL_Code->text());
     };
     save_.saved = [this] {

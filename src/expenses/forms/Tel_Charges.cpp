@@ -9,10 +9,12 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 
 using namespace orv::ui;
 using namespace orv::expenses;
+using orv::typed::Kind;
 
 namespace {
 enum Col { C_SrNo, C_Name, C_Amount, C_Flag, C_Count };
@@ -85,6 +88,8 @@ Tel_Charges::Tel_Charges() {
         g.SetColWidth(c, cols[c].width);
     }
     g.SetColHidden(C_Flag, true);
+    // The amount a bill's charge line starts from: of either sign, as a charge line takes it.
+    g.SetColKind(C_Amount, Kind::Amount().Signed());
     Reset_Grid();
 
     buttons_ = Add_Master_Buttons(
@@ -171,8 +176,10 @@ void Tel_Charges::Load_Gl_Codes() {
     for (int i = Gl_Recovery; i <= Gl_Deposit; ++i) Show_Gl(i, def[i]);
 }
 
+int Tel_Charges::Charge_Type() const { return static_cast<int>(orv::typed::Shown_Whole(Txt_Type->text())); }
+
 void Tel_Charges::Load_Charges() {
-    shownType_ = Txt_Type->text().toInt();
+    shownType_ = Charge_Type();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TA_CHARGE_NAME, TA_DEFAULT_AMT FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? "
                            "AND TA_CHARGE_TYPE = ? ORDER BY TA_CHARGE_NAME"),
@@ -193,7 +200,7 @@ void Tel_Charges::Grid_Enter_Cell() {
     const int row = g.Row();
     if (row < 1) return;
     if (!g.TextMatrix(row - 1, C_Name).isEmpty() && g.TextMatrix(row, C_SrNo).isEmpty()) {
-        g.SetTextMatrix(row, C_SrNo, QString::number(g.TextMatrix(row - 1, C_SrNo).toInt() + 1));
+        g.SetTextMatrix(row, C_SrNo, QString::number(orv::typed::Shown_Whole(g.TextMatrix(row - 1, C_SrNo)) + 1));
         if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
     }
 }
@@ -251,9 +258,8 @@ void Tel_Charges::Write(orv::db::Connection& c) {
     const VSFlexGrid& g = *VSF_Charges;
     std::vector<Tel_Charge> charges;
     for (int row = 1; row < g.Rows() && !g.TextMatrix(row, C_Name).trimmed().isEmpty(); ++row)
-        charges.push_back({g.TextMatrix(row, C_Name),
-                           orv::money::ParsePaise(g.TextMatrix(row, C_Amount).trimmed()).value_or(0)});
+        charges.push_back({g.TextMatrix(row, C_Name), Typed_Paise(g, row, C_Amount)});
     Tel_Gl_Codes gl;
     for (int i = 0; i < Tel_Gl_Count; ++i) gl[i] = glCode_[i]->text();
-    Save_Tel_Charges(c, Tag(Txt_Authority), Txt_Type->text().toInt(), charges, gl);
+    Save_Tel_Charges(c, Tag(Txt_Authority), Charge_Type(), charges, gl);
 }

@@ -19,6 +19,8 @@ private:
     void Reset_Grid();
     void Load_Gl_Codes();
     void Load_Charges();
+    // The charge type its pick list put in the type box.
+    int Charge_Type() const;
     void Show_Gl(int which, const QString& code);
     void Grid_Enter_Cell();
     void Grid_Delete();

@@ -10,6 +10,7 @@
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -82,7 +83,7 @@ Tel_History::Tel_History() {
     On(VSF_Tel, &VSFlexGrid::DblClick, this, [this] {
         const int row = VSF_Tel->Row();
         if (row < 1) return;
-        const qlonglong id = VSF_Tel->TextMatrix(row, C_Id).toLongLong();
+        const qlonglong id = orv::typed::Shown_Whole(VSF_Tel->TextMatrix(row, C_Id));
         // A report's user sees the bill; nothing on it can be changed from here.
         if (id) Instance<Tel_Bills>().Populate_View(id, true);
     });

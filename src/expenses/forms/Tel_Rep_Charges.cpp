@@ -10,6 +10,7 @@
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -214,7 +215,7 @@ void Tel_Rep_Charges::View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     const int total = g.Cols() - 1;
     QHash<int, int> columnOf;
-    for (int c = C_First_Charge; c < total; ++c) columnOf.insert(g.ColKey(c).toInt(), c);
+    for (int c = C_First_Charge; c < total; ++c) columnOf.insert(static_cast<int>(orv::typed::Shown_Whole(g.ColKey(c))), c);
     // Amounts add up in paise, per row and column; cells of no line stay empty.
     std::vector<std::vector<std::optional<qint64>>> sums;
     QSet<int> without;
@@ -288,7 +289,7 @@ void Tel_Rep_Charges::Check_Payment(bool sameMonth) {
         if (g.IsSubtotal(r)) continue;
         const QString trx = g.TextMatrix(r, C_Trx_Id);
         if (trx.isEmpty()) continue;
-        const auto it = payments.constFind(trx.toLongLong());
+        const auto it = payments.constFind(orv::typed::Shown_Whole(trx));
         bool show = it != payments.constEnd();
         if (show && sameMonth)
             show = l.toString(it->docDate, My).compare(l.toString(g.RowData(r).toDate(), My), Qt::CaseInsensitive) == 0;
@@ -329,7 +330,7 @@ void Tel_Rep_Charges::Open_Bill(int row) {
     if (!opt_details->isChecked()) return;
     const VSFlexGrid& g = *PG->Inner_Grid;
     if (row < g.FixedRows() || row >= g.Rows()) return;
-    const qlonglong id = g.TextMatrix(row, C_Bill_Id).toLongLong();
+    const qlonglong id = orv::typed::Shown_Whole(g.TextMatrix(row, C_Bill_Id));
     // A report's user sees the bill; nothing on it can be changed from here.
     if (id) Instance<Tel_Bills>().Populate_View(id, true);
 }

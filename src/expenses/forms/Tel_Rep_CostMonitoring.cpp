@@ -12,12 +12,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QFrame>
@@ -30,6 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the grid: each month of the year takes two, its amount and
@@ -44,12 +47,6 @@ const QString Headings = QStringLiteral(
     "|%Incr |December |%Incr |January |%Incr |February |%Incr |March |%Incr |Total |Avarage | Status ");
 const char* const Type_Letters[] = {"P", "H", "N", "M", "S", "V", "I", "D", ""};
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
-
-QDate Read_Date(const QString& text) {
-    QDate d = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!d.isValid()) d = QLocale::c().toDate(text, QStringLiteral("dd-MMM-yyyy"));
-    return d;
-}
 } // namespace
 
 Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
@@ -81,7 +78,7 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
                                      "Fra_Amount");
     opt_bill_amt = amount[0];
     opt_dep_amt = amount[1];
-    txt_frequency = more.Text("txt_frequency", QStringLiteral("Frequency"), {.max = 2});
+    txt_frequency = more.Typed("txt_frequency", QStringLiteral("Frequency"), Kind::Whole(0, 99), {.max = 2});
     more.Add(Named(new QLabel(QStringLiteral("Months"), this), "Label9"));
     const auto comparison = more.Options(QStringLiteral("Comparison"), {{"opt_with", "Yes"}, {"opt_without", "No"}},
                                          "Fra_Comparison");
@@ -155,8 +152,8 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
         const Lov_Picker chosen = Get_Lov_Object();
         txtYear->setText(chosen.Get_Column_1());
         if (!chosen.Chosen()) return;
-        yearFirst_ = Read_Date(chosen.Get_Column_2());
-        yearLast_ = Read_Date(chosen.Get_Column_3());
+        yearFirst_ = orv::typed::Shown_Date(chosen.Get_Column_2());
+        yearLast_ = orv::typed::Shown_Date(chosen.Get_Column_3());
         Get_prev_year_Date();
     });
     for (QRadioButton* o : {opt_bill_amt, opt_dep_amt}) On(o, &QRadioButton::clicked, this, [this] { Amount_Option(); });
@@ -211,19 +208,18 @@ void Tel_Rep_CostMonitoring::Get_prev_year_Date() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR = ? "
                            "ORDER BY GC_COMPANY, GC_PERIOD_NO"),
-            {QString::number(txtYear->text().toInt() - 1)});
-    lastYearFirst_.clear();
-    lastYearLast_.clear();
+            {QString::number(orv::typed::Shown_Whole(txtYear->text()) - 1)});
+    lastYearFirst_ = lastYearLast_ = QDate();
     if (rs.RecordCount() == 0) return;
-    lastYearFirst_ = rs["GC_YEAR_START_DATE"].Date().toString(Qt::ISODate);
-    lastYearLast_ = rs["GC_YEAR_END_DATE"].Date().toString(Qt::ISODate);
+    lastYearFirst_ = rs["GC_YEAR_START_DATE"].Date();
+    lastYearLast_ = rs["GC_YEAR_END_DATE"].Date();
 }
 
 void Tel_Rep_CostMonitoring::Populate() {
     using orv::expenses::Hundredths_Text;
     Wait_Cursor wait;
     init_grid();
-    if (lastYearFirst_.isEmpty()) throw orv::db::Refusal(QStringLiteral("Previouse Year Not Found"), vbInformation);
+    if (!lastYearFirst_.isValid()) throw orv::db::Refusal(QStringLiteral("Previouse Year Not Found"), vbInformation);
     orv::expenses::Tel_Cost_Selection s;
     s.company = Tag(Txt_Comp).toInt();
     s.location = Tag(Txt_Loc);
@@ -231,15 +227,13 @@ void Tel_Rep_CostMonitoring::Populate() {
     s.telId = Tag(txt_telno).toLongLong();
     for (size_t i = 0; i < types_.size(); ++i)
         if (types_[i]->isChecked()) s.type = QString::fromLatin1(Type_Letters[i]);
-    bool number = false;
-    const int frequency = txt_frequency->text().trimmed().toInt(&number);
-    if (number) s.frequency = frequency;
+    if (!Typed_Empty(txt_frequency)) s.frequency = static_cast<int>(Typed_Whole(txt_frequency));
     s.active = Opt_Active->isChecked() ? QStringLiteral("Y") : Opt_Inactive->isChecked() ? QStringLiteral("N") : QString();
     s.deposit = opt_dep_amt->isChecked();
     s.yearFirst = yearFirst_;
     s.yearLast = yearLast_;
-    s.lastYearFirst = QDate::fromString(lastYearFirst_, Qt::ISODate);
-    s.lastYearLast = QDate::fromString(lastYearLast_, Qt::ISODate);
+    s.lastYearFirst = lastYearFirst_;
+    s.lastYearLast = lastYearLast_;
     const auto rows = orv::expenses::Query_Tel_Cost_Monitoring(App_Conn(), s);
     if (rows.empty()) throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     VSFlexGrid& g = *PG->Inner_Grid;
@@ -312,7 +306,7 @@ void Tel_Rep_CostMonitoring::Bill_Details(int row, int col) {
     // A month's amount, not its change.
     if (col < C_First_Month || col > C_Last_Month || (col - C_First_Month) % 2 != 0) return;
     // The details need a company and a telephone's row.
-    const qint64 telId = row >= 1 && row < g.Rows() ? g.TextMatrix(row, C_Tel_Id).toLongLong() : 0;
+    const qint64 telId = row >= 1 && row < g.Rows() ? orv::typed::Shown_Whole(g.TextMatrix(row, C_Tel_Id)) : 0;
     if (telId == 0 || Tag(Txt_Comp).isEmpty()) return;
     const int month = (col - C_First_Month) / 2;   // April 0
     orv::db::Recordset p(App_Conn());

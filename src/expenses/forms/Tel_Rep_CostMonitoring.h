@@ -35,5 +35,5 @@ private:
     QLineEdit *Txt_BillNo, *Txt_BillAmt, *Txt_TelExp, *Txt_Recovery;
     orv::ui::PrintGrid* PG;
     QDate yearFirst_, yearLast_;
-    QString lastYearFirst_, lastYearLast_;   // empty when the calendar has no year before
+    QDate lastYearFirst_, lastYearLast_;   // no date when the calendar has no year before
 };

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/db/Shown_Text.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "expenses/core/Tel_Number_Change.h"
@@ -194,9 +195,9 @@ void Upd_Telephone_Number::Declare_Save() {
         moves_.clear();
         const VSFlexGrid& g = *VSF;
         for (int r = 1; r < g.Rows(); ++r) {
-            const qint64 id = g.TextMatrix(r, C_BH_ID).toLongLong();
+            const qint64 id = orv::typed::Shown_Whole(g.TextMatrix(r, C_BH_ID));
             if (id == 0 || g.TextMatrix(r, C_New_Tel_No).trimmed().isEmpty()) continue;
-            moves_.push_back({id, g.TextMatrix(r, C_New_Tel_No), g.TextMatrix(r, C_New_Tel_Id).trimmed().toLongLong()});
+            moves_.push_back({id, g.TextMatrix(r, C_New_Tel_No), orv::typed::Shown_Whole(g.TextMatrix(r, C_New_Tel_Id))});
         }
         if (moves_.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to save"), vbInformation);
     };
