@@ -144,13 +144,6 @@ bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path) {
     return true;
 }
 
-bool Parse_Whole(const QString& text, long& value) {
-    bool ok = false;
-    const long v = text.trimmed().toLong(&ok);
-    if (ok) value = v;
-    return ok;
-}
-
 } // namespace orv::gl
 
 namespace orv::gl {

@@ -56,10 +56,6 @@ QString Get_CFCode_Desc(orv::db::Connection& c, long cfCode);
 // there is no code.
 bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path);
 
-// Reads a whole number from a cell (blanks around it allowed); false when
-// the text is no whole number.
-bool Parse_Whole(const QString& text, long& value);
-
 } // namespace orv::gl
 
 namespace orv::gl {
