@@ -1,6 +1,7 @@
 #include "platform/ui/Typed_Input.h"
 
 #include "platform/db/Refusal.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -76,6 +77,13 @@ Source Cell_Source(const VSFlexGrid& grid, int row, int col) {
     const Kind* k = grid.ColKind(col);
     if (!k) No_Kind(where);
     return {*k, grid.Masked_Value(row, col), const_cast<VSFlexGrid*>(&grid), where};
+}
+
+Source Edit_Source(const VSFlexGrid& grid, int col) {
+    const QString where = QStringLiteral("the edit of column %1 of the grid %2").arg(col).arg(grid.objectName());
+    const Kind* k = grid.ColKind(col);
+    if (!k) No_Kind(where);
+    return {*k, grid::Masked_Value(grid.EditText(), grid.ColEditMask(col)), const_cast<VSFlexGrid*>(&grid), where};
 }
 
 qint64 Paise(const Source& s) { return orv::typed::Paise_Of(Read(s, "Typed_Paise", Number(s.kind) && s.kind.decimals() <= 2)); }
@@ -190,5 +198,6 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col) { return Whole(Cell
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col) { return Doc_No(Cell_Source(grid, row, col)); }
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col) { return Date(Cell_Source(grid, row, col)); }
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col) { return grid.Masked_Value(row, col).isEmpty(); }
+orv::doc::Doc_No Typed_Edit_Doc_No(const VSFlexGrid& grid, int col) { return Doc_No(Edit_Source(grid, col)); }
 
 } // namespace orv::ui

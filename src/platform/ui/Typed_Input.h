@@ -72,4 +72,9 @@ orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col);
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col);
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col);
 
+// The text being edited in column `col` (in the form's ValidateEdit, which
+// runs once the column's kind has taken it), by the column's kind: for a
+// check that weighs the new value against the row's other cells.
+orv::doc::Doc_No Typed_Edit_Doc_No(const VSFlexGrid& grid, int col);
+
 } // namespace orv::ui
