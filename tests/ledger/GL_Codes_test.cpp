@@ -1,6 +1,7 @@
 // The GL code master's rules that need no window.
 #include "ledger/core/GL_Codes.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/shell/Report_Text.h"
 #include "support/TestDatabase.h"
 
@@ -29,20 +30,22 @@ protected:
 
 TEST_F(GLCodeStore, FbtRangesAreWrittenUpToTheFirstWithoutAFromYear) {
     Save_Fbt_Ranges(conn(), QStringLiteral("5001"),
-                    {{QStringLiteral("2001"), QStringLiteral("2004"), QStringLiteral("20")},
-                     {QStringLiteral("2005"), QString(), QString()},
-                     {QString(), QStringLiteral("2010"), QStringLiteral("5")},
-                     {QStringLiteral("2011"), QString(), QStringLiteral("30")}});
+                    {{QStringLiteral("2001"), QStringLiteral("2004"), {123456, 4}},
+                     {QStringLiteral("2005"), QString(), {}},
+                     {QString(), QStringLiteral("2010"), {5, 0}},
+                     {QStringLiteral("2011"), QString(), {30, 0}}});
     const auto stored = Load_Fbt_Ranges(conn(), QStringLiteral("5001"));
     ASSERT_EQ(stored.size(), 2u);
+    // kept to its fourth decimal, as the column holds it
+    EXPECT_EQ(orv::typed::Figure_Text(stored[0].percent), QStringLiteral("12.3456"));
     EXPECT_EQ(stored[1].toYear, QString());
-    EXPECT_EQ(stored[1].percent, QStringLiteral("0.00"));
-    EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2003), 20);
+    EXPECT_EQ(stored[1].percent.Value(), 0);
+    EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2003), 12.3456);
     EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2030), 0);
     EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 1999), -1);
     // an empty grid removes every range of the code, and only of that code
-    Save_Fbt_Ranges(conn(), QStringLiteral("5002"), {{QStringLiteral("2001"), {}, QStringLiteral("1")}});
-    Save_Fbt_Ranges(conn(), QStringLiteral("5001"), {{QString(), QString(), QString()}});
+    Save_Fbt_Ranges(conn(), QStringLiteral("5002"), {{QStringLiteral("2001"), {}, {1, 0}}});
+    Save_Fbt_Ranges(conn(), QStringLiteral("5001"), {{QString(), QString(), {}}});
     EXPECT_TRUE(Load_Fbt_Ranges(conn(), QStringLiteral("5001")).empty());
     EXPECT_EQ(Load_Fbt_Ranges(conn(), QStringLiteral("5002")).size(), 1u);
 }

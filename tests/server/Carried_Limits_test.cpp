@@ -5,6 +5,7 @@
 #include "app/Posting.h"
 #include "server/Books_Check.h"
 #include "server/Open_Close.h"
+#include "server/Typed_Balances.h"
 #include "server/Year_Fixture.h"
 
 #include <functional>
@@ -182,6 +183,28 @@ TEST_F(YearOpeningLimit, TwoIncomesAPaisaShortOfTheLimitDoNotOpenTheNextYear) {
                     .filter(QStringLiteral("beyond %1").arg(orv::money::PaiseText(orv::money::Max_Book_Paise(conn()))))
                     .size() == 1)
         << problems.join('\n').toStdString();
+}
+
+// A closed year's movements typed into "Last Year GL Bal" come in through
+// cells that take no amount past fifteen digits; their writer still judges
+// each balance row as the posting does, so a movement past the widest amount
+// the books hold is refused, naming its GL code and period, with nothing of
+// the save written.
+TEST_F(YearOpeningLimit, ATypedMovementPastTheWidestAmountIsRefusedWithNothingWritten) {
+    const qint64 widest = orv::money::Max_Book_Paise(conn());
+    const std::vector<orv::ledger::Typed_Movement> movements{{kApr, 1, QStringLiteral("5000"), 100, 0, false},
+                                                             {kMay, 2, QStringLiteral("5000"), 0, widest + 1, false}};
+    const QStringList books = Snapshot();
+    try {
+        orv::ledger::Write_Typed_Movements(conn(), 1, movements);
+        ADD_FAILURE() << "the movement past the limit was written";
+    } catch (const orv::db::DbError& e) {
+        EXPECT_TRUE(e.Description.contains(QLatin1String("GL code 5000 for period May-2024 run 00"))) << e.Description.toStdString();
+    }
+    EXPECT_EQ(Snapshot(), books);
+    orv::ledger::Write_Typed_Movements(conn(), 1, {{kMay, 2, QStringLiteral("5000"), 0, widest, false}});
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_GLBALANCES WHERE GB_GLCODE = '5000'").toInt(), 1);
+    ExpectBooksClean();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Grid_Format.h"
 
 namespace orv::periods {
@@ -30,11 +31,12 @@ QString Period_Text_Sql(const QString& column) {
 QDate Period_From_Text(const QString& text) {
     const QString t = text.trimmed();
     if (t.size() != 8 || t.at(3) != QLatin1Char('-')) return {};
-    bool ok = false;
-    const int year = t.mid(4).toInt(&ok);
-    if (!ok) return {};
+    const orv::typed::Kind year = orv::typed::Kind::Whole(orv::typed::First_Date().year(), orv::typed::Last_Date().year());
+    const orv::typed::Scanned typed = orv::typed::Scan(year, t.mid(4));
+    if (typed.outcome != orv::typed::Scanned::Outcome::Value) return {};
     for (int m = 0; m < 12; ++m)
-        if (t.left(3).compare(QLatin1String(kMonths[m]), Qt::CaseInsensitive) == 0) return QDate(year, m + 1, 1);
+        if (t.left(3).compare(QLatin1String(kMonths[m]), Qt::CaseInsensitive) == 0)
+            return QDate(static_cast<int>(orv::typed::Whole_Of(typed)), m + 1, 1);
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
@@ -83,7 +85,7 @@ std::vector<Fbt_Range> Load_Fbt_Ranges(orv::db::Connection& c, const QString& gl
         Fbt_Range r;
         r.fromYear = rs["FV_FROM_YEAR"].Str();
         r.toYear = rs["FV_TO_YEAR"].Str();
-        if (!rs["FV_FBT_VALUATION_PER"].IsNull()) r.percent = orv::shell::Fixed_Decimal_Text(rs["FV_FBT_VALUATION_PER"].Dbl(), 2);
+        r.percent = orv::typed::Shown_Figure(rs["FV_FBT_VALUATION_PER"].Str());
         out.push_back(r);
     }
     return out;
@@ -93,22 +95,20 @@ void Save_Fbt_Ranges(orv::db::Connection& c, const QString& glCode, const std::v
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GL_FBT_VALUATION WHERE FV_GLCODE = ?"), {glCode});
     for (const Fbt_Range& r : ranges) {
         if (r.fromYear.trimmed().isEmpty()) break;
-        bool ok = false;
-        const double pct = r.percent.trimmed().toDouble(&ok);
         orv::db::Row(QStringLiteral("ZB_FIN_GL_FBT_VALUATION"))
             .Set({{"FV_GLCODE", glCode},
                   {"FV_FROM_YEAR", r.fromYear.trimmed()},
                   {"FV_TO_YEAR", r.toYear.trimmed()},
-                  {"FV_FBT_VALUATION_PER", ok ? pct : 0.0}})
+                  {"FV_FBT_VALUATION_PER", orv::typed::Figure_Text(r.percent)}})
             .Insert(c);
     }
 }
 
 double Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int year) {
     for (const Fbt_Range& r : Load_Fbt_Ranges(c, glCode)) {
-        const int from = r.fromYear.toInt();
+        const qint64 from = orv::typed::Shown_Whole(r.fromYear);
         const bool open = r.toYear.trimmed().isEmpty();
-        if (year >= from && (open || year <= r.toYear.toInt())) return r.percent.toDouble();
+        if (year >= from && (open || year <= orv::typed::Shown_Whole(r.toYear))) return r.percent.Value();
     }
     return -1;
 }
@@ -142,13 +142,6 @@ bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path) {
     }
     f.Close();
     return true;
-}
-
-bool Parse_Whole(const QString& text, long& value) {
-    bool ok = false;
-    const long v = text.trimmed().toLong(&ok);
-    if (ok) value = v;
-    return ok;
 }
 
 } // namespace orv::gl

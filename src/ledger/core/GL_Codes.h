@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -39,8 +41,8 @@ QString Inactivation_Question(const std::vector<Company_Balance>& balances, cons
 // One year range of a GL code's FBT valuation percentages.
 struct Fbt_Range {
     QString fromYear;
-    QString toYear;  // empty: open to every later year
-    QString percent; // as typed or stored; read as a number when saved
+    QString toYear;                // empty: open to every later year
+    orv::money::Figure percent;    // exactly as stored or typed; 0 when none
 };
 std::vector<Fbt_Range> Load_Fbt_Ranges(orv::db::Connection& c, const QString& glCode);
 // Replaces the GL code's rows by the ranges up to the first one without a
@@ -55,10 +57,6 @@ QString Get_CFCode_Desc(orv::db::Connection& c, long cfCode);
 // Writes "cfcode.txt" (the cash-flow groups); false, with no file, when
 // there is no code.
 bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path);
-
-// Reads a whole number from a cell (blanks around it allowed); false when
-// the text is no whole number.
-bool Parse_Whole(const QString& text, long& value);
 
 } // namespace orv::gl
 

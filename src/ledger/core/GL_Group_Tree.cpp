@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
@@ -21,9 +22,8 @@ QString Pad_Level_Key(const QString& level) {
     if (level.isEmpty()) return level;
     QStringList parts = level.split(QLatin1Char('.'));
     for (QString& p : parts) {
-        bool ok = false;
-        const qlonglong n = p.toLongLong(&ok);
-        if (ok && !p.isEmpty() && p.at(0).isDigit()) p = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+        const bool digits = !p.isEmpty() && std::all_of(p.cbegin(), p.cend(), [](QChar ch) { return ch.isDigit(); });
+        if (digits) p = QStringLiteral("%1").arg(orv::typed::Shown_Whole(p), 3, 10, QLatin1Char('0'));
     }
     return parts.join(QLatin1Char('.'));
 }
@@ -32,7 +32,8 @@ int Level_Depth(const QString& level) { return static_cast<int>(level.count(QLat
 
 QString Next_Child_Level(const QString& parentLevel, const QStringList& childLevels) {
     long highest = 0;
-    for (const QString& child : childLevels) highest = std::max(highest, child.mid(child.lastIndexOf(QLatin1Char('.')) + 1).toLong());
+    for (const QString& child : childLevels)
+        highest = std::max(highest, static_cast<long>(orv::typed::Shown_Whole(child.mid(child.lastIndexOf(QLatin1Char('.')) + 1))));
     if (highest + 1 > 999) return {};
     return parentLevel + QStringLiteral(".%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
 }

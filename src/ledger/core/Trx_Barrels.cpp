@@ -4,7 +4,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/ui/Grid_Format.h"
 
 namespace {
 
@@ -41,12 +40,6 @@ void Refuse_Next_Behind_Documents(orv::db::Connection& c, const Barrel_Edit& b) 
 } // namespace
 
 bool Barrel_Used(orv::doc::Doc_No start, orv::doc::Doc_No next) { return start != next; }
-
-std::optional<orv::doc::Doc_No> Barrel_Number(const QString& text) {
-    double typed = 0;
-    if (!orv::ui::grid::Parse_Number(text, &typed)) return std::nullopt;
-    return orv::doc::Whole_Doc_No(typed);
-}
 
 void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
     if (!b.stored) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Doc_Types.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -42,10 +43,14 @@ struct Barrel_Edit {
 // True once documents have been numbered from the barrel.
 bool Barrel_Used(orv::doc::Doc_No start, orv::doc::Doc_No next);
 
-// A barrel's start, end or next number as an editor's cell or box holds it:
-// the whole text (blanks aside, separators allowed) one whole number;
-// nothing otherwise.
-std::optional<orv::doc::Doc_No> Barrel_Number(const QString& text);
+// What an editor's row held when it was read (or last saved), kept with the
+// row (its RowData) for the save to compare with.
+struct Loaded_Barrel {
+    QString autoGenerate;
+    orv::doc::Doc_No start;
+    orv::doc::Doc_No next;
+};
+Q_DECLARE_METATYPE(Loaded_Barrel)
 
 // Inserts a new barrel, or updates a stored one under its row lock by the
 // rules above; runs in the caller's transaction. A stored barrel that

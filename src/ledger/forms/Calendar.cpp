@@ -8,6 +8,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -30,6 +32,7 @@
 
 using namespace orv::ui;
 using namespace orv::periods;
+using orv::typed::Kind;
 
 namespace {
 
@@ -158,7 +161,10 @@ void Calendar::Init_Period_Grid() {
         if (Is_Date_Col(c)) {
             VSF->SetColDataType(c, 7);
             VSF->SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+            VSF->SetColKind(c, Kind::Date().Message(QStringLiteral("Not a valid date."), vbCritical));
         }
+    // a quarter's number is typed; the period's number is the program's
+    VSF->SetColKind(cQNo, Kind::Whole(1, 32767));
     VSF->SetColFormat(cPeriod, QStringLiteral("MMM-yyyy"));
     VSF->SetColEditMask(cPeriod, QStringLiteral("LLL-9999"));
     VSF->SetMergeCells(5);
@@ -305,18 +311,21 @@ void Calendar::Validate_Calendar() {
 // The columns of a period row, as the grid holds them.
 orv::db::Row Calendar::Period_Row(int r) const {
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
-    const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
-    const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
+    const QDate ps = Typed_Date(*VSF, r, cStart);
+    const QDate pe = Typed_Date(*VSF, r, cEnd);
     orv::db::Row row(QStringLiteral("ZB_FIN_CALENDER"));
     row.Set({{"GC_YEAR_START_DATE", start}, {"GC_YEAR_END_DATE", end}, {"GC_YEAR_NO_OF_DAYS", static_cast<int>(start.daysTo(end) + 1)},
-             {"GC_YEAR_STATUS", "C"}, {"GC_PERIOD_NO", VSF->TextMatrix(r, cNo).toInt()},
+             {"GC_YEAR_STATUS", "C"}, {"GC_PERIOD_NO", Period_No(r)},
              {"GC_PERIOD", Period_From_Text(VSF->TextMatrix(r, cPeriod))}, {"GC_PERIOD_START_DATE", ps},
              {"GC_PERIOD_END_DATE", pe}, {"GC_PERIOD_NO_OF_DAYS", static_cast<int>(ps.daysTo(pe) + 1)},
-             {"GC_QUARTER_NO", VSF->TextMatrix(r, cQNo).toInt()},
-             {"GC_QUARTER_START_DATE", Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate()},
-             {"GC_QUARTER_END_DATE", Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate()}});
+             {"GC_QUARTER_NO", Typed_Whole(*VSF, r, cQNo)},
+             {"GC_QUARTER_START_DATE", Typed_Date(*VSF, r, cQStart)},
+             {"GC_QUARTER_END_DATE", Typed_Date(*VSF, r, cQEnd)}});
     return row;
 }
+
+// The number the program gave the row (never typed).
+int Calendar::Period_No(int r) const { return static_cast<int>(orv::typed::Shown_Whole(VSF->TextMatrix(r, cNo))); }
 
 void Calendar::Insert_Period_Rows(orv::db::Connection& c, int fromRow) {
     for (int r = fromRow; r < VSF->Rows(); ++r) {
@@ -330,7 +339,7 @@ void Calendar::Insert_Period_Rows(orv::db::Connection& c, int fromRow) {
 void Calendar::Update_Period_Rows(orv::db::Connection& c) {
     for (int r = kFirstRow; r < kFirstRow + loadedRows_ && r < VSF->Rows(); ++r) {
         if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
-        const int no = VSF->TextMatrix(r, cNo).toInt();
+        const int no = Period_No(r);
         Period_Row(r).Update(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
                              {Tag(txt_CompFrom).toInt(), Year_Text(), no},
                              QStringLiteral("Period %1 of year %2 is no longer there").arg(no).arg(Year_Text()));
@@ -403,32 +412,31 @@ void Calendar::VSF_ValidateEdit(int, int col, bool& cancel) {
     }
 }
 
+// A date cell's text is a date by its column's kind; a period typed numbers
+// its row.
 void Calendar::VSF_AfterEdit(int row, int col) {
-    if (col == cPeriod) {
-        const QString text = VSF->TextMatrix(row, cPeriod);
-        if (text.isEmpty()) return;
-        if (firstPeriod_) {
-            orv::db::Recordset rs(App_Conn());
-            rs.Open(
-                QStringLiteral(
-                    "SELECT MAX(GC_PERIOD_NO) AS MAX_GC_PERIOD_NO FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-                {Tag(txt_CompFrom).toInt(), Year_Text()});
-            if (rs.RecordCount() && !rs["MAX_GC_PERIOD_NO"].IsNull())
-                lastPeriodNo_ = static_cast<qint16>(rs["MAX_GC_PERIOD_NO"].Int());
-            firstPeriod_ = false;
-        }
-        if (!In_Year(Period_From_Text(text))) {
-            Refuse_Period_Outside(*VSF, row, cPeriod, text, DTP_Start->Value(), DTP_End->Value());
-            return;
-        }
-        if (VSF->TextMatrix(row, cNo).isEmpty()) {
-            ++lastPeriodNo_;
-            VSF->SetTextMatrix(row, cNo, QString::number(lastPeriodNo_));
-            VSF->AddItem(QString(), row + 1);
-        }
+    if (col != cPeriod) return;
+    const QString text = VSF->TextMatrix(row, cPeriod);
+    if (text.isEmpty()) return;
+    if (firstPeriod_) {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(
+            QStringLiteral(
+                "SELECT MAX(GC_PERIOD_NO) AS MAX_GC_PERIOD_NO FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+            {Tag(txt_CompFrom).toInt(), Year_Text()});
+        if (rs.RecordCount() && !rs["MAX_GC_PERIOD_NO"].IsNull())
+            lastPeriodNo_ = static_cast<qint16>(rs["MAX_GC_PERIOD_NO"].Int());
+        firstPeriod_ = false;
+    }
+    if (!In_Year(Period_From_Text(text))) {
+        Refuse_Period_Outside(*VSF, row, cPeriod, text, DTP_Start->Value(), DTP_End->Value());
         return;
     }
-    if (Is_Date_Col(col) && !Date_Cell_Value(VSF->TextMatrix(row, col)).toDate().isValid()) Refuse_Date_Cell(*VSF, row, col);
+    if (VSF->TextMatrix(row, cNo).isEmpty()) {
+        ++lastPeriodNo_;
+        VSF->SetTextMatrix(row, cNo, QString::number(lastPeriodNo_));
+        VSF->AddItem(QString(), row + 1);
+    }
 }
 
 void Calendar::DTP_CloseUp() {

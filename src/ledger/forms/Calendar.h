@@ -56,6 +56,7 @@ private:
     void Make_Default_Periods();
     void Validate_Calendar();   // throws orv::db::Refusal
     orv::db::Row Period_Row(int row) const;
+    int Period_No(int row) const;
     void Insert_Period_Rows(orv::db::Connection& c, int fromRow);
     void Update_Period_Rows(orv::db::Connection& c);
     void Declare_Save();

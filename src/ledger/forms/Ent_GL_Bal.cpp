@@ -12,10 +12,10 @@
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Typed_Balances.h"
 
@@ -27,9 +27,8 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::money::ToPaise;
 using orv::periods::Amount_Text;
-using orv::periods::Cell_Paise;
+using orv::typed::Kind;
 
 namespace {
 
@@ -130,6 +129,9 @@ void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
         if (withNumbers) VSF_GL->SetTextMatrix(1, c, QString::number(p.no));
         VSF_GL->SetFixedAlignment(c, 4);
         VSF_GL->SetColKey(c, text);
+        VSF_GL->SetColData(c, p.no);
+        // one signed amount a period, positive on the GL's own side
+        VSF_GL->SetColKind(c, Kind::Amount().Signed());
         VSF_GL->SetColAlignment(c, 7);
         VSF_GL->SetColWidth(c, 1500);
     }
@@ -148,6 +150,14 @@ void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
 
 int Last_Year_Form::Flag_Col() const { return VSF_GL->ColIndex(kFlagKey); }
 int Last_Year_Form::Total_Col() const { return VSF_GL->ColIndex(kTotalKey); }
+
+void Last_Year_Form::Show_Line_Total(int row, int firstPeriod) {
+    const int flag = Flag_Col();
+    if (flag < 0) return;
+    qint64 sum = 0;
+    for (int c = firstPeriod; c < flag; ++c) sum += Typed_Paise(*VSF_GL, row, c);
+    VSF_GL->SetTextMatrix(row, Total_Col(), Amount_Text(sum));
+}
 
 void Last_Year_Form::Require_Company_And_Year() {
     if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
@@ -193,6 +203,10 @@ Ent_GL_Bal::Ent_GL_Bal() : Last_Year_Form(QStringLiteral("Enter GL Balances")) {
     connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
     connect(VSF_GL, &VSFlexGrid::ValidateEdit, this,
             [this](int row, int col, bool& cancel) { Guard([&] { Validate_Edit(row, col, cancel); }); });
+    connect(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty())
+            Guard([&] { Show_Line_Total(row, bal::FirstPeriod); });
+    });
 }
 
 void Ent_GL_Bal::Form_Load() {
@@ -317,42 +331,23 @@ void Ent_GL_Bal::Key_Down(int& key) {
 }
 
 void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
+    // the period cells are amounts, read by their column's kind
+    if (col != bal::GlCode) return;
     const QString text = VSF_GL->EditText().trimmed();
-    if (col == bal::GlCode) {
-        if (text.isEmpty()) return;
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' AND GM_GLCODE = ? "
-                               "AND GM_ACTIVE_YN = 'Y'"),
-                {mAccType, text});
-        if (rs.RecordCount() == 0) {
-            cancel = true;
-            throw orv::db::Refusal(QStringLiteral("Invalid GL Code"), vbOKOnly);
-        }
-        if (Other_Line_Holds(text, row)) {
-            cancel = true;
-            throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
-        }
-        VSF_GL->SetTextMatrix(row, bal::GlDesc, rs["GM_GLDESC"].Str());
-        return;
-    }
-    if (!Is_Period_Col(col) || text.isEmpty()) {
-        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty()) {
-            const int total = Total_Col();
-            VSF_GL->SetTextMatrix(row, total,
-                                  Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) - Cell_Paise(VSF_GL->TextMatrix(row, col))));
-        }
-        return;
-    }
-    if (!grid::Parse_Number(text)) {
+    if (text.isEmpty()) return;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' AND GM_GLCODE = ? "
+                           "AND GM_ACTIVE_YN = 'Y'"),
+            {mAccType, text});
+    if (rs.RecordCount() == 0) {
         cancel = true;
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
+        throw orv::db::Refusal(QStringLiteral("Invalid GL Code"), vbOKOnly);
     }
-    if (!VSF_GL->TextMatrix(row, bal::GlCode).isEmpty()) {
-        const int total = Total_Col();
-        VSF_GL->SetTextMatrix(row, total,
-                              Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) + Cell_Paise(text) -
-                                          Cell_Paise(VSF_GL->TextMatrix(row, col))));
+    if (Other_Line_Holds(text, row)) {
+        cancel = true;
+        throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
     }
+    VSF_GL->SetTextMatrix(row, bal::GlDesc, rs["GM_GLDESC"].Str());
 }
 
 void Ent_GL_Bal::Declare_Save() {
@@ -372,9 +367,9 @@ void Ent_GL_Bal::Write(orv::db::Connection& c) {
         if (code.isEmpty()) break;
         for (int col = bal::FirstPeriod; col < flag; ++col) {
             orv::ledger::Typed_Movement m;
-            Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &m.dr, &m.cr);
+            Split(Typed_Paise(*VSF_GL, r, col), &m.dr, &m.cr);
             m.period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
-            m.periodNo = VSF_GL->TextMatrix(1, col).toInt();
+            m.periodNo = VSF_GL->ColData(col).toInt();
             m.glCode = code;
             // a stored line keeps to the regular run's rows
             m.stored = VSF_GL->TextMatrix(r, flag) == QLatin1String("U");

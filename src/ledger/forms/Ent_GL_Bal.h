@@ -51,6 +51,9 @@ protected:
     // (-1 before the periods are laid out).
     int Flag_Col() const;
     int Total_Col() const;
+    // The line's total of its period cells (from firstPeriod on), as typed,
+    // into its Total cell.
+    void Show_Line_Total(int row, int firstPeriod);
     // Refuses with "Select Company" or "Select Year" when one is missing.
     void Require_Company_And_Year();
     int Company() const;
@@ -108,7 +111,7 @@ private:
     void Enter_Cell();
     void Before_Edit(int row, int col, bool& cancel);
     void Key_Down(int& key);
-    void Validate_Edit(int row, int col, bool& cancel);
+    void Validate_Edit(int col, bool& cancel);
     void Before_Row_Change(int oldRow, int oldCol, int newRow, bool& cancel);
     bool Has_Combination(int row) const;
     bool Is_Total_Row(int row) const;

@@ -9,12 +9,13 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Typed_Balances.h"
 
@@ -26,9 +27,9 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::money::ToPaise;
 using orv::periods::Amount_Text;
-using orv::periods::Cell_Paise;
+using orv::typed::Kind;
+using orv::typed::Shown_Paise;
 
 namespace {
 
@@ -106,9 +107,13 @@ Ent_GL_Team_Loc::Ent_GL_Team_Loc() : Last_Year_Form(QStringLiteral("Enter Gl Cod
     connect(VSF_GL, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) { Before_Edit(row, col, cancel); });
     connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
     connect(VSF_GL, &VSFlexGrid::ValidateEdit, this,
-            [this](int row, int col, bool& cancel) { Guard([&] { Validate_Edit(row, col, cancel); }); });
-    connect(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
-        if (Has_Combination(row)) Guard([&] { Rebuild_Grand_Total(); });
+            [this](int, int col, bool& cancel) { Guard([&] { Validate_Edit(col, cancel); }); });
+    connect(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (!Has_Combination(row)) return;
+        Guard([&] {
+            if (Is_Period_Col(col)) Show_Line_Total(row, cFirstPeriod);
+            Rebuild_Grand_Total();
+        });
     });
     connect(VSF_GL, &VSFlexGrid::BeforeRowColChange, this,
             [this](int oldRow, int oldCol, int newRow, int, bool& cancel) {
@@ -248,7 +253,7 @@ void Ent_GL_Team_Loc::Rebuild_Grand_Total() {
     VSF_GL->SetRowData(row, kTotalMark);
     for (int c = cFirstPeriod; c < flag; ++c) {
         qint64 sum = 0;
-        for (int r = 2; r < row; ++r) sum += Cell_Paise(VSF_GL->TextMatrix(r, c));
+        for (int r = 2; r < row; ++r) sum += Shown_Paise(VSF_GL->TextMatrix(r, c));
         VSF_GL->SetTextMatrix(row, c, Amount_Text(sum));
     }
     VSF_GL->SetCell(Grid_Cell::Fore_Color, row, cTeam, row, VSF_GL->Cols() - 1, kBlue);
@@ -291,32 +296,21 @@ void Ent_GL_Team_Loc::Key_Down(int& key) {
     if (Has_Combination(VSF_GL->Row())) Rebuild_Grand_Total();
 }
 
-void Ent_GL_Team_Loc::Validate_Edit(int row, int col, bool& cancel) {
+// A team or location typed is checked; the period cells are amounts, read
+// by their column's kind.
+void Ent_GL_Team_Loc::Validate_Edit(int col, bool& cancel) {
+    if (col != cTeam && col != cLoc) return;
     const QString text = VSF_GL->EditText();
-    if (col == cTeam || col == cLoc) {
-        if (text.trimmed().isEmpty()) return;
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"
-                               " AND (SM_CODE = ? OR SM_CODE = ?)"),
-                {col == cTeam ? 10 : 6, text, text.toUpper()});
-        if (rs.RecordCount() == 0) {
-            cancel = true;
-            throw orv::db::Refusal(col == cTeam ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), vbOKOnly);
-        }
-        VSF_GL->SetEditText(text.toUpper());
-        return;
-    }
-    if (!Is_Period_Col(col)) return;
-    if (!text.trimmed().isEmpty() && !grid::Parse_Number(text)) {
+    if (text.trimmed().isEmpty()) return;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"
+                           " AND (SM_CODE = ? OR SM_CODE = ?)"),
+            {col == cTeam ? 10 : 6, text, text.toUpper()});
+    if (rs.RecordCount() == 0) {
         cancel = true;
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
+        throw orv::db::Refusal(col == cTeam ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), vbOKOnly);
     }
-    if (Has_Combination(row)) {
-        const int total = Total_Col();
-        VSF_GL->SetTextMatrix(row, total,
-                              Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) + Cell_Paise(text) -
-                                          Cell_Paise(VSF_GL->TextMatrix(row, col))));
-    }
+    VSF_GL->SetEditText(text.toUpper());
 }
 
 void Ent_GL_Team_Loc::Before_Row_Change(int oldRow, int, int newRow, bool& cancel) {
@@ -340,10 +334,13 @@ void Ent_GL_Team_Loc::Before_Row_Change(int oldRow, int, int newRow, bool& cance
     }
 }
 
+// Summed from the typed cells, not from the total row's text.
 void Ent_GL_Team_Loc::Check_Totals_Against_GL() {
-    const int flag = Flag_Col(), last = VSF_GL->Rows() - 1;
+    const int flag = Flag_Col();
     for (int c = cFirstPeriod; c < flag; ++c) {
-        if (Cell_Paise(VSF_GL->TextMatrix(last, c)) != Cell_Paise(VSF_GL->TextMatrix(1, c))) {
+        qint64 split = 0;
+        for (int r = 2; r < VSF_GL->Rows() && !Is_Total_Row(r); ++r) split += Typed_Paise(*VSF_GL, r, c);
+        if (split != Shown_Paise(VSF_GL->TextMatrix(1, c))) {
             VSF_GL->SetCol(c);
             throw orv::db::Refusal(QStringLiteral("Total As Per Team/Location/Activity Doesnot Match"), vbInformation)
                 .Focus(VSF_GL);
@@ -374,7 +371,7 @@ void Ent_GL_Team_Loc::Write(orv::db::Connection& c) {
         const QString activity = Activity_Code(VSF_GL->TextMatrix(r, cActivity));
         for (int col = cFirstPeriod; col < flag; ++col) {
             qint64 dr = 0, cr = 0;
-            Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
+            Split(Typed_Paise(*VSF_GL, r, col), &dr, &cr);
             orv::ledger::Typed_Split s;
             s.side = dr > 0 || (cr == 0 && mAccType == QLatin1String("E")) ? QStringLiteral("D") : QStringLiteral("C");
             s.amount = dr > 0 ? dr : cr;

@@ -14,6 +14,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDateTime>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the activity grid (cUpd "U" on a stored activity).
@@ -88,6 +90,7 @@ void Mst_Activity::init_grid() {
         VSF->SetColWidth(c, cols[c].width);
     }
     VSF->SetColHidden(cUpd, true);
+    VSF->SetColKind(cSrNo, Kind::Whole(0, 2147483647));
     VSF->SetEditable(2);
 }
 
@@ -161,9 +164,7 @@ void Mst_Activity::Write(orv::db::Connection& c) {
         const QString code = VSF->TextMatrix(last, cCode).trimmed();
         const QString desc = VSF->TextMatrix(last, cDesc).trimmed();
         const QString taxNo = VSF->TextMatrix(last, cTaxNo).trimmed();
-        bool ok = false;
-        int srNo = VSF->TextMatrix(last, cSrNo).trimmed().toInt(&ok);
-        if (!ok) srNo = 0;
+        const int srNo = static_cast<int>(Typed_Whole(*VSF, last, cSrNo));  // 0 when empty
         if (VSF->TextMatrix(last, cUpd) != QLatin1String("U")) {
             orv::db::Row(QStringLiteral("ZB_BUSINESS_SEGMENTS"))
                 .Set({{"BS_CODE", code},

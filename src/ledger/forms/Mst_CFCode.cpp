@@ -9,12 +9,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/TreeView.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // Twips of a grid column n characters wide.
@@ -85,6 +88,7 @@ void Mst_CFCode::init_grid() {
     VSF->SetColWidth(cCode, Chars(5));
     VSF->SetColWidth(cDesc, Chars(88));
     VSF->SetColHidden(cStored, true);
+    VSF->SetColKind(cCode, Kind::Whole(-32768, 32767));  // a 16-bit whole number
     VSF->SetEditable(2);
 }
 
@@ -113,16 +117,14 @@ void Mst_CFCode::Validate_Doc() {
 
 void Mst_CFCode::Write(orv::db::Connection& c) {
     for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) {
-        long code = 0;
-        if (!orv::gl::Parse_Whole(VSF->TextMatrix(r, cCode), code) || code < -32768 || code > 32767)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(r, cCode)));
+        const qint64 code = Typed_Whole(*VSF, r, cCode);
         const QString desc = VSF->TextMatrix(r, cDesc).trimmed();
         orv::db::Row row(QStringLiteral("ZB_FIN_CFCODES"));
         row.Set(QStringLiteral("CD_DESC"), desc);
         if (VSF->TextMatrix(r, cStored) != QLatin1String("U"))
-            row.Set(QStringLiteral("CD_CF_CODE"), qlonglong(code)).Insert(c);
+            row.Set(QStringLiteral("CD_CF_CODE"), code).Insert(c);
         else
-            row.Update(c, QStringLiteral("CD_CF_CODE = ?"), {qlonglong(code)},
+            row.Update(c, QStringLiteral("CD_CF_CODE = ?"), {code},
                        QStringLiteral("Cash flow code %1 was not found").arg(code));
     }
 }
@@ -215,7 +217,7 @@ void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
         chosen = cf;
         TreeV->Set_Selected_Item(cf);
         rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_NET_CASHFLOW FROM ZB_GLMST WHERE GM_CF_CODE = ? ORDER BY GM_GLCODE"),
-                {cf.Key().mid(1).toLongLong()});
+                {orv::typed::Shown_Whole(cf.Key().mid(1))});
         for (; !rs.Eof(); rs.MoveNext()) {
             try {
                 Tree_Node n = TreeV->Add(cf, TreeView::tvwChild, Gl_Key(rs["GM_GLCODE"].Str()), rs["GM_GLDESC"].Str());
@@ -264,7 +266,7 @@ void Mst_GL_CashFlowCode::Write(orv::db::Connection& c) {
         if (cf.Parent()) continue;
         for (Tree_Node n = cf.Child(); n; n = n.Next())
             orv::db::Row(QStringLiteral("ZB_GLMST"))
-                .Set({{"GM_CF_CODE", cf.Key().mid(1).toLongLong()},
+                .Set({{"GM_CF_CODE", orv::typed::Shown_Whole(cf.Key().mid(1))},
                       {"GM_NET_CASHFLOW", n.Checked() ? QStringLiteral("Y") : QStringLiteral("N")}})
                 .Update_Any(c, QStringLiteral("GM_GLCODE = ?"), {n.Key().mid(1)});
     }

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -77,8 +78,6 @@ Mst_Company::Mst_Company() {
     On(vsf_Sign, &VSFlexGrid::EnterCell, this, [this] { vsf_Sign_EnterCell(); });
     On(vsf_Sign, &VSFlexGrid::Click, this, [this] { vsf_Sign_EnterCell(); });
     On(vsf_Sign, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsf_Sign_KeyDown(keyCode, shift); });
-    On(vsf_Sign, &VSFlexGrid::ValidateEdit, this,
-       [this](int r, int c, bool& cancel) { vsf_Sign_ValidateEdit(r, c, cancel); });
 }
 
 void Mst_Company::Form_Load() {
@@ -113,7 +112,7 @@ void Mst_Company::Load_Company() {
                            "CP_UPDATED_BY, CP_UPDATED_DATE "
                            "FROM ZB_COMPANYMST LEFT OUTER JOIN ZB_CLIENTMST ON CP_CLIENT_NO = CM_CLIENT_NO "
                            "WHERE CP_COMPANYID = ?"),
-            {id.toInt()});
+            {Tag(Txt_Name).toInt()});
     const QString keptId = Txt_Id->text();
     Clear_Text_Boxes(*this);
     if (rs.RecordCount() == 0) {
@@ -181,7 +180,7 @@ int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
     fields_.Fill(r);
 
     if (loaded_) {
-        const int id = Txt_Id->text().trimmed().toInt();
+        const int id = static_cast<int>(orv::typed::Shown_Whole(Txt_Id->text()));  // the loaded company's
         const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
         // The row is locked for the whole save, so two saves of one company
         // follow each other and the later one replaces the accounts whole.

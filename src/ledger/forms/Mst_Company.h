@@ -64,7 +64,6 @@ private:
     void vsfDemat_EnterCell();
     void vsf_Sign_EnterCell();
     void vsf_Sign_KeyDown(int& keyCode, int shift);
-    void vsf_Sign_ValidateEdit(int row, int col, bool& cancel);
     void Pick_Demat_Account(int row);
     void Pick_Employee(int row, int codeCol, int nameCol);
 

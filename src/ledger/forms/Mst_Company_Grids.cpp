@@ -12,16 +12,20 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
 #include <QLocale>
 
 using namespace orv::ui;
+using orv::typed::Kind;
+using orv::typed::Shown_Whole;
 
 namespace {
 
@@ -35,7 +39,6 @@ enum Sign_Col {
 };
 
 const QString Date_Mask = QStringLiteral("00-LLL-0000");
-const QString Untouched_Date = QStringLiteral("__-___-____");
 const QString List_Hint = QStringLiteral("<<List>> F9 or <<Copy>> F4");
 
 bool Is_List_Col(int col) { return col == S_AccNo || col == S_PersonName || col == S_StartByName || col == S_StopByName; }
@@ -54,12 +57,13 @@ int Key_Col_Of(int col) {
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
 
-// The company id of Txt_Id as a bound value (NULL while the company has none).
+// The company id Txt_Id shows as a bound value (NULL while the company has none).
 QVariant Company_Value(const QLineEdit* box) {
-    bool ok = false;
-    const int id = box->text().trimmed().toInt(&ok);
-    return ok ? QVariant(id) : QVariant();
+    return box->text().trimmed().isEmpty() ? QVariant() : QVariant(Shown_Whole(box->text()));
 }
+
+// A bank's code as a demat line keeps it (from the record or the bank list).
+int Bank_Code(const QString& cell) { return static_cast<int>(Shown_Whole(cell)); }
 
 } // namespace
 
@@ -122,7 +126,11 @@ void Mst_Company::Init_Sign_Grid() {
     g.SetMergeRow(0, true);
     for (int c : {S_AccId, S_Person, S_StartBy, S_StopBy}) g.SetColHidden(c, true);
     g.SetColComboList(S_Type, QStringLiteral("#S;Single|#J;Joint"));
-    for (int c : {S_StartDate, S_StartLetter, S_StopDate, S_StopLetter}) g.SetColEditMask(c, Date_Mask);
+    g.SetColKind(S_Limit, Kind::Amount().Message(QStringLiteral("Please Enter Numeric Value"), vbCritical));
+    for (int c : {S_StartDate, S_StartLetter, S_StopDate, S_StopLetter}) {
+        g.SetColEditMask(c, Date_Mask);
+        g.SetColKind(c, Kind::Date());
+    }
     Cut_To_One_Empty_Line(g);
 }
 
@@ -149,7 +157,7 @@ void Mst_Company::Load_Demat_Accounts() {
         g.SetTextMatrix(row, D_DpName, rs[QStringLiteral("DA_DP_NAME")].Str());
         const QString bankCode = rs[QStringLiteral("DA_BANK_CODE")].Str();
         g.SetTextMatrix(row, D_BankCode, bankCode);
-        if (!bankCode.isEmpty()) g.SetTextMatrix(row, D_Bank, Get_Bank_Name(bankCode.toInt()));
+        if (!bankCode.isEmpty()) g.SetTextMatrix(row, D_Bank, Get_Bank_Name(Bank_Code(bankCode)));
     }
 }
 
@@ -193,11 +201,9 @@ int Mst_Company::Get_Next_Demat_Acc_Id() {
 }
 
 QString Mst_Company::Get_Demat_Acc_No(const QString& accId, const QString& companyId) {
-    bool ok = false;
-    const int company = companyId.trimmed().toInt(&ok);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DA_ACC_NO FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_ACC_ID = ? AND DA_COMPANY = ?"),
-            {accId, ok ? QVariant(company) : QVariant()});
+            {accId, companyId.trimmed().isEmpty() ? QVariant() : QVariant(Shown_Whole(companyId))});
     return rs.RecordCount() > 0 ? rs[QStringLiteral("DA_ACC_NO")].Str() : QString();
 }
 
@@ -275,22 +281,6 @@ void Mst_Company::Pick_Employee(int row, int codeCol, int nameCol) {
     vsf_Sign->SetTextMatrix(row, nameCol, chosen ? pick.Get_Column_2() : QString());
 }
 
-void Mst_Company::vsf_Sign_ValidateEdit(int, int col, bool& cancel) {
-    VSFlexGrid& g = *vsf_Sign;
-    if (col == S_Limit) {
-        const QString text = g.EditText().trimmed();
-        if (text.isEmpty() || orv::money::ParsePaise(text)) return;
-        MsgBox(QStringLiteral("Please Enter Numeric Value"), vbCritical);
-        g.SetEditText(QString());
-        cancel = true;
-    } else if (Is_Date_Col(col)) {
-        const QString text = g.EditText();
-        if (text == Untouched_Date || text.isEmpty() || grid::Parse_Date(text)) return;
-        MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
-        cancel = true;
-    }
-}
-
 // ---------------------------------------------------------------- saving
 
 void Mst_Company::Check_Demat_Lines() {
@@ -339,7 +329,7 @@ void Mst_Company::Save_Demat_Accounts(orv::db::Connection& c, int companyId) {
                   {"DA_ACC_NO", Cell(g, row, D_AccNo)},
                   {"DA_DP_ID", Cell(g, row, D_DpId)},
                   {"DA_DP_NAME", Cell(g, row, D_DpName)},
-                  {"DA_BANK_CODE", bankCode.isEmpty() ? QVariant() : QVariant(bankCode.toInt())}})
+                  {"DA_BANK_CODE", bankCode.isEmpty() ? QVariant() : QVariant(Bank_Code(bankCode))}})
             .Insert(c);
     }
 }
@@ -349,19 +339,19 @@ void Mst_Company::Save_Signing_Authorities(orv::db::Connection& c, int companyId
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_COMPANY_SIGNING_AUTH WHERE BS_COMPANY = ?"), {companyId});
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (row == g.Rows() - 1 && Cell(g, row, S_AccId).isEmpty()) break;
-        const qint64 limit = orv::money::ParsePaise(Cell(g, row, S_Limit)).value_or(0);
+        const qint64 limit = Typed_Paise(g, row, S_Limit);
         orv::db::Row(QStringLiteral("ZB_FIN_COMPANY_SIGNING_AUTH"))
             .Set({{"BS_DEMAT_ACC_ID", Cell(g, row, S_AccId)},
                   {"BS_COMPANY", companyId},
                   {"BS_SIGNING_PERSON", Cell(g, row, S_Person)},
                   {"BS_SINGLE_JOINT", Cell(g, row, S_Type)},
-                  {"BS_START_RESOLUTION_DATE", Date_Cell_Value(g.TextMatrix(row, S_StartDate))},
-                  {"BS_STOP_RESOLUTION_DATE", Date_Cell_Value(g.TextMatrix(row, S_StopDate))},
+                  {"BS_START_RESOLUTION_DATE", Typed_Date(g, row, S_StartDate)},
+                  {"BS_STOP_RESOLUTION_DATE", Typed_Date(g, row, S_StopDate)},
                   {"BS_START_RESOLUTION_SIGNED_BY", Cell(g, row, S_StartBy)},
                   {"BS_STOP_RESOLUTION_SIGNED_BY", Cell(g, row, S_StopBy)},
                   {"BS_SPL_INSTRUCTIONS", g.TextMatrix(row, S_Instructions)},
-                  {"BS_START_LETTER_DATED", Date_Cell_Value(g.TextMatrix(row, S_StartLetter))},
-                  {"BS_STOP_LETTER_DATED", Date_Cell_Value(g.TextMatrix(row, S_StopLetter))}})
+                  {"BS_START_LETTER_DATED", Typed_Date(g, row, S_StartLetter)},
+                  {"BS_STOP_LETTER_DATED", Typed_Date(g, row, S_StopLetter)}})
             .Set_Paise(QStringLiteral("BS_SIGNING_LIMIT"), limit)
             .Insert(c);
     }

@@ -13,12 +13,15 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <algorithm>
@@ -42,6 +45,7 @@
 #include <cstring>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -65,6 +69,16 @@ QVariant Number_Or_Null(const QString& text) {
 
 // The columns of the FBT valuation grid.
 namespace fbt { enum : int { FromYear, ToYear, Percent, Count }; }
+
+// A valuation percentage as the grid shows it: as stored, with two decimals
+// at least ("20.00", "12.3456").
+QString Fbt_Percent_Text(const orv::money::Figure& percent) {
+    QString text = orv::typed::Figure_Text(percent);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) return text + QStringLiteral(".00");
+    while (text.size() - point - 1 < 2) text += QLatin1Char('0');
+    return text;
+}
 
 // The columns of the listing; List_Columns below follows them.
 namespace lst {
@@ -172,6 +186,7 @@ void Mst_GL::Build_Entry_Face() {
     Txt_Comp = comp.box;
     Cmd_Comp = comp.button;
     Txt_Bank = main.Text("Txt_Bank", QStringLiteral("Bank Code"), {.max = 3});
+    Set_Kind(Txt_Bank, Kind::Whole(0, 999));
     const Pick_Row tax = main.Pick("Txt_TaxAppl", "Cmd_TaxAppl", QStringLiteral("Tax Applicable"), {.readOnly = true});
     Txt_TaxAppl = tax.box;
     Cmd_TaxAppl = tax.button;
@@ -380,11 +395,13 @@ void Mst_GL::Declare_Fields() {
         .Letter(Cmb_AccType, QStringLiteral("GM_ACC_TYPE"), QLatin1String(Acc_Types), 0)
         .Letter(Cmb_Appl, QStringLiteral("GM_PARTY_APPL"), QLatin1String(Party_Types), 6)
         .Yes_No(Opt_Yes, Opt_No, QStringLiteral("GM_DUMMY_FLG"))
-        .Coded(Txt_Comp, QStringLiteral("GM_COMPANY_LOCK"), [](const QString& code) { return Get_Company_Name(code.toInt()); },
+        .Coded(Txt_Comp, QStringLiteral("GM_COMPANY_LOCK"),
+               [](const QString& code) { return Get_Company_Name(static_cast<int>(orv::typed::Shown_Whole(code))); },
                Number_Or_Null)
         .Yes_No(Opt_JVYes, Opt_JVNo, QStringLiteral("GM_JV_LOCK"))
         .Add({QStringLiteral("GM_BANK_CODE"), [this](const Field& f) { Txt_Bank->setText(f.Str()); },
-              [this] { return Number_Or_Null(Txt_Bank->text()); }, [this] { Txt_Bank->clear(); }})
+              [this] { return Typed_Empty(Txt_Bank) ? QVariant() : QVariant(Typed_Whole(Txt_Bank)); },
+              [this] { Txt_Bank->clear(); }})
         .Coded(Txt_TaxAppl, QStringLiteral("GM_TAXTYPE"), describe(11))
         .Check(Chk_SummPost, QStringLiteral("GM_DETAIL_SUMMARY_POST"), false, QStringLiteral("S"), QStringLiteral("D"))
         .Coded(Txt_CFCode, QStringLiteral("GM_CF_CODE"),
@@ -658,6 +675,9 @@ void Mst_GL::Init_FBT_Grid() {
     }
     g->SetColEditMask(fbt::FromYear, QStringLiteral("0000"));
     g->SetColEditMask(fbt::ToYear, QStringLiteral("0000"));
+    g->SetColKind(fbt::FromYear, Kind::Whole(0, 9999));
+    g->SetColKind(fbt::ToYear, Kind::Whole(0, 9999));
+    g->SetColKind(fbt::Percent, Kind::Percentage(4));
     g->SetEditable(2);
 }
 
@@ -677,7 +697,7 @@ void Mst_GL::Populate_FBT_Valuation() {
     for (const auto& range : ranges) {
         g->SetTextMatrix(r, fbt::FromYear, range.fromYear);
         g->SetTextMatrix(r, fbt::ToYear, range.toYear);
-        g->SetTextMatrix(r, fbt::Percent, range.percent);
+        g->SetTextMatrix(r, fbt::Percent, Fbt_Percent_Text(range.percent));
         ++r;
     }
 }
@@ -693,7 +713,7 @@ void Mst_GL::Save_FBT_Valuation() {
     std::vector<orv::gl::Fbt_Range> ranges;
     auto* g = vsf_fbt_valuation;
     for (int r = 1; r < g->Rows(); ++r)
-        ranges.push_back({g->TextMatrix(r, fbt::FromYear), g->TextMatrix(r, fbt::ToYear), g->TextMatrix(r, fbt::Percent)});
+        ranges.push_back({g->TextMatrix(r, fbt::FromYear), g->TextMatrix(r, fbt::ToYear), Typed_Figure(*g, r, fbt::Percent)});
     orv::gl::Save_Fbt_Ranges(App_Conn(), Txt_Code->text().trimmed(), ranges);
 }
 
@@ -704,7 +724,7 @@ void Mst_GL::Fbt_EnterCell() {
     const QString above = g->TextMatrix(r - 1, fbt::ToYear);
     if (above.isEmpty() || !g->TextMatrix(r, fbt::FromYear).isEmpty()) return;
     g->SetRows(g->Rows() + 1);
-    g->SetTextMatrix(r, fbt::FromYear, QStringLiteral("%1").arg(above.toInt() + 1, 4, 10, QLatin1Char('0')));
+    g->SetTextMatrix(r, fbt::FromYear, QStringLiteral("%1").arg(Typed_Whole(*g, r - 1, fbt::ToYear) + 1, 4, 10, QLatin1Char('0')));
 }
 
 void Mst_GL::Fbt_AfterEdit(int row, int) {
@@ -712,7 +732,7 @@ void Mst_GL::Fbt_AfterEdit(int row, int) {
     if (row == g->Rows() - 1 && !g->TextMatrix(row, fbt::FromYear).isEmpty()) g->SetRows(g->Rows() + 1);
     const QString from = g->TextMatrix(row, fbt::FromYear);
     if (row != 1 && g->TextMatrix(row, fbt::ToYear).isEmpty() && !from.isEmpty())
-        g->SetTextMatrix(row - 1, fbt::ToYear, QStringLiteral("%1").arg(from.toInt() - 1, 4, 10, QLatin1Char('0')));
+        g->SetTextMatrix(row - 1, fbt::ToYear, QStringLiteral("%1").arg(Typed_Whole(*g, row, fbt::FromYear) - 1, 4, 10, QLatin1Char('0')));
 }
 
 // ---- the listing face ------------------------------------------------------

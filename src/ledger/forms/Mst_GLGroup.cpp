@@ -10,6 +10,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -36,10 +37,10 @@ constexpr int Unticked = 2;
 // The columns of the users' access grid: the tick, then the user.
 namespace usr { enum : int { Select, UserId, Name, Count }; }
 
-QString Stamp_Of(const QString& isoText) {
-    if (isoText.isEmpty()) return {};
-    QDateTime when = QDateTime::fromString(isoText, Qt::ISODate);
-    if (!when.isValid()) when = QDateTime::fromString(isoText, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+// A stamp as the list's query hands it back.
+QString Stamp_Of(const QString& listed) {
+    QDateTime when;
+    if (!orv::typed::Parse_Date(listed, &when)) return {};
     return Stamp_Text(when);
 }
 } // namespace

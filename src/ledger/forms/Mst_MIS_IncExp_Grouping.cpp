@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/TreeView.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGridLayout>
@@ -29,6 +31,8 @@
 #include <map>
 
 using namespace orv::ui;
+using orv::typed::Kind;
+using orv::typed::Shown_Whole;
 
 namespace {
 const QColor Inactive_Colour(Qt::red);
@@ -140,16 +144,6 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
         case gActive: Vsf_Grouping->SetEditMaxLength(0); break;
         default: cancel = true;
         }
-    });
-    On(Vsf_Grouping, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != gOrder) return;
-        const QString t = Vsf_Grouping->EditText().trimmed();
-        bool ok = true;
-        if (!t.isEmpty()) t.toDouble(&ok);
-        if (ok) return;
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
-        Vsf_Grouping->SetEditText(QString());
-        cancel = true;
     });
     On(Vsf_Grouping, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
         if (row == Vsf_Grouping->Rows() - 1 && !Vsf_Grouping->TextMatrix(row, gDesc).isEmpty()) Add_New_Group_Row();
@@ -315,7 +309,7 @@ void Mst_MIS_IncExp_Grouping::Declare_Saves() {
     save_.write = [this](orv::db::Connection& c) {
         for (const Tree_Node& g : tv->All_Nodes()) {
             if (g.Parent()) continue;
-            const qlonglong id = g.Key().mid(1).toLongLong();
+            const qint64 id = Shown_Whole(g.Key().mid(1));
             for (Tree_Node n = g.Child(); n; n = n.Next())
                 orv::db::Row(QStringLiteral("ZB_GLMST"))
                     .Set(QStringLiteral("GM_MIS_EXPINC_GRP"), id)
@@ -402,6 +396,8 @@ void Mst_MIS_IncExp_Grouping::Init_Group_Grid() {
     }
     g->SetColHidden(gId, true);
     g->SetColHidden(gState, true);
+    // a print order is a number of two decimals at most (the column's), or empty
+    g->SetColKind(gOrder, Kind::Figure(2).Signed().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
     g->SetColComboList(gType, QStringLiteral("#E;Expense|#I;Income"));
 }
 
@@ -450,8 +446,8 @@ void Mst_MIS_IncExp_Grouping::Write_Groups(orv::db::Connection& c) {
         const QString desc = g->TextMatrix(r, gDesc).trimmed();
         if (state.isEmpty() || desc.isEmpty()) continue;
         const QString active = g->Cell(Grid_Cell::Checked, r, gActive).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N");
-        const QString order = g->TextMatrix(r, gOrder).trimmed();
-        const QVariant orderValue = order.isEmpty() ? QVariant() : QVariant(order.toDouble());
+        const QVariant orderValue =
+            Typed_Empty(*g, r, gOrder) ? QVariant() : QVariant(orv::typed::Figure_Text(Typed_Figure(*g, r, gOrder)));
         const QString shortDesc = g->TextMatrix(r, gShort).trimmed();
         const QString type = g->TextMatrix(r, gType);
         orv::db::Row row(QStringLiteral("ZB_MIS_EXPINC_GROUPS"));
@@ -461,7 +457,7 @@ void Mst_MIS_IncExp_Grouping::Write_Groups(orv::db::Connection& c) {
                  {"MG_EXP_INC_TYPE", type},
                  {"MG_ACTIVE_YN", active}});
         if (state == QLatin1String("U")) {
-            row.Update(c, QStringLiteral("MG_GROUP_ID = ?"), {g->TextMatrix(r, gId).toLongLong()},
+            row.Update(c, QStringLiteral("MG_GROUP_ID = ?"), {Shown_Whole(g->TextMatrix(r, gId))},
                        QStringLiteral("Group %1 was not found").arg(desc));
         } else {
             const int id = Get_Next_Group_Id();

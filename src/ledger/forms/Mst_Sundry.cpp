@@ -12,9 +12,9 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -67,6 +68,8 @@ Mst_Sundry::Mst_Sundry() {
     typeRow->addWidget(new QLabel(QStringLiteral("Record Type "), this));
     txtRecordType = Named(new QLineEdit(this), "txtRecordType");
     txtRecordType->setMaxLength(2);
+    // a whole number; 0 names no record type (leaving the box empties it)
+    Set_Kind(txtRecordType, Kind::Whole(0, 99));
     txtRecordType->setFixedWidth(50);
     cmdRecord = Named(new QPushButton(QStringLiteral("...."), this), "cmdRecord");
     cmdRecord->setFixedWidth(36);
@@ -144,7 +147,7 @@ void Mst_Sundry::Init_Grids() {
 }
 
 int Mst_Sundry::Record_Type() const {
-    return static_cast<int>(grid::Leading_Number(txtRecordType->text()));
+    return static_cast<int>(Typed_Whole(txtRecordType));
 }
 
 // ------------------------------------------------------------ record types

@@ -11,9 +11,9 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::doc::Doc_No;
+using orv::typed::Kind;
 
 namespace {
 
@@ -39,16 +41,12 @@ bool Is_Number_Col(int col) { return col == C_Start || col == C_End || col == C_
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
 
-// A barrel's numbers are whole: a text that is none is refused as no number.
-bool Number_Of(const QString& text, orv::doc::Doc_No* value) {
-    const std::optional<orv::doc::Doc_No> n = Barrel_Number(text);
-    if (n) *value = *n;
-    return n.has_value();
-}
+// A barrel's numbers are document numbers, as their columns hold them.
+Kind Barrel_Kind(const QString& message) { return Kind::Doc_No().Message(message, vbCritical); }
 
 // The barrel a row held when it was read (or last saved), kept with the row.
-QVariant Loaded_Values(const QString& autoGen, orv::doc::Doc_No start, orv::doc::Doc_No next) {
-    return QVariantList{autoGen, start, next};
+QVariant Loaded_Values(const QString& autoGen, Doc_No start, Doc_No next) {
+    return QVariant::fromValue(Loaded_Barrel{autoGen, start, next});
 }
 
 } // namespace
@@ -90,6 +88,9 @@ Mst_TrxType_Barrel::Mst_TrxType_Barrel() {
     Txt_StartNumber = numberBox("Txt_StartNumber", "Start Number");
     Txt_EndNumber = numberBox("Txt_EndNumber", "End Number");
     Txt_NextNumber = numberBox("Txt_NextNumber", "Next Number");
+    Set_Kind(Txt_StartNumber, Barrel_Kind(QStringLiteral("Enter a proper Start number")));
+    Set_Kind(Txt_EndNumber, Barrel_Kind(QStringLiteral("Enter a proper End number")));
+    Set_Kind(Txt_NextNumber, Barrel_Kind(QStringLiteral("Enter a proper Next number")));
     Cmd_Copy = Named(new QPushButton(QStringLiteral("Copy"), frame), "Cmd_Copy");
     fl->addWidget(Cmd_Copy);
     outer->addWidget(frame);
@@ -142,6 +143,7 @@ void Mst_TrxType_Barrel::Init_Grid() {
     g.SetColHidden(C_Stored, true);
     g.SetColHidden(C_Changeable, true);
     g.SetColComboList(C_Auto, QStringLiteral(" |Y|N"));
+    for (int c : {C_Start, C_End, C_Next}) g.SetColKind(c, Barrel_Kind(QStringLiteral("Enter Numeric Value")));
     g.SetEditable(2);
     gridYear_ = Txt_Year->text();
 }
@@ -186,12 +188,12 @@ void Mst_TrxType_Barrel::Load_Barrels() {
         Grow_Grid_Rows(g, rs.RecordCount(), 0);
         for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
             for (int c = C_Doc; c <= C_Next; ++c)
-                g.SetTextMatrix(row, c, c >= C_Start && !rs[c].IsNull() ? grid::Number_Text(rs[c].Dbl()) : rs[c].Str());
+                g.SetTextMatrix(row, c, c >= C_Start && !rs[c].IsNull() ? orv::doc::Doc_No_Text(rs[c].DocNo()) : rs[c].Str());
             const bool stored = !rs[C_Start].IsNull();
             g.SetTextMatrix(row, C_Stored, stored ? QStringLiteral("U") : QString());
             g.SetRowData(row, Loaded_Values(rs[C_Auto].Str(), rs[C_Start].DocNo(), rs[C_Next].DocNo()));
             g.SetTextMatrix(row, C_Changeable, QStringLiteral("Y"));
-            if (grid::Leading_Number(rs[C_Next].Str()) != grid::Leading_Number(rs[C_Start].Str())) {
+            if (rs[C_Next].DocNo() != rs[C_Start].DocNo()) {
                 g.SetTextMatrix(row, C_Changeable, QStringLiteral("N"));
                 g.SetCell(Grid_Cell::Back_Color, row, C_Doc, row, C_Cols - 1, QColor(224, 224, 224));
             }
@@ -224,20 +226,19 @@ void Mst_TrxType_Barrel::Grid_LeaveCell() {
         g.SetTextMatrix(row, C_Next, g.TextMatrix(row, C_Start));
 }
 
+// The numbers are document numbers by their columns' kind; this weighs the
+// one typed against the row's others.
 void Mst_TrxType_Barrel::Grid_ValidateEdit(int row, int col, bool& cancel) {
     if (!Is_Number_Col(col)) return;
     VSFlexGrid& g = *Vsf;
-    const QString text = g.EditText().trimmed();
-    if (text.isEmpty()) return;
+    const Doc_No value = Typed_Edit_Doc_No(g, col);
+    if (value.IsNull()) return;
     auto refuse = [&](const char* message) {
         MsgBox(QString::fromLatin1(message), vbCritical);
         cancel = true;
     };
-    orv::doc::Doc_No value;
-    if (!Number_Of(text, &value)) return refuse("Enter Numeric Value");
-    orv::doc::Doc_No start, end;
-    const bool hasStart = Number_Of(Cell(g, row, C_Start), &start);
-    const bool hasEnd = Number_Of(Cell(g, row, C_End), &end);
+    const Doc_No start = Typed_Doc_No(g, row, C_Start), end = Typed_Doc_No(g, row, C_End);
+    const bool hasStart = !start.IsNull(), hasEnd = !end.IsNull();
     if (col == C_Start && hasEnd && value > end) return refuse("Enter Start No Less than End No");
     if (col == C_End && hasStart && value < start) return refuse("Enter End No Greater than Start No");
     if (col == C_Next && hasStart && hasEnd && (value < start || value > end))
@@ -270,9 +271,10 @@ void Mst_TrxType_Barrel::Grid_KeyDown(int& keyCode) {
 void Mst_TrxType_Barrel::Cmd_Copy_Click() {
     const std::pair<QLineEdit*, const char*> boxes[] = {
         {Txt_StartNumber, "Start"}, {Txt_EndNumber, "End"}, {Txt_NextNumber, "Next"}};
-    orv::doc::Doc_No values[3];
+    Doc_No values[3];
     for (int i = 0; i < 3; ++i) {
-        if (!Number_Of(boxes[i].first->text(), &values[i]) || values[i].IsNull())
+        values[i] = Typed_Doc_No(boxes[i].first);
+        if (values[i].IsNull())
             throw orv::db::Refusal(QStringLiteral("Enter a proper ") + QString::fromLatin1(boxes[i].second) +
                                        QStringLiteral(" number"),
                                    vbCritical)
@@ -294,16 +296,15 @@ void Mst_TrxType_Barrel::Check_Barrels() {
     if (Txt_Year->text().isEmpty()) refuse("Enter Year");
     VSFlexGrid& g = *Vsf;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        orv::doc::Doc_No start, end, next;
         if (Cell(g, r, C_Start).isEmpty()) {
             if (Stored(r)) refuse("Enter Start number.");
             continue;
         }
-        if (!Number_Of(Cell(g, r, C_Start), &start)) refuse("Enter Numeric Value for Start number.");
+        const Doc_No start = Typed_Doc_No(g, r, C_Start);
         if (Cell(g, r, C_End).isEmpty()) refuse("Enter End number.");
-        if (!Number_Of(Cell(g, r, C_End), &end)) refuse("Enter Numeric Value for End number.");
+        const Doc_No end = Typed_Doc_No(g, r, C_End);
         if (Cell(g, r, C_Next).isEmpty()) refuse("Enter Next number.");
-        if (!Number_Of(Cell(g, r, C_Next), &next)) refuse("Enter Numeric Value for Next number.");
+        Typed_Doc_No(g, r, C_Next);
         if (start > end) refuse("Enter Start No Less than End No");
         if (Cell(g, r, C_Auto).isEmpty()) refuse("Select Auto Generate Flag");
     }
@@ -342,15 +343,15 @@ void Mst_TrxType_Barrel::Write(orv::db::Connection& c) {
         b.company = Tag(Txt_Comp).toInt();
         b.trxType = g.TextMatrix(r, C_Type);
         b.autoGenerate = Cell(g, r, C_Auto);
-        Number_Of(Cell(g, r, C_Start), &b.start);
-        Number_Of(Cell(g, r, C_End), &b.end);
-        Number_Of(Cell(g, r, C_Next), &b.next);
+        b.start = Typed_Doc_No(g, r, C_Start);
+        b.end = Typed_Doc_No(g, r, C_End);
+        b.next = Typed_Doc_No(g, r, C_Next);
         b.stored = Stored(r);
-        const QVariantList loaded = g.RowData(r).toList();
-        if (loaded.size() == 3) {
-            b.loadedAutoGenerate = loaded[0].toString();
-            b.loadedStart = orv::doc::Doc_No(loaded[1].toLongLong());
-            b.loadedNext = orv::doc::Doc_No(loaded[2].toLongLong());
+        if (g.RowData(r).canConvert<Loaded_Barrel>()) {
+            const auto loaded = g.RowData(r).value<Loaded_Barrel>();
+            b.loadedAutoGenerate = loaded.autoGenerate;
+            b.loadedStart = loaded.start;
+            b.loadedNext = loaded.next;
         }
         Write_Barrel(c, b);
         written_.emplace_back(r, b);

@@ -13,9 +13,9 @@
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -23,6 +23,8 @@
 #include <QSet>
 
 using namespace orv::ui;
+using orv::doc::Doc_No;
+using orv::typed::Kind;
 
 namespace {
 
@@ -75,6 +77,8 @@ void Mst_TrxType::Init_Trx_Type_Grids() {
     b.SetRows(7);
     b.SetColHidden(B_Sequence, true);
     b.SetColHidden(B_Mark, true);
+    // a barrel's numbers are document numbers, as their columns hold them
+    for (int c : {B_Start, B_End, B_Next}) b.SetColKind(c, Kind::Doc_No());
     b.SetEditable(2);  // cell by cell, as entering a cell allows
 
     VSFlexGrid& g = *VSF_GL;
@@ -108,10 +112,9 @@ void Mst_TrxType::Fill_Grids() {
         b.SetTextMatrix(row, B_Year, rs["TB_YEAR"].Str());
         b.SetTextMatrix(row, B_Auto, rs["TB_AUTOGENERATE"].Str());
         for (int c = B_Start; c <= B_Next; ++c)
-            b.SetTextMatrix(row, c, rs[c].IsNull() ? QString() : grid::Number_Text(rs[c].Dbl()));
+            b.SetTextMatrix(row, c, rs[c].IsNull() ? QString() : orv::doc::Doc_No_Text(rs[c].DocNo()));
         b.SetTextMatrix(row, B_Mark, QStringLiteral("U"));
-        b.SetRowData(row, QVariantList{rs["TB_AUTOGENERATE"].Str(), rs[B_Start].DocNo(),
-                                       rs[B_Next].DocNo()});
+        b.SetRowData(row, QVariant::fromValue(Loaded_Barrel{rs["TB_AUTOGENERATE"].Str(), rs[B_Start].DocNo(), rs[B_Next].DocNo()}));
     }
     if (row >= b.Rows()) b.SetRows(row + 1);
     b.SetEditable(2);
@@ -137,9 +140,9 @@ void Mst_TrxType::Fill_Grids() {
 // A stored barrel that documents have numbered from keeps its flag, start
 // and next number here; only its end number is the form's.
 bool Mst_TrxType::Barrel_Row_Used(int row) const {
-    const QVariantList loaded = Vsf2->RowData(row).toList();
-    return Vsf2->TextMatrix(row, B_Mark) == QLatin1String("U") && loaded.size() == 3 &&
-           Barrel_Used(orv::doc::Doc_No(loaded[1].toLongLong()), orv::doc::Doc_No(loaded[2].toLongLong()));
+    const QVariant loaded = Vsf2->RowData(row);
+    return Vsf2->TextMatrix(row, B_Mark) == QLatin1String("U") && loaded.canConvert<Loaded_Barrel>() &&
+           Barrel_Used(loaded.value<Loaded_Barrel>().start, loaded.value<Loaded_Barrel>().next);
 }
 
 void Mst_TrxType::Barrel_BeforeEdit(int row, int col, bool& cancel) {
@@ -196,7 +199,7 @@ void Mst_TrxType::Validate_Barrel_Rows() {
         const std::pair<int, const char*> checks[] = {
             {B_Start, "Enter Start number."}, {B_End, "Enter End number."}, {B_Next, "Enter Next number."}};
         for (const auto& [col, message] : checks) {
-            if (Barrel_Number(Cell(b, r, col))) continue;
+            if (!Typed_Doc_No(b, r, col).IsNull()) continue;
             throw orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(&b, r, col);
         }
     }
@@ -213,15 +216,16 @@ void Mst_TrxType::Write_Barrel_Rows(bool insertAll) {
         // A year typed without visiting its flag cell takes the flag that
         // cell would have shown: the entry forms number only from a Y or N.
         if (e.autoGenerate.isEmpty()) e.autoGenerate = QStringLiteral("N");
-        e.start = Barrel_Number(Cell(b, r, B_Start)).value_or(orv::doc::Doc_No());
-        e.end = Barrel_Number(Cell(b, r, B_End)).value_or(orv::doc::Doc_No());
-        e.next = Barrel_Number(Cell(b, r, B_Next)).value_or(orv::doc::Doc_No());
-        const QVariantList loaded = b.RowData(r).toList();
-        e.stored = !insertAll && b.TextMatrix(r, B_Mark) == QLatin1String("U") && loaded.size() == 3;
+        e.start = Typed_Doc_No(b, r, B_Start);
+        e.end = Typed_Doc_No(b, r, B_End);
+        e.next = Typed_Doc_No(b, r, B_Next);
+        const QVariant loaded = b.RowData(r);
+        e.stored = !insertAll && b.TextMatrix(r, B_Mark) == QLatin1String("U") && loaded.canConvert<Loaded_Barrel>();
         if (e.stored) {
-            e.loadedAutoGenerate = loaded[0].toString();
-            e.loadedStart = orv::doc::Doc_No(loaded[1].toLongLong());
-            e.loadedNext = orv::doc::Doc_No(loaded[2].toLongLong());
+            const Loaded_Barrel was = loaded.value<Loaded_Barrel>();
+            e.loadedAutoGenerate = was.autoGenerate;
+            e.loadedStart = was.start;
+            e.loadedNext = was.next;
         }
         Write_Barrel(App_Conn(), e);
     }

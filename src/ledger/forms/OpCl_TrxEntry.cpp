@@ -64,7 +64,7 @@ void OpCl_TrxEntry::Open_Click() {
     const QString year = txt_year->text();
     if (year.isEmpty()) return;
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
-    const int company = companyTag.toInt();
+    const int company = Tag(txt_CompFrom).toInt();
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GC_ASSETYEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
@@ -148,7 +148,7 @@ void Post_Glbalances::Cmd_Run_Click() {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                                "AND GC_PERIOD = ?"),
-                {companyTag.toInt(), period});
+                {Tag(txt_CompFrom).toInt(), period});
         if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Calender not defined"), vbOKOnly);
         if (rs["GC_YEAR_STATUS"].Str() == QLatin1String("C"))
             throw orv::db::Refusal(QStringLiteral("Year already closed"), vbOKOnly);

@@ -64,7 +64,7 @@ void Year_Action_Form::Fill_Year_List() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT c.GC_YEAR FROM ZB_FIN_CALENDER c WHERE c.GC_COMPANY = ? AND %1 ORDER BY c.GC_YEAR")
                 .arg(action_.yearsOffered),
-            {company.toInt()});
+            {Tag(txt_CompFrom).toInt()});
     for (; !rs.Eof(); rs.MoveNext()) Cmb_Year->addItem(rs["GC_YEAR"].Str());
     if (Cmb_Year->count() > 0) Cmb_Year->setCurrentIndex(0);
     Show_Dates();

@@ -11,11 +11,13 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QHBoxLayout>
@@ -26,6 +28,7 @@
 #include <set>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using orv::money::PaiseText;
 
 namespace {
@@ -38,13 +41,6 @@ enum Col { cGl, cDesc, cDr, cCr, cMark, cCols };
 namespace per { enum : int { Period, PeriodNo, SuplNo, Count }; }
 
 const QString kNotAssetOrLiability = QStringLiteral("Expense/Income GL Codes cannot have Opening Balances.");
-
-// An amount cell: empty is 0; text that is no amount is nothing.
-std::optional<qint64> Cell_Amount(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    return orv::money::ParsePaise(t);
-}
 
 } // namespace
 
@@ -124,6 +120,9 @@ void Op_GLBal::Init_Balance_Grid() {
     g.SetColFormat(cCr, QStringLiteral("0.00"));
     g.SetColAlignment(cDr, 7);
     g.SetColAlignment(cCr, 7);
+    // an opening is typed on its side, debit or credit, as an amount
+    g.SetColKind(cDr, Kind::Amount());
+    g.SetColKind(cCr, Kind::Amount());
     g.SetEditable(2);
     Show_Totals();
 }
@@ -144,8 +143,8 @@ void Op_GLBal::Show_Totals() {
     }
     qint64 dr = 0, cr = 0;
     for (int r = 1; r < total; ++r) {
-        dr += Cell_Amount(g.TextMatrix(r, cDr)).value_or(0);
-        cr += Cell_Amount(g.TextMatrix(r, cCr)).value_or(0);
+        dr += Shown_Cell_Paise(g, r, cDr);
+        cr += Shown_Cell_Paise(g, r, cCr);
     }
     g.SetTextMatrix(total, cDr, PaiseText(dr));
     g.SetTextMatrix(total, cCr, PaiseText(cr));
@@ -178,7 +177,7 @@ void Op_GLBal::Take_Period(bool load) {
     if (row < 1 || row >= VSF_Per->Rows()) return;
     Txt_Period->setText(VSF_Per->TextMatrix(row, per::Period));
     period_ = orv::periods::Period_From_Text(VSF_Per->TextMatrix(row, per::Period));
-    periodNo_ = VSF_Per->TextMatrix(row, per::PeriodNo).toInt();
+    periodNo_ = static_cast<int>(orv::typed::Shown_Whole(VSF_Per->TextMatrix(row, per::PeriodNo)));
     suplNo_ = VSF_Per->TextMatrix(row, per::SuplNo).trimmed();
     VSF_Per->hide();
     if (load) {
@@ -297,12 +296,10 @@ std::vector<orv::ledger::Gl_Opening> Op_GLBal::Typed_Openings() const {
     for (int r = 1; r < Total_Row(); ++r) {
         const QString code = VSF->TextMatrix(r, cGl).trimmed();
         if (code.isEmpty()) break;
-        const auto dr = Cell_Amount(VSF->TextMatrix(r, cDr));
-        const auto cr = Cell_Amount(VSF->TextMatrix(r, cCr));
-        if (!dr || !cr) throw Refusal(QStringLiteral("Enter a valid amount for GL NO : ") + code, vbOKOnly);
-        if (*dr > 0 && *cr > 0) throw Refusal(QStringLiteral("Only Debit or Credit allowed for GL NO : ") + code, vbOKOnly);
+        const qint64 dr = Typed_Paise(*VSF, r, cDr), cr = Typed_Paise(*VSF, r, cCr);
+        if (dr > 0 && cr > 0) throw Refusal(QStringLiteral("Only Debit or Credit allowed for GL NO : ") + code, vbOKOnly);
         if (!seen.insert(code).second) throw Refusal(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
-        rows.push_back({code, *dr, *cr});
+        rows.push_back({code, dr, cr});
     }
     return rows;
 }

@@ -6,7 +6,6 @@
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Grid_Format.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -51,9 +50,5 @@ void Place_Top_Left(orv::ui::Form& form) {
 }
 
 QString Amount_Text(qint64 paise) { return orv::money::PaiseText(paise); }
-
-qint64 Cell_Paise(const QString& text) {
-    return text.trimmed().isEmpty() ? 0 : orv::money::ToPaise(orv::ui::grid::Leading_Number(text));
-}
 
 } // namespace orv::periods

@@ -33,9 +33,7 @@ QString Dd_Mm_Yyyy(const QDate& date);
 // Places a form at Top 1500, Left 2000 twips.
 void Place_Top_Left(orv::ui::Form& form);
 
-// Amounts in the grids of these forms: shown with two decimals; read as the
-// cell's number in whole paise (an empty cell is 0).
+// Amounts in the grids of these forms, shown with two decimals.
 QString Amount_Text(qint64 paise);
-qint64 Cell_Paise(const QString& text);
 
 } // namespace orv::periods

@@ -253,7 +253,7 @@ struct Group_Query {
     QString sql;
     QVariantList values;
 };
-Group_Query Team_Groups(const QString& lookupType, const QString& chargeColumn, const QString& gl, int company,
+Group_Query Team_Groups(int lookupType, const QString& chargeColumn, const QString& gl, int company,
                         const QString& year, const QDate& upto, bool memo) {
     Group_Query q;
     q.sql = QStringLiteral(
@@ -265,7 +265,7 @@ Group_Query Team_Groups(const QString& lookupType, const QString& chargeColumn, 
                 "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_YEAR = ? AND TM_PERIOD <= ? "
                 "AND TM_FINALISED_FLG = 'Y' AND (COALESCE(TRX_DOCCODE, '') <> '21'%2)")
                 .arg(chargeColumn, memo ? QStringLiteral(" OR TM_PERIOD = ?") : QString());
-    q.values = {lookupType.toInt(), gl, company, year, upto};
+    q.values = {lookupType, gl, company, year, upto};
     if (memo) q.values << upto;
     return q;
 }
@@ -282,7 +282,7 @@ std::vector<orv::ledger::Code_Total> Code_Totals_Of(orv::db::Recordset& rs) {
 
 bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
     const bool team = Opt_Team->isChecked();
-    Group_Query q = Team_Groups(team ? QStringLiteral("10") : QStringLiteral("6"),
+    Group_Query q = Team_Groups(team ? 10 : 6,
                                 team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC"), gl, Company(),
                                 mYear, upto, chk_memjv->isChecked());
     q.sql += QStringLiteral(" AND TM_SUPL_NO <= ?") + QString::fromLatin1(kGroupTail);
@@ -314,7 +314,7 @@ bool Qry_TB::Load_Team_Grid() {
     const QDate period = Row_Period(pr);
     if (!period.isValid()) return false;
     const bool team = opt_prd_team->isChecked();
-    mLookupType = team ? QStringLiteral("10") : QStringLiteral("6");
+    mLookupType = team ? 10 : 6;
     mChargeColumn = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
     const QString gl = Gl_Code();
     Group_Query q = Team_Groups(mLookupType, mChargeColumn, gl, Company(), mYear, upto, chk_memjv->isChecked());

@@ -85,6 +85,6 @@ private:
 
     bool Year_Level_Groups() const;  // the GL-level option is Team or Location
 
-    QString mLookupType;
+    int mLookupType = 6;  // the lookup type of the teams (10) or the locations (6)
     QString mChargeColumn;
 };

@@ -5,6 +5,7 @@
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -155,8 +156,8 @@ void TB_Drill_Form::Open_Line_Document(int row) {
     const QString code = VSF_Det->TextMatrix(row, det_cols::DocCode);
     if (code.isEmpty()) return;
     Ledger_Line_Document doc;
-    doc.docCode = code.toInt();
-    doc.trxId = VSF_Det->TextMatrix(row, det_cols::TrxId).toLongLong();
+    doc.docCode = static_cast<int>(orv::typed::Shown_Whole(code));
+    doc.trxId = orv::typed::Shown_Whole(VSF_Det->TextMatrix(row, det_cols::TrxId));
     doc.partyType = VSF_Det->TextMatrix(row, det_cols::PartyType);
     doc.jvTrx = VSF_Det->TextMatrix(row, det_cols::JvTrx);
     Open_Ledger_Document(doc);

@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
@@ -71,17 +72,13 @@ QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<st
 }
 
 QDate Period_Of(const QString& text) {
-    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MMM-yyyy"));
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    const QDate d = orv::typed::Shown_Date(text);
     return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
 }
 
 QString Reformat_Date(const QString& text, const QString& format) {
-    for (const QString& in : {QStringLiteral("MMM-yyyy"), QStringLiteral("dd-MMM-yyyy"), QStringLiteral("yyyy-MM-dd")}) {
-        const QDate d = QDate::fromString(text.trimmed(), in);
-        if (d.isValid()) return d.toString(format);
-    }
-    return text;
+    const QDate d = orv::typed::Shown_Date(text);
+    return d.isValid() ? d.toString(format) : text;
 }
 
 QFrame* Make_Level(QWidget* parent, const char* frameName, const char* smallClose, QLabel*& heading,

@@ -61,11 +61,12 @@ struct Writer {
     int count = 0;
 
     void Write(const QVariantList& row, const QString& side, const QVariantList& sale) {
-        const QDate saleDate = sale.at(kDate).toDate();
+        const orv::db::Row_Values sold(sale);
+        const QDate saleDate = sold[kDate].Date();
         const auto text = [&](int column) { return Text_Or_Null(row.at(column).toString().trimmed()); };
         orv::db::Row r(QStringLiteral("ZB_DEALCREDITS"));
         r.Set({{"DC_SESSION", static_cast<qlonglong>(session)},
-               {"DC_LINK_TRXID", Deal_Link_Key(sale.at(kSlip).toString(), sale.at(kLink).toLongLong())},
+               {"DC_LINK_TRXID", Deal_Link_Key(sold[kSlip].Str(), sold[kLink].Lng())},
                {"DC_TRXID", row.at(kTrx)},
                {"DC_FORM_TYPE", form},
                {"DC_DEAL_TYPE", side},
@@ -156,7 +157,7 @@ int Populate_Deal_Credits(orv::db::Connection& c, long session, const QDate& fro
     {
         orv::db::Recordset rs(c);
         rs.Open(buySql, buyValues);
-        for (; !rs.Eof(); rs.MoveNext()) purchases.emplace(rs.Row().at(kTrx).toLongLong(), rs.Row());
+        for (; !rs.Eof(); rs.MoveNext()) purchases.emplace(rs[kTrx].Lng(), rs.Row());
     }
     orv::db::Recordset sales(c);
     sales.Open(sellSql, sellValues);
@@ -166,11 +167,11 @@ int Populate_Deal_Credits(orv::db::Connection& c, long session, const QDate& fro
     sales.MoveFirst();
     while (!sales.Eof()) {
         const QVariantList first = sales.Row();
-        const qint64 link = first.at(kLink).toLongLong();
+        const qint64 link = sales[kLink].Lng();
         const auto [lo, hi] = purchases.equal_range(link);
         for (auto it = lo; it != hi; ++it) w.Write(it->second, formB ? it->second.at(kSide).toString() : QStringLiteral("B"), first);
         const QString slip = first.at(kSlip).toString();
-        while (!sales.Eof() && sales.Row().at(kSlip).toString() == slip && sales.Row().at(kLink).toLongLong() == link) {
+        while (!sales.Eof() && sales[kSlip].Str() == slip && sales[kLink].Lng() == link) {
             w.Write(sales.Row(), formB ? sales.Row().at(kSide).toString() : QStringLiteral("S"), sales.Row());
             sales.MoveNext();
         }

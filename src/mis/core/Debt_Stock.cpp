@@ -3,6 +3,7 @@
 #include "app/Periods.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 
 #include <QLocale>
 
@@ -38,7 +39,9 @@ qint64 Round_Div(__int128 num, __int128 den) {
 QDate Interest_Day(const QString& dayMonth, int year) {
     const QStringList parts = dayMonth.trimmed().split(QLatin1Char('-'));
     bool ok = parts.size() == 2;
-    const int day = ok ? parts[0].toInt(&ok) : 0;
+    // the day as stored: its digits (0 for anything else, refused below)
+    const qint64 stored = ok ? orv::typed::Shown_Whole(parts[0]) : 0;
+    const int day = stored >= 1 && stored <= 31 ? static_cast<int>(stored) : 0;
     int month = 0;
     if (ok) {
         const QLocale c = QLocale::c();

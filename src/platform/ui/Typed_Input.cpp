@@ -198,6 +198,7 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col) { return Whole(Cell
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col) { return Doc_No(Cell_Source(grid, row, col)); }
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col) { return Date(Cell_Source(grid, row, col)); }
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col) { return grid.Masked_Value(row, col).isEmpty(); }
+orv::doc::Doc_No Typed_Edit_Doc_No(const VSFlexGrid& grid, int col) { return Doc_No(Edit_Source(grid, col)); }
 
 qint64 Typed_Edit_Paise(const VSFlexGrid& grid, int col) { return Paise(Edit_Source(grid, col)); }
 orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col) { return Figure(Edit_Source(grid, col)); }

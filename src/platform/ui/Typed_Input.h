@@ -78,6 +78,7 @@ bool Typed_Empty(const VSFlexGrid& grid, int row, int col);
 qint64 Typed_Edit_Paise(const VSFlexGrid& grid, int col);
 orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col);
 qint64 Typed_Edit_Whole(const VSFlexGrid& grid, int col);
+orv::doc::Doc_No Typed_Edit_Doc_No(const VSFlexGrid& grid, int col);
 QDate Typed_Edit_Date(const VSFlexGrid& grid, int col);
 
 } // namespace orv::ui

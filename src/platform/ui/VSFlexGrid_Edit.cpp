@@ -12,6 +12,7 @@
 #include "platform/ui/Guard_Event.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Typed_Input.h"
+#include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -335,6 +336,7 @@ bool VSFlexGrid::commitEdit() {
     bool kindRefused = false;
     if (const orv::typed::Kind* kind = ColKind(c)) {
         QString typed = editorText();
+        // an untouched mask (its literals alone) is an empty edit, as the cell keeps it
         if (edit_->kind == Edit_State::Mask) typed = grid::Masked_Value(typed, edit_->mask);
         const orv::typed::Scanned scanned = orv::typed::Scan(*kind, typed);
         if (!typed.trimmed().isEmpty() && scanned.Refused()) {
@@ -991,7 +993,10 @@ void VSFlexGrid::onFocusChanged(QWidget*, QWidget* now) {
         if (edit_ && !committing_) {
             const bool closed = commitEdit();
             if (!closed && edit_ && edit_->widget) {
-                edit_->widget->setFocus(Qt::OtherFocusReason);  // the refused edit keeps the focus
+                // the refused edit keeps the focus, and the click that was
+                // taking it (a Save) does not happen
+                Hold_Back_Press(now);
+                edit_->widget->setFocus(Qt::OtherFocusReason);
                 return;
             }
         }

@@ -116,11 +116,9 @@ protected:
             0);
         running_ = false;
         if (!cancel || !control_) return false;
-        QPointer<Press_Blocker> blocker;
-        if (taker && taker != control_) blocker = new Press_Blocker(taker);
+        if (taker && taker != control_) Hold_Back_Press(taker);
         QPointer<QWidget> control = control_;
-        QTimer::singleShot(0, control_, [control, blocker] {
-            delete blocker.data();
+        QTimer::singleShot(0, control_, [control] {
             if (control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
         });
         // What was refused is retyped, not added to.
@@ -153,6 +151,12 @@ void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& hand
 void On_Validate_First(QWidget* control, const std::function<void(bool& cancel)>& handler) {
     Hold_Back_Key_Actions();
     Filter_Of(control)->Add(handler, true);
+}
+
+void Hold_Back_Press(QWidget* taker) {
+    if (!taker || Held_Back(taker)) return;
+    QPointer<Press_Blocker> blocker = new Press_Blocker(taker);
+    QTimer::singleShot(0, taker, [blocker] { delete blocker.data(); });
 }
 
 void Return_Focus(QWidget* control) {

@@ -29,6 +29,12 @@ void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& hand
 // other of the control's: the check of its kind (Set_Kind).
 void On_Validate_First(QWidget* control, const std::function<void(bool& cancel)>& handler);
 
+// Drops what presses `taker` (its mouse presses and releases, the keys typed
+// on it, its access key) until the event being handled is done: a control
+// that refuses to let the focus go to it (a box's Validate, a grid's refused
+// edit) keeps the click that was moving the focus from happening.
+void Hold_Back_Press(QWidget* taker);
+
 // Puts the focus back on the control once the event being handled is done
 // (a handler cannot move the focus while the focus is changing).
 void Return_Focus(QWidget* control);

@@ -11,6 +11,7 @@
 #include "ledger/forms/Document_Opener.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -116,7 +117,7 @@ void Rep_Story::Cmd_View_Click() {
         const QString company = Tag(Txt_Comp).trimmed();
         if (!company.isEmpty()) {
             sql += QStringLiteral(" AND TM_SRC_COMPANY = ?");
-            values << company.toLongLong();
+            values << Tag(Txt_Comp).toLongLong();
         }
         orv::db::Recordset rs(App_Conn());
         rs.Open(sql, values);
@@ -159,7 +160,7 @@ void Rep_Story::cmd_print_Click() {
 void Rep_Story::PG_Row_Chosen(int row) {
     const VSFlexGrid& g = *PG->Inner_Grid;
     if (row < 1 || row >= g.Rows() || g.TextMatrix(row, cTrxId).isEmpty()) return;
-    const qint64 trxId = g.TextMatrix(row, cTrxId).toLongLong();
+    const qint64 trxId = orv::typed::Shown_Whole(g.TextMatrix(row, cTrxId));
     // The document code is found by the row's own transaction, so a listing
     // of all companies opens its documents too.
     orv::db::Recordset rs(App_Conn());
@@ -169,7 +170,7 @@ void Rep_Story::PG_Row_Chosen(int row) {
             {trxId});
     if (rs.Eof() || rs["TRX_DOCCODE"].Str().trimmed().isEmpty()) return;
     Ledger_Line_Document doc;
-    doc.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
+    doc.docCode = rs["TRX_DOCCODE"].Int();
     doc.trxId = trxId;
     doc.partyType = g.TextMatrix(row, cPartyType);
     doc.jvTrx = g.TextMatrix(row, cJvTrx);

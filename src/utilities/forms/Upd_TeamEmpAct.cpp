@@ -14,6 +14,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -53,7 +54,7 @@ QString Listed_Date(const orv::db::Row_Values::Cell& f, bool withTime) {
     const QStringView v(s);
     const bool iso = s.size() >= 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-');
     const bool timed = s.size() >= 19 && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':');
-    const int month = iso ? v.mid(5, 2).toInt() : 0;
+    const int month = iso && s[5].isDigit() && s[6].isDigit() ? s[5].digitValue() * 10 + s[6].digitValue() : 0;
     if (!iso || month < 1 || month > 12 || (withTime && s.size() > 10 && !timed)) {
         const QDateTime dt = f.DateTime();
         return dt.toString(withTime ? QStringLiteral("dd-MMM-yyyy hh:mm:ss") : QStringLiteral("dd-MMM-yyyy"));
@@ -496,7 +497,7 @@ void Upd_TeamEmpAct::Write(orv::db::Connection& c) {
                   {"TM_TEAMACT_UPDATED_BY", g_UserShortName},
                   {"TM_TEAMACT_UPDATED_DATE", savedAt_}});
         QString where = QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?");
-        QVariantList whereValues{VSF->TextMatrix(r, cTrxId).toLongLong(), VSF->TextMatrix(r, cSrNo).toLongLong()};
+        QVariantList whereValues{orv::typed::Shown_Whole(VSF->TextMatrix(r, cTrxId)), orv::typed::Shown_Whole(VSF->TextMatrix(r, cSrNo))};
         orv::utilities::And_Unchanged_Since_Listed(where, whereValues, QStringLiteral("TM_TEAMACT_UPDATED_DATE"),
                                                    VSF->Cell(Grid_Cell::Data, r, cTrxId));
         if (line.Update_Any(c, where, whereValues) != 1)

@@ -10,6 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -165,7 +166,7 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
         if (!dealTrxId.isEmpty() && (code == QLatin1String("A") || code == QLatin1String("B") || code == QLatin1String("P")) &&
             orv::schema::TableExists(App_Conn(), Deal_Table(code))) {
             orv::db::Recordset deal(App_Conn());
-            deal.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(Deal_Table(code)), {dealTrxId.toLongLong()});
+            deal.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(Deal_Table(code)), {rs[dealAt].Lng()});
             if (!deal.Eof()) g->SetTextMatrix(r, cDealNo, deal["DL_DEAL_SLIP_NO"].Str());
         }
         const qint64 paise = rs[amount].Paise();
@@ -284,11 +285,11 @@ void Update_Activity::Write(orv::db::Connection& c) {
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
         line.Set({{"TM_DEAL_TYPE", code.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(code)},
                   {"TM_DEAL_TRXID",
-                   dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(dealTrxId.toLongLong())},
+                   dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(orv::typed::Shown_Whole(dealTrxId))},
                   {"TM_UPDATED_BY", g_UserShortName},
                   {"TM_UPDATED_DATE", now}});
         QString where = QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?");
-        QVariantList whereValues{g->TextMatrix(r, cTrxId).toLongLong(), g->TextMatrix(r, cSrNo).toLongLong()};
+        QVariantList whereValues{orv::typed::Shown_Whole(g->TextMatrix(r, cTrxId)), orv::typed::Shown_Whole(g->TextMatrix(r, cSrNo))};
         orv::utilities::And_Unchanged_Since_Listed(where, whereValues, QStringLiteral("TM_UPDATED_DATE"), listed.value(2));
         if (line.Update_Any(c, where, whereValues) != 1)
             changedMeanwhile << g->TextMatrix(r, cTrxType) + QLatin1Char(' ') + g->TextMatrix(r, cDocNo) + QLatin1Char('/') +

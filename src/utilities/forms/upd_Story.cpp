@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -158,7 +159,7 @@ void upd_Story::cmdTrxTyp_Click() {
     try {
         Pick_Into(txtTrxTyp, QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE "
                                             "WHERE TRX_ACTIVE_YN = 'Y' AND TRX_COMPANY = ?"),
-                  {Tag(txtComp).trimmed().toLongLong()}, QStringLiteral("Select Trx"), 1, 2, 2);
+                  {Tag(txtComp).toLongLong()}, QStringLiteral("Select Trx"), 1, 2, 2);
     } catch (const std::exception& e) {
         Rethrow_Worded(e);
     }
@@ -169,7 +170,7 @@ void upd_Story::cmdView_Click() {
     if (fraMDet->isVisible())
         throw orv::db::Refusal(QStringLiteral("Save the story being edited first"), vbExclamation, QStringLiteral("Story"));
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(txtComp).trimmed().toLongLong()});
+    f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(txtComp).toLongLong()});
     f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {dtpFrom->Value(), dtpTo->Value().addDays(1)});
     f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
     if (!txtDocNo->text().trimmed().isEmpty()) {
@@ -220,8 +221,8 @@ void upd_Story::vsList_DblClick() {
     const int r = vsList->Row();
     if (vsList->Rows() <= 1 || r < 1 || vsList->TextMatrix(r, cTrxId).isEmpty()) return;
     editRow_ = r;
-    editTrxId_ = vsList->TextMatrix(r, cTrxId).toLongLong();
-    editSrNo_ = vsList->TextMatrix(r, cSrNo).toLongLong();
+    editTrxId_ = orv::typed::Shown_Whole(vsList->TextMatrix(r, cTrxId));
+    editSrNo_ = orv::typed::Shown_Whole(vsList->TextMatrix(r, cSrNo));
     txtStory->setText(vsList->TextMatrix(r, cStory));
     vsList->setEnabled(false);
     fraMDet->show();
