@@ -1,6 +1,7 @@
 #include "platform/ui/Typed_Input.h"
 
 #include "platform/db/Refusal.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -190,5 +191,20 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col) { return Whole(Cell
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col) { return Doc_No(Cell_Source(grid, row, col)); }
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col) { return Date(Cell_Source(grid, row, col)); }
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col) { return grid.Masked_Value(row, col).isEmpty(); }
+
+namespace {
+
+Source Edit_Source(const VSFlexGrid& grid) {
+    Source s = Cell_Source(grid, grid.Row(), grid.Col());
+    const QString mask = grid.ColEditMask(grid.Col());
+    const QString typed = grid.EditText();
+    s.text = !mask.isEmpty() && typed == grid::Bare_Mask_Text(mask) ? QString() : grid::Masked_Value(typed, mask);
+    return s;
+}
+
+} // namespace
+
+qint64 Typed_Edit_Paise(const VSFlexGrid& grid) { return Paise(Edit_Source(grid)); }
+QDate Typed_Edit_Date(const VSFlexGrid& grid) { return Date(Edit_Source(grid)); }
 
 } // namespace orv::ui

@@ -71,5 +71,11 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col);
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col);
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col);
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col);
+// The text in the grid's open editor (a masked one's places left empty
+// taken out), by the kind of the column being edited: for a form's
+// ValidateEdit of the column, which sees only texts its kind takes, to check
+// the value against the row (a balance, an amount due, the row's other date).
+qint64 Typed_Edit_Paise(const VSFlexGrid& grid);
+QDate Typed_Edit_Date(const VSFlexGrid& grid);
 
 } // namespace orv::ui

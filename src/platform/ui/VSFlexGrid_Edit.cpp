@@ -335,7 +335,9 @@ bool VSFlexGrid::commitEdit() {
     bool kindRefused = false;
     if (const orv::typed::Kind* kind = ColKind(c)) {
         QString typed = editorText();
-        if (edit_->kind == Edit_State::Mask) typed = grid::Masked_Value(typed, edit_->mask);
+        // A mask with nothing typed into it is an empty edit, not its separators.
+        if (edit_->kind == Edit_State::Mask)
+            typed = typed == grid::Bare_Mask_Text(edit_->mask) ? QString() : grid::Masked_Value(typed, edit_->mask);
         const orv::typed::Scanned scanned = orv::typed::Scan(*kind, typed);
         if (!typed.trimmed().isEmpty() && scanned.Refused()) {
             kindRefused = cancel = true;
