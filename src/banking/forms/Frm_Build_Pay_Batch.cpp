@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -283,7 +284,7 @@ void Frm_Build_Pay_Batch::Check_Batch_Dates() {
     int late = 0;
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Ticked(g, r)) continue;
-        const bool after = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate() > Dtp_BatchDt->Value();
+        const bool after = orv::typed::Shown_Date(g.TextMatrix(r, cDocDate)) > Dtp_BatchDt->Value();
         g.SetCell(Grid_Cell::Back_Color, r, cTick, r, cCols - 1, after ? QColor(0, 255, 255) : QColor(Qt::white));
         if (after) ++late;
     }
@@ -299,11 +300,11 @@ std::vector<Batch_Line> Ticked_Lines(const VSFlexGrid& g) {
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Ticked(g, r) || g.TextMatrix(r, cTrx).isEmpty()) continue;
         Batch_Line l;
-        l.trxId = g.TextMatrix(r, cTrx).toLongLong();
-        l.srNo = g.TextMatrix(r, cSr).toInt();
+        l.trxId = orv::typed::Shown_Whole(g.TextMatrix(r, cTrx));
+        l.srNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cSr)));
         l.trxType = g.TextMatrix(r, cType);
-        l.docNo = g.TextMatrix(r, cDocNo).toLongLong();
-        l.docDate = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate();
+        l.docNo = orv::typed::Shown_Whole(g.TextMatrix(r, cDocNo));
+        l.docDate = orv::typed::Shown_Date(g.TextMatrix(r, cDocDate));
         l.partyType = g.TextMatrix(r, cPartyType);
         l.partyCode = g.TextMatrix(r, cPartyCode);
         l.payTo = g.TextMatrix(r, cPayTo);
