@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -75,12 +76,12 @@ Ent_Bank_Balances::Ent_Bank_Balances() {
     });
     On(Cmd_employee, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
-        Pick_Into(txtEmployee, Get_Employee_List_Sql(txtCompanyCode->text().toInt()), {}, QStringLiteral("Select Employee"));
+        Pick_Into(txtEmployee, Get_Employee_List_Sql(static_cast<int>(orv::typed::Shown_Whole(txtCompanyCode->text()))), {}, QStringLiteral("Select Employee"));
     });
     On(cmdToBankCode, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
         orv::db::Sql_Filter f;
-        f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(txtCompanyCode->text().toInt()));
+        f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
         f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
         const Lov_Picker pick = Pick_Into(
             txtToBankName,
@@ -133,9 +134,9 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
 void Ent_Bank_Balances::Show_Balance() {
     Reset_Balance_Grid();
     orv::db::Sql_Filter f;
-    f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(txtCompanyCode->text().toInt()));
+    f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
-    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(txtToBankCode->text().toInt()));
+    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtToBankCode->text())));
     QVariantList values{Month()};
     values << f.values;
     orv::db::Recordset rs(App_Conn());
@@ -198,7 +199,7 @@ void Ent_Bank_Balances::Write(orv::db::Connection& c) {
     const QDate month = Month();
     const QDateTime now = c.ServerNow();
     for (int r = 1; r < g.Rows(); ++r) {
-        const int code = g.TextMatrix(r, cCode).toInt();
+        const int code = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cCode)));
         const auto& bal = balances[static_cast<size_t>(r - 1)];
         orv::db::Row row(QStringLiteral("ZB_FIN_BANKBAL_ENTERED"));
         if (bal) row.Set_Paise(QStringLiteral("BB_BANK_BAL"), *bal);

@@ -10,6 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -79,7 +80,7 @@ void OPB_Bankbal::Load_Opening_Row() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_CHQCLEAR_DATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = 0 "
                            "AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'"),
-            {txtBankCode->text().toInt()});
+            {orv::typed::Shown_Whole(txtBankCode->text())});
     stored_ = rs.RecordCount() > 0;
     if (stored_) {
         DTP_Ason->Set_Value(rs["TM_CHQCLEAR_DATE"].Date());
@@ -115,7 +116,7 @@ void OPB_Bankbal::Declare_Save() {
     };
     // a stored line keeps its date: only amount and side change
     save_.write = [this](orv::db::Connection& c) {
-        orv::banking::Write_Opening_Row(c, txtBankCode->text().toInt(), DTP_Ason->Value(), company_,
+        orv::banking::Write_Opening_Row(c, static_cast<int>(orv::typed::Shown_Whole(txtBankCode->text())), DTP_Ason->Value(), company_,
                                         *orv::money::ParsePaise(txt_amount->text().trimmed()),
                                         cmb_DrCr->currentText().trimmed());
     };
