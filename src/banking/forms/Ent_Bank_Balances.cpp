@@ -22,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -115,6 +116,8 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
     g.SetFixedCols(0);
     g.SetFontSize(8);
     g.SetEditable(2);
+    // a balance as the bank states it: an overdraft below 0
+    g.SetColKind(cBalance, orv::typed::Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     const char* headings[cCols] = {"Bank Code", "Name", "A/C No", "Balance", ""};
     const int widths[cCols] = {1400, 4200, 2800, 2500, 0};
     const int print[cCols] = {6, 40, 18, 17, 0};
@@ -162,17 +165,16 @@ std::vector<std::optional<qint64>> Ent_Bank_Balances::Balances() const {
     VSFlexGrid& g = *VSF;
     std::vector<std::optional<qint64>> balances;
     for (int r = 1; r < g.Rows(); ++r) {
-        const QString text = g.TextMatrix(r, cBalance).trimmed();
-        if (text.isEmpty()) {
+        if (Typed_Empty(g, r, cBalance)) {
             balances.emplace_back();
             continue;
         }
-        const auto paise = orv::money::ParsePaise(text);
-        if (!paise) {
-            g.Select(r, cBalance);
-            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"));
+        // by the column's kind: a text that is no amount refuses the save, on its cell
+        try {
+            balances.push_back(Typed_Paise(g, r, cBalance));
+        } catch (orv::db::Refusal& refusal) {
+            throw refusal.Focus(&g, r, cBalance);
         }
-        balances.push_back(paise);
     }
     return balances;
 }

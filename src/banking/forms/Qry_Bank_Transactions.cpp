@@ -17,6 +17,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
@@ -37,11 +38,6 @@ namespace {
 const char* const kPartyItems[] = {"All", "Miscellaneous", "Client", "Issuer", "Supplier", "Employee", "Depositor",
                                    "Other Parties"};
 const char* const kPartyCodes[] = {"", "M", "C", "I", "S", "E", "D", "O"};
-
-// A typed amount: blank is no condition; junk is refused.
-bool Amount_Ok(const QString& text) {
-    return text.trimmed().isEmpty() || orv::money::ParsePaise(text.trimmed()).has_value();
-}
 
 } // namespace
 
@@ -98,12 +94,6 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
         Set_Tag(Txt_Party, QString());
     });
     On(Cmd_Party, &QPushButton::clicked, this, [this] { Pick_Party(); });
-    On_Validate(Txt_Amount, [this](bool& cancel) {
-        if (!Amount_Ok(Txt_Amount->text())) {
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            cancel = true;
-        }
-    });
     // Sorting moves lines between banks: the totals follow.
     connect(PG->Inner_Grid, &VSFlexGrid::AfterSort, this, [this](int, int) { Guard([this] { Totals(); }); });
 }
@@ -183,9 +173,6 @@ void Qry_Bank_Transactions::View() {
     if (Txt_Company_Code->text().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     }
-    if (!Amount_Ok(Txt_Amount->text())) {
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(Txt_Amount);
-    }
     Wait_Cursor wait;
     Init_Query_Grid();
     orv::banking::Bank_Trx_Criteria c;
@@ -194,7 +181,8 @@ void Qry_Bank_Transactions::View() {
     c.partyType = QLatin1String(kPartyCodes[std::max(0, Cmb_Party->currentIndex())]);
     c.partyCode = Tag(Txt_Party);
     c.chequePattern = Txt_ChqNo->text().trimmed();
-    if (!Txt_Amount->text().trimmed().isEmpty()) c.amount = orv::money::ParsePaise(Txt_Amount->text().trimmed());
+    // blank is no condition; the box's kind refuses what is no amount
+    if (!Typed_Empty(Txt_Amount)) c.amount = Typed_Paise(Txt_Amount);
     if (DTP_From->Has_Value() && DTP_To->Has_Value()) {
         c.chequeFrom = DTP_From->Value();
         c.chequeTo = DTP_To->Value();
