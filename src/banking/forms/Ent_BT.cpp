@@ -292,7 +292,7 @@ Ent_BT::Ent_BT() {
     On(txtChequeNo, &QLineEdit::editingFinished, this, [this] {
         if (Is_Cheque_Number(txtChequeNo->text())) Check_Cheque_No(txtChequeNo, From_Bank());
     });
-    // The rate's kind refuses what is no rate; an empty one or 0 converts nothing.
+    // The rate's kind refuses what is no rate; an empty rate or 0 has the same words.
     On_Validate(txtRate, [this](bool& cancel) {
         if (!Typed_Empty(txtRate) && Typed_Figure(txtRate).digits > 0) return;
         MsgBox(QStringLiteral("Enter valid Conversion rate."), vbCritical);
