@@ -65,20 +65,25 @@ TEST_F(AccountLists, ChequeBooksAreStoredAsTypedDownToTheFirstLineWithoutABook) 
         const char* what;
         std::vector<std::vector<const char*>> lines;
         Lines stored;
+        const char* message = "Bank Account Saved";
     };
     const Case cases[] = {
         {"one book", {{"1", "100001", "100050"}}, {"1:100001-100050"}},
         {"books that overlap, run backwards or share a number",
          {{"1", "100001", "100050"}, {"2", "100040", "100020"}, {"2", "100001", "100050"}},
          {"1:100001-100050", "2:100001-100050", "2:100040-100020"}},
-        {"numbers that are no numbers become 0", {{"x", "12.5", ""}}, {"0:0-0"}},
+        // never stored as 0: the save is refused and the books stay as they were
+        {"numbers that are no whole numbers are refused",
+         {{"x", "12.5", ""}},
+         {"1:100001-100050", "2:100001-100050", "2:100040-100020"},
+         "Enter Numeric Value"},
         {"a line without a book ends the list", {{"1", "1", "9"}, {"", "10", "19"}, {"3", "20", "29"}}, {"1:1-9"}},
         {"an empty list removes the stored books", {}, {}},
     };
     for (const Case& c : cases) {
         Fill(Grid("VSF_Chq"), c.lines);
         Save();
-        EXPECT_EQ(Shown_Message_Texts().last(), QStringLiteral("Bank Account Saved")) << c.what;
+        EXPECT_EQ(Shown_Message_Texts().last(), QString::fromLatin1(c.message)) << c.what;
         EXPECT_EQ(Stored("SELECT BC_BOOK_NO || ':' || BC_FROM_NO || '-' || BC_TO_NO FROM ZB_FIN_CHEQUE_SERIES "
                          "WHERE BC_BANKCODE = 12 ORDER BY BC_BOOK_NO, BC_FROM_NO"),
                   c.stored)

@@ -77,14 +77,14 @@ TEST_F(BankTransferTest, ALineOnAPartyGlLinksInsideItsOwnDocument) {
 TEST_F(BankTransferTest, NumbersAreCheckedForUseUnderEveryFlag) {
     ASSERT_FALSE(Save_Transfer(Doc()).trxId.IsNull());  // takes number 5
     conn().Execute("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = 5 WHERE TB_TRX_TYPE = 'BT'");
-    struct Case { const char* flag; const char* typed; bool saved; int nextAfter; };
-    const Case cases[] = {{"Y", "", false, 5}, {"N", "5", false, 5}, {"M", "5", false, 5}, {"N", "9", true, 10}};
+    struct Case { const char* flag; qint64 typed; bool saved; int nextAfter; };
+    const Case cases[] = {{"Y", 0, false, 5}, {"N", 5, false, 5}, {"M", 5, false, 5}, {"N", 9, true, 10}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.flag) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.flag) + " " + std::to_string(c.typed));
         conn().Execute("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = ? WHERE TB_TRX_TYPE = 'BT'", {QString::fromLatin1(c.flag)});
         Transfer_Doc d = Doc();
         d.autoGenerate = QString::fromLatin1(c.flag);
-        d.typedDocNo = QString::fromLatin1(c.typed);
+        d.typedDocNo = orv::doc::Doc_No{c.typed};
         const int before = Rows();
         if (c.saved) {
             EXPECT_EQ(Save_Transfer(d).docNo, orv::doc::Doc_No(9));

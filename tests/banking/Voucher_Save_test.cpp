@@ -181,7 +181,7 @@ TEST_F(Voucher_Save, FormsSaveWordsAFailureAfterItsRollback) {
     const Saved_Voucher first = Save_Bank_Doc(Payment(QStringLiteral("100")));
     Bank_Doc typed = Payment(QStringLiteral("200"));
     typed.autoNumber = false;
-    typed.typedDocNo = orv::doc::Doc_No_Text(first.docNo);
+    typed.typedDocNo = first.docNo;
     orv::doc::Trx_Id taken;
     bool inTransaction = true;
     const auto run = [&](const Bank_Doc& d) {

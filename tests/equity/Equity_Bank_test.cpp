@@ -189,7 +189,7 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
     conn().Execute("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = 'N' WHERE TB_TRX_TYPE = 'BP'");
     Bank_Doc typed = Doc(false);
     typed.autoNumber = false;
-    typed.typedDocNo = QStringLiteral("150");
+    typed.typedDocNo = orv::doc::Doc_No{150};
     EXPECT_EQ(Save_Bank_Doc(typed).docNo, orv::doc::Doc_No(150));
     EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 151);
     try {

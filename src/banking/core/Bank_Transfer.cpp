@@ -10,11 +10,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/Grid_Format.h"
+#include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
-#include <cmath>
 
 namespace orv::banking {
 
@@ -25,8 +25,14 @@ qint64 Transfer_Net_Paise(const Transfer_Doc& doc) { return doc.transferPaise + 
 
 namespace {
 
-QVariant Converted(qint64 paise, double rate) {
-    return orv::money::DbAmount(static_cast<qint64>(std::llround(static_cast<double>(paise) * rate)));
+// The amount times the exchange rate, rounded once to the paisa on the
+// exact product.
+QVariant Converted(qint64 paise, const orv::money::Figure& rate) {
+    const std::optional<qint64> converted = orv::money::ProductPaise(orv::money::Figure{paise, 2}, rate);
+    if (!converted)
+        throw Voucher_Refusal(orv::money::Too_Wide_Text(QStringLiteral("The amount times the exchange rate")),
+                              orv::ui::vbInformation);
+    return orv::money::DbAmount(*converted);
 }
 
 } // namespace
@@ -54,7 +60,8 @@ Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, orv
         saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
         if (Check_Doc_No_Exists(saved.docNo, d.year, company, d.trxType, QStringLiteral("ZB_FIN_TRXMAIN"))) throw taken();
     } else {
-        saved.docNo = orv::doc::Doc_No(static_cast<qint64>(orv::ui::grid::Leading_Number(d.typedDocNo)));
+        saved.docNo = d.typedDocNo;
+        if (saved.docNo.IsNull()) throw DbError(13, QStringLiteral("Type mismatch: no document number was typed"));
         if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType)) throw taken();
     }
     saved.trxId = Get_Next_Trx_Id();
@@ -70,7 +77,7 @@ Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, orv
                            {"TM_TRANSMIT_FLG", QStringLiteral("N")}, {"TM_LINK_TRXID", saved.trxId},
                            {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
                            {"TM_ENTRYDATE", now}, {"TM_CHEQUE_NO", d.chequeNo}, {"TM_PARTYCODE", QVariant()},
-                           {"TM_CURRENCY", d.currency}, {"TM_EX_RATE", d.rate}, {"TM_PAYSLIP_DDNO", d.payDDNo}});
+                           {"TM_CURRENCY", d.currency}, {"TM_EX_RATE", orv::typed::Figure_Text(d.rate)}, {"TM_PAYSLIP_DDNO", d.payDDNo}});
     };
     auto bankRow = [&](int srNo, const QString& gl, int bankCode, qint64 paise, const char* side, const QString& particulars,
                        const std::optional<Breakup>& breakup) {

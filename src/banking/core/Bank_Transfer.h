@@ -2,6 +2,7 @@
 #include "banking/core/Voucher_Doc.h"
 #include "banking/core/Voucher_Lines.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
@@ -29,14 +30,14 @@ struct Transfer_Doc {
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
     QString autoGenerate = QStringLiteral("Y");        // the barrel's flag; any other flag takes the typed number
-    QString typedDocNo;
+    orv::doc::Doc_No typedDocNo;                       // the number typed for any other flag
     Transfer_Side from, to;
     qint64 transferPaise = 0;
     QString chequeNo, chequeType = QStringLiteral("O"), payDDNo;
     QDate chequeDate;
     bool batchCheque = false;                          // the From account's cheques are printed in batches
     QString currency = QStringLiteral("INR");
-    double rate = 1;
+    orv::money::Figure rate{1, 0};                     // the exchange rate, as typed
     QString contraGl;
     std::vector<orv::vouchers::Line> lines;            // grid rows from 1 to the first without a GL code
     bool walkEndsOnEmptyRow = true;                    // a grid row without GL code ended the lines

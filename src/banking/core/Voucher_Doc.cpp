@@ -1,8 +1,5 @@
 #include "banking/core/Voucher_Doc.h"
 
-#include "platform/db/Money.h"
-#include "platform/ui/Grid_Format.h"
-
 namespace orv::vouchers {
 
 const Voucher_Kind kBankVoucher{"frmBankVoucher", "Enter Bank Voucher", 10, false, true, false};
@@ -14,9 +11,5 @@ const Voucher_Kind kCashReceipt{"frmCashReceipt", "Enter Cash Receipt", 13, true
 const Voucher_Kind kCashVoucherMisc{"CVMisc", "Cash Voucher-Misc", 12, false, false, true};
 const Voucher_Kind kCashReceiptMisc{"CRMisc", "Cash Receipt-Misc", 13, true, false, true};
 const Voucher_Kind kLeaseRent{"BV_Lease", "Enter Bank Voucher", 10, false, true, false};
-
-double Box_Leading_Number(const QString& text) { return orv::ui::grid::Leading_Number(text); }
-
-std::optional<qint64> Box_Leading_Paise(const QString& text) { return orv::money::LeadingPaise(text); }
 
 } // namespace orv::vouchers

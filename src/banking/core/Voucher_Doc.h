@@ -61,7 +61,7 @@ struct Bank_Doc_Head {
     QString year, trxType, suplNo = QStringLiteral("00");
     QDate period, docDate;
     bool autoNumber = true;
-    QString typedDocNo;                 // a manual barrel's number as typed
+    orv::doc::Doc_No typedDocNo;        // a manual barrel's number, as its box read it
     int bankCode = 0;
     QString bankGl;
     QString chequeType = QStringLiteral("H"), chequeNo, ddNo;
@@ -110,12 +110,5 @@ struct Bank_Doc : Bank_Doc_Head {
     // conveyance claims); none for the cash and bank vouchers.
     std::shared_ptr<const Bank_Panel> panel;
 };
-
-// The text rule of the bank and cash forms' number boxes, in one place: the
-// box's leading number, 0 when it does not start with one (an empty box
-// gives 0).
-double Box_Leading_Number(const QString& text);
-// ... as paise; nothing when the figure is wider than the amount columns.
-std::optional<qint64> Box_Leading_Paise(const QString& text);
 
 } // namespace orv::vouchers

@@ -2,11 +2,11 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <QDateTime>
 #include <QStringList>
-#include <cmath>
 
 namespace orv::vouchers {
 
@@ -56,14 +56,9 @@ Line_Gap Team_Location_Gap(const std::vector<Line>& lines) {
     return {};
 }
 
-QVariant Cell_Number_Or_Null(const QString& text) {
-    if (text.trimmed().isEmpty()) return QVariant();
-    return orv::ui::grid::Leading_Number(text);
-}
-
 std::optional<qint64> Cell_Id(const QString& text) {
     if (text.trimmed().isEmpty()) return std::nullopt;
-    return static_cast<qint64>(std::llround(orv::ui::grid::Leading_Number(text)));
+    return orv::typed::Shown_Whole(text);
 }
 
 QVariant Cell_Date_Or_Null(const QString& text) {

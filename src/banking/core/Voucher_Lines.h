@@ -49,11 +49,10 @@ struct Line_Gap {
 };
 Line_Gap Team_Location_Gap(const std::vector<Line>& lines);
 
-// A cell of a journal's grid as a save stores it: a number cell NULL when
-// empty, else its leading number; a date cell NULL when empty, and a text
-// that names no date fails the save (orv::db::DbError 13, "Type mismatch").
-QVariant Cell_Number_Or_Null(const QString& text);
-// An id cell: nothing when empty, else its leading number.
+// A cell of a journal's grid as a save stores it: an id cell the program
+// filled, nothing when empty, else its whole number; a date cell NULL when
+// empty, and a text that names no date fails the save (orv::db::DbError 13,
+// "Type mismatch").
 std::optional<qint64> Cell_Id(const QString& text);
 QVariant Cell_Date_Or_Null(const QString& text);
 

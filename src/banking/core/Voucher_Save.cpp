@@ -10,7 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/Grid_Format.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
@@ -29,7 +29,10 @@ QString Settling_Side(const QString& billSide) {
 
 } // namespace
 
-QVariant Num_Or_Null(const QString& text) { return Cell_Number_Or_Null(text); }
+QVariant Num_Or_Null(const QString& text) {
+    const std::optional<qint64> id = Cell_Id(text);
+    return id ? QVariant(*id) : QVariant();
+}
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
@@ -269,7 +272,11 @@ Saved_Voucher Save_Bank_Doc(const Bank_Doc& d, orv::doc::Trx_Id* trxIdTaken) {
 }
 
 Bank_Doc_Save::Bank_Doc_Save(orv::db::Connection& c, const Bank_Doc_Head& head, orv::doc::Trx_Id* trxIdTaken)
-    : head_(head), c_(c), typed_(Typed_Doc_No(head.autoNumber, head.typedDocNo)) {
+    : head_(head), c_(c), typed_(head.autoNumber ? orv::doc::Doc_No() : head.typedDocNo) {
+    // A manual barrel takes the number its box read; without one there is
+    // nothing to claim.
+    if (!head.autoNumber && typed_.IsNull())
+        throw DbError(13, QStringLiteral("Type mismatch: no document number was typed"));
     trxId_ = Get_Next_Trx_Id();
     if (trxIdTaken) *trxIdTaken = trxId_;
     now_ = c_.ServerNow();
@@ -316,11 +323,9 @@ bool Carries_Cheque(const Bank_Doc_Head& head, bool payment) { return !(payment 
 
 orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
     if (autoNumber) return {};
-    double typed = 0;
-    const bool number = orv::ui::grid::Parse_Number(text, &typed);
-    const std::optional<orv::doc::Doc_No> whole = number ? orv::doc::Whole_Doc_No(typed) : std::nullopt;
-    if (!whole) throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
-    return *whole;
+    const orv::typed::Scanned s = orv::typed::Scan(orv::typed::Kind::Doc_No().Required(), text);
+    if (s.Refused()) throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
+    return orv::doc::Doc_No{orv::typed::Whole_Of(s)};
 }
 
 } // namespace orv::vouchers

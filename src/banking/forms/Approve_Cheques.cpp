@@ -12,6 +12,7 @@
 #include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
@@ -159,7 +160,7 @@ void Approve_Cheques::View() {
     Wait_Cursor hourglass;
     Init_Grid_Det();
     orv::db::Sql_Filter f;
-    if (!txt_BnkCode->text().trimmed().isEmpty()) f.And(QStringLiteral("t.TM_BANK_CODE = ?"), {txt_BnkCode->text().trimmed().toInt()});
+    if (!txt_BnkCode->text().trimmed().isEmpty()) f.And(QStringLiteral("t.TM_BANK_CODE = ?"), {orv::typed::Shown_Whole(txt_BnkCode->text())});
     f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {Tag_Number(Txt_Comp)});
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_SIGNED_BY"), Tag(Txt_Chq_Sign).trimmed());
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value())
@@ -218,7 +219,7 @@ void Approve_Cheques::Declare_Save() {
         std::vector<Approval> rows;
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, cMark) == QLatin1String("U"))
-                rows.push_back({g.TextMatrix(r, cTrx).toLongLong(), g.TextMatrix(r, cSr).toInt(),
+                rows.push_back({orv::typed::Shown_Whole(g.TextMatrix(r, cTrx)), static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cSr))),
                                 g.Cell(Grid_Cell::Checked, r, cApprove).toInt() == 1});
         Save_Approvals(c, rows, g_UserShortName);
     };
@@ -246,7 +247,7 @@ void Approve_Cheques::Show_Supporting() {
                            "FROM ZB_SUPLMST_SUPPORTING s LEFT JOIN ZB_TRX_SUPPORTING x ON x.TSP_SUPPORTING_ID = s.SP_SUPPORTING_ID "
                            "AND x.TSP_TRXID = ? AND x.TSP_SUPL_CODE = ? WHERE s.SP_SUPL_CODE = ? AND s.SP_ACTIVE = 'Y' "
                            "ORDER BY s.SP_SUPPORTING_ID"),
-            {trx.toLongLong(), supplier, supplier});
+            {orv::typed::Shown_Whole(trx), supplier, supplier});
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("No supporting found for this record"), vbInformation);
     fra_To->setVisible(true);
     fra_To->raise();

@@ -16,6 +16,7 @@
 #include "banking/reports/Voucher_Prints.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -23,13 +24,13 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,7 +38,7 @@
 namespace orv::vouchers {
 
 using namespace orv::ui;
-using orv::ui::grid::Leading_Number;
+using orv::typed::Kind;
 
 namespace {
 
@@ -51,10 +52,8 @@ enum : int {
 };
 }
 
-const QLocale kEnglish(QLocale::English);
-
-// The month a "MMM-yyyy" cell names, on its first day.
-QDate Month_Of(const QString& text) { return kEnglish.toDate(text.trimmed(), QStringLiteral("MMM-yyyy")); }
+// The month a "MMM-yyyy" cell the program filled names, on its first day.
+QDate Month_Of(const QString& text) { return orv::typed::Shown_Date(text); }
 QString Amount_Text(const std::optional<qint64>& p) { return p ? orv::money::PlainPaiseText(*p) : QString(); }
 QDate First_Of_Month(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 
@@ -140,7 +139,7 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
-    hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    hooks.header_amount = [this] { return orv::money::FromPaise(orv::typed::Shown_Paise(txtAmountAdjust->text())); };
     Wire_Lines(hooks);
     // A deleted line leaves the net, whichever line it was.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
@@ -273,6 +272,11 @@ void BV_Lease::Init_Due_Grid() {
         if (c.format) g.SetColFormat(c.col, QString::fromLatin1(c.format));
     }
     g.SetColHidden(dc::OldVal, true);
+    // What the user may change of an instalment: amounts of two decimals (a
+    // negative amount to be paid has its own message, Details_Validate's).
+    for (int c : {int(dc::ToPay), int(dc::Interest), int(dc::SaleTax), int(dc::ServiceTax), int(dc::Surcharge),
+                  int(dc::LeaseTax), int(dc::SetOff), int(dc::OtherCharges)})
+        g.SetColKind(c, Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
 }
 
 void BV_Lease::Load_Due_Instalments() {
@@ -339,21 +343,16 @@ void BV_Lease::Details_Before_Edit(int row, int col, bool& cancel) {
 void BV_Lease::Details_Validate(int row, int col, bool& cancel) {
     if (col != dc::ToPay && !(col >= dc::Interest && col <= dc::OtherCharges)) return;
     VSFlexGrid& g = *vsfDetails;
+    // The column's kind refused what is no amount of two decimals; an empty
+    // cell counts as 0.
     const QString text = g.EditText().trimmed();
     g.SetEditText(text);
-    if (text.isEmpty()) return;  // counts as 0
-    // A figure of at most two decimals, as every amount of the voucher.
-    const std::optional<qint64> paise = orv::money::ParsePaise(text);
-    if (!paise) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
-        cancel = true;
-        return;
-    }
-    if (col != dc::ToPay) return;
-    if (*paise < 0) {
+    if (text.isEmpty() || col != dc::ToPay) return;
+    const qint64 paise = Typed_Edit_Paise(g);
+    if (paise < 0) {
         MsgBox(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
         cancel = true;
-    } else if (*paise > Shown_Cell_Paise(g, row, dc::AmountDue)) {
+    } else if (paise > Shown_Cell_Paise(g, row, dc::AmountDue)) {
         MsgBox(QStringLiteral("Amount paid can not be more than Amount Due"), vbExclamation, QStringLiteral("Warning"));
         cancel = true;
     }
@@ -370,9 +369,10 @@ void BV_Lease::Details_After_Edit(int row, int col) {
             g.SetTextMatrix(row, dc::OldVal, QStringLiteral("0"));
         }
     } else if (col >= dc::Interest && col <= dc::OtherCharges) {
-        const auto p = [&](int c) { return Cell_Paise(g, row, c); };
-        const qint64 due = Instalment_Due_Paise(p(dc::Principle), p(dc::Interest), p(dc::SaleTax), p(dc::ServiceTax),
-                                                p(dc::Surcharge), p(dc::LeaseTax), p(dc::SetOff), p(dc::OtherCharges));
+        const auto p = [&](int c) { return Typed_Paise(g, row, c); };
+        const qint64 due = Instalment_Due_Paise(Shown_Cell_Paise(g, row, dc::Principle), p(dc::Interest), p(dc::SaleTax),
+                                                p(dc::ServiceTax), p(dc::Surcharge), p(dc::LeaseTax), p(dc::SetOff),
+                                                p(dc::OtherCharges));
         g.SetTextMatrix(row, dc::AmountDue, orv::money::PaiseText(due));
         // A changed charge proposes the whole new amount due again.
         if (Detail_Ticked(row)) g.SetTextMatrix(row, dc::ToPay, g.TextMatrix(row, dc::AmountDue));
@@ -388,7 +388,7 @@ void BV_Lease::Details_After_Edit(int row, int col) {
 void BV_Lease::Apply_Instalment_Amount() {
     qint64 adjusted = 0;
     for (int r = 1; r < vsfDetails->Rows(); ++r)
-        if (Detail_Ticked(r)) adjusted += Cell_Paise(*vsfDetails, r, dc::ToPay);
+        if (Detail_Ticked(r)) adjusted += Typed_Paise(*vsfDetails, r, dc::ToPay);
     Show_Adjusted(adjusted);
 }
 
@@ -437,25 +437,24 @@ Bank_Doc BV_Lease::Collect_Doc() const {
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Detail_Ticked(r)) continue;
         Lease_Payment p;
-        p.assetCode = g.TextMatrix(r, dc::Code).toLongLong();
+        p.assetCode = orv::typed::Shown_Whole(g.TextMatrix(r, dc::Code));
         p.description = g.TextMatrix(r, dc::Description);
         p.monthText = g.TextMatrix(r, dc::Month);
         p.month = Month_Of(p.monthText);
         p.location = g.TextMatrix(r, dc::Location);
         p.glCode = g.TextMatrix(r, dc::GlCode);
         p.fixedAssetId = g.TextMatrix(r, dc::AstId);
-        QDateTime due;
-        if (orv::ui::grid::Parse_Date(g.TextMatrix(r, dc::DueDate), &due)) p.dueDate = due.date();
+        p.dueDate = orv::typed::Shown_Date(g.TextMatrix(r, dc::DueDate));
         p.amountDue = Shown_Cell_Paise(g, r, dc::AmountDue);
-        p.toPay = Cell_Paise(g, r, dc::ToPay);
-        p.principal = Cell_Paise(g, r, dc::Principle);
-        p.interest = Cell_Paise(g, r, dc::Interest);
-        p.salesTax = Cell_Paise(g, r, dc::SaleTax);
-        p.serviceTax = Cell_Paise(g, r, dc::ServiceTax);
-        p.surcharge = Cell_Paise(g, r, dc::Surcharge);
-        p.leaseTax = Cell_Paise(g, r, dc::LeaseTax);
-        p.setOff = Cell_Paise(g, r, dc::SetOff);
-        p.otherCharges = Cell_Paise(g, r, dc::OtherCharges);
+        p.toPay = Typed_Paise(g, r, dc::ToPay);
+        p.principal = Shown_Cell_Paise(g, r, dc::Principle);
+        p.interest = Typed_Paise(g, r, dc::Interest);
+        p.salesTax = Typed_Paise(g, r, dc::SaleTax);
+        p.serviceTax = Typed_Paise(g, r, dc::ServiceTax);
+        p.surcharge = Typed_Paise(g, r, dc::Surcharge);
+        p.leaseTax = Typed_Paise(g, r, dc::LeaseTax);
+        p.setOff = Typed_Paise(g, r, dc::SetOff);
+        p.otherCharges = Typed_Paise(g, r, dc::OtherCharges);
         lease->instalments.push_back(p);
     }
     d.panel = std::move(lease);

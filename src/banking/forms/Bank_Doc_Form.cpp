@@ -9,6 +9,8 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -29,7 +31,6 @@
 namespace orv::vouchers {
 
 using namespace orv::ui;
-using orv::ui::grid::Leading_Number;
 
 Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) {}
 
@@ -94,7 +95,7 @@ void Bank_Doc_Form::Add_Lines_Area(QVBoxLayout& outer, int minHeight) {
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
-        Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
+        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::typed::Shown_Paise(txtNetAmount->text()))));
         Net_Changed();
     });
 }
@@ -222,7 +223,7 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
     d.period = ctlPeriod->Period;
     d.docDate = dtpVoucherDate->Value();
     d.autoNumber = head_.autoNumber == QLatin1String("Y");
-    d.typedDocNo = txtVoucherNo->text();
+    if (!d.autoNumber) d.typedDocNo = orv::ui::Typed_Doc_No(txtVoucherNo);
     d.bankCode = Bank_Code();
     d.bankGl = head_.bankGl;
     if (!kind_.cash) {
@@ -235,7 +236,8 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
     if (chkCashLine) {
         d.cashLine = chkCashLine->isChecked();
         d.destination = txtDestination->text();
-        d.chargesPercent = Box_Leading_Number(txtCharges->text());
+        // the destination's charges as its pick wrote them
+        d.chargesPercent = orv::typed::Shown_Figure(txtCharges->text()).Value();
     }
     return d;
 }
@@ -262,7 +264,7 @@ bool Bank_Doc_Form::Detail_Ticked(int row) const {
 void Bank_Doc_Form::Show_Adjusted(qint64 h) {
     txtAmountAdjust->setText(orv::money::PlainPaiseText(h < 0 ? -h : h));
     txtAmtDrCr->setText(h < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
+    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), orv::money::FromPaise(h < 0 ? -h : h));
     Show_Net();
 }
 

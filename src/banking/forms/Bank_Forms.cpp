@@ -22,6 +22,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -48,8 +50,8 @@
 namespace orv::vouchers {
 
 using namespace orv::ui;
-using orv::ui::grid::Leading_Number;
-using orv::ui::grid::Number_Text;
+using orv::typed::Kind;
+using orv::typed::Shown_Paise;
 
 namespace {
 
@@ -195,12 +197,13 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
     if (kind_.Misc() && !kind_.cash) {
         Fr_Breakup = Named(new QGroupBox(this), "Fr_Breakup");
         Form_Rows b(Fr_Breakup, true);
-        Txt_SetAmt = b.Text("Txt_SetAmt", QStringLiteral("Settlement Value"), {.max = 20});
-        Txt_Brkamt = b.Text("Txt_Brkamt", QStringLiteral("Brokerage"), {.max = 20});
-        Txt_OthAmt = b.Text("Txt_OthAmt", QStringLiteral("Other"), {.max = 20});
-        Txt_Margin = b.Text("Txt_Margin", QStringLiteral("Margin"), {.max = 20});
-        Txt_Intamt = b.Text("Txt_Intamt", QStringLiteral("Interest"), {.max = 20});
-        Txt_Pvtplcamt = b.Text("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {.max = 20});
+        // Amounts of the settlement columns, refused on leave when they are none.
+        Txt_SetAmt = b.Money("Txt_SetAmt", QStringLiteral("Settlement Value"), {.max = 20});
+        Txt_Brkamt = b.Money("Txt_Brkamt", QStringLiteral("Brokerage"), {.max = 20});
+        Txt_OthAmt = b.Money("Txt_OthAmt", QStringLiteral("Other"), {.max = 20});
+        Txt_Margin = b.Money("Txt_Margin", QStringLiteral("Margin"), {.max = 20});
+        Txt_Intamt = b.Money("Txt_Intamt", QStringLiteral("Interest"), {.max = 20});
+        Txt_Pvtplcamt = b.Money("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {.max = 20});
         Fr_Breakup->setVisible(false);
         outer.addWidget(Fr_Breakup);
     }
@@ -238,7 +241,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     hooks.args = [this] { return Line_Arguments(); };
     if (kind_.party) {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
-        hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+        hooks.header_amount = [this] { return orv::money::FromPaise(Shown_Paise(txtAmountAdjust->text())); };
     }
     Wire_Lines(hooks);
 }
@@ -319,7 +322,7 @@ void Cash_Bank_Form::Cmd_story_Click() {
 
 void Cash_Bank_Form::Net_Changed() {
     if (kind_.receipt && kind_.Misc() && Fr_Breakup && Fr_Breakup->isVisible()) {
-        Txt_OthAmt->setText(Number_Text(Leading_Number(txtNetAmount->text())));
+        Txt_OthAmt->setText(orv::money::PlainPaiseText(Shown_Paise(txtNetAmount->text())));
         Txt_SetAmt->setText(QStringLiteral("0"));
         Txt_Brkamt->setText(QStringLiteral("0"));
     }
@@ -462,6 +465,9 @@ void Cash_Bank_Form::Init_Details_Grid() {
     }
     g.SetColHidden(dc::GlCodeAcc(payment), true);
     g.SetColHidden(dc::IssueSeries(payment), true);
+    // What is settled of a bill: an amount (a negative one has its own
+    // message, Details_Validate's).
+    g.SetColKind(dc::Adjusted, Kind::Amount().Signed());
 }
 
 void Cash_Bank_Form::Load_Open_Items() {
@@ -535,9 +541,10 @@ void Cash_Bank_Form::Details_Before_Edit(int row, int col, bool& cancel) {
 
 void Cash_Bank_Form::Details_Validate(int row, int col, bool& cancel) {
     if (col != dc::Adjusted) return;
-    // Text that is no number counts as 0; the amount settles in whole paise.
-    const qint64 paise = orv::money::ToPaise(Leading_Number(vsfDetails->EditText()));
-    const qint64 balance = orv::money::ToPaise(Leading_Number(vsfDetails->TextMatrix(row, dc::Balance)));
+    // The column's kind refused what is no amount; the amount settles in
+    // whole paise.
+    const qint64 paise = Typed_Edit_Paise(*vsfDetails);
+    const qint64 balance = Shown_Cell_Paise(*vsfDetails, row, dc::Balance);
     if (paise < 0) {
         MsgBox(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
         cancel = true;
@@ -558,8 +565,7 @@ void Cash_Bank_Form::Details_After_Edit(int row, int col) {
             g.SetTextMatrix(row, dc::Adjusted, QStringLiteral("0"));
         }
     } else if (col == dc::Adjusted) {
-        const qint64 paise = orv::money::ToPaise(Leading_Number(g.TextMatrix(row, dc::Adjusted)));
-        g.SetTextMatrix(row, dc::Adjusted, orv::money::PlainPaiseText(paise));
+        g.SetTextMatrix(row, dc::Adjusted, orv::money::PlainPaiseText(Typed_Paise(g, row, dc::Adjusted)));
     } else {
         return;
     }
@@ -573,7 +579,7 @@ qint64 Cash_Bank_Form::Adjusted_Signed_Paise() const {
     if (!vsfDetails) return 0;
     for (int r = 1; r < vsfDetails->Rows(); ++r) {
         if (!Detail_Ticked(r)) continue;
-        const qint64 p = orv::money::ParsePaise(vsfDetails->TextMatrix(r, dc::Adjusted)).value_or(0);
+        const qint64 p = Typed_Paise(*vsfDetails, r, dc::Adjusted);
         h += vsfDetails->TextMatrix(r, dc::DrCr) == QLatin1String("C") ? p : -p;
     }
     return h;
@@ -689,20 +695,12 @@ bool Cash_Bank_Form::Validate_Voucher() {
     return true;
 }
 
-// The six breakup boxes, each by its leading number, while the frame is
-// shown; nothing otherwise, or when a figure is wider than the columns.
+// The six breakup boxes, each by its kind (a text that is no amount
+// refuses, focus on its box), while the frame is shown; nothing otherwise.
 std::optional<Breakup> Cash_Bank_Form::Read_Breakup() const {
     if (!Fr_Breakup || !Fr_Breakup->isVisible()) return std::nullopt;
-    Breakup b;
-    const std::pair<QLineEdit*, qint64*> boxes[] = {
-        {Txt_SetAmt, &b.settlement}, {Txt_Brkamt, &b.brokerage}, {Txt_OthAmt, &b.other},
-        {Txt_Margin, &b.margin},     {Txt_Intamt, &b.interest},  {Txt_Pvtplcamt, &b.privatePlacement}};
-    for (const auto& [box, paise] : boxes) {
-        const std::optional<qint64> p = Box_Leading_Paise(box->text());
-        if (!p) return std::nullopt;
-        *paise = *p;
-    }
-    return b;
+    return Breakup{Typed_Paise(Txt_SetAmt), Typed_Paise(Txt_Brkamt), Typed_Paise(Txt_OthAmt),
+                   Typed_Paise(Txt_Margin), Typed_Paise(Txt_Intamt), Typed_Paise(Txt_Pvtplcamt)};
 }
 
 Bank_Doc Cash_Bank_Form::Collect_Doc() const {
@@ -724,10 +722,10 @@ Bank_Doc Cash_Bank_Form::Collect_Doc() const {
         for (int r = 1; r < g.Rows(); ++r) {
             if (!Detail_Ticked(r)) continue;
             Knock_Off k;
-            k.billTrxId = orv::doc::Trx_Id(g.TextMatrix(r, dc::TrxId).toLongLong());
-            k.billSrNo = g.TextMatrix(r, dc::SrNo).toInt();
+            k.billTrxId = orv::doc::Trx_Id(orv::typed::Shown_Whole(g.TextMatrix(r, dc::TrxId)));
+            k.billSrNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, dc::SrNo)));
             k.billSide = g.TextMatrix(r, dc::DrCr);
-            k.amount = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted));
+            k.amount = Typed_Paise(g, r, dc::Adjusted);
             k.particulars = g.TextMatrix(r, dc::Particulars);
             k.glCode = g.TextMatrix(r, dc::GlCode);
             k.location = g.TextMatrix(r, dc::Loc);

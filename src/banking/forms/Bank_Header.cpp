@@ -16,6 +16,8 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -109,7 +111,7 @@ Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved, co
     a.accountName = pick.Get_Column_3();
     a.accountNo = pick.Get_Column_4();
     a.glCode = pick.Get_Column_5();
-    a.minBalance = grid::Leading_Number(pick.Get_Column_6());
+    a.minBalance = pick.Get_Column_6().toDouble();
     a.rtgs = pick.Get_Column_7();
     return a;
 }
@@ -162,6 +164,9 @@ void Particulars_Take_Enter(VSFlexGrid& grid) {
 // ---------------------------------------------------------------- the header
 
 void Bank_Head::Wire(QObject* owner) {
+    // Every kind's number box reads alike, whoever laid it out: a document
+    // number of TM_DOCNO's width (an empty one a manual barrel's save refuses).
+    if (voucherNo) Set_Kind(voucherNo, orv::typed::Kind::Doc_No());
     On(period, &UserControl1::LostFocus, owner, [this] {
         if (!trxType->text().isEmpty()) Read_Barrel();
     });
@@ -214,7 +219,7 @@ void Add_Head_Rows(Form_Rows& rows, QWidget* frame, Bank_Head& head, std::initia
 }
 
 int Bank_Head::Company() const {
-    return static_cast<int>(grid::Leading_Number(companyInTag ? Tag(company) : company->text()));
+    return companyInTag ? Tag(company).toInt() : static_cast<int>(orv::typed::Shown_Whole(company->text()));
 }
 
 orv::entry::Line_Args Bank_Head::Line_Args(const QString& partyType, const QString& partyName) const {
@@ -229,7 +234,7 @@ orv::entry::Line_Args Bank_Head::Line_Args(const QString& partyType, const QStri
 
 QString Bank_Head::Company_Text() const { return companyInTag ? QString::number(Company()) : company->text(); }
 
-int Bank_Head::Bank_Code() const { return static_cast<int>(grid::Leading_Number(bankCode->text())); }
+int Bank_Head::Bank_Code() const { return static_cast<int>(orv::typed::Shown_Whole(bankCode->text())); }
 
 bool Bank_Head::Batch_Cheque() const {
     return batchCheques && payment && !cash && !bankCode->text().isEmpty() && ::Is_Batch_Cheque_Bank(Bank_Code());

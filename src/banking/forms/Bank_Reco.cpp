@@ -13,6 +13,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -52,8 +54,6 @@ const QLocale kEnglish(QLocale::English);
 
 QString Short_Date(const QDate& d) { return d.isValid() ? kEnglish.toString(d, QStringLiteral("dd-MMM-yy")) : QString(); }
 QString Long_Date(const QDate& d) { return Date_Cell_Text(d); }
-// A typed or filled date, or an invalid one.
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 
 QLineEdit* Shown_Box(QWidget* parent, const char* name, int width = 0) {
     auto* box = Named(new QLineEdit(parent), name);
@@ -79,6 +79,8 @@ Bank_Reco::Bank_Reco() {
     const Pick_Row bank = para.Pick("txt_bankcode", "cmd_bankcode", QStringLiteral("Bank Code"), {.max = 9, .width = 70},
                                     "txt_bankname");
     txt_bankcode = bank.box;
+    // a typed account code: a whole number, or no account
+    Set_Kind(txt_bankcode, orv::typed::Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid bank code"), vbOKOnly));
     cmd_bankcode = bank.button;
     txt_bankname = bank.desc;
     txt_glcode = Named(new QLineEdit(Frame_Para), "txt_glcode");
@@ -181,6 +183,7 @@ void Bank_Reco::Setup_Grid(int rows) {
     }
     g.SetColFormat(cAmount, QStringLiteral("0.00"));
     g.SetColEditMask(cClearDate, QStringLiteral("00/LLL/0000"));
+    g.SetColKind(cClearDate, orv::typed::Kind::Date().Message(QStringLiteral("Invalid date"), vbOKOnly));
     g.SetRedraw(true);
 }
 
@@ -204,16 +207,14 @@ void Bank_Reco::Pick_Bank() {
 }
 
 void Bank_Reco::Validate_Bank_Code(bool& cancel) {
-    const QString code = txt_bankcode->text().trimmed();
-    if (code.isEmpty()) return;
-    bool ok = false;
-    const int bankCode = code.toInt(&ok);
+    // The box's kind refused what is no code.
+    if (Typed_Empty(txt_bankcode)) return;
+    const qint64 bankCode = Typed_Whole(txt_bankcode);
     orv::db::Recordset rs(App_Conn());
-    if (ok)
-        rs.Open(QStringLiteral("SELECT b.BM_BANKNAME, a.BA_GLCODE_BNK, a.BA_COMPANY, a.BA_ACC_HANDLE_BY FROM ZB_FIN_BANK_ACCOUNTS a "
+    rs.Open(QStringLiteral("SELECT b.BM_BANKNAME, a.BA_GLCODE_BNK, a.BA_COMPANY, a.BA_ACC_HANDLE_BY FROM ZB_FIN_BANK_ACCOUNTS a "
                                "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_BANKCODE = ?"),
                 {bankCode});
-    if (!ok || rs.RecordCount() == 0) {
+    if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Invalid bank code"));
         txt_bankcode->clear();
         cancel = true;
@@ -247,7 +248,7 @@ void Bank_Reco::Show_Reco() {
     Ensure_Loaded();
     Wait_Cursor wait;
     const QDate day = DTPicker1->Value();
-    shownBank_ = txt_bankcode->text().trimmed().toInt();
+    shownBank_ = static_cast<int>(Typed_Whole(txt_bankcode));
     shownGl_ = txt_glcode->text();
     shownCompany_ = Tag(txt_glcode).toInt();
     shownDate_ = day;
@@ -373,8 +374,7 @@ void Bank_Reco::After_Edit(int row, int col) {
     Show_Balances();
 }
 
-QString Bank_Reco::Clear_Date_Problem(int row, const QString& text) const {
-    const QDate t = Cell_Date(text);
+QString Bank_Reco::Clear_Date_Problem(int row, const QDate& t) const {
     if (!t.isValid()) return QStringLiteral("Invalid date");
     if (t > shownDate_) return QStringLiteral("Clear date cannot be later than reconcilliation date");
     if (t > Get_Server_Date().date()) return QStringLiteral("Clear date cannot be the future date");
@@ -390,7 +390,8 @@ QString Bank_Reco::Clear_Date_Caption(int row) const {
 
 void Bank_Reco::Validate_Edit(int row, int col, bool& cancel) {
     if (col != cClearDate) return;
-    const QString problem = Clear_Date_Problem(row, vsf1->EditText());
+    // The column's kind refused what is no date; an empty one is none either.
+    const QString problem = Clear_Date_Problem(row, Typed_Edit_Date(*vsf1));
     if (problem.isEmpty()) return;
     // The box's caption names the line: the user mends that row, or leaves
     // it empty with Escape.
@@ -403,16 +404,17 @@ void Bank_Reco::F4_Fill(int& key) {
     const int row = vsf1->Row();
     if (vsf1->Col() != cClearDate || row <= 1 || !Ticked(row)) return;
     const QString above = vsf1->TextMatrix(row - 1, cClearDate);
-    const QDate p = Cell_Date(above);
+    const QDate p = Typed_Date(*vsf1, row - 1, cClearDate);
     if (!p.isValid()) return;
     key = 0;
     const QDate doc = Row_Line(row).docDate;
     const QDate chq = Row_Line(row).chequeDate;
     QString fill = above;
-    if (doc > p) fill = Long_Date(doc);
-    else if (chq.isValid() && chq > p) fill = Long_Date(chq);
+    QDate filled = p;
+    if (doc > p) fill = Long_Date(filled = doc);
+    else if (chq.isValid() && chq > p) fill = Long_Date(filled = chq);
     // A filled date is held to the same bounds as a typed one.
-    const QString problem = Clear_Date_Problem(row, fill);
+    const QString problem = Clear_Date_Problem(row, filled);
     if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbOKOnly, Clear_Date_Caption(row));
     vsf1->SetTextMatrix(row, cClearDate, fill);
 }
@@ -441,8 +443,8 @@ void Bank_Reco::Declare_Save() {
     save_.confirmedCheck = [this] {
         for (int r = 1, last = Last_Row(); r <= last; ++r) {
             if (!Ticked(r)) continue;
-            const QString text = vsf1->TextMatrix(r, cClearDate);
-            const QString problem = text.trimmed().isEmpty() ? QStringLiteral("Enter Cheque Clear date") : Clear_Date_Problem(r, text);
+            const QString problem = Typed_Empty(*vsf1, r, cClearDate) ? QStringLiteral("Enter Cheque Clear date")
+                                                                      : Clear_Date_Problem(r, Typed_Date(*vsf1, r, cClearDate));
             if (!problem.isEmpty()) {
                 vsf1->SetTopRow(r);
                 throw Refusal(problem);
@@ -453,8 +455,9 @@ void Bank_Reco::Declare_Save() {
         const QDateTime now = c.ServerNow();
         for (int r = 1, last = Last_Row(); r <= last; ++r) {
             if (!Ticked(r)) continue;
-            orv::banking::Clear_Line(c, vsf1->TextMatrix(r, cTrxid).toLongLong(), vsf1->TextMatrix(r, cSrNo).toInt(),
-                                     Cell_Date(vsf1->TextMatrix(r, cClearDate)), shownGl_, shownBank_, g_UserShortName, now);
+            orv::banking::Clear_Line(c, orv::typed::Shown_Whole(vsf1->TextMatrix(r, cTrxid)),
+                                     static_cast<int>(orv::typed::Shown_Whole(vsf1->TextMatrix(r, cSrNo))), Typed_Date(*vsf1, r, cClearDate),
+                                     shownGl_, shownBank_, g_UserShortName, now);
         }
     };
     save_.failurePrefix = QStringLiteral("Cannot proceed due to the following error : \n");

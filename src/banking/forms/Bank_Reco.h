@@ -59,7 +59,7 @@ private:
     void After_Edit(int row, int col);
     void Validate_Edit(int row, int col, bool& cancel);
     void F4_Fill(int& key);
-    QString Clear_Date_Problem(int row, const QString& text) const;
+    QString Clear_Date_Problem(int row, const QDate& clearDate) const;
     // The caption of a clear date's refusal: the column and the row.
     QString Clear_Date_Caption(int row) const;
     bool Ticked(int row) const;

@@ -9,6 +9,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/ui/DTPicker.h"
@@ -130,8 +131,7 @@ int Pick_Batch_Into(int bankCode, const QString& state, bool ordered, QLineEdit*
                     QLineEdit* builtSum) {
     const Lov_Picker pick = Pick_Batch(bankCode, state, ordered);
     batchNo->setText(pick.Get_Column_1());
-    batchDate->Set_Value(pick.Chosen() ? QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate)
-                                       : Get_Server_Date().date());
+    batchDate->Set_Value(pick.Chosen() ? orv::typed::Shown_Date(pick.Get_Column_4()) : Get_Server_Date().date());
     builtSum->setText(pick.Get_Column_3());
     return pick.Get_Column_1().toInt();
 }
@@ -155,7 +155,7 @@ Lov_Picker Pick_Batch(int bankCode, const QString& state, bool ordered) {
     return Get_Lov_Object();
 }
 
-int Tag_Number(const QLineEdit* box) { return Tag(box).trimmed().toInt(); }
+int Tag_Number(const QLineEdit* box) { return static_cast<int>(orv::typed::Shown_Whole(Tag(box))); }
 
 std::vector<Grid_Column> With_Batch_Line(std::initializer_list<Grid_Column> before, std::initializer_list<Grid_Column> after) {
     std::vector<Grid_Column> columns(before);
@@ -228,9 +228,9 @@ void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const 
     auto& view = Instance<frmViewBankTrans>();
     view.ViewType = partyType.isEmpty() ? 1 : 0;
     view.DOCCODE = docCode;
-    view.mtrxid = trxId.toLongLong();
+    view.mtrxid = orv::typed::Shown_Whole(trxId);
     view.PartyType = partyType;
-    view.Open_Document(trxId.toLongLong(), true);
+    view.Open_Document(view.mtrxid, true);
 }
 
 } // namespace orv::banking

@@ -13,6 +13,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 
 #include <QLineEdit>
@@ -31,8 +32,8 @@ Bulk_Print_Form::Bulk_Print_Form() {
     auto type = rows.Pick("txt_TrxType", "cmd_TrxType", QStringLiteral("Trx Type"), {.readOnly = true});
     txt_TrxType = type.box;
     cmd_TrxType = type.button;
-    txt_From_DocNo = rows.Text("txt_From_DocNo", QStringLiteral("Document No."), {.max = 10});
-    txt_To_DocNo = rows.Text("txt_To_DocNo", QStringLiteral("To"), {.max = 10});
+    txt_From_DocNo = rows.Typed("txt_From_DocNo", QStringLiteral("Document No."), orv::typed::Kind::Doc_No(), {.max = 10});
+    txt_To_DocNo = rows.Typed("txt_To_DocNo", QStringLiteral("To"), orv::typed::Kind::Doc_No(), {.max = 10});
     dtpFrom = rows.Date("dtpFrom", QStringLiteral("Document Date"), true);
     dtpTo = rows.Date("dtpTo", QStringLiteral("To"), true);
     outer->addLayout(rows.Layout());
@@ -82,10 +83,13 @@ void Bulk_Print_Form::cmd_Create_Click() {
     };
     for (const Check& c : checks)
         if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message)).Focus(c.focus);
-    // The numbers are bound as numbers: text that is none is refused here.
-    if (!Check_Numeric(*txt_From_DocNo) || !Check_Numeric(*txt_To_DocNo)) return;
+    // The numbers as their boxes read them: a text that is none is refused.
+    const auto number = [](const QLineEdit* box) {
+        return Typed_Empty(box) ? QString() : orv::doc::Doc_No_Text(Typed_Doc_No(box));
+    };
+    const QString fromNo = number(txt_From_DocNo), toNo = number(txt_To_DocNo);
     const bool dates = dtpFrom->Has_Value() && dtpTo->Has_Value();
-    mFilePath = Create_File(Tag(txt_company).toInt(), Tag(txt_TrxType).trimmed(), from, to,
+    mFilePath = Create_File(Tag(txt_company).toInt(), Tag(txt_TrxType).trimmed(), fromNo, toNo,
                             dates ? dtpFrom->Value() : QDate(), dates ? dtpTo->Value() : QDate());
 }
 

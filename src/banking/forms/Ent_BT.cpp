@@ -26,6 +26,8 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -50,7 +52,8 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::ui::grid::Leading_Number;
+using orv::typed::Kind;
+using orv::typed::Shown_Whole;
 namespace lc = orv::entry::col;
 
 namespace {
@@ -85,16 +88,16 @@ Breakup_Boxes Build_Breakup(QGroupBox* frame, const char* suffix) {
     return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};
 }
 
-qint64 Breakup_Sum(const std::array<QLineEdit*, 6>& boxes) {
-    qint64 sum = 0;
-    for (QLineEdit* b : boxes) sum += orv::money::ToPaise(Leading_Number(b->text()));
-    return sum;
+// The six amounts as typed, each by its box's kind: a text that is no
+// amount refuses the save, focus on its box.
+orv::vouchers::Breakup Typed_Breakup(const std::array<QLineEdit*, 6>& b) {
+    return orv::vouchers::Breakup{Typed_Paise(b[0]), Typed_Paise(b[1]), Typed_Paise(b[2]),
+                                  Typed_Paise(b[3]), Typed_Paise(b[4]), Typed_Paise(b[5])};
 }
 
 std::optional<orv::vouchers::Breakup> Read_Breakup(QGroupBox* frame, const std::array<QLineEdit*, 6>& b) {
     if (!frame->isEnabled()) return std::nullopt;
-    auto p = [](QLineEdit* box) { return orv::money::ToPaise(Leading_Number(box->text())); };
-    return orv::vouchers::Breakup{p(b[0]), p(b[1]), p(b[2]), p(b[3]), p(b[4]), p(b[5])};
+    return Typed_Breakup(b);
 }
 
 const char* kAccounts =
@@ -121,7 +124,8 @@ Ent_BT::Ent_BT() {
     const Pick_Row type = head.Pick("txtTrxtype", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
     txtTrxtype = type.box;
     cmdTrxType = type.button;
-    txtDocNo = head2.Text("txtDocNo", QStringLiteral("Voucher No."), {.max = 10});
+    // An empty or lower number is the barrel's range message at the save.
+    txtDocNo = head2.Typed("txtDocNo", QStringLiteral("Voucher No."), Kind::Doc_No(), {.max = 10});
     txtDocNo->setEnabled(false);
     DTP_DocDt = head2.Date("DTP_DocDt", QStringLiteral("Date"));
     auto* status = new QWidget(fraHead);
@@ -136,6 +140,7 @@ Ent_BT::Ent_BT() {
     cmdCurr = Named(new QPushButton(QStringLiteral("...."), this), "cmdCurr");
     cmdCurr->setVisible(false);
     txtRate = Hidden_Box(this, "txtRate");
+    Set_Kind(txtRate, Kind::Rate(6).Message(QStringLiteral("Enter valid Conversion rate."), vbCritical));
     txtPeriod = Hidden_Box(this, "txtPeriod");
     txtSuplNo = Hidden_Box(this, "txtSuplNo");
     outer->addWidget(fraHead);
@@ -155,7 +160,7 @@ Ent_BT::Ent_BT() {
         txtFromBankName = bank.desc;
         txtFromAccount = rows.Text("txtFromAccount", QStringLiteral("Account"), {.readOnly = true});
         txtFromTrAmt = rows.Money("txtFromTrAmt", QStringLiteral("Trf. Amount"), {},
-                                  orv::typed::Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+                                  Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
         auto* net = new QWidget(fraFrom);
         auto* netRow = new QHBoxLayout(net);
         netRow->setContentsMargins(0, 0, 0, 0);
@@ -282,21 +287,14 @@ Ent_BT::Ent_BT() {
     On(txtFromTrAmt, &QLineEdit::textChanged, this, [this] { Transfer_Amount_Changed(); });
     On(DTP_DocDt, &DTPicker::LostFocus, this, [this] { Doc_Date_Left(); });
     On(txtDocNo, &QLineEdit::editingFinished, this, [this] { Doc_No_Left(); });
+    // A number that is no whole number lies in no cheque book: the save
+    // refuses it.
     On(txtChequeNo, &QLineEdit::editingFinished, this, [this] {
-        bool numeric = false;
-        txtChequeNo->text().trimmed().toDouble(&numeric);
-        if (numeric) Check_Cheque_No(txtChequeNo, static_cast<int>(Leading_Number(txtFromBankCode->text())));
+        if (Is_Cheque_Number(txtChequeNo->text())) Check_Cheque_No(txtChequeNo, From_Bank());
     });
-    On_Validate(txtFromTrAmt, [this](bool& cancel) {
-        const QString t = txtFromTrAmt->text().trimmed();
-        if (t.isEmpty() || orv::ui::grid::Parse_Number(t)) return;
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
-        txtFromTrAmt->clear();
-        cancel = true;
-    });
+    // The rate's kind refuses what is no rate; an empty rate or 0 has the same words.
     On_Validate(txtRate, [this](bool& cancel) {
-        double rate = 0;
-        if (orv::ui::grid::Parse_Number(txtRate->text().trimmed(), &rate) && rate > 0) return;
+        if (!Typed_Empty(txtRate) && Typed_Figure(txtRate).digits > 0) return;
         MsgBox(QStringLiteral("Enter valid Conversion rate."), vbCritical);
         cancel = true;
     });
@@ -311,7 +309,7 @@ Ent_BT::Ent_BT() {
     // The net shown is the one the save computes, after every event of the grid.
     hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [] { return QStringLiteral("D"); };
-    hooks.header_amount = [this] { return Leading_Number(txtFromTrAmt->text()); };
+    hooks.header_amount = [this] { return orv::money::FromPaise(Transfer_Paise_So_Far()); };
     hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Show_Net(); });
@@ -324,7 +322,20 @@ void Ent_BT::load_graphics() {
     Set_Button_Picture(CmdWho, "WHO");
 }
 
-int Ent_BT::Company() const { return static_cast<int>(Leading_Number(Tag(txtCompany))); }
+int Ent_BT::Company() const { return Tag(txtCompany).toInt(); }
+
+int Ent_BT::From_Bank() const { return static_cast<int>(Shown_Whole(txtFromBankCode->text())); }
+
+int Ent_BT::To_Bank() const { return static_cast<int>(Shown_Whole(txtToBankCode->text())); }
+
+qint64 Ent_BT::Transfer_Paise_So_Far() const { return Typed_Refused(txtFromTrAmt) ? 0 : Typed_Paise(txtFromTrAmt); }
+
+qint64 Ent_BT::Net_Paise(qint64 transferPaise) const {
+    orv::banking::Transfer_Doc d;
+    d.transferPaise = transferPaise;
+    d.lines = orv::vouchers::Read_Lines(*VSFTran);
+    return orv::banking::Transfer_Net_Paise(d);
+}
 
 void Ent_BT::Form_Load() {
     load_graphics();
@@ -360,10 +371,7 @@ void Ent_BT::Lay_Out_Lines() {
 }
 
 void Ent_BT::Show_Net() {
-    orv::banking::Transfer_Doc d;
-    d.transferPaise = orv::money::ToPaise(Leading_Number(txtFromTrAmt->text()));
-    d.lines = orv::vouchers::Read_Lines(*VSFTran);
-    const qint64 net = orv::banking::Transfer_Net_Paise(d);
+    const qint64 net = Net_Paise(Transfer_Paise_So_Far());
     txtNetAmount->setText(Money_Text(net < 0 ? -net : net));
     txtNetDrCr->setText(net < 0 ? QStringLiteral("D") : QStringLiteral("C"));
 }
@@ -371,7 +379,7 @@ void Ent_BT::Show_Net() {
 void Ent_BT::Transfer_Amount_Changed() {
     txtToTrAmt->setText(txtFromTrAmt->text());
     Show_Net();
-    lbl_amt_in_words->setText(Get_Amount_In_Words(Leading_Number(txtFromTrAmt->text())));
+    lbl_amt_in_words->setText(Get_Amount_In_Words(orv::money::FromPaise(Transfer_Paise_So_Far())));
 }
 
 void Ent_BT::Read_Barrel() {
@@ -430,16 +438,16 @@ void Ent_BT::cmdTrxType_Click() {
             {Company(), fromBankGl_});
     if (rs.RecordCount() == 0) return;
     Set_From_Account(rs["BA_BANKCODE"].Str(), rs["BM_BANKNAME"].Str() + QLatin1Char(' ') + rs["BM_BRANCH"].Str(),
-                     rs["BA_ACCOUNT_NAME"].Str(), fromBankGl_, rs["BA_MIN_BAL_REQD"].Str(), rs["BA_RTGS_IFSC_CODE"].Str());
+                     rs["BA_ACCOUNT_NAME"].Str(), fromBankGl_, rs["BA_MIN_BAL_REQD"].Dbl(), rs["BA_RTGS_IFSC_CODE"].Str());
 }
 
 void Ent_BT::Set_From_Account(const QString& code, const QString& name, const QString& account, const QString& gl,
-                              const QString& minBalance, const QString& rtgs) {
+                              double minBalance, const QString& rtgs) {
     txtFromBankCode->setText(code);
     txtFromBankName->setText(name);
     txtFromAccount->setText(account);
     txtFromBankGl->setText(gl);
-    minBalance_ = Leading_Number(minBalance);
+    minBalance_ = minBalance;
     txt_RTGS_From->setText(rtgs);
     Txt_Parti_From->setPlainText(QStringLiteral("Transfer From  -  ") + name.trimmed());
     dtpChequeDate->Set_Value(QDate());
@@ -449,7 +457,7 @@ void Ent_BT::Set_From_Account(const QString& code, const QString& name, const QS
 
 // The From account's settlement breakup and cheque rules.
 void Ent_BT::Apply_From_Rules() {
-    const int code = static_cast<int>(Leading_Number(txtFromBankCode->text()));
+    const int code = From_Bank();
     Fr_Breakup_Fr->setEnabled(!txtFromBankCode->text().isEmpty() && Is_Settlement_Bank(code));
     Fra_Chq_Details->setEnabled(!Is_Batch_Cheque_Bank(code));
 }
@@ -462,7 +470,7 @@ void Ent_BT::cmdFromBankCode_Click() {
     QVariantList values{Company()};
     if (!txtToBankCode->text().trimmed().isEmpty()) {
         sql += QStringLiteral(" AND A.BA_BANKCODE <> ?");
-        values << static_cast<int>(Leading_Number(txtToBankCode->text()));
+        values << To_Bank();
     }
     Lov_Picker lov;
     lov.Show_List(sql + QStringLiteral(" ORDER BY A.BA_BANKCODE"), values, App_Conn(), 2, QStringLiteral("Select Bank Code"),
@@ -473,7 +481,7 @@ void Ent_BT::cmdFromBankCode_Click() {
         throw orv::db::Refusal(QStringLiteral("Trx Type Is Invalid For Selected Bank Code"), vbInformation);
     }
     Set_From_Account(pick.Get_Column_1(), pick.Get_Column_2() + QLatin1Char(' ') + pick.Get_Column_3(),
-                     pick.Get_Column_4(), pick.Get_Column_5(), pick.Get_Column_8(), pick.Get_Column_9());
+                     pick.Get_Column_4(), pick.Get_Column_5(), pick.Get_Column_8().toDouble(), pick.Get_Column_9());
 }
 
 void Ent_BT::cmdToBankCode_Click() {
@@ -485,7 +493,7 @@ void Ent_BT::cmdToBankCode_Click() {
                   // Before a From account is chosen the list offers nothing.
                   {Company(), txtFromBankCode->text().trimmed().isEmpty()
                                   ? QVariant()
-                                  : QVariant(static_cast<int>(Leading_Number(txtFromBankCode->text())))},
+                                  : QVariant(From_Bank())},
                   App_Conn(), 2, QStringLiteral("Select Bank Code"), 500, 500);
     const auto pick = Get_Lov_Object();
     if (!pick.Chosen()) return;
@@ -495,7 +503,7 @@ void Ent_BT::cmdToBankCode_Click() {
     txtToBankGl->setText(pick.Get_Column_5());
     txt_RTGS_To->setText(pick.Get_Column_8());
     Txt_Parti_To->setPlainText(QStringLiteral("Transfer To  -  ") + txtToBankName->text().trimmed());
-    Fr_Breakup_To->setEnabled(Is_Settlement_Bank(Leading_Number(pick.Get_Column_1())));
+    Fr_Breakup_To->setEnabled(Is_Settlement_Bank(pick.Get_Column_1().toInt()));
 }
 
 void Ent_BT::cmdCurr_Click() {
@@ -515,10 +523,11 @@ void Ent_BT::Doc_Date_Left() {
 }
 
 void Ent_BT::Doc_No_Left() {
-    if (txtDocNo->text().isEmpty() || !txtDocNo->isEnabled()) return;
-    const double no = Leading_Number(txtDocNo->text());
-    if (no >= static_cast<double>(barrelStart_.value()) && no <= static_cast<double>(barrelEnd_.value())) {
-        if (Check_Doc_No_Exists(orv::doc::Doc_No(static_cast<qint64>(no)), cmb_period->year, orv::doc::Company_In(Tag(txtCompany)),
+    // A text that is no document number its kind refuses, before this.
+    if (Typed_Empty(txtDocNo) || Typed_Refused(txtDocNo) || !txtDocNo->isEnabled()) return;
+    const orv::doc::Doc_No no = Typed_Doc_No(txtDocNo);
+    if (!(no < barrelStart_) && !(barrelEnd_ < no)) {
+        if (Check_Doc_No_Exists(no, cmb_period->year, orv::doc::Company_In(Tag(txtCompany)),
                                 txtTrxtype->text(), QStringLiteral("ZB_FIN_TRXMAIN"))) {
             MsgBox(QStringLiteral("Voucher Number already exists."), vbExclamation);
             txtDocNo->clear();
@@ -570,11 +579,11 @@ void Ent_BT::CmdClear_Click(bool readBarrel) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT A.BA_GLCODE_BNK, A.BA_MIN_BAL_REQD, A.BA_RTGS_IFSC_CODE ") + QLatin1String(kAccounts) +
                     QStringLiteral(" AND A.BA_BANKCODE = ?"),
-                {Company(), txtFromBankCode->text().toInt()});
+                {Company(), From_Bank()});
         if (rs.RecordCount() > 0) {
             txtFromBankGl->setText(rs["BA_GLCODE_BNK"].Str());
             if (fromBankGl_.isEmpty()) fromBankGl_ = txtFromBankGl->text();
-            minBalance_ = rs["BA_MIN_BAL_REQD"].Value.toDouble();
+            minBalance_ = rs["BA_MIN_BAL_REQD"].Dbl();
             txt_RTGS_From->setText(rs["BA_RTGS_IFSC_CODE"].Str());
         }
         Apply_From_Rules();
@@ -590,8 +599,9 @@ void Ent_BT::Check_Transfer_Header() {
     if (txtCompany->text().isEmpty()) throw fail(QStringLiteral("Company cannot be blank."), vbCritical, cmdCompany);
     if (txtTrxtype->text().isEmpty()) throw fail(QStringLiteral("Transaction type cannot be blank."), vbCritical, cmdTrxType);
     if (autoGenerate_ == QLatin1String("N")) {
-        const double no = Leading_Number(txtDocNo->text());
-        if (no < static_cast<double>(barrelStart_.value()) || no > static_cast<double>(barrelEnd_.value()))
+        // Empty is no number, below every barrel's start.
+        const orv::doc::Doc_No no = Typed_Doc_No(txtDocNo);
+        if (no < barrelStart_ || barrelEnd_ < no)
             throw fail(QStringLiteral("Document No should be between ") + orv::doc::Doc_No_Text(barrelStart_) +
                            QStringLiteral(" and ") + orv::doc::Doc_No_Text(barrelEnd_) + QStringLiteral("."),
                        vbInformation);
@@ -604,40 +614,41 @@ void Ent_BT::Check_Transfer_Header() {
     if (txtToBankCode->text().trimmed().isEmpty() || txtToBankGl->text().trimmed().isEmpty() ||
         txtToBankCode->text().trimmed() == txtFromBankCode->text().trimmed())
         throw fail(QStringLiteral("Enter To Bank."), vbCritical, cmdToBankCode);
-    const bool batch = Is_Batch_Cheque_Bank(static_cast<int>(Leading_Number(txtFromBankCode->text())));
+    const bool batch = Is_Batch_Cheque_Bank(From_Bank());
     if (!batch && txtChequeNo->text().trimmed().isEmpty()) throw fail(QStringLiteral("Enter Cheque No"), vbInformation);
     Refuse_Invalid_Cheque_No(txtChequeNo);
     if (!batch && !dtpChequeDate->Has_Value()) throw fail(QStringLiteral("Enter Cheque Date"), vbInformation);
     if (!optOrdinary->isChecked() && !optHigh->isChecked()) throw fail(QStringLiteral("Select Cheque Type"), vbInformation);
     if (txtPayDDNo->text().isEmpty()) throw fail(QStringLiteral("Enter Pay Slip No"), vbInformation, txtPayDDNo);
-    const qint64 netPaise = orv::money::ToPaise(Leading_Number(txtNetAmount->text()));
+    // The figures from what was typed, each by its box's kind (a text that
+    // is no amount refuses, focus on its box), in paise: the To side moves
+    // the transfer amount, the From side the net.
+    const qint64 transfer = Typed_Paise(txtFromTrAmt);
+    const qint64 net = Net_Paise(transfer);
+    const qint64 netPaise = net < 0 ? -net : net;
     if (Fr_Breakup_Fr->isEnabled() &&
-        Breakup_Sum({Txt_SetAmt_Fr, Txt_Brkamt_Fr, Txt_OthAmt_Fr, Txt_Margin_Fr, Txt_Int_Fr, Txt_PvtPlc_Fr}) != netPaise)
+        Typed_Breakup({Txt_SetAmt_Fr, Txt_Brkamt_Fr, Txt_OthAmt_Fr, Txt_Margin_Fr, Txt_Int_Fr, Txt_PvtPlc_Fr}).Sum() != netPaise)
         throw fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Net Amt (From Bank)"), vbInformation);
     if (Fr_Breakup_To->isEnabled() &&
-        Breakup_Sum({Txt_SetAmt_To, Txt_Brkamt_To, Txt_OthAmt_To, Txt_Margin_To, Txt_Int_To, Txt_PvtPlc_To}) !=
-            orv::money::ToPaise(Leading_Number(txtToTrAmt->text())))
+        Typed_Breakup({Txt_SetAmt_To, Txt_Brkamt_To, Txt_OthAmt_To, Txt_Margin_To, Txt_Int_To, Txt_PvtPlc_To}).Sum() != transfer)
         throw fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Transfer Amt (To Bank)"), vbInformation);
     if (minBalance_ > 0)
-        Refuse_Below_Minimum_Balance(Company(), txtFromBankGl->text(), Leading_Number(txtNetAmount->text()), minBalance_);
+        Refuse_Below_Minimum_Balance(Company(), txtFromBankGl->text(), orv::money::FromPaise(netPaise), minBalance_);
     for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::SrNo).isEmpty(); ++r) {
-        if (VSFTran->TextMatrix(r, lc::GLCode).trimmed().isEmpty() &&
-            orv::money::ToPaise(Leading_Number(VSFTran->TextMatrix(r, lc::Amount))) != 0) {
+        if (VSFTran->TextMatrix(r, lc::GLCode).trimmed().isEmpty() && Typed_Paise(*VSFTran, r, lc::Amount) != 0) {
             VSFTran->Select(r, lc::Particulars);
             throw fail(QStringLiteral("Enter GL Code."), vbCritical, VSFTran);
         }
     }
-    // A transfer of nothing, or of an amount that is no number, is refused.
-    const auto amount = orv::money::ParsePaise(txtFromTrAmt->text().trimmed());
-    if (!amount || *amount <= 0) throw fail(QStringLiteral("Enter Numeric Value"), vbCritical, txtFromTrAmt);
+    // A transfer of nothing is refused.
+    if (transfer <= 0) throw fail(QStringLiteral("Enter Numeric Value"), vbCritical, txtFromTrAmt);
 }
 
 void Ent_BT::Declare_Save() {
     save_.button = cmdSave;
     save_.check = [this] {
         Show_Net();
-        if (Leading_Number(txtNetAmount->text()) > 0 && txtNetDrCr->text() != QLatin1String("C"))
-            throw orv::db::Refusal(QStringLiteral("Net Amount cannot be Debit"));
+        if (Net_Paise(Transfer_Paise_So_Far()) < 0) throw orv::db::Refusal(QStringLiteral("Net Amount cannot be Debit"));
         Check_Transfer_Header();
     };
     save_.question = QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
@@ -674,19 +685,19 @@ orv::banking::Transfer_Doc Ent_BT::Collect_Transfer() const {
     d.period = cmb_period->Period;
     d.docDate = DTP_DocDt->Value();
     d.autoGenerate = autoGenerate_;
-    d.typedDocNo = txtDocNo->text();
-    d.from = {static_cast<int>(Leading_Number(txtFromBankCode->text())), txtFromBankGl->text(), Txt_Parti_To->toPlainText(),
+    if (autoGenerate_ != QLatin1String("Y")) d.typedDocNo = Typed_Doc_No(txtDocNo);
+    d.from = {From_Bank(), txtFromBankGl->text(), Txt_Parti_To->toPlainText(),
               Read_Breakup(Fr_Breakup_Fr, {Txt_SetAmt_Fr, Txt_Brkamt_Fr, Txt_OthAmt_Fr, Txt_Margin_Fr, Txt_Int_Fr, Txt_PvtPlc_Fr})};
-    d.to = {static_cast<int>(Leading_Number(txtToBankCode->text())), txtToBankGl->text(), Txt_Parti_From->toPlainText(),
+    d.to = {To_Bank(), txtToBankGl->text(), Txt_Parti_From->toPlainText(),
             Read_Breakup(Fr_Breakup_To, {Txt_SetAmt_To, Txt_Brkamt_To, Txt_OthAmt_To, Txt_Margin_To, Txt_Int_To, Txt_PvtPlc_To})};
-    d.transferPaise = *orv::money::ParsePaise(txtFromTrAmt->text().trimmed());
+    d.transferPaise = Typed_Paise(txtFromTrAmt);
     d.chequeNo = txtChequeNo->text();
     d.chequeDate = dtpChequeDate->Value();
     d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
     d.batchCheque = Is_Batch_Cheque_Bank(d.from.bankCode);
     d.payDDNo = txtPayDDNo->text();
     d.currency = txtCurr->text();
-    d.rate = Leading_Number(txtRate->text());
+    d.rate = Typed_Figure(txtRate);
     d.contraGl = g_ContraGL;
     d.lines = orv::vouchers::Read_Lines(*VSFTran);
     d.walkEndsOnEmptyRow = static_cast<int>(d.lines.size()) + 1 < VSFTran->Rows();
@@ -741,7 +752,7 @@ void Ent_BT::Populate(qint64 trxId) {
                 const char* cols[] = {"TM_SETAMT", "TM_BRKAMT", "TM_OTHERAMT", "TM_MARGINAMT", "TM_INTAMT", "TM_PVTPLCAMT"};
                 for (int i = 0; i < 6; ++i) boxes[i]->setText(rs[QLatin1String(cols[i])].Str());
             };
-            if (rs["TM_SRNO"].Value.toInt() == 1) {
+            if (rs["TM_SRNO"].Int() == 1) {
                 txtFromBankCode->setText(rs["TM_BANK_CODE"].Str());
                 txtFromBankName->setText(rs["BM_BANKNAME"].Str());
                 txtFromAccount->setText(rs["BA_ACCOUNT_NAME"].Str());

@@ -58,8 +58,18 @@ private:
     void Transfer_Amount_Changed();
     void Read_Barrel();
     int Company() const;
+    // The accounts' codes as their picks wrote them into the boxes.
+    int From_Bank() const;
+    int To_Bank() const;
+    // The transfer amount as typed so far, for the net and the words shown
+    // while it is typed: 0 while the box holds no amount (its kind refuses
+    // it when the box is left and at the save).
+    qint64 Transfer_Paise_So_Far() const;
+    // The From row's amount: the transfer with the charge lines, in paise
+    // (a debit below 0).
+    qint64 Net_Paise(qint64 transferPaise) const;
     void Set_From_Account(const QString& code, const QString& name, const QString& account, const QString& gl,
-                          const QString& minBalance, const QString& rtgs);
+                          double minBalance, const QString& rtgs);
     void Apply_From_Rules();
 
     void cmdCompany_Click();

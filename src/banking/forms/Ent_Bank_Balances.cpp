@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -75,12 +77,12 @@ Ent_Bank_Balances::Ent_Bank_Balances() {
     });
     On(Cmd_employee, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
-        Pick_Into(txtEmployee, Get_Employee_List_Sql(txtCompanyCode->text().toInt()), {}, QStringLiteral("Select Employee"));
+        Pick_Into(txtEmployee, Get_Employee_List_Sql(static_cast<int>(orv::typed::Shown_Whole(txtCompanyCode->text()))), {}, QStringLiteral("Select Employee"));
     });
     On(cmdToBankCode, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
         orv::db::Sql_Filter f;
-        f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(txtCompanyCode->text().toInt()));
+        f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
         f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
         const Lov_Picker pick = Pick_Into(
             txtToBankName,
@@ -114,6 +116,8 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
     g.SetFixedCols(0);
     g.SetFontSize(8);
     g.SetEditable(2);
+    // a balance as the bank states it: an overdraft below 0
+    g.SetColKind(cBalance, orv::typed::Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     const char* headings[cCols] = {"Bank Code", "Name", "A/C No", "Balance", ""};
     const int widths[cCols] = {1400, 4200, 2800, 2500, 0};
     const int print[cCols] = {6, 40, 18, 17, 0};
@@ -133,9 +137,9 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
 void Ent_Bank_Balances::Show_Balance() {
     Reset_Balance_Grid();
     orv::db::Sql_Filter f;
-    f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(txtCompanyCode->text().toInt()));
+    f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
-    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(txtToBankCode->text().toInt()));
+    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtToBankCode->text())));
     QVariantList values{Month()};
     values << f.values;
     orv::db::Recordset rs(App_Conn());
@@ -161,17 +165,16 @@ std::vector<std::optional<qint64>> Ent_Bank_Balances::Balances() const {
     VSFlexGrid& g = *VSF;
     std::vector<std::optional<qint64>> balances;
     for (int r = 1; r < g.Rows(); ++r) {
-        const QString text = g.TextMatrix(r, cBalance).trimmed();
-        if (text.isEmpty()) {
+        if (Typed_Empty(g, r, cBalance)) {
             balances.emplace_back();
             continue;
         }
-        const auto paise = orv::money::ParsePaise(text);
-        if (!paise) {
-            g.Select(r, cBalance);
-            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"));
+        // by the column's kind: a text that is no amount refuses the save, on its cell
+        try {
+            balances.push_back(Typed_Paise(g, r, cBalance));
+        } catch (orv::db::Refusal& refusal) {
+            throw refusal.Focus(&g, r, cBalance);
         }
-        balances.push_back(paise);
     }
     return balances;
 }
@@ -198,7 +201,7 @@ void Ent_Bank_Balances::Write(orv::db::Connection& c) {
     const QDate month = Month();
     const QDateTime now = c.ServerNow();
     for (int r = 1; r < g.Rows(); ++r) {
-        const int code = g.TextMatrix(r, cCode).toInt();
+        const int code = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cCode)));
         const auto& bal = balances[static_cast<size_t>(r - 1)];
         orv::db::Row row(QStringLiteral("ZB_FIN_BANKBAL_ENTERED"));
         if (bal) row.Set_Paise(QStringLiteral("BB_BANK_BAL"), *bal);

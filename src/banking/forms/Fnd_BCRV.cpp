@@ -14,6 +14,7 @@
 #include "banking/forms/Finder_Faces.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
 
@@ -97,6 +99,7 @@ Fnd_BCRV::Fnd_BCRV() {
 
     lblVoucherNo = label(QStringLiteral("Voucher No."), "lblVoucherNo");
     txtVoucherNo = box("txtVoucherNo", false);
+    Set_Kind(txtVoucherNo, orv::typed::Kind::Doc_No());
     g->addWidget(lblVoucherNo, row, 0);
     g->addWidget(txtVoucherNo, row, 1);
     Txt_Chqno = box("Txt_Chqno", false);
@@ -255,7 +258,7 @@ void Fnd_BCRV::cmdBank_Click() {
               QStringLiteral("SELECT BA_BANKCODE AS Code, BM_BANKNAME AS BankName, BA_ACCOUNT_NAME, BA_ACCOUNTNO, "
                              "BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS, ZB_FIN_BANKMST WHERE BA_BANKID = BM_BANKID "
                              "AND BA_COMPANY = ? AND BA_BANK_CASH_FLG = ? ORDER BY BA_BANKCODE"),
-              {txtCompanyCode->text().toInt(), cls}, QStringLiteral("Select Bank"), 1, 2, 3);
+              {orv::typed::Shown_Whole(txtCompanyCode->text()), cls}, QStringLiteral("Select Bank"), 1, 2, 3);
     txtBankCode->setText(Tag(txtBankName));
 }
 
@@ -292,7 +295,7 @@ void Fnd_BCRV::cmdClient_Click() {
                              "EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST, ZB_COMPANYMST WHERE EM_COMPANY = CP_COMPANYID "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!' "
                              "ORDER BY EM_EMP_CODE");
-        values = {txtCompanyCode->text().toInt(), like};
+        values = {orv::typed::Shown_Whole(txtCompanyCode->text()), like};
         title = QStringLiteral("Select Employee");
         columns = 3;
     } else if (type == QLatin1String("Depositor")) {
@@ -320,10 +323,10 @@ void Fnd_BCRV::Find_Vouchers() {
 
     orv::db::Sql_Filter f;
     auto text = [](QLineEdit* b) { return b->text().isEmpty() ? QVariant() : QVariant(b->text()); };
-    f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), txtBankCode->text().isEmpty() ? QVariant() : QVariant(txtBankCode->text().toInt()));
+    f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), txtBankCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtBankCode->text())));
     f.And_Equal(QStringLiteral("t.TM_SRC_COMPANY"),
-                txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(txtCompanyCode->text().toInt()));
-    f.And_Equal(QStringLiteral("t.TM_DOCNO"), txtVoucherNo->text().isEmpty() ? QVariant() : QVariant(txtVoucherNo->text().toDouble()));
+                txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
+    f.And_Equal(QStringLiteral("t.TM_DOCNO"), Typed_Empty(txtVoucherNo) ? QVariant() : QVariant(Typed_Doc_No(txtVoucherNo)));
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_NO"), text(Txt_Chqno));
     f.And_Equal(QStringLiteral("t.TM_PARTYTYPE"), mPartyType.isEmpty() ? QVariant() : QVariant(mPartyType));
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), text(txtClientCode));
@@ -384,7 +387,7 @@ void Fnd_BCRV::Find_Vouchers() {
 void Fnd_BCRV::Cmd_ShowDet_Click() {
     const int r = vsfBR->Row();
     if (r < vsfBR->FixedRows() || r >= vsfBR->Rows()) return;
-    const qint64 trx = vsfBR->TextMatrix(r, kTrxId).toLongLong();
+    const qint64 trx = orv::typed::Shown_Whole(vsfBR->TextMatrix(r, kTrxId));
     const QString docCode = QString::number(mDocCode);
     switch (ViewType) {
     case 5: Open_Entry_Form("BV_Equity", {}, "Populate", trx); return;

@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -69,7 +70,7 @@ void Fnd_NetCashVouchers::cmd_View_Click() {
     rs.Open(QStringLiteral("SELECT NB_BATCH_ID, NB_LOCATION, NB_BATCH_DATE, NB_DOC_COUNT, NB_AMOUNT, NB_DRCR_FLG, "
                            "NB_REMARKS FROM ZB_FIN_NETCASH_BATCHES WHERE NB_COMPANY = ? AND NB_TRXID IS NULL "
                            "ORDER BY NB_BATCH_DATE, NB_LOCATION, NB_BATCH_ID"),
-            {txtCompanyCode->text().toInt()});
+            {orv::typed::Shown_Whole(txtCompanyCode->text())});
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral(" No Record Found."));
     VSFlexGrid& g = *PG->Inner_Grid;
     for (; !rs.Eof(); rs.MoveNext()) {

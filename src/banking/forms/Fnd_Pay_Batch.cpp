@@ -11,6 +11,7 @@
 #include "ledger/forms/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -170,7 +171,7 @@ void Fnd_Pay_Batch::Find() {
 void Fnd_Pay_Batch::Show_Details() {
     const int r = Vsf->Row();
     if (r < 1 || Vsf->TextMatrix(r, cBatchNo).isEmpty()) return;
-    orv::ui::Instance<Frm_Confirm_Batch>().Populate(Vsf->TextMatrix(r, cBatchNo).toInt());
+    orv::ui::Instance<Frm_Confirm_Batch>().Populate(static_cast<int>(orv::typed::Shown_Whole(Vsf->TextMatrix(r, cBatchNo))));
 }
 
 void Fnd_Pay_Batch::New_Click() {

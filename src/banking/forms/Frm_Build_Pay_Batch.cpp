@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -78,8 +80,9 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
     Txt_Payment_Sum = rows.Text("Txt_Payment_Sum", QStringLiteral("Payment Sum"), {.readOnly = true});
     Dtp_BV_From = rows.Date("Dtp_BV_From", QStringLiteral("Bank Voucher between"));
     Dtp_BV_To = rows.Date("Dtp_BV_To", QStringLiteral("and"));
-    Txt_Payable_From = rows.Text("Txt_Payable_From", QStringLiteral("Payable Amount <"));
-    Txt_Payable_To = rows.Text("Txt_Payable_To", QStringLiteral("or >"));
+    const auto amount = orv::typed::Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly);
+    Txt_Payable_From = rows.Money("Txt_Payable_From", QStringLiteral("Payable Amount <"), {}, amount);
+    Txt_Payable_To = rows.Money("Txt_Payable_To", QStringLiteral("or >"), {}, amount);
     cmb_Party = Named(new QComboBox(this), "cmb_Party");
     for (const Party_List& p : Party_Lists) cmb_Party->addItem(QLatin1String(p.item));
     rows.Add(cmb_Party, QStringLiteral("Party"));
@@ -104,13 +107,6 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
         partyType_.clear();
         Empty_Result();
     });
-    for (QLineEdit* box : {Txt_Payable_From, Txt_Payable_To})
-        On_Validate(box, [box](bool& cancel) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
-            MsgBox(QStringLiteral("Enter Numeric Value"));
-            cancel = true;
-        });
     connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
     });
@@ -208,10 +204,8 @@ void Frm_Build_Pay_Batch::View() {
 
     orv::db::Sql_Filter amount;
     if (!Txt_Payable_From->text().trimmed().isEmpty()) {
-        const qint64 from = orv::money::ParsePaise(Txt_Payable_From->text().trimmed()).value_or(0);
-        const qint64 to = orv::money::ParsePaise(Txt_Payable_To->text().trimmed()).value_or(0);
         amount.And(QStringLiteral("t.TM_AMOUNT_CONVERTED >= ? AND t.TM_AMOUNT_CONVERTED <= ?"),
-                   {orv::money::FromPaise(from), orv::money::FromPaise(to)});
+                   {orv::money::DbAmount(Typed_Paise(Txt_Payable_From)), orv::money::DbAmount(Typed_Paise(Txt_Payable_To))});
     }
     const QString columns = QStringLiteral("t.TM_TRXID, t.TM_SRC_COMPANY, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, "
                                            "t.TM_AMOUNT_CONVERTED, ");
@@ -283,7 +277,7 @@ void Frm_Build_Pay_Batch::Check_Batch_Dates() {
     int late = 0;
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Ticked(g, r)) continue;
-        const bool after = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate() > Dtp_BatchDt->Value();
+        const bool after = orv::typed::Shown_Date(g.TextMatrix(r, cDocDate)) > Dtp_BatchDt->Value();
         g.SetCell(Grid_Cell::Back_Color, r, cTick, r, cCols - 1, after ? QColor(0, 255, 255) : QColor(Qt::white));
         if (after) ++late;
     }
@@ -299,11 +293,11 @@ std::vector<Batch_Line> Ticked_Lines(const VSFlexGrid& g) {
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Ticked(g, r) || g.TextMatrix(r, cTrx).isEmpty()) continue;
         Batch_Line l;
-        l.trxId = g.TextMatrix(r, cTrx).toLongLong();
-        l.srNo = g.TextMatrix(r, cSr).toInt();
+        l.trxId = orv::typed::Shown_Whole(g.TextMatrix(r, cTrx));
+        l.srNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cSr)));
         l.trxType = g.TextMatrix(r, cType);
-        l.docNo = g.TextMatrix(r, cDocNo).toLongLong();
-        l.docDate = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate();
+        l.docNo = orv::typed::Shown_Whole(g.TextMatrix(r, cDocNo));
+        l.docDate = orv::typed::Shown_Date(g.TextMatrix(r, cDocDate));
         l.partyType = g.TextMatrix(r, cPartyType);
         l.partyCode = g.TextMatrix(r, cPartyCode);
         l.payTo = g.TextMatrix(r, cPayTo);

@@ -1,6 +1,7 @@
 #include "banking/forms/Frm_Confirm_Batch.h"
 
 #include "app/App_Conn.h"
+#include "app/Header_Checks.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
@@ -10,10 +11,12 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -24,17 +27,12 @@
 
 using namespace orv::ui;
 using namespace orv::banking;
+using orv::typed::Kind;
 
 namespace {
 
 // The columns of the cheque grid; the table in Init_Cheque_Grid follows them.
 enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo, cAmount, cCols };
-
-bool Is_Number(const QString& t) {
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
 
 } // namespace
 
@@ -51,7 +49,10 @@ Frm_Confirm_Batch::Frm_Confirm_Batch() {
     Fra_BatchDet->setEnabled(false);
     outer->addWidget(Fra_BatchDet);
     Form_Rows rows(this);
-    Txt_ChqFrom = rows.Text("Txt_ChqFrom", QStringLiteral("Start Cheque No"), {.max = 25});
+    // A cheque number: digits, its leading zeros kept in the numbers it gives.
+    Txt_ChqFrom = rows.Typed("Txt_ChqFrom", QStringLiteral("Start Cheque No"),
+                             Kind::Whole(0, 999999999999999999LL).Message(QStringLiteral("Enter Numeric value"), vbCritical),
+                             {.max = 25});
     Txt_ChqTo = rows.Text("Txt_ChqTo", QStringLiteral("End Cheque No"), {.readOnly = true, .noFocus = true});
     Dtp_ChqDt = rows.Date("Dtp_ChqDt", QStringLiteral("Cheque Date"));
     outer->addLayout(rows.Layout());
@@ -68,7 +69,8 @@ Frm_Confirm_Batch::Frm_Confirm_Batch() {
     On_Validate(Txt_ChqFrom, [this](bool& cancel) {
         Txt_ChqFrom->setText(Txt_ChqFrom->text().trimmed());
         const QString t = Txt_ChqFrom->text();
-        if (!t.isEmpty() && !Is_Number(t)) {
+        // The kind refused what is no number; grouping commas are none here.
+        if (!t.isEmpty() && !Is_Cheque_Number(t)) {
             MsgBox(QStringLiteral("Enter Numeric value"), vbCritical);
             cancel = true;
             return;
@@ -156,9 +158,13 @@ bool Frm_Confirm_Batch::Number_Lines() {
         Empty_Numbers();
         return false;
     }
-    const qint64 n = start.toLongLong();
+    // Digits alone (a start never left is read here first): its width is the numbers'.
+    if (!Is_Cheque_Number(start))
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric value"), vbCritical).Focus(Txt_ChqFrom);
+    const qint64 n = Typed_Whole(Txt_ChqFrom);
     const int w = static_cast<int>(start.size());
-    const int c = Txt_Chq_Req->text().toInt();
+    // the number of lines, as the batch's load wrote it
+    const qint64 c = orv::typed::Shown_Whole(Txt_Chq_Req->text());
     // The padding is a minimum width: 999 is followed by 1000.
     Txt_ChqTo->setText(Cheque_Number_Text(n + c - 1, w));
     for (int k = 1; k <= c && k < VSFG->Rows(); ++k) {
@@ -191,9 +197,9 @@ void Frm_Confirm_Batch::Declare_Confirm() {
             if (VSFG->TextMatrix(r, cTrx).isEmpty()) continue;
             if (VSFG->TextMatrix(r, cChqNo).trimmed().isEmpty())
                 throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"), vbCritical).Focus(VSFG, r, cChqNo);
-            lines.push_back({VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cChqNo)});
+            lines.push_back({orv::typed::Shown_Whole(VSFG->TextMatrix(r, cTrx)), VSFG->TextMatrix(r, cChqNo)});
         }
-        Confirm_Batch(c, Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), Dtp_ChqDt->Value(), lines, g_UserShortName);
+        Confirm_Batch(c, Loaded_Batch(), Tag_Number(txt_Bank), Dtp_ChqDt->Value(), lines, g_UserShortName);
     };
     confirm_.failurePrefix.clear();
     confirm_.saved = [this] {
@@ -206,8 +212,11 @@ void Frm_Confirm_Batch::Declare_Confirm() {
 void Frm_Confirm_Batch::Print() {
     if (Txt_Batch_No->text().trimmed().isEmpty() || Tag(txt_Bank).trimmed().isEmpty()) return;
     Wait_Cursor hourglass;
-    if (Print_Cheque_Batch(Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), 0)) Cmd_Print->setEnabled(false);
+    if (Print_Cheque_Batch(Loaded_Batch(), Tag_Number(txt_Bank), 0)) Cmd_Print->setEnabled(false);
 }
+
+// The batch Populate loaded (its box sits in a disabled frame).
+int Frm_Confirm_Batch::Loaded_Batch() const { return static_cast<int>(orv::typed::Shown_Whole(Txt_Batch_No->text())); }
 
 void Frm_Confirm_Batch::Clear() {
     Reset_Form(*this);

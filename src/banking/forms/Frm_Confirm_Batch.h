@@ -35,6 +35,7 @@ private:
     void Init_Cheque_Grid();
     void Empty_Numbers();
     bool Number_Lines();
+    int Loaded_Batch() const;
     void Declare_Confirm();
     void Print();
     void Clear();

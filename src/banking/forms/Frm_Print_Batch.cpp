@@ -14,6 +14,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -35,6 +36,8 @@ Frm_Print_Batch::Frm_Print_Batch() {
     QVBoxLayout* outer = Build_Batch_Box(true, [this](QWidget* det, Form_Rows& rows) {
         std::tie(Dtp_BatchDt, Txt_Built_Sum) = Add_Batch_Date_And_Sum(det, rows);
     });
+    // A batch number typed: a whole number of BH_BATCH_NO.
+    Set_Kind(Txt_Batch_No, orv::typed::Kind::Whole(1, 2147483647));
     Add_Batch_Grid(*outer);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
@@ -81,17 +84,16 @@ void Frm_Print_Batch::View() {
     Init_Batch_Grid();
     listedBatch_ = 0;
     listedBank_ = 0;
-    bool ok = false;
-    const qint32 batchNo = Txt_Batch_No->text().trimmed().toInt(&ok);
+    // The box's kind refused what is no batch number.
+    const qint32 batchNo = static_cast<qint32>(Typed_Whole(Txt_Batch_No));
     orv::db::Recordset rs(App_Conn());
-    if (ok)
-        rs.Open(QStringLiteral("SELECT d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, d.BD_PARTYTYPE, "
-                               "d.BD_PARTYCODE, d.BD_AMOUNT_CONVERTED, d.BD_PAYTO, d.BD_CHEQUE_NO, d.BD_CHEQUE_DATE "
-                               "FROM ZB_FIN_CHQBATCH_DETAILS d JOIN ZB_FIN_CHQBATCH_HEADER h ON h.BH_BATCH_NO = d.BD_BATCH_NO "
-                               "WHERE h.BH_BANK_CODE = ? AND h.BH_BATCH_NO = ? AND h.BH_CONFIRM_YN = 'Y' AND h.BH_PRINT_YN = 'N' "
-                               "ORDER BY d.BD_TRXID, d.BD_SRNO"),
-                {Tag_Number(txt_Bank), batchNo});
-    if (!ok || rs.RecordCount() == 0) {
+    rs.Open(QStringLiteral("SELECT d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, d.BD_PARTYTYPE, "
+                           "d.BD_PARTYCODE, d.BD_AMOUNT_CONVERTED, d.BD_PAYTO, d.BD_CHEQUE_NO, d.BD_CHEQUE_DATE "
+                           "FROM ZB_FIN_CHQBATCH_DETAILS d JOIN ZB_FIN_CHQBATCH_HEADER h ON h.BH_BATCH_NO = d.BD_BATCH_NO "
+                           "WHERE h.BH_BANK_CODE = ? AND h.BH_BATCH_NO = ? AND h.BH_CONFIRM_YN = 'Y' AND h.BH_PRINT_YN = 'N' "
+                           "ORDER BY d.BD_TRXID, d.BD_SRNO"),
+            {Tag_Number(txt_Bank), batchNo});
+    if (rs.RecordCount() == 0) {
         Cmd_Print->setEnabled(false);
         throw orv::db::Refusal(QStringLiteral("No Records Found"), vbCritical);
     }

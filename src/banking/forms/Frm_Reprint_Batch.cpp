@@ -1,6 +1,7 @@
 #include "banking/forms/Frm_Reprint_Batch.h"
 
 #include "app/App_Conn.h"
+#include "app/Header_Checks.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
@@ -11,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -39,7 +42,8 @@ const QString Empty_Mask = QStringLiteral("__-___-____");
 
 bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1; }
 
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+// A date cell the program filled (the batch's date).
+QDate Cell_Date(const QString& text) { return orv::typed::Shown_Date(text); }
 
 bool Blank_Date(const QString& text) { return text.trimmed().isEmpty() || text.trimmed() == Empty_Mask; }
 
@@ -98,6 +102,8 @@ void Frm_Reprint_Batch::Init_Batch_Grid() {
                                {"New ChqDate", 1200},
                                {"Reason", 2000}});
     VSFG->SetColEditMask(cNewDate, QStringLiteral("00-LLL-0000"));
+    VSFG->SetColKind(cNewDate,
+                     orv::typed::Kind::Date().Message(QStringLiteral("Enter date in 'dd-MMM-yyyy' format "), vbCritical));
     VSFG->SetEditable(2);
 }
 
@@ -178,18 +184,14 @@ void Frm_Reprint_Batch::Validate_Edit(int row, int col, bool& cancel) {
             g.SetEditText(QString());
             return;
         }
-        const QDate d = Cell_Date(text);
-        if (!d.isValid()) {
-            MsgBox(QStringLiteral("Enter date in 'dd-MMM-yyyy' format "), vbCritical);
-            cancel = true;
-        } else if (d < Cell_Date(g.TextMatrix(row, cBatchDate))) {
+        // The column's kind refused what is no date.
+        if (Typed_Edit_Date(g) < Cell_Date(g.TextMatrix(row, cBatchDate))) {
             MsgBox(QStringLiteral("Cheque Date must be greater than Batch Date"), vbCritical);
             cancel = true;
         }
     } else if (col == cNewNo) {
-        bool numeric = false;
-        text.toDouble(&numeric);
-        if (!numeric) return;
+        // Any other text is refused before Confirm.
+        if (!Is_Cheque_Number(text)) return;
         Txt_ChqNo->setText(text);
         if (!Check_Cheque_Series(Txt_ChqNo, Tag_Number(txt_Bank))) {
             g.SetEditText(QString());
@@ -217,7 +219,7 @@ void Frm_Reprint_Batch::Validate_Reprint_Rows() {
         throw Invalid_Cheque_No();
     }
     if (Blank_Date(g.TextMatrix(r, cNewDate))) throw refuse("Enter New Cheque Date");
-    if (Cell_Date(g.TextMatrix(r, cBatchDate)) > Cell_Date(g.TextMatrix(r, cNewDate)))
+    if (Cell_Date(g.TextMatrix(r, cBatchDate)) > Typed_Date(g, r, cNewDate))
         throw refuse("Cheque date should be greater than Batch date");
     if (g.TextMatrix(r, cReason).trimmed().isEmpty()) throw refuse("Enter Reason for Reprinting");
 }
@@ -230,15 +232,16 @@ void Frm_Reprint_Batch::Declare_Confirm() {
     confirm_.write = [this](orv::db::Connection& c) {
         const VSFlexGrid& g = *VSFG;
         const int r = Ticked_Row();
-        Reprint_Cheque(c, g.TextMatrix(r, cBatch).toInt(), Tag_Number(txt_Bank), g.TextMatrix(r, cTrx).toLongLong(),
-                       g.TextMatrix(r, cNewNo), Cell_Date(g.TextMatrix(r, cNewDate)), g.TextMatrix(r, cReason),
+        Reprint_Cheque(c, static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cBatch))), Tag_Number(txt_Bank),
+                       orv::typed::Shown_Whole(g.TextMatrix(r, cTrx)), g.TextMatrix(r, cNewNo), Typed_Date(g, r, cNewDate),
+                       g.TextMatrix(r, cReason),
                        g_UserShortName);
     };
     confirm_.failurePrefix.clear();
     confirm_.saved = [this] {
         const int r = Ticked_Row();
-        reprintedBatch_ = VSFG->TextMatrix(r, cBatch).toInt();
-        reprintedTrx_ = VSFG->TextMatrix(r, cTrx).toLongLong();
+        reprintedBatch_ = static_cast<int>(orv::typed::Shown_Whole(VSFG->TextMatrix(r, cBatch)));
+        reprintedTrx_ = orv::typed::Shown_Whole(VSFG->TextMatrix(r, cTrx));
         reprintedBank_ = Tag_Number(txt_Bank);
     };
     confirm_.disableAfterSave = true;

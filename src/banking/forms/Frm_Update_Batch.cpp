@@ -11,6 +11,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -129,7 +130,7 @@ void Frm_Update_Batch::Declare_Saves() {
         std::vector<std::pair<qint64, int>> out;
         for (int r = 1; r < VSFG->Rows(); ++r)
             if (!VSFG->TextMatrix(r, cTrx).isEmpty() && !Ticked(*VSFG, r))
-                out.emplace_back(VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cSr).toInt());
+                out.emplace_back(orv::typed::Shown_Whole(VSFG->TextMatrix(r, cTrx)), static_cast<int>(orv::typed::Shown_Whole(VSFG->TextMatrix(r, cSr))));
         Remove_Batch_Lines(c, heldBatch_, heldBank_, out, g_UserShortName);
     };
     update_.failurePrefix.clear();
@@ -152,7 +153,8 @@ void Frm_Update_Batch::View() {
     Check_Bank_And_Batch(txt_Bank, Txt_Batch_No);
     Wait_Cursor hourglass;
     Init_Batch_Grid();
-    const qint32 batchNo = Txt_Batch_No->text().trimmed().toInt();
+    // the batch its pick wrote into the box
+    const qint32 batchNo = static_cast<qint32>(orv::typed::Shown_Whole(Txt_Batch_No->text()));
     const int bank = Tag_Number(txt_Bank);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, d.BD_PARTYTYPE, "

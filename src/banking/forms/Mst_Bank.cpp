@@ -193,8 +193,9 @@ void Mst_Bank::Load_Bank() {
     const QString id = Tag(txtBankId).trimmed();
     Clear_Bank();
     Set_Tag(txtBankId, id);
+    // the id the bank pick kept in the box's tag
     bool isNumber = false;
-    const int bankId = id.toInt(&isNumber);
+    const int bankId = Tag(txtBankId).toInt(&isNumber);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_BANKMST WHERE BM_BANKID = ?"),
             {isNumber ? QVariant(bankId) : QVariant()});

@@ -59,6 +59,8 @@ private:
     orv::db::Row Account_Row() const;
     void Insert_Account(orv::db::Connection& c, int bankCode);
     void Update_Account(orv::db::Connection& c, int bankCode);
+    // The account's bank code as typed (a key filter lets digits alone in).
+    int Account_Bank_Code() const;
     void Check_Bank_Code(bool& cancel);
     void Check_Min_Balance();
     void Show_New_Account_Stamps();
@@ -83,7 +85,6 @@ private:
     void vsfLimit_ValidateEdit(int row, int col, bool& cancel);
     void vsf_Sign_EnterCell();
     void vsf_Sign_KeyDown(int& keyCode, int shift);
-    void vsf_Sign_ValidateEdit(int row, int col, bool& cancel);
 
     // ---- listing frame (Mst_Bank_Listing.cpp)
     void Build_Listing_Frame();

@@ -18,6 +18,7 @@
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -45,20 +47,10 @@ const char* const Frequencies[] = {"", "Daily", "Monthly", "Weekly", "Fortnightl
                                    "Half Yearly", "Yearly"};
 
 
-// A typed charge: its number, 0 when the box is empty or holds no number.
-double Charge_Value(const QLineEdit* box) {
-    double value = 0;
-    return orv::ui::grid::Parse_Number(box->text().trimmed(), &value) ? value : 0;
-}
-
-// What is wrong with a typed minimum balance; empty for none (a blank box
-// or an amount of zero or more).
-QString Min_Balance_Fault(const QString& text) {
-    if (text.isEmpty()) return {};
-    const auto paise = orv::money::ParsePaise(text);
-    if (!paise) return QStringLiteral("Enter Numeric value");
-    if (*paise < 0) return QStringLiteral("Enter Non-Negative value");
-    return {};
+// A negative minimum balance has its own words (the box's kind refuses what
+// is no amount): empty for none.
+QString Min_Balance_Fault(const QLineEdit* box) {
+    return Typed_Paise(box) < 0 ? QStringLiteral("Enter Non-Negative value") : QString();
 }
 
 } // namespace
@@ -88,16 +80,17 @@ void Mst_Bank::Build_Account_Frame() {
     txtBankCode = code.box;
     cmdBankCode = code.button;
     cmdBankCode->setText(QStringLiteral("...."));
-    // A bank code is a number of up to three digits.
+    // A bank code is a number of up to three digits: other keys are dropped.
     txtBankCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), txtBankCode));
+    Set_Kind(txtBankCode, Kind::Whole(0, 999));
     txtAccNo = rows.Text("txtAccNo", QStringLiteral("Account Number"), {.max = 60});
     txtAccName = rows.Text("txtAccName", QStringLiteral("Account Name"), {.max = 40});
     cmb_AC_Type = Named(new QComboBox(fra_acct), "cmb_AC_Type");
     rows.Add(cmb_AC_Type, QStringLiteral("Account Type"));
     cmb_ACType_Code = Named(new QComboBox(fra_acct), "cmb_ACType_Code");
     cmb_ACType_Code->setVisible(false);
-    Txt_Min_Bal = rows.Text("Txt_Min_Bal", QStringLiteral("Minimum Balance Required"));
-    Txt_Min_Bal->setAlignment(Qt::AlignRight);
+    Txt_Min_Bal = rows.Typed("Txt_Min_Bal", QStringLiteral("Minimum Balance Required"),
+                             Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric value"), vbCritical));
     chkActive = rows.Check("chkActive", QStringLiteral("Active"));
     cmbCurrency = Named(new QComboBox(fra_acct), "cmbCurrency");
     cmbCurrency->setEditable(true);
@@ -130,8 +123,9 @@ void Mst_Bank::Build_Account_Frame() {
     const Pick_Row pay = chargeRows.Pick("Txt_TrxPay_GL", "Cmd_TrxPay_GL", QStringLiteral("Payable GL"), {.readOnly = true});
     Txt_TrxPay_GL = pay.box;
     Cmd_TrxPay_GL = pay.button;
-    Txt_TrxChgs = chargeRows.Text("Txt_TrxChgs", QStringLiteral("Fixed Charges"), {.max = 7});
-    Txt_TrxPerc = chargeRows.Text("Txt_TrxPerc", QStringLiteral("Percentage (%)"), {.max = 7});
+    // BA_TRXCHGS an amount, BA_TRXCHGS_PERC a percentage of four decimals.
+    Txt_TrxChgs = chargeRows.Money("Txt_TrxChgs", QStringLiteral("Fixed Charges"), {.max = 7});
+    Txt_TrxPerc = chargeRows.Typed("Txt_TrxPerc", QStringLiteral("Percentage (%)"), Kind::Percentage(4), {.max = 7});
     const Pick_Row supplier = chargeRows.Pick("Txt_Supplier", "Cmd_Supplier", QStringLiteral("Supplier"), {.readOnly = true});
     Txt_Supplier = supplier.box;
     Cmd_Supplier = supplier.button;
@@ -308,7 +302,7 @@ void Mst_Bank::Populate_accnts() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT ZB_FIN_BANK_ACCOUNTS.*, CP_NAME FROM ZB_FIN_BANK_ACCOUNTS "
                            "LEFT OUTER JOIN ZB_COMPANYMST ON BA_COMPANY = CP_COMPANYID WHERE BA_BANKCODE = ?"),
-            {txtBankCode->text().toInt()});
+            {Account_Bank_Code()});
     if (rs.RecordCount() == 0) return;
     const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].Str(); };
     txtAccNo->setText(text("BA_ACCOUNTNO"));
@@ -347,7 +341,7 @@ void Mst_Bank::Check_Bank_Code(bool& cancel) {
     const QString code = txtBankCode->text().trimmed();
     if (account_loaded_ || code.isEmpty()) return;
     orv::db::Recordset used(App_Conn());
-    used.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?"), {code.toInt()});
+    used.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?"), {Account_Bank_Code()});
     if (used.RecordCount() > 0) {
         MsgBox(QStringLiteral("This Bank Code is already exists."), vbInformation);
         txtBankCode->clear();
@@ -359,7 +353,7 @@ void Mst_Bank::Check_Bank_Code(bool& cancel) {
     orv::db::Recordset gl(App_Conn());
     gl.Open(QStringLiteral("SELECT GM_GLCODE, GM_COMPANY_LOCK, CP_NAME FROM ZB_GLMST "
                            "JOIN ZB_COMPANYMST ON CP_COMPANYID = GM_COMPANY_LOCK WHERE GM_BANK_CODE = ? ORDER BY GM_GLCODE"),
-            {code.toInt()});
+            {Account_Bank_Code()});
     if (gl.RecordCount() == 0) {
         txtBankGL->clear();
         Txt_Comp->clear();
@@ -377,17 +371,18 @@ void Mst_Bank::cmdBankGL_Click() {
     lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_COMPANY_LOCK, CP_NAME FROM ZB_GLMST "
                                  "JOIN ZB_COMPANYMST ON CP_COMPANYID = GM_COMPANY_LOCK WHERE GM_BANK_CODE = ? "
                                  "ORDER BY GM_GLCODE"),
-                  {txtBankCode->text().trimmed().toInt()}, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
+                  {Account_Bank_Code()}, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     txtBankGL->setText(pick.Get_Column_1());
     Txt_Comp->setText(pick.Get_Column_4());
     Set_Tag(Txt_Comp, pick.Get_Column_3());
 }
 
+int Mst_Bank::Account_Bank_Code() const { return static_cast<int>(Typed_Whole(txtBankCode)); }
+
 void Mst_Bank::Check_Min_Balance() {
-    const QString text = Txt_Min_Bal->text().trimmed();
-    Txt_Min_Bal->setText(text);
-    const QString fault = Min_Balance_Fault(text);
+    Txt_Min_Bal->setText(Txt_Min_Bal->text().trimmed());
+    const QString fault = Min_Balance_Fault(Txt_Min_Bal);
     if (fault.isEmpty()) return;
     MsgBox(fault, vbCritical);
     Txt_Min_Bal->clear();
@@ -406,10 +401,10 @@ void Mst_Bank::Declare_Account_Save() {
         if (txtAccNo->text().trimmed().isEmpty())
             throw Refusal(QStringLiteral("Enter Account Number."), vbCritical).Focus(txtAccNo);
         // The minimum balance is checked again here: a value typed and saved
-        // without leaving the box has not been through the box's own check.
-        const QString minimum = Txt_Min_Bal->text().trimmed();
-        Txt_Min_Bal->setText(minimum);
-        const QString fault = Min_Balance_Fault(minimum);
+        // without leaving the box has not been through the box's own check
+        // (its kind refuses what is no amount, focus on the box).
+        Txt_Min_Bal->setText(Txt_Min_Bal->text().trimmed());
+        const QString fault = Min_Balance_Fault(Txt_Min_Bal);
         if (!fault.isEmpty()) {
             Txt_Min_Bal->clear();
             throw Refusal(fault, vbCritical);
@@ -417,7 +412,7 @@ void Mst_Bank::Declare_Account_Save() {
         Check_Signing_Lines();
     };
     account_save_.write = [this](orv::db::Connection& c) {
-        const int bankCode = txtBankCode->text().trimmed().toInt();
+        const int bankCode = Account_Bank_Code();
         if (account_loaded_) Update_Account(c, bankCode);
         else Insert_Account(c, bankCode);
         Save_Bank_Limits(c, bankCode);
@@ -442,19 +437,20 @@ void Mst_Bank::Declare_Account_Save() {
 
 // The account's columns as the frame shows them, for an insert or an update.
 orv::db::Row Mst_Bank::Account_Row() const {
-    const QString company = Tag(Txt_Comp).trimmed();
     orv::db::Row r(QStringLiteral("ZB_FIN_BANK_ACCOUNTS"));
     r.Set({{"BA_ACCOUNT_NAME", txtAccName->text()}, {"BA_ACCOUNTNO", txtAccNo->text()},
            {"BA_CURRENCY", cmbCurrency->currentText()},
            {"BA_ACTIVE_FLG", chkActive->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")},
-           {"BA_GLCODE_BNK", txtBankGL->text()}, {"BA_COMPANY", company.isEmpty() ? QVariant() : QVariant(company.toInt())},
+           {"BA_GLCODE_BNK", txtBankGL->text()},
+           {"BA_COMPANY", Tag(Txt_Comp).isEmpty() ? QVariant() : QVariant(Tag(Txt_Comp).toInt())},
            {"BA_GLCODE_TRXCHGS", Txt_TrxExp_GL->text()}, {"BA_GLCODE_TRXCHGS_PAY", Txt_TrxPay_GL->text()},
-           {"BA_TRXCHGS", Charge_Value(Txt_TrxChgs)}, {"BA_TRXCHGS_PERC", Charge_Value(Txt_TrxPerc)},
+           {"BA_TRXCHGS", orv::money::DbAmount(Typed_Paise(Txt_TrxChgs))},
+           {"BA_TRXCHGS_PERC", orv::typed::Figure_Text(Typed_Figure(Txt_TrxPerc))},
            {"BA_SUPLLIER_CODE", Tag(Txt_Supplier)}, {"BA_ACC_HANDLE_BY", Tag(txt_Acc_Handle)},
            {"BA_RTGS_IFSC_CODE", Txt_Rtgs_Code->text()},
            {"BA_BANK_CASH_FLG", opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C")},
            {"BA_ACCOUNT_TYPE", cmb_ACType_Code->currentText()}, {"BA_RECO_FREQUENCY", cmbFrequency->currentText().left(1)}});
-    r.Set_Paise(QStringLiteral("BA_MIN_BAL_REQD"), orv::money::ParsePaise(Txt_Min_Bal->text()).value_or(0));
+    r.Set_Paise(QStringLiteral("BA_MIN_BAL_REQD"), Typed_Paise(Txt_Min_Bal));
     return r;
 }
 

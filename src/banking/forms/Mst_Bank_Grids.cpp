@@ -18,12 +18,14 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
 #include <QLocale>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -40,31 +42,20 @@ const QString Date_Mask = QStringLiteral("00-LLL-0000");
 const QString Untouched_Date = QStringLiteral("__-___-____");
 
 bool Is_Name_Col(int col) { return col == S_PersonName || col == S_StartByName || col == S_StopByName; }
-bool Is_Sign_Date_Col(int col) {
-    return col == S_StartDate || col == S_StartLetter || col == S_StopDate || col == S_StopLetter;
-}
 int Code_Col_Of(int nameCol) {
     return nameCol == S_PersonName ? S_Person : nameCol == S_StartByName ? S_StartBy : S_StopBy;
 }
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
 
-// A cell's number, 0 when it is empty or holds none.
-double Cell_Number(const VSFlexGrid& g, int row, int col) {
-    double value = 0;
-    return grid::Parse_Number(Cell(g, row, col), &value) ? value : 0;
-}
-
-QDate Cell_Date(const QString& text) {
-    QDateTime when;
-    if (text.trimmed().isEmpty() || text == Untouched_Date || !grid::Parse_Date(text, &when)) return {};
-    return when.date();
-}
-
-QVariant Date_Or_Null(const QString& text) {
-    const QDate d = Cell_Date(text);
+// A date cell's date as typed, by its column's kind; NULL when empty.
+QVariant Date_Or_Null(const VSFlexGrid& g, int row, int col) {
+    const QDate d = Typed_Date(g, row, col);
     return d.isValid() ? QVariant(d) : QVariant();
 }
+
+// A rate cell's figure as typed, to bind to its NUMERIC column: 0 when empty.
+QString Rate_Text(const VSFlexGrid& g, int row, int col) { return orv::typed::Figure_Text(Typed_Figure(g, row, col)); }
 
 
 
@@ -119,7 +110,11 @@ void Mst_Bank::Init_Limit_Grid() {
             g.SetColDataType(c, 7);
             g.SetColFormat(c, QStringLiteral("dd/MMM/yyyy"));
             g.SetColEditMask(c, Date_Mask);
+            g.SetColKind(c, Kind::Date());
         }
+        // The rates of BL_INT_RATE's four decimals, the limit an amount.
+        for (int c : {L_Rate, L_Rate1}) g.SetColKind(c, Kind::Percentage(4));
+        g.SetColKind(L_Limit, Kind::Amount());
     }
     Reset_Grid(g);
 }
@@ -134,6 +129,8 @@ void Mst_Bank::Init_Cheque_Grid() {
         for (int c = C_Book; c < C_Cols; ++c) {
             g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
             g.SetColWidth(c, widths[c]);
+            // whole numbers of the INTEGER columns
+            g.SetColKind(c, Kind::Whole(0, 2147483647));
         }
     }
     Reset_Grid(g);
@@ -164,7 +161,11 @@ void Mst_Bank::Init_Sign_Grid() {
         g.SetMergeRow(0, true);
         for (int c : {S_Person, S_StartBy, S_StopBy}) g.SetColHidden(c, true);
         g.SetColComboList(S_Type, QStringLiteral("#S;Single|#J;Joint"));
-        for (int c : {S_StartDate, S_StartLetter, S_StopDate, S_StopLetter}) g.SetColEditMask(c, Date_Mask);
+        for (int c : {S_StartDate, S_StartLetter, S_StopDate, S_StopLetter}) {
+            g.SetColEditMask(c, Date_Mask);
+            g.SetColKind(c, Kind::Date());
+        }
+        g.SetColKind(S_Limit, Kind::Amount().Message(QStringLiteral("Please Enter Numeric Value"), vbCritical));
     }
     Reset_Grid(g);
     // The cell the grid stands on counts as entered: a click on it starts no
@@ -185,7 +186,6 @@ void Mst_Bank::Connect_Account_Grids() {
     On(g, &VSFlexGrid::EnterCell, this, [this] { vsf_Sign_EnterCell(); });
     On(g, &VSFlexGrid::Click, this, [this] { vsf_Sign_EnterCell(); });
     On(g, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsf_Sign_KeyDown(keyCode, shift); });
-    On(g, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { vsf_Sign_ValidateEdit(r, c, cancel); });
     On(g, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*vsf_Sign, r, S_Limit); });
 }
 
@@ -196,7 +196,7 @@ void Mst_Bank::Load_Bank_Limits() {
     Reset_Grid(g);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_BANK_LIMITS WHERE BL_BANKCODE = ? ORDER BY BL_FROM_DATE"),
-            {txtBankCode->text().toInt()});
+            {Account_Bank_Code()});
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
         const QDate from = rs[QStringLiteral("BL_FROM_DATE")].Date();
@@ -215,7 +215,7 @@ void Mst_Bank::Load_Cheque_Series() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT BC_BOOK_NO, BC_FROM_NO, BC_TO_NO FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? "
                            "ORDER BY BC_BOOK_NO, BC_FROM_NO"),
-            {txtBankCode->text().toInt()});
+            {Account_Bank_Code()});
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetTextMatrix(row, C_Book, rs[QStringLiteral("BC_BOOK_NO")].Str());
@@ -229,7 +229,7 @@ void Mst_Bank::Load_Signing_Limits() {
     Init_Sign_Grid();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_SIGNATURE_LIMIT WHERE BS_BANKCODE = ? ORDER BY BS_SIGNING_PERSON"),
-            {txtBankCode->text().toInt()});
+            {Account_Bank_Code()});
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetTextMatrix(row, S_Limit, bank_master::Number_Field(rs[QStringLiteral("BS_SIGNING_LIMIT")]));
@@ -261,7 +261,7 @@ void Mst_Bank::vsfLimit_EnterCell() {
     VSFlexGrid& g = *vsfLimit;
     const int row = g.Row();
     if (g.Col() != L_From || row <= g.FixedRows() || !Cell(g, row, L_From).isEmpty()) return;
-    const QDate above = Cell_Date(g.TextMatrix(row - 1, L_To));
+    const QDate above = Typed_Date(g, row - 1, L_To);
     if (!above.isValid()) return;
     g.SetRows(g.Rows() + 1);
     g.SetTextMatrix(row, L_From, Format_Sql_Date(above.addDays(1)));
@@ -270,14 +270,15 @@ void Mst_Bank::vsfLimit_EnterCell() {
 void Mst_Bank::vsfLimit_ValidateEdit(int row, int col, bool& cancel) {
     if (col != L_From && col != L_To) return;
     VSFlexGrid& g = *vsfLimit;
-    const QDate typed = Cell_Date(g.EditText());
+    // The column's kind refused what is no date; the bare mask is none here.
+    const QDate typed = Typed_Edit_Date(g);
     if (!typed.isValid()) {
         MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
         cancel = true;
         return;
     }
     // A To Date typed before its From Date has nothing to be compared with.
-    const QDate from = Cell_Date(g.TextMatrix(row, L_From));
+    const QDate from = Typed_Date(g, row, L_From);
     if (col == L_To && from.isValid() && from > typed) {
         MsgBox(QStringLiteral("To Date should greater than From Date"), vbInformation);
         cancel = true;
@@ -312,21 +313,6 @@ void Mst_Bank::vsf_Sign_KeyDown(int& keyCode, int) {
     }
 }
 
-void Mst_Bank::vsf_Sign_ValidateEdit(int, int col, bool& cancel) {
-    VSFlexGrid& g = *vsf_Sign;
-    if (col == S_Limit) {
-        const QString text = g.EditText().trimmed();
-        if (text.isEmpty() || grid::Parse_Number(text)) return;
-        MsgBox(QStringLiteral("Please Enter Numeric Value"), vbCritical);
-        g.SetEditText(QString());
-        cancel = true;
-    } else if (Is_Sign_Date_Col(col)) {
-        const QString text = g.EditText();
-        if (text == Untouched_Date || text.trimmed().isEmpty() || grid::Parse_Date(text)) return;
-        MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
-        cancel = true;
-    }
-}
 
 // ---------------------------------------------------------------- saving
 
@@ -366,10 +352,10 @@ void Mst_Bank::Save_Bank_Limits(orv::db::Connection& c, int bankCode) {
     for (int row = g.FixedRows(); row < end; ++row)
         orv::db::Row(QStringLiteral("ZB_FIN_BANK_LIMITS"))
             .Set({{"BL_BANKCODE", bankCode},
-                  {"BL_FROM_DATE", Date_Or_Null(g.TextMatrix(row, L_From))},
-                  {"BL_TO_DATE", Date_Or_Null(g.TextMatrix(row, L_To))}})
-            .Set_Paise(QStringLiteral("BL_CR_LIMIT"), orv::money::ToPaise(Cell_Number(g, row, L_Limit)))
-            .Set({{"BL_INT_RATE", Cell_Number(g, row, L_Rate)}, {"BL_INT_RATE1", Cell_Number(g, row, L_Rate1)}})
+                  {"BL_FROM_DATE", Date_Or_Null(g, row, L_From)},
+                  {"BL_TO_DATE", Date_Or_Null(g, row, L_To)}})
+            .Set_Paise(QStringLiteral("BL_CR_LIMIT"), Typed_Paise(g, row, L_Limit))
+            .Set({{"BL_INT_RATE", Rate_Text(g, row, L_Rate)}, {"BL_INT_RATE1", Rate_Text(g, row, L_Rate1)}})
             .Insert(c);
 }
 
@@ -377,18 +363,13 @@ void Mst_Bank::Save_Cheque_Series(orv::db::Connection& c, int bankCode) {
     const VSFlexGrid& g = *VSF_Chq;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ?"), {bankCode});
     const int end = Saved_Line_End(g, C_Book);
-    // Book and cheque numbers are whole numbers; anything else is stored as 0.
-    const auto whole = [&g](int row, int col) {
-        bool ok = false;
-        const qlonglong n = Cell(g, row, col).toLongLong(&ok);
-        return ok ? n : 0;
-    };
+    // Book and cheque numbers as typed, by their columns' kind (0 when empty).
     for (int row = g.FixedRows(); row < end; ++row)
         orv::db::Row(QStringLiteral("ZB_FIN_CHEQUE_SERIES"))
             .Set({{"BC_BANKCODE", bankCode},
-                  {"BC_BOOK_NO", whole(row, C_Book)},
-                  {"BC_FROM_NO", whole(row, C_From)},
-                  {"BC_TO_NO", whole(row, C_To)}})
+                  {"BC_BOOK_NO", Typed_Whole(g, row, C_Book)},
+                  {"BC_FROM_NO", Typed_Whole(g, row, C_From)},
+                  {"BC_TO_NO", Typed_Whole(g, row, C_To)}})
             .Insert(c);
 }
 
@@ -403,11 +384,11 @@ void Mst_Bank::Save_Signing_Limits(orv::db::Connection& c, int bankCode) {
                   {"BS_SINGLE_JOINT", Cell(g, row, S_Type)}});
         // A line without a limit keeps its limit empty.
         if (limit.isEmpty()) line.Set(QStringLiteral("BS_SIGNING_LIMIT"), QVariant());
-        else line.Set_Paise(QStringLiteral("BS_SIGNING_LIMIT"), orv::money::ToPaise(Cell_Number(g, row, S_Limit)));
-        line.Set({{"BS_START_RESOLUTION_DATE", Date_Or_Null(g.TextMatrix(row, S_StartDate))},
-                  {"BS_STOP_RESOLUTION_DATE", Date_Or_Null(g.TextMatrix(row, S_StopDate))},
-                  {"BS_START_LETTER_DATED", Date_Or_Null(g.TextMatrix(row, S_StartLetter))},
-                  {"BS_STOP_LETTER_DATED", Date_Or_Null(g.TextMatrix(row, S_StopLetter))},
+        else line.Set_Paise(QStringLiteral("BS_SIGNING_LIMIT"), Typed_Paise(g, row, S_Limit));
+        line.Set({{"BS_START_RESOLUTION_DATE", Date_Or_Null(g, row, S_StartDate)},
+                  {"BS_STOP_RESOLUTION_DATE", Date_Or_Null(g, row, S_StopDate)},
+                  {"BS_START_LETTER_DATED", Date_Or_Null(g, row, S_StartLetter)},
+                  {"BS_STOP_LETTER_DATED", Date_Or_Null(g, row, S_StopLetter)},
                   {"BS_START_RESOLUTION_SIGNED_BY", Cell(g, row, S_StartBy)},
                   {"BS_STOP_RESOLUTION_SIGNED_BY", Cell(g, row, S_StopBy)},
                   {"BS_SPL_INSTRUCTIONS", g.TextMatrix(row, S_Instructions)}});

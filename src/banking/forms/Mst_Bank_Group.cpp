@@ -9,6 +9,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -31,7 +32,7 @@ constexpr int Unticked = 2;
 
 QVariant Id_Of(const QLineEdit* box) {
     bool ok = false;
-    const int id = Tag(box).trimmed().toInt(&ok);
+    const int id = Tag(box).toInt(&ok);
     return ok ? QVariant(id) : QVariant();
 }
 
@@ -192,7 +193,7 @@ int Mst_Bank_Group::Save_Group(orv::db::Connection& c) {
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (g.Cell(Grid_Cell::Checked, row, G_Tick).toInt() != Ticked) continue;
         orv::db::Row(QStringLiteral("ZB_FIN_BANK_GROUP"))
-            .Set({{"CG_GROUPID", groupId}, {"CG_BANKCASH_CODE", g.TextMatrix(row, G_Account).toInt()}})
+            .Set({{"CG_GROUPID", groupId}, {"CG_BANKCASH_CODE", orv::typed::Shown_Whole(g.TextMatrix(row, G_Account))}})
             .Insert(c);
     }
     return groupId;

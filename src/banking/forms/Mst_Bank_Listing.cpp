@@ -307,8 +307,7 @@ void Mst_Bank::Populate_Grid() {
     const bool signing = Opt_Signing_Det->isChecked();
 
     orv::db::Sql_Filter filter;
-    const QString company = Tag(txt_company).trimmed();
-    if (!company.isEmpty()) filter.And(QStringLiteral("BA_COMPANY = ?"), {company.toInt()});
+    if (!Tag(txt_company).trimmed().isEmpty()) filter.And(QStringLiteral("BA_COMPANY = ?"), {Tag(txt_company).toInt()});
     if (Opt_Active->isChecked()) filter.And(QStringLiteral("BA_ACTIVE_FLG = ?"), {QStringLiteral("Y")});
     else if (Opt_Inactive->isChecked()) filter.And(QStringLiteral("BA_ACTIVE_FLG = ?"), {QStringLiteral("N")});
     else filter.And(QStringLiteral("BA_ACTIVE_FLG IS NOT NULL"));

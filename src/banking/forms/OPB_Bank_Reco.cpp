@@ -13,11 +13,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -32,7 +34,6 @@ namespace {
 // The columns of the opening grid; the tables in Init_Grid follow them.
 enum Col { cTrxid, cSrNo, cTrxType, cDocNo, cDocDate, cParticulars, cChqNo, cChqDate, cAmount, cDrCr, cFlag, cCols };
 
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 QString Loaded_Date(const QDate& d) {
     return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")).toUpper() : QString();
 }
@@ -77,7 +78,8 @@ OPB_Bank_Reco::OPB_Bank_Reco() {
     });
     connect(vsf1, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
         Guard([&] {
-            if ((col == cDocDate || col == cChqDate) && !Cell_Date(vsf1->EditText()).isValid()) {
+            // The columns' kind refused what is no date; an empty date is none either.
+            if ((col == cDocDate || col == cChqDate) && !Typed_Edit_Date(*vsf1).isValid()) {
                 MsgBox(QStringLiteral("Invalid date"), vbOKOnly);
                 cancel = true;
             }
@@ -111,6 +113,12 @@ void OPB_Bank_Reco::Init_Grid() {
     g.SetColEditMask(cDocNo, QStringLiteral("######"));
     g.SetColEditMask(cDocDate, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(cChqDate, QStringLiteral("00/LLL/0000"));
+    // What is typed: a document number of the mask's six digits, dates, and
+    // an amount (one of nothing or less has the save's own message).
+    g.SetColKind(cDocNo, orv::typed::Kind::Doc_No(6));
+    for (int c : {int(cDocDate), int(cChqDate)})
+        g.SetColKind(c, orv::typed::Kind::Date().Message(QStringLiteral("Invalid date"), vbOKOnly));
+    g.SetColKind(cAmount, orv::typed::Kind::Amount().Signed());
     g.SetColFormat(cAmount, QStringLiteral("0.00"));
     g.SetColComboList(cDrCr, QStringLiteral("D|C"));
     g.SetEditable(2);
@@ -165,7 +173,7 @@ void OPB_Bank_Reco::Load_Saved_Items() {
         rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
                                "TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? "
                                "AND TM_BANK_CODE = ? AND TM_SRC_COMPANY = ? AND TM_TRXTYPE = ? ORDER BY TM_TRXID"),
-                {txt_glcode->text(), txt_bankcode->text().toInt(), Tag(txt_company).toInt(), txtTrxType->text()});
+                {txt_glcode->text(), orv::typed::Shown_Whole(txt_bankcode->text()), Tag(txt_company).toInt(), txtTrxType->text()});
         Grow_Grid_Rows(*vsf1, rs.RecordCount(), 1);
         for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
             vsf1->SetTextMatrix(r, cTrxid, rs["TM_TRXID"].Str());
@@ -205,8 +213,7 @@ void OPB_Bank_Reco::Check_Lines() {
         if (empty(cChqNo)) throw refuse(cChqNo, "Enter Cheque No");
         if (empty(cChqDate)) throw refuse(cChqDate, "Enter Cheque Date");
         if (empty(cAmount)) throw refuse(cAmount, "Enter Amount");
-        const auto amount = orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
-        if (!amount || *amount <= 0) throw refuse(cAmount, "Amount should be greater than 0");
+        if (Typed_Paise(*vsf1, r, cAmount) <= 0) throw refuse(cAmount, "Amount should be greater than 0");
         if (empty(cDrCr)) throw refuse(cDrCr, "Enter Debit Credit Flag");
     }
 }
@@ -259,17 +266,17 @@ void OPB_Bank_Reco::Write(orv::db::Connection& c) {
     for (int r = 1; r <= last; ++r) {
         if (vsf1->TextMatrix(r, cFlag) == QLatin1String("U")) continue;
         const orv::doc::Trx_Id id = Get_Next_Trx_Id();
-        const QDateTime docDate(Cell_Date(vsf1->TextMatrix(r, cDocDate)), QTime(0, 0));
-        const qint64 amount = *orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
+        const QDateTime docDate(Typed_Date(*vsf1, r, cDocDate), QTime(0, 0));
+        const qint64 amount = Typed_Paise(*vsf1, r, cAmount);
         orv::db::Row row(QStringLiteral("ZB_FIN_TRXMAIN"));
         row.Set({{"TM_TRXID", id}, {"TM_SRNO", 1}, {"TM_YEAR", cal.year}, {"TM_SRC_COMPANY", company},
-                 {"TM_TRXTYPE", txtTrxType->text()}, {"TM_DOCNO", vsf1->Masked_Value(r, cDocNo).toLongLong()},
+                 {"TM_TRXTYPE", txtTrxType->text()}, {"TM_DOCNO", Typed_Doc_No(*vsf1, r, cDocNo)},
                  {"TM_PERIOD", cal.period}, {"TM_SUPL_NO", QStringLiteral("00")}, {"TM_DOCDATE", docDate},
                  {"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_DATE", docDate}, {"TM_CHARGE_COMPANY", company},
-                 {"TM_GLCODE", txt_glcode->text()}, {"TM_BANK_CODE", txt_bankcode->text().toInt()},
+                 {"TM_GLCODE", txt_glcode->text()}, {"TM_BANK_CODE", orv::typed::Shown_Whole(txt_bankcode->text())},
                  {"TM_DRCR_FLG", vsf1->TextMatrix(r, cDrCr)}, {"TM_PARTICULARS", vsf1->TextMatrix(r, cParticulars)},
                  {"TM_LINK_TRXID", id}, {"TM_LINK_SRNO", 1}, {"TM_CHEQUE_NO", vsf1->TextMatrix(r, cChqNo).trimmed()},
-                 {"TM_CHEQUE_DATE", Cell_Date(vsf1->TextMatrix(r, cChqDate))}, {"TM_ENTERED_BY", g_UserShortName},
+                 {"TM_CHEQUE_DATE", Typed_Date(*vsf1, r, cChqDate)}, {"TM_ENTERED_BY", g_UserShortName},
                  {"TM_ENTRYDATE", now}});
         row.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), amount);
         row.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), amount);

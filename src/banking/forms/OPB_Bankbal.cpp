@@ -10,11 +10,13 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,7 +36,9 @@ OPB_Bankbal::OPB_Bankbal() {
     txtBankName = bank.desc;
     DTP_Ason = rows.Date("DTP_Ason", QStringLiteral("Date As On"));
     DTP_Ason->Set_Custom_Format(QStringLiteral("dd/MMM/yyyy"));
-    txt_amount = rows.Text("txt_amount", QStringLiteral("Amount"), {.max = 20, .width = 120});
+    // the side comes from Dr/Cr: an amount of two decimals, in the save's words when it is none
+    txt_amount = rows.Money("txt_amount", QStringLiteral("Amount"), {.max = 20, .width = 120},
+                            orv::typed::Kind::Amount().Message(QStringLiteral("Invalid Amount"), vbOKOnly));
     cmb_DrCr = Named(new QComboBox(this), "cmb_DrCr");
     cmb_DrCr->setEditable(true);
     cmb_DrCr->addItems({QStringLiteral("D"), QStringLiteral("C")});
@@ -79,7 +83,7 @@ void OPB_Bankbal::Load_Opening_Row() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_CHQCLEAR_DATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = 0 "
                            "AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'"),
-            {txtBankCode->text().toInt()});
+            {orv::typed::Shown_Whole(txtBankCode->text())});
     stored_ = rs.RecordCount() > 0;
     if (stored_) {
         DTP_Ason->Set_Value(rs["TM_CHQCLEAR_DATE"].Date());
@@ -103,9 +107,7 @@ void OPB_Bankbal::Declare_Save() {
             throw Refusal(QStringLiteral("Select Bank Code"), vbOKOnly).Focus(cmd_Bank);
         if (txt_amount->text().trimmed().isEmpty())
             throw Refusal(QStringLiteral("Amount cannot be blank"), vbOKOnly).Focus(txt_amount);
-        // a typed amount, thousands separators allowed; no guess at junk
-        if (!orv::money::ParsePaise(txt_amount->text().trimmed()))
-            throw Refusal(QStringLiteral("Invalid Amount"), vbOKOnly).Focus(txt_amount);
+        Typed_Paise(txt_amount);  // a text that is no amount is refused, focus on the box
         const QString side = cmb_DrCr->currentText().trimmed();
         if (side.isEmpty() || (side != QLatin1String("D") && side != QLatin1String("C")))
             throw Refusal(side.isEmpty() ? QStringLiteral("Select Dr/Cr") : QStringLiteral("Invalid Dr/Cr"), vbOKOnly)
@@ -115,8 +117,8 @@ void OPB_Bankbal::Declare_Save() {
     };
     // a stored line keeps its date: only amount and side change
     save_.write = [this](orv::db::Connection& c) {
-        orv::banking::Write_Opening_Row(c, txtBankCode->text().toInt(), DTP_Ason->Value(), company_,
-                                        *orv::money::ParsePaise(txt_amount->text().trimmed()),
+        orv::banking::Write_Opening_Row(c, static_cast<int>(orv::typed::Shown_Whole(txtBankCode->text())), DTP_Ason->Value(), company_,
+                                        Typed_Paise(txt_amount),
                                         cmb_DrCr->currentText().trimmed());
     };
     save_.failureStyle = vbCritical;

@@ -9,6 +9,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "banking/core/Bank_Transactions.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
@@ -36,11 +38,6 @@ namespace {
 const char* const kPartyItems[] = {"All", "Miscellaneous", "Client", "Issuer", "Supplier", "Employee", "Depositor",
                                    "Other Parties"};
 const char* const kPartyCodes[] = {"", "M", "C", "I", "S", "E", "D", "O"};
-
-// A typed amount: blank is no condition; junk is refused.
-bool Amount_Ok(const QString& text) {
-    return text.trimmed().isEmpty() || orv::money::ParsePaise(text.trimmed()).has_value();
-}
 
 } // namespace
 
@@ -89,7 +86,7 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
             QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName FROM ZB_FIN_BANK_ACCOUNTS a "
                            "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_COMPANY = ? "
                            "AND a.BA_BANK_CASH_FLG = 'B' ORDER BY a.BA_BANKCODE"),
-            {Txt_Company_Code->text().toInt()}, QStringLiteral("Select Bank"));
+            {orv::typed::Shown_Whole(Txt_Company_Code->text())}, QStringLiteral("Select Bank"));
         Txt_Bank_Code->setText(pick.Get_Column_1());
     });
     On(Cmb_Party, &QComboBox::activated, this, [this](int) {
@@ -97,12 +94,6 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
         Set_Tag(Txt_Party, QString());
     });
     On(Cmd_Party, &QPushButton::clicked, this, [this] { Pick_Party(); });
-    On_Validate(Txt_Amount, [this](bool& cancel) {
-        if (!Amount_Ok(Txt_Amount->text())) {
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            cancel = true;
-        }
-    });
     // Sorting moves lines between banks: the totals follow.
     connect(PG->Inner_Grid, &VSFlexGrid::AfterSort, this, [this](int, int) { Guard([this] { Totals(); }); });
 }
@@ -166,7 +157,7 @@ void Qry_Bank_Transactions::Pick_Party() {
         sql = QStringLiteral("SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company FROM ZB_EMPMST e "
                              "JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID WHERE e.EM_ACTIVE_FLG = 'Y' "
                              "AND e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' ORDER BY e.EM_EMP_CODE");
-        values << Txt_Company_Code->text().toInt() << typed;
+        values << orv::typed::Shown_Whole(Txt_Company_Code->text()) << typed;
     } else if (item == QLatin1String("Depositor")) {
         sql = QStringLiteral("SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME");
     } else if (item == QLatin1String("Other Parties")) {
@@ -182,18 +173,16 @@ void Qry_Bank_Transactions::View() {
     if (Txt_Company_Code->text().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     }
-    if (!Amount_Ok(Txt_Amount->text())) {
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(Txt_Amount);
-    }
     Wait_Cursor wait;
     Init_Query_Grid();
     orv::banking::Bank_Trx_Criteria c;
-    c.company = Txt_Company_Code->text().toInt();
-    if (!Txt_Bank_Code->text().isEmpty()) c.bankCode = Txt_Bank_Code->text().toInt();
+    c.company = static_cast<int>(orv::typed::Shown_Whole(Txt_Company_Code->text()));
+    if (!Txt_Bank_Code->text().isEmpty()) c.bankCode = static_cast<int>(orv::typed::Shown_Whole(Txt_Bank_Code->text()));
     c.partyType = QLatin1String(kPartyCodes[std::max(0, Cmb_Party->currentIndex())]);
     c.partyCode = Tag(Txt_Party);
     c.chequePattern = Txt_ChqNo->text().trimmed();
-    if (!Txt_Amount->text().trimmed().isEmpty()) c.amount = orv::money::ParsePaise(Txt_Amount->text().trimmed());
+    // blank is no condition; the box's kind refuses what is no amount
+    if (!Typed_Empty(Txt_Amount)) c.amount = Typed_Paise(Txt_Amount);
     if (DTP_From->Has_Value() && DTP_To->Has_Value()) {
         c.chequeFrom = DTP_From->Value();
         c.chequeTo = DTP_To->Value();

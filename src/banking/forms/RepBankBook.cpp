@@ -11,6 +11,7 @@
 #include "banking/forms/Book_Run.h"
 #include "banking/reports/Bank_Book_Report.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -55,7 +56,7 @@ void Book_Form::Run() {
     Ready(QStringLiteral("Select Bank Code first."), true);
     orv::banking::Bank_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
-    p.sel.bankCode = txt_BnkCode->text().toInt();
+    p.sel.bankCode = static_cast<int>(orv::typed::Shown_Whole(txt_BnkCode->text()));
     p.sel.bankGl = bankGl_;
     p.sel.fromMonth = First_Of_Month(DTP_From->Value());
     p.sel.toMonth = First_Of_Month(DTP_To->Value());

@@ -227,7 +227,7 @@ void Rep_Bank_Bal::Open_Row(int row) {
     reco.readOnly = (Viewonly == -1 || !User_Holds_Bank_Reco()) ? QStringLiteral("Y") : QStringLiteral("N");
     reco.Ensure_Loaded();
     reco.txt_bankcode->setText(bankCode);
-    reco.txt_bankname->setText(Get_Bank_Name(bankCode.toInt()));
+    reco.txt_bankname->setText(Get_Bank_Name(rs[QStringLiteral("GM_BANK_CODE")].Int()));
     reco.txt_glcode->setText(gl);
     Set_Tag(reco.txt_glcode, Tag(Txt_Company));
     const QDate m = Month();

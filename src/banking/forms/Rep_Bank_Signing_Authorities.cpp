@@ -9,6 +9,7 @@
 #include "banking/forms/Batch_Form_Kit.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -124,7 +125,7 @@ void Rep_Bank_Signing_Authorities::View() {
     orv::db::Sql_Filter f;
     if (!Tag(Txt_Comp).trimmed().isEmpty()) f.And(QStringLiteral("a.BA_COMPANY = ?"), {Tag_Number(Txt_Comp)});
     if (!txt_BnkCode->text().trimmed().isEmpty())
-        f.And(QStringLiteral("s.BS_BANKCODE = ?"), {txt_BnkCode->text().trimmed().toInt()});
+        f.And(QStringLiteral("s.BS_BANKCODE = ?"), {orv::typed::Shown_Whole(txt_BnkCode->text())});
     if (Opt_Valid->isChecked())
         f.And(QStringLiteral("s.BS_START_RESOLUTION_DATE < ? AND COALESCE(s.BS_STOP_RESOLUTION_DATE, ?) >= ?"),
               {DTP_ASON->Value().addDays(1), DTP_ASON->Value(), DTP_ASON->Value()});  // started on or before the day

@@ -9,6 +9,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -156,9 +157,10 @@ int Rep_Chq_Clear_Listing::Add_Row() {
 void Rep_Chq_Clear_Listing::Day_Computation(int row) {
     VSFlexGrid& g = *PG->Inner_Grid;
     const double b = orv::money::FromPaise(balance_);
-    const auto i = orv::banking::Interest_For_Day(b, g.ValueMatrix(row, cRate), g.ValueMatrix(row, cLimit),
-                                                  g.ValueMatrix(row, cRate1),
-                                                  orv::banking::Days_In_Year(Date_Cell_Value(g.TextMatrix(row, cClearDate)).toDate()));
+    // the row's limit and rates as the listing wrote them
+    const auto figure = [&g, row](int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); };
+    const auto i = orv::banking::Interest_For_Day(b, figure(cRate), figure(cLimit), figure(cRate1),
+                                                  orv::banking::Days_In_Year(orv::typed::Shown_Date(g.TextMatrix(row, cClearDate))));
     g.SetTextMatrix(row, cClosing, PaiseText(balance_));
     g.SetTextMatrix(row, cInterest, b < 0 ? Fixed2(i.interest) : QStringLiteral("0"));
     g.SetTextMatrix(row, cAddInterest, Fixed2(i.additional));
@@ -337,7 +339,7 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
             pendingBreak = false;
         }
         f.Tab(3);
-        f.Print(kEnglish.toString(Date_Cell_Value(current).toDate(), QStringLiteral("dd-MMM-yyyy")));
+        f.Print(kEnglish.toString(orv::typed::Shown_Date(current), QStringLiteral("dd-MMM-yyyy")));
         f.Tab(23);
         f.Print(amount(closing));
         f.Tab(38);
@@ -350,7 +352,7 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
     };
     for (int r = 2; r < g.Rows(); ++r) {
         const QString text = g.TextMatrix(r, cClearDate);
-        if (!Date_Cell_Value(text).toDate().isValid()) continue;
+        if (!orv::typed::Shown_Date(text).isValid()) continue;
         if (any && text != current) {
             write();
             closing = interest = additional = 0;

@@ -10,6 +10,7 @@
 #include "banking/forms/Book_Run.h"
 #include "banking/reports/Bank_Listing_Report.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -69,7 +70,7 @@ void Rep_Daily_BankBook::Run() {
     const bool anyCode = listing_ && Book_Type != QLatin1String("B") && Book_Type != QLatin1String("C");
     orv::banking::Daily_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
-    p.sel.bankCode = txt_BnkCode->text().toInt();
+    p.sel.bankCode = static_cast<int>(orv::typed::Shown_Whole(txt_BnkCode->text()));
     p.sel.bankGl = bankGl_;
     p.sel.fromDay = DTP_From->Value();
     p.sel.toDay = DTP_To->Value();

@@ -11,6 +11,7 @@
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -141,7 +142,7 @@ void Rep_Unclear_Transactions::View() {
     if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Wait_Cursor wait;
     orv::db::Sql_Filter f;
-    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txt_BnkCode->text().isEmpty() ? QVariant() : QVariant(txt_BnkCode->text().toInt()));
+    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txt_BnkCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txt_BnkCode->text())));
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txt_Acc_Hand).isEmpty() ? QVariant() : QVariant(Tag(txt_Acc_Hand)));
     f.And_Equal(QStringLiteral("a.BA_RECO_FREQUENCY"), cmbFrequency->currentText().left(1));
     QVariantList values{Tag(Txt_Comp).toInt()};

@@ -12,6 +12,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -32,7 +34,8 @@ namespace {
 // The columns of the cleared-lines grid; the table in Init_Grid follows them.
 enum Col { cTrx, cSr, cClearDate, cChqNo, cChqDate, cChqType, cTrxType, cDocNo, cDocDate, cAmount, cDrCr, cRecoBy, cRecoDate, cCols };
 
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+// A date cell the program filled (the document's date).
+QDate Cell_Date(const QString& text) { return orv::typed::Shown_Date(text); }
 
 QString Cheque_Type_Text(const QString& code) {
     if (code == QLatin1String("H")) return QStringLiteral("High Value");
@@ -89,6 +92,9 @@ void Upd_Bank_Reco::Init_Grid() {
     g.SetColHidden(cTrx, true);
     g.SetColHidden(cSr, true);
     g.SetColAlignment(cAmount, 7);
+    // the dates the user corrects: what is no date is refused as typed
+    for (int c : {int(cClearDate), int(cChqDate)})
+        g.SetColKind(c, orv::typed::Kind::Date().Message(QStringLiteral("Invalid Date"), vbInformation));
 }
 
 void Upd_Bank_Reco::Pick_Bank() {
@@ -148,26 +154,21 @@ void Upd_Bank_Reco::Before_Edit(int row, int col, bool& cancel) {
     cancel = trx.isEmpty() || trx == QLatin1String("0") || (col != cClearDate && col != cChqNo && col != cChqDate);
 }
 
-QString Upd_Bank_Reco::Row_Problem(int row, const QString& clearText, const QString& chequeText) const {
-    const QDate clear = Cell_Date(clearText);
+// The clear date is needed; the cheque date may be empty (an invalid date).
+QString Upd_Bank_Reco::Row_Problem(int row, const QDate& clear, const QDate& cheque) const {
     if (!clear.isValid()) return QStringLiteral("Invalid Date");
-    if (!chequeText.trimmed().isEmpty() && !Cell_Date(chequeText).isValid()) return QStringLiteral("Invalid Date");
     if (clear < Cell_Date(VSF->TextMatrix(row, cDocDate)))
         return QStringLiteral("Cheque Clear Date should be greater than or equal to Document Date.");
     if (clear > Get_Server_Date().date()) return QStringLiteral("Clear date cannot be the future date");
-    const QDate cheque = Cell_Date(chequeText);
     if (cheque.isValid() && cheque > clear) return QStringLiteral("Clear date cannot be earlier than Cheque date");
     return QString();
 }
 
 void Upd_Bank_Reco::Validate_Edit(int row, int col, bool& cancel) {
+    // The columns' kind refused what is no date; an emptied cheque date keeps none.
     QString problem;
-    if (col == cClearDate) problem = Row_Problem(row, VSF->EditText(), VSF->TextMatrix(row, cChqDate));
-    else if (col == cChqDate) {
-        // an emptied cheque date keeps none; a typed one must read as a date
-        if (!VSF->EditText().trimmed().isEmpty() && !Cell_Date(VSF->EditText()).isValid()) problem = QStringLiteral("Invalid Date");
-        else problem = Row_Problem(row, VSF->TextMatrix(row, cClearDate), VSF->EditText());
-    }
+    if (col == cClearDate) problem = Row_Problem(row, Typed_Edit_Date(*VSF), Typed_Date(*VSF, row, cChqDate));
+    else if (col == cChqDate) problem = Row_Problem(row, Typed_Date(*VSF, row, cClearDate), Typed_Edit_Date(*VSF));
     if (problem.isEmpty()) return;
     MsgBox(problem, vbInformation);
     cancel = true;
@@ -188,7 +189,7 @@ void Upd_Bank_Reco::Declare_Save() {
         const int last = Last_Row();
         for (int r = 1; r <= last; ++r) {
             if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
-            const QString problem = Row_Problem(r, VSF->TextMatrix(r, cClearDate), VSF->TextMatrix(r, cChqDate));
+            const QString problem = Row_Problem(r, Typed_Date(*VSF, r, cClearDate), Typed_Date(*VSF, r, cChqDate));
             if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbInformation).Focus(VSF, r, cClearDate);
         }
     };
@@ -202,7 +203,8 @@ void Upd_Bank_Reco::Declare_Save() {
     // Delete on a line undoes its clearance.
     undo_.question = QStringLiteral("Are you sure want to delete bank reco. entry?");
     undo_.write = [this](orv::db::Connection& c) {
-        orv::banking::Remove_Clearance(c, VSF->TextMatrix(undoRow_, cTrx).toLongLong(), VSF->TextMatrix(undoRow_, cSr).toInt(),
+        orv::banking::Remove_Clearance(c, orv::typed::Shown_Whole(VSF->TextMatrix(undoRow_, cTrx)),
+                                       static_cast<int>(orv::typed::Shown_Whole(VSF->TextMatrix(undoRow_, cSr))),
                                        g_UserShortName, c.ServerNow());
     };
     undo_.failureStyle = vbCritical;
@@ -217,8 +219,9 @@ void Upd_Bank_Reco::Write(orv::db::Connection& c) {
     const QDateTime now = c.ServerNow();
     for (int r = 1; r <= last; ++r) {
         if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
-        orv::banking::Correct_Clearance(c, VSF->TextMatrix(r, cTrx).toLongLong(), VSF->TextMatrix(r, cSr).toInt(),
-                                        Cell_Date(VSF->TextMatrix(r, cClearDate)), Cell_Date(VSF->TextMatrix(r, cChqDate)),
+        orv::banking::Correct_Clearance(c, orv::typed::Shown_Whole(VSF->TextMatrix(r, cTrx)),
+                                        static_cast<int>(orv::typed::Shown_Whole(VSF->TextMatrix(r, cSr))), Typed_Date(*VSF, r, cClearDate),
+                                        Typed_Date(*VSF, r, cChqDate),
                                         VSF->TextMatrix(r, cChqNo), g_UserShortName, now);
     }
 }

@@ -33,7 +33,7 @@ private:
     void View();
     void Before_Edit(int row, int col, bool& cancel);
     void Validate_Edit(int row, int col, bool& cancel);
-    QString Row_Problem(int row, const QString& clearText, const QString& chequeText) const;
+    QString Row_Problem(int row, const QDate& clear, const QDate& cheque) const;
     void Key_Down(int& key);
     void Declare_Save();
     void Write(orv::db::Connection& c);

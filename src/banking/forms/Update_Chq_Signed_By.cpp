@@ -10,6 +10,7 @@
 #include "banking/forms/Batch_Form_Kit.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
@@ -156,7 +157,7 @@ void Update_Chq_Signed_By::View() {
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = t.TM_BANK_CODE AND a.BA_GLCODE_BNK = t.TM_GLCODE "
                            "WHERE t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ? AND y.TRX_DOCCODE = '10'") +
                 f.text + QStringLiteral(" ORDER BY CASE WHEN t.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, t.TM_CHEQUE_DATE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_TRXID"),
-            QVariantList{txt_BnkCode->text().trimmed().toInt(), Tag_Number(Txt_Comp)} + f.values);
+            QVariantList{orv::typed::Shown_Whole(txt_BnkCode->text()), Tag_Number(Txt_Comp)} + f.values);
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
     } else {
@@ -204,7 +205,7 @@ void Update_Chq_Signed_By::Declare_Save() {
         std::vector<std::pair<qint64, int>> lines;
         for (int r = 1; r < g.Rows(); ++r)
             if (!g.TextMatrix(r, cTrx).isEmpty() && Ticked(g, r))
-                lines.emplace_back(g.TextMatrix(r, cTrx).toLongLong(), g.TextMatrix(r, cSr).toInt());
+                lines.emplace_back(orv::typed::Shown_Whole(g.TextMatrix(r, cTrx)), static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, cSr))));
         Save_Signatory(c, lines, Tag(Txt_Chq_Sign), DTP_Signed_Date->Value(), g_UserShortName);
     };
     save_.saved = [this] {

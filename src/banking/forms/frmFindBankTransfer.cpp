@@ -9,12 +9,14 @@
 #include "banking/forms/Ent_BT.h"
 #include "banking/forms/Finder_Faces.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
 
@@ -49,7 +51,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
     txtCompanyCode = company.box;
     cmdCompany = company.button;
     txtCompanyDesc = company.desc;
-    txtVoucherNo = rows.Text("txtVoucherNo", QStringLiteral("Receipt No"), {.max = 10});
+    txtVoucherNo = rows.Typed("txtVoucherNo", QStringLiteral("Receipt No"), orv::typed::Kind::Doc_No(), {.max = 10});
     dtpFrom = rows.Date("dtpFrom", QStringLiteral("From"), true);
     dtpTO = rows.Date("dtpTO", QStringLiteral("To"), true);
     const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.readOnly = true}, "txtBankName");
@@ -99,7 +101,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
                   QStringLiteral("SELECT A.BA_BANKCODE, B.BM_BANKNAME, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK "
                                  "FROM ZB_FIN_BANK_ACCOUNTS A JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID "
                                  "WHERE A.BA_COMPANY = ? ORDER BY A.BA_BANKCODE"),
-                  {txtCompanyCode->text().toInt()}, QStringLiteral("Select Bank"), 1, 2, 3);
+                  {orv::typed::Shown_Whole(txtCompanyCode->text())}, QStringLiteral("Select Bank"), 1, 2, 3);
         txtBankCode->setText(Tag(txtBankName));
     });
     On(cmdClient, &QPushButton::clicked, this, [this] {
@@ -151,10 +153,11 @@ void frmFindBankTransfer::Show_Face(bool results) {
 
 void frmFindBankTransfer::Cmd_Find_Click() {
     orv::db::Sql_Filter f;
-    auto number = [](QLineEdit* b) { return b->text().isEmpty() ? QVariant() : QVariant(b->text().toDouble()); };
-    f.And_Equal(QStringLiteral("t.TM_SRC_COMPANY"), number(txtCompanyCode));
-    f.And_Equal(QStringLiteral("t.TM_DOCNO"), number(txtVoucherNo));
-    f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), number(txtBankCode));
+    // the codes the picks wrote; the number as typed, by its box's kind
+    auto code = [](QLineEdit* b) { return b->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(b->text())); };
+    f.And_Equal(QStringLiteral("t.TM_SRC_COMPANY"), code(txtCompanyCode));
+    f.And_Equal(QStringLiteral("t.TM_DOCNO"), Typed_Empty(txtVoucherNo) ? QVariant() : QVariant(Typed_Doc_No(txtVoucherNo)));
+    f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), code(txtBankCode));
     if (dtpFrom->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE >= ?"), {QDateTime(dtpFrom->Value(), QTime(0, 0))});
     if (dtpTO->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE < ?"), {QDateTime(dtpTO->Value().addDays(1), QTime(0, 0))});
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), txtClientCode->text().isEmpty() ? QVariant() : QVariant(txtClientCode->text()));
@@ -200,5 +203,5 @@ void frmFindBankTransfer::Cmd_Find_Click() {
 void frmFindBankTransfer::Cmd_ShowDet_Click() {
     const int r = vsfBT->Row();
     if (r < vsfBT->FixedRows() || r >= vsfBT->Rows()) return;
-    Instance<Ent_BT>().Open_Document(vsfBT->TextMatrix(r, kTrxId).toLongLong(), false);
+    Instance<Ent_BT>().Open_Document(orv::typed::Shown_Whole(vsfBT->TextMatrix(r, kTrxId)), false);
 }

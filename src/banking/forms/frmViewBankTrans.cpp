@@ -13,6 +13,7 @@
 #include "ledger/core/Voucher_View_Types.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -396,7 +397,7 @@ void frmViewBankTrans::CmdPrint_Click() {
 
 void frmViewBankTrans::cmd_reverse_Click() {
     if (!AllowReverse) return;
-    rev_period->Init_Connection(txtCompanyCode->text().toInt());
+    rev_period->Init_Connection(static_cast<int>(orv::typed::Shown_Whole(txtCompanyCode->text())));
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);
     DTP_RevDate->Set_Value(dtpVoucherDate->Value());

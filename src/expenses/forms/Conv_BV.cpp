@@ -407,7 +407,6 @@ bool Conv_BV::Prepare_Save() {
 orv::vouchers::Bank_Doc Conv_BV::Collect_Doc() const {
     // The conveyance payment writes its cheque now, whatever the account.
     orv::vouchers::Bank_Doc d = Head_Doc();
-    d.typedDocNo = d.typedDocNo.trimmed();
     d.batchCheque = false;
     d.payee = txtParticulars->text();
     auto claims = std::make_shared<orv::expenses::Conv_Claims>();

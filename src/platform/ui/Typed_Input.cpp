@@ -205,4 +205,7 @@ orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col) { return F
 qint64 Typed_Edit_Whole(const VSFlexGrid& grid, int col) { return Whole(Edit_Source(grid, col)); }
 QDate Typed_Edit_Date(const VSFlexGrid& grid, int col) { return Date(Edit_Source(grid, col)); }
 
+qint64 Typed_Edit_Paise(const VSFlexGrid& grid) { return Typed_Edit_Paise(grid, grid.Col()); }
+QDate Typed_Edit_Date(const VSFlexGrid& grid) { return Typed_Edit_Date(grid, grid.Col()); }
+
 } // namespace orv::ui

@@ -71,14 +71,17 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col);
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col);
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col);
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col);
-
-// The same for the text being edited in a cell of the column `col` before it
-// is committed: what a form's ValidateEdit reads, after the column's kind
-// has taken the text (a masked cell's places left empty taken out).
+// The text being edited in a cell of the column `col` before it is
+// committed, by the column's kind: what a form's ValidateEdit reads, after
+// the kind has taken the text (a masked cell's places left empty taken out),
+// to check the value against the row (a balance, an amount due, the row's
+// other date). Without `col`, the column being edited.
 qint64 Typed_Edit_Paise(const VSFlexGrid& grid, int col);
 orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col);
 qint64 Typed_Edit_Whole(const VSFlexGrid& grid, int col);
 orv::doc::Doc_No Typed_Edit_Doc_No(const VSFlexGrid& grid, int col);
 QDate Typed_Edit_Date(const VSFlexGrid& grid, int col);
+qint64 Typed_Edit_Paise(const VSFlexGrid& grid);
+QDate Typed_Edit_Date(const VSFlexGrid& grid);
 
 } // namespace orv::ui

@@ -140,4 +140,34 @@ TEST_F(TypedInput, AColumnRefusesAnEditBeforeTheFormsCheckAndTheNextKeysReplaceI
     EXPECT_THROW(orv::ui::Typed_Paise(*grid, 1, 2), std::logic_error);
 }
 
+// A form's own check of a column with a kind reads the edit by that kind:
+// the amount or the date being typed (a mask's places left empty taken out);
+// a mask left bare is an empty edit, which the kind lets pass.
+TEST_F(TypedInput, AFormsCheckOfAnEditReadsItByTheColumnsKind) {
+    grid->SetColKind(1, Kind::Amount());
+    grid->SetColEditMask(2, QStringLiteral("00-LLL-0000"));
+    grid->SetColKind(2, Kind::Date());
+    qint64 paise = -1;
+    QDate date(2000, 1, 1);
+    QObject::connect(grid, &orv::ui::VSFlexGrid::ValidateEdit, [&](int, int col, bool&) {
+        if (col == 1) paise = orv::ui::Typed_Edit_Paise(*grid);
+        else date = orv::ui::Typed_Edit_Date(*grid);
+    });
+    orv::ui::Grid_Driver driver(*grid);
+    driver.Go_To(1, 1);
+    driver.Type(QStringLiteral("1,234.50"));
+    driver.Commit();
+    EXPECT_EQ(paise, 123450);
+    driver.Go_To(1, 2);
+    driver.Type(QStringLiteral("05Apr2019"));
+    driver.Commit();
+    EXPECT_EQ(date, QDate(2019, 4, 5));
+    driver.Go_To(2, 2);
+    driver.Press_Key(113);  // F2 opens the editor, the mask bare
+    driver.Commit();
+    EXPECT_TRUE(orv::ui::Shown_Message_Texts().isEmpty());
+    EXPECT_FALSE(date.isValid());
+    EXPECT_EQ(grid->TextMatrix(2, 2), QString());
+}
+
 } // namespace
