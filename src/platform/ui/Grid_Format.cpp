@@ -624,14 +624,18 @@ QString Masked_Value(const QString& text, const QString& mask) {
     if (mask.isEmpty()) return text.trimmed();
     const QString bare = Bare_Mask_Text(mask);
     QString out;
+    bool typed = false;
     for (int i = 0; i < text.size(); ++i) {
         // A place of the mask that is still "_" was left empty; a "_" the
         // mask writes itself (a literal) stays.
         const bool place = i >= bare.size() || bare.at(i) == QLatin1Char('_');
         if (place && text.at(i) == QLatin1Char('_')) continue;
+        if (place && !text.at(i).isSpace()) typed = true;
         out += text.at(i);
     }
-    return out.trimmed();
+    // With every place left empty nothing was typed: the mask's own
+    // separators are no value.
+    return typed ? out.trimmed() : QString();
 }
 
 QString Mask_Places(const QString& mask) {

@@ -117,8 +117,9 @@ Combo_List Parse_Combo_List(const QString& list);
 QString Qt_Input_Mask(const QString& mask);
 QString Bare_Mask_Text(const QString& mask);  // "__-___-____" for "00-LLL-0000"
 // The characters typed into a masked text: the "_" of the places left empty
-// taken out, blanks around it trimmed ("501___" -> "501" for "######",
-// "__/___/____" -> "//" for "00/LLL/0000"). Without a mask, the text trimmed.
+// taken out, blanks around it trimmed ("501___" -> "501" for "######"); empty
+// when no place is filled ("__/___/____" for "00/LLL/0000"). Without a mask,
+// the text trimmed.
 QString Masked_Value(const QString& text, const QString& mask);
 // The places a mask shows, one character each: the mask character of a place
 // to type ('0', 'L', ...), a blank for a separator ("00/LLL" -> "00 LLL").

@@ -1,6 +1,7 @@
 #include "platform/ui/Typed_Input.h"
 
 #include "platform/db/Refusal.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
 
@@ -58,7 +59,7 @@ struct Source {
 Scanned Read(const Source& s, const char* reader, bool fits) {
     if (!fits) Misread(s.where, reader);
     const Scanned scanned = Scan(s.kind, s.text);
-    if (scanned.Refused()) throw orv::db::Refusal(scanned.message, s.kind.style()).Focus(s.focus);
+    if (scanned.Refused()) throw orv::db::Refusal(scanned.message, s.kind.style(), s.kind.title()).Focus(s.focus);
     return scanned;
 }
 
@@ -164,7 +165,7 @@ void Set_Kind(QLineEdit* box, const Kind& kind) {
         const Scanned scanned = Scan(h->kind, box->text());
         if (!scanned.Refused()) return;
         cancel = true;
-        throw orv::db::Refusal(scanned.message, h->kind.style()).Focus(box);
+        throw orv::db::Refusal(scanned.message, h->kind.style(), h->kind.title()).Focus(box);
     });
 }
 
@@ -190,5 +191,15 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col) { return Whole(Cell
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col) { return Doc_No(Cell_Source(grid, row, col)); }
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col) { return Date(Cell_Source(grid, row, col)); }
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col) { return grid.Masked_Value(row, col).isEmpty(); }
+namespace {
+Source Edit_Source(const VSFlexGrid& grid, int col) {
+    const QString where = QStringLiteral("the edit of column %1 of the grid %2").arg(col).arg(grid.objectName());
+    const Kind* k = grid.ColKind(col);
+    if (!k) No_Kind(where);
+    return {*k, grid::Masked_Value(grid.EditText(), grid.ColEditMask(col)), const_cast<VSFlexGrid*>(&grid), where};
+}
+} // namespace
+orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col) { return Figure(Edit_Source(grid, col)); }
+QDate Typed_Edit_Date(const VSFlexGrid& grid, int col) { return Date(Edit_Source(grid, col)); }
 
 } // namespace orv::ui

@@ -71,5 +71,11 @@ qint64 Typed_Whole(const VSFlexGrid& grid, int row, int col);
 orv::doc::Doc_No Typed_Doc_No(const VSFlexGrid& grid, int row, int col);
 QDate Typed_Date(const VSFlexGrid& grid, int row, int col);
 bool Typed_Empty(const VSFlexGrid& grid, int row, int col);
+// The figure of the edit being checked in a form's ValidateEdit of a column
+// with a kind (which has taken the text before ValidateEdit runs): what the
+// cell will hold once the edit is committed, for a check that compares it
+// with other cells.
+orv::money::Figure Typed_Edit_Figure(const VSFlexGrid& grid, int col);
+QDate Typed_Edit_Date(const VSFlexGrid& grid, int col);  // no date for an empty edit
 
 } // namespace orv::ui

@@ -429,7 +429,7 @@ TEST_F(GridEditing, AMaskedCellTakesEachCharacterInItsOwnPlaceAndReadsWithoutIts
     EXPECT_EQ(grid->TextMatrix(1, 3), "501___");
     EXPECT_EQ(grid->Masked_Value(1, 3), "501");
     EXPECT_EQ(grid->Masked_Value(1, 2), "18/Dec/2026");
-    EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral("__/___/____"), QStringLiteral("00/LLL/0000")), "//");
+    EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral("__/___/____"), QStringLiteral("00/LLL/0000")), "");
     EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral(" 12 "), QString()), "12");
 }
 
