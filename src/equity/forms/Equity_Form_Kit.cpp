@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Save_Flow.h"
+#include "documents/core/Line_Columns.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDate>
@@ -21,6 +23,7 @@
 namespace orv::equity {
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 QString Save_Error_Text(const std::exception& e) {
     const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
@@ -48,6 +51,14 @@ QDate Cell_Date(const VSFlexGrid& grid, int row, int col) {
     const QString text = grid.TextMatrix(row, col).trimmed();
     if (text.isEmpty() || !orv::ui::grid::Parse_Date(text, &when)) return {};
     return when.date();
+}
+
+void Set_Equity_Line_Kinds(VSFlexGrid& lines) {
+    namespace col = orv::entry::col;
+    lines.SetColKind(col::Shares, Kind::Quantity(4));
+    lines.SetColKind(col::Rate, Kind::Rate(4));
+    lines.SetColKind(col::Equity, Kind::Whole(1, 99999999).Message(QStringLiteral("Invalid Equity"), vbOKOnly + vbInformation));
+    lines.SetColKind(col::ContractDate, Kind::Date().Message(QStringLiteral("Invalid Date"), vbOKOnly));
 }
 
 void Lay_Out_Grid(VSFlexGrid& g, int rows, std::initializer_list<Grid_Column> columns) {

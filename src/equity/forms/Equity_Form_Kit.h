@@ -29,8 +29,15 @@ orv::ui::Lov_Picker Pick_Into_Cell(orv::ui::VSFlexGrid& grid, int row, int col, 
                                    const QVariantList& values, int shownColumns, const QString& title,
                                    int codeColumn);
 
-// A grid cell's date, or an invalid date for an empty or untouched cell.
+// A grid cell's date the program wrote (a lot's dates as read), or an
+// invalid date for an empty or untouched cell; a typed date is read by its
+// column's kind.
 QDate Cell_Date(const orv::ui::VSFlexGrid& grid, int row, int col);
+
+// The kinds of the equity forms' line columns they read typed: "No.Of
+// Shares" and "Rate" as a lot holds them (four decimals, not negative), the
+// equity's id and the contract date. Set after the line grid is laid out.
+void Set_Equity_Line_Kinds(orv::ui::VSFlexGrid& lines);
 
 // One column of a grid laid out by Lay_Out_Grid.
 struct Grid_Column {
