@@ -189,9 +189,11 @@ EquityStock_Valuation::EquityStock_Valuation() {
     // columns keep is refused in the same words.
     connect(g, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
         if (col != C_OrgRate && col != C_Market) return;
-        // An empty market rate means none: the lot is valued at its cost.
-        if (col == C_Market && VSF_Stock_Val->EditText().trimmed().isEmpty()) return;
-        if (!orv::equity::Rate_Column_Text(Typed_Edit_Figure(*VSF_Stock_Val, col))) {
+        // An empty market rate means none: the lot is valued at its cost; a
+        // lot has a cost rate.
+        const bool empty = VSF_Stock_Val->EditText().trimmed().isEmpty();
+        if (col == C_Market && empty) return;
+        if (empty || !orv::equity::Rate_Column_Text(Typed_Edit_Figure(*VSF_Stock_Val, col))) {
             MsgBox(QStringLiteral("Enter a rate of 0 or more"), vbInformation);
             cancel = true;
         }
