@@ -202,7 +202,7 @@ bool Check_Numeric(QLineEdit& box) {
     const orv::typed::Kind number = kind ? *kind : orv::typed::Kind::Figure(18).Signed();
     const orv::typed::Scanned scanned = orv::typed::Scan(number, box.text());
     if (!scanned.Refused()) return true;
-    orv::ui::MsgBox(scanned.message, number.style());
+    orv::ui::MsgBox(scanned.message, number.style(), number.title());
     box.clear();
     return false;
 }

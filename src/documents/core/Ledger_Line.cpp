@@ -225,7 +225,7 @@ const orv::typed::Kind* Column_Kind(int column) {
     // The masters' numeric codes, refused in the words a code not found is.
     static const Kind security = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Security"), 0);
     static const Kind series = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Issue / Series"), 0);
-    static const Kind equity = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Equity"), 64);
+    static const Kind equity = Kind::Whole(1, 999999999).Message(QStringLiteral("Invalid Equity"), 64);
     static const Kind contractDate = Kind::Date().Message(QStringLiteral("Invalid Date"), 0);
     static const Kind date = Kind::Date();
     switch (column) {

@@ -5,8 +5,9 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace orv::equity {
@@ -25,18 +26,19 @@ std::vector<Cashline_Rate> Load_Cashline_Rates(orv::db::Connection& c, int bankC
                            "ORDER BY CL_DESTINATION"),
             {bankCode});
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs["CL_DESTINATION"].Str(), rs["CL_CHARGES"].IsNull() ? QString() : QString::number(rs["CL_CHARGES"].Dbl(), 'g', 12)});
+        out.push_back({rs["CL_DESTINATION"].Str(), rs["CL_CHARGES"].IsNull()
+                                                       ? std::nullopt
+                                                       : std::optional(orv::typed::Shown_Figure(rs["CL_CHARGES"].Str()))});
     return out;
 }
 
-std::optional<double> Cashline_Rate_Value(const QString& typed) {
-    const QString t = typed.trimmed();
-    if (t.isEmpty()) return 0.0;
-    static const QRegularExpression number(QStringLiteral("^\\d{1,3}(\\.\\d{0,3})?$|^\\.\\d{1,3}$"));
-    if (!number.match(t).hasMatch()) return std::nullopt;
-    const double v = t.toDouble();
-    if (v > 100.0) return std::nullopt;
-    return v;
+std::optional<QString> Cashline_Rate_Text(const std::optional<orv::money::Figure>& rate) {
+    if (!rate) return QStringLiteral("0");
+    // The column's rule, NUMERIC(7,3): the kind of the form's column.
+    static const orv::typed::Kind kind = orv::typed::Kind::Percentage(3);
+    const QString text = orv::typed::Figure_Text(*rate);
+    if (orv::typed::Scan(kind, text).Refused()) return std::nullopt;
+    return text;
 }
 
 std::optional<QString> Check_Cashline_Rates(const std::vector<Cashline_Rate>& lines) {
@@ -50,11 +52,11 @@ std::optional<QString> Check_Cashline_Rates(const std::vector<Cashline_Rate>& li
             if (!ended) endLine = n;
             ended = true;
             // A rate typed without a destination would be lost silently.
-            if (!l.rate.trimmed().isEmpty()) return QStringLiteral("Enter Destination in line %1").arg(n);
+            if (l.rate) return QStringLiteral("Enter Destination in line %1").arg(n);
             continue;
         }
         if (ended) return QStringLiteral("Enter Destination in line %1").arg(endLine);
-        if (!Cashline_Rate_Value(l.rate)) return QStringLiteral("Enter Numeric Value");
+        if (!Cashline_Rate_Text(l.rate)) return QStringLiteral("Enter Numeric Value");
         const QString key = l.destination.trimmed().toUpper();
         if (seen.contains(key)) return QStringLiteral("Destination %1 is repeated").arg(l.destination.trimmed());
         seen.insert(key);
@@ -70,7 +72,7 @@ void Write_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vecto
     for (const auto& l : lines) {
         if (l.destination.trimmed().isEmpty()) break;
         orv::db::Row r(QStringLiteral("ZB_CASHLINE_CHARGES"));
-        r.Set({{"CL_BANK_CODE", bankCode}, {"CL_DESTINATION", l.destination}, {"CL_CHARGES", *Cashline_Rate_Value(l.rate)}});
+        r.Set({{"CL_BANK_CODE", bankCode}, {"CL_DESTINATION", l.destination}, {"CL_CHARGES", *Cashline_Rate_Text(l.rate)}});
         r.Insert(c);
     }
 }

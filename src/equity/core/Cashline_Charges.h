@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -11,7 +13,9 @@ namespace orv::equity {
 
 struct Cashline_Rate {
     QString destination;  // as typed
-    QString rate;         // as typed; empty counts as 0
+    // As typed (its column's kind has read it) or stored; none for an empty
+    // cell, which counts as 0.
+    std::optional<orv::money::Figure> rate;
 };
 
 // The bank accounts of every company (Code, BankName, account name, account
@@ -20,9 +24,9 @@ QString Cashline_Bank_List_Sql();
 
 std::vector<Cashline_Rate> Load_Cashline_Rates(orv::db::Connection& c, int bankCode);
 
-// A rate as typed: 0 to 100 with at most three decimals (empty is 0); nothing
-// when it is no such number.
-std::optional<double> Cashline_Rate_Value(const QString& typed);
+// A rate's text to store: 0 to 100 with at most three decimals (none is 0);
+// nothing when it is no such figure.
+std::optional<QString> Cashline_Rate_Text(const std::optional<orv::money::Figure>& rate);
 
 // The refusal of the lines as they would be saved, or nothing. The lines end
 // at the first one without a destination; anything typed below it is refused.

@@ -88,7 +88,8 @@ struct Bill_Line {
     QDate contractDate;
     // the tax row of a tax line
     QString taxType, taxCode;
-    double taxableAmt = 0, taxPercent = 0;
+    qint64 taxablePaise = 0;
+    double taxPercent = 0;
     // the line as read from the grid; one naming a vehicle writes its
     // vehicle row from it
     orv::vouchers::Line cells;

@@ -12,6 +12,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "server/Posting.h"
 
@@ -69,11 +70,20 @@ std::optional<QString> Trade_Number(int p, const QString& s) {
 }
 
 QDate Parse_Date(int pos, const QString& s) {
-    if (pos == ContractDt) return QDate::fromString(s.trimmed(), QStringLiteral("yyyyMMdd"));
+    // Each part of the date as a number of the file: digits only.
+    const auto part = [](const QString& digits) {
+        return static_cast<int>(orv::file_numbers::Whole(digits, 4).value_or(0));
+    };
+    const QString t = s.trimmed();
+    if (pos == ContractDt) {  // yyyyMMdd
+        static const QRegularExpression eight(QStringLiteral("^\\d{8}$"));
+        if (!eight.match(t).hasMatch()) return {};
+        return QDate(part(t.left(4)), part(t.mid(4, 2)), part(t.mid(6, 2)));
+    }
     static const QRegularExpression re(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{2})$"));
-    const auto m = re.match(s.trimmed());
+    const auto m = re.match(t);
     if (!m.hasMatch()) return {};
-    return QDate(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate(2000 + part(m.captured(3)), part(m.captured(2)), part(m.captured(1)));
 }
 
 QString Decode(const QByteArray& bytes) {
@@ -838,7 +848,7 @@ int Line_Imported_Before(Connection& c, const std::vector<const Import_Line*>& l
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
             const Import_Line& l = *lines[i];
-            params << static_cast<int>(i) << l.company << l.vallanNo << l.billNo << l.equityId.toLongLong()
+            params << static_cast<int>(i) << l.company << l.vallanNo << l.billNo << orv::typed::Shown_Whole(l.equityId)
                    << l.kind.left(1) << (l.speculation ? QStringLiteral("Y") : QStringLiteral("N"));
         }
         params << stkExch << batchId;
@@ -897,7 +907,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                           {"ET_TRXTYPE", l->trxType}, {"ET_DOCDATE", trxDate}, {"ET_EQCONTRACT_DATE", l->contractDate},
                           {"ET_BILLNO", l->billNo}, {"ET_BILLDATE", l->billDate}, {"ET_EQUITY_TRX", kind}, {"ET_SQUARED_YN", squared},
                           {"ET_COMPANY", l->company}, {"ET_VALLANNO", l->vallanNo},
-                          {"ET_EQUITY_ID", l->equityId.toLongLong()}, {"ET_EQUITYGRP", l->groupCode},
+                          {"ET_EQUITY_ID", orv::typed::Shown_Whole(l->equityId)}, {"ET_EQUITYGRP", l->groupCode},
                           {"ET_EQUITYTYPE", l->typeCode}, {"ET_QTY", l->qty}, {"ET_RATE", l->rate},
                           {"ET_AMOUNT", orv::money::DbAmount(l->amountPaise)}, {"ET_BROKER", l->broker},
                           {"ET_PARTYTYPE", QStringLiteral("S")}, {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},

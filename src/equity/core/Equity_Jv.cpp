@@ -111,7 +111,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                 Purchase_Lot lot;
                 lot.trxIdMain = trxId;
                 lot.srNoMain = sr;
-                lot.company = h.company.toInt();
+                lot.company = orv::doc::Company_In(h.company).value();
                 lot.equityId = e.equityId.value_or(0);
                 lot.group = e.group;
                 lot.type = e.type;

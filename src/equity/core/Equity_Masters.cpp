@@ -39,7 +39,7 @@ std::vector<Index_Year> Cost_Inflation_Index(Connection& c) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX ORDER BY EI_FIN_YEAR"));
     std::vector<Index_Year> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EI_FIN_YEAR"].Str().toInt(), rs["ET_INDEX"].Dbl()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EI_FIN_YEAR"].Int(), rs["ET_INDEX"].Dbl()});
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/db/File_Numbers.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QFile>
@@ -14,6 +16,8 @@ namespace orv::equity {
 
 using orv::db::Connection;
 using orv::db::Recordset;
+
+double Market_Rate::Value() const { return orv::typed::Shown_Figure(rate).Value(); }
 
 std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
     Recordset rs(c);
@@ -106,6 +110,11 @@ std::optional<QString> Parse_Rate(const QString& text) {
     const Read_Rate_Text r = Read_Rate(text);
     if (!r.Fits()) return std::nullopt;
     return r.text;
+}
+
+std::optional<QString> Rate_Column_Text(const orv::money::Figure& rate) {
+    if (rate.digits < 0 || rate.scale > Rate_Scale) return std::nullopt;
+    return Parse_Rate(orv::typed::Figure_Text(rate));
 }
 
 Closing_Price_File Read_Closing_Price_File(const QString& path) {

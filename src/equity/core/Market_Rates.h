@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace orv::db { class Connection; }
+namespace orv::money { struct Figure; }
 
 namespace orv::equity {
 
@@ -16,7 +17,7 @@ namespace orv::equity {
 struct Market_Rate {
     qint64 equityId = 0;
     QString rate;
-    double Value() const { return rate.toDouble(); }
+    double Value() const;  // to show or to value with, never to store
 };
 
 // The rates stored for a date, in equity id order.
@@ -42,6 +43,10 @@ inline constexpr int Rate_Whole_Digits = 14;
 inline constexpr int Rate_Scale = 4;
 inline constexpr int Rate_Significant_Digits = 15;
 std::optional<QString> Parse_Rate(const QString& text);
+// A rate typed into a box or a cell, as its kind (Rate(4)) has read it: the
+// decimal text to bind; nothing when the column cannot keep it exactly on
+// both databases (the limits above).
+std::optional<QString> Rate_Column_Text(const orv::money::Figure& rate);
 
 // An exchange's closing-price file: tab-separated, a heading line first,
 // one record per further line (lines end in CR LF or LF; the last line's

@@ -49,7 +49,7 @@ void Close_Equity_Year::cmdCompany_Click() {
               {}, QStringLiteral("Select Company"));
     const QString company = Tag(txtCompanyCode);
     Txt_Year->setText(company.isEmpty() ? QString()
-                                        : orv::equity::First_Open_Equity_Year(App_Conn(), company.toInt()));
+                                        : orv::equity::First_Open_Equity_Year(App_Conn(), Tag(txtCompanyCode).toInt()));
 }
 
 void Close_Equity_Year::Cmd_Close_Year_Click() {

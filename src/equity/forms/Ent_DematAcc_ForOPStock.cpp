@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -88,7 +89,7 @@ void Ent_DematAcc_ForOPStock::Show_Lots() {
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     }
     Format_Grid();
-    const int company = txtCompanyCode->text().toInt();
+    const int company = orv::doc::Company_In(txtCompanyCode->text()).value();
     QString sql = QStringLiteral(
         "SELECT EM_SHORTNAME, SM_DESC, ET_TRXID, ET_DEMAT_ACC_ID, ET_EQCONTRACT_DATE, ET_QTY, ET_BROKER"
         " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
@@ -133,7 +134,7 @@ void Ent_DematAcc_ForOPStock::Grid_KeyDown(int& keyCode, int) {
         Lov_Picker lov;
         lov.Show_List(QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
                                      " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ? ORDER BY DA_ACC_ID"),
-                      {txtCompanyCode->text().toInt()}, App_Conn(), 3, QStringLiteral("Select Demat Acc"), 500, 500);
+                      {orv::doc::Company_In(txtCompanyCode->text())}, App_Conn(), 3, QStringLiteral("Select Demat Acc"), 500, 500);
         const Lov_Picker pick = Get_Lov_Object();
         g.SetTextMatrix(row, C_AccNo, pick.Get_Column_1());
         g.SetTextMatrix(row, C_AccId, pick.Get_Column_4());
@@ -147,7 +148,7 @@ void Ent_DematAcc_ForOPStock::Write(orv::db::Connection& c) {
     const VSFlexGrid& g = *vsf;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_AccNo).isEmpty() || g.TextMatrix(r, C_AccId).isEmpty()) continue;
-        orv::equity::Give_First_Demat_Account(c, g.TextMatrix(r, C_Lot).toLongLong(), g.TextMatrix(r, C_AccId),
+        orv::equity::Give_First_Demat_Account(c, orv::typed::Shown_Whole(g.TextMatrix(r, C_Lot)), g.TextMatrix(r, C_AccId),
                                               orv::equity::Cell_Date(g, r, C_Contract), g_UserShortName);
     }
 }

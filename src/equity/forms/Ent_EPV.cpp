@@ -28,6 +28,7 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -53,17 +55,16 @@
 using namespace orv::ui;
 using namespace orv::equity;
 namespace col = orv::entry::col;
-using orv::ui::grid::Leading_Number;
+using orv::typed::Kind;
 
 namespace {
 
 QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
 // A row of the grid as the save takes it, converted here at the grid's
-// edge: the typed line, with the bill's own reading of its figures (the tax
-// figures as their leading numbers). The amount, the shares and the rate
-// are read as their cells took them: one that is not a plain number is
-// refused, never booked by its leading digits.
+// edge. The amount, the shares and the rate are read as their cells took
+// them: one that is not a plain number is refused, never booked by its
+// leading digits; the tax figures are the tax dialog's.
 Bill_Line Bill_Line_Of(const QStringList& cells) {
     const orv::vouchers::Line l = orv::entry::From_Cells(cells, orv::entry::Amount_Layout::Amount);
     orv::vouchers::Refuse_Junk(l, {col::ContractDate, col::Amount, col::Shares, col::Rate});
@@ -89,8 +90,8 @@ Bill_Line Bill_Line_Of(const QStringList& cells) {
     b.contractDate = l.equity.contractDate;
     b.taxType = l.taxType;
     b.taxCode = l.tax.code;
-    b.taxableAmt = Leading_Number(cells.value(col::TaxableAmt));
-    b.taxPercent = Leading_Number(cells.value(col::TaxPerc));
+    b.taxablePaise = l.tax.taxable;
+    b.taxPercent = l.tax.percent;
     b.cells = l;
     return b;
 }
@@ -161,6 +162,8 @@ void Ent_EPV::Build() {
     const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    // A number typed for a barrel that is not numbered automatically.
+    Set_Kind(txtVoucherNo, Kind::Doc_No().Required());
     dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
     const Pick_Row group = head.Pick("txtEquityGroup", "cmdEquityGroup", QStringLiteral("Equity Group"), {.readOnly = true});
     txtEquityGroup = group.box;
@@ -283,7 +286,7 @@ void Ent_EPV::Build() {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
-        a.company = txtCompanyCode->text().toInt();
+        a.company = Company();
         a.headerPartyType = QStringLiteral("S");
         a.docCode = QStringLiteral("7");
         const int r = VSFEquity->Row();
@@ -297,7 +300,7 @@ void Ent_EPV::Build() {
     hooks.after_validate = [this](int row, int c, bool& cancel) {
         // The balance of a sale is the bill's group's: the header holds it.
         VSFEquity->SetTextMatrix(row, col::EquityGroup, VSFEquity->Tag());
-        lines_->Check_Equity_Balance(row, c, cancel, txtCompanyCode->text().toInt());
+        lines_->Check_Equity_Balance(row, c, cancel, Company());
         if (c == col::PurchaseSell && VSFEquity->EditText() == QLatin1String("Sell"))
             VSFEquity->SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
     };
@@ -313,8 +316,8 @@ void Ent_EPV::Build() {
             VSFEquity->TextMatrix(row, col::PurchaseSell) != QLatin1String("Sell")) {
             // Both cells were read strictly when they were left; the amount
             // is their exact product, rounded once to the paisa.
-            const std::optional<qint64> amount = orv::money::TypedProductPaise(VSFEquity->TextMatrix(row, col::Rate),
-                                                                               VSFEquity->TextMatrix(row, col::Shares));
+            const std::optional<qint64> amount = orv::money::ProductPaise(Typed_Figure(*VSFEquity, row, col::Rate),
+                                                                          Typed_Figure(*VSFEquity, row, col::Shares));
             VSFEquity->SetTextMatrix(row, col::Amount, amount ? orv::money::PlainPaiseText(*amount) : QString());
             lines_->Update_Grid_Totals(row, col::Amount, QString(), 0);
             Show_Totals();
@@ -439,7 +442,7 @@ void Ent_EPV::Reset_Bill_Entry() {
     fraHead->setEnabled(true);
     ctlPeriod->setVisible(true);
     Txt_Period->setVisible(false);
-    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(Company());
     loaded_ = false;
     Set_Tag(this, QString());
     CmdCalc->setEnabled(mode_ == Mode::Enter);
@@ -473,6 +476,9 @@ void Ent_EPV::Clear_Click() {
 
 // ---------------------------------------------------------------- header picks
 
+// The company the header's box holds (its pick list wrote the id).
+int Ent_EPV::Company() const { return orv::doc::Company_In(txtCompanyCode->text()).value(); }
+
 void Ent_EPV::Company_Click() {
     const QString before = txtCompanyCode->text();
     Clear_Click();
@@ -482,7 +488,7 @@ void Ent_EPV::Company_Click() {
                                 {}, QStringLiteral("Select Company"), 1, 1, 2);
     txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
     mPnlMethod = pick.Chosen() ? pick.Get_Column(3) : QString();
-    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->Init_Connection(Company());
     // The demat account and the transaction type are the company's own.
     if (txtCompanyCode->text() == before) return;
     for (QLineEdit* box : {Txt_Demat_AC, txtTrxType}) {
@@ -498,7 +504,7 @@ void Ent_EPV::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?"
                                                " AND TRX_DOCCODE = '7' AND TRX_ACTIVE_YN = 'Y'"),
-                                {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+                                {Company()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) Barrel_Refresh();
 }
 
@@ -540,7 +546,7 @@ void Ent_EPV::Demat_Click() {
     Pick_Into(Txt_Demat_AC,
               QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
                              " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ?"),
-              {txtCompanyCode->text().toInt()}, QStringLiteral("Select Demat Account"), 4, 1, 3);
+              {Company()}, QStringLiteral("Select Demat Account"), 4, 1, 3);
 }
 
 void Ent_EPV::Supplier_Click() {
@@ -566,7 +572,7 @@ void Ent_EPV::Borrow_Click() {
                              " JOIN ZB_EQUITYMST e ON e.EM_ID = b.EB_EQUITY_ID"
                              " JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = b.EB_SUPPLIER_CODE"
                              " WHERE b.EB_COMPANY = ? AND b.EB_CLOSE_YN = 'N'"),
-              {txtCompanyCode->text().toInt()}, QStringLiteral("Select Borrowing Transaction"), 1, 1, 3);
+              {Company()}, QStringLiteral("Select Borrowing Transaction"), 1, 1, 3);
 }
 
 void Ent_EPV::Barrel_Refresh() {
@@ -596,11 +602,11 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
     if (!groups.contains(group)) return true;
     orv::db::Recordset years(App_Conn());
     years.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"),
-               {txtCompanyCode->text().toInt()});
-    const int current = ctlPeriod->year.toInt();
-    int earlier = 0;
+               {Company()});
+    const qint64 current = orv::typed::Shown_Whole(ctlPeriod->year);
+    qint64 earlier = 0;
     for (; !years.Eof(); years.MoveNext()) {
-        const int y = years["GC_YEAR"].Str().trimmed().toInt();
+        const qint64 y = years["GC_YEAR"].Lng();
         if (y < current && y > earlier) earlier = y;
     }
     if (earlier == 0) return true;
@@ -608,7 +614,7 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
     rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_%1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
                            " ORDER BY GC_PERIOD_NO")
                 .arg(group),
-            {txtCompanyCode->text().toInt(), QString::number(earlier)});
+            {Company(), QString::number(earlier)});
     if (rs.RecordCount() > 0 && rs["YEAR_STATUS"].Str() == QLatin1String("C")) return true;
 
     MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"));
@@ -622,7 +628,7 @@ bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
     if (!Is_Sale_Line(*VSFEquity, row)) return false;
     // A sale's shares, rate and amounts come from its allocation; once
     // allocated the line stands as it is.
-    if (VSFEquity->ValueMatrix(row, col::Shares) != 0) return true;
+    if (orv::typed::Shown_Figure(T(col::Shares)).digits != 0) return true;
     return c == col::BalanceQty || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr;
 }
 
@@ -645,8 +651,8 @@ void Ent_EPV::Calc_Click() {
     // lots or would lose its P&L line.
     for (int r = g.FixedRows(); r < first; ++r) {
         if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
-        const int srNo = static_cast<int>(g.ValueMatrix(r, col::SrNo));
-        if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(g.ValueMatrix(r, col::Shares))) {
+        const int srNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, col::SrNo)));
+        if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(Typed_Figure(g, r, col::Shares).Value())) {
             throw orv::db::Refusal(
                 QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
                 vbInformation);
@@ -663,9 +669,9 @@ void Ent_EPV::Calc_Click() {
         const qint64 diff = orv::money::Shown_Paise(g.TextMatrix(r, col::SellAmount)) - orv::money::Shown_Paise(g.TextMatrix(r, col::Amount));
         if (diff == 0) continue;
         if (next >= g.Rows()) g.SetRows(next + 1);
-        const double previous = next > g.FixedRows() ? g.ValueMatrix(next - 1, col::SrNo) : 0;
+        const qint64 previous = next > g.FixedRows() ? orv::typed::Shown_Whole(g.TextMatrix(next - 1, col::SrNo)) : 0;
         for (int cc = 0; cc < g.Cols(); ++cc) g.SetTextMatrix(next, cc, QString());
-        g.SetTextMatrix(next, col::SrNo, orv::ui::grid::Number_Text(previous + 1));
+        g.SetTextMatrix(next, col::SrNo, QString::number(previous + 1));
         g.SetTextMatrix(next, col::GLCode, mPnlGLCode);
         for (int cc : {col::Particulars, col::MarginType, col::PurchaseSell, col::ContractDate, col::Equity, col::BalanceQty})
             g.SetTextMatrix(next, cc, T(cc));
@@ -688,7 +694,7 @@ void Ent_EPV::Calc_Click() {
 // ---------------------------------------------------------------- the lot panel
 
 void Ent_EPV::Open_Sell_Panel(int line) {
-    sell_->Open_Line(*lines_, line, txtCompanyCode->text().toInt(), Tag(txtEquityGroup), mToken,
+    sell_->Open_Line(*lines_, line, Company(), Tag(txtEquityGroup), mToken,
                      QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") +
                          Tag(txtEquityType) + QStringLiteral(" )"));
 }
@@ -754,20 +760,24 @@ void Ent_EPV::Save_Click() {
     if (dtpBillDate->Value().daysTo(Get_Server_Date().date()) > 30 && Txt_Story->toPlainText().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Bill is more than 30 days old, enter story"));
     }
+    // A typed number is read before the user is asked: one that is no
+    // document number is refused at the box, never saved as its leading digits.
+    const bool autoNumber = mAutoNumber == QLatin1String("Y");
+    const orv::doc::Doc_No typedDocNo = autoNumber ? orv::doc::Doc_No() : Typed_Doc_No(txtVoucherNo);
     if (!Confirm_Save()) return;
     if (txtParticulars->text().isEmpty())
         txtParticulars->setText(QStringLiteral("Bill : ") + TxtBillNo->text() + QStringLiteral(" , Vallan : ") +
                                 TxtVallanNo->text());
 
     Bill_Doc b;
-    b.company = txtCompanyCode->text().toInt();
+    b.company = Company();
     b.year = ctlPeriod->year;
     b.trxType = txtTrxType->text();
     b.suplNo = ctlPeriod->supl_no;
     b.period = ctlPeriod->Period;
     b.docDate = dtpVoucherDate->Value();
-    b.autoNumber = mAutoNumber == QLatin1String("Y");
-    b.typedDocNo = orv::doc::Doc_No(static_cast<qint64>(Leading_Number(txtVoucherNo->text())));
+    b.autoNumber = autoNumber;
+    b.typedDocNo = typedDocNo;
     b.broker = Tag(TxtSupplier);
     b.netGl = mNetGLCode;
     b.stkExch = Tag(TxtStockExchange);
@@ -912,7 +922,7 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
 
 void Ent_EPV::Reverse_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
-    Open_Lot_Reversal(rev_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    Open_Lot_Reversal(rev_, mTrxId, Company(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV::Reverse_Ok_Click() {

@@ -62,6 +62,7 @@ private:
     void Barrel_Refresh();
     void Show_Totals();
     bool Check_Equity_Year_Closed();
+    int Company() const;
     void Enter_Line_Cell();
     bool Line_Cell_Locked(int row, int col) const;
     void Calc_Click();

@@ -18,10 +18,12 @@
 #include "documents/forms/Line_Grid.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Jv.h"
+#include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -138,7 +141,7 @@ void Ent_JV_Equity::Wire_Grid() {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
-        a.company = txtCompanyCode->text().toInt();
+        a.company = Company();
         a.headerPartyType = QStringLiteral("S");
         // Code 19: the grid takes the inventory GL codes shares are bought on.
         a.docCode = QStringLiteral("19");
@@ -154,7 +157,7 @@ void Ent_JV_Equity::Wire_Grid() {
         return true;
     };
     hooks.after_validate = [this](int row, int c, bool& cancel) {
-        lines_->Check_Equity_Balance(row, c, cancel, txtCompanyCode->text().toInt());
+        lines_->Check_Equity_Balance(row, c, cancel, Company());
     };
     hooks.total_box = Txt_Dr;
     lines_->Wire(hooks);
@@ -169,8 +172,8 @@ void Ent_JV_Equity::Wire_Grid() {
             T(col::PurchaseSell) == QLatin1String("Purchase")) {
             // Both cells were read strictly when they were left: their
             // exact product, rounded once to the paisa.
-            const std::optional<qint64> amount = orv::money::TypedProductPaise(VSFTran->TextMatrix(row, col::Rate),
-                                                                               VSFTran->TextMatrix(row, col::Shares));
+            const std::optional<qint64> amount = orv::money::ProductPaise(Typed_Figure(*VSFTran, row, col::Rate),
+                                                                          Typed_Figure(*VSFTran, row, col::Shares));
             VSFTran->SetTextMatrix(row, col::AmountDr, amount ? Paise_Text(*amount) : QString());
             VSFTran->SetTextMatrix(row, col::AmountCr, QString());
         }
@@ -237,6 +240,9 @@ void Ent_JV_Equity::After_Clear() {
     sell_->Close();
 }
 
+// The company the header's box holds (its pick list wrote the id).
+int Ent_JV_Equity::Company() const { return orv::doc::Company_In(txtCompanyCode->text()).value(); }
+
 void Ent_JV_Equity::Company_Click() {
     const QString before = txtCompanyCode->text();
     const bool hasLines = !VSFTran->TextMatrix(VSFTran->FixedRows(), col::GLCode).isEmpty();
@@ -251,7 +257,7 @@ void Ent_JV_Equity::Company_Click() {
         return;
     }
     txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
-    ctlPeriod->Init_Connection(after.toInt());
+    ctlPeriod->Init_Connection(Company());
     if (after != before) {
         // A type, a number and the lots chosen belong to one company.
         txtTrxType->clear();
@@ -267,7 +273,7 @@ void Ent_JV_Equity::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
                                                "AND TRX_DOCCODE = '19' AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                                {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+                                {Company()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) Barrel_Refresh();
 }
 
@@ -287,7 +293,7 @@ bool Ent_JV_Equity::Line_Cell_Locked(int row, int c) const {
     if (!Is_Sale_Line(*VSFTran, row) || T(col::ContractDate).isEmpty() || T(col::Equity).isEmpty()) return false;
     // A sale's shares and cost come from its lots: once chosen the line
     // stands as it is.
-    if (VSFTran->ValueMatrix(row, col::Shares) != 0) return true;
+    if (orv::typed::Shown_Figure(T(col::Shares)).digits != 0) return true;
     return c == col::BalanceQty;
 }
 
@@ -303,7 +309,7 @@ void Ent_JV_Equity::Enter_Line_Cell() {
     orv::db::Recordset type(App_Conn());
     type.Open(QStringLiteral("SELECT EQ_DESC FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {T(col::EquityType)});
     const QString desc = type.RecordCount() > 0 ? type["EQ_DESC"].Str() : QString();
-    sell_->Open_Line(*lines_, r, txtCompanyCode->text().toInt(), T(col::EquityGroup), mToken,
+    sell_->Open_Line(*lines_, r, Company(), T(col::EquityGroup), mToken,
                      QStringLiteral("Sell Details For : ") + desc + QStringLiteral(" ( ") + T(col::EquityType) +
                          QStringLiteral(" )"));
 }
@@ -324,7 +330,7 @@ orv::doc::Doc_No Ent_JV_Equity::Write_Journal(orv::db::Connection& c, orv::jv::J
 
 void Ent_JV_Equity::Reverse_Click() {
     if (mode_ == Jv_Mode::View || mTrxId == 0 || !loaded_) return;
-    Open_Lot_Reversal(reverse_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    Open_Lot_Reversal(reverse_, mTrxId, Company(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_JV_Equity::Reverse_Ok_Click() {

@@ -47,6 +47,7 @@ private:
     void Build();
     void Wire_Grid();
     void Company_Click();
+    int Company() const;
     void Trx_Type_Click();
     bool Line_Cell_Locked(int row, int col) const;
     void Enter_Line_Cell();

@@ -8,6 +8,7 @@
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Money.h"
 #include "platform/db/Row.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -22,9 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 namespace jcol = orv::entry::col;
 
 namespace {
@@ -65,7 +66,9 @@ Ent_JV_IAcc::Ent_JV_IAcc()
     Cmd_GLInc = inc.button;
     Txt_GLRec = rows.Text("Txt_GLRec", QStringLiteral("Receivable GL"), {.max = 10, .readOnly = true});
     Txt_GLTDS = rows.Text("Txt_GLTDS", QStringLiteral("TDS GL"), {.max = 10, .readOnly = true});
-    Txt_Int_Amt = rows.Text("Txt_Int_Amt", QStringLiteral("Interest Amount"), {.max = 17});
+    Txt_Int_Amt = rows.Money("Txt_Int_Amt", QStringLiteral("Interest Amount"), {.max = 17});
+    // A number typed for a barrel that is not numbered automatically.
+    Set_Kind(txtVoucherNo, Kind::Doc_No());
     DTP_Fr = rows.Date("DTP_Fr", QStringLiteral("Int. From Date"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To Date"));
     Cmd_Create_JV = Named(new QPushButton(QStringLiteral("Create JV"), Fra_Create_JV), "Cmd_Create_JV");
@@ -108,7 +111,7 @@ void Ent_JV_IAcc::Accrual_Click() {
 
 void Ent_JV_IAcc::Create_JV_Click() {
     if (!Txt_GLInc->text().isEmpty() && !Txt_GLRec->text().isEmpty() && !Txt_GLTDS->text().isEmpty() &&
-        !Txt_Int_Amt->text().isEmpty()) {
+        !Typed_Empty(Txt_Int_Amt)) {
         const QString gl[] = {Txt_GLInc->text(), Txt_GLRec->text(), Txt_GLTDS->text()};
         for (int n = 1; n <= 3; ++n) {
             VSFTran->SetRows(VSFTran->Rows() + 1);
@@ -134,7 +137,7 @@ void Ent_JV_IAcc::Fill_Accrual_Line(int n, const QString& glCode) {
             VSFTran->SetTextMatrix(n, c, QString());
         return;
     }
-    const QString amount = Txt_Int_Amt->text();
+    const QString amount = orv::money::PlainPaiseText(Typed_Paise(Txt_Int_Amt));
     VSFTran->SetTextMatrix(n, jcol::GLCode, rs["GM_GLCODE"].Str());
     VSFTran->SetTextMatrix(n, jcol::AmountCr, n == 1 ? amount : QString());
     VSFTran->SetTextMatrix(n, jcol::AmountDr, n == 2 ? amount : QString());
@@ -160,7 +163,7 @@ void Ent_JV_IAcc::Adjust_Header(orv::jv::Jv_Header& h) {
     // A typed number (read by the box's kind) is inside its barrel.
     const orv::doc::Doc_No typed = h.typedNo, start = mStartNo, end = mEndNo;
     h.check = [typed, start, end](orv::db::Connection&) {
-        if (typed < start || (!end.IsNull() && end < typed))
+        if (typed.IsNull() || typed < start || (!end.IsNull() && end < typed))
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The Given Voucher No. is not within the document barrel"),
                                    QStringLiteral("Save Voucher"));
     };

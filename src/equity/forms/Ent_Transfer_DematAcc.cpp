@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -84,7 +85,7 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
         Pick_Into(Txt_Demat_AC,
                   QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
                                  " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ? ORDER BY DA_ACC_ID"),
-                  {txtCompanyCode->text().toInt()}, QStringLiteral("Select Demat Account"), 4, 1, 3);
+                  {orv::doc::Company_In(txtCompanyCode->text())}, QStringLiteral("Select Demat Account"), 4, 1, 3);
     });
     // Only the tick box takes the user's hand; a transferred row has none.
     On(vsf, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
@@ -113,7 +114,7 @@ void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
     if (txtCompanyCode->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
     if (Txt_Equity->text().isEmpty()) throw Refusal(QStringLiteral("Select Equity"), vbCritical);
     Format_Grid();
-    const int company = txtCompanyCode->text().toInt();
+    const int company = orv::doc::Company_In(txtCompanyCode->text()).value();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT ED_TRXID, ET_EQCONTRACT_DATE, SM_DESC, ET_QTY, ED_DMAT_ACC_ID, ED_FROM_DATE"
                            " FROM ZB_EQUITY_TRX JOIN ZB_EQUITY_DMAT_TRF ON ED_TRXID = ET_TRXID"
@@ -150,7 +151,7 @@ void Ent_Transfer_DematAcc::Declare_Save() {
         moved_.clear();
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.Cell(Grid_Cell::Checked, r, C_Select).toInt() != Checked) continue;
-            orv::equity::Transfer_Demat_Account(c, g.TextMatrix(r, C_Lot).toLongLong(), Tag(Txt_Demat_AC),
+            orv::equity::Transfer_Demat_Account(c, orv::typed::Shown_Whole(g.TextMatrix(r, C_Lot)), Tag(Txt_Demat_AC),
                                                 dtptrfDate->Value(), g_UserShortName);
             moved_.push_back(r);
         }

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -32,6 +34,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the periods grid and of the trades grid; each grid's "U"
@@ -46,19 +49,30 @@ enum : int {
     Count
 };
 }
-const QString kEmptyMask = QStringLiteral("__-___-____");
-
-// A date cell's text by the date controls' rule, their range included; no date otherwise.
-QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 QString Date_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
-bool Blank_Date(const QString& text) { return text.trimmed().isEmpty() || text == kEmptyMask; }
-std::optional<double> Number(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-double Num_Or_Zero(const QString& text) { return Number(text).value_or(0.0); }
 QString Num_Text(double v) { return QString::number(v, 'g', 15); }
+
+// What each typed column holds, refused in the grid's own words ("Invalid "
+// and the heading). The shares and rates are a lot's (four decimals); the
+// interest rate a yearly percentage; the amount money.
+void Set_Column_Kinds(VSFlexGrid& period, VSFlexGrid& equity) {
+    const auto invalid = [](const VSFlexGrid& g, int col) { return QStringLiteral("Invalid ") + g.TextMatrix(0, col); };
+    for (int c : {pFrom, pTo}) period.SetColKind(c, Kind::Date().Message(invalid(period, c), vbOKOnly));
+    period.SetColKind(pDays, Kind::Whole(1, 99999).Message(invalid(period, pDays), vbOKOnly));
+    period.SetColKind(pRate, Kind::Percentage(4).Message(invalid(period, pRate), vbOKOnly));
+    period.SetColKind(pAmount, Kind::Amount().Message(invalid(period, pAmount), vbOKOnly));
+    equity.SetColKind(eDate, Kind::Date().Message(QStringLiteral("Invalid Date"), vbOKOnly));
+    equity.SetColKind(eShares, Kind::Quantity(4).Message(invalid(equity, eShares), vbOKOnly));
+    equity.SetColKind(eMarket, Kind::Rate(4).Message(invalid(equity, eMarket), vbOKOnly));
+}
+
+// A typed figure's value for the arithmetic the grids show and store (the
+// columns are of double precision).
+double Value(const VSFlexGrid& g, int row, int col) { return Typed_Figure(g, row, col).Value(); }
+bool Zero(const VSFlexGrid& g, int row, int col) { return Typed_Figure(g, row, col).digits == 0; }
+// A figure the grid worked out itself (the interest, the borrowing rate and
+// the amount), as it shows it.
+double Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); }
 
 void Layout_Grid(VSFlexGrid* g, const std::vector<std::pair<const char*, int>>& cols) {
     g->SetRows(1);
@@ -80,7 +94,7 @@ void Layout_Grid(VSFlexGrid* g, const std::vector<std::pair<const char*, int>>& 
 int Filled_Below(VSFlexGrid* g, int endRow, int firstCol, int lastCol) {
     for (int r = endRow; r < g->Rows(); ++r)
         for (int c = firstCol; c <= lastCol; ++c)
-            if (!Blank_Date(g->TextMatrix(r, c))) return r;
+            if (!Typed_Empty(*g, r, c)) return r;
     return 0;
 }
 } // namespace
@@ -220,6 +234,7 @@ void Enter_Borrowing_Transactions::Init_Deal_Grids() {
     }
     VSF_Equity->SetColEditMask(eDate, QStringLiteral("00-LLL-0000"));
     VSF_Equity->SetColComboList(eType, QStringLiteral("Borrowing|Return|Ad Margin|Sale"));
+    Set_Column_Kinds(*VSF_Tran_Period, *VSF_Equity);
 }
 
 // Both grids keep one empty row at the end and drop a row on Delete once confirmed.
@@ -238,40 +253,26 @@ void Enter_Borrowing_Transactions::Wire_Rows(VSFlexGrid* g, std::function<void()
 
 void Enter_Borrowing_Transactions::Wire_Period_Grid() {
     VSFlexGrid* g = VSF_Tran_Period;
-    On(g, &VSFlexGrid::ValidateEdit, this, [this, g](int row, int col, bool& cancel) {
-        const QString text = g->EditText();
-        const QString head = g->TextMatrix(0, col);
-        if (col == pFrom || col == pTo) {
-            if (Blank_Date(text)) return;
-            const QDate d = Cell_Date(text);
-            if (!d.isValid()) {
-                cancel = true;
-                throw orv::db::Refusal(QStringLiteral("Invalid ") + head);
-            }
-            g->SetEditText(Date_Text(d));
-        } else if (col == pRate || col == pAmount) {
-            if (!Number(text)) {
-                cancel = true;
-                throw orv::db::Refusal(QStringLiteral("Invalid ") + head);
-            }
-        } else if (col == pDays) {
-            const QDate from = Cell_Date(g->TextMatrix(row, pFrom));
-            if (from.isValid()) g->SetTextMatrix(row, pTo, Date_Text(from.addDays(static_cast<qint64>(Num_Or_Zero(text)) - 1)));
-        }
-    });
+    // The columns' kinds have refused what is no date or number before this.
     On(g, &VSFlexGrid::AfterEdit, this, [g](int row, int col) {
         const QString head = g->TextMatrix(0, col);
-        if ((col == pFrom || col == pTo) && Blank_Date(g->TextMatrix(row, col))) {
+        if (col == pFrom || col == pTo) {
+            if (Typed_Empty(*g, row, col)) throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
+            g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
+        }
+        if ((col == pRate || col == pAmount) && Zero(*g, row, col)) {
             throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
         }
-        if ((col == pRate || col == pAmount) && Num_Or_Zero(g->TextMatrix(row, col)) == 0) {
-            throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
-        }
-        const QDate from = Cell_Date(g->TextMatrix(row, pFrom)), to = Cell_Date(g->TextMatrix(row, pTo));
+        // Days typed set the To Date; the days then follow the dates.
+        const QDate from = Typed_Date(*g, row, pFrom);
+        if (col == pDays && from.isValid() && !Typed_Empty(*g, row, pDays))
+            g->SetTextMatrix(row, pTo, Date_Text(from.addDays(Typed_Whole(*g, row, pDays) - 1)));
+        const QDate to = Typed_Date(*g, row, pTo);
         if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
-        const double rate = Num_Or_Zero(g->TextMatrix(row, pRate)), amount = Num_Or_Zero(g->TextMatrix(row, pAmount));
-        if (rate != 0 && amount != 0)
-            g->SetTextMatrix(row, pInterest, Num_Text(orv::equity::Period_Interest(Num_Or_Zero(g->TextMatrix(row, pDays)), rate, amount)));
+        const double rate = Value(*g, row, pRate), amount = Value(*g, row, pAmount);
+        if (rate != 0 && amount != 0 && from.isValid() && to.isValid())
+            g->SetTextMatrix(row, pInterest,
+                             Num_Text(orv::equity::Period_Interest(static_cast<double>(from.daysTo(to) + 1), rate, amount)));
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == pInterest || col == pFlag) cancel = true;
@@ -281,34 +282,19 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
 
 void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
     VSFlexGrid* g = VSF_Equity;
-    On(g, &VSFlexGrid::ValidateEdit, this, [g](int, int col, bool& cancel) {
-        const QString text = g->EditText();
-        if (col == eDate) {
-            if (Blank_Date(text)) return;
-            const QDate d = Cell_Date(text);
-            if (!d.isValid()) {
-                cancel = true;
-                throw orv::db::Refusal(QStringLiteral("Invalid Date"));
-            }
-            g->SetEditText(Date_Text(d));
-        } else if (col == eShares || col == eMarket) {
-            if (!Number(text)) {
-                cancel = true;
-                throw orv::db::Refusal(QStringLiteral("Invalid ") + g->TextMatrix(0, col));
-            }
-        }
-    });
+    // The columns' kinds have refused what is no date or number before this.
     On(g, &VSFlexGrid::AfterEdit, this, [this, g](int row, int col) {
         Show_Totals();
-        if (col == eDate && Blank_Date(g->TextMatrix(row, col))) {
-            throw orv::db::Refusal(QStringLiteral("Date Cannot Be Blank"));
+        if (col == eDate) {
+            if (Typed_Empty(*g, row, col)) throw orv::db::Refusal(QStringLiteral("Date Cannot Be Blank"));
+            g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
         }
-        if ((col == eShares || col == eMarket) && Num_Or_Zero(g->TextMatrix(row, col)) == 0) {
+        if ((col == eShares || col == eMarket) && Zero(*g, row, col)) {
             throw orv::db::Refusal(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
         }
-        const double market = Num_Or_Zero(g->TextMatrix(row, eMarket));
+        const double market = Value(*g, row, eMarket);
         if (market != 0) g->SetTextMatrix(row, eBorrow, Num_Text(orv::equity::Borrow_Rate(market)));
-        const double shares = Num_Or_Zero(g->TextMatrix(row, eShares)), borrow = Num_Or_Zero(g->TextMatrix(row, eBorrow));
+        const double shares = Value(*g, row, eShares), borrow = Shown(*g, row, eBorrow);
         if (shares != 0 && borrow != 0) g->SetTextMatrix(row, eAmount, Num_Text(shares * borrow));
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
@@ -323,7 +309,7 @@ void Enter_Borrowing_Transactions::Show_Totals() {
     bool any = false;
     for (int r = 1; r < VSF_Equity->Rows(); ++r) {
         const QString type = VSF_Equity->TextMatrix(r, eType);
-        const double n = Num_Or_Zero(VSF_Equity->TextMatrix(r, eShares));
+        const double n = Value(*VSF_Equity, r, eShares);
         if (type == QLatin1String("Borrowing")) borrowed += n, any = true;
         else if (type == QLatin1String("Sale")) sold += n, any = true;
         else if (type == QLatin1String("Return")) returned += n, any = true;
@@ -365,25 +351,23 @@ void Enter_Borrowing_Transactions::Validate_Deal() {
 
     VSFlexGrid* e = VSF_Equity;
     int r = 1;
-    if (Num_Or_Zero(e->TextMatrix(1, eShares)) == 0) Refuse(QStringLiteral("Enter No Of Shares"));
-    for (; r < e->Rows() && Num_Or_Zero(e->TextMatrix(r, eShares)) != 0; ++r) {
-        if (Num_Or_Zero(e->TextMatrix(r, eShares)) < 0) Refuse(QStringLiteral("Enter No Of Shares"));
-        if (Num_Or_Zero(e->TextMatrix(r, eMarket)) <= 0) Refuse(QStringLiteral("Enter Market Rate"));
-        if (!Cell_Date(e->TextMatrix(r, eDate)).isValid()) Refuse(QStringLiteral("Enter Date"));
+    if (Zero(*e, 1, eShares)) Refuse(QStringLiteral("Enter No Of Shares"));
+    for (; r < e->Rows() && !Zero(*e, r, eShares); ++r) {
+        if (Zero(*e, r, eMarket)) Refuse(QStringLiteral("Enter Market Rate"));
+        if (!Typed_Date(*e, r, eDate).isValid()) Refuse(QStringLiteral("Enter Date"));
         if (orv::equity::Trade_Type_Code(e->TextMatrix(r, eType)).isEmpty()) Refuse(QStringLiteral("Select Trade Type"));
     }
     // Rows typed below the end would be dropped without a word.
     if (Filled_Below(e, r, eType, eMarket)) Refuse(QStringLiteral("Enter No Of Shares in line %1").arg(r));
 
     VSFlexGrid* p = VSF_Tran_Period;
-    if (Blank_Date(p->TextMatrix(1, pFrom))) Refuse(QStringLiteral("Enter From Date"));
-    for (r = 1; r < p->Rows() && !Blank_Date(p->TextMatrix(r, pFrom)); ++r) {
-        const QDate from = Cell_Date(p->TextMatrix(r, pFrom)), to = Cell_Date(p->TextMatrix(r, pTo));
-        if (!from.isValid()) Refuse(QStringLiteral("Enter From Date"));
+    if (Typed_Empty(*p, 1, pFrom)) Refuse(QStringLiteral("Enter From Date"));
+    for (r = 1; r < p->Rows() && !Typed_Empty(*p, r, pFrom); ++r) {
+        const QDate from = Typed_Date(*p, r, pFrom), to = Typed_Date(*p, r, pTo);
         if (!to.isValid()) Refuse(QStringLiteral("Enter To Date"));
         if (to < from) Refuse(QStringLiteral("To Date cannot be before From Date"));
-        if (Num_Or_Zero(p->TextMatrix(r, pRate)) <= 0) Refuse(QStringLiteral("Enter Interset Rate"));
-        if (Num_Or_Zero(p->TextMatrix(r, pAmount)) <= 0) Refuse(QStringLiteral("Enter Amount"));
+        if (Zero(*p, r, pRate)) Refuse(QStringLiteral("Enter Interset Rate"));
+        if (Zero(*p, r, pAmount)) Refuse(QStringLiteral("Enter Amount"));
     }
     if (Filled_Below(p, r, pFrom, pAmount)) Refuse(QStringLiteral("Enter From Date in line %1").arg(r));
 }
@@ -410,24 +394,27 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
     d.trxid = mode_ == QLatin1String("U") ? mBorrowTrxid : 0;
     d.company = Tag(Txt_Company).toInt();
     d.supplier = Txt_Lendor_Code->text();
-    d.equityId = Txt_Eqt_Id->text().toInt();
+    // The equity's id as the pick list wrote it (an id of the equity master).
+    d.equityId = static_cast<int>(orv::typed::Shown_Whole(Txt_Eqt_Id->text()));
     d.closed = Opt_Yes->isChecked();
     d.remarks = Txt_Closing_Remarks->text();
     savedPeriods_ = [&] {
         int r = 1;
-        for (; r < VSF_Tran_Period->Rows() && !Blank_Date(VSF_Tran_Period->TextMatrix(r, pFrom)); ++r) {
-            const auto t = [&](int c) { return VSF_Tran_Period->TextMatrix(r, c); };
-            d.periods.push_back({Cell_Date(t(pFrom)), Cell_Date(t(pTo)), Num_Or_Zero(t(pDays)), Num_Or_Zero(t(pRate)),
-                                 Num_Or_Zero(t(pAmount)), Num_Or_Zero(t(pInterest))});
+        const VSFlexGrid& g = *VSF_Tran_Period;
+        for (; r < g.Rows() && !Typed_Empty(g, r, pFrom); ++r) {
+            const QDate from = Typed_Date(g, r, pFrom), to = Typed_Date(g, r, pTo);
+            // The days are the dates' own, as the grid shows them.
+            d.periods.push_back({from, to, static_cast<double>(from.daysTo(to) + 1), Value(g, r, pRate),
+                                 Value(g, r, pAmount), Shown(g, r, pInterest)});
         }
         return r;
     }();
     savedTrades_ = [&] {
         int r = 1;
-        for (; r < VSF_Equity->Rows() && Num_Or_Zero(VSF_Equity->TextMatrix(r, eShares)) != 0; ++r) {
-            const auto t = [&](int c) { return VSF_Equity->TextMatrix(r, c); };
-            d.trades.push_back({orv::equity::Trade_Type_Code(t(eType)), Cell_Date(t(eDate)), Num_Or_Zero(t(eShares)),
-                                Num_Or_Zero(t(eMarket)), Num_Or_Zero(t(eBorrow)), Num_Or_Zero(t(eAmount))});
+        const VSFlexGrid& g = *VSF_Equity;
+        for (; r < g.Rows() && !Zero(g, r, eShares); ++r) {
+            d.trades.push_back({orv::equity::Trade_Type_Code(g.TextMatrix(r, eType)), Typed_Date(g, r, eDate),
+                                Value(g, r, eShares), Value(g, r, eMarket), Shown(g, r, eBorrow), Shown(g, r, eAmount)});
         }
         return r;
     }();
@@ -546,7 +533,7 @@ void Enter_Borrowing_Transactions::Print_Report(bool profitAndLoss) {
     const QString file = g_AppDataPath + (profitAndLoss ? QStringLiteral("\\BorrowPL.txt") : QStringLiteral("\\BorrowTr.txt"));
     try {
         Wait_Cursor wait;
-        const auto lines = orv::equity::Query_Borrow_Lines(App_Conn(), Txt_Trxid->text().toLongLong(), profitAndLoss);
+        const auto lines = orv::equity::Query_Borrow_Lines(App_Conn(), mBorrowTrxid, profitAndLoss);
         const QDateTime now = App_Conn().ServerNow();
         if (profitAndLoss)
             orv::equity::Write_Borrow_PL(file, d, lines, now);

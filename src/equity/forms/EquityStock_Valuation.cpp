@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -76,6 +77,8 @@ QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiter
 QString Amount_Text(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
 QString Rate_Text(double r) { return grid::Number_Text(r); }
+// A figure the sheet wrote itself (a lot's quantity, its book and lower rates).
+double Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); }
 
 // The date as dd-Mon-yyyy, by each database's own means.
 QString Date_Text_Sql(const QString& column) {
@@ -182,12 +185,15 @@ EquityStock_Valuation::EquityStock_Valuation() {
                  (col != C_OrgRate && col != C_Market && col != C_Remarks) ||
                  s.TextMatrix(row, C_FromTable) == QLatin1String("Y") || s.IsSubtotal(row);
     });
+    // The columns' kinds have refused what is no rate; one wider than the
+    // columns keep is refused in the same words.
     connect(g, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
         if (col != C_OrgRate && col != C_Market) return;
-        const QString text = VSF_Stock_Val->EditText().trimmed();
-        // An empty market rate means none: the lot is valued at its cost.
-        if (col == C_Market && text.isEmpty()) return;
-        if (!orv::equity::Parse_Rate(text)) {
+        // An empty market rate means none: the lot is valued at its cost; a
+        // lot has a cost rate.
+        const bool empty = VSF_Stock_Val->EditText().trimmed().isEmpty();
+        if (col == C_Market && empty) return;
+        if (empty || !orv::equity::Rate_Column_Text(Typed_Edit_Figure(*VSF_Stock_Val, col))) {
             MsgBox(QStringLiteral("Enter a rate of 0 or more"), vbInformation);
             cancel = true;
         }
@@ -196,9 +202,9 @@ EquityStock_Valuation::EquityStock_Valuation() {
         VSFlexGrid& s = *VSF_Stock_Val;
         if (col == C_OrgRate || col == C_Market) {
             Valuation_Row r;
-            r.qty = s.ValueMatrix(row, C_Qty);
-            r.orgRate = s.ValueMatrix(row, C_OrgRate);
-            if (!s.TextMatrix(row, C_Market).trimmed().isEmpty()) r.marketRate = s.ValueMatrix(row, C_Market);
+            r.qty = Shown(s, row, C_Qty);
+            r.orgRate = Typed_Figure(s, row, C_OrgRate).Value();
+            if (!Typed_Empty(s, row, C_Market)) r.marketRate = Typed_Figure(s, row, C_Market).Value();
             orv::equity::Revalue(r);
             s.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate));
             s.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
@@ -242,6 +248,10 @@ void EquityStock_Valuation::Init_Valuation_Grids() {
         g.SetColFormat(c, QLatin1String(Columns[c].format));
         g.SetColData(c, Columns[c].print);
     }
+    // The rates a user may correct, as the valuation keeps them.
+    for (int c : {C_OrgRate, C_Market})
+        g.SetColKind(c, orv::typed::Kind::Rate(orv::equity::Rate_Scale)
+                            .Message(QStringLiteral("Enter a rate of 0 or more"), vbInformation));
 
     VSFlexGrid& s = *VSF_Stock_Val_summ;
     s.Clear();
@@ -319,18 +329,18 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
         if (g.IsSubtotal(row)) break;
         if (g.TextMatrix(row, C_Link).trimmed().isEmpty()) continue;
         Valuation_Row r;
-        r.linkId = g.TextMatrix(row, C_Link).toLongLong();
-        r.equityId = g.TextMatrix(row, C_Equity).toLongLong();
+        r.linkId = orv::typed::Shown_Whole(g.TextMatrix(row, C_Link));
+        r.equityId = orv::typed::Shown_Whole(g.TextMatrix(row, C_Equity));
         r.shortName = g.TextMatrix(row, C_Name);
         r.contractDate = orv::equity::Cell_Date(g, row, C_Contract);
         r.billNo = g.TextMatrix(row, C_BillNo);
         r.billDate = orv::equity::Cell_Date(g, row, C_BillDt);
-        r.qty = g.ValueMatrix(row, C_Qty);
-        r.bookRate = g.ValueMatrix(row, C_BookRate);
+        r.qty = Shown(g, row, C_Qty);
+        r.bookRate = Shown(g, row, C_BookRate);
         r.stockPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_StockVal));
-        r.orgRate = g.ValueMatrix(row, C_OrgRate);
-        if (!g.TextMatrix(row, C_Market).trimmed().isEmpty()) r.marketRate = g.ValueMatrix(row, C_Market);
-        r.lowerRate = g.ValueMatrix(row, C_Lower);
+        r.orgRate = Typed_Figure(g, row, C_OrgRate).Value();
+        if (!Typed_Empty(g, row, C_Market)) r.marketRate = Typed_Figure(g, row, C_Market).Value();
+        r.lowerRate = Shown(g, row, C_Lower);
         r.finalPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_Final));
         r.remarks = g.TextMatrix(row, C_Remarks);
         r.fromTable = g.TextMatrix(row, C_FromTable);

@@ -26,12 +26,14 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
@@ -49,7 +51,6 @@ namespace orv::equity {
 
 using namespace orv::ui;
 namespace col = orv::entry::col;
-using orv::ui::grid::Leading_Number;
 
 Equity_Bank_Form::Equity_Bank_Form(bool receipt)
     : Bank_Doc_Form(receipt ? kBankReceiptEquity : kBankVoucherEquity), receipt_(receipt) {
@@ -242,7 +243,8 @@ void Equity_Bank_Form::Chk_Borrow_Click() {
 void Equity_Bank_Form::Destination_Picked(const Lov_Picker& pick) {
     // The charges shown as a figure of two decimals.
     txtDestination->setText(pick.Get_Column_1());
-    txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(Leading_Number(pick.Get_Column_2())) : QString());
+    txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(orv::typed::Shown_Figure(pick.Get_Column_2()).Value())
+                                      : QString());
 }
 
 // ---------------------------------------------------------------- lines
@@ -262,13 +264,12 @@ void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
     if (c != col::Shares && c != col::Rate && c != col::Amount) return;
     if (!VSFTran->TextMatrix(row, col::TaxType).isEmpty()) return;
     // Shares times rate, booked to the paisa on their exact product (the
-    // rate keeps its four decimals on the line); both cells were read
-    // strictly when they were left, and a typed amount by its own rule.
-    const QString typed = VSFTran->TextMatrix(row, col::Amount);
-    if (c == col::Amount && typed.trimmed().isEmpty()) return;
+    // rate keeps its four decimals on the line); each cell by its column's
+    // kind, a typed amount as typed.
+    if (c == col::Amount && Typed_Empty(*VSFTran, row, col::Amount)) return;
     const std::optional<qint64> amount =
-        c == col::Amount ? orv::money::ParsePaise(typed)
-                         : orv::money::TypedProductPaise(VSFTran->TextMatrix(row, col::Rate), VSFTran->TextMatrix(row, col::Shares));
+        c == col::Amount ? std::optional<qint64>(Typed_Paise(*VSFTran, row, col::Amount))
+                         : orv::money::ProductPaise(Typed_Figure(*VSFTran, row, col::Rate), Typed_Figure(*VSFTran, row, col::Shares));
     VSFTran->SetTextMatrix(row, col::Amount, amount ? orv::money::PlainPaiseText(*amount) : QString());
     lines_->Update_Grid_Totals(row, col::Amount, QString(), 0);
     Show_Net();
@@ -306,7 +307,8 @@ bool Equity_Bank_Form::Prepare_Save() {
     if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty())
         return refuse(QStringLiteral("Select Borrowing transaction"), 0);
     if (!receipt_ && mMinBalance > 0)
-        Refuse_Below_Minimum_Balance(Company(), mBankGL, Leading_Number(txtNetAmount->text()), mMinBalance);
+        Refuse_Below_Minimum_Balance(Company(), mBankGL, orv::money::FromPaise(orv::typed::Shown_Paise(txtNetAmount->text())),
+                                     mMinBalance);
     orv::vouchers::Check_Team_Location(*VSFTran);
     // A line typed below an empty GL code would be dropped without a word.
     lines_->Refuse_Line_Gaps(vbInformation);

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Save_Flow.h"
+#include "documents/core/Line_Columns.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDate>
@@ -21,6 +23,7 @@
 namespace orv::equity {
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 QString Save_Error_Text(const std::exception& e) {
     const auto* db = dynamic_cast<const orv::db::DbError*>(&e);

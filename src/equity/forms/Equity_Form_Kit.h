@@ -29,7 +29,9 @@ orv::ui::Lov_Picker Pick_Into_Cell(orv::ui::VSFlexGrid& grid, int row, int col, 
                                    const QVariantList& values, int shownColumns, const QString& title,
                                    int codeColumn);
 
-// A grid cell's date, or an invalid date for an empty or untouched cell.
+// A grid cell's date the program wrote (a lot's dates as read), or an
+// invalid date for an empty or untouched cell; a typed date is read by its
+// column's kind.
 QDate Cell_Date(const orv::ui::VSFlexGrid& grid, int row, int col);
 
 // One column of a grid laid out by Lay_Out_Grid.

@@ -35,18 +35,14 @@ void Pick_Equity_Id(QLineEdit* id, QLineEdit* desc) {
 }
 
 void Check_Equity_Id(QLineEdit* id, QLineEdit* desc, bool& cancel) {
-    const QString text = id->text().trimmed();
-    if (text.isEmpty()) return;
-    bool number = false;
-    const qint64 value = text.toLongLong(&number);
-    if (number) {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {value});
-        if (rs.RecordCount() > 0) {
-            id->setText(rs["EM_ID"].Str());
-            desc->setText(rs["EM_SHORTNAME"].Str());
-            return;
-        }
+    // The box's kind has refused what is no equity's id, in these words.
+    if (Typed_Empty(id)) return;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {Typed_Whole(id)});
+    if (rs.RecordCount() > 0) {
+        id->setText(rs["EM_ID"].Str());
+        desc->setText(rs["EM_SHORTNAME"].Str());
+        return;
     }
     desc->clear();
     cancel = true;
@@ -92,6 +88,8 @@ Equity_Criteria Add_Equity_Criteria(QWidget* form, Form_Rows& rows) {
     const Pick_Row eq = rows.Pick("txt_Eqt_ID", "cmd_Eqt_ID", QStringLiteral("Equity ID"), {.max = 10, .width = 80},
                                   "txt_Eqt_Desc");
     k.txt_Eqt_ID = eq.box;
+    Set_Kind(k.txt_Eqt_ID,
+             orv::typed::Kind::Whole(1, 99999999).Message(QStringLiteral("No such equity exists"), vbOKOnly));
     k.cmd_Eqt_ID = eq.button;
     k.txt_Eqt_Desc = eq.desc;
     k.txt_Eqt_Desc->setFocusPolicy(Qt::NoFocus);

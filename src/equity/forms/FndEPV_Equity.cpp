@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -149,7 +150,7 @@ void FndEPV_Equity::New_Click() {
 void FndEPV_Equity::Show_Click() {
     const int row = Vsf1->Row();
     if (row < 1) return;
-    const qint64 trxId = Vsf1->TextMatrix(row, C_TrxId).toLongLong();
+    const qint64 trxId = orv::typed::Shown_Whole(Vsf1->TextMatrix(row, C_TrxId));
     if (trxId == 0) return;
     Instance<Ent_EPV>().Open_Bill(trxId, mode_);
 }

@@ -7,6 +7,7 @@
 #include "equity/forms/Enter_Borrowing_Transactions.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -146,7 +147,7 @@ void Fnd_Borrow_Trans::Find() {
 
 // An empty row below the results holds no deal.
 void Fnd_Borrow_Trans::Show_Details() {
-    const qint64 trxId = Vsf1->TextMatrix(Vsf1->Row(), deal::Deal_No).toLongLong();
+    const qint64 trxId = orv::typed::Shown_Whole(Vsf1->TextMatrix(Vsf1->Row(), deal::Deal_No));
     if (Vsf1->Row() < 1 || trxId <= 0) return;
     Instance<Enter_Borrowing_Transactions>().Populate(trxId);
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -38,6 +39,7 @@ void Lay_Out(VSFlexGrid& g, int rows) {
     // The table follows the keys.
     orv::equity::Lay_Out_Grid(g, rows, {{"EquityId", 1000}, {"Equity", 3500}, {"Rate", 1400}, {"UPD", 500, true}});
     g.SetColAlignment(C_Rate, 7);
+    g.SetColKind(C_Rate, orv::typed::Kind::Rate(orv::equity::Rate_Scale).Message(QStringLiteral("Enter Numeric Value"), vbCritical));
 }
 } // namespace
 
@@ -90,13 +92,12 @@ Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
         if (col != C_Rate || Vsfg->TextMatrix(row, C_Id).isEmpty()) cancel = true;
         Vsfg->SetEditMaxLength(13);
     });
+    // The column's kind has refused what is no rate; one wider than the
+    // column keeps is refused in the same words.
     On(Vsfg, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != C_Rate) return;
-        const QString text = Vsfg->EditText().trimmed();
-        if (text.isEmpty()) return;
-        if (!orv::equity::Parse_Rate(text)) {
+        if (col != C_Rate || Vsfg->EditText().trimmed().isEmpty()) return;
+        if (!orv::equity::Rate_Column_Text(Typed_Edit_Figure(*Vsfg, C_Rate))) {
             MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
-            Vsfg->SetEditText(QString());
             cancel = true;
         }
     });
@@ -145,7 +146,7 @@ void Frm_Equity_Market_Rates::Cmd_View_Click() {
         const int row = static_cast<int>(i) + 1;
         g.SetTextMatrix(row, C_Id, QString::number(rates[i].equityId));
         g.SetTextMatrix(row, C_Name, Get_Equity_Name(static_cast<int>(rates[i].equityId)));
-        g.SetTextMatrix(row, C_Rate, grid::Number_Text(rates[i].Value()));
+        g.SetTextMatrix(row, C_Rate, rates[i].rate);  // as stored, digit for digit
         g.SetTextMatrix(row, C_Upd, QStringLiteral("U"));
     }
 }
@@ -195,9 +196,9 @@ std::vector<orv::equity::Market_Rate> Frm_Equity_Market_Rates::Rates() const {
     std::vector<orv::equity::Market_Rate> rates;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_Name).isEmpty()) continue;
-        const auto rate = orv::equity::Parse_Rate(g.TextMatrix(r, C_Rate));
+        const auto rate = orv::equity::Rate_Column_Text(Typed_Figure(g, r, C_Rate));
         if (!rate) throw orv::db::Refusal(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
-        rates.push_back({g.TextMatrix(r, C_Id).toLongLong(), *rate});
+        rates.push_back({orv::typed::Shown_Whole(g.TextMatrix(r, C_Id)), *rate});
     }
     return rates;
 }

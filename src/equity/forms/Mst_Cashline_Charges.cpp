@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the rates grid.
@@ -58,11 +59,6 @@ Mst_Cashline_Charges::Mst_Cashline_Charges() {
         if (col == cDestination && row > VSF->FixedRows() && VSF->TextMatrix(row - 1, cDestination).trimmed().isEmpty())
             cancel = true;
     });
-    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != cRate || orv::equity::Cashline_Rate_Value(VSF->EditText())) return;
-        MsgBox(QStringLiteral("Enter Numeric Value"));
-        cancel = true;
-    });
     On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col == cDestination && row == VSF->Rows() - 1 && !VSF->TextMatrix(row, cDestination).isEmpty())
             VSF->SetRows(VSF->Rows() + 1);
@@ -82,6 +78,8 @@ void Mst_Cashline_Charges::init_grid() {
     VSF->SetFormatString(QStringLiteral("Destination        | Rate       "));
     VSF->SetColWidth(cDestination, 4000);
     VSF->SetColAlignment(cRate, 7);
+    // A rate in per cent, as the column keeps it (three decimals).
+    VSF->SetColKind(cRate, Kind::Percentage(3).Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     VSF->SetEditable(2);
     VSF->SetRows(2);
 }
@@ -92,7 +90,7 @@ void Mst_Cashline_Charges::Populate() {
         const int row = VSF->Rows();
         VSF->SetRows(row + 1);
         VSF->SetTextMatrix(row, cDestination, r.destination);
-        VSF->SetTextMatrix(row, cRate, r.rate);
+        VSF->SetTextMatrix(row, cRate, r.rate ? orv::typed::Figure_Text(*r.rate) : QString());
     }
     VSF->SetRows(VSF->Rows() + 1);
 }
@@ -106,7 +104,8 @@ void Mst_Cashline_Charges::Pick_Bank() {
 std::vector<orv::equity::Cashline_Rate> Mst_Cashline_Charges::Lines() const {
     std::vector<orv::equity::Cashline_Rate> lines;
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
-        lines.push_back({VSF->TextMatrix(r, cDestination), VSF->TextMatrix(r, cRate)});
+        lines.push_back({VSF->TextMatrix(r, cDestination),
+                         Typed_Empty(*VSF, r, cRate) ? std::nullopt : std::optional(Typed_Figure(*VSF, r, cRate))});
     return lines;
 }
 

@@ -28,11 +28,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
 using orv::equity::Cell_Date;
+using orv::typed::Kind;
 
 namespace {
 
@@ -53,11 +53,6 @@ QString Sql_Date_Text(const QDate& d) {
     return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("d-MMM-yyyy")) : QString();
 }
 
-bool Is_Empty_Date(const QString& text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == grid::Bare_Mask_Text(QStringLiteral("00-LLL-0000"));
-}
-
 } // namespace
 
 Mst_Equity::Mst_Equity() {
@@ -71,6 +66,8 @@ Mst_Equity::Mst_Equity() {
     const Pick_Row code = rows.Pick("txtEquity", "cmdEquity", QStringLiteral("Equity"), {.max = 8, .width = 100});
     txtEquity = code.box;
     cmdEquity = code.button;
+    // Any number passes the box; the id's own range is the form's to word.
+    Set_Kind(txtEquity, Kind::Figure(18).Signed().Message(QStringLiteral("Enter Numeric")));
     TXT_NAME = rows.Text("TXT_NAME", QStringLiteral("Name"), {.max = 40});
     const Pick_Row type = rows.Pick("txt_Eqt_Type", "cmd_Eqt_Type", QStringLiteral("Equity Type"), {.readOnly = true});
     txt_Eqt_Type = type.box;
@@ -161,6 +158,7 @@ void Mst_Equity::Init_History_Grid() {
     }
     g.SetColHidden(H_Stored, true);
     g.SetColEditMask(H_From, QStringLiteral("00-LLL-0000"));
+    g.SetColKind(H_From, Kind::Date().Message(QStringLiteral("Invalid Date"), vbCritical));
     g.SetEditable(0);
 }
 
@@ -174,19 +172,19 @@ void Mst_Equity::New_Equity(bool withDate) {
     if (withDate) vsf_equity_hist->SetTextMatrix(1, H_From, Sql_Date_Text(App_Conn().ServerNow().date()));
 }
 
+qint64 Mst_Equity::Typed_Id() const {
+    const orv::money::Figure id = Typed_Figure(txtEquity);
+    if (Typed_Empty(txtEquity)) return 0;
+    if (id.scale != 0 || id.digits < 1 || id.digits > Max_Equity_Id)
+        throw orv::db::Refusal(QStringLiteral("Equity ID must be a whole number from 1 to %1").arg(Max_Equity_Id), vbInformation)
+            .Focus(txtEquity);
+    return id.digits;
+}
+
 void Mst_Equity::txtEquity_Validate(bool& cancel) {
-    const QString text = txtEquity->text().trimmed();
-    double value = 0;
-    if (!text.isEmpty() && !grid::Parse_Number(text, &value)) {
-        cancel = true;
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric"), vbInformation);
-    }
-    static const QRegularExpression whole(QStringLiteral("^\\d{1,8}$"));
-    if (!text.isEmpty() && (!whole.match(text).hasMatch() || text.toLongLong() < 1)) {
-        cancel = true;
-        throw orv::db::Refusal(QStringLiteral("Equity ID must be a whole number from 1 to %1").arg(Max_Equity_Id), vbInformation);
-    }
-    const qint64 id = text.toLongLong();
+    cancel = true;  // until the id is read
+    const qint64 id = Typed_Id();
+    cancel = false;
     if (id == remembered_) return;  // nothing typed over: what is shown stays
     remembered_ = id;
     if (id == 0) {
@@ -242,7 +240,7 @@ void Mst_Equity::Load_Name_History() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EH_FROM_DATE, EH_TO_DATE, EH_SHORTNAME FROM ZB_EQUITY_NAME_CHANGE_HIST"
                            " WHERE EH_ID = ? ORDER BY EH_FROM_DATE"),
-            {txtEquity->text().trimmed().toLongLong()});
+            {Typed_Id()});
     if (rs.RecordCount() == 0) {
         g.SetTextMatrix(1, H_From, QStringLiteral("01-Apr-2000"));
         g.SetTextMatrix(1, H_Name, TXT_NAME->text());
@@ -263,7 +261,7 @@ void Mst_Equity::Hist_EnterCell() {
     if (row < 1) return;
     g.SetEditable(g.Col() == H_To ? 0 : 2);
     if (g.Col() == H_From) Set_Status_Text(QStringLiteral("Enter From Date in dd-MMM-yyyy Format"));
-    if (row == g.Rows() - 1 && !Is_Empty_Date(g.TextMatrix(row, H_From))) g.SetRows(g.Rows() + 1);
+    if (row == g.Rows() - 1 && !Typed_Empty(g, row, H_From)) g.SetRows(g.Rows() + 1);
 }
 
 void Mst_Equity::Hist_BeforeEdit(int row, int col, bool& cancel) {
@@ -278,21 +276,17 @@ void Mst_Equity::Hist_BeforeEdit(int row, int col, bool& cancel) {
 void Mst_Equity::Hist_ValidateEdit(int row, int col, bool& cancel) {
     if (col != H_From) return;
     VSFlexGrid& g = *vsf_equity_hist;
-    const QString text = g.EditText();
-    if (Is_Empty_Date(text)) return;
-    QDateTime typed;
-    if (!grid::Parse_Date(text, &typed)) {
-        cancel = true;
-        throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
-    }
-    for (int r = 1; r < g.Rows() && !Is_Empty_Date(g.TextMatrix(r, H_From)); ++r) {
+    // The column's kind has refused what is no date ("Invalid Date").
+    const QDate typed = Typed_Edit_Date(g, H_From);
+    if (!typed.isValid()) return;
+    for (int r = 1; r < g.Rows() && !Typed_Empty(g, r, H_From); ++r) {
         if (r == row) continue;
-        if (Cell_Date(g, r, H_From) == typed.date()) {
+        if (Typed_Date(g, r, H_From) == typed) {
             cancel = true;
             throw orv::db::Refusal(QStringLiteral("From Date Already Exists"), vbCritical);
         }
     }
-    if (row > 1 && typed.date() < Cell_Date(g, row - 1, H_From)) {
+    if (row > 1 && typed < Typed_Date(g, row - 1, H_From)) {
         MsgBox(QStringLiteral("Current date should be greater than previous from date"), vbCritical);
         cancel = true;
     }
@@ -301,7 +295,7 @@ void Mst_Equity::Hist_ValidateEdit(int row, int col, bool& cancel) {
 void Mst_Equity::Hist_AfterEdit(int row, int col) {
     VSFlexGrid& g = *vsf_equity_hist;
     if (col != H_From || row <= 1) return;
-    const QDate from = Cell_Date(g, row, H_From);
+    const QDate from = Typed_Date(g, row, H_From);
     if (from.isValid()) g.SetTextMatrix(row - 1, H_To, Date_Cell_Text(from.addDays(-1)));
 }
 
@@ -312,7 +306,7 @@ void Mst_Equity::Declare_Save() {
         if (txtEquity->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Equity Number"), vbCritical);
         VSFlexGrid& g = *vsf_equity_hist;
         for (int r = 2; r < g.Rows(); ++r) {
-            const bool hasDate = !Is_Empty_Date(g.TextMatrix(r, H_From));
+            const bool hasDate = !Typed_Empty(g, r, H_From);
             const bool hasName = !g.TextMatrix(r, H_Name).isEmpty();
             if (hasDate && !hasName) throw Refusal(QStringLiteral("Enter Equity Name in History"), vbCritical);
             if (hasName && !hasDate) throw Refusal(QStringLiteral("Enter Equity Date in History"), vbCritical);
@@ -323,11 +317,11 @@ void Mst_Equity::Declare_Save() {
     save_.failed = [this] { stamps_->Clear_Update(); };
     save_.failureStyle = vbCritical;
     save_.message = QStringLiteral("Equity Details Saved.");
-    save_.reload = [this] { Load_Equity(txtEquity->text().trimmed().toLongLong()); };
+    save_.reload = [this] { Load_Equity(Typed_Id()); };
 }
 
 void Mst_Equity::Write(orv::db::Connection& c) {
-    const qint64 id = txtEquity->text().trimmed().toLongLong();
+    const qint64 id = Typed_Id();
     const QString name = TXT_NAME->text().trimmed();
     VSFlexGrid& g = *vsf_equity_hist;
     const QDateTime now = c.ServerNow();
@@ -343,12 +337,12 @@ void Mst_Equity::Write(orv::db::Connection& c) {
         // today when it has no date), so that it is listed.
         if (g.TextMatrix(1, H_Name).isEmpty() && !name.isEmpty()) {
             g.SetTextMatrix(1, H_Name, name);
-            if (Is_Empty_Date(g.TextMatrix(1, H_From))) g.SetTextMatrix(1, H_From, Sql_Date_Text(now.date()));
+            if (Typed_Empty(g, 1, H_From)) g.SetTextMatrix(1, H_From, Sql_Date_Text(now.date()));
         }
     }
     for (int r = 1; r < g.Rows() && !g.TextMatrix(r, H_Name).isEmpty(); ++r) {
-        const QDate from = Cell_Date(g, r, H_From);
-        const QDate to = Cell_Date(g, r, H_To);
+        const QDate from = Typed_Date(g, r, H_From);
+        const QDate to = Cell_Date(g, r, H_To);  // the program's
         orv::db::Row period(QStringLiteral("ZB_EQUITY_NAME_CHANGE_HIST"));
         period.Set({{"EH_SHORTNAME", g.TextMatrix(r, H_Name)}, {"EH_TO_DATE", to.isValid() ? QVariant(to) : QVariant()}});
         if (g.TextMatrix(r, H_Stored) == QLatin1String("U")) {

@@ -43,6 +43,9 @@ private:
     orv::ui::Save_Flow save_;
     orv::ui::Field_Set fields_;   // the equity's own columns
     bool stored_ = false;     // the form's mode: a stored equity is shown
+    // The equity's id the box holds: a whole number from 1 to 99999999; 0
+    // for an empty box; refused otherwise.
+    qint64 Typed_Id() const;
     qint64 remembered_ = 0;   // the code last loaded
     QGroupBox* Fra_Main = nullptr;
     QGroupBox* Fra_List = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the index grid.
@@ -62,6 +64,7 @@ Mst_Equity_Index::Mst_Equity_Index() {
         // Enter, Tab and Escape still end the edit.
         if (key >= 32) key = Numeric_asc(key, vsList->EditText(), col != C_Year);  // years are whole
     });
+    // The column's kind has refused a pasted text that is no whole year.
     On(g, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != C_Year) return;
         VSFlexGrid& l = *vsList;
@@ -70,9 +73,9 @@ Mst_Equity_Index::Mst_Equity_Index() {
             cancel = true;
             throw orv::db::Refusal(QStringLiteral("Enter the Year as four digits"), vbExclamation, QStringLiteral("Year"));
         }
-        const double value = grid::Leading_Number(text);
+        const qint64 year = Typed_Edit_Figure(l, C_Year).digits;
         for (int r = 1; r < l.Rows(); ++r) {
-            if (r != row && grid::Leading_Number(l.TextMatrix(r, C_Year)) == value) {
+            if (r != row && !Typed_Empty(l, r, C_Year) && Typed_Whole(l, r, C_Year) == year) {
                 cancel = true;
                 throw orv::db::Refusal(QStringLiteral("Year already entered"), vbExclamation, QStringLiteral("Duplicate Value"));
             }
@@ -122,6 +125,10 @@ void Mst_Equity_Index::Init_Index_Grid() {
     g.SetTextMatrix(0, C_Index, QStringLiteral("Index"));
     g.SetColWidth(C_Year, 1200);
     g.SetColWidth(C_Index, 1500);
+    // Beside the key filter: a year of four digits, an index as the table
+    // keeps it (four decimals).
+    g.SetColKind(C_Year, Kind::Whole(0, 9999).Message(QStringLiteral("Enter the Year as four digits"), vbExclamation));
+    g.SetColKind(C_Index, Kind::Figure(4));
     g.SetEditable(2);
     g.SetTabBehavior(1);
     g.SetAllowUserResizing(1);
@@ -148,10 +155,9 @@ void Mst_Equity_Index::Validate_Index() {
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_Year).trimmed().isEmpty()) continue;
         any = true;
-        // The key filter lets only digits and a point in, but a pasted text
-        // is read whole as well: never by its leading digits.
-        const auto index = orv::money::ParseFigure(g.TextMatrix(r, C_Index));
-        if (!index || index->digits <= 0)
+        // The key filter lets only digits and a point in; a pasted text is
+        // read whole by the column's kind, never by its leading digits.
+        if (Typed_Figure(g, r, C_Index).digits == 0)
             throw orv::db::Refusal(QStringLiteral("Enter the Index "), vbCritical, QStringLiteral("Enter Index")).Focus(vsList, r, C_Index);
     }
     if (!any)
@@ -164,7 +170,7 @@ std::vector<orv::equity::Index_Year> Mst_Equity_Index::Index_Years() const {
     for (int r = 1; r < g.Rows(); ++r) {
         const QString year = g.TextMatrix(r, C_Year).trimmed();
         if (year.isEmpty()) continue;
-        years.push_back({year.toInt(), orv::money::FigureValue(g.TextMatrix(r, C_Index))});
+        years.push_back({static_cast<int>(Typed_Whole(g, r, C_Year)), Typed_Figure(g, r, C_Index).Value()});
     }
     return years;
 }

@@ -12,6 +12,7 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
@@ -35,11 +37,6 @@ bool Exists(const QString& sql, const QVariantList& values) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, values);
     return rs.RecordCount() > 0;
-}
-
-bool Is_Empty_Date(const QString& text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == grid::Bare_Mask_Text(QStringLiteral("00-LLL-0000"));
 }
 
 } // namespace
@@ -172,12 +169,9 @@ void OP_Equity_Trx::Grid_ValidateEdit(int row, int col, bool& cancel) {
         // Opening stock is bought stock: its sales come from bills.
         if (text == QLatin1String("Sell")) refuse(QStringLiteral("An opening lot is a Purchase, Sell cannot be entered"));
         break;
-    case C_Contract:
-    case C_BillDate:
-        if (!Is_Empty_Date(text) && !grid::Parse_Date(text)) refuse(QStringLiteral("Invalid Date"));
-        break;
     default: {
-        const QString refusal = orv::equity::lot_grid::Figure_Refusal(g, row, col, text);
+        // The dates and figures: their columns' kinds have taken them.
+        const QString refusal = orv::equity::lot_grid::Figure_Refusal(g, row, col);
         if (!refusal.isEmpty()) refuse(refusal);
         break;
     }
@@ -192,22 +186,17 @@ void OP_Equity_Trx::Validate_Lots() {
     for (int r = 1; r <= Last_Lot_Row(g); ++r) {
         if (g.TextMatrix(r, C_Group).trimmed().isEmpty()) return fail("Select Equity Group");
         if (g.TextMatrix(r, C_Type).trimmed().isEmpty()) return fail("Select Equity Type");
-        if (Is_Empty_Date(g.TextMatrix(r, C_Contract))) return fail("Enter Contract Date");
-        const int type = static_cast<int>(grid::Leading_Number(g.TextMatrix(r, C_Type)));
+        if (Typed_Empty(g, r, C_Contract)) return fail("Enter Contract Date");
+        // The type's code, as its master holds it, taken as the number it is.
+        const qint64 type = orv::typed::Shown_Whole(g.TextMatrix(r, C_Type));
         if (type >= 1 && type <= 3) {
             if (g.TextMatrix(r, C_Vallan).trimmed().isEmpty()) return fail("Enter Vallan No");
             if (g.TextMatrix(r, C_PurSell).trimmed().isEmpty()) return fail("Select Purchase or Sell");
         }
-        // Each figure as a plain number, never its leading digits: what is
-        // written is what was typed.
-        const auto shares = orv::money::ParseFigure(g.TextMatrix(r, C_Shares));
-        if (!shares || shares->digits <= 0) return fail("Enter No. of Shares");
-        const auto rate = orv::money::ParseFigure(g.TextMatrix(r, C_Rate));
-        if (!rate || rate->digits < 0) return fail("Enter Rate");
-        const QString org = g.TextMatrix(r, C_OrgRate).trimmed();
-        const auto orgRate = orv::money::ParseFigure(org);
-        if (!org.isEmpty() && (!orgRate || orgRate->digits < 0)) return fail("Enter Original Buy Rate");
-        if (!orv::money::ParsePaise(g.TextMatrix(r, C_Amount))) return fail("Enter Amount");
+        // Each figure by its column's kind: what is written is what was typed.
+        if (Typed_Figure(g, r, C_Shares).digits == 0) return fail("Enter No. of Shares");
+        if (Typed_Empty(g, r, C_Rate)) return fail("Enter Rate");
+        if (Typed_Empty(g, r, C_Amount)) return fail("Enter Amount");
     }
 }
 
@@ -236,7 +225,7 @@ void OP_Equity_Trx::Write(orv::db::Connection& c) {
     written_.clear();
     writtenRows_.clear();
     for (int r = 1; r <= Last_Lot_Row(g); ++r) {
-        const qint64 id = g.TextMatrix(r, C_Flag) == QLatin1String("U") ? g.TextMatrix(r, C_TrxId).toLongLong() : 0;
+        const qint64 id = g.TextMatrix(r, C_Flag) == QLatin1String("U") ? orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)) : 0;
         if (id != 0) {
             const auto was = loaded_.find(id);
             if (was != loaded_.end() && was->second == Row_Values(g, r)) continue;  // unchanged: its date stays
@@ -249,14 +238,13 @@ void OP_Equity_Trx::Write(orv::db::Connection& c) {
         lot.group = g.TextMatrix(r, C_Group).trimmed();
         lot.type = g.TextMatrix(r, C_Type).trimmed();
         lot.billNo = g.TextMatrix(r, C_BillNo);
-        lot.contractDate = orv::equity::Cell_Date(g, r, C_Contract);
-        lot.billDate = orv::equity::Cell_Date(g, r, C_BillDate);
-        // Validate_Lots took each of these as a plain number.
-        const auto figure = [&](int c) { return orv::money::FigureValue(g.TextMatrix(r, c)); };
+        lot.contractDate = Typed_Date(g, r, C_Contract);
+        lot.billDate = Typed_Date(g, r, C_BillDate);
+        const auto figure = [&](int c) { return Typed_Figure(g, r, c).Value(); };
         lot.qty = figure(C_Shares);
         lot.rate = figure(C_Rate);
-        if (!g.TextMatrix(r, C_OrgRate).trimmed().isEmpty()) lot.orgPurRate = figure(C_OrgRate);
-        lot.amountPaise = orv::money::ParsePaise(g.TextMatrix(r, C_Amount)).value_or(0);
+        if (!Typed_Empty(g, r, C_OrgRate)) lot.orgPurRate = figure(C_OrgRate);
+        lot.amountPaise = Typed_Paise(g, r, C_Amount);
         written_.push_back(lot);
         writtenRows_.push_back(r);
     }

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Grid_Format.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QBoxLayout>
 #include <QColor>
@@ -23,6 +26,7 @@
 namespace orv::equity::lot_grid {
 
 using orv::ui::VSFlexGrid;
+using orv::typed::Kind;
 namespace grid = orv::ui::grid;
 
 QVBoxLayout& Lot_Form::Build(const QString& title) {
@@ -87,6 +91,12 @@ void Init_Lot_Grid(VSFlexGrid& g) {
     g.SetColEditMask(C_BillDate, QStringLiteral("00-LLL-0000"));
     g.SetColComboList(C_PurSell, QStringLiteral("Purchase|Sell"));
     g.SetColFormat(C_Amount, QStringLiteral("0.00"));
+    // What a lot holds: shares and rates of four decimals, amounts of two,
+    // none of them negative, and real days.
+    g.SetColKind(C_Shares, Kind::Quantity(4));
+    for (int c : {C_Rate, C_OrgRate}) g.SetColKind(c, Kind::Rate(4));
+    for (int c : {C_Amount, C_OrgAmount}) g.SetColKind(c, Kind::Amount());
+    for (int c : {C_Contract, C_BillDate}) g.SetColKind(c, Kind::Date().Message(QStringLiteral("Invalid Date"), orv::ui::vbOKOnly));
     g.SetSubtotalPosition(0);
     g.Fit_Headings();
 }
@@ -121,8 +131,10 @@ std::map<qint64, QStringList> Populate(VSFlexGrid& g, int company, qint64 equity
         g.SetTextMatrix(row, C_Amount, rs["ET_AMOUNT"].Str());
         g.SetTextMatrix(row, C_TrxId, rs["ET_TRXID"].Str());
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
+        const auto orgAmount = orv::money::ProductPaise(orv::typed::Shown_Figure(rs["ET_QTY"].Str()),
+                                                        orv::typed::Shown_Figure(rs["ET_ORGPUR_RATE"].Str()));
         g.SetTextMatrix(row, C_OrgAmount,
-                        rs["ET_ORGPUR_RATE"].IsNull() ? QString() : grid::Number_Text(rs["ET_QTY"].Dbl() * rs["ET_ORGPUR_RATE"].Dbl()));
+                        rs["ET_ORGPUR_RATE"].IsNull() || !orgAmount ? QString() : orv::money::PlainPaiseText(*orgAmount));
         loaded[rs["ET_TRXID"].Lng()] = Row_Values(g, row);
     }
     Refresh_Totals(g);
@@ -160,32 +172,31 @@ void Grow_At_Bottom(VSFlexGrid& g) {
 }
 
 namespace {
-// Shares times a rate cell, to the paisa on the exact product (the cells were
-// read strictly when they were left); empty when either is no figure.
+// Shares times a rate cell, to the paisa on the exact product; empty when it
+// is wider than an amount (the edit was refused then).
 QString Product_Text(const VSFlexGrid& g, int row, int rateCol) {
-    const auto paise = orv::money::TypedProductPaise(g.TextMatrix(row, C_Shares), g.TextMatrix(row, rateCol));
+    const auto paise = orv::money::ProductPaise(Typed_Figure(g, row, C_Shares), Typed_Figure(g, row, rateCol));
     return paise ? orv::money::PlainPaiseText(*paise) : QString();
 }
 } // namespace
 
-QString Figure_Refusal(const VSFlexGrid& g, int row, int col, const QString& text) {
-    if (col == C_Amount || col == C_OrgAmount)
-        return text.trimmed().isEmpty() || orv::money::ParsePaise(text) ? QString() : QStringLiteral("Enter Numeric Value");
+QString Figure_Refusal(const VSFlexGrid& g, int row, int col) {
+    // The column's kind has refused what is no figure of its own before this.
     if (col != C_Shares && col != C_Rate && col != C_OrgRate) return QString();
-    if (!orv::money::ParseFigureOrZero(text)) return QStringLiteral("Enter Numeric Value");
     // The amounts worked out from the cell must fit the amount columns.
-    const QString shares = col == C_Shares ? text : g.TextMatrix(row, C_Shares);
+    const orv::money::Figure typed = Typed_Edit_Figure(g, col);
+    const orv::money::Figure shares = col == C_Shares ? typed : Typed_Figure(g, row, C_Shares);
     for (int rateCol : {C_Rate, C_OrgRate}) {
-        const QString rate = col == rateCol ? text : g.TextMatrix(row, rateCol);
-        if (col == C_Shares || col == rateCol)
-            if (!orv::money::TypedProductPaise(shares, rate))
-                return orv::money::Too_Wide_Text(QStringLiteral("No. of Shares times ") + g.TextMatrix(0, rateCol));
+        if (col != C_Shares && col != rateCol) continue;
+        const orv::money::Figure rate = col == rateCol ? typed : Typed_Figure(g, row, rateCol);
+        if (!orv::money::ProductPaise(shares, rate))
+            return orv::money::Too_Wide_Text(QStringLiteral("No. of Shares times ") + g.TextMatrix(0, rateCol));
     }
     return QString();
 }
 
 void After_Edit(VSFlexGrid& g, int row, int col) {
-    const double shares = g.ValueMatrix(row, C_Shares);
+    const orv::money::Figure shares = Typed_Figure(g, row, C_Shares);
     switch (col) {
     case C_Shares:
     case C_Rate:
@@ -198,8 +209,9 @@ void After_Edit(VSFlexGrid& g, int row, int col) {
         break;
     case C_OrgAmount:
         g.SetTextMatrix(row, C_OrgRate,
-                        shares == 0 ? QStringLiteral("0")
-                                    : orv::shell::Fixed_Decimal_Text(g.ValueMatrix(row, C_OrgAmount) / shares, 4));
+                        shares.digits == 0 ? QStringLiteral("0")
+                                           : orv::shell::Fixed_Decimal_Text(
+                                                 orv::money::FromPaise(Typed_Paise(g, row, C_OrgAmount)) / shares.Value(), 4));
         break;
     case C_Amount: break;
     default: return;

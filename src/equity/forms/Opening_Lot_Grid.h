@@ -67,11 +67,11 @@ int Last_Lot_Row(const orv::ui::VSFlexGrid& g);
 void Refresh_Totals(orv::ui::VSFlexGrid& g);
 // Keeps a free row above the total row when the last row is entered.
 void Grow_At_Bottom(orv::ui::VSFlexGrid& g);
-// The refusal of `text` typed into a figure cell (No. of Shares, Rate,
-// Original Buy Rate, Amount, Org. Amount), empty when the cell takes it: a
-// figure is a plain number, an amount one of two decimals, and the amounts
-// worked out from shares and a rate must fit the amount columns.
-QString Figure_Refusal(const orv::ui::VSFlexGrid& g, int row, int col, const QString& text);
+// The refusal of the edit of a figure cell (No. of Shares, Rate, Original
+// Buy Rate) in the form's ValidateEdit, empty when the cell takes it: the
+// amounts worked out from shares and a rate must fit the amount columns
+// (the columns' kinds have taken each figure by then).
+QString Figure_Refusal(const orv::ui::VSFlexGrid& g, int row, int col);
 // The arithmetic after an edit of Shares, Rate, Amount, Original Buy Rate
 // or Org. Amount.
 void After_Edit(orv::ui::VSFlexGrid& g, int row, int col);

@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -230,7 +231,7 @@ void Rep_Cashline_Transactions::Grid_Key(int& keyCode) {
     const auto pick = orv::vouchers::Pick_Cashline_Destination(Tag(txtBankCode).toInt());
     const QString destination = pick.Get_Column_1();
     const QString rateText = pick.Get_Column_2();
-    const double rate = rateText.trimmed().isEmpty() ? 0.0 : rateText.toDouble();
+    const double rate = orv::typed::Shown_Figure(rateText).Value();  // as the destinations list holds it
     const auto [first, last] = Receipt_Lines(VSF->Row());
     for (int r = first; r <= last; ++r) {
         VSF->SetTextMatrix(r, cDestination, destination);
@@ -247,12 +248,13 @@ void Rep_Cashline_Transactions::Save() {
     std::map<qint64, std::pair<QString, QString>> now;
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
         if (!Is_Line(r)) continue;
-        const qint64 trx = VSF->TextMatrix(r, cTrxid).toLongLong();
+        const qint64 trx = orv::typed::Shown_Whole(VSF->TextMatrix(r, cTrxid));
         const std::pair<QString, QString> shown{VSF->TextMatrix(r, cDestination), VSF->TextMatrix(r, cRate)};
         const auto was = listed_.find(trx);
         if (was == listed_.end() || was->second == shown || now.count(trx)) continue;
         now[trx] = shown;
-        stamps.push_back({trx, shown.first, shown.second.trimmed().isEmpty() ? 0.0 : shown.second.toDouble()});
+        // The rate as the listing or the destinations list wrote it.
+        stamps.push_back({trx, shown.first, orv::typed::Shown_Figure(shown.second).Value()});
     }
     if (stamps.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbInformation);
     Save_Flow flow;

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 using orv::equity::kCertKinds;
 using orv::equity::kCertMovementKinds;
 
@@ -86,7 +88,6 @@ Rep_Certificate_Bank_Charges::Rep_Certificate_Bank_Charges() {
     On(dtpFromDate, &DTPicker::Change, this, [this] { Empty_List(); });
     On(dtpToDate, &DTPicker::Change, this, [this] { Empty_List(); });
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Before_Edit(r, c, cancel); });
-    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Validate_Edit(r, c, cancel); });
     On(VSF, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { After_Edit(r, c); });
 }
 
@@ -125,6 +126,8 @@ void Rep_Certificate_Bank_Charges::Init_Charges_Grid() {
     for (int k = 0; k < kCertKinds; ++k) {
         g.SetColDataType(Charge_Col(k), 6);  // numbers: sorted and exported as such
         g.SetColAlignment(Charge_Col(k), 7);
+        // A corrected charge is an amount, refused in the form's own words.
+        g.SetColKind(Charge_Col(k), Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     }
     g.SetSelectionMode(1);
     g.SetBackColorSel(QColor(0, 255, 255));
@@ -230,15 +233,9 @@ void Rep_Certificate_Bank_Charges::Before_Edit(int row, int col, bool& cancel) {
              VSF->TextMatrix(row, Date_Col(Kind_Of_Col(col))).isEmpty();
 }
 
-void Rep_Certificate_Bank_Charges::Validate_Edit(int, int col, bool& cancel) {
-    if (!Is_Charge_Col(col) || orv::money::ParsePaise(VSF->EditText().trimmed())) return;
-    MsgBox(QStringLiteral("Enter Numeric Value"), vbOKOnly);
-    cancel = true;
-}
-
 void Rep_Certificate_Bank_Charges::After_Edit(int row, int col) {
     if (!Is_Charge_Col(col)) return;
-    const QString shown = orv::money::PaiseText(Cell_Paise(*VSF, row, col));
+    const QString shown = orv::money::PaiseText(Typed_Paise(*VSF, row, col));
     VSF->SetTextMatrix(row, col, shown);
     edited_ = true;
     Write_Totals();
@@ -250,9 +247,9 @@ void Rep_Certificate_Bank_Charges::Update_Charges() {
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
         if (VSF->IsSubtotal(r)) continue;
         orv::equity::Cert_Charges_Update u;
-        u.trxId = VSF->TextMatrix(r, cTrxId).toLongLong();
+        u.trxId = orv::typed::Shown_Whole(VSF->TextMatrix(r, cTrxId));
         for (int k = 0; k < kCertKinds; ++k)
-            if (!VSF->TextMatrix(r, Charge_Col(k)).trimmed().isEmpty()) u.charges[k] = Cell_Paise(*VSF, r, Charge_Col(k));
+            if (!Typed_Empty(*VSF, r, Charge_Col(k))) u.charges[k] = Typed_Paise(*VSF, r, Charge_Col(k));
         rows.push_back(u);
     }
     if (rows.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbCritical);

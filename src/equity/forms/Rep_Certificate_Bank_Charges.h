@@ -42,7 +42,6 @@ private:
     void Check_Selection() const;   // throws orv::db::Refusal
     void Show_Bank_Charges();
     void Before_Edit(int row, int col, bool& cancel);
-    void Validate_Edit(int row, int col, bool& cancel);
     void After_Edit(int row, int col);
     void Write_Totals();
     int Totals_Row() const;

@@ -153,9 +153,7 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     orv::equity::Cardex_Criteria m;
     m.company = Tag(k_.Txt_Comp).toInt();
     m.group = Tag(k_.txt_Eqt_Type);
-    bool number = false;
-    m.equityId = k_.txt_Eqt_ID->text().trimmed().toLongLong(&number);
-    if (!number) m.equityId = -1;  // matches no equity
+    m.equityId = Typed_Whole(k_.txt_Eqt_ID);  // an equity is entered: checked above
     m.upTo = DTP_To->Value();
     m.weighted = weighted_;
     m.plMethod = mEquityPLMethod;

@@ -171,11 +171,7 @@ void Rep_Equity_PnL::cmd_View_Click() {
     orv::equity::Pnl_Criteria m;
     m.companies = companies_;
     m.group = Tag(k_.txt_Eqt_Type);
-    if (const QString id = k_.txt_Eqt_ID->text().trimmed(); !id.isEmpty()) {
-        bool ok = false;
-        const qint64 value = id.toLongLong(&ok);
-        m.equityId = ok ? value : -1;  // junk matches no equity
-    }
+    if (!Typed_Empty(k_.txt_Eqt_ID)) m.equityId = Typed_Whole(k_.txt_Eqt_ID);
     m.from = DTP_From->Value();
     m.to = DTP_To->Value();
     m.excludeConversion = Chk_exclude->isChecked();

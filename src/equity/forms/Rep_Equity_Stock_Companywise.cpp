@@ -130,8 +130,8 @@ void Rep_Equity_Stock_Companywise::cmd_ok_Click() {
     init_grid();
     companies_ = list_.Ticked();
     for (const QVariant& company : companies_) {
-        const int row = list_.Row_Of(company.toInt());
-        const QString code = QString::number(company.toInt());
+        const int row = list_.Row_Of(company);
+        const QString code = company.toString();
         Add_Pair(list_.vsfg->TextMatrix(row, orv::equity::company_col::Short_Name), QStringLiteral("F") + code,
                  QStringLiteral("P") + code);
     }

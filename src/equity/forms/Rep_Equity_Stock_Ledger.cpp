@@ -104,6 +104,7 @@ void Rep_Equity_Stock_Ledger::Build() {
     cmdGroup = group.button;
     const Pick_Row eq = rows.Pick("txtEquityCode", "cmdEquity", QStringLiteral("Equity"), {.max = 20, .width = 80}, "txtEquity");
     txtEquityCode = eq.box;
+    Set_Kind(txtEquityCode, orv::typed::Kind::Whole(1, 99999999));
     cmdEquity = eq.button;
     txtEquity = eq.desc;
     for (QPushButton* b : {cmd_company, cmdGroup, cmdEquity}) b->setText(QStringLiteral(".."));
@@ -167,18 +168,13 @@ void Rep_Equity_Stock_Ledger::init_grid() {
 }
 
 void Rep_Equity_Stock_Ledger::txtEquityCode_LostFocus() {
-    const QString code = txtEquityCode->text().trimmed();
-    if (code.isEmpty()) {
+    // The box's kind has refused what is no equity's id ("Enter Numeric Value").
+    if (Typed_Empty(txtEquityCode)) {
         txtEquity->clear();
         return;
     }
-    bool number = false;
-    const qint64 id = code.toLongLong(&number);
-    if (!number) {
-        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
-    }
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {id});
+    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {Typed_Whole(txtEquityCode)});
     if (rs.RecordCount() == 0) {
         txtEquityCode->clear();
         txtEquity->clear();

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -49,15 +50,13 @@ const QString Company_Row = QStringLiteral("C");
 const QString Total_Row = QStringLiteral("T");
 
 QString Num(double v) { return grid::Number_Text(v); }
+// A figure the statement wrote itself (a holding's quantity, its share).
+double Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); }
 
 // The value columns hold whole paise written as their decimal, so that a
 // sum of them, on screen or in the export, is exact.
 QString Amount(qint64 paise) { return orv::money::PlainPaiseText(paise); }
-qint64 Amount_At(const VSFlexGrid& g, int row, int col) {
-    bool ok = false;
-    const qint64 p = orv::money::ParsePaise(g.TextMatrix(row, col), &ok);
-    return ok ? p : 0;
-}
+qint64 Amount_At(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Paise(g.TextMatrix(row, col)); }
 
 bool Is(const VSFlexGrid& g, int row, const QString& kind) { return g.RowData(row).toString() == kind; }
 
@@ -111,9 +110,11 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
     connect(vsf, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != C_Market || vsf->TextMatrix(row, C_Qty).isEmpty() || !Is(*vsf, row, Company_Row);
     });
-    connect(vsf, &VSFlexGrid::ValidateEdit, this, [this](int, int, bool& cancel) {
-        const QString text = vsf->EditText().trimmed();
-        if (!text.isEmpty() && !orv::equity::Parse_Rate(text)) {
+    // The column's kind has refused what is no rate; one wider than the
+    // rates keep is refused in the same words.
+    connect(vsf, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != C_Market || vsf->EditText().trimmed().isEmpty()) return;
+        if (!orv::equity::Rate_Column_Text(Typed_Edit_Figure(*vsf, C_Market))) {
             MsgBox(QStringLiteral("Enter a rate of 0 or more"), vbInformation);
             cancel = true;
         }
@@ -135,6 +136,9 @@ void Rep_Stock_Valuation_Statement::Clear_Criteria() {
 void Rep_Stock_Valuation_Statement::init_grid() {
     orv::equity::Lay_Out_Stock_Grid(*vsf, Columns, std::size(Columns));
     vsf->SetEditable(2);
+    // A company row's market rate, typed to value its holding at.
+    vsf->SetColKind(C_Market, orv::typed::Kind::Rate(orv::equity::Rate_Scale)
+                                  .Message(QStringLiteral("Enter a rate of 0 or more"), vbInformation));
 }
 
 void Rep_Stock_Valuation_Statement::cmd_ok_Click() {
@@ -169,10 +173,10 @@ void Rep_Stock_Valuation_Statement::Cmd_Show_Market_Rate_Click() {
 // without a market rate the holding is valued at its cost.
 void Rep_Stock_Valuation_Statement::Value_Company_Row(int row) {
     VSFlexGrid& g = *vsf;
-    const double qty = g.ValueMatrix(row, C_Qty);
+    const double qty = Shown(g, row, C_Qty);
     const qint64 cost = Amount_At(g, row, C_PurValue);
-    const bool hasRate = !g.TextMatrix(row, C_Market).trimmed().isEmpty();
-    const qint64 market = hasRate ? orv::equity::Value_Paise(qty, g.ValueMatrix(row, C_Market)) : cost;
+    const bool hasRate = !Typed_Empty(g, row, C_Market);
+    const qint64 market = hasRate ? orv::equity::Value_Paise(qty, Typed_Figure(g, row, C_Market).Value()) : cost;
     g.SetTextMatrix(row, C_MktValue, Amount(market));
     g.SetTextMatrix(row, C_Var, Amount(market - cost));
     g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / static_cast<double>(market)) : QString());
@@ -188,16 +192,16 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
         double qty = 0;
         qint64 cost = 0, market = 0, var = 0;
         for (int r = first; r < row; ++r) {
-            qty += g.ValueMatrix(r, C_Qty);
+            qty += Shown(g, r, C_Qty);
             cost += Amount_At(g, r, C_PurValue);
             market += Amount_At(g, r, C_MktValue);
             var += Amount_At(g, r, C_Var);
         }
         double shares = 0;
         for (int r = first; r < row; ++r) {
-            const QString share = qty != 0 ? Num(g.ValueMatrix(r, C_Qty) * 100 / qty) : QString();
+            const QString share = qty != 0 ? Num(Shown(g, r, C_Qty) * 100 / qty) : QString();
             g.SetTextMatrix(r, C_Share, share);
-            shares += g.ValueMatrix(r, C_Share);
+            shares += Shown(g, r, C_Share);
         }
         g.SetTextMatrix(row, C_Qty, Num(qty));
         g.SetTextMatrix(row, C_AvgRate, qty != 0 ? Num(orv::money::FromPaise(cost) / qty) : QString());

@@ -12,11 +12,13 @@
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -32,7 +34,8 @@
 #include <limits>
 
 using namespace orv::ui;
-using orv::ui::grid::Leading_Number;
+using orv::typed::Kind;
+using orv::typed::Shown_Figure;
 
 namespace orv::equity {
 
@@ -44,6 +47,8 @@ QString Two(double v) { return orv::money::PaiseText(orv::money::ToPaise(v)); }
 QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 // A cell's amount as the panel shows it, to the paisa.
 QString Two(const QString& cell) { return orv::money::PaiseText(orv::money::Shown_Paise(cell)); }
+// A quantity the panel or a lot wrote into a cell.
+double Shown_Qty(const VSFlexGrid& g, int row, int col) { return Shown_Figure(g.TextMatrix(row, col)).Value(); }
 
 } // namespace
 
@@ -71,10 +76,16 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
                                                  "|>Balance Amt.|>Sold Qty.|>Cost|Trx Id"));
     VSF_Eqt_Sell->SetColHidden(lot::SrNo, true);
     VSF_Eqt_Sell->SetColHidden(lot::TrxId, true);
+    // The quantity taken from a lot, in the thousandths the panel counts
+    // shares in; a negative one is refused below in the panel's own words.
+    VSF_Eqt_Sell->SetColKind(lot::Sold, Kind::Quantity(3).Signed());
     box->addWidget(VSF_Eqt_Sell, 1);
     Form_Rows sums(Frame_Eqt_Sell);
-    Txt_Sell_Amt = sums.Text("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20});
-    Txt_Sell_Rate = sums.Text("Txt_Sell_Rate", QStringLiteral("Sell Rate"), {.max = 20});
+    // The proceeds in paise, the rate as the line and the lots keep it.
+    Txt_Sell_Amt = sums.Money("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20},
+                              Kind::Amount().Message(QStringLiteral("Invalid Sell Amount")));
+    Txt_Sell_Rate = sums.Typed("Txt_Sell_Rate", QStringLiteral("Sell Rate"),
+                               Kind::Rate(4).Message(QStringLiteral("Invalid Sell Rate")), {.max = 20});
     box->addLayout(sums.Layout());
     auto* okButton = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
     box->addWidget(okButton);
@@ -86,19 +97,10 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
         if (row < VSF_Eqt_Sell->FixedRows() || row >= Total_Row() || (c != lot::Tick && c != lot::Sold)) cancel = true;
     });
     On(VSF_Eqt_Sell, &VSFlexGrid::ValidateEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
-        if (c != lot::Sold) return;
-        const QString text = VSF_Eqt_Sell->EditText().trimmed();
-        if (text.isEmpty()) return;
-        // The quantity taken from the lot is booked: a plain number only,
-        // never the leading digits of "2x5" or an exponent.
-        const std::optional<orv::money::Figure> figure = orv::money::ParseFigure(text);
-        if (!figure) {
-            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-            cancel = true;
-            return;
-        }
-        const double qty = figure->Value();
-        if (Share_Units(qty) > Share_Units(VSF_Eqt_Sell->ValueMatrix(row, lot::BalQty))) {
+        // The column's kind has refused what is no quantity before this.
+        if (c != lot::Sold || VSF_Eqt_Sell->EditText().trimmed().isEmpty()) return;
+        const double qty = Typed_Edit_Figure(*VSF_Eqt_Sell, lot::Sold).Value();
+        if (Share_Units(qty) > Share_Units(Shown_Qty(*VSF_Eqt_Sell, row, lot::BalQty))) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
         } else if (qty < 0) {
@@ -138,7 +140,7 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     // Lots left out and lots this form has already taken whole are not
     // offered; the totals take the last row.
     for (int r = p.Rows() - 1; r >= p.FixedRows(); --r)
-        if (p.TextMatrix(r, lot::TrxId).isEmpty() || Share_Units(p.ValueMatrix(r, lot::BalQty)) <= 0) p.RemoveItem(r);
+        if (p.TextMatrix(r, lot::TrxId).isEmpty() || Share_Units(Shown_Qty(p, r, lot::BalQty)) <= 0) p.RemoveItem(r);
     p.SetRows(p.Rows() + 1);
     const int total = Total_Row();
     for (int r = p.FixedRows(); r < total; ++r) {
@@ -164,9 +166,8 @@ void Sell_Lot_Panel::Open_Line(orv::entry::Line_Grid& lines, int line, int compa
     line_ = line;
     company_ = company;
     token_ = token;
-    Open(lines, company, static_cast<qint64>(Leading_Number(grid_.TextMatrix(line, col::Equity))),
-         orv::vouchers::Cell_Date_Or_Null(grid_.TextMatrix(line, col::ContractDate)).toDate(),
-         static_cast<int>(grid_.ValueMatrix(line, col::SrNo)), group, token, head);
+    Open(lines, company, Typed_Whole(grid_, line, col::Equity), Typed_Date(grid_, line, col::ContractDate),
+         static_cast<int>(orv::typed::Shown_Whole(grid_.TextMatrix(line, col::SrNo))), group, token, head);
     grid_.setEnabled(false);
 }
 
@@ -184,10 +185,10 @@ void Sell_Lot_Panel::Chosen(const Choice& choice) {
     if (!choice.lots.empty() && line >= grid_.FixedRows()) {
         Sale_Allocation s;
         s.token = token_;
-        s.srNo = static_cast<int>(grid_.ValueMatrix(line, col::SrNo));
+        s.srNo = static_cast<int>(orv::typed::Shown_Whole(grid_.TextMatrix(line, col::SrNo)));
         s.company = company_;
-        s.contractDate = orv::vouchers::Cell_Date_Or_Null(grid_.TextMatrix(line, col::ContractDate)).toDate();
-        s.equityId = static_cast<qint64>(Leading_Number(grid_.TextMatrix(line, col::Equity)));
+        s.contractDate = Typed_Date(grid_, line, col::ContractDate);
+        s.equityId = Typed_Whole(grid_, line, col::Equity);
         sale_.fill(line, s);
         Stage_Chosen_Sale(s, choice);
         grid_.SetTextMatrix(line, col::Shares, Share_Text(static_cast<double>(choice.units) / 1000.0));
@@ -205,22 +206,22 @@ void Sell_Lot_Panel::After_Edit(int row, int c) {
     const bool ticked = p.Cell(Grid_Cell::Checked, row, lot::Tick).toInt() == 1;
     if (c == lot::Tick) {
         if (ticked) {
-            p.SetTextMatrix(row, lot::Sold, Share_Text(p.ValueMatrix(row, lot::BalQty)));
+            p.SetTextMatrix(row, lot::Sold, Share_Text(Shown_Qty(p, row, lot::BalQty)));
             p.SetTextMatrix(row, lot::Cost, Two(p.TextMatrix(row, lot::BalAmt)));
         } else {
             p.SetTextMatrix(row, lot::Sold, QString());
         }
     } else if (c == lot::Sold) {
-        const double bal = p.ValueMatrix(row, lot::BalQty);
-        const double sold = p.ValueMatrix(row, lot::Sold);
+        const double bal = Shown_Qty(p, row, lot::BalQty);
+        const double sold = Typed_Figure(p, row, lot::Sold).Value();
+        const double balAmt = orv::money::FromPaise(orv::money::Shown_Paise(p.TextMatrix(row, lot::BalAmt)));
         // The whole balance takes the whole open cost, to the paisa.
-        p.SetTextMatrix(row, lot::Cost, Share_Units(sold) == Share_Units(bal)
-                                         ? Two(p.TextMatrix(row, lot::BalAmt))
-                                         : Two(bal != 0 ? sold * p.ValueMatrix(row, lot::BalAmt) / bal : 0));
+        p.SetTextMatrix(row, lot::Cost, Share_Units(sold) == Share_Units(bal) ? Two(p.TextMatrix(row, lot::BalAmt))
+                                                                              : Two(bal != 0 ? sold * balAmt / bal : 0));
     } else {
         return;
     }
-    if (Share_Units(p.ValueMatrix(row, lot::Sold)) == 0) {
+    if (Share_Units(Typed_Figure(p, row, lot::Sold).Value()) == 0) {
         p.SetTextMatrix(row, lot::Cost, QStringLiteral("0.00"));
         p.SetCell(Grid_Cell::Checked, row, lot::Tick, 2);
     }
@@ -233,7 +234,7 @@ void Sell_Lot_Panel::Totals() {
     const int total = Total_Row();
     for (int r = p.FixedRows(); r < total; ++r) {
         if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() != 1) continue;
-        units += Share_Units(p.ValueMatrix(r, lot::Sold));
+        units += Share_Units(Typed_Figure(p, r, lot::Sold).Value());
         cost += orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost));
     }
     p.SetTextMatrix(total, lot::Sold, Share_Text(static_cast<double>(units) / 1000.0));
@@ -252,28 +253,29 @@ void Sell_Lot_Panel::Keep_Total_Row_Last() {
     }
 }
 
+// Each box by its kind, which has refused what is no amount or rate before
+// these run.
 void Sell_Lot_Panel::Amount_Left() {
-    const qint64 amount = orv::money::ToPaise(Leading_Number(Txt_Sell_Amt->text()));
-    const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), lot::Sold);
+    const qint64 amount = Typed_Paise(Txt_Sell_Amt);
+    const double qty = Shown_Qty(*VSF_Eqt_Sell, Total_Row(), lot::Sold);
     if (amount != sellAmount_ && Share_Units(qty) != 0) {
         Txt_Sell_Rate->setText(QString::number(orv::money::FromPaise(amount) / qty, 'f', 4));
-        sellRate_ = Txt_Sell_Rate->text().toDouble();
+        sellRate_ = Typed_Figure(Txt_Sell_Rate).Value();
     }
     sellAmount_ = amount;
 }
 
 void Sell_Lot_Panel::Rate_Left() {
-    const double rate = std::round(Leading_Number(Txt_Sell_Rate->text()) * 10000) / 10000;
-    if (rate != sellRate_) {
+    const orv::money::Figure rate = Typed_Figure(Txt_Sell_Rate);
+    if (rate.Value() != sellRate_) {
         // The proceeds are the exact product of the quantity and the rate as
-        // typed; a rate that is no plain number (OK refuses it) or a product
-        // too wide for an amount gives no proceeds to book.
-        const auto proceeds = orv::money::TypedProductPaise(VSF_Eqt_Sell->TextMatrix(Total_Row(), lot::Sold),
-                                                            Txt_Sell_Rate->text());
+        // typed; a product too wide for an amount gives no proceeds to book.
+        const auto proceeds =
+            orv::money::ProductPaise(Shown_Figure(VSF_Eqt_Sell->TextMatrix(Total_Row(), lot::Sold)), rate);
         Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
         sellAmount_ = proceeds.value_or(0);
     }
-    sellRate_ = rate;
+    sellRate_ = rate.Value();
 }
 
 void Sell_Lot_Panel::Ok_Click() {
@@ -282,31 +284,20 @@ void Sell_Lot_Panel::Ok_Click() {
     Choice choice;
     for (int r = p.FixedRows(); r < total; ++r)
         if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() == 1)
-            choice.lots.push_back({static_cast<qint64>(p.ValueMatrix(r, lot::TrxId)), p.ValueMatrix(r, lot::Sold),
+            choice.lots.push_back({orv::typed::Shown_Whole(p.TextMatrix(r, lot::TrxId)), Typed_Figure(p, r, lot::Sold).Value(),
                                    orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost))});
-    const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
-    // The rate goes on the bill's line as typed: a plain number only.
-    const std::optional<orv::money::Figure> rateFigure = orv::money::ParseFigure(rateText);
-    const bool rateOk = rateFigure.has_value();
-    const double rate = rateOk ? rateFigure->Value() : 0;
-    const std::optional<qint64> proceeds = orv::money::ParsePaise(amountText);
+    // The rate goes on the bill's line as typed. A text the boxes' kinds
+    // refuse ("Invalid Sell Rate", "Invalid Sell Amount") stops here too.
+    const orv::money::Figure rate = Typed_Figure(Txt_Sell_Rate);
+    const qint64 proceeds = Typed_Paise(Txt_Sell_Amt);
     using orv::db::Refusal;
     if (!choice.lots.empty()) {
-        if (!rateOk || rate == 0) throw Refusal(QStringLiteral("Enter Sell Rate"), vbInformation).Focus(Txt_Sell_Rate);
-        if (!proceeds || *proceeds == 0) throw Refusal(QStringLiteral("Enter Sell Amount"), vbInformation).Focus(Txt_Sell_Amt);
+        if (rate.digits == 0) throw Refusal(QStringLiteral("Enter Sell Rate"), vbInformation).Focus(Txt_Sell_Rate);
+        if (proceeds == 0) throw Refusal(QStringLiteral("Enter Sell Amount"), vbInformation).Focus(Txt_Sell_Amt);
     }
-    // Junk typed is cleared for the user to type again.
-    if (!rateText.isEmpty() && !rateOk) {
-        Txt_Sell_Rate->clear();
-        throw Refusal(QStringLiteral("Invalid Sell Rate"), vbInformation).Focus(Txt_Sell_Rate);
-    }
-    if (!amountText.isEmpty() && !proceeds) {
-        Txt_Sell_Amt->clear();
-        throw Refusal(QStringLiteral("Invalid Sell Amount"), vbInformation).Focus(Txt_Sell_Amt);
-    }
-    choice.rate = rate;
-    choice.rateText = rateText;
-    choice.proceedsPaise = proceeds.value_or(0);
+    choice.rate = rate.Value();
+    choice.rateText = Txt_Sell_Rate->text().trimmed();
+    choice.proceedsPaise = proceeds;
     for (const auto& l : choice.lots) {
         choice.units += Share_Units(l.qty);
         choice.costPaise += l.costPaise;
@@ -326,7 +317,7 @@ bool Lots_To_Choose(const VSFlexGrid& grid, int row) {
     auto T = [&](int cc) { return grid.TextMatrix(row, cc); };
     return Is_Sale_Line(grid, row) && !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
            T(col::UpdateFlag) != QLatin1String("U") && T(col::PrLossFlag) != QLatin1String("Y") &&
-           grid.ValueMatrix(row, col::Shares) == 0;
+           Shown_Figure(T(col::Shares)).digits == 0;
 }
 
 void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {
@@ -341,7 +332,7 @@ void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
     QSet<int> lines;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         if (!grid.TextMatrix(r, orv::entry::col::SrNo).isEmpty())
-            lines.insert(static_cast<int>(grid.ValueMatrix(r, orv::entry::col::SrNo)));
+            lines.insert(static_cast<int>(orv::typed::Shown_Whole(grid.TextMatrix(r, orv::entry::col::SrNo))));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
     for (; !rs.Eof(); rs.MoveNext())

@@ -162,13 +162,13 @@ QVariantList Company_Check_List::Ticked() const {
 
 QString Company_Check_List::Codes_Text(const QVariantList& companies) {
     QStringList parts;
-    for (const QVariant& c : companies) parts << QStringLiteral("'%1'").arg(c.toInt());
+    for (const QVariant& c : companies) parts << QStringLiteral("'%1'").arg(c.toString());
     return parts.join(QLatin1Char(','));
 }
 
-int Company_Check_List::Row_Of(int company) const {
+int Company_Check_List::Row_Of(const QVariant& company) const {
     for (int row = 1; row < vsfg->Rows(); ++row)
-        if (vsfg->RowData(row).isValid() && vsfg->RowData(row).toInt() == company) return row;
+        if (vsfg->RowData(row).isValid() && vsfg->RowData(row) == company) return row;
     return -1;
 }
 

@@ -67,7 +67,8 @@ struct Company_Check_List {
     // The ticked companies in list order, and the text '1','3' of them.
     QVariantList Ticked() const;
     static QString Codes_Text(const QVariantList& companies);
-    int Row_Of(int company) const;
+    // The row of a company as Ticked() hands it over.
+    int Row_Of(const QVariant& company) const;
 };
 
 } // namespace orv::equity

@@ -9,6 +9,7 @@
 #include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -65,7 +66,7 @@ Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
             cancel = true;
     });
     On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) {
-        const QString refusal = orv::equity::lot_grid::Figure_Refusal(*VSF, r, c, VSF->EditText());
+        const QString refusal = orv::equity::lot_grid::Figure_Refusal(*VSF, r, c);
         if (refusal.isEmpty()) return;
         MsgBox(refusal, vbInformation);
         cancel = true;
@@ -92,10 +93,9 @@ std::vector<orv::equity::Original_Rate> Upd_Eq_OrgPur_Val::Changed_Rates() const
     std::vector<orv::equity::Original_Rate> rates;
     for (int r = 1; r <= Last_Lot_Row(g); ++r) {
         if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) continue;
-        orv::equity::Original_Rate rate{g.TextMatrix(r, C_TrxId).toLongLong(), std::nullopt};
-        // An empty rate is no rate: the lot's own rate stands for it. The
-        // cell took nothing but a plain number.
-        if (const auto f = orv::money::ParseFigure(g.TextMatrix(r, C_OrgRate))) rate.rate = f->Value();
+        orv::equity::Original_Rate rate{orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)), std::nullopt};
+        // An empty rate is no rate: the lot's own rate stands for it.
+        if (!Typed_Empty(g, r, C_OrgRate)) rate.rate = Typed_Figure(g, r, C_OrgRate).Value();
         rates.push_back(rate);
     }
     return rates;

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 // The columns of the lots grid.
@@ -49,6 +51,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
                                       "txtEquity");
     txtEquityCode = equity.box;
     txtEquity = equity.desc;
+    Set_Kind(txtEquityCode, Kind::Whole(1, 99999999));
     DTP_To = rows.Date("DTP_To", QStringLiteral("Contract Date Upto"));
     outer->addLayout(rows.Layout());
     VSF = Named(new VSFlexGrid(this), "VSF");
@@ -92,16 +95,13 @@ Upd_Equity_Type::Upd_Equity_Type() {
         txtEquity->setText(pick.Get_Column_2());
     });
     On_Validate(txtEquityCode, [this](bool&) {
-        const QString text = txtEquityCode->text().trimmed();
-        if (text.isEmpty()) {
+        // The box's kind has refused what is no equity's id ("Enter Numeric Value").
+        if (Typed_Empty(txtEquityCode)) {
             txtEquity->clear();
             return;
         }
-        if (!grid::Parse_Number(text)) {
-            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
-        }
         orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {text.toLongLong()});
+        rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {Typed_Whole(txtEquityCode)});
         if (rs.RecordCount() == 0) {
             txtEquityCode->clear();
             txtEquity->clear();
@@ -171,9 +171,9 @@ void Upd_Equity_Type::Cmd_Show_Click() {
         " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
         " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?");
     QVariantList values{Tag(txt_company).toInt(), Tag(txtGroup), DTP_To->Value().addDays(1)};  // on or before the day
-    if (!txtEquityCode->text().trimmed().isEmpty()) {
+    if (!Typed_Empty(txtEquityCode)) {
         sql += QStringLiteral(" AND ET_EQUITY_ID = ?");
-        values << txtEquityCode->text().trimmed().toLongLong();
+        values << Typed_Whole(txtEquityCode);
     }
     sql += QStringLiteral(" ORDER BY EM_SHORTNAME, ET_LINK_TRXID, ET_TRXID");
     orv::db::Recordset rs(App_Conn());
@@ -231,7 +231,7 @@ void Upd_Equity_Type::Write(orv::db::Connection& c) {
         const QString read = g.RowData(r).toString();
         const QString chosen = g.TextMatrix(r, C_TypeCode);
         if (chosen == read) continue;  // unchanged rows are left alone
-        if (!orv::equity::Change_Lot_Type(c, g.TextMatrix(r, C_TrxId).toLongLong(), read, chosen))
+        if (!orv::equity::Change_Lot_Type(c, orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)), read, chosen))
             throw orv::db::DbError(orv::equity::Lot_Refused,
                                    QStringLiteral("The type of lot row %1 was changed by another user; Show again")
                                        .arg(g.TextMatrix(r, C_TrxId)));

@@ -5,6 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -60,7 +61,7 @@ QString Upd_Org_ConDate::Parcel_Query(QVariantList& values) const {
     QString equity;
     if (!txtEquityCode->text().trimmed().isEmpty()) {
         equity = QStringLiteral(" AND p.ET_EQUITY_ID = ?");
-        values << txtEquityCode->text().trimmed().toLongLong();
+        values << orv::typed::Shown_Whole(txtEquityCode->text());  // the pick list's id
     }
     return QStringLiteral(
                "SELECT p.ET_TRXID, p.ET_EQCONTRACT_DATE, p.ET_VALLANNO, p.ET_EQUITY_ID, e.EM_SHORTNAME, p.ET_BILLNO, "

@@ -10,10 +10,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <exception>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
@@ -33,16 +36,9 @@ namespace {
 enum Col { cId, cContract, cVallan, cEquityId, cEquity, cBillNo, cBillDate, cQty, cRate, cAmount, cYear, cPurchase, cMark,
            cUpdBy, cUpdDate, cCount };
 
-const QString kMask = QStringLiteral("__-___-____");
-
 QString Shown_Date(const QDate& d) {
     return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
 }
-
-bool Untouched(const QString& text) { return text.trimmed().isEmpty() || text == kMask; }
-
-// A typed date by the date controls' rule ("05-Apr-2024", "5/Apr/2024"), their range included.
-QDate Typed_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 
 } // namespace
 
@@ -68,13 +64,6 @@ void Upd_Org_ConDate_Form::Build_Buttons() {
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_List(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     connect(vsList, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != cYear && col != cPurchase; });
-    connect(vsList, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != cPurchase) return;
-        const QString text = vsList->EditText();
-        if (Untouched(text) || Typed_Date(text).isValid()) return;
-        Guard([&] { MsgBox(QStringLiteral("Enter Correct Date"), vbInformation, QStringLiteral("Correct Date")); });
-        cancel = true;
-    });
     connect(vsList, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { After_Edit(row, col); }); });
     Declare_Save();
 }
@@ -104,6 +93,8 @@ void Upd_Org_ConDate_Form::Init_List_Grid() {
     g.SetColFormat(cRate, QStringLiteral("#,###.#0"));
     g.SetColFormat(cAmount, QStringLiteral("#,###.#0"));
     g.SetColEditMask(cPurchase, QStringLiteral("00-LLL-0000"));
+    // A typed purchase date by the date controls' rule, their range included.
+    g.SetColKind(cPurchase, Kind::Date().Message(QStringLiteral("Enter Correct Date"), vbInformation, QStringLiteral("Correct Date")));
     g.SetEditable(2);
 }
 
@@ -162,7 +153,7 @@ int Upd_Org_ConDate_Form::Get_Equity_Year(const QDate& date) const {
     rs.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD_START_DATE < ? "
                            "AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
             {Tag(txtComp).toInt(), date.addDays(1), date});
-    return rs.RecordCount() ? rs["GC_YEAR"].Str().trimmed().toInt() : 0;
+    return rs.RecordCount() ? rs["GC_YEAR"].Int() : 0;
 }
 
 void Upd_Org_ConDate_Form::After_Edit(int row, int col) {
@@ -172,9 +163,7 @@ void Upd_Org_ConDate_Form::After_Edit(int row, int col) {
         return;
     }
     if (col != cPurchase) return;
-    const QString text = vsList->TextMatrix(row, cPurchase);
-    if (Untouched(text)) return;
-    const QDate d = Typed_Date(text);
+    const QDate d = Typed_Date(*vsList, row, cPurchase);
     if (!d.isValid()) return;
     vsList->SetTextMatrix(row, cPurchase, Shown_Date(d));
     vsList->SetTextMatrix(row, cYear, QString::number(Get_Equity_Year(d)));
@@ -213,8 +202,7 @@ void Upd_Org_ConDate_Form::Declare_Save() {
 void Upd_Org_ConDate_Form::Write(orv::db::Connection& c) {
     for (int r = 1; r < vsList->Rows(); ++r) {
         if (vsList->TextMatrix(r, cId).isEmpty() || vsList->TextMatrix(r, cMark).isEmpty()) continue;
-        const QString text = vsList->TextMatrix(r, cPurchase);
-        const QDate d = Untouched(text) ? QDate() : Typed_Date(text);
+        const QDate d = Typed_Date(*vsList, r, cPurchase);
         orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
         row.Set(QStringLiteral("ET_ORGPUR_DATE"), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)))
             .Set(QStringLiteral("ET_EQYEAR"), vsList->TextMatrix(r, cYear).trimmed());
@@ -222,7 +210,7 @@ void Upd_Org_ConDate_Form::Write(orv::db::Connection& c) {
             row.Set(QStringLiteral("ET_ORGPURDT_UPDBY"), g_UserShortName)
                 .Set_Sql(QStringLiteral("ET_ORGPURDT_UPDDT"), c.ClockSql(),
                          c.ClockSql() == QLatin1String("?") ? QVariantList{c.ClockValue()} : QVariantList{});
-        row.Update(c, QStringLiteral("ET_TRXID = ?"), {vsList->TextMatrix(r, cId).toLongLong()},
+        row.Update(c, QStringLiteral("ET_TRXID = ?"), {orv::typed::Shown_Whole(vsList->TextMatrix(r, cId))},
                    QStringLiteral("Parcel %1 is no longer there").arg(vsList->TextMatrix(r, cId)));
     }
 }

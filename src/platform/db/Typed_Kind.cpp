@@ -126,10 +126,11 @@ Kind Kind::Required(const QString& message) const {
     return k;
 }
 
-Kind Kind::Message(const QString& message, int style) const {
+Kind Kind::Message(const QString& message, int style, const QString& title) const {
     Kind k = *this;
     k.message_ = message;
     k.style_ = style;
+    k.title_ = title;
     return k;
 }
 

@@ -60,9 +60,9 @@ public:
     Kind At_Most(const orv::money::Figure& max) const;
     // An empty text is refused with `message` (the kind's own when empty).
     Kind Required(const QString& message = QString()) const;
-    // The refusal's words and message box style (vbInformation, 64, unless
-    // given).
-    Kind Message(const QString& message, int style = 64) const;
+    // The refusal's words, message box style (vbInformation, 64, unless
+    // given) and title (the program's unless given).
+    Kind Message(const QString& message, int style = 64, const QString& title = QString()) const;
 
     Shape shape() const { return shape_; }
     int decimals() const { return decimals_; }
@@ -70,6 +70,7 @@ public:
     const QString& message() const { return message_; }
     const QString& requiredMessage() const { return requiredMessage_.isEmpty() ? message_ : requiredMessage_; }
     int style() const { return style_; }
+    const QString& title() const { return title_; }
     const std::optional<orv::money::Figure>& min() const { return min_; }
     const std::optional<orv::money::Figure>& max() const { return max_; }
 
@@ -82,6 +83,7 @@ private:
     QString message_;
     QString requiredMessage_;
     int style_ = 64;
+    QString title_;
 };
 
 // What the scanner made of a text.

@@ -342,7 +342,8 @@ bool VSFlexGrid::commitEdit() {
         if (!typed.trimmed().isEmpty() && scanned.Refused()) {
             kindRefused = cancel = true;
             const int style = kind->style();
-            Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style); });
+            const QString title = kind->title();
+            Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style, title); });
         }
     }
     validating_ = true;
