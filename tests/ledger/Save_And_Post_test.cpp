@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 
 #include <functional>
+#include <map>
 
 using orv::test::LedgerTest;
 
@@ -192,6 +193,46 @@ TEST_F(SaveAndPost, AFullBarrelRefusesItsDrawAndATypedNumberPastTheWidthIsRefuse
     typed.docNo = orv::doc::Doc_No(widest);
     EXPECT_EQ(Guarded_Save(typed, lines, true), 0);
     EXPECT_EQ(Messages(), QStringList{"The Given Voucher No. already used, Enter other"});
+    ExpectBooksClean();
+}
+
+// On PostgreSQL each statement of a document saved and posted is prepared
+// once on the connection and run by its name for every later document: one
+// parsed and planned afresh for each document costs one client about a
+// quarter of its rate. The server counts each prepared statement's runs.
+TEST_F(SaveAndPost, OnPostgresADocumentsStatementsArePreparedOnceAndRunAgainByName) {
+    if (!conn().isPostgres()) GTEST_SKIP() << "SQLite keeps every statement by its text on its own handle";
+    const std::vector<Trx_Line> lines = {L(1, "5000", "D", 10), L(2, "1000", "C", 10)};
+    auto runs = [&] {
+        std::map<QString, qint64> out;  // a prepared statement's text, its runs
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT statement, generic_plans + custom_plans FROM pg_prepared_statements"));
+        for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] += rs[1].Value.toLongLong();
+        return out;
+    };
+    auto post = [&](int day) {
+        Trx_Header h = Header(QDate(2024, 5, day));
+        ASSERT_GT(Guarded_Save(h, lines, true), 0) << Messages().join(' ').toStdString();
+    };
+    post(2);
+    const auto before = runs();
+    post(3);
+    post(4);
+    const auto after = runs();
+    QStringList prepared;
+    for (const auto& [text, count] : after)
+        if (!before.count(text)) prepared << text.left(120);
+    EXPECT_TRUE(prepared.isEmpty()) << "prepared again for a later document: " << prepared.join("\n").toStdString();
+    // the years' lock, the read of the masters and runs, the balances, the
+    // rows with their number (sent with the commit)
+    for (const char* statement : {"pg_advisory_xact_lock_shared", "SRC_RUN_STATUS", "INSERT INTO ZB_FIN_GLBALANCES",
+                                  "INSERT INTO ZB_FIN_TRXMAIN"}) {
+        SCOPED_TRACE(statement);
+        int reused = 0;
+        for (const auto& [text, count] : after)
+            if (text.contains(QLatin1String(statement)) && before.count(text) && count - before.at(text) == 2) ++reused;
+        EXPECT_EQ(reused, 1);
+    }
     ExpectBooksClean();
 }
 

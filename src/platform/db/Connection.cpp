@@ -351,10 +351,34 @@ long Connection::execute(const QString& sql, const QVariantList& params, const B
     return n;
 }
 
+// Forgets the statements CommitTransAfter named (after a definition, whose
+// change of a table's columns the server would refuse to run them with, or
+// when there are too many): later texts are prepared under new names, and
+// the old ones dropped once no transaction is open, where a drop that fails
+// harms nothing.
+void Connection::forgetNamed() {
+    for (const QByteArray& name : std::as_const(pgNamed_)) pgStale_.push_back(name);
+    pgNamed_.clear();
+    dropStale();
+}
+
+void Connection::dropStale() {
+    if (pgStale_.empty() || inTransaction_) return;
+    QByteArray sql;
+    for (const QByteArray& name : pgStale_) sql += "DEALLOCATE " + name + ';';
+    pgStale_.clear();
+    PGconn* pg = pgConnection();
+    if (!pg) return;
+    settleWalks();
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    if (PGresult* r = PQexec(pg, sql.constData())) PQclear(r);
+}
+
 void Connection::ExecuteDdl(const QString& sql) {
     settleWalks();  // before the driver's statements go (each drops what is unread)
     columnTypes_.clear();
     cache_->clear();
+    forgetNamed();
     if (sqlite_) sqlite_->clear();
     Forget_Column_Rules(*this);
     execRaw(ExpandDdl(sql));
@@ -986,14 +1010,21 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     }
     settleWalks();
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
-    auto text = pgTexts_.constFind(sql);
-    if (text == pgTexts_.constEnd()) {
-        if (pgTexts_.size() >= 400) pgTexts_.clear();
-        text = pgTexts_.insert(sql, pg::Numbered(sql));
+    // The statement is prepared under a name of its own the first time its
+    // text comes (in the same pipeline) and only run by that name after:
+    // the server parses and plans it once per connection instead of for
+    // every document.
+    auto known = pgNamed_.constFind(sql);
+    if (known == pgNamed_.constEnd() && pgNamed_.size() >= kNamedStatements) {
+        forgetNamed();
+        known = pgNamed_.constEnd();
     }
+    const bool prepare = known == pgNamed_.constEnd();
+    const QByteArray name = prepare ? QByteArrayLiteral("orv_commit_") + QByteArray::number(++pgNamedSerial_) : *known;
+    const int count = static_cast<int>(values.values.size());
     if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
-    const bool sent = PQsendQueryParams(pg, text->constData(), static_cast<int>(values.values.size()), nullptr,
-                                        values.values.data(), nullptr, nullptr, 0) &&
+    const bool sent = (!prepare || PQsendPrepare(pg, name.constData(), pg::Numbered(sql).constData(), count, nullptr)) &&
+                      PQsendQueryPrepared(pg, name.constData(), count, values.values.data(), nullptr, nullptr, 0) &&
                       PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(pg);
     // Every result is read, up to the pipeline's end, before anything is
     // reported, so that the connection leaves pipeline mode free for the
@@ -1029,6 +1060,15 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
         }
     };
     if (sent) {
+        if (prepare) {
+            // the name stays the session's once the server has it, whatever
+            // becomes of the transaction
+            while (PGresult* r = PQgetResult(pg)) {
+                if (PQresultStatus(r) == PGRES_COMMAND_OK) pgNamed_.insert(sql, name);
+                else fail(r, statementFailed);
+                PQclear(r);
+            }
+        }
         readResults(true);
         readResults(false);
         // the pipeline's end
@@ -1049,6 +1089,7 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
         failWith(code, message);
     }
     inTransaction_ = false;
+    dropStale();
     return first;
 }
 

@@ -181,6 +181,17 @@ TEST_F(DbLayer, ALastStatementSentWithTheCommitCommitsOnlyWhenItSucceeds) {
     // the connection takes the next statement
     conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {5, QStringLiteral("e")});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 3);
+    // The same last statement again (on PostgreSQL prepared by the first
+    // commit and run by its name): after one that failed, and after its
+    // table's definition changed what it hands back.
+    if (conn().isPostgres()) conn().ExecuteDdl(QStringLiteral("ALTER TABLE orv_test_t ALTER COLUMN txt TYPE VARCHAR(200)"));
+    {
+        orv::db::Transaction trx(conn());
+        const QVariantList first = trx.Commit_After(insert, {6, QStringLiteral("f")});
+        ASSERT_EQ(first.size(), 2);
+        EXPECT_EQ(first[1].toString(), QStringLiteral("f"));
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 4);
 }
 
 TEST_F(DbLayer, RecordsetIsClientSideWithExactCountAndNamesAsWritten) {
