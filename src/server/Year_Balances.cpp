@@ -301,8 +301,15 @@ std::vector<Posting_Year> Lock_Years_Of(Connection& c, const std::set<std::pair<
         for (const auto& [company, year, later] : years) out.push_back({company, year, later == 1});
         return out;
     }
-    // PostgreSQL: the pairs as two bound arrays, one text for any number
-    // of them, and every year locked by the one statement in its order.
+    // PostgreSQL: a document's one company and period as two values (what
+    // nearly every posting has: the server plans the plain pair faster than
+    // an array's), more as two bound arrays, one text for any number of
+    // them; every year locked by the one statement in its order.
+    if (companyPeriods.size() == 1) {
+        const auto& [company, period] = *companyPeriods.begin();
+        return Lock_Posting_Years(c, QStringLiteral("(SELECT CAST(? AS INTEGER) AS CO, CAST(? AS DATE) AS PD) t"),
+                                  {company, period});
+    }
     QString companies = QStringLiteral("{"), periods = QStringLiteral("{");
     for (const auto& [company, period] : companyPeriods) {
         if (companies.size() > 1) {
