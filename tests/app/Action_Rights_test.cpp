@@ -1,5 +1,6 @@
 #include "app/Action_Rights.h"
 #include "app/Session_State.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
@@ -81,6 +82,40 @@ TEST_F(ActionRights, EveryTransactionOfTheSessionAsksTheUsersRowsAndTheProgramsG
     g_UserId.clear();
     conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
     EXPECT_EQ(Begin(), QString());
+}
+
+// A write a handler runs without opening a transaction runs in one of its
+// own, and so is asked the same: refused, writing nothing, for a program
+// the user does not hold; written for one he does.
+TEST_F(ActionRights, AWriteOutsideAnyTransactionIsAskedAsOneInside) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("Standard Narrations"));
+    const auto write_In = [&](const QString& program, const QString& code) {
+        auto& f = orv::ui::Instance<Act_Form>();
+        f.Set_Program(program);
+        f.Show();
+        QString refused;
+        f.action = [&] {
+            try {
+                conn().Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) "
+                                              "VALUES (1, ?, 'x', 'Y')"),
+                               {code});
+            } catch (const orv::db::Refusal& r) {
+                refused = r.text;
+            }
+        };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        EXPECT_FALSE(conn().InTransaction());
+        return refused;
+    };
+    EXPECT_EQ(write_In(QStringLiteral("Define Company"), QStringLiteral("A")), QStringLiteral("You have no access to Define Company"));
+    EXPECT_EQ(write_In(QStringLiteral("Standard Narrations"), QStringLiteral("B")), QString());
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 1 AND SM_CODE IN ('A', 'B')"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs[0].Str(), QStringLiteral("B"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
 }
 
 TEST_F(ActionRights, AnAdministratorsActionReadsHisRowsNotTheSessionsType) {

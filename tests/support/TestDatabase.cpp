@@ -181,7 +181,9 @@ void CreateUser(orv::db::Connection& c, const QString& userId, const QString& pa
 
 void LoginAs(const QString& userId, const QString& userType) {
     // The program reads the user's type from his row at every opening: the
-    // row says what the session says.
+    // row says what the session says. Written as a login writes, before
+    // anybody is logged in (the user before may no longer be allowed to).
+    g_UserId.clear();
     if (g_SessionServer && g_SessionServer->Is_Open()) {
         auto& c = g_SessionServer->Get_Connection();
         if (c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = ? WHERE US_MODULE_CODE = 3 AND US_USERID = ?"),

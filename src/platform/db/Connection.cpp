@@ -70,6 +70,34 @@ bool Is_Definition(const QString& sql) {
            head.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive);
 }
 
+// A statement that writes rows: INSERT, UPDATE or DELETE.
+bool Is_Row_Write(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    const QStringView head = QStringView(sql).mid(i, 6);
+    return head.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+}
+
+// A write outside any transaction on the session's connection runs in a
+// transaction of its own, so that the rights asked at every begin are asked
+// for it too: no write gets past them by not opening one.
+bool Write_Needs_Own_Transaction(const Connection& c, const QString& sql) {
+    return g_beginCheck && g_shared == &c && !c.InTransaction() && Is_Row_Write(sql);
+}
+
+template <class F> void In_Own_Transaction(Connection& c, F&& f) {
+    c.BeginTrans();
+    try {
+        f();
+    } catch (...) {
+        if (c.InTransaction()) c.RollbackTrans();
+        throw;
+    }
+    c.CommitTrans();
+}
+
 bool IsIdentifier(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(s).hasMatch();
@@ -324,6 +352,11 @@ long Connection::Execute(const QString& sql, const QVariantList& params, const B
 
 long Connection::execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound) {
     settleWalks();
+    if (Write_Needs_Own_Transaction(*this, sql)) {
+        long n = 0;
+        In_Own_Transaction(*this, [&] { n = execute(sql, params, bound); });
+        return n;
+    }
     if (params.isEmpty()) {
         // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
         // every kind of statement, LOCK and CREATE DATABASE among them).
@@ -387,6 +420,10 @@ void Connection::ExecuteDdl(const QString& sql) {
 void Connection::Query(const QString& sql, const QVariantList& params, QStringList* columns,
                        std::vector<QVariantList>* rows) {
     rows->clear();
+    if (Write_Needs_Own_Transaction(*this, sql)) {
+        In_Own_Transaction(*this, [&] { run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); }); });
+        return;
+    }
     run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); });
 }
 

@@ -1,6 +1,7 @@
 // The user listing and the access listing by employee: what they show, and
 // the text reports they print, line by line, against a small fixture.
 #include "app/security/Rep_Emp_Menu_Listing.h"
+#include "platform/db/Transaction.h"
 #include "app/security/Rep_User_Listing.h"
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Printer_Codes.h"
@@ -69,6 +70,8 @@ class UserListing : public Listings {
 protected:
     void SetUp() override {
         Listings::SetUp();
+        // the users replaced in one go, as the logged-in user could begin it
+        orv::db::Transaction trx(conn());
         conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
         User(QStringLiteral("RAVI"), QStringLiteral("Ravi Clerk"));
         User(QStringLiteral("ASHA"), QStringLiteral("Asha Rao"), QStringLiteral("A"));
@@ -76,6 +79,7 @@ protected:
         User(QStringLiteral("OLD"), QStringLiteral("Left Us"), QStringLiteral("U"), QStringLiteral("N"));
         User(QStringLiteral("ODD"), QStringLiteral("Unknown Module"), QStringLiteral("U"), QStringLiteral("Y"), 9);
         conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME) VALUES (3, 'NOFLAG', 'No Flag')"));
+        trx.Commit();
     }
     Rep_User_Listing& Open() {
         auto& f = Instance<Rep_User_Listing>();

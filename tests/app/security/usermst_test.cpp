@@ -1,6 +1,7 @@
 // The users form's list of users: a user is taken into the form from it
 // whole, and no stored password comes with it.
 #include "app/security/usermst.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Key_Codes.h"
@@ -18,6 +19,8 @@ class UsersList : public orv::test::SecurityTest {
 protected:
     void SetUp() override {
         SecurityTest::SetUp();
+        // the users replaced in one go, as the logged-in user could begin it
+        orv::db::Transaction trx(conn());
         conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (1, 'Velmont Securities')"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (10, 'T1', 'Equity Desk')"));
@@ -31,6 +34,7 @@ protected:
                             i == 2 ? "T1" : "", QStringLiteral("E%1").arg(i), i == 2 ? "Y" : "N"});
         conn().Execute(QString::fromLatin1(insert), {4, QStringLiteral("HR1"), QStringLiteral("Other module"), QString(), "Y", 1,
                                                       "U", QString(), QString(), QString(), QString()});
+        trx.Commit();
     }
     static QLineEdit* Box(usermst& f, const char* name) {
         return qobject_cast<QLineEdit*>(Find_Control(&f, QString::fromLatin1(name)));
