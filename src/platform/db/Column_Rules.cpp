@@ -463,11 +463,13 @@ std::optional<QVariant> Check_Numeric(const Bound_Check& b, const QVariant& v) {
         if (t.isEmpty()) return std::nullopt;
         const auto d = Split_Decimal(t);
         if (!d) {
-            // "1e9", "nan": as a double, else the database's own answer.
+            // "1e9", "nan": as a double. Any other text ("2x5", "1,000") is
+            // no figure: refused alike, where SQLite would keep the text in
+            // the column and PostgreSQL refuse it in its own words.
             bool ok = false;
             const double x = t.toDouble(&ok);
             if (ok) return Check_Numeric(b, QVariant(x)).value_or(QVariant(x));
-            return std::nullopt;
+            Refuse(QStringLiteral("The figure for %1 is not a number").arg(b.column));
         }
         if (Significant_Whole_Digits(d->whole) > r.digits) wide();
         if (d->fraction.size() <= r.scale) return std::nullopt;
@@ -506,7 +508,11 @@ void Check_Whole(const Bound_Check& b, const QVariant& v) {
     case QMetaType::QString: {
         const QString t = static_cast<const QString*>(v.constData())->trimmed();
         const auto d = Split_Decimal(t);
-        if (!d) return;  // not a figure: the database's own answer
+        if (!d) {
+            // no figure ("2x5", "1e3"): refused alike, as for a NUMERIC column
+            if (!t.isEmpty()) Refuse(QStringLiteral("The figure for %1 is not a number").arg(b.column));
+            return;
+        }
         for (const QChar ch : d->fraction)
             if (ch != QLatin1Char('0')) fraction();
         bool ok = false;

@@ -33,7 +33,10 @@ struct Bound_Columns {
 //    longer than the N characters it may hold");
 //  - a figure with more digits before the decimal point than a NUMERIC(p,s)
 //    column keeps, or beyond the range of a SMALLINT/INTEGER/BIGINT column;
-//  - a figure with a fraction for a whole-number column.
+//  - a figure with a fraction for a whole-number column;
+//  - a text that is no figure ("2x5", "1,000"; for a whole-number column an
+//    exponent too) for a numeric or whole-number column ("The figure for
+//    COLUMN is not a number"), which SQLite would keep as text.
 // A figure with more decimals than a NUMERIC(p,s) column keeps is rounded
 // half away from zero to its scale (what PostgreSQL does itself): when one
 // is, *rounded holds the values to bind instead and the result is true.
