@@ -6,6 +6,7 @@
 #include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
+#include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -85,17 +86,6 @@ bool Is_Row_Write(const QString& sql) {
 // for it too: no write gets past them by not opening one.
 bool Write_Needs_Own_Transaction(const Connection& c, const QString& sql) {
     return g_beginCheck && g_shared == &c && !c.InTransaction() && Is_Row_Write(sql);
-}
-
-template <class F> void In_Own_Transaction(Connection& c, F&& f) {
-    c.BeginTrans();
-    try {
-        f();
-    } catch (...) {
-        if (c.InTransaction()) c.RollbackTrans();
-        throw;
-    }
-    c.CommitTrans();
 }
 
 bool IsIdentifier(const QString& s) {
@@ -353,8 +343,9 @@ long Connection::Execute(const QString& sql, const QVariantList& params, const B
 long Connection::execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound) {
     settleWalks();
     if (Write_Needs_Own_Transaction(*this, sql)) {
-        long n = 0;
-        In_Own_Transaction(*this, [&] { n = execute(sql, params, bound); });
+        Transaction trx(*this);
+        const long n = execute(sql, params, bound);
+        trx.Commit();
         return n;
     }
     if (params.isEmpty()) {
@@ -421,7 +412,9 @@ void Connection::Query(const QString& sql, const QVariantList& params, QStringLi
                        std::vector<QVariantList>* rows) {
     rows->clear();
     if (Write_Needs_Own_Transaction(*this, sql)) {
-        In_Own_Transaction(*this, [&] { run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); }); });
+        Transaction trx(*this);
+        run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); });
+        trx.Commit();
         return;
     }
     run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); });
