@@ -61,24 +61,23 @@ Connection::Begin_Check g_beginCheck = nullptr;
 
 constexpr long kIntegrityViolation = ErrIntegrity;
 
-// A statement that may change what a table is: CREATE, ALTER or DROP.
-bool Is_Definition(const QString& sql) {
+// Whether the statement's first word (blanks before it aside) is one of these.
+bool Starts_With(const QString& sql, std::initializer_list<QLatin1String> words) {
     qsizetype i = 0;
     while (i < sql.size() && sql.at(i).isSpace()) ++i;
-    const QStringView head = QStringView(sql).mid(i, 6);
-    return head.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
-           head.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive) ||
-           head.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive);
+    const QStringView head = QStringView(sql).mid(i);
+    return std::any_of(words.begin(), words.end(),
+                       [&](QLatin1String w) { return head.startsWith(w, Qt::CaseInsensitive); });
+}
+
+// A statement that may change what a table is: CREATE, ALTER or DROP.
+bool Is_Definition(const QString& sql) {
+    return Starts_With(sql, {QLatin1String("CREATE"), QLatin1String("ALTER"), QLatin1String("DROP")});
 }
 
 // A statement that writes rows: INSERT, UPDATE or DELETE.
 bool Is_Row_Write(const QString& sql) {
-    qsizetype i = 0;
-    while (i < sql.size() && sql.at(i).isSpace()) ++i;
-    const QStringView head = QStringView(sql).mid(i, 6);
-    return head.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) ||
-           head.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive) ||
-           head.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+    return Starts_With(sql, {QLatin1String("INSERT"), QLatin1String("UPDATE"), QLatin1String("DELETE")});
 }
 
 // A write outside any transaction on the session's connection runs in a
