@@ -163,7 +163,10 @@ void Bank_Doc_Form::Tell_Grid_Party() {
 bool Bank_Doc_Form::Save_Click() {
     if (viewOnly_ || !Confirm_Save_And_Post()) return false;
     if (!Prepare_Save()) return false;
-    const Bank_Doc doc = Collect_Doc();
+    Bank_Doc doc = Collect_Doc();
+    // Numbered next: a manual barrel's number is read now, by its box's
+    // kind, once the question is answered and the checks are passed.
+    if (!doc.autoNumber) doc.typedDocNo = orv::ui::Typed_Doc_No(txtVoucherNo);
     Saved_Voucher saved;
     if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
     mTrxId = saved.trxId.value();
@@ -223,7 +226,6 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
     d.period = ctlPeriod->Period;
     d.docDate = dtpVoucherDate->Value();
     d.autoNumber = head_.autoNumber == QLatin1String("Y");
-    if (!d.autoNumber) d.typedDocNo = orv::ui::Typed_Doc_No(txtVoucherNo);
     d.bankCode = Bank_Code();
     d.bankGl = head_.bankGl;
     if (!kind_.cash) {

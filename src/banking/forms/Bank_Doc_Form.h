@@ -136,7 +136,9 @@ protected:
     // The kind's checks, questions and last marks on the grid before the
     // save: false when the user said no (a refusal is thrown).
     virtual bool Prepare_Save() = 0;
-    // The document as the form holds it, read once.
+    // The document as the form holds it, read once (a check may read it
+    // too): all but a manual barrel's typed number, which the save reads at
+    // its numbering step.
     virtual Bank_Doc Collect_Doc() const = 0;
     // The kind's marks once the document is committed (its number kept as
     // the barrel's last), before the message.
@@ -165,9 +167,9 @@ protected:
     // when no party is chosen.
     void Pick_Pay_To_Of(const QString& partyCode, const QString& partyName, const QString& refusal);
     // The document's head as the header shows it: the kind, company, type,
-    // period and date, the number barrel's flag and the typed number, the
-    // account and, on a bank account, the cheque and the draft or slip, and
-    // the cash line when the kind takes one.
+    // period and date, the number barrel's flag (the typed number is the
+    // save's to read), the account and, on a bank account, the cheque and
+    // the draft or slip, and the cash line when the kind takes one.
     Bank_Doc Head_Doc() const;
     int Company() const { return head_.Company(); }
     int Bank_Code() const { return head_.Bank_Code(); }

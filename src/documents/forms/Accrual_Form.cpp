@@ -732,6 +732,7 @@ bool Accrual_Entry_Form::Prepare_Save(Jv_Header& h, const Ledger_Lines& lines) {
     check.lines = lines;
     Validate_Accrual(check).Throw_If_Refused();
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return false;
+    Read_Typed_Number(h);
 
     h.jvTrx = docKind_;
     h.billNo = Txt_DN_Ref->text();

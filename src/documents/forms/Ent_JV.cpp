@@ -38,6 +38,8 @@ Journal_Kind Kind_Of(int docCode) {
     k.handOverProgram = docCode == 14 ? QStringLiteral("Journal Voucher") : QStringLiteral("JV-Memo");
     k.handOverRefusal = QStringLiteral("You are not authorised to enter journal vouchers");
     k.opensToEnter = docCode == 21;
+    // The memorandum journal asks before anything of the document is read.
+    if (docCode == 21) k.saveQuestion = QStringLiteral("Are you sure ?");
     // The general journal says who reversed it and when.
     k.reversedNamesWho = docCode == 14;
     if (docCode == 17) {
@@ -188,11 +190,14 @@ bool Jv_Entry_Form::Ask_Save() {
 }
 
 bool Jv_Entry_Form::Prepare_Save(Jv_Header& h, const Ledger_Lines& lines) {
-    Adjust_Header(h);
-    // The memorandum journal asks first, the general journal checks first.
-    if (docCode_ == 21 && !Ask_Save()) return false;
+    // The memorandum journal has asked already; the general and the
+    // interest-accrual journals check first, then ask.
     Validate_Jv(h, lines).Throw_If_Refused();
     if (kind_.actions.reversible && !Ask_Save()) return false;
+    // Numbered next: a manual barrel's number is read now, before the lines'
+    // amounts are looked at.
+    Read_Typed_Number(h);
+    Adjust_Header(h);
     Check_Line_Amounts(lines).Throw_If_Refused();
     return true;
 }

@@ -388,13 +388,11 @@ void Ent_JV_Income_Reduction::Calculate_Click() {
     Txt_Cess->setText(s.cess);
 }
 
-Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
+Reduction_Doc Ent_JV_Income_Reduction::Header_Doc() const {
     Reduction_Doc d;
     d.company = orv::doc::Company_In(txtCompanyCode->text()).value();
     d.trxType = txtTrxType->text();
     d.autoGenerate = journal_.autoGenerate;
-    // The box's kind reads the number a manual barrel wants.
-    if (journal_.autoGenerate != QLatin1String("Y")) d.typedNo = Typed_Doc_No(txtVoucherNo);
     d.year = ctlPeriod->year;
     d.period = ctlPeriod->Period;
     d.suplNo = ctlPeriod->supl_no;
@@ -408,6 +406,12 @@ Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
     d.dnRef = Txt_Org_DN_Ref->text();
     d.story = Txt_Story->text();
     d.excessIncome = Opt_Ex_Income->isChecked();
+    return d;
+}
+
+Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
+    Reduction_Doc d = Header_Doc();
+    d.typedNo = Typed_Journal_No(txtVoucherNo, journal_.autoGenerate);
     const VSFlexGrid& g = *vsfDetails;
     if (!Tag(Txt_Org_Jv).isEmpty())
         for (int r = 1; r < g.Rows(); ++r) {
@@ -438,7 +442,8 @@ void Ent_JV_Income_Reduction::Declare_Save() {
                                     "make changes of whatsoever nature.\rDo you want to Proceed?");
     save_.questionStyle = vbYesNo + vbInformation;
     save_.confirmedCheck = [this] {
-        if (const QString refusal = Check_Reduction_Header(Doc()); !refusal.isEmpty()) throw Refusal(refusal, vbInformation);
+        if (const QString refusal = Check_Reduction_Header(Header_Doc()); !refusal.isEmpty())
+            throw Refusal(refusal, vbInformation);
     };
     save_.write = [this](orv::db::Connection& c) {
         Reduction_Doc d = Doc();

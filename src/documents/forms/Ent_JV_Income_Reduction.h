@@ -36,6 +36,11 @@ private:
     // The save: the question, the header's checks, the journal written and
     // posted in one transaction, its number shown.
     void Declare_Save();
+    // The header as the boxes hold it, for the checks: no typed value read.
+    orv::reduction::Reduction_Doc Header_Doc() const;
+    // The whole journal at the save's numbering step, inside its
+    // transaction: the header, a manual barrel's typed number and the
+    // amounts to reduce, each read by its kind.
     orv::reduction::Reduction_Doc Doc() const;
     // Save, from what the form has done: the one place it changes.
     void Show_Stage(orv::jv::Doc_Stage stage);

@@ -294,8 +294,6 @@ Save_Input Ent_JV_Income_Reduction_FormA::Input() const {
     in.company = Tag(Txt_Comp).toInt();
     in.trxType = txtTrxType->text();
     in.autoGenerate = journal_.autoGenerate;
-    // The box's kind reads the number a manual barrel wants.
-    if (journal_.autoGenerate != QLatin1String("Y")) in.typedNo = Typed_Doc_No(txtVoucherNo);
     in.year = ctlPeriod->year;
     in.period = ctlPeriod->Period;
     in.suplNo = ctlPeriod->supl_no;
@@ -318,6 +316,7 @@ void Ent_JV_Income_Reduction_FormA::Declare_Save() {
     save_.question = QStringLiteral("Are you sure ?");
     save_.write = [this](orv::db::Connection& c) {
         Save_Input in = Input();
+        in.typedNo = Typed_Journal_No(txtVoucherNo, journal_.autoGenerate);
         in.lines = lines_->Lines();
         const Save_Outcome out = Save_Journal(c, in);
         journal_.writtenTrxId = out.trxId.value();

@@ -40,6 +40,8 @@ private:
     // The save: the entries checked, the question, the journal written and
     // posted in one transaction, its number shown.
     void Declare_Save();
+    // What the entries' checks read; the typed number and the lines are
+    // read at the save's numbering step, inside its transaction.
     orv::form_a::Save_Input Input() const;
     // Save and Print, from what the form has done: the one place they change.
     void Show_Stage(orv::jv::Doc_Stage stage);

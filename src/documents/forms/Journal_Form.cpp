@@ -369,7 +369,7 @@ void Journal_Form::Save_Click() {
     // Save is offered on a new document and on a loaded unposted one only: a
     // document with an id is an amendment.
     Jv_Header h = Journal_Header(kind_.docCode, mTrxId != 0, mTrxId, mAutoGenerate,
-                                 {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
+                                 {txtCompanyCode, txtTrxType, ctlPeriod, dtpVoucherDate, Txt_Sec});
     if (!Prepare_Save(h, lines)) return;
     orv::doc::Doc_No docNo;
     Save_Flow flow;
@@ -390,6 +390,10 @@ void Journal_Form::Save_Click() {
         Show_Stage(kind_.savePosts ? Doc_Stage::Posted : Doc_Stage::Saved);
     };
     flow.Run();
+}
+
+void Journal_Form::Read_Typed_Number(Jv_Header& h) const {
+    h.typedNo = Typed_Journal_No(txtVoucherNo, h.autoGenerate, h.amend);
 }
 
 orv::doc::Doc_No Journal_Form::Write_Journal(orv::db::Connection& c, Jv_Header& h, const Ledger_Lines& lines) {

@@ -154,8 +154,13 @@ protected:
     virtual orv::jv::Doc_Stage Loaded_Stage(const QString& flag, bool reversed) const;
     virtual void After_Load() {}
     // The kind's checks, questions and columns before the save: false when
-    // the user said no (a refusal is thrown). The header is the boxes'.
+    // the user said no (a refusal is thrown). The header is the boxes', but
+    // for the typed number: the kind reads it with Read_Typed_Number where
+    // its save numbers the journal, after the checks and questions before.
     virtual bool Prepare_Save(orv::jv::Jv_Header& header, const orv::jv::Ledger_Lines& lines) = 0;
+    // A manual barrel's typed number into a new journal's header, by the
+    // number box's kind (a missing or refused number refuses the save).
+    void Read_Typed_Number(orv::jv::Jv_Header& header) const;
     virtual void After_Save() {}
     // Whether the loaded document may be reversed or inverted from here.
     virtual bool Stands_For_Reversal() const { return true; }

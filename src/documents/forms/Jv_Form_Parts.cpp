@@ -165,9 +165,6 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint64 trxId, const Q
     h.trxId = orv::doc::Trx_Id(trxId);
     h.company = b.company->text();
     h.trxType = b.trxType->text();
-    // A typed number only where the barrel is manual and the document new:
-    // the box's kind reads it (a refused or missing one refuses the save).
-    if (!amend && autoGenerate != QLatin1String("Y")) h.typedNo = Typed_Doc_No(b.number);
     h.autoGenerate = autoGenerate;
     h.year = b.period->year;
     h.period = b.period->Period;
@@ -177,6 +174,11 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint64 trxId, const Q
     h.docDate = b.date->Value();
     h.securityTag = Tag(b.narration);
     return h;
+}
+
+orv::doc::Doc_No Typed_Journal_No(const QLineEdit* numberBox, const QString& autoGenerate, bool amend) {
+    if (amend || autoGenerate == QLatin1String("Y")) return {};
+    return Typed_Doc_No(numberBox);
 }
 
 void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak) {

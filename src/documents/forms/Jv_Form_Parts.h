@@ -95,19 +95,26 @@ struct Document_Header_Boxes {
 };
 void Show_Document_Header(orv::db::Recordset& rs, const Document_Header_Boxes& boxes);
 
-// The header a journal form saves: its company, type, number (typed, or
-// drawn when autoGenerate is "Y"), the run and date chosen, and the security
-// id its narration box keeps for a loaded document.
+// The header a journal form checks and saves: its company, type, how it is
+// numbered (drawn when autoGenerate is "Y"), the run and date chosen, and the
+// security id its narration box keeps for a loaded document. The typed
+// number is no part of it: Typed_Journal_No reads it at the numbering step.
 struct Journal_Header_Boxes {
     const QLineEdit* company;
     const QLineEdit* trxType;
-    const QLineEdit* number;
     const UserControl1* period;
     const orv::ui::DTPicker* date;
     const QLineEdit* narration;
 };
 orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint64 trxId, const QString& autoGenerate,
                                   const Journal_Header_Boxes& boxes);
+
+// The number typed for a new journal of a manual barrel, read by the number
+// box's kind where the save numbers the journal: after the checks and the
+// questions that come before it, so that a number missing or refused is
+// said only then (the kind's refusal, focused on the box). Null for an
+// automatic barrel and for an amendment, which keeps its number.
+orv::doc::Doc_No Typed_Journal_No(const QLineEdit* numberBox, const QString& autoGenerate, bool amend = false);
 
 // A save's failure as the document forms say it: "Error Occured while
 // saving", `lineBreak`, the database's number and the description, critical,

@@ -760,14 +760,14 @@ void Ent_EPV::Save_Click() {
     if (dtpBillDate->Value().daysTo(Get_Server_Date().date()) > 30 && Txt_Story->toPlainText().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Bill is more than 30 days old, enter story"));
     }
-    // A typed number is read before the user is asked: one that is no
-    // document number is refused at the box, never saved as its leading digits.
-    const bool autoNumber = mAutoNumber == QLatin1String("Y");
-    const orv::doc::Doc_No typedDocNo = autoNumber ? orv::doc::Doc_No() : Typed_Doc_No(txtVoucherNo);
     if (!Confirm_Save()) return;
     if (txtParticulars->text().isEmpty())
         txtParticulars->setText(QStringLiteral("Bill : ") + TxtBillNo->text() + QStringLiteral(" , Vallan : ") +
                                 TxtVallanNo->text());
+    // The bill is numbered next: a manual barrel's number is read now, by
+    // the box's kind, once the checks are passed and the user said Yes.
+    const bool autoNumber = mAutoNumber == QLatin1String("Y");
+    const orv::doc::Doc_No typedDocNo = autoNumber ? orv::doc::Doc_No() : Typed_Doc_No(txtVoucherNo);
 
     Bill_Doc b;
     b.company = Company();

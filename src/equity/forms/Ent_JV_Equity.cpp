@@ -319,6 +319,8 @@ bool Ent_JV_Equity::Prepare_Save(orv::jv::Jv_Header& h, const orv::jv::Ledger_Li
     h.amend = false;
     h.trxId = {};
     Validate_Equity_Jv(h, lines, loaded_).Throw_If_Refused();
+    // Numbered next, before the lines' amounts are looked at.
+    Read_Typed_Number(h);
     orv::jv::Check_Line_Amounts(lines).Throw_If_Refused();
     return true;
 }

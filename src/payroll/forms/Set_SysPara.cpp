@@ -78,14 +78,16 @@ void Set_SysPara::cmd_Clear_Click() {
 }
 
 void Set_SysPara::cmd_Save_Click() {
-    const auto typed = [](const QLineEdit* box, qint64 value) {
-        return Typed_Empty(box) ? std::nullopt : std::optional<qint64>(value);
-    };
-    const orv::payroll::Hr_Parameters p{txtPath->text(), dtp_StartTime->text(), dtp_EndTime->text(),
-                                        typed(Txt_LateAllowed, Typed_Whole(Txt_LateAllowed)),
-                                        typed(Txt_LateHalfDay, Typed_Whole(Txt_LateHalfDay)),
-                                        typed(txt_salLimit, Typed_Paise(txt_salLimit))};
+    orv::payroll::Hr_Parameters p{txtPath->text(), dtp_StartTime->text(), dtp_EndTime->text(), {}, {}, {}};
     orv::payroll::Check_Hr_Parameters(p);
+    // The figures are read by their boxes' kinds once the times passed:
+    // what the row stores of them.
+    const auto whole = [](const QLineEdit* box) {
+        return Typed_Empty(box) ? std::nullopt : std::optional<qint64>(Typed_Whole(box));
+    };
+    p.lateAllowed = whole(Txt_LateAllowed);
+    p.halfDay = whole(Txt_LateHalfDay);
+    p.salaryLimit = Typed_Empty(txt_salLimit) ? std::nullopt : std::optional<qint64>(Typed_Paise(txt_salLimit));
     orv::payroll::Save_Hr_Parameters(App_Conn(), p);
     MsgBox(QStringLiteral("Saved"), vbExclamation);
 }

@@ -149,13 +149,13 @@ void Calculate_TrxChgs::View() {
 void Calculate_TrxChgs::Cmd_Save_Click() {
     const int company = frame_->Company();
     const QDate month = Month();
-    const qint64 toPay = Typed_Paise(Txt_ToPay);
     if (orv::tax::Trx_Paid_Exists(App_Conn(), company, month) &&
         MsgBox(QStringLiteral("Transaction charges for period ") + Month_Text(month) +
                    QStringLiteral(" already saved, do you want to update?"),
                vbYesNo) != vbYes)
         return;
-    orv::tax::Save_Trx_Paid(App_Conn(), company, month, toPay);
+    // What the row takes, read by the box's kind once the user said Yes.
+    orv::tax::Save_Trx_Paid(App_Conn(), company, month, Typed_Paise(Txt_ToPay));
     MsgBox(QStringLiteral("Saved"));
     cmdJV->setEnabled(true);
 }
