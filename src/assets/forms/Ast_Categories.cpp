@@ -52,7 +52,7 @@ Ast_Categories::Ast_Categories() {
     txt_Life_MM = rows.Text("txt_Life_MM", QStringLiteral("Months"), {.max = 2, .width = 60});
     txt_Life_YY->setAlignment(Qt::AlignRight);
     txt_Life_MM->setAlignment(Qt::AlignRight);
-    Set_Kind(txtCatID, Kind::Whole(0, 2147483647));
+    Set_Kind(txtCatID, Kind::Of_Column(QStringLiteral("ZB_FA_CATEGORIES"), QStringLiteral("FC_CATEGORY_ID")));
     Set_Kind(txt_Life_YY, Kind::Whole(0, 999).Message(QStringLiteral("Life in Years must be a whole number"), vbCritical));
     Set_Kind(txt_Life_MM, Kind::Whole(0, 11).Message(QStringLiteral("Life in Months must be from 0 to 11"), vbCritical));
     chk_active = rows.Check("chk_active", QStringLiteral("Active"));

@@ -129,10 +129,10 @@ Ast_Opening::Ast_Opening() {
     for (QLineEdit* box : {txtAssetCode, txtParentAssetCode, txtQuantity, txtAssetCost, txtAccumDeprn, txtWDV, txtDepRate, txtDocNo})
         box->setAlignment(Qt::AlignRight);
     // The quantity and the rate as wide as their columns hold.
-    Set_Kind(txtQuantity, Numeric(Kind::Quantity(2).At_Most(orv::money::Figure{999999999999LL, 2})));
+    Set_Kind(txtQuantity, Numeric(Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER"), QStringLiteral("AH_QUANTITY"))));
     Set_Kind(txtAssetCost, Numeric(Kind::Amount()));
     Set_Kind(txtAccumDeprn, Numeric(Kind::Amount()));
-    Set_Kind(txtDepRate, Numeric(Kind::Rate(2).At_Most(orv::money::Figure{9999999, 2})));
+    Set_Kind(txtDepRate, Numeric(Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER"), QStringLiteral("AH_DEPRE_RATE"))));
 
     Button_Strip strip(this, *outer);
     save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });

@@ -36,8 +36,9 @@ Frm_Print_Batch::Frm_Print_Batch() {
     QVBoxLayout* outer = Build_Batch_Box(true, [this](QWidget* det, Form_Rows& rows) {
         std::tie(Dtp_BatchDt, Txt_Built_Sum) = Add_Batch_Date_And_Sum(det, rows);
     });
-    // A batch number typed: a whole number of BH_BATCH_NO.
-    Set_Kind(Txt_Batch_No, orv::typed::Kind::Whole(1, 2147483647));
+    // A batch number typed: a whole number of BH_BATCH_NO, from 1.
+    Set_Kind(Txt_Batch_No, orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_CHQBATCH_HEADER"), QStringLiteral("BH_BATCH_NO"))
+                               .At_Least(orv::money::Figure{1, 0}));
     Add_Batch_Grid(*outer);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });

@@ -125,12 +125,12 @@ void Mst_Bank::Init_Cheque_Grid() {
         Set_Look(g, C_Cols, 1);
         g.SetEditable(2);
         const char* headings[C_Cols] = {"Book No.", "Chq.No. From", "Chq.No. To"};
+        const char* columns[C_Cols] = {"BC_BOOK_NO", "BC_FROM_NO", "BC_TO_NO"};
         const int widths[C_Cols] = {1020, 1335, 1335};
         for (int c = C_Book; c < C_Cols; ++c) {
             g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
             g.SetColWidth(c, widths[c]);
-            // whole numbers of the INTEGER columns
-            g.SetColKind(c, Kind::Whole(0, 2147483647));
+            g.SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_FIN_CHEQUE_SERIES"), QLatin1String(columns[c])));
         }
     }
     Reset_Grid(g);

@@ -213,20 +213,22 @@ const Field<std::optional<qint64>> kIds[] = {
 
 const orv::typed::Kind* Column_Kind(int column) {
     using orv::typed::Kind;
-    using orv::money::Figure;
-    // Each up to the width of the column it is stored in.
-    static const Kind amount = Kind::Amount().Signed();
-    static const Kind shares = Kind::Quantity(4).At_Most(Figure{999999999999999999LL, 4});   // TM_QTY NUMERIC(18,4)
-    static const Kind rate = Kind::Rate(4).At_Most(Figure{999999999999999999LL, 4});         // TM_RATE NUMERIC(18,4)
-    static const Kind km = Kind::Figure(2).At_Most(Figure{999999999999LL, 2});              // VM_CURRENT_KM NUMERIC(12,2)
-    static const Kind fuel = Kind::Quantity(3).At_Most(Figure{999999999999LL, 3});          // VM_CURRENT_FQTY NUMERIC(12,3)
-    static const Kind units = Kind::Quantity(2).At_Most(Figure{999999999999LL, 2});         // AH_QUANTITY NUMERIC(12,2)
-    static const Kind depRate = Kind::Rate(2).At_Most(Figure{9999999LL, 2});                // AH_DEPRE_RATE NUMERIC(7,2)
+    // Each the kind of the column it is stored in.
+    static const auto of = [](const char* table, const char* name) { return Kind::Of_Column(QLatin1String(table), QLatin1String(name)); };
+    // The documents take an amount of either sign (a credit line).
+    static const Kind amount = of("ZB_FIN_TRXMAIN", "TM_AMOUNT_ENTERED").Signed();
+    static const Kind shares = of("ZB_FIN_TRXMAIN", "TM_QTY");
+    static const Kind rate = of("ZB_FIN_TRXMAIN", "TM_RATE");
+    static const Kind km = of("ZB_FIN_VM_DETAILS", "VM_CURRENT_KM");
+    static const Kind fuel = of("ZB_FIN_VM_DETAILS", "VM_CURRENT_FQTY");
+    static const Kind units = of("ZB_FA_ASSETS_HEADER_TEMP", "AH_QUANTITY");
+    static const Kind depRate = of("ZB_FA_ASSETS_HEADER_TEMP", "AH_DEPRE_RATE");
     // The masters' numeric codes, refused in the words a code not found is.
-    static const Kind security = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Security"), 0);
-    static const Kind series = Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid Issue / Series"), 0);
-    static const Kind equity = Kind::Whole(1, 999999999).Message(QStringLiteral("Invalid Equity"), 64);
-    static const Kind contractDate = Kind::Date().Message(QStringLiteral("Invalid Date"), 0);
+    static const Kind security = of("ZB_FIN_TRXMAIN", "TM_SECURITY_ID").Message(QStringLiteral("Invalid Security"), 0);
+    static const Kind series = of("ZB_FIN_TRXMAIN", "TM_ISSUE_SERIES_ID").Message(QStringLiteral("Invalid Issue / Series"), 0);
+    static const Kind equity =
+        of("ZB_FIN_TRXMAIN", "TM_EQUITY_ID").At_Least(orv::money::Figure{1, 0}).Message(QStringLiteral("Invalid Equity"), 64);
+    static const Kind contractDate = of("ZB_FIN_TRXMAIN", "TM_EQCONTRACT_DATE").Message(QStringLiteral("Invalid Date"), 0);
     static const Kind date = Kind::Date();
     switch (column) {
     case col::Amount:

@@ -32,9 +32,11 @@ enum : int {
 // The kind of the value a column of the line grid holds, where the column
 // holds a figure, a code of digits or a date a user types (or the line
 // details dialog writes from a box of the same kind); nullptr for a column
-// of text or of the program's own figures. The grid gives each column its
-// kind, so that it refuses on leave what the kind refuses, and a row is read
-// back by the same kinds (From_Cells).
+// of text or of the program's own figures. Each is the kind of the table's
+// column the value is stored in (Kind::Of_Column), with the grid's own sign
+// and words. The grid gives each column its kind, so that it refuses on
+// leave what the kind refuses, and a row is read back by the same kinds
+// (From_Cells); this is the line grid's one table of kinds.
 const orv::typed::Kind* Column_Kind(int column);
 
 // Column numbers of the parcel grid a sell line draws its lots from: the

@@ -25,6 +25,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QButtonGroup>
@@ -37,65 +38,80 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 using namespace orv::ui;
+using orv::typed::Kind;
 
 namespace {
 
 namespace col = orv::entry::col;
 
 // A line's fields this form writes back, each with its grid column and how
-// the cell's text is stored.
-enum class Kind { Text, Trimmed, Number, Date };
+// the cell's text is stored: as text (trimmed or not), by the column's kind
+// in the line grid's one table (Typed: what a user types there), or as a
+// figure or date the program wrote, by the kind of the table's column it
+// goes to (Shown). A figure is bound exactly, never through a double.
+enum class Cell { Text, Trimmed, Typed, Shown };
 struct Line_Field {
     int col;
     const char* column;
-    Kind kind;
+    Cell cell;
 };
 const Line_Field Line_Fields[] = {
-    {col::Particulars, "TM_PARTICULARS", Kind::Trimmed}, {col::Team, "TM_CHARGE_TEAM", Kind::Text},
-    {col::Location, "TM_CHARGE_LOC", Kind::Text},        {col::Security, "TM_SECURITY_ID", Kind::Number},
-    {col::IssueSeries, "TM_ISSUE_SERIES_ID", Kind::Number}, {col::Employee, "TM_EMP_NO", Kind::Text},
-    {col::FromPeriod, "TM_IP_FROM", Kind::Date},         {col::ToPeriod, "TM_IP_TO", Kind::Date},
-    {col::ExpenseType, "TM_EXP_TYPE", Kind::Text},       {col::Equity, "TM_EQUITY_ID", Kind::Number},
-    {col::TelMobile, "TM_TEL_MOBILE", Kind::Trimmed},    {col::RefGL, "TM_REF_GL", Kind::Text},
-    {col::Ref1, "TM_REFNO1", Kind::Trimmed},             {col::Ref2, "TM_REFNO2", Kind::Trimmed},
-    {col::Ref3, "TM_REFNO3", Kind::Trimmed},             {col::Ref4, "TM_REFNO4", Kind::Trimmed},
-    {col::RefDt1, "TM_REFDATE1", Kind::Date},            {col::RefDt2, "TM_REFDATE2", Kind::Date},
-    {col::RefDt3, "TM_REFDATE3", Kind::Date}};
+    {col::Particulars, "TM_PARTICULARS", Cell::Trimmed}, {col::Team, "TM_CHARGE_TEAM", Cell::Text},
+    {col::Location, "TM_CHARGE_LOC", Cell::Text},        {col::Security, "TM_SECURITY_ID", Cell::Typed},
+    {col::IssueSeries, "TM_ISSUE_SERIES_ID", Cell::Typed}, {col::Employee, "TM_EMP_NO", Cell::Text},
+    {col::FromPeriod, "TM_IP_FROM", Cell::Typed},        {col::ToPeriod, "TM_IP_TO", Cell::Typed},
+    {col::ExpenseType, "TM_EXP_TYPE", Cell::Text},       {col::Equity, "TM_EQUITY_ID", Cell::Typed},
+    {col::TelMobile, "TM_TEL_MOBILE", Cell::Trimmed},    {col::RefGL, "TM_REF_GL", Cell::Text},
+    {col::Ref1, "TM_REFNO1", Cell::Trimmed},             {col::Ref2, "TM_REFNO2", Cell::Trimmed},
+    {col::Ref3, "TM_REFNO3", Cell::Trimmed},             {col::Ref4, "TM_REFNO4", Cell::Trimmed},
+    {col::RefDt1, "TM_REFDATE1", Cell::Typed},           {col::RefDt2, "TM_REFDATE2", Cell::Typed},
+    {col::RefDt3, "TM_REFDATE3", Cell::Typed}};
+const Line_Field Deal_Field = {col::DealId, "TM_DEAL_TRXID", Cell::Shown};
 // The vehicle details of a line (ZB_FIN_VM_DETAILS).
 const Line_Field Vehicle_Fields[] = {
-    {col::DataGroup, "VM_TM_DATAGRP", Kind::Number},     {col::AssetCd, "VM_ASSET_CODE", Kind::Text},
-    {col::CurrentKM, "VM_CURRENT_KM", Kind::Number},     {col::CurrentQty, "VM_CURRENT_FQTY", Kind::Number},
-    {col::PreviousKM, "VM_PREV_KM", Kind::Number},       {col::PreviousQty, "VM_PREV_FQTY", Kind::Number},
-    {col::RMQty, "VM_RM_QTY", Kind::Number},             {col::TankFull, "VM_FULL_TANK_YN", Kind::Text},
-    {col::Average, "VM_FAVG", Kind::Number},             {col::InsTaxPuc, "VM_ITP_FLG", Kind::Text},
-    {col::PolicyNo, "VM_INSU_POLICY_NO", Kind::Text},    {col::PolicyDate, "VM_POLICY_DATE", Kind::Date},
-    {col::TaxOnetimeYearly, "VM_TAX_FLG", Kind::Text},   {col::TaxFrom, "VM_TAX_FROM_DATE", Kind::Date},
-    {col::TaxTo, "VM_TAX_TO_DATE", Kind::Date},          {col::PucDate, "VM_PUC_DATE", Kind::Date},
-    {col::RepairMaintain, "VM_RM_TYPE", Kind::Text},     {col::RMExpType, "VM_RM_EXPTYPE", Kind::Text}};
+    {col::DataGroup, "VM_TM_DATAGRP", Cell::Shown},      {col::AssetCd, "VM_ASSET_CODE", Cell::Text},
+    {col::CurrentKM, "VM_CURRENT_KM", Cell::Typed},      {col::CurrentQty, "VM_CURRENT_FQTY", Cell::Typed},
+    {col::PreviousKM, "VM_PREV_KM", Cell::Typed},        {col::PreviousQty, "VM_PREV_FQTY", Cell::Typed},
+    {col::RMQty, "VM_RM_QTY", Cell::Typed},              {col::TankFull, "VM_FULL_TANK_YN", Cell::Text},
+    {col::Average, "VM_FAVG", Cell::Typed},              {col::InsTaxPuc, "VM_ITP_FLG", Cell::Text},
+    {col::PolicyNo, "VM_INSU_POLICY_NO", Cell::Text},    {col::PolicyDate, "VM_POLICY_DATE", Cell::Shown},
+    {col::TaxOnetimeYearly, "VM_TAX_FLG", Cell::Text},   {col::TaxFrom, "VM_TAX_FROM_DATE", Cell::Shown},
+    {col::TaxTo, "VM_TAX_TO_DATE", Cell::Shown},         {col::PucDate, "VM_PUC_DATE", Cell::Shown},
+    {col::RepairMaintain, "VM_RM_TYPE", Cell::Text},     {col::RMExpType, "VM_RM_EXPTYPE", Cell::Text}};
 // The cells that carry the business segment and its deal.
 const int Deal_Cells[] = {col::Form, col::DealNo, col::DealId};
 
-// A cell's text as the value its column stores; a date cell naming no date
-// fails the save.
-QVariant Stored(const QString& text, Kind kind) {
+// A cell's text as the value its column stores. A typed cell its kind
+// refuses fails the save with the kind's words, as do a figure or a date
+// of the program's that is no value of its column.
+QVariant Stored(const VSFlexGrid& g, int row, const char* table, const Line_Field& f) {
+    const QString text = g.TextMatrix(row, f.col);
     const QString t = text.trimmed();
-    switch (kind) {
-    case Kind::Text: return text.isEmpty() ? QVariant() : QVariant(text);
-    case Kind::Trimmed: return t.isEmpty() ? QVariant() : QVariant(t);
-    case Kind::Number: {
-        if (t.isEmpty()) return QVariant();
-        // The whole text as a plain number, never its leading digits.
-        const std::optional<orv::money::Figure> f = orv::money::ParseFigure(t);
-        if (!f) throw orv::db::Refusal(QStringLiteral("Error : %1 is no number").arg(t));
-        return f->Value();
+    switch (f.cell) {
+    case Cell::Text: return text.isEmpty() ? QVariant() : QVariant(text);
+    case Cell::Trimmed: return t.isEmpty() ? QVariant() : QVariant(t);
+    case Cell::Typed: {
+        const Kind* kind = g.ColKind(f.col);
+        if (!kind) throw std::logic_error(QStringLiteral("The line grid's column %1 has no kind").arg(f.col).toStdString());
+        if (Typed_Empty(g, row, f.col)) return QVariant();
+        if (kind->shape() == Kind::Shape::Date) return Typed_Date(g, row, f.col);
+        if (kind->decimals() == 0) return Typed_Whole(g, row, f.col);
+        return orv::typed::Figure_Text(Typed_Figure(g, row, f.col));
     }
-    case Kind::Date: {
-        if (t.isEmpty()) return QVariant();
-        const QVariant d = Date_Cell_Value(t);
+    case Cell::Shown: {
+        const Kind kind = Kind::Of_Column(QLatin1String(table), QLatin1String(f.column));
+        const orv::typed::Scanned s = orv::typed::Scan(kind, t);
         // Refused in the words the save's failures are shown with.
-        if (d.isNull()) throw orv::db::Refusal(QStringLiteral("Error : %1 is no date").arg(t));
-        return d;
+        if (s.Refused())
+            throw orv::db::Refusal(QStringLiteral("Error : %1 is no %2")
+                                       .arg(t, kind.shape() == Kind::Shape::Date ? QStringLiteral("date") : QStringLiteral("number")));
+        if (s.Empty()) return QVariant();
+        if (kind.shape() == Kind::Shape::Date) return s.date;
+        if (kind.decimals() == 0) return orv::typed::Whole_Of(s);
+        return orv::typed::Figure_Text(s.figure);
     }
     }
     return QVariant();
@@ -467,7 +483,7 @@ void Update_Doc::Write(orv::db::Connection& c) {
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
         int i = 0;
         for (const Line_Field& f : Line_Fields) {
-            if (now_cells[i] != was.value(i)) line.Set(QLatin1String(f.column), Stored(now_cells[i], f.kind));
+            if (now_cells[i] != was.value(i)) line.Set(QLatin1String(f.column), Stored(*VSFTran, r, "ZB_FIN_TRXMAIN", f));
             ++i;
         }
         bool dealChanged = false;
@@ -477,7 +493,7 @@ void Update_Doc::Write(orv::db::Connection& c) {
             const QString segment = form.isEmpty() ? QString() : Get_Segment_Code(form);
             line.Set({{"TM_DEAL_TYPE", segment.isEmpty() ? QVariant() : QVariant(segment)},
                       {"TM_DEAL_TRXID", !form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
-                                            ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
+                                            ? Stored(*VSFTran, r, "ZB_FIN_TRXMAIN", Deal_Field)
                                             : QVariant()}});
         }
         if (line.Size() > 0) {
@@ -491,7 +507,7 @@ void Update_Doc::Write(orv::db::Connection& c) {
         if (!vehicleChanged || VSFTran->TextMatrix(r, col::AssetCd).isEmpty()) continue;
         orv::db::Row vehicle(QStringLiteral("ZB_FIN_VM_DETAILS"));
         for (const Line_Field& f : Vehicle_Fields)
-            vehicle.Set(QLatin1String(f.column), Stored(VSFTran->TextMatrix(r, f.col), f.kind));
+            vehicle.Set(QLatin1String(f.column), Stored(*VSFTran, r, "ZB_FIN_VM_DETAILS", f));
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT COUNT(*) AS STORED FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
                 {trx_id_, srNo});

@@ -247,8 +247,7 @@ void Conv_Voucher::Init_Claim_Grid() {
     g.SetColKind(cMileage, Kind::Quantity(2));
     g.SetColKind(cRate, Kind::Rate(2));
     g.SetColKind(cAmount, Kind::Amount());
-    // The enclosures' column holds eight whole digits.
-    g.SetColKind(cEncl, Kind::Quantity(2).At_Most(orv::money::Figure{9999999999, 2}));
+    g.SetColKind(cEncl, Kind::Of_Column(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"), QStringLiteral("CD_ENCLOSURES")));
     g.SetColEditMask(cOut, QStringLiteral("00:00"));
     g.SetColEditMask(cIn, QStringLiteral("00:00"));
     for (int c : {cRate, cAmount}) {

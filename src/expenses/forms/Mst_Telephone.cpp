@@ -106,7 +106,8 @@ Mst_Telephone::Mst_Telephone() {
     rows2.Layout()->addWidget(Lbl_Hotline, rows2.Row() - 1, 0);
     Txt_Hotline_To = rows2.Text("Txt_Hotline_To", QStringLiteral("To"), {.max = 25});
     Txt_Free_calls = rows2.Typed("Txt_Free_calls", QStringLiteral("Free calls"),
-                                 Kind::Whole(0, 2147483647).Message(QStringLiteral("Enter Numeric Value For Free calls")));
+                                 Kind::Of_Column(QStringLiteral("ZB_TELEPHONES"), QStringLiteral("DT_FREE_CALLS"))
+                                     .Message(QStringLiteral("Enter Numeric Value For Free calls")));
     // Two places, of either sign: the months' range is checked with its own words.
     Txt_Frequency = rows2.Typed("Txt_Frequency", QStringLiteral("Frequency (Months)"),
                                 Kind::Whole(-9, 99).Message(QStringLiteral("Enter Numeric Value For Frequency")), {.max = 2});

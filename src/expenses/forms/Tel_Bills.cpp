@@ -332,7 +332,9 @@ void Tel_Bills::Init_Bill_Grids() {
     c.SetColAlignment(C_Amount, 7);
     for (int col : {C_From, C_To}) c.SetColKind(col, Kind::Date().Message(QStringLiteral("Invalid Date")));
     // A charge of either sign (a credit line), to the paisa.
-    c.SetColKind(C_Amount, Kind::Amount().Signed().Message(QStringLiteral("Invalid Amount")));
+    c.SetColKind(C_Amount, Kind::Of_Column(QStringLiteral("ZB_TEL_BILLS_DETAILS"), QStringLiteral("BD_AMOUNT"))
+                               .Signed()
+                               .Message(QStringLiteral("Invalid Amount")));
     VSFlexGrid& r = *VSF_Recovery;
     r.SetRows(1);
     r.SetCols(R_Count);
@@ -349,7 +351,11 @@ void Tel_Bills::Init_Bill_Grids() {
     }
     r.SetColFormat(R_Amount, QStringLiteral("0.00"));
     r.SetColAlignment(R_Amount, 7);
-    r.SetColKind(R_Amount, Kind::Amount().Message(QStringLiteral("Invalid Amount")));
+    // A recovery of either sign: the journal takes each employee's sum as
+    // it is, a negative one on the credit side.
+    r.SetColKind(R_Amount, Kind::Of_Column(QStringLiteral("ZB_TEL_BILLS_RECOVERY"), QStringLiteral("BR_AMOUNT"))
+                               .Signed()
+                               .Message(QStringLiteral("Invalid Amount")));
 }
 
 // Expenses: the charges of the lines the save stores (down to the first

@@ -90,7 +90,7 @@ void Mst_Activity::init_grid() {
         VSF->SetColWidth(c, cols[c].width);
     }
     VSF->SetColHidden(cUpd, true);
-    VSF->SetColKind(cSrNo, Kind::Whole(0, 2147483647));
+    VSF->SetColKind(cSrNo, Kind::Of_Column(QStringLiteral("ZB_BUSINESS_SEGMENTS"), QStringLiteral("BS_SRNO")));
     VSF->SetEditable(2);
 }
 

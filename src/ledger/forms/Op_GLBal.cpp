@@ -120,9 +120,10 @@ void Op_GLBal::Init_Balance_Grid() {
     g.SetColFormat(cCr, QStringLiteral("0.00"));
     g.SetColAlignment(cDr, 7);
     g.SetColAlignment(cCr, 7);
-    // an opening is typed on its side, debit or credit, as an amount
-    g.SetColKind(cDr, Kind::Amount());
-    g.SetColKind(cCr, Kind::Amount());
+    // an opening is typed on its side, debit or credit, as an amount of
+    // either sign: only a debit and a credit both above 0 are refused
+    g.SetColKind(cDr, Kind::Of_Column(QStringLiteral("ZB_FIN_GLBALANCES"), QStringLiteral("GB_OP_BAL_DR")).Signed());
+    g.SetColKind(cCr, Kind::Of_Column(QStringLiteral("ZB_FIN_GLBALANCES"), QStringLiteral("GB_OP_BAL_CR")).Signed());
     g.SetEditable(2);
     Show_Totals();
 }

@@ -20,17 +20,51 @@
 namespace orv::db {
 
 namespace {
+qint64 Whole_Max(int bytes) {
+    return bytes == 2 ? 32767 : bytes == 4 ? 2147483647LL : std::numeric_limits<qint64>::max();
+}
 
-// What a column takes. Text: at most `width` characters. Numeric: at most
-// `digits` digits before the point, `scale` after it (rounded). Whole: a
-// whole number of at most `max` in size.
-struct Column_Rule {
-    enum Kind { None, Text, Numeric, Whole } kind = None;
-    int width = 0;
-    int digits = 0;
-    int scale = 0;
-    qint64 max = 0;
-};
+Column_Type Numeric_Rule(int precision, int scale) {
+    Column_Type r;
+    if (precision <= 0 || scale < 0 || scale > precision) return r;
+    r.kind = Column_Type::Numeric;
+    r.digits = precision - scale;
+    r.scale = scale;
+    return r;
+}
+} // namespace
+
+// SQLite keeps the type as declared; PostgreSQL's widths are the same numbers.
+Column_Type Declared_Type(const QString& type) {
+    static const QRegularExpression text(QStringLiteral("CHAR\\s*\\(\\s*(\\d+)\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numeric(QStringLiteral("^\\s*(NUMERIC|DECIMAL)\\s*\\(\\s*(\\d+)\\s*(,\\s*(\\d+)\\s*)?\\)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    Column_Type r;
+    if (const auto m = text.match(type); m.hasMatch()) {
+        r.kind = Column_Type::Text;
+        r.width = m.captured(1).toInt();
+    } else if (const auto n = numeric.match(type); n.hasMatch()) {
+        r = Numeric_Rule(n.captured(2).toInt(), n.captured(4).toInt());
+    } else {
+        const QString t = type.trimmed().toUpper();
+        const int bytes = t == QLatin1String("SMALLINT") || t == QLatin1String("INT2")                              ? 2
+                          : t == QLatin1String("INTEGER") || t == QLatin1String("INT") || t == QLatin1String("INT4") ? 4
+                          : t == QLatin1String("BIGINT") || t == QLatin1String("INT8")                              ? 8
+                                                                                                                     : 0;
+        if (bytes) {
+            r.kind = Column_Type::Whole;
+            r.max = Whole_Max(bytes);
+        } else if (t == QLatin1String("DATE") || t == QLatin1String("TIMESTAMP")) {
+            r.kind = Column_Type::Date;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// What a column takes (a date takes no check here).
+using Column_Rule = Column_Type;
 
 // One bound value that goes to a column with a rule.
 struct Bound_Check {
@@ -280,45 +314,6 @@ Bound_Columns Handed_Over(const Bound_Columns& given) {
 
 // --- Reading a table ------------------------------------------------------
 
-qint64 Whole_Max(int bytes) {
-    return bytes == 2 ? 32767 : bytes == 4 ? 2147483647LL : std::numeric_limits<qint64>::max();
-}
-
-Column_Rule Numeric_Rule(int precision, int scale) {
-    Column_Rule r;
-    if (precision <= 0 || scale < 0 || scale > precision) return r;
-    r.kind = Column_Rule::Numeric;
-    r.digits = precision - scale;
-    r.scale = scale;
-    return r;
-}
-
-// The rule of a column as SQLite declares it ("VARCHAR(25)", "NUMERIC(18,2)",
-// "INTEGER"); PostgreSQL's widths are the same numbers.
-Column_Rule Declared_Rule(const QString& type) {
-    static const QRegularExpression text(QStringLiteral("CHAR\\s*\\(\\s*(\\d+)\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression numeric(QStringLiteral("^\\s*(NUMERIC|DECIMAL)\\s*\\(\\s*(\\d+)\\s*(,\\s*(\\d+)\\s*)?\\)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    Column_Rule r;
-    if (const auto m = text.match(type); m.hasMatch()) {
-        r.kind = Column_Rule::Text;
-        r.width = m.captured(1).toInt();
-    } else if (const auto n = numeric.match(type); n.hasMatch()) {
-        r = Numeric_Rule(n.captured(2).toInt(), n.captured(4).toInt());
-    } else {
-        const QString t = type.trimmed().toUpper();
-        const int bytes = t == QLatin1String("SMALLINT") || t == QLatin1String("INT2")                              ? 2
-                          : t == QLatin1String("INTEGER") || t == QLatin1String("INT") || t == QLatin1String("INT4") ? 4
-                          : t == QLatin1String("BIGINT") || t == QLatin1String("INT8")                              ? 8
-                                                                                                                     : 0;
-        if (bytes) {
-            r.kind = Column_Rule::Whole;
-            r.max = Whole_Max(bytes);
-        }
-    }
-    return r;
-}
-
 QHash<QString, Column_Rule> Read_Column_Rules(Connection& c, const QString& table) {
     const QString key = table.toUpper();
     QHash<QString, Column_Rule> rules;
@@ -345,8 +340,8 @@ QHash<QString, Column_Rule> Read_Column_Rules(Connection& c, const QString& tabl
     } else if (QRegularExpression(QStringLiteral("^\\w+$")).match(table).hasMatch()) {
         if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
             while (q.next()) {
-                const Column_Rule r = Declared_Rule(q.value(2).toString());
-                if (r.kind != Column_Rule::None) rules.insert(q.value(1).toString().toUpper(), r);
+                const Column_Rule r = Declared_Type(q.value(2).toString());
+                if (r.kind != Column_Rule::None && r.kind != Column_Rule::Date) rules.insert(q.value(1).toString().toUpper(), r);
             }
     }
     return rules;
@@ -577,6 +572,7 @@ bool Check_Column_Rules(Connection& c, const QString& sql, const QVariantList& p
             Check_Whole(b, v);
             break;
         case Column_Rule::None:
+        case Column_Rule::Date:
             break;
         }
     }

@@ -27,6 +27,21 @@ struct Bound_Columns {
     QStringList columns;
 };
 
+// What a column holds, read from its declared type ("VARCHAR(25)",
+// "NUMERIC(18,2)", "NUMERIC(10)", "INTEGER", "DATE"). Text: at most `width`
+// characters. Numeric: at most `digits` digits before the point, `scale`
+// after it. Whole: a whole number of at most `max` in size (SMALLINT,
+// INTEGER, BIGINT). Date: a DATE or a TIMESTAMP (the books keep a day in
+// either). None for any other type (a DOUBLE PRECISION, a BLOB).
+struct Column_Type {
+    enum Kind { None, Text, Numeric, Whole, Date } kind = None;
+    int width = 0;
+    int digits = 0;
+    int scale = 0;
+    qint64 max = 0;
+};
+Column_Type Declared_Type(const QString& declared);
+
 // Throws DbError naming the column when a value bound by a lone '?' to a
 // column of the statement's table does not fit it:
 //  - a text longer than its VARCHAR/CHAR width ("The text for COLUMN is

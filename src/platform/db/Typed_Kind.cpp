@@ -1,8 +1,11 @@
 #include "platform/db/Typed_Kind.h"
 
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Money.h"
 
 #include <QRegularExpression>
+
+#include <stdexcept>
 
 namespace orv::typed {
 
@@ -119,6 +122,74 @@ Kind Kind::At_Most(const orv::money::Figure& max) const {
     return k;
 }
 
+Kind Kind::At_Most(const orv::money::Figure& max, const QString& message) const {
+    Kind k = At_Most(max);
+    k.aboveMessage_ = message;
+    return k;
+}
+
+Kind Kind::At_Least(const orv::money::Figure& min) const {
+    Kind k = *this;
+    k.min_ = min;
+    return k;
+}
+
+namespace {
+
+// The widest figure of `whole` whole digits and `scale` decimals that a
+// typed figure's eighteen digits hold: 99999.9999 for NUMERIC(9,4); for
+// NUMERIC(20,6), 99999999999999.9999 (a typed figure of more digits is
+// refused by the scanner before any range).
+Figure Widest_Of(int whole, int scale) {
+    const int kept = std::min(scale, kKeptDigits - whole);
+    return Figure{static_cast<qint64>(Power_Of_Ten(whole + kept) - 1), kept};
+}
+
+} // namespace
+
+Kind Kind::Of_Type(const QString& declared) {
+    const orv::db::Column_Type t = orv::db::Declared_Type(declared);
+    switch (t.kind) {
+    case orv::db::Column_Type::Numeric:
+        if (t.scale == 0) {
+            // The document numbers' own width: TM_DOCNO and the barrels.
+            if (t.digits == 10) return Doc_No(10);
+            return Whole(0, static_cast<qint64>(Power_Of_Ten(std::min(t.digits, kKeptDigits)) - 1));
+        }
+        if (t.scale == 2) {
+            const Kind amount = Amount();
+            return t.digits < 13 ? amount.At_Most(Widest_Of(t.digits, 2)) : amount;
+        }
+        return t.digits < kKeptDigits ? Figure(t.scale).At_Most(Widest_Of(t.digits, t.scale)) : Figure(t.scale);
+    case orv::db::Column_Type::Whole: return Whole(0, t.max);
+    case orv::db::Column_Type::Date: return Date();
+    case orv::db::Column_Type::Text:
+    case orv::db::Column_Type::None: break;
+    }
+    throw std::logic_error(("No kind reads a column of " + (declared.isEmpty() ? QStringLiteral("no type") : declared)).toStdString());
+}
+
+int Kind::Widest_Text() const {
+    // The longest month's name between a day of two figures and a year of four.
+    if (shape_ == Shape::Date) return 2 + 1 + 9 + 1 + 4;
+    // The whole digits of the widest figure either way: eighteen without a bound.
+    int whole = kKeptDigits;
+    if (max_) {
+        const auto magnitude = [](const orv::money::Figure& f) {
+            const Wide d = f.digits < 0 ? -static_cast<Wide>(f.digits) : static_cast<Wide>(f.digits);
+            return d / Power_Of_Ten(f.scale);
+        };
+        Wide widest = magnitude(*max_);
+        if (min_) widest = std::max(widest, magnitude(*min_));
+        whole = 1;
+        for (Wide w = widest; w >= 10; w /= 10) ++whole;
+    }
+    // Indian grouping puts the most commas in: three figures last, twos before.
+    const int commas = whole > 3 ? 1 + (whole - 4) / 2 : 0;
+    // A sign ('+' is taken by every kind), the point and the decimals.
+    return 1 + whole + commas + (decimals_ > 0 ? 1 + decimals_ : 0);
+}
+
 Kind Kind::Required(const QString& message) const {
     Kind k = *this;
     k.required_ = true;
@@ -157,7 +228,10 @@ Scanned Scan(const Kind& kind, const QString& text) {
     const std::optional<Figure> f = Plain_Decimal(t);
     if (!f || f->scale > kind.decimals()) return s;
     if (kind.min() && Compare(*f, *kind.min()) < 0) return s;
-    if (kind.max() && Compare(*f, *kind.max()) > 0) return s;
+    if (kind.max() && Compare(*f, *kind.max()) > 0) {
+        s.message = kind.aboveMessage();
+        return s;
+    }
     s.figure = *f;
     s.outcome = Scanned::Outcome::Value;
     return s;

@@ -23,6 +23,7 @@
 //     Kind::Whole(1, 31)                   a whole number within a range
 //     Kind::Doc_No()                       a document number of NUMERIC(10): 1 to 9,999,999,999
 //     Kind::Date()                         a date within the one range (First_Date..Last_Date)
+//     Kind::Of_Column("ZB_TAXMST", "XM_RATE")  what the column holds, from its declaration
 //
 // Every kind reads the whole text (blanks around it aside) with the strict
 // reader's rules: digits, one point, a sign only where the kind allows one,
@@ -51,6 +52,24 @@ public:
     // them (TM_DOCNO and the barrels' numbers are NUMERIC(10)).
     static Kind Doc_No(int digits = 10);
     static Kind Date();
+    // What a column holds, from its one declaration in the schema (never
+    // from a connection: orv::db::Declared_Columns): a box or a grid column
+    // bound to a column takes its kind from here, and the form adds only
+    // what its own rule says (a sign, a range, the refusal's words,
+    // Required). By the declared type (Of_Type):
+    //   NUMERIC(p,2)   an amount of p-2 whole digits (at most the amounts'
+    //                  thirteen, kMaxPaise)
+    //   NUMERIC(10)    a document number (Doc_No: TM_DOCNO, the barrels')
+    //   NUMERIC(p)     a whole number of p digits, from 0
+    //   NUMERIC(p,s)   a figure of s decimals and p-s whole digits, from 0
+    //   SMALLINT, INTEGER, BIGINT   a whole number from 0 to the type's widest
+    //   DATE, TIMESTAMP   a date (a day: no time is typed)
+    // A column the schema does not declare, or one of text or of any other
+    // type, has no kind: the program's fault (std::logic_error). Defined
+    // with the table of declared columns (platform/columns), which the
+    // program links above the schema.
+    static Kind Of_Column(const QString& table, const QString& column);
+    static Kind Of_Type(const QString& declared);
 
     // A negative figure is taken as well, as far below 0 as the kind goes
     // above it (a kind with no upper bound: any).
@@ -58,6 +77,10 @@ public:
     // Another range than the kind's own (both ends taken).
     Kind Range(const orv::money::Figure& min, const orv::money::Figure& max) const;
     Kind At_Most(const orv::money::Figure& max) const;
+    // ... and a figure above `max` refused with `message` (the kind's own
+    // words stay for a text that is no figure of it).
+    Kind At_Most(const orv::money::Figure& max, const QString& message) const;
+    Kind At_Least(const orv::money::Figure& min) const;
     // An empty text is refused with `message` (the kind's own when empty).
     Kind Required(const QString& message = QString()) const;
     // The refusal's words, message box style (vbInformation, 64, unless
@@ -73,6 +96,15 @@ public:
     const QString& title() const { return title_; }
     const std::optional<orv::money::Figure>& min() const { return min_; }
     const std::optional<orv::money::Figure>& max() const { return max_; }
+    const QString& aboveMessage() const { return aboveMessage_.isEmpty() ? message_ : aboveMessage_; }
+
+    // How many characters the longest text the kind reads as a value may
+    // have: its widest figure with a sign and every grouping comma, a
+    // date's longest shape ("30-September-2019"); blanks around it and
+    // leading zeros aside. A box or an editor of the kind holds one more,
+    // so that a text one figure too wide is refused by the kind, never cut
+    // to another figure by the box.
+    int Widest_Text() const;
 
 private:
     Kind() = default;
@@ -82,6 +114,7 @@ private:
     bool required_ = false;
     QString message_;
     QString requiredMessage_;
+    QString aboveMessage_;
     int style_ = 64;
     QString title_;
 };

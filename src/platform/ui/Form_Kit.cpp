@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace orv::ui {
 
 using orv::typed::Kind;
@@ -110,7 +112,8 @@ QLineEdit* Form_Rows::Typed(const char* name, const QString& caption, const Kind
     Caption(caption);
     QLineEdit* e = Make_Typed_Box(parent_, name, kind);
     if (box.width > 0) e->setFixedWidth(box.width);
-    if (box.max > 0) e->setMaxLength(box.max);
+    // Never narrower than the kind's room (Set_Kind).
+    if (box.max > 0) e->setMaxLength(std::max(box.max, Typed_Room(kind)));
     e->setReadOnly(box.readOnly);
     if (box.noFocus) e->setFocusPolicy(Qt::NoFocus);
     grid_->addWidget(e, row_++, 1, box.width > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());

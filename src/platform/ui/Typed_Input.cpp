@@ -23,11 +23,23 @@ using orv::typed::Scanned;
 
 namespace {
 
-// Holds a box's kind, as the box's child.
+void Give_Room(QLineEdit* box, const Kind& kind) {
+    if (box->maxLength() < Typed_Room(kind)) box->setMaxLength(Typed_Room(kind));
+}
+
+// Holds a box's kind, as the box's child. A box's width set after its kind
+// (a form's own setMaxLength) is widened again before anything is typed.
 class Kind_Holder : public QObject {
 public:
-    Kind_Holder(QLineEdit* box, const Kind& kind) : QObject(box), kind(kind) {}
+    Kind_Holder(QLineEdit* box, const Kind& kind) : QObject(box), kind(kind) { box->installEventFilter(this); }
     Kind kind;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+            if (auto* box = qobject_cast<QLineEdit*>(watched)) Give_Room(box, kind);
+        return false;
+    }
 };
 
 // The object's own child of that class (no meta-object of theirs to ask).
@@ -149,6 +161,8 @@ private:
 
 } // namespace
 
+int Typed_Room(const Kind& kind) { return kind.Widest_Text() + 1; }
+
 void Hold_Refused_Text(QWidget* editor) {
     if (!editor) return;
     delete Own_Child<Refused_Text_Hold>(editor);
@@ -160,6 +174,7 @@ void Hold_Refused_Text(QWidget* editor) {
 }
 
 void Set_Kind(QLineEdit* box, const Kind& kind) {
+    Give_Room(box, kind);
     if (Kind_Holder* h = Holder_Of(box)) {
         h->kind = kind;
         return;

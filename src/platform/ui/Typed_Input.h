@@ -36,8 +36,15 @@ namespace orv::ui {
 
 class VSFlexGrid;
 
-// Gives the box its kind (again: the new kind replaces the old one).
+// Gives the box its kind (again: the new kind replaces the old one). The box
+// then holds at least Typed_Room(kind) characters, whatever length the form
+// gave it before or gives it after: a text one figure wider than the kind
+// takes is refused by the kind with its message, never cut by the box to a
+// figure the kind takes ("10000000000" to document 1,000,000,000).
 void Set_Kind(QLineEdit* box, const orv::typed::Kind& kind);
+// The characters a box or a cell editor of the kind holds at least: one
+// more than the kind's widest text (Kind::Widest_Text).
+int Typed_Room(const orv::typed::Kind& kind);
 // The box's kind; nullptr when it has none.
 const orv::typed::Kind* Kind_Of_Box(const QLineEdit* box);
 

@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace orv::ui {
 
 using grid::Combo_List;
@@ -208,6 +210,10 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
         state->list = {};  // typed: a plain text editor, whose value the cell takes as typed
     }
     const QString raw = model_->Text(r, c);
+    // A column with a kind: room for a text one figure wider than the kind
+    // takes, which the kind refuses, whatever length the form gives its edits.
+    int maxLength = editMaxLength_;
+    if (const orv::typed::Kind* kind = ColKind(c); kind && maxLength > 0) maxLength = std::max(maxLength, Typed_Room(*kind));
     QWidget* w = nullptr;
     if (!state->list.items.empty() || state->list.editable) {
         auto* combo = new Grid_Combo_Editor(viewport());
@@ -217,7 +223,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
         combo->setCurrentIndex(index);
         if (state->list.editable) {
             if (index < 0) combo->setEditText(raw);
-            if (editMaxLength_ > 0) combo->lineEdit()->setMaxLength(editMaxLength_);
+            if (maxLength > 0) combo->lineEdit()->setMaxLength(maxLength);
             combo->lineEdit()->installEventFilter(this);
         }
         connect(combo, &Grid_Combo_Editor::Chosen, this, &VSFlexGrid::comboChosen);
@@ -236,7 +242,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
         w = line;
     } else {
         auto* text = new Grid_Text_Editor(viewport());
-        text->Set_Max_Length(editMaxLength_);
+        text->Set_Max_Length(maxLength);
         text->Set_Text(raw);
         state->kind = Edit_State::Text;
         w = text;

@@ -6,7 +6,6 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <array>
-#include <limits>
 
 namespace orv::tax {
 
@@ -58,7 +57,7 @@ void Init_Gst_Grid(VSFlexGrid& g, const Gst_Heading* headings, int cols, const G
     // store, the rates as percentages of four. The taxable value takes a
     // negative one as the row works it out when the discount passes the
     // total.
-    g.SetColKind(c.srNo, Kind::Whole(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    g.SetColKind(c.srNo, Kind::Of_Column(QStringLiteral("HC_FIN_GST_BILL_SUMMARY"), QStringLiteral("GC_SRNO")).Signed());
     for (int col : {c.qty, c.rate, c.discount}) g.SetColKind(col, Kind::Figure(6).At_Most(Gst_Store_Max()));
     g.SetColKind(c.taxable, Kind::Figure(6).At_Most(Gst_Store_Max()).Signed());
     for (int col : {c.cgstRate, c.sgstRate, c.igstRate, c.cessRate}) g.SetColKind(col, Kind::Percentage(4));

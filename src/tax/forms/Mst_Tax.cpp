@@ -87,10 +87,11 @@ void Mst_Tax::Init_Tax_Grid() {
     }
     g.SetColHidden(C_Flag, true);
     g.SetColAlignment(C_Rate, 7);
-    // The rate works out every tax amount of its code: a plain figure of the
-    // column's four decimals, not below 0; above 100 is the master's own
-    // refusal (below).
-    g.SetColKind(C_Rate, Kind::Rate(4));
+    // The rate works out every tax amount of its code: the column's figure,
+    // of either sign (no lower limit is set), at most 100.
+    g.SetColKind(C_Rate, Kind::Of_Column(QStringLiteral("ZB_TAXMST"), QStringLiteral("XM_RATE"))
+                             .Signed()
+                             .At_Most(orv::money::Figure{100, 0}, QStringLiteral("Rate should be less than or equal to 100")));
     g.SetColEditMask(C_From, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(C_To, QStringLiteral("00/LLL/0000"));
     g.SetEditable(2);
@@ -189,14 +190,6 @@ void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
         }
         break;
     }
-    case C_Rate:
-        // The column's kind has taken the text as a rate: one above 100 is no
-        // percentage.
-        if (orv::typed::Scan(Kind::Percentage(4), text).Refused()) {
-            MsgBox(QStringLiteral("Rate should be less than or equal to 100"), vbInformation);
-            cancel = true;
-        }
-        break;
     case C_From:
     case C_To:
         if (!grid::Parse_Date(text)) {

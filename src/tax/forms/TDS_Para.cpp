@@ -85,7 +85,9 @@ TDS_Para::TDS_Para() {
                     QStringLiteral("Year|GL Code|Prefix|Start No.|End No|Next No|Status - Update or Insert"));
     VSF_Barr->SetColHidden(bar::Status, true);
     // A certificate number is a whole number the column holds.
-    for (int c : {bar::StartNo, bar::EndNo, bar::NextNo}) VSF_Barr->SetColKind(c, Kind::Whole(0, 2147483647));
+    const std::pair<int, const char*> numbers[] = {{bar::StartNo, "TB_STARTNO"}, {bar::EndNo, "TB_ENDNO"}, {bar::NextNo, "TB_NEXTNO"}};
+    for (const auto& [c, column] : numbers)
+        VSF_Barr->SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_FIN_TDSCERT_BARREL"), QLatin1String(column)));
 
     const Master_Buttons buttons = Add_Master_Buttons(this, *outer, [this] { Clear_Parameters(); },
                                                       [this] { save_.Run(); }, [this] { Unload(); });

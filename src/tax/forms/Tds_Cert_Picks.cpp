@@ -63,6 +63,6 @@ void Cert_Range_Header::Add_Company_Gl(orv::ui::Form& form, orv::ui::Form_Rows& 
     TxtGL_Desc = picks.glDesc;
 }
 
-orv::typed::Kind Cert_No_Kind() { return orv::typed::Kind::Whole(0, 9999999999LL); }
+orv::typed::Kind Cert_No_Kind() { return orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXTAX"), QStringLiteral("TX_TDS_CERT_NO")); }
 
 } // namespace orv::tax

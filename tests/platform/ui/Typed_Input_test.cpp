@@ -170,4 +170,46 @@ TEST_F(TypedInput, AFormsCheckOfAnEditReadsItByTheColumnsKind) {
     EXPECT_EQ(grid->TextMatrix(2, 2), QString());
 }
 
+// A box or a cell editor holds one character more than its kind's widest
+// text, whatever length the form gave it before or after the kind: an
+// eleventh digit reaches the kind, which refuses it, and is never cut off
+// to make another document number.
+TEST_F(TypedInput, ABoxOrAnEditorHoldsOneFigureMoreThanItsKindTakes) {
+    const QString eleven = QStringLiteral("10000000000");
+    other->setMaxLength(10);
+    orv::ui::Set_Kind(other, Kind::Doc_No());
+    EXPECT_EQ(other->maxLength(), orv::ui::Typed_Room(Kind::Doc_No()));
+    box->setMaxLength(10);  // after its kind
+    orv::ui::Set_Kind(box, Kind::Doc_No());
+    box->setMaxLength(10);
+    Type_And_Leave(eleven);
+    EXPECT_EQ(box->text(), eleven);
+    EXPECT_EQ(orv::ui::Shown_Message_Texts(), QStringList{QStringLiteral("Enter Numeric Value")});
+    EXPECT_THROW(orv::ui::Typed_Doc_No(box), orv::db::Refusal);
+    // A grouped number as wide as the kind takes fits whole.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("+9,99,99,99,999"));
+    EXPECT_EQ(orv::ui::Typed_Doc_No(box), orv::doc::Doc_No{9999999999LL});
+    // The rows of the form kit give a box of their own length the same room.
+    orv::ui::Form_Rows rows(window.get());
+    QLineEdit* typed = rows.Typed("Txt_No", QStringLiteral("No"), Kind::Doc_No(), {.max = 10});
+    EXPECT_EQ(typed->maxLength(), orv::ui::Typed_Room(Kind::Doc_No()));
+
+    grid->SetColKind(1, Kind::Doc_No());
+    grid->SetEditMaxLength(6);
+    orv::ui::Grid_Driver driver(*grid);
+    driver.Go_To(1, 1);
+    driver.Type(eleven);
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_EQ(grid->EditText(), eleven);
+    driver.Commit();
+    EXPECT_TRUE(grid->Editing());
+    EXPECT_EQ(orv::ui::Shown_Message_Texts().size(), 2);
+    // A column without a kind keeps the form's length.
+    driver.Press_Key(27);
+    driver.Go_To(1, 2);
+    driver.Type(eleven);
+    EXPECT_EQ(grid->EditText(), QStringLiteral("100000"));
+}
+
 } // namespace
