@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Fails when a domain's forms or core read a typed value themselves instead of
+# Fails when a domain's forms, core or reports, or the shell's own programs
+# and the form kit (src/app), read a typed value themselves instead of
 # through the kind of the box or column that holds it (docs/ARCHITECTURE.md,
 # "Typed values").
 #
-#     scripts/check-typed-reads.sh [--hits] [DOMAIN...]
+#     scripts/check-typed-reads.sh [--hits] [AREA...]
 #
-# DOMAIN is a folder of src/ (assets, banking, ...); without one every domain
-# is checked. It prints the hits per domain (--hits: every hit, as
-# file:line: what: code) and exits 1 when there is any, 0 when there is none.
+# AREA is a domain, a folder of src/ (assets, banking, ...), or app; without
+# one every area is checked. It prints the hits per area (--hits: every hit,
+# as file:line: what: code) and exits 1 when there is any, 0 when there is
+# none.
 #
-# The rule, over src/<domain>/forms and src/<domain>/core (comments and
-# string literals left out):
+# The rule, over src/<domain>/forms, src/<domain>/core, src/<domain>/reports
+# and the whole of src/app (comments and string literals left out; the
+# platform layer, src/platform, keeps the grid's own lenient readers):
 #
 #  - a reader that turns text into a number or a date is a hit wherever it
 #    stands: Leading_Number, Leading_Plain_Number, Leading_Paise, LeadingPaise,
@@ -28,24 +31,29 @@
 #    Anything else is a hit: a variable (what it holds cannot be told here),
 #    a box's text(), a cell's TextMatrix(), EditText(), a QVariant made from
 #    text, a field's text (a field's own typed reads, Lng() and Paise(), are
-#    the way to read a record).
+#    the way to read a record);
+#  - a Shown_* reader (Shown_Paise, Shown_Figure, Shown_Whole, Shown_Date)
+#    applied to a box's text(): such a reader takes "5,00" as 500.00, so a
+#    box is handed to it whole (Shown_Paise(box), platform/ui/Typed_Input.h),
+#    and that reader refuses, as the program's fault, a box a user can type
+#    into (one enabled, writable and not hidden), which is read by its kind.
 #
 # So a form cannot go round the rule by reading a box's or a cell's text
 # into a variable first: the conversion of the variable is a hit. Typed text
 # is read by the kit's typed readers (Typed_Paise, Typed_Figure, Typed_Whole,
 # Typed_Doc_No, Typed_Date of platform/ui/Typed_Input.h); text the program
-# wrote itself (a hidden id cell, a total, a report's cell) by the Shown_*
-# readers of platform/db/Shown_Text.h, whose names say so.
+# wrote itself (a hidden id cell, a total, a report's cell, a stored code) by
+# the Shown_* readers of platform/db/Shown_Text.h, whose names say so.
 #
 # A use that only shows a figure and stores nothing may stay: one line for it
 # in scripts/typed-reads-allowed.txt,
 #
-#     src/DOMAIN/forms/FILE.cpp | a fragment of the code of its line | why it only shows
+#     src/AREA/.../FILE.cpp | a fragment of the code of its line | why it only shows
 #
 # The fragment is matched within the hit's line (comments and strings left
 # out); an entry that no longer matches a hit fails the check, so the list
 # stays as short as the uses it names. It checks the code's conventions only;
-# it counts no tests.
+# it counts no tests (tests/scripts/check_typed_reads_test.sh tests it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$@" <<'PY'
@@ -53,14 +61,20 @@ import os, re, sys
 
 args = [a for a in sys.argv[1:]]
 show_hits = '--hits' in args
-domains = [a for a in args if not a.startswith('--')]
-all_domains = sorted(d for d in os.listdir('src')
-                     if os.path.isdir(os.path.join('src', d))
-                     and any(os.path.isdir(os.path.join('src', d, s)) for s in ('forms', 'core')))
-for d in domains:
-    if d not in all_domains:
-        sys.exit(f"check-typed-reads: no domain src/{d} with forms or core")
-domains = domains or all_domains
+areas = [a for a in args if not a.startswith('--')]
+DOMAIN_PARTS = ('forms', 'core', 'reports')
+# Each area and the folders it checks: a domain's parts, and the shell's
+# programs with the form kit as one area of their own.
+all_areas = {d: [os.path.join('src', d, s) for s in DOMAIN_PARTS]
+             for d in sorted(os.listdir('src')) if d != 'app'
+             and os.path.isdir(os.path.join('src', d))
+             and any(os.path.isdir(os.path.join('src', d, s)) for s in DOMAIN_PARTS)}
+if os.path.isdir(os.path.join('src', 'app')):
+    all_areas['app'] = [os.path.join('src', 'app')]
+for a in areas:
+    if a not in all_areas:
+        sys.exit(f"check-typed-reads: no area src/{a} (a domain with forms, core or reports, or app)")
+areas = areas or sorted(all_areas)
 
 def strip(text):
     """Comments and string literals blanked, line breaks kept."""
@@ -99,6 +113,8 @@ READERS = re.compile(
     r'|\btoDate\s*\(\s*[^\s)]'
     r'|\b(std::)?(stod|stof|stold|stoi|stol|stoll|stoul|stoull|strtod|strtof|strtol|strtoll|strtoul|strtoull|atoi|atof|atol|atoll|sscanf)\s*\(')
 CONVERSIONS = re.compile(r'\.\s*(toDouble|toInt|toLongLong|toLong|toFloat|toUInt|toULong|toULongLong|toShort|toUShort|toDate)\s*\(')
+SHOWN = re.compile(r'\b(?:orv::(?:typed|money)::)?(Shown_(?:Paise|Figure|Whole|Date))\s*\(')
+BOX_TEXT = re.compile(r'(->|\.)\s*text\s*\(\s*\)')
 HELD = {'Tag', 'ColData', 'RowData', 'data', 'itemData', 'currentData', 'Value', 'property'}
 SHOWN_CELL = re.compile(r'^\s*(orv::ui::)?Grid_Cell::(Text|Display_Text|Value)\b')
 
@@ -134,6 +150,18 @@ def receiver_is_held(code, dot):
         return bool(re.match(r'^\s*(orv::ui::)?Grid_Cell::', inner)) and not SHOWN_CELL.match(inner)
     return False
 
+def argument_of(code, open_paren):
+    """The text between code[open_paren] ('(') and its closing parenthesis."""
+    depth = 0
+    for j in range(open_paren, len(code)):
+        if code[j] == '(':
+            depth += 1
+        elif code[j] == ')':
+            depth -= 1
+            if depth == 0:
+                return code[open_paren + 1:j]
+    return code[open_paren + 1:]
+
 def hits_of(path):
     with open(path, encoding='utf-8', errors='replace') as f:
         raw = f.read()
@@ -154,6 +182,9 @@ def hits_of(path):
     for m in CONVERSIONS.finditer(code):
         if not receiver_is_held(code, m.start()):
             found.append((line_of(m.start()), m.group(1)))
+    for m in SHOWN.finditer(code):
+        if BOX_TEXT.search(argument_of(code, m.end() - 1)):
+            found.append((line_of(m.start()), m.group(1) + ' of a text()'))
     return [(ln + 1, what, lines[ln].strip(), code_lines[ln]) for ln, what in sorted(set(found))]
 
 allowed = []
@@ -169,11 +200,11 @@ if os.path.exists(allow_file):
             allowed.append({'path': parts[0], 'fragment': parts[1], 'why': parts[2], 'line': n, 'used': False})
 
 counts, failed = {}, False
-for d in domains:
+for d in areas:
     total = 0
-    for sub in ('forms', 'core'):
-        top = os.path.join('src', d, sub)
-        for root, _, files in os.walk(top):
+    for top in all_areas[d]:
+        for root, dirs, files in os.walk(top):
+            dirs.sort()
             for name in sorted(files):
                 if not name.endswith(('.cpp', '.h')):
                     continue
@@ -188,13 +219,13 @@ for d in domains:
                         print(f"{path}:{ln}: {what}: {text}")
     counts[d] = total
 
-checked = tuple(os.path.join('src', d) + os.sep for d in domains)
+checked = tuple(top + os.sep for d in areas for top in all_areas[d])
 for a in allowed:
     if a['path'].startswith(checked) and not a['used']:
         print(f"{allow_file}:{a['line']}: no such use any more in {a['path']}: {a['fragment']}")
         failed = True
 
-for d in domains:
+for d in areas:
     print(f"{d}: {counts[d]}")
 total = sum(counts.values())
 print(f"typed text read outside its kind: {total}")

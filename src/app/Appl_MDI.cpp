@@ -11,6 +11,7 @@
 #include "app/System_Para.h"
 #include "app/security/Create_Admin.h"
 #include "app/security/Create_Admin_Form.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Session_Server.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/shell/Report_Printing.h"
@@ -139,7 +140,8 @@ void Appl_MDI::Show_Main_Window() {
     for (const QString& line : Settings_Lines(Settings_File_Path)) {
         if (!line.trimmed().startsWith(kWindowKey)) continue;
         const QStringList wh = line.trimmed().mid(kWindowKey.size()).split(QLatin1Char(','));
-        if (wh.size() == 2) kept = QSize(wh[0].toInt(), wh[1].toInt());
+        if (wh.size() == 2)
+            kept = QSize(static_cast<int>(orv::typed::Shown_Whole(wh[0])), static_cast<int>(orv::typed::Shown_Whole(wh[1])));
     }
     if (kept.isValid() && !kept.isEmpty() && (avail.isEmpty() || (kept.width() <= avail.width() && kept.height() <= avail.height()))) {
         resize(kept);

@@ -7,6 +7,7 @@
 #include "schema/Program_Table.h"
 #include "app/Session_State.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Form.h"
@@ -50,11 +51,11 @@ void Apply_Settings(const Program_Entry& e, orv::ui::Form& form) {
     for (const QString& item : e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = item.section(QLatin1Char('='), 0, 0);
         const QString value = item.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("g_ViewOnly")) g_ViewOnly = value.toInt();
-        else if (key == QLatin1String("g_FinderMode")) g_FinderMode = value.toInt();
-        else if (key == QLatin1String("g_ApproveMode")) g_ApproveMode = value.toInt();
-        else if (key == QLatin1String("g_LeaseConvertMode")) g_LeaseConvertMode = value.toInt();
-        else if (key == QLatin1String("g_FbtMode")) g_FbtMode = value.toInt();
+        if (key == QLatin1String("g_ViewOnly")) g_ViewOnly = static_cast<int>(orv::typed::Shown_Whole(value));
+        else if (key == QLatin1String("g_FinderMode")) g_FinderMode = static_cast<int>(orv::typed::Shown_Whole(value));
+        else if (key == QLatin1String("g_ApproveMode")) g_ApproveMode = static_cast<int>(orv::typed::Shown_Whole(value));
+        else if (key == QLatin1String("g_LeaseConvertMode")) g_LeaseConvertMode = static_cast<int>(orv::typed::Shown_Whole(value));
+        else if (key == QLatin1String("g_FbtMode")) g_FbtMode = static_cast<int>(orv::typed::Shown_Whole(value));
         else if (key.startsWith(e.form + QLatin1Char('.'))) {
             const QString member = key.mid(e.form.size() + 1);
             if (member.contains(QLatin1Char('.'))) {

@@ -5,6 +5,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "server/Posting.h"
 
@@ -99,7 +100,7 @@ bool Check_Doc_Reversible(orv::doc::Trx_Id trxId) {
 QString Get_Jv_Trx_Desc(const QVariant& code) {
     if (!code.isValid() || code.isNull()) return QString();
     bool ok = false;
-    const double value = code.toString().trimmed().toDouble(&ok);
+    const qint64 value = orv::typed::Shown_Whole(code.toString(), &ok);
     if (!ok) return QString();
     struct Name { int code; const char* name; };
     static const Name kNames[] = {

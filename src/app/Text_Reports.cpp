@@ -2,6 +2,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Printer_Codes.h"
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Message_Box.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 
 QString g_PrnFormFeed;
@@ -109,8 +111,8 @@ namespace {
 int DecimalCount(const QString& decimals) {
     if (decimals.trimmed().isEmpty()) return 2;
     bool ok = false;
-    const int d = decimals.trimmed().toInt(&ok);
-    return ok ? qBound(0, d, 15) : 2;
+    const qint64 d = orv::typed::Shown_Whole(decimals, &ok);
+    return ok ? static_cast<int>(std::clamp<qint64>(d, 0, 15)) : 2;
 }
 
 QString RightAligned(const QString& text, int width) {

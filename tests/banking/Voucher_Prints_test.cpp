@@ -105,7 +105,7 @@ TEST_F(VoucherPrints, CashReceiptsInBulkAndAnEmptySelection) {
     b.day = QDate(2024, 6, 2);
     Make(b);
 
-    const QString path = Print_Cash_Voucher_Bulk(1, "CR", "", "", 13, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    const QString path = Print_Cash_Voucher_Bulk(1, "CR", {}, {}, 13, QDate(2024, 5, 1), QDate(2024, 5, 31));
     EXPECT_TRUE(path.endsWith("CASHR_BULK.txt"));
     EXPECT_TRUE(printed.isEmpty());
     const QStringList one = Lines("CASHR_BULK.txt");
@@ -130,13 +130,13 @@ TEST_F(VoucherPrints, CashReceiptsInBulkAndAnEmptySelection) {
     EXPECT_EQ(S(one), S(want));
 
     // by numbers 1 to 2: both, each voucher whole, the first closed by its rule
-    Print_Cash_Voucher_Bulk(1, "CR", "1", "2", 13, QDate(), QDate());
+    Print_Cash_Voucher_Bulk(1, "CR", orv::doc::Doc_No{1}, orv::doc::Doc_No{2}, 13, QDate(), QDate());
     const QStringList two = Lines("CASHR_BULK.txt");
     EXPECT_EQ(two.count(Cols({{4, "Net Amount"}, {61, "      1250.00D"}})), 1);
     EXPECT_EQ(two.count(Cols({{4, "Net Amount"}, {61, "        20.50D"}})), 1);
     EXPECT_EQ(two.count("   " + QString(70, '-')), 1) << S(two);
 
-    EXPECT_EQ(Print_Cash_Voucher_Bulk(1, "CR", "7", "9", 13, QDate(), QDate()), dir.filePath("CASHR_BULK.txt"));
+    EXPECT_EQ(Print_Cash_Voucher_Bulk(1, "CR", orv::doc::Doc_No{7}, orv::doc::Doc_No{9}, 13, QDate(), QDate()), dir.filePath("CASHR_BULK.txt"));
     EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "No Records Available");
     EXPECT_EQ(S(Lines("CASHR_BULK.txt")), "\x12\n\f");
 }

@@ -23,7 +23,8 @@ Borrow_Report_Deal Deal() {
     d.borrowed = QStringLiteral("1000");
     d.sold = QStringLiteral("0");
     d.returned = QStringLiteral("0");
-    d.trades = {{"Borrowing", "05-Mar-2019", "1000", "200", "250", "250000"}, {"Sale", "", "5", "", "", ""}};
+    // the deposit as the grid shows it, grouped: printed as its figure
+    d.trades = {{"Borrowing", "05-Mar-2019", "1000", "200", "250", "2,50,000.00"}, {"Sale", "", "5", "", "", ""}};
     d.periods = {{"01-Apr-2019", "30-Apr-2019", "30", "12", "100000", "986.301369863014"}, {"", "", "", "", "", ""}};
     return d;
 }

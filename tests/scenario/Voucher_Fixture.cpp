@@ -101,6 +101,8 @@ Scn_Voucher::Scn_Voucher() {
     txtNetDrCr = Add<QLineEdit>(g, this, "txtNetDrCr", QStringLiteral("Side"), 5, 6);
     Txt_Dr = Add<QLineEdit>(g, this, "Txt_Dr", QStringLiteral("Debit"), 6, 0);
     Txt_Cr = Add<QLineEdit>(g, this, "Txt_Cr", QStringLiteral("Credit"), 6, 2);
+    // The totals are the program's, as on the vouchers: shown, never typed.
+    for (QLineEdit* total : {txtNetAmount, txtNetDrCr, Txt_Dr, Txt_Cr}) total->setReadOnly(true);
 
     grid_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
     Lay_Out();

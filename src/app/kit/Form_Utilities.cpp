@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -174,9 +175,7 @@ void Reset_Form(QWidget& form) {
             break;
         case orv::ui::Control_Kind::CheckBox:
             if (auto* c = qobject_cast<QCheckBox*>(w)) {
-                bool number = false;
-                const int v = tag.trimmed().toInt(&number);
-                c->setChecked(number && v == 1);
+                c->setChecked(orv::typed::Shown_Whole(tag) == 1);
             }
             break;
         case orv::ui::Control_Kind::Label:

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
@@ -63,8 +64,8 @@ void UserControl1::Init_Connection(int company) {
                  {company});
         for (; !rs->Eof(); rs->MoveNext()) {
             const QString text = QLocale::c().toString((*rs)[QStringLiteral("GS_PERIOD")].Date(), kMonthFormat);
-            const long data = (*rs)[QStringLiteral("GS_YEAR")].Str().trimmed().toLong() * 100 +
-                              (*rs)[QStringLiteral("GS_PERIOD_NO")].Lng();
+            const qint64 data = orv::typed::Shown_Whole((*rs)[QStringLiteral("GS_YEAR")].Str()) * 100 +
+                                (*rs)[QStringLiteral("GS_PERIOD_NO")].Lng();
             cmb_period->addItem(text, QVariant::fromValue<qlonglong>(data));
         }
     } catch (const std::exception& e) {
@@ -120,7 +121,7 @@ void UserControl1::Period_Chosen() {
     st_date = rs[QStringLiteral("GC_PERIOD_START_DATE")].Date();
     End_date = rs[QStringLiteral("GS_PERIOD_END_DATE")].Date();
     supl_no = rs[QStringLiteral("GS_SUPPL_NO")].Str();
-    Period = QLocale::c().toDate(cmb_period->itemText(index), kMonthFormat);
+    Period = orv::typed::Shown_Date(cmb_period->itemText(index));  // the month the list shows
     rs.Close();
 }
 

@@ -7,6 +7,7 @@
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -199,7 +200,7 @@ void All_Menu::VSF_DblClick() {
     }
     if (Refuse_Under_Program(selected)) return;
     const QString programId = VSF->TextMatrix(row, kProgramId);
-    int id = programId.toInt();
+    int id = static_cast<int>(orv::typed::Shown_Whole(programId));
     if (TV->Node(Menu_Key(id))) {
         // The program is on the menu already: this item takes a new id.
         do ++running_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
 
@@ -84,6 +85,8 @@ void All_Progs::Init_Program_Grid() {
     VSF->SetColWidth(kCrucial, 1100);
     VSF->SetColWidth(kEntered, 1200);
     for (int c : {kFile, kUpdated, kChanged}) VSF->SetColHidden(c, true);
+    // A program's id may be typed over: a whole number of the menu's ids.
+    VSF->SetColKind(kId, orv::typed::Kind::Whole(1, orv::security::kMaxMenuId));
 }
 
 void All_Progs::Load_Programs() {
@@ -144,7 +147,7 @@ void All_Progs::VSF_KeyDown(int& keyCode, int shift) {
             failed = true;
             orv::db::Transaction trx(App_Conn());  // asks for the user's rights first
             App_Conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
-                               {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
+                               {orv::security::kThisModule, Typed_Whole(*VSF, row, kId)});
             trx.Commit();
             failed = false;
         });
@@ -156,14 +159,13 @@ void All_Progs::VSF_KeyDown(int& keyCode, int shift) {
 
 namespace {
 int Row_Program_Id(VSFlexGrid& g, int row) {
-    bool ok = false;
-    const int id = g.TextMatrix(row, kId).trimmed().toInt(&ok);
-    if (!ok || id < 1 || id > orv::security::kMaxMenuId)
+    const qint64 id = Typed_Whole(g, row, kId);
+    if (id < 1 || id > orv::security::kMaxMenuId)
         throw std::runtime_error(QStringLiteral("The Program ID of %1 must be a whole number from 1 to %2")
                                      .arg(g.TextMatrix(row, kName).trimmed())
                                      .arg(orv::security::kMaxMenuId)
                                      .toStdString());
-    return id;
+    return static_cast<int>(id);
 }
 
 QString Flag(VSFlexGrid& g, int row, int col) {

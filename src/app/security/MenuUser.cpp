@@ -7,6 +7,7 @@
 #include "app/security/Rep_Emp_Menu_Listing.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -35,6 +36,11 @@ const QString kRootKey = QStringLiteral("HC0");
 
 // The columns of the user's granted items: the hidden menu id, then its text.
 namespace granted { enum : int { MenuId, Name, Count }; }
+
+// The menu id of a granted row, which the program wrote from the tree.
+int Granted_Menu_Id(const VSFlexGrid& g, int row) {
+    return static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(row, granted::MenuId)));
+}
 } // namespace
 
 MenuUser::MenuUser() {
@@ -168,7 +174,7 @@ void MenuUser::VSF_KeyDown(int& keyCode, int shift) {
     if (keyCode != vbKeyDelete) return;
     const int row = VSF->Row();
     if (row < 1 || row >= VSF->Rows() || VSF->TextMatrix(row, granted::Name).isEmpty()) return;
-    if (Tree_Node node = TV->Node(Menu_Key(VSF->TextMatrix(row, granted::MenuId).toInt()))) node.Set_Bold(false);
+    if (Tree_Node node = TV->Node(Menu_Key(Granted_Menu_Id(*VSF, row)))) node.Set_Bold(false);
     VSF->RemoveItem(row);
 }
 
@@ -190,7 +196,7 @@ void MenuUser::Check_Menu_Unchanged() {
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
     for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, granted::Name).isEmpty(); ++row) {
-        const int id = VSF->TextMatrix(row, granted::MenuId).toInt();
+        const int id = Granted_Menu_Id(*VSF, row);
         rs.Open(QStringLiteral("SELECT MI_MENU_DESC, MI_FORM_NAME FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ? AND MI_MENU_ID = ?") +
                     c.ForUpdate(),
                 {orv::security::kThisModule, id});
@@ -222,7 +228,7 @@ void MenuUser::Cmd_Save_Click() {
                 orv::db::Row(QStringLiteral("ALL_MENU_USER_ACCESS"))
                     .Set({{"MA_MODULE_CODE", orv::security::kThisModule},
                           {"MA_USER_ID", user},
-                          {"MA_MENU_ID", VSF->TextMatrix(row, granted::MenuId).toInt()}})
+                          {"MA_MENU_ID", Granted_Menu_Id(*VSF, row)}})
                     .Insert(c);
             trx.Commit();
         },

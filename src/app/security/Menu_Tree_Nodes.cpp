@@ -1,10 +1,14 @@
 #include "app/security/Menu_Tree_Nodes.h"
 
+#include "platform/db/Shown_Text.h"
+
 namespace orv::security {
 
 QString Menu_Key(int menuId) { return QStringLiteral("HC") + QString::number(menuId); }
 
-int Menu_Id_Of(const orv::ui::Tree_Node& node) { return node ? node.Key().mid(2).toInt() : 0; }
+int Menu_Id_Of(const orv::ui::Tree_Node& node) {
+    return node ? static_cast<int>(orv::typed::Shown_Whole(node.Key().mid(2))) : 0;
+}
 
 void Load_Menu_Nodes(orv::ui::TreeView& tv, orv::db::Connection& c,
                      const std::function<void(orv::ui::Tree_Node, const Menu_Item&)>& placed) {

@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -203,7 +204,7 @@ void Rep_Emp_Menu_Listing::cmd_view_Click() {
             }
             const QString moduleCode = rs[QStringLiteral("MA_MODULE_CODE")].Str();
             if (moduleCode != module)
-                g.SetTextMatrix(row, kModule, orv::security::Suite_Module_Name(moduleCode.toInt()));
+                g.SetTextMatrix(row, kModule, orv::security::Suite_Module_Name(static_cast<int>(orv::typed::Shown_Whole(moduleCode))));
             g.SetTextMatrix(row, kMenu, rs[QStringLiteral("MI_MENU_DESC")].Str());
             if (rs[QStringLiteral("AL_CRUCIAL_PROG")].Str() == QLatin1String("Y"))
                 g.SetCell(Grid_Cell::Fore_Color, row, kMenu, QColor(0, 0, 255));

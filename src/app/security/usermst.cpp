@@ -11,6 +11,7 @@
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -167,7 +168,7 @@ void usermst::vsf_KeyDown(int& keyCode, int shift) {
 
 void usermst::Show_Company(const QString& companyId) {
     Set_Tag(Txt_Comp, companyId);
-    Txt_Comp->setText(companyId.isEmpty() ? QString() : Get_Company_Name(companyId.toInt()));
+    Txt_Comp->setText(companyId.isEmpty() ? QString() : Get_Company_Name(static_cast<int>(orv::typed::Shown_Whole(companyId))));
 }
 
 void usermst::Show_Sundry(QLineEdit* box, int recType, const QString& code) {
@@ -261,7 +262,7 @@ void usermst::cmd_Save_Click() {
     orv::db::Row user(QStringLiteral("APPL_USERS"));
     user.Set({{"US_NAME", txt_name->text().trimmed()},
               {"US_ACTIVE_FLG", active},
-              {"US_COMPANY", Tag(Txt_Comp).trimmed().toInt()},
+              {"US_COMPANY", static_cast<int>(orv::typed::Shown_Whole(Tag(Txt_Comp)))},
               {"US_USERTYPE", type},
               {"US_CCCODE", QString()},  // no cost centre is kept
               {"US_EMAIL", txt_email->text().trimmed()},

@@ -16,6 +16,7 @@
 #include "server/Asset_Depreciation.h"
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Shown_Text.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -186,7 +187,7 @@ orv::assets::Asset_Category Ast_Categories::Category_Shown() const {
     cat.name = txtCatName->text();
     cat.costBasis = optCost->isChecked();
     // The rate the look-up or the load wrote.
-    cat.rate = orv::typed::Shown_Figure(txtDepRate->text());
+    cat.rate = orv::ui::Shown_Figure(txtDepRate);
     cat.assetGroup = Tag(txtAssetGroup);
     cat.additionAcc = txtAddition->text();
     cat.depreAcc = txtDepre->text();

@@ -21,6 +21,7 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -433,7 +434,7 @@ orv::assets::Opening_Asset Ast_Opening::Asset_Shown() {
     a.accumPaise = Typed_Paise(txtAccumDeprn);
     a.rate = Typed_Figure(txtDepRate);
     // The code the form proposed or loaded (the box is never typed in).
-    a.code = orv::typed::Shown_Whole(txtAssetCode->text());
+    a.code = orv::ui::Shown_Whole(txtAssetCode);
     a.company = Tag(txtCompany).toInt();
     a.parentCode = txtParentAssetCode->text();
     a.shortDesc = txtShortDesc->text();

@@ -16,6 +16,7 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,7 +102,7 @@ void Ast_Rep_OpAstReg::cmdToPeriod_Click() {
     if (txtFrmPeriod->text().trimmed().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Define Period From First")).Focus(cmdFrmPeriod);
     // The month the period pick wrote ("Apr-2019"): its first day.
-    const QDate from = orv::typed::Shown_Date(txtFrmPeriod->text());
+    const QDate from = orv::ui::Shown_Date(txtFrmPeriod);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
                       QStringLiteral(" AS Period, p.GP_PERIOD_END_DATE ") + kOpenPeriods +

@@ -21,6 +21,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -195,7 +196,7 @@ void Mst_Leased_Assets::Validate_Asset_Details() {
         {Txt_Tax_Group->text().isEmpty(), "Select Tax Group", 0, Cmd_Tax_Group},
         {Typed_Figure(Txt_Quantity).digits == 0, "Enter Quantity", 0, Txt_Quantity},
         {Txt_Asset_GLCode->text().isEmpty(), "Select Asset GL Code", 0, Cmd_Asset_GL},
-        {orv::typed::Shown_Paise(Txt_Asset_Cost->text()) == 0, "Asset Cost Cannot Be Zero", 0, nullptr},
+        {orv::ui::Shown_Paise(Txt_Asset_Cost) == 0, "Asset Cost Cannot Be Zero", 0, nullptr},
         {Txt_Team->text().isEmpty(), "Select Team", 0, Cmd_Team},
         {Txt_Location->text().isEmpty(), "Select Location", 0, Cmd_Location},
         {txtEmployee->text().isEmpty(), "Select employee", 0, CmdEmployee},

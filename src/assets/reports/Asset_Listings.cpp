@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
 
@@ -16,7 +17,7 @@ namespace {
 orv::db::Sql_Filter Code_Conditions(const Asset_Code_Filters& f, bool withTeam) {
     orv::db::Sql_Filter w;
     w.And(QStringLiteral("a.AH_COMPANY = ?"), {f.company});
-    if (!f.category.isEmpty()) w.And(QStringLiteral("a.AH_ASSET_CAT_ID = ?"), {f.category.toLongLong()});
+    if (!f.category.isEmpty()) w.And(QStringLiteral("a.AH_ASSET_CAT_ID = ?"), {orv::typed::Shown_Whole(f.category)});
     w.And_Equal(QStringLiteral("a.AH_CHG_LOCATION"), f.location);
     w.And_Equal(QStringLiteral("a.AH_ASSET_GRP"), f.group);
     if (withTeam) w.And_Equal(QStringLiteral("a.AH_CHG_TEAM"), f.team);

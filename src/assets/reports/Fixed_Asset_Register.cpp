@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace orv::assets {
 
 QString Year_Of_Addition(const QString& year) {
     bool ok = false;
-    const int y = year.trimmed().toInt(&ok);
+    const qint64 y = orv::typed::Shown_Whole(year, &ok);
     if (!ok) return {};
     return QString::number(y - 1) + QLatin1Char('-') + QString::number(y);
 }

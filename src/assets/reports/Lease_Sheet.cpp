@@ -3,6 +3,7 @@
 #include "app/Text_Reports.h"
 #include "assets/reports/Lease_Report_Text.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
 
 namespace orv::assets {
@@ -18,7 +19,7 @@ struct Amount_Field { int column, width; };
 const Amount_Field kAmounts[] = {{24, 13}, {38, 8}, {47, 8}, {56, 8}, {66, 8}, {76, 13}, {92, 13}, {107, 13}, {122, 13}, {137, 13}};
 
 QString Amount(const QString& cell) {
-    return orv::money::PaiseText(orv::money::LeadingPaise(cell).value_or(0));
+    return orv::money::PaiseText(orv::typed::Shown_Paise(cell));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void Write_Lease_Sheet(const Lease_Sheet& s, const QString& path) {
         for (int k = 0; k < amountFields; ++k)
             Put_At(f, kAmounts[k].column, Amount(r.value(2 + k)).rightJustified(kAmounts[k].width));
         if (s.withPayments) {
-            const QDate paid = QDate::fromString(r.value(12), QStringLiteral("dd-MMM-yyyy"));
+            const QDate paid = orv::typed::Shown_Date(r.value(12));
             Put_At(f, 152, paid.isValid() ? paid.toString(QStringLiteral("dd-MMM-yyyy")) : r.value(12));
             Put_At(f, 165, r.value(13));
             Put_At(f, 175, r.value(14));

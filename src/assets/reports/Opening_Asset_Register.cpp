@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
     }
     std::stable_sort(out.begin(), out.end(), [](const Opening_Register_Row& a, const Opening_Register_Row& b) {
         if (a.group != b.group) return a.group < b.group;
-        const qint64 ca = a.code.toLongLong(), cb = b.code.toLongLong();
+        const qint64 ca = orv::typed::Shown_Whole(a.code), cb = orv::typed::Shown_Whole(b.code);
         return ca != cb ? ca < cb : a.id < b.id;
     });
     return out;

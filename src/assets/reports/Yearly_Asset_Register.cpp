@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
             if (a.location != b.location) return a.location < b.location;
         }
         if (a.group != b.group) return a.group < b.group;
-        const qint64 ca = a.code.toLongLong(), cb = b.code.toLongLong();
+        const qint64 ca = orv::typed::Shown_Whole(a.code), cb = orv::typed::Shown_Whole(b.code);
         if (ca != cb) return ca < cb;
         return a.id < b.id;
     });

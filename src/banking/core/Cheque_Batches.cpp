@@ -1,6 +1,7 @@
 #include "banking/core/Cheque_Batches.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/File_Numbers.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -169,6 +170,11 @@ QString Cheque_Identity(const QString& chequeNo) {
     int i = 0;
     while (i < t.size() - 1 && t[i] == QLatin1Char('0')) ++i;
     return t.mid(i);
+}
+
+std::optional<qint64> Cheque_Number(const QString& chequeNo) {
+    if (!All_Digits(chequeNo)) return std::nullopt;
+    return orv::file_numbers::Whole(chequeNo, 18);
 }
 
 QString Cheque_Number_Text(qint64 n, int width) {

@@ -51,6 +51,11 @@ void Delete_Batch(orv::db::Connection& c, qint32 batchNo, int bankCode, const QS
 // digits ("000120" is 120), else the trimmed text.
 QString Cheque_Identity(const QString& chequeNo);
 
+// The number a cheque number of digits only stands for, as the cheque books
+// count ("000120" is 120); nothing for any other text and for more than
+// eighteen digits after its leading zeros.
+std::optional<qint64> Cheque_Number(const QString& chequeNo);
+
 // The digits of n, padded with zeros on the left to at least `width`.
 QString Cheque_Number_Text(qint64 n, int width);
 

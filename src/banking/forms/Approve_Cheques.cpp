@@ -24,6 +24,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -160,7 +161,7 @@ void Approve_Cheques::View() {
     Wait_Cursor hourglass;
     Init_Grid_Det();
     orv::db::Sql_Filter f;
-    if (!txt_BnkCode->text().trimmed().isEmpty()) f.And(QStringLiteral("t.TM_BANK_CODE = ?"), {orv::typed::Shown_Whole(txt_BnkCode->text())});
+    if (!txt_BnkCode->text().trimmed().isEmpty()) f.And(QStringLiteral("t.TM_BANK_CODE = ?"), {orv::ui::Shown_Whole(txt_BnkCode)});
     f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {Tag_Number(Txt_Comp)});
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_SIGNED_BY"), Tag(Txt_Chq_Sign).trimmed());
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value())

@@ -139,7 +139,7 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
-    hooks.header_amount = [this] { return orv::money::FromPaise(orv::typed::Shown_Paise(txtAmountAdjust->text())); };
+    hooks.header_amount = [this] { return orv::money::FromPaise(orv::ui::Shown_Paise(txtAmountAdjust)); };
     Wire_Lines(hooks);
     // A deleted line leaves the net, whichever line it was.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {

@@ -95,7 +95,7 @@ void Bank_Doc_Form::Add_Lines_Area(QVBoxLayout& outer, int minHeight) {
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
-        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::typed::Shown_Paise(txtNetAmount->text()))));
+        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::ui::Shown_Paise(txtNetAmount))));
         Net_Changed();
     });
 }
@@ -239,7 +239,7 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
         d.cashLine = chkCashLine->isChecked();
         d.destination = txtDestination->text();
         // the destination's charges as its pick wrote them
-        d.chargesPercent = orv::typed::Shown_Figure(txtCharges->text()).Value();
+        d.chargesPercent = orv::ui::Shown_Figure(txtCharges).Value();
     }
     return d;
 }

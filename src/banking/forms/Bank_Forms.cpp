@@ -51,7 +51,6 @@ namespace orv::vouchers {
 
 using namespace orv::ui;
 using orv::typed::Kind;
-using orv::typed::Shown_Paise;
 
 namespace {
 
@@ -241,7 +240,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     hooks.args = [this] { return Line_Arguments(); };
     if (kind_.party) {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
-        hooks.header_amount = [this] { return orv::money::FromPaise(Shown_Paise(txtAmountAdjust->text())); };
+        hooks.header_amount = [this] { return orv::money::FromPaise(orv::ui::Shown_Paise(txtAmountAdjust)); };
     }
     Wire_Lines(hooks);
 }
@@ -322,7 +321,7 @@ void Cash_Bank_Form::Cmd_story_Click() {
 
 void Cash_Bank_Form::Net_Changed() {
     if (kind_.receipt && kind_.Misc() && Fr_Breakup && Fr_Breakup->isVisible()) {
-        Txt_OthAmt->setText(orv::money::PlainPaiseText(Shown_Paise(txtNetAmount->text())));
+        Txt_OthAmt->setText(orv::money::PlainPaiseText(orv::ui::Shown_Paise(txtNetAmount)));
         Txt_SetAmt->setText(QStringLiteral("0"));
         Txt_Brkamt->setText(QStringLiteral("0"));
     }

@@ -219,7 +219,7 @@ void Add_Head_Rows(Form_Rows& rows, QWidget* frame, Bank_Head& head, std::initia
 }
 
 int Bank_Head::Company() const {
-    return companyInTag ? Tag(company).toInt() : static_cast<int>(orv::typed::Shown_Whole(company->text()));
+    return companyInTag ? Tag(company).toInt() : static_cast<int>(orv::ui::Shown_Whole(company));
 }
 
 orv::entry::Line_Args Bank_Head::Line_Args(const QString& partyType, const QString& partyName) const {
@@ -234,7 +234,7 @@ orv::entry::Line_Args Bank_Head::Line_Args(const QString& partyType, const QStri
 
 QString Bank_Head::Company_Text() const { return companyInTag ? QString::number(Company()) : company->text(); }
 
-int Bank_Head::Bank_Code() const { return static_cast<int>(orv::typed::Shown_Whole(bankCode->text())); }
+int Bank_Head::Bank_Code() const { return static_cast<int>(orv::ui::Shown_Whole(bankCode)); }
 
 bool Bank_Head::Batch_Cheque() const {
     return batchCheques && payment && !cash && !bankCode->text().isEmpty() && ::Is_Batch_Cheque_Bank(Bank_Code());

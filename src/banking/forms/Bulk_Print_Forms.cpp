@@ -84,10 +84,7 @@ void Bulk_Print_Form::cmd_Create_Click() {
     for (const Check& c : checks)
         if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message)).Focus(c.focus);
     // The numbers as their boxes read them: a text that is none is refused.
-    const auto number = [](const QLineEdit* box) {
-        return Typed_Empty(box) ? QString() : orv::doc::Doc_No_Text(Typed_Doc_No(box));
-    };
-    const QString fromNo = number(txt_From_DocNo), toNo = number(txt_To_DocNo);
+    const orv::doc::Doc_No fromNo = Typed_Doc_No(txt_From_DocNo), toNo = Typed_Doc_No(txt_To_DocNo);
     const bool dates = dtpFrom->Has_Value() && dtpTo->Has_Value();
     mFilePath = Create_File(Tag(txt_company).toInt(), Tag(txt_TrxType).trimmed(), fromNo, toNo,
                             dates ? dtpFrom->Value() : QDate(), dates ? dtpTo->Value() : QDate());
@@ -97,7 +94,7 @@ QString Print_BV::Caption_Text() const {
     return DOCCODE == 10 ? QStringLiteral("Print Bank Voucher") : QStringLiteral("Print Bank Receipt");
 }
 
-QString Print_BV::Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+QString Print_BV::Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                               const QDate& dateFrom, const QDate& dateTo) {
     return Print_Bank_Voucher_Bulk(company, trxType, from, to, DOCCODE, dateFrom, dateTo);
 }
@@ -106,7 +103,7 @@ QString Print_CV::Caption_Text() const {
     return DOCCODE == 12 ? QStringLiteral("Print Cash Voucher") : QStringLiteral("Print Cash Receipt");
 }
 
-QString Print_CV::Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+QString Print_CV::Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                               const QDate& dateFrom, const QDate& dateTo) {
     return Print_Cash_Voucher_Bulk(company, trxType, from, to, DOCCODE, dateFrom, dateTo);
 }
@@ -118,7 +115,7 @@ Print_BT::Print_BT() {
     On(dtpFrom, &DTPicker::LostFocus, this, [this] { dtpTo->Set_Value(dtpFrom->Value()); });
 }
 
-QString Print_BT::Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+QString Print_BT::Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                               const QDate& dateFrom, const QDate& dateTo) {
     return Print_Bank_Transfer_Bulk(company, trxType, from, to, dateFrom, dateTo);
 }

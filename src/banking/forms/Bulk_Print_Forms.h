@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -22,7 +23,7 @@ protected:
     virtual int Doc_Code() const = 0;
     // The transfer form offers no type list before a company is chosen.
     virtual bool Type_List_Needs_Company() const { return false; }
-    virtual QString Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+    virtual QString Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                                 const QDate& dateFrom, const QDate& dateTo) = 0;
 
 private:
@@ -41,7 +42,7 @@ public:
 protected:
     QString Caption_Text() const override;
     int Doc_Code() const override { return DOCCODE; }
-    QString Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+    QString Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                         const QDate& dateFrom, const QDate& dateTo) override;
 };
 
@@ -54,7 +55,7 @@ public:
 protected:
     QString Caption_Text() const override;
     int Doc_Code() const override { return DOCCODE; }
-    QString Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+    QString Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                         const QDate& dateFrom, const QDate& dateTo) override;
 };
 
@@ -67,6 +68,6 @@ protected:
     QString Caption_Text() const override { return QStringLiteral("Print Bank Transfer"); }
     int Doc_Code() const override { return 18; }
     bool Type_List_Needs_Company() const override { return true; }
-    QString Create_File(int company, const QString& trxType, const QString& from, const QString& to,
+    QString Create_File(int company, const QString& trxType, orv::doc::Doc_No from, orv::doc::Doc_No to,
                         const QDate& dateFrom, const QDate& dateTo) override;
 };

@@ -53,7 +53,6 @@
 
 using namespace orv::ui;
 using orv::typed::Kind;
-using orv::typed::Shown_Whole;
 namespace lc = orv::entry::col;
 
 namespace {
@@ -324,9 +323,9 @@ void Ent_BT::load_graphics() {
 
 int Ent_BT::Company() const { return Tag(txtCompany).toInt(); }
 
-int Ent_BT::From_Bank() const { return static_cast<int>(Shown_Whole(txtFromBankCode->text())); }
+int Ent_BT::From_Bank() const { return static_cast<int>(orv::ui::Shown_Whole(txtFromBankCode)); }
 
-int Ent_BT::To_Bank() const { return static_cast<int>(Shown_Whole(txtToBankCode->text())); }
+int Ent_BT::To_Bank() const { return static_cast<int>(orv::ui::Shown_Whole(txtToBankCode)); }
 
 qint64 Ent_BT::Transfer_Paise_So_Far() const { return Typed_Refused(txtFromTrAmt) ? 0 : Typed_Paise(txtFromTrAmt); }
 

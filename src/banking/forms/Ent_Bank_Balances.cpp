@@ -77,12 +77,12 @@ Ent_Bank_Balances::Ent_Bank_Balances() {
     });
     On(Cmd_employee, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
-        Pick_Into(txtEmployee, Get_Employee_List_Sql(static_cast<int>(orv::typed::Shown_Whole(txtCompanyCode->text()))), {}, QStringLiteral("Select Employee"));
+        Pick_Into(txtEmployee, Get_Employee_List_Sql(static_cast<int>(orv::ui::Shown_Whole(txtCompanyCode))), {}, QStringLiteral("Select Employee"));
     });
     On(cmdToBankCode, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
         orv::db::Sql_Filter f;
-        f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
+        f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txtCompanyCode)));
         f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
         const Lov_Picker pick = Pick_Into(
             txtToBankName,
@@ -137,9 +137,9 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
 void Ent_Bank_Balances::Show_Balance() {
     Reset_Balance_Grid();
     orv::db::Sql_Filter f;
-    f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
+    f.And_Equal(QStringLiteral("a.BA_COMPANY"), txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txtCompanyCode)));
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txtEmployee).isEmpty() ? QVariant() : QVariant(Tag(txtEmployee)));
-    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtToBankCode->text())));
+    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txtToBankCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txtToBankCode)));
     QVariantList values{Month()};
     values << f.values;
     orv::db::Recordset rs(App_Conn());

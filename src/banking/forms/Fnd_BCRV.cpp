@@ -258,7 +258,7 @@ void Fnd_BCRV::cmdBank_Click() {
               QStringLiteral("SELECT BA_BANKCODE AS Code, BM_BANKNAME AS BankName, BA_ACCOUNT_NAME, BA_ACCOUNTNO, "
                              "BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS, ZB_FIN_BANKMST WHERE BA_BANKID = BM_BANKID "
                              "AND BA_COMPANY = ? AND BA_BANK_CASH_FLG = ? ORDER BY BA_BANKCODE"),
-              {orv::typed::Shown_Whole(txtCompanyCode->text()), cls}, QStringLiteral("Select Bank"), 1, 2, 3);
+              {orv::ui::Shown_Whole(txtCompanyCode), cls}, QStringLiteral("Select Bank"), 1, 2, 3);
     txtBankCode->setText(Tag(txtBankName));
 }
 
@@ -295,7 +295,7 @@ void Fnd_BCRV::cmdClient_Click() {
                              "EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST, ZB_COMPANYMST WHERE EM_COMPANY = CP_COMPANYID "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!' "
                              "ORDER BY EM_EMP_CODE");
-        values = {orv::typed::Shown_Whole(txtCompanyCode->text()), like};
+        values = {orv::ui::Shown_Whole(txtCompanyCode), like};
         title = QStringLiteral("Select Employee");
         columns = 3;
     } else if (type == QLatin1String("Depositor")) {
@@ -323,9 +323,9 @@ void Fnd_BCRV::Find_Vouchers() {
 
     orv::db::Sql_Filter f;
     auto text = [](QLineEdit* b) { return b->text().isEmpty() ? QVariant() : QVariant(b->text()); };
-    f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), txtBankCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtBankCode->text())));
+    f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), txtBankCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txtBankCode)));
     f.And_Equal(QStringLiteral("t.TM_SRC_COMPANY"),
-                txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txtCompanyCode->text())));
+                txtCompanyCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txtCompanyCode)));
     f.And_Equal(QStringLiteral("t.TM_DOCNO"), Typed_Empty(txtVoucherNo) ? QVariant() : QVariant(Typed_Doc_No(txtVoucherNo)));
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_NO"), text(Txt_Chqno));
     f.And_Equal(QStringLiteral("t.TM_PARTYTYPE"), mPartyType.isEmpty() ? QVariant() : QVariant(mPartyType));

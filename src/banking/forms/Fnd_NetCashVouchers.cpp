@@ -16,6 +16,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -70,7 +71,7 @@ void Fnd_NetCashVouchers::cmd_View_Click() {
     rs.Open(QStringLiteral("SELECT NB_BATCH_ID, NB_LOCATION, NB_BATCH_DATE, NB_DOC_COUNT, NB_AMOUNT, NB_DRCR_FLG, "
                            "NB_REMARKS FROM ZB_FIN_NETCASH_BATCHES WHERE NB_COMPANY = ? AND NB_TRXID IS NULL "
                            "ORDER BY NB_BATCH_DATE, NB_LOCATION, NB_BATCH_ID"),
-            {orv::typed::Shown_Whole(txtCompanyCode->text())});
+            {orv::ui::Shown_Whole(txtCompanyCode)});
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral(" No Record Found."));
     VSFlexGrid& g = *PG->Inner_Grid;
     for (; !rs.Eof(); rs.MoveNext()) {

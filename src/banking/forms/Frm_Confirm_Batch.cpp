@@ -164,7 +164,7 @@ bool Frm_Confirm_Batch::Number_Lines() {
     const qint64 n = Typed_Whole(Txt_ChqFrom);
     const int w = static_cast<int>(start.size());
     // the number of lines, as the batch's load wrote it
-    const qint64 c = orv::typed::Shown_Whole(Txt_Chq_Req->text());
+    const qint64 c = orv::ui::Shown_Whole(Txt_Chq_Req);
     // The padding is a minimum width: 999 is followed by 1000.
     Txt_ChqTo->setText(Cheque_Number_Text(n + c - 1, w));
     for (int k = 1; k <= c && k < VSFG->Rows(); ++k) {
@@ -216,7 +216,7 @@ void Frm_Confirm_Batch::Print() {
 }
 
 // The batch Populate loaded (its box sits in a disabled frame).
-int Frm_Confirm_Batch::Loaded_Batch() const { return static_cast<int>(orv::typed::Shown_Whole(Txt_Batch_No->text())); }
+int Frm_Confirm_Batch::Loaded_Batch() const { return static_cast<int>(orv::ui::Shown_Whole(Txt_Batch_No)); }
 
 void Frm_Confirm_Batch::Clear() {
     Reset_Form(*this);

@@ -18,6 +18,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,7 +155,7 @@ void Frm_Update_Batch::View() {
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     // the batch its pick wrote into the box
-    const qint32 batchNo = static_cast<qint32>(orv::typed::Shown_Whole(Txt_Batch_No->text()));
+    const qint32 batchNo = static_cast<qint32>(orv::ui::Shown_Whole(Txt_Batch_No));
     const int bank = Tag_Number(txt_Bank);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, d.BD_PARTYTYPE, "

@@ -173,7 +173,7 @@ void OPB_Bank_Reco::Load_Saved_Items() {
         rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
                                "TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? "
                                "AND TM_BANK_CODE = ? AND TM_SRC_COMPANY = ? AND TM_TRXTYPE = ? ORDER BY TM_TRXID"),
-                {txt_glcode->text(), orv::typed::Shown_Whole(txt_bankcode->text()), Tag(txt_company).toInt(), txtTrxType->text()});
+                {txt_glcode->text(), orv::ui::Shown_Whole(txt_bankcode), Tag(txt_company).toInt(), txtTrxType->text()});
         Grow_Grid_Rows(*vsf1, rs.RecordCount(), 1);
         for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
             vsf1->SetTextMatrix(r, cTrxid, rs["TM_TRXID"].Str());
@@ -273,7 +273,7 @@ void OPB_Bank_Reco::Write(orv::db::Connection& c) {
                  {"TM_TRXTYPE", txtTrxType->text()}, {"TM_DOCNO", Typed_Doc_No(*vsf1, r, cDocNo)},
                  {"TM_PERIOD", cal.period}, {"TM_SUPL_NO", QStringLiteral("00")}, {"TM_DOCDATE", docDate},
                  {"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_DATE", docDate}, {"TM_CHARGE_COMPANY", company},
-                 {"TM_GLCODE", txt_glcode->text()}, {"TM_BANK_CODE", orv::typed::Shown_Whole(txt_bankcode->text())},
+                 {"TM_GLCODE", txt_glcode->text()}, {"TM_BANK_CODE", orv::ui::Shown_Whole(txt_bankcode)},
                  {"TM_DRCR_FLG", vsf1->TextMatrix(r, cDrCr)}, {"TM_PARTICULARS", vsf1->TextMatrix(r, cParticulars)},
                  {"TM_LINK_TRXID", id}, {"TM_LINK_SRNO", 1}, {"TM_CHEQUE_NO", vsf1->TextMatrix(r, cChqNo).trimmed()},
                  {"TM_CHEQUE_DATE", Typed_Date(*vsf1, r, cChqDate)}, {"TM_ENTERED_BY", g_UserShortName},

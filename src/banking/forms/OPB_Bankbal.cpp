@@ -83,7 +83,7 @@ void OPB_Bankbal::Load_Opening_Row() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_CHQCLEAR_DATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = 0 "
                            "AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'"),
-            {orv::typed::Shown_Whole(txtBankCode->text())});
+            {orv::ui::Shown_Whole(txtBankCode)});
     stored_ = rs.RecordCount() > 0;
     if (stored_) {
         DTP_Ason->Set_Value(rs["TM_CHQCLEAR_DATE"].Date());
@@ -117,7 +117,7 @@ void OPB_Bankbal::Declare_Save() {
     };
     // a stored line keeps its date: only amount and side change
     save_.write = [this](orv::db::Connection& c) {
-        orv::banking::Write_Opening_Row(c, static_cast<int>(orv::typed::Shown_Whole(txtBankCode->text())), DTP_Ason->Value(), company_,
+        orv::banking::Write_Opening_Row(c, static_cast<int>(orv::ui::Shown_Whole(txtBankCode)), DTP_Ason->Value(), company_,
                                         Typed_Paise(txt_amount),
                                         cmb_DrCr->currentText().trimmed());
     };

@@ -86,7 +86,7 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
             QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName FROM ZB_FIN_BANK_ACCOUNTS a "
                            "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_COMPANY = ? "
                            "AND a.BA_BANK_CASH_FLG = 'B' ORDER BY a.BA_BANKCODE"),
-            {orv::typed::Shown_Whole(Txt_Company_Code->text())}, QStringLiteral("Select Bank"));
+            {orv::ui::Shown_Whole(Txt_Company_Code)}, QStringLiteral("Select Bank"));
         Txt_Bank_Code->setText(pick.Get_Column_1());
     });
     On(Cmb_Party, &QComboBox::activated, this, [this](int) {
@@ -157,7 +157,7 @@ void Qry_Bank_Transactions::Pick_Party() {
         sql = QStringLiteral("SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company FROM ZB_EMPMST e "
                              "JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID WHERE e.EM_ACTIVE_FLG = 'Y' "
                              "AND e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' ORDER BY e.EM_EMP_CODE");
-        values << orv::typed::Shown_Whole(Txt_Company_Code->text()) << typed;
+        values << orv::ui::Shown_Whole(Txt_Company_Code) << typed;
     } else if (item == QLatin1String("Depositor")) {
         sql = QStringLiteral("SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME");
     } else if (item == QLatin1String("Other Parties")) {
@@ -176,8 +176,8 @@ void Qry_Bank_Transactions::View() {
     Wait_Cursor wait;
     Init_Query_Grid();
     orv::banking::Bank_Trx_Criteria c;
-    c.company = static_cast<int>(orv::typed::Shown_Whole(Txt_Company_Code->text()));
-    if (!Txt_Bank_Code->text().isEmpty()) c.bankCode = static_cast<int>(orv::typed::Shown_Whole(Txt_Bank_Code->text()));
+    c.company = static_cast<int>(orv::ui::Shown_Whole(Txt_Company_Code));
+    if (!Txt_Bank_Code->text().isEmpty()) c.bankCode = static_cast<int>(orv::ui::Shown_Whole(Txt_Bank_Code));
     c.partyType = QLatin1String(kPartyCodes[std::max(0, Cmb_Party->currentIndex())]);
     c.partyCode = Tag(Txt_Party);
     c.chequePattern = Txt_ChqNo->text().trimmed();

@@ -19,6 +19,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -56,7 +57,7 @@ void Book_Form::Run() {
     Ready(QStringLiteral("Select Bank Code first."), true);
     orv::banking::Bank_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
-    p.sel.bankCode = static_cast<int>(orv::typed::Shown_Whole(txt_BnkCode->text()));
+    p.sel.bankCode = static_cast<int>(orv::ui::Shown_Whole(txt_BnkCode));
     p.sel.bankGl = bankGl_;
     p.sel.fromMonth = First_Of_Month(DTP_From->Value());
     p.sel.toMonth = First_Of_Month(DTP_To->Value());

@@ -20,6 +20,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -125,7 +126,7 @@ void Rep_Bank_Signing_Authorities::View() {
     orv::db::Sql_Filter f;
     if (!Tag(Txt_Comp).trimmed().isEmpty()) f.And(QStringLiteral("a.BA_COMPANY = ?"), {Tag_Number(Txt_Comp)});
     if (!txt_BnkCode->text().trimmed().isEmpty())
-        f.And(QStringLiteral("s.BS_BANKCODE = ?"), {orv::typed::Shown_Whole(txt_BnkCode->text())});
+        f.And(QStringLiteral("s.BS_BANKCODE = ?"), {orv::ui::Shown_Whole(txt_BnkCode)});
     if (Opt_Valid->isChecked())
         f.And(QStringLiteral("s.BS_START_RESOLUTION_DATE < ? AND COALESCE(s.BS_STOP_RESOLUTION_DATE, ?) >= ?"),
               {DTP_ASON->Value().addDays(1), DTP_ASON->Value(), DTP_ASON->Value()});  // started on or before the day

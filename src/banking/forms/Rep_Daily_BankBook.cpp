@@ -18,6 +18,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -70,7 +71,7 @@ void Rep_Daily_BankBook::Run() {
     const bool anyCode = listing_ && Book_Type != QLatin1String("B") && Book_Type != QLatin1String("C");
     orv::banking::Daily_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
-    p.sel.bankCode = static_cast<int>(orv::typed::Shown_Whole(txt_BnkCode->text()));
+    p.sel.bankCode = static_cast<int>(orv::ui::Shown_Whole(txt_BnkCode));
     p.sel.bankGl = bankGl_;
     p.sel.fromDay = DTP_From->Value();
     p.sel.toDay = DTP_To->Value();

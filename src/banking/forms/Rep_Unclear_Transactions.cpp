@@ -22,6 +22,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/db/Refusal.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -142,7 +143,7 @@ void Rep_Unclear_Transactions::View() {
     if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Wait_Cursor wait;
     orv::db::Sql_Filter f;
-    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txt_BnkCode->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(txt_BnkCode->text())));
+    f.And_Equal(QStringLiteral("a.BA_BANKCODE"), txt_BnkCode->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(txt_BnkCode)));
     f.And_Equal(QStringLiteral("a.BA_ACC_HANDLE_BY"), Tag(txt_Acc_Hand).isEmpty() ? QVariant() : QVariant(Tag(txt_Acc_Hand)));
     f.And_Equal(QStringLiteral("a.BA_RECO_FREQUENCY"), cmbFrequency->currentText().left(1));
     QVariantList values{Tag(Txt_Comp).toInt()};

@@ -22,6 +22,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -157,7 +158,7 @@ void Update_Chq_Signed_By::View() {
                            "JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = t.TM_BANK_CODE AND a.BA_GLCODE_BNK = t.TM_GLCODE "
                            "WHERE t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ? AND y.TRX_DOCCODE = '10'") +
                 f.text + QStringLiteral(" ORDER BY CASE WHEN t.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, t.TM_CHEQUE_DATE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_TRXID"),
-            QVariantList{orv::typed::Shown_Whole(txt_BnkCode->text()), Tag_Number(Txt_Comp)} + f.values);
+            QVariantList{orv::ui::Shown_Whole(txt_BnkCode), Tag_Number(Txt_Comp)} + f.values);
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
     } else {

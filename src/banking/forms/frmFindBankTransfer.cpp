@@ -101,7 +101,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
                   QStringLiteral("SELECT A.BA_BANKCODE, B.BM_BANKNAME, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK "
                                  "FROM ZB_FIN_BANK_ACCOUNTS A JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID "
                                  "WHERE A.BA_COMPANY = ? ORDER BY A.BA_BANKCODE"),
-                  {orv::typed::Shown_Whole(txtCompanyCode->text())}, QStringLiteral("Select Bank"), 1, 2, 3);
+                  {orv::ui::Shown_Whole(txtCompanyCode)}, QStringLiteral("Select Bank"), 1, 2, 3);
         txtBankCode->setText(Tag(txtBankName));
     });
     On(cmdClient, &QPushButton::clicked, this, [this] {
@@ -154,7 +154,7 @@ void frmFindBankTransfer::Show_Face(bool results) {
 void frmFindBankTransfer::Cmd_Find_Click() {
     orv::db::Sql_Filter f;
     // the codes the picks wrote; the number as typed, by its box's kind
-    auto code = [](QLineEdit* b) { return b->text().isEmpty() ? QVariant() : QVariant(orv::typed::Shown_Whole(b->text())); };
+    auto code = [](QLineEdit* b) { return b->text().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(b)); };
     f.And_Equal(QStringLiteral("t.TM_SRC_COMPANY"), code(txtCompanyCode));
     f.And_Equal(QStringLiteral("t.TM_DOCNO"), Typed_Empty(txtVoucherNo) ? QVariant() : QVariant(Typed_Doc_No(txtVoucherNo)));
     f.And_Equal(QStringLiteral("t.TM_BANK_CODE"), code(txtBankCode));

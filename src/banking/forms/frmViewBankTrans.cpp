@@ -20,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -397,7 +398,7 @@ void frmViewBankTrans::CmdPrint_Click() {
 
 void frmViewBankTrans::cmd_reverse_Click() {
     if (!AllowReverse) return;
-    rev_period->Init_Connection(static_cast<int>(orv::typed::Shown_Whole(txtCompanyCode->text())));
+    rev_period->Init_Connection(static_cast<int>(orv::ui::Shown_Whole(txtCompanyCode)));
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);
     DTP_RevDate->Set_Value(dtpVoucherDate->Value());

@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
+#include "platform/db/Shown_Text.h"
 #include "banking/reports/Book_Text.h"
 #include "platform/shell/Report_Text.h"
 
@@ -150,7 +151,7 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
     };
     for (const Book_Line& l : lines) {
         ++row;
-        const qint64 docNo = l.docNo.toLongLong();
+        const qint64 docNo = orv::typed::Shown_Whole(l.docNo);
         const bool own = l.glCode == p.sel.bankGl;
         if (l.trxType != prevType) {
             if (row > 1) {
@@ -262,7 +263,7 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
     qint64 groupDr = 0, groupCr = 0, sumDr = 0, sumCr = 0;
     for (const Book_Line& l : lines) {
         ++row;
-        const qint64 docNo = l.docNo.toLongLong();
+        const qint64 docNo = orv::typed::Shown_Whole(l.docNo);
         if (l.trxType != prevType) {
             if (row > 1) {
                 Check(pg, p, 66, 2);

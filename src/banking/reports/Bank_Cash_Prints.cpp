@@ -114,9 +114,9 @@ private:
         if (type == QLatin1String("C")) party = Get_Client_Name(code);
         else if (type == QLatin1String("S")) party = Get_Supplier_Name(code);
         else if (type == QLatin1String("E")) party = Get_Employee_Name(code);
-        else if (type == QLatin1String("I")) party = Get_Security_Name(code.toInt());
+        else if (type == QLatin1String("I")) party = Get_Party_Name(type, code);
         else if (type == QLatin1String("D")) party = Get_Depositor_Name(code);
-        else if (type == QLatin1String("O")) party = Get_Other_Party_Name(code.toInt());
+        else if (type == QLatin1String("O")) party = Get_Party_Name(type, code);
         else {
             known = false;
             party = rs["TM_PARTICULARS"].Str().trimmed() + (bank_ ? Vehicle(rs) : QString());
@@ -254,7 +254,7 @@ void Single(bool bank, qint64 trxId, int docCode) {
     });
 }
 
-QString Bulk(bool bank, int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Bulk(bool bank, int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
              int docCode, const QDate& dateFrom, const QDate& dateTo) {
     const bool payment = docCode == (bank ? 10 : 12);
     const QString name = bank ? (payment ? QStringLiteral("\\BANKV_BULK.txt") : QStringLiteral("\\BANKR_BULK.txt"))
@@ -284,14 +284,14 @@ QString Bulk(bool bank, int company, const QString& trxType, const QString& docN
 
 void Print_Bank_Voucher(qint64 trxId, int docCode) { Single(true, trxId, docCode); }
 
-QString Print_Bank_Voucher_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Print_Bank_Voucher_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                 int docCode, const QDate& dateFrom, const QDate& dateTo) {
     return Bulk(true, company, trxType, docNoFrom, docNoTo, docCode, dateFrom, dateTo);
 }
 
 void Print_Cash_Voucher(qint64 trxId, int docCode) { Single(false, trxId, docCode); }
 
-QString Print_Cash_Voucher_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Print_Cash_Voucher_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                 int docCode, const QDate& dateFrom, const QDate& dateTo) {
     return Bulk(false, company, trxType, docNoFrom, docNoTo, docCode, dateFrom, dateTo);
 }

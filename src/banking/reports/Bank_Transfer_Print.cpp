@@ -10,6 +10,7 @@
 #include "app/Text_Reports.h"
 #include "documents/reports/Voucher_Text.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Message_Box.h"
@@ -138,7 +139,7 @@ private:
         Print_At(f_, 55, Amount_Field(qAbs(net), 15));
         Print_At(f_, 70, net > 0 ? QStringLiteral(" D") : QStringLiteral(" C"));
         f_.Print_Line();
-        if (Is_Settlement_Bank(sectionBank_.toDouble())) {
+        if (Is_Settlement_Bank(static_cast<double>(orv::typed::Shown_Whole(sectionBank_)))) {
             Page_Break(3);
             f_.Print_Line();
             const char* labels[][2] = {{"Settlement Amount : ", "Margin Amount    : "},
@@ -194,7 +195,7 @@ QString Print_Bank_Transfer(qint64 trxId) {
     return Run(QStringLiteral("\\bt.txt"), QStringLiteral(" AND t.TM_TRXID = ?"), {trxId}, true);
 }
 
-QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                  const QDate& dateFrom, const QDate& dateTo) {
     const orv::db::Sql_Filter w = Bulk_Selection(company, trxType, docNoFrom, docNoTo, dateFrom, dateTo);
     return Run(QStringLiteral("\\btblk.txt"), w.text, w.values, false);

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
+#include "banking/core/Cheque_Batches.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/reports/Voucher_Text.h"
 #include "platform/db/Money.h"
@@ -301,12 +302,11 @@ bool Is_Batch_Cheque_Bank(qint32 bankCode) {
 
 bool In_Cheque_Series(const QString& chequeNo, int bankCode) {
     // Only a text of digits is a number of a cheque book.
-    bool digits = !chequeNo.isEmpty() && chequeNo.size() <= 18;
-    for (QChar ch : chequeNo) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    if (!digits) return false;
+    const std::optional<qint64> number = orv::banking::Cheque_Number(chequeNo);
+    if (!number) return false;
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? AND BC_FROM_NO <= ? AND BC_TO_NO >= ?"),
-            {bankCode, chequeNo.toLongLong(), chequeNo.toLongLong()});
+            {bankCode, *number, *number});
     return rs.RecordCount() > 0;
 }
 

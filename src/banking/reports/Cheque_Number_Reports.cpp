@@ -82,9 +82,7 @@ std::vector<Missing_Row> Missing_Cheques(orv::db::Connection& c, int bankCode) {
         used.reserve(rs.RecordCount());
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString id = Cheque_Identity(rs["TM_CHEQUE_NO"].Str());
-            bool ok = false;
-            const qint64 n = id.size() <= 18 ? id.toLongLong(&ok) : 0;
-            if (ok && !id.isEmpty() && id[0].isDigit()) used.push_back(n);
+            if (const std::optional<qint64> n = Cheque_Number(id)) used.push_back(*n);
         }
     }
     std::sort(used.begin(), used.end());

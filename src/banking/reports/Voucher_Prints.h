@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
+
 #include <QDate>
 #include <QString>
 
@@ -15,22 +17,22 @@ class QLineEdit;
 
 // "BV.txt" (code 10) or "BR.txt" (11).
 void Print_Bank_Voucher(qint64 trxId, int docCode);
-// "BANKV_BULK.txt" or "BANKR_BULK.txt". An empty docNoFrom means no number
+// "BANKV_BULK.txt" or "BANKR_BULK.txt". A null docNoFrom means no number
 // range; invalid dates mean no date range (both must be given).
-QString Print_Bank_Voucher_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Print_Bank_Voucher_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                 int docCode, const QDate& dateFrom, const QDate& dateTo);
 
 // "CV.txt" (code 12) or "CR.txt" (any other code).
 void Print_Cash_Voucher(qint64 trxId, int docCode);
 // "CASHV_BULK.txt" or "CASHR_BULK.txt".
-QString Print_Cash_Voucher_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Print_Cash_Voucher_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                 int docCode, const QDate& dateFrom, const QDate& dateTo);
 
 // "bt.txt": one bank transfer, lines on the contra GL left out; returns the
 // path.
 QString Print_Bank_Transfer(qint64 trxId);
 // "btblk.txt".
-QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
+QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, orv::doc::Doc_No docNoFrom, orv::doc::Doc_No docNoTo,
                                  const QDate& dateFrom, const QDate& dateTo);
 
 // The party's outstanding over its open items of the company (debit

@@ -45,7 +45,7 @@ using orv::typed::Kind;
 namespace {
 
 // A figure the form worked out or read from the deal and shows, in paise.
-qint64 Shown(const QLineEdit* box) { return orv::typed::Shown_Paise(box->text()); }
+qint64 Shown(const QLineEdit* box) { return orv::ui::Shown_Paise(box); }
 
 // Remembers the deal number when its box gets the focus.
 class Focus_Memo : public QObject {

@@ -29,6 +29,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 #include "server/Year_Balances.h"
 #include "documents/reports/Rep_JV_Print.h"
 
@@ -238,7 +239,7 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
     Wait_Cursor wait;
     const int company = Tag(txt_company).toInt();
     // The last period and the date the form found and shows.
-    const QDate last = orv::typed::Shown_Date(txt_max_prd->text());
+    const QDate last = orv::ui::Shown_Date(txt_max_prd);
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) AS OPEN_PERIODS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
@@ -330,9 +331,9 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
     const int company = Tag(txt_company).toInt();
     const QString year = txt_year->text();
     // The last period and the date the form found and shows.
-    const QDate last = orv::typed::Shown_Date(txt_max_prd->text());
+    const QDate last = orv::ui::Shown_Date(txt_max_prd);
     const QString highest = Tag(txt_max_prd);
-    const QDate docDate = orv::typed::Shown_Date(txt_docdate->text());
+    const QDate docDate = orv::ui::Shown_Date(txt_docdate);
     const QString plGl = txt_pl_glcode->text();
     const QString already = QStringLiteral("Profit & Loss JV already created");
     if (highest == QLatin1String("99")) throw Refusal(already);

@@ -1048,7 +1048,7 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
         if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
         // The form's total box shows the lines' total: the program's own figure.
-        req.taxable = offered ? *offered : orv::money::FromPaise(orv::typed::Shown_Paise(box->text()));
+        req.taxable = offered ? *offered : orv::money::FromPaise(orv::ui::Shown_Paise(box));
         req.docDate = docDateControl_ ? docDateControl_->Value() : QDate();
     } else {
         req.existing = true;

@@ -24,6 +24,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -275,7 +276,7 @@ void Post_Docs::Cmd_OK_Click() {
         return;
     }
     // The period picked from the list ("May-2024"): its first day.
-    const QDate period = orv::typed::Shown_Date(Txt_Period->text());
+    const QDate period = orv::ui::Shown_Date(Txt_Period);
     Save_Flow flow;
     flow.write = [this, &period](orv::db::Connection& c) {
         const QDateTime now = c.ServerNow();

@@ -25,6 +25,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -130,7 +131,7 @@ Upd_Debit_Note::Upd_Debit_Note() {
     On(cmdLocation, &QPushButton::clicked, this, [this] { Location_Click(); });
     On_Validate(txt_DN_No, [this](bool&) { Set_DN_Ref(); });
     On(Txt_Dr, &QLineEdit::textChanged, this, [this] {
-        Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::typed::Shown_Paise(Txt_Dr->text()))));
+        Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::ui::Shown_Paise(Txt_Dr))));
     });
     Declare_Save();
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -337,7 +338,7 @@ void Update_Doc::Populate_Doc(qint64 trxId) {
     Txt_ChqNo->setText(f("TM_CHEQUE_NO").Str());
     Txt_DD_No->setText(f("TM_PAYSLIP_DDNO").Str());
     if (!Txt_Bank_Code->text().trimmed().isEmpty()) {
-        const QString name = Get_Bank_Name(static_cast<int>(orv::typed::Shown_Whole(Txt_Bank_Code->text())));
+        const QString name = Get_Bank_Name(static_cast<int>(orv::ui::Shown_Whole(Txt_Bank_Code)));
         Txt_Bank_Name->setText(name == QLatin1String("No Bank") ? QString() : name);
     }
     if (f("TM_CHEQUE_TYPE").Str() == QLatin1String("H")) Opt_High->setChecked(true);

@@ -22,6 +22,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -191,7 +192,7 @@ void Update_Supporting::Cmd_View_Click() {
     }
     orv::db::Recordset rs(App_Conn());
     // The bank picked from the list, by its code.
-    QVariantList values{Tag(Txt_Comp).toInt(), orv::typed::Shown_Whole(txt_BnkCode->text())};
+    QVariantList values{Tag(Txt_Comp).toInt(), orv::ui::Shown_Whole(txt_BnkCode)};
     values += f.values;
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TRX_DOCCODE, TM_PARTYTYPE, "
                            "TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "

@@ -98,15 +98,15 @@ QString Supporting_Names(qint64 trxId, const QString& supplierCode) {
     return names.join(QLatin1Char(','));
 }
 
-orv::db::Sql_Filter Bulk_Selection(int company, const QString& trxType, const QString& docNoFrom,
-                                   const QString& docNoTo, const QDate& dateFrom, const QDate& dateTo) {
+orv::db::Sql_Filter Bulk_Selection(int company, const QString& trxType, orv::doc::Doc_No docNoFrom,
+                                   orv::doc::Doc_No docNoTo, const QDate& dateFrom, const QDate& dateTo) {
     orv::db::Sql_Filter w;
     w.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {company});
     w.And(QStringLiteral("t.TM_TRXTYPE = ?"), {trxType});
     if (dateFrom.isValid() && dateTo.isValid())
         w.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"),
               {QDateTime(dateFrom, QTime(0, 0)), QDateTime(dateTo.addDays(1), QTime(0, 0))});
-    if (!docNoFrom.isEmpty())
-        w.And(QStringLiteral("t.TM_DOCNO BETWEEN ? AND ?"), {docNoFrom.toDouble(), docNoTo.toDouble()});
+    if (!docNoFrom.IsNull())
+        w.And(QStringLiteral("t.TM_DOCNO BETWEEN ? AND ?"), {docNoFrom.value(), docNoTo.value()});
     return w;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Doc_Types.h"
 #include "platform/db/Sql_Filter.h"
 #include "ledger/reports/Ledger_Report_Text.h"
 #include "platform/shell/Report_Text.h"
@@ -51,10 +52,10 @@ QString Outstanding_Line(double outstanding);
 QString Supporting_Names(qint64 trxId, const QString& supplierCode);
 
 // The selection of a bulk print: the company's documents of the type,
-// within the number range when one is given (numbers), within the date
-// range when both dates are given (both days included).
-orv::db::Sql_Filter Bulk_Selection(int company, const QString& trxType, const QString& docNoFrom,
-                                   const QString& docNoTo, const QDate& dateFrom, const QDate& dateTo);
+// within the number range when one is given (a null docNoFrom: none),
+// within the date range when both dates are given (both days included).
+orv::db::Sql_Filter Bulk_Selection(int company, const QString& trxType, orv::doc::Doc_No docNoFrom,
+                                   orv::doc::Doc_No docNoTo, const QDate& dateFrom, const QDate& dateTo);
 
 // Runs a print; any failure is shown with the critical icon and false
 // comes back (the report file is then left as it was).

@@ -395,7 +395,7 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
     d.company = Tag(Txt_Company).toInt();
     d.supplier = Txt_Lendor_Code->text();
     // The equity's id as the pick list wrote it (an id of the equity master).
-    d.equityId = static_cast<int>(orv::typed::Shown_Whole(Txt_Eqt_Id->text()));
+    d.equityId = static_cast<int>(orv::ui::Shown_Whole(Txt_Eqt_Id));
     d.closed = Opt_Yes->isChecked();
     d.remarks = Txt_Closing_Remarks->text();
     savedPeriods_ = [&] {

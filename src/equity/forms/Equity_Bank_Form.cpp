@@ -307,7 +307,7 @@ bool Equity_Bank_Form::Prepare_Save() {
     if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty())
         return refuse(QStringLiteral("Select Borrowing transaction"), 0);
     if (!receipt_ && mMinBalance > 0)
-        Refuse_Below_Minimum_Balance(Company(), mBankGL, orv::money::FromPaise(orv::typed::Shown_Paise(txtNetAmount->text())),
+        Refuse_Below_Minimum_Balance(Company(), mBankGL, orv::money::FromPaise(orv::ui::Shown_Paise(txtNetAmount)),
                                      mMinBalance);
     orv::vouchers::Check_Team_Location(*VSFTran);
     // A line typed below an empty GL code would be dropped without a word.

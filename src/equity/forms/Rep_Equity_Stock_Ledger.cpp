@@ -192,6 +192,7 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
     m.company = Tag(txt_company).toInt();
     m.group = Tag(txtGroup);
     m.equity = txtEquityCode->text();
+    m.equityId = Typed_Whole(txtEquityCode);
     m.upTo = DTP_To->Value();
     m.weighted = weighted_;
     m.plMethod = mEquityPLMethod;

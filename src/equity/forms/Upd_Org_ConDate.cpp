@@ -12,6 +12,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,7 @@ QString Upd_Org_ConDate::Parcel_Query(QVariantList& values) const {
     QString equity;
     if (!txtEquityCode->text().trimmed().isEmpty()) {
         equity = QStringLiteral(" AND p.ET_EQUITY_ID = ?");
-        values << orv::typed::Shown_Whole(txtEquityCode->text());  // the pick list's id
+        values << orv::ui::Shown_Whole(txtEquityCode);  // the pick list's id
     }
     return QStringLiteral(
                "SELECT p.ET_TRXID, p.ET_EQCONTRACT_DATE, p.ET_VALLANNO, p.ET_EQUITY_ID, e.EM_SHORTNAME, p.ET_BILLNO, "

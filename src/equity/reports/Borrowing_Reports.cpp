@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QLocale>
@@ -16,13 +17,17 @@ using orv::shell::Report_File;
 QString Dmy(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
 // A grid's date text as the report writes it; a text that is no date stays.
 QString Dmy_Text(const QString& text) {
-    const QDate d = QLocale::c().toDate(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
+    const QDate d = orv::typed::Shown_Date(text);
     return d.isValid() ? Dmy(d) : text;
 }
-double Num(const QString& text) { return text.trimmed().toDouble(); }
 // Right-aligned in w; a longer number is kept whole, never cut.
 QString Right(const QString& text, int w) { return text.rightJustified(w, QLatin1Char(' ')); }
 QString Fixed(double v, int decimals, int w) { return Right(orv::shell::Fixed_Decimal_Text(v, decimals), w); }
+// A grid's figure to `decimals`, from its digits as shown (never through a
+// double); a text that is no number prints as 0.
+QString Fixed(const QString& text, int decimals, int w) {
+    return Right(orv::shell::Fixed_Decimal_Text(text, decimals).value_or(orv::shell::Fixed_Decimal_Text(0.0, decimals)), w);
+}
 QString Paise(qint64 p, int w) { return Right(orv::money::PaiseText(p), w); }
 
 // Columns as a line printer's: a position already past the column starts a new line.
@@ -93,7 +98,7 @@ void Grid_Lines(Report_File& f, const std::vector<QStringList>& rows, int stopCo
         for (const Cell& c : cells) {
             const QString v = row.value(i++);
             if (c.column == 0) f.Print(QStringLiteral("   ")); else At(f, c.column);
-            f.Print(c.kind == Cell::Text ? v.trimmed() : c.kind == Cell::Date ? Dmy_Text(v) : Fixed(Num(v), c.decimals, c.width));
+            f.Print(c.kind == Cell::Text ? v.trimmed() : c.kind == Cell::Date ? Dmy_Text(v) : Fixed(v, c.decimals, c.width));
         }
         f.Print_Line();
     }

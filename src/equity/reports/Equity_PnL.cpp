@@ -4,6 +4,7 @@
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ qint64 Mul_Div_Round(qint64 a, qint64 b, qint64 d) {
     return static_cast<qint64>(q);
 }
 
-int Year_Label(const QDate& d) { return d.isValid() ? Get_Fin_Year(d).toInt() : 0; }
+int Year_Label(const QDate& d) { return d.isValid() ? static_cast<int>(orv::typed::Shown_Whole(Get_Fin_Year(d))) : 0; }
 
 } // namespace
 
@@ -133,7 +134,7 @@ QHash<int, qint64> Read_Cost_Index(orv::db::Connection& c) {
     QHash<int, qint64> index;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX"));
-    for (; !rs.Eof(); rs.MoveNext()) index[rs["EI_FIN_YEAR"].Str().trimmed().toInt()] += Qty4(rs["ET_INDEX"].Dbl());
+    for (; !rs.Eof(); rs.MoveNext()) index[static_cast<int>(orv::typed::Shown_Whole(rs["EI_FIN_YEAR"].Str()))] += Qty4(rs["ET_INDEX"].Dbl());
     return index;
 }
 

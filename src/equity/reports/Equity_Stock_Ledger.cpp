@@ -104,10 +104,8 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
             sql += QStringLiteral(" AND CAST(ET_EQUITY_ID AS VARCHAR(20)) LIKE ?");
             values << e;
         } else {
-            bool ok = false;
-            const qint64 id = e.toLongLong(&ok);
             sql += QStringLiteral(" AND ET_EQUITY_ID = ?");
-            values << (ok ? id : -1);
+            values << m.equityId;
         }
     }
     sql += QStringLiteral(" ORDER BY ET_EQUITY_ID, ET_LINK_TRXID, ET_TRXID, EM_SHORTNAME");

@@ -16,9 +16,10 @@ namespace orv::equity {
 struct Ledger_Criteria {
     int company = 0;
     QString group;
-    // Empty: every equity. First-in first-out: the equity id; weighted
-    // average: a LIKE pattern over the id as text.
+    // Empty: every equity. Weighted average: a LIKE pattern over the id as
+    // text; first-in first-out: the id, equityId.
     QString equity;
+    qint64 equityId = 0;  // the typed id, for first-in first-out
     QDate upTo;
     bool weighted = false;
     QString plMethod;  // the company's method; "W" with group "01" costs at weighted average

@@ -5,6 +5,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -39,13 +40,13 @@ void Put_Right(Report_File& f, int column, int width, const QString& text) {
 // always matched them ("1" finds the code "01").
 QString Lookup_By_Number(int recType, const QString& code) {
     bool ok = false;
-    const int n = code.trimmed().toInt(&ok);
+    const qint64 n = orv::typed::Shown_Whole(code, &ok);
     if (!ok) return QString();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ?"), {recType});
     for (; !rs.Eof(); rs.MoveNext()) {
         bool codeOk = false;
-        if (rs["SM_CODE"].Str().trimmed().toInt(&codeOk) == n && codeOk) return rs["SM_DESC"].Str();
+        if (orv::typed::Shown_Whole(rs["SM_CODE"].Str(), &codeOk) == n && codeOk) return rs["SM_DESC"].Str();
     }
     return QString();
 }

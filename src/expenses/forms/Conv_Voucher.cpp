@@ -186,7 +186,7 @@ Conv_Voucher::Conv_Voucher() {
     });
 }
 
-qint64 Conv_Voucher::Report_No() const { return orv::typed::Shown_Whole(Txt_Rpt_No->text()); }
+qint64 Conv_Voucher::Report_No() const { return orv::ui::Shown_Whole(Txt_Rpt_No); }
 
 void Conv_Voucher::Show_Mode(int mode) {
     if (!Is_Loaded() && mode >= 2 && mode <= 4) approvalMode_ = mode;

@@ -294,7 +294,7 @@ void Elec_Bills::Declare_Save() {
         for (const auto& ch : checks)
             if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), vbInformation).Focus(ch.focus);
         // Only a bill of no amount is asked about.
-        save_.question = orv::typed::Shown_Paise(Txt_Bill_Amt->text()) == 0
+        save_.question = orv::ui::Shown_Paise(Txt_Bill_Amt) == 0
                              ? QStringLiteral("Would You Like To Save Bill With Zero Amount")
                              : QString();
     };
@@ -308,7 +308,7 @@ void Elec_Bills::Declare_Save() {
 
 orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     orv::expenses::Elec_Bill b;
-    b.netPaise = orv::typed::Shown_Paise(Txt_Bill_Amt->text());
+    b.netPaise = orv::ui::Shown_Paise(Txt_Bill_Amt);
     b.id = saved_ ? billId_ : 0;
     b.meterId = Tag(Txt_Meter_No).toLongLong();
     b.meterNo = Txt_Meter_No->text();
@@ -325,7 +325,7 @@ orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     b.arrearsPaise = Typed_Paise(Txt_Arrears);
     b.latePaise = Typed_Paise(Txt_Late_Amount);
     b.payTo = Txt_PayTo->text();
-    b.inwardNo = orv::typed::Shown_Whole(Txt_inward->text());
+    b.inwardNo = orv::ui::Shown_Whole(Txt_inward);
     for (int i = 0; i < Elec_Charge_Count; ++i)
         b.chargesPaise[i] = Typed_Paise(*VSF_Bill_Dtl, i + 1, dtl::Amount);
     return b;
@@ -409,7 +409,7 @@ void Elec_Bills::cmd_Print_Click() {
                     {"RKVAH Units", Txt_RKVAH->text()},
                     {"Arrears", Txt_Arrears->text()},
                     {"Late Amount", amount(Typed_Paise(Txt_Late_Amount))},
-                    {"Bill Amount", amount(orv::typed::Shown_Paise(Txt_Bill_Amt->text()))},
+                    {"Bill Amount", amount(orv::ui::Shown_Paise(Txt_Bill_Amt))},
                     {"Entered By", Lbl_User_Ent->text()},
                     {"Confirmed By", Lbl_User_Con->text()},
                     {"Status", Lbl_Status->text()}};

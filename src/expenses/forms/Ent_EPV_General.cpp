@@ -302,8 +302,8 @@ void Ent_EPV_General::Build() {
     On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
         if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     });
-    On(txtNetAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::typed::Shown_Paise(text))));
+    On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
+        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::ui::Shown_Paise(txtNetAmount))));
     });
 
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
@@ -916,7 +916,7 @@ void Ent_EPV_General::Save_Click() {
     d.payTo = Txt_PayTo->text();
     d.billNo = Txt_BillNo->text();
     d.billDate = DTP_BillDate->Value();
-    if (!Txt_inward->text().isEmpty()) d.inwardNo = orv::typed::Shown_Whole(Txt_inward->text());
+    if (!Txt_inward->text().isEmpty()) d.inwardNo = orv::ui::Shown_Whole(Txt_inward);
     d.homeState = Tag(Lbl_HomeState);
     d.partyState = Tag(txt_Partystate);
     d.location = Tag(txt_location);

@@ -325,7 +325,7 @@ void Enter_Bill_Inwards::Load_For_Correction(qint64 inwardNo) {
 
 void Enter_Bill_Inwards::Delete_Click() {
     if (!correction_) return;
-    const qint64 no = orv::typed::Shown_Whole(txt_inward_no->text());
+    const qint64 no = orv::ui::Shown_Whole(txt_inward_no);
     if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) throw orv::db::Refusal(*refusal, vbCritical);
     if (MsgBox(QStringLiteral("Are you sure you want to delete Inward ") + txt_inward_no->text(),
                vbYesNo + vbDefaultButton2 + vbInformation) != vbYes)
@@ -359,7 +359,7 @@ void Enter_Bill_Inwards::Validate_Inward_Bill() {
 
 Inward_Bill Enter_Bill_Inwards::Bill_On_Form() const {
     Inward_Bill b;
-    b.inwardNo = correction_ ? orv::typed::Shown_Whole(txt_inward_no->text()) : 0;
+    b.inwardNo = correction_ ? orv::ui::Shown_Whole(txt_inward_no) : 0;
     b.inwardDate = dtp_inward->Value();
     b.partyType = opt_employee->isChecked() ? QStringLiteral("E") : QStringLiteral("S");
     b.partyCode = Tag(txt_party);

@@ -443,7 +443,7 @@ void Mst_Telephone::cmd_view_Click() {
 void Mst_Telephone::Load_Telephone() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_TELEPHONES WHERE DT_ID = ? AND DT_TELE_NO = ?"),
-            {orv::typed::Shown_Whole(txt_id->text()), txt_telno->text()});
+            {orv::ui::Shown_Whole(txt_id), txt_telno->text()});
     if (rs.RecordCount() == 0) {
         mode_ = Record_Mode::New;
         stamps_->Show_New();
@@ -535,7 +535,7 @@ void Mst_Telephone::Check() {
 
 qint64 Mst_Telephone::Write(orv::db::Connection& c) {
     orv::expenses::Telephone t;
-    t.id = mode_ == Record_Mode::Edit ? orv::typed::Shown_Whole(txt_id->text()) : 0;
+    t.id = mode_ == Record_Mode::Edit ? orv::ui::Shown_Whole(txt_id) : 0;
     t.teleNo = txt_telno->text();
     t.company = Tag(Txt_Company).toInt();
     t.employee = txt_emp->text();

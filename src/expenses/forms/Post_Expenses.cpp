@@ -322,7 +322,7 @@ void Post_Expenses::Check_Claim_Voucher() {
         refuse("Document date not valid for selected Period.", nullptr);
     if (txtTrxType->text().isEmpty()) refuse("Select Transaction Type", "cmdTrxType");
     if (txtParticulars->text().trimmed().isEmpty()) refuse("Enter Paid To", nullptr);
-    if (orv::typed::Shown_Paise(Txt_Net_Amount->text()) == 0) refuse("Nothing To Save", nullptr);
+    if (orv::ui::Shown_Paise(Txt_Net_Amount) == 0) refuse("Nothing To Save", nullptr);
 }
 
 void Post_Expenses::Create_Click() {

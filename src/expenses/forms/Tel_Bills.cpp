@@ -51,7 +51,7 @@ const QString Date_Format = QStringLiteral("dd-MMM-yyyy");
 
 QString Dmy(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, Date_Format) : QString(); }
 // A box the program fills (a total, the limit, the calls worked out).
-qint64 Shown(const QLineEdit* box) { return orv::typed::Shown_Paise(box->text()); }
+qint64 Shown(const QLineEdit* box) { return orv::ui::Shown_Paise(box); }
 // A typed box as the totals shown beside it take it while it is typed: 0
 // until its kind reads it (the save reads it by its kind, refusing).
 qint64 Typed_So_Far(const QLineEdit* box) { return Typed_Refused(box) ? 0 : Typed_Paise(box); }
@@ -675,7 +675,7 @@ void Tel_Bills::Read_Bill(Tel_Bill& b) {
     b.team = mTeam;
     b.location = mLocation;
     b.payTo = Txt_PayTo->text();
-    b.inwardNo = orv::typed::Shown_Whole(Txt_inward->text());
+    b.inwardNo = orv::ui::Shown_Whole(Txt_inward);
     b.homeState = Tag(Lbl_HomeState);
     b.supplyState = Tag(txt_Partystate);
     b.gstin = Tag(lbl_GSTN);

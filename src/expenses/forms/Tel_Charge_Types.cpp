@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,7 @@ Tel_Charge_Types::Tel_Charge_Types() {
     };
     save_.write = [this](orv::db::Connection& c) {
         savedNew_ = mode_ != Record_Mode::Edit;
-        savedType_ = orv::expenses::Save_Tel_Charge_Type(c, savedNew_ ? 0 : static_cast<int>(orv::typed::Shown_Whole(Txt_Type->text())), Txt_Name->text(),
+        savedType_ = orv::expenses::Save_Tel_Charge_Type(c, savedNew_ ? 0 : static_cast<int>(orv::ui::Shown_Whole(Txt_Type)), Txt_Name->text(),
                                                          Txt_GL_Code->text());
     };
     save_.saved = [this] {

@@ -176,7 +176,7 @@ void Tel_Charges::Load_Gl_Codes() {
     for (int i = Gl_Recovery; i <= Gl_Deposit; ++i) Show_Gl(i, def[i]);
 }
 
-int Tel_Charges::Charge_Type() const { return static_cast<int>(orv::typed::Shown_Whole(Txt_Type->text())); }
+int Tel_Charges::Charge_Type() const { return static_cast<int>(orv::ui::Shown_Whole(Txt_Type)); }
 
 void Tel_Charges::Load_Charges() {
     shownType_ = Charge_Type();

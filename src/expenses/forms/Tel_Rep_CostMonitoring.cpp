@@ -208,7 +208,7 @@ void Tel_Rep_CostMonitoring::Get_prev_year_Date() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR = ? "
                            "ORDER BY GC_COMPANY, GC_PERIOD_NO"),
-            {QString::number(orv::typed::Shown_Whole(txtYear->text()) - 1)});
+            {QString::number(orv::ui::Shown_Whole(txtYear) - 1)});
     lastYearFirst_ = lastYearLast_ = QDate();
     if (rs.RecordCount() == 0) return;
     lastYearFirst_ = rs["GC_YEAR_START_DATE"].Date();

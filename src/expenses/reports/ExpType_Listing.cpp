@@ -3,6 +3,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ const QString kTitle = QStringLiteral("Groupwise Listing Of Expense Types");
 // them, by its text.
 bool Code_Before(const QString& a, const QString& b) {
     bool okA = false, okB = false;
-    const qint64 na = a.trimmed().toLongLong(&okA);
-    const qint64 nb = b.trimmed().toLongLong(&okB);
+    const qint64 na = orv::typed::Shown_Whole(a, &okA);
+    const qint64 nb = orv::typed::Shown_Whole(b, &okB);
     if (okA != okB) return okA;
     if (okA && na != nb) return na < nb;
     return a < b;

@@ -19,6 +19,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -180,7 +181,7 @@ int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
     fields_.Fill(r);
 
     if (loaded_) {
-        const int id = static_cast<int>(orv::typed::Shown_Whole(Txt_Id->text()));  // the loaded company's
+        const int id = static_cast<int>(orv::ui::Shown_Whole(Txt_Id));  // the loaded company's
         const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
         // The row is locked for the whole save, so two saves of one company
         // follow each other and the later one replaces the accounts whole.

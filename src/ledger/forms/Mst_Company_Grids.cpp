@@ -59,7 +59,7 @@ QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, c
 
 // The company id Txt_Id shows as a bound value (NULL while the company has none).
 QVariant Company_Value(const QLineEdit* box) {
-    return box->text().trimmed().isEmpty() ? QVariant() : QVariant(Shown_Whole(box->text()));
+    return box->text().trimmed().isEmpty() ? QVariant() : QVariant(orv::ui::Shown_Whole(box));
 }
 
 // A bank's code as a demat line keeps it (from the record or the bank list).

@@ -2,6 +2,7 @@
 #include "mis/reports/Team_Mis_Report.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/VSFlexGrid.h"
 
 namespace orv::mis {
@@ -25,7 +26,7 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
                                                const std::optional<Mis_Detail_Key>& detail) {
     QVariantList v = Line_Values(p);
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {groupId.toLongLong()});
+    f.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {orv::typed::Shown_Whole(groupId)});
     if (detail) {
         f.And(QStringLiteral("TM_PERIOD = ?"), {detail->month});
         f.And(QStringLiteral("COALESCE(TM_CHARGE_TEAM, '') = COALESCE(?, '')"), {detail->team});
@@ -48,7 +49,7 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
 
 std::map<QString, qint64> Query_Mis_Group_TB(orv::db::Connection& c, const Mis_Drill_Params& p, const QString& groupId) {
     orv::db::Sql_Filter master;
-    master.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {groupId.toLongLong()});
+    master.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {orv::typed::Shown_Whole(groupId)});
     master.And(p.hiddenGb);
     return Tb_Figures(c, p.company, p.fromMonth, p.toMonth, p.memo, master);
 }

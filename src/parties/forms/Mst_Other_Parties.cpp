@@ -13,6 +13,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ void Mst_Other_Parties::Cmd_Code_Click() {
 // with a type since removed) still loads, so that saving it updates it.
 void Mst_Other_Parties::Populate() {
     // The hidden code box holds the code the pick or the save wrote.
-    const qint64 code = orv::typed::Shown_Whole(Txt_Code->text());
+    const qint64 code = orv::ui::Shown_Whole(Txt_Code);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT P.*, T.SM_DESC TYPE_DESC, X.XM_TAXDESC FROM ZB_OTHER_PARTIES P "
                            "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 34 AND T.SM_CODE = P.OP_TYPE AND T.SM_CODE <> '00' "
@@ -132,7 +133,7 @@ void Mst_Other_Parties::Declare_Save() {
 void Mst_Other_Parties::Write(orv::db::Connection& c) {
     const QDateTime now = c.ServerNow();
     const bool existing = mode_ == Record_Mode::Edit;
-    int code = static_cast<int>(orv::typed::Shown_Whole(Txt_Code->text()));
+    int code = static_cast<int>(orv::ui::Shown_Whole(Txt_Code));
     if (!existing && Txt_Code->text().trimmed().isEmpty()) {
         // Taken while no one else can add a party.
         c.LockTableForWrite(QStringLiteral("ZB_OTHER_PARTIES"));

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "ledger/forms/Document_Opener.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 
 namespace orv::parties {
@@ -17,10 +18,10 @@ QString Open_Grid_Line_Document(const Grid_Line_Document& line) {
             {line.company, line.trxType});
     if (rs.RecordCount()) code = rs["TRX_DOCCODE"].Str().trimmed();
     bool ok = false;
-    const qint64 trxId = id.toLongLong(&ok);
+    const qint64 trxId = orv::typed::Shown_Whole(id, &ok);
     if (code.isEmpty() || !ok || trxId == 0) return code;
     Ledger_Line_Document doc;
-    doc.docCode = code.toInt();
+    doc.docCode = static_cast<int>(orv::typed::Shown_Whole(code));
     doc.trxId = trxId;
     doc.partyType = line.partyType;
     doc.jvTrx = line.jvTrx;

@@ -19,6 +19,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Typed_Input.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -42,7 +43,7 @@ QString Left(const QString& text, int width) { return text.leftJustified(width, 
 // The figures boxes show what the program wrote into them.
 std::optional<qint64> Box_Value(const QLineEdit* box) {
     if (box->text().trimmed().isEmpty()) return std::nullopt;
-    return orv::typed::Shown_Paise(box->text());
+    return orv::ui::Shown_Paise(box);
 }
 } // namespace
 
@@ -254,7 +255,7 @@ void Rep_FBT_Valuation::Save() {
     orv::payroll::Fbt_Valuation_Save s;
     s.company = company_;
     s.year = txtYear->text();
-    s.quarter = static_cast<int>(orv::typed::Shown_Whole(Txt_Quarter->text()));
+    s.quarter = static_cast<int>(orv::ui::Shown_Whole(Txt_Quarter));
     s.from = DTP_From->Value();
     s.to = DTP_To->Value();
     s.glCode = glCode_;

@@ -12,10 +12,14 @@ orv::money::Figure Shown_Figure(const QString& text) {
     return orv::money::ParseFigure(t).value_or(orv::money::Figure{});
 }
 
-qint64 Shown_Whole(const QString& text) {
+qint64 Shown_Whole(const QString& text) { return Shown_Whole(text, nullptr); }
+
+qint64 Shown_Whole(const QString& text, bool* ok) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
-    return orv::file_numbers::Whole(t, 18, true).value_or(0);
+    const std::optional<qint64> n = orv::file_numbers::Whole(t, 18, true);
+    if (ok) *ok = n.has_value();
+    return n.value_or(0);
 }
 
 QDate Shown_Date(const QString& text) {

@@ -24,6 +24,9 @@ orv::money::Figure Shown_Figure(const QString& text);
 // A whole number the program wrote: an id, a code, a count ("12"); 0 for
 // any other text.
 qint64 Shown_Whole(const QString& text);
+// The same, `*ok` saying whether the text is a whole number at all (a code
+// that may be one or not: "01" is 1, "A1" none).
+qint64 Shown_Whole(const QString& text, bool* ok);
 // A date the program wrote, in any shape a cell holds one
 // (orv::typed::Parse_Date); no date for an empty text or no date.
 QDate Shown_Date(const QString& text);

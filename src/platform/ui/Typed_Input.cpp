@@ -1,6 +1,7 @@
 #include "platform/ui/Typed_Input.h"
 
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
@@ -206,6 +207,24 @@ bool Typed_Refused(const QLineEdit* box) {
     const Source s = Box_Source(box);
     return Scan(s.kind, s.text).Refused();
 }
+
+namespace {
+// The text of a box the program wrote into, which a user cannot type into.
+QString Shown_Text_Of(const QLineEdit* box, const char* reader) {
+    if (!box) throw std::logic_error(std::string(reader) + " of no box");
+    if (box->isEnabled() && !box->isReadOnly() && !box->isHidden())
+        throw std::logic_error(
+            (QStringLiteral("%1 does not read the box %2: a user types into it, and it is read by its kind")
+                 .arg(QLatin1String(reader), box->objectName()))
+                .toStdString());
+    return box->text();
+}
+} // namespace
+
+qint64 Shown_Paise(const QLineEdit* box) { return orv::typed::Shown_Paise(Shown_Text_Of(box, "Shown_Paise")); }
+orv::money::Figure Shown_Figure(const QLineEdit* box) { return orv::typed::Shown_Figure(Shown_Text_Of(box, "Shown_Figure")); }
+qint64 Shown_Whole(const QLineEdit* box) { return orv::typed::Shown_Whole(Shown_Text_Of(box, "Shown_Whole")); }
+QDate Shown_Date(const QLineEdit* box) { return orv::typed::Shown_Date(Shown_Text_Of(box, "Shown_Date")); }
 
 qint64 Typed_Paise(const VSFlexGrid& grid, int row, int col) { return Paise(Cell_Source(grid, row, col)); }
 orv::money::Figure Typed_Figure(const VSFlexGrid& grid, int row, int col) { return Figure(Cell_Source(grid, row, col)); }

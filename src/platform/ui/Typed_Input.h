@@ -62,6 +62,17 @@ bool Typed_Empty(const QLineEdit* box);
 // as typed, never rewrites it into a figure.
 bool Typed_Refused(const QLineEdit* box);
 
+// Text the program itself wrote into a box a user cannot type into (one
+// read-only, disabled or hidden): a total, a picked code, a hidden id, read
+// by the readers of platform/db/Shown_Text.h. A box a user can type into
+// (enabled, writable and not hidden) is read by its kind, with the typed
+// readers above: a Shown_* read of it is the program's fault,
+// std::logic_error, since it would take a typed "5,00" as 500.00.
+qint64 Shown_Paise(const QLineEdit* box);
+orv::money::Figure Shown_Figure(const QLineEdit* box);
+qint64 Shown_Whole(const QLineEdit* box);
+QDate Shown_Date(const QLineEdit* box);
+
 // After a refusal: the editor's whole text is selected, so that the next
 // keys replace it, and the next mouse press on it selects it whole again
 // rather than putting the cursor among the refused characters; that lasts

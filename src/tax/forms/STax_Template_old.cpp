@@ -77,7 +77,7 @@ void STax_Template_old::Cmd_calculate_Click() {
         throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
     }
     // Each step reads the two-decimal figure the step before it wrote.
-    const auto shown = [](const QLineEdit* box) { return orv::money::FromPaise(orv::typed::Shown_Paise(box->text())); };
+    const auto shown = [](const QLineEdit* box) { return orv::money::FromPaise(orv::ui::Shown_Paise(box)); };
     Txt_DervInc->setText(Two_Decimals(receivedStax * 100 / rate));
     Txt_BalInc->setText(Two_Decimals(receivedIncome - shown(Txt_DervInc)));
     Txt_ReduceInc->setText(Two_Decimals(shown(Txt_BalInc) * 100 / (rate + 100)));
@@ -85,7 +85,7 @@ void STax_Template_old::Cmd_calculate_Click() {
 }
 
 void STax_Template_old::Cmd_JV_Click() {
-    const qint64 payable = orv::typed::Shown_Paise(Txt_StaxPay->text());
+    const qint64 payable = orv::ui::Shown_Paise(Txt_StaxPay);
     if (payable == 0) return;
     // The payable, whatever its sign, on both lines; the GL codes are the user's.
     const QString amount = orv::money::PlainPaiseText(payable);

@@ -168,7 +168,7 @@ void ShowTax::show_tax(const QString& taxtype, double taxableamt, const QString&
 
 void ShowTax::Compute_Amount() {
     txtTaxAmt->setText(Tax_Figure_Text(
-        Tax_Amount(txtTaxType->text(), orv::typed::Shown_Figure(txtPerc->text()), Typed_Figure(txtTaxableAmt))));
+        Tax_Amount(txtTaxType->text(), orv::ui::Shown_Figure(txtPerc), Typed_Figure(txtTaxableAmt))));
 }
 
 void ShowTax::cmdTaxCode_Click() {

@@ -118,10 +118,10 @@ TEST_F(ProgramRegister, ARefusedSaveWritesNothingAndNamesTheCause) {
              Type_Cell(f, 3, 0, QStringLiteral("2"));
          },
          QStringLiteral("Following error occurred : Program ID 2 is already given to Tax Codes")},
-        {"an id that is no number",
+        {"an emptied id",
          [](All_Progs& f) {
              Type_Cell(f, 3, 1, QStringLiteral("Bank Master"));
-             Type_Cell(f, 3, 0, QStringLiteral("B7"));
+             Clear_Cell(f, 3, 0);
          },
          QStringLiteral("Following error occurred : The Program ID of Bank Master must be a whole number from 1 to 32767")},
         {"a loaded row moved to an unregistered id",
@@ -143,6 +143,26 @@ TEST_F(ProgramRegister, ARefusedSaveWritesNothingAndNamesTheCause) {
         EXPECT_FALSE(conn().InTransaction());
         f.Unload();
     }
+}
+
+TEST_F(ProgramRegister, AProgramIdTypedOverIsReadByItsKind) {
+    Program(1, QStringLiteral("Define Company"));
+    // What is no id of the menu is refused in its cell, which keeps its id;
+    // a grouped one is the number it writes.
+    for (const char* typed : {"B7", "1e1", "5,00", "0", "32768"}) {
+        SCOPED_TRACE(typed);
+        auto& f = Open();
+        Type_Cell(f, 2, 1, QStringLiteral("Bank Master"));
+        Type_Cell(f, 2, 0, QString::fromLatin1(typed));
+        EXPECT_EQ(Shown_Message_Texts().last(), QStringLiteral("Enter Numeric Value"));
+        EXPECT_EQ(f.VSF->TextMatrix(2, 0), QStringLiteral("2"));
+        f.Unload();
+    }
+    auto& f = Open();
+    Type_Cell(f, 2, 1, QStringLiteral("Bank Master"));
+    Type_Cell(f, 2, 0, QStringLiteral("1,234"));
+    Save(f);
+    EXPECT_EQ(Stored(), (QStringList{"1|Define Company|NN", "1234|Bank Master|NN"}));
 }
 
 TEST_F(ProgramRegister, DeleteRemovesARegisteredProgramAtOnceAndANewRowOnlyFromTheGrid) {

@@ -100,6 +100,44 @@ TEST_F(TypedInput, AReaderOfARefusedTextThrowsTheKindsRefusalFocusedOnTheBox) {
     EXPECT_THROW(orv::ui::Typed_Doc_No(other), orv::db::Refusal);
 }
 
+TEST_F(TypedInput, AShownReaderReadsOnlyABoxAUserCannotTypeInto) {
+    // A box a user types into is read by its kind: "5,00" is no 500.00.
+    other->setText(QStringLiteral("5,00"));
+    EXPECT_THROW(orv::ui::Shown_Paise(other), std::logic_error);
+    EXPECT_THROW(orv::ui::Shown_Whole(box), std::logic_error);
+    EXPECT_THROW(orv::ui::Shown_Figure(other), std::logic_error);
+    EXPECT_THROW(orv::ui::Shown_Date(other), std::logic_error);
+    // One the program fills, read-only, disabled or hidden, reads as shown.
+    const struct {
+        const char* how;
+        void (*lock)(QLineEdit*);
+    } locks[] = {
+        {"read-only", [](QLineEdit* b) { b->setReadOnly(true); }},
+        {"disabled", [](QLineEdit* b) { b->setEnabled(false); }},
+        {"hidden", [](QLineEdit* b) { b->hide(); }},
+    };
+    for (const auto& l : locks) {
+        SCOPED_TRACE(l.how);
+        auto* shown = new QLineEdit(window.get());
+        l.lock(shown);
+        shown->setText(QStringLiteral("1,234.50"));
+        EXPECT_EQ(orv::ui::Shown_Paise(shown), 123450);
+        EXPECT_EQ(orv::ui::Shown_Figure(shown).digits, 123450);
+        shown->setText(QStringLiteral("42"));
+        EXPECT_EQ(orv::ui::Shown_Whole(shown), 42);
+        shown->setText(QStringLiteral("05-Apr-2019"));
+        EXPECT_EQ(orv::ui::Shown_Date(shown), QDate(2019, 4, 5));
+    }
+    // A box in a disabled frame is no box a user types into either.
+    auto* frame = new QWidget(window.get());
+    auto* inner = new QLineEdit(frame);
+    inner->setText(QStringLiteral("7"));
+    frame->setEnabled(false);
+    EXPECT_EQ(orv::ui::Shown_Whole(inner), 7);
+    frame->setEnabled(true);
+    EXPECT_THROW(orv::ui::Shown_Whole(inner), std::logic_error);
+}
+
 TEST_F(TypedInput, AFieldWritesTheTypedValueExactlyOrNothing) {
     orv::ui::Field_Set fields;
     fields.Typed(other, QStringLiteral("RATE"), Kind::Rate(4)).Money(box, QStringLiteral("AMOUNT"));
