@@ -7,6 +7,7 @@
 #include "books/Ledger_Books.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Test_Hooks.h"
 #include "schema/Schema.h"
@@ -106,9 +107,9 @@ TEST_F(Equity_Import, BuyAndSaleSplitIntoSquaredOffAndDeliveredBills) {
     const Load_Result r = Load(kTwoBills);
     ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("Data imported.")});
-    struct Want { int bill, sr; const char *kind, *group, *gl; double qty; qint64 paise; };
-    const Want want[] = {{1, 1, "Buy", "02", "3007", 60, 1500000}, {2, 1, "Buy", "01", "3007", 40, 1000000},
-                         {3, 1, "Sale", "02", "4007", 60, 1620000}, {4, 1, "Exp", "01", "3099", 0, 1250},
+    struct Want { int bill, sr; const char *kind, *group, *gl; qint64 qtyMilli; qint64 paise; };
+    const Want want[] = {{1, 1, "Buy", "02", "3007", 60000, 1500000}, {2, 1, "Buy", "01", "3007", 40000, 1000000},
+                         {3, 1, "Sale", "02", "4007", 60000, 1620000}, {4, 1, "Exp", "01", "3099", 0, 1250},
                          {4, 2, "Exp", "01", "3094", 0, 3000}};
     ASSERT_EQ(r.lines.size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -119,7 +120,7 @@ TEST_F(Equity_Import, BuyAndSaleSplitIntoSquaredOffAndDeliveredBills) {
         EXPECT_EQ(l.kind, QLatin1String(want[i].kind));
         EXPECT_EQ(l.groupCode, QLatin1String(want[i].group));
         EXPECT_EQ(l.glCode, QLatin1String(want[i].gl));
-        EXPECT_DOUBLE_EQ(l.qty, want[i].qty);
+        EXPECT_EQ(l.qtyMilli, want[i].qtyMilli);
         EXPECT_EQ(l.amountPaise, want[i].paise);
         EXPECT_EQ(l.broker, QStringLiteral("S0050"));
         EXPECT_EQ(l.netGl, QStringLiteral("2100"));
@@ -283,10 +284,19 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
         {"client code 501.0", kHeading + With(good, 8, "501.0"), "123", "Line 2, field 9: \"501.0\" is not a whole number"},
         {"amount of three decimals", kHeading + good + With(good, 13, "12.345"), "123",
          "Line 3, field 14: \"12.345\" is not an amount in rupees and paise"},
-        {"17-digit amount", kHeading + With(good, 13, "12345678901234567"), "123",
-         "Line 2, field 14: \"12345678901234567\" is not an amount in rupees and paise"},
+        {"amount one paisa past the widest", kHeading + With(good, 13, "10000000000000.00"), "123",
+         "Line 2, field 14: \"10000000000000.00\" is beyond the widest amount (9999999999999.99)"},
         {"20-digit amount", kHeading + With(good, 13, "12345678901234567890"), "123",
-         "Line 2, field 14: \"12345678901234567890\" is not an amount in rupees and paise"},
+         "Line 2, field 14: \"12345678901234567890\" is beyond the widest amount (9999999999999.99)"},
+        {"empty amount of a buy", kHeading + With(good, 13, ""), "123", "Line 2, field 14: the amount of a buy or a sale is empty"},
+        {"empty quantity of a sale", kHeading + good + With(With(good, 7, "11"), 11, " "), "123",
+         "Line 3, field 12: the quantity of a buy or a sale is empty"},
+        {"quantity of 15 digits before the point", kHeading + With(good, 11, "100000000000000"), "123",
+         "Line 2, field 12: \"100000000000000\" is wider than the 14 digits before the point a quantity may hold"},
+        {"quantity of 16 digits", kHeading + With(good, 11, "9999999999999.999"), "123",
+         "Line 2, field 12: \"9999999999999.999\" has more than the 15 digits a quantity may hold"},
+        {"quantity of 17 digits", kHeading + With(good, 11, "12345678901234.567"), "123",
+         "Line 2, field 12: \"12345678901234.567\" has more than the 15 digits a quantity may hold"},
         {"amount 1e9", kHeading + With(good, 13, "1e9"), "123", "Line 2, field 14: \"1e9\" is not a number"},
         {"amount nan", kHeading + With(good, 13, "nan"), "123", "Line 2, field 14: \"nan\" is not a number"},
         {"quantity inf", kHeading + With(good, 11, "inf"), "123", "Line 2, field 12: \"inf\" is not a number"},
@@ -321,6 +331,49 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
     EXPECT_THROW(conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_COMPANY_MAPPING (CM_COMPANY, CM_CLIENT_CODE_BSE)"
                                                " VALUES (2, 501)")),
                  orv::db::DbError);
+}
+
+// What a group adds up to, and the rate worked out from it, are exact and
+// held to what the books keep as each figure of the file is: past it the
+// load is refused naming the group.
+TEST_F(Equity_Import, GroupSumsAndRatesAreExactOrRefused) {
+    QByteArray tenWidest = kHeading;
+    for (int i = 0; i < 10; ++i) tenWidest += Trade("11", 12, 501, 7, "ACME", "1", "9999999999999.99");
+    struct Case { const char* what; QByteArray file; QString message; };
+    const Case cases[] = {
+        {"two buys of one bill past fourteen digits",
+         kHeading + Trade("11", 12, 501, 7, "ACME", "60000000000000", "1") + Trade("11", 12, 501, 7, "ACME", "40000000000000", "1"),
+         "Company 1, vallan V24, equity 7, Buy bill 11: the quantities add up to more than a quantity may hold"},
+        {"amounts past the books",
+         tenWidest,
+         "Company 1, vallan V24, equity 7, Buy bill 11: the amounts add up to more than the widest amount the books hold (" +
+             orv::money::PaiseText(orv::money::Max_Book_Paise(conn())) + ")"},
+        {"a rate of fifteen digits before the point", kHeading + Trade("11", 12, 501, 7, "ACME", "0.001", "9999999999999.99"),
+         "Company 1, vallan V24, equity 7, Buy bill 11: the rate (the amount over the quantity) is wider than a rate may be"},
+        {"a rate of sixteen digits", kHeading + Trade("11", 12, 501, 7, "ACME", "7", "1000000000000.00"),
+         "Company 1, vallan V24, equity 7, Buy bill 11: the rate (the amount over the quantity) is wider than a rate may be"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        try {
+            Load(k.file);
+            ADD_FAILURE() << "accepted";
+        } catch (const Import_Refusal& e) {
+            EXPECT_EQ(e.message, k.message);
+        }
+    }
+    // The widest a line may carry is taken whole: the part of a sale squared
+    // off takes its exact share of the amount, the rate a half to the even.
+    const Load_Result r = Load(kHeading + Trade("11", 12, 501, 7, "ACME", "99999999999999.9", "9999999999999.99") +
+                               Trade("12", 11, 501, 7, "ACME", "0.3", "1"));
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[0].qtyMilli, 300);
+    EXPECT_EQ(r.lines[1].qtyMilli, 99999999999999600LL);
+    EXPECT_EQ(r.lines[0].rate4, 1000);  // 0.1 a share
+    EXPECT_EQ(r.lines[2].rate4, 33333);  // 1 / 0.3 to four decimals
+    EXPECT_EQ(r.lines[0].amountPaise + r.lines[1].amountPaise, 999999999999999LL);
+    EXPECT_EQ(r.lines[0].amountPaise, 3);  // 0.3 of 99999999999999.9 shares at 0.1 is 0.03
+    EXPECT_EQ(r.lines[1].narration, QStringLiteral("+99999999999999.6 ACME @0.1 V24"));
 }
 
 TEST_F(Equity_Import, EachLoadReadsItsOwnTradesAndRefusesTwoGroupsOfOneKind) {

@@ -107,7 +107,7 @@ void Ast_Mst_SubLoc::Init_SubLoc_Grid() {
 int Ast_Mst_SubLoc::Add_SubLoc_Row(int row, const QString& name, const QString& shortName, const QString& active,
                                    int level, const QString& loc, const QString& sub1, const QString& sub2, bool stored) {
     auto& g = *vsLoc;
-    g.AddItem(name, row < g.Rows() ? row : -1);
+    g.AddItem({name}, row < g.Rows() ? row : -1);
     g.SetTextMatrix(row, C_Short, shortName);
     g.SetTextMatrix(row, C_Active, active);
     g.SetIsSubtotal(row, true);

@@ -157,11 +157,11 @@ void Qry_Asset_History::Populate_Depre() {
             {assetId_});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Depre;
-    for (; !rs.Eof(); rs.MoveNext()) g.AddItem(rs["DP_YEAR"].Str() + QLatin1Char('\t') + Amount(rs["TOTAL"]));
+    for (; !rs.Eof(); rs.MoveNext()) g.AddItem({rs["DP_YEAR"].Str(), Amount(rs["TOTAL"])});
     g.Subtotal(1);
     g.SetSubtotalPosition(1);
     g.Subtotal(2, -1, depre::Amount, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
-    g.AddItem(QString());
+    g.AddItem();
 }
 
 void Qry_Asset_History::Populate_CurrDepre() {
@@ -173,14 +173,13 @@ void Qry_Asset_History::Populate_CurrDepre() {
             {assetId_});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Curr_Depre;
-    g.AddItem(QStringLiteral("Opening\t") + Amount(rs["DP_OP_DEPRE"]));
+    g.AddItem({QStringLiteral("Opening"), Amount(rs["DP_OP_DEPRE"])});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString adj = rs["DP_ADJ_TYPE"].Str();
         g.AddItem(QStringList{Date_Cell_Text(rs["DP_PERIOD"].Date()), Amount(rs["DP_AMOUNT"]), rs["DP_TRXTYPE"].Str(), rs["DP_DOCNO"].Str(),
                               adj == QLatin1String("M")   ? QStringLiteral("Change in Method")
                               : adj == QLatin1String("L") ? QStringLiteral("Life Expired")
-                                                          : QString()}
-                      .join(QLatin1Char('\t')));
+                                                          : QString()});
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
@@ -204,8 +203,7 @@ void Qry_Asset_History::Populate_Asset_Trans() {
         const bool debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
         g.AddItem(QStringList{rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Str(), Date_Cell_Text(rs["TM_DOCDATE"].Date()), rs["TM_PARTICULARS"].Str(), rs["SM_NAME"].Str(), rs["TM_GLCODE"].Str(),
                               rs["GM_GLDESC"].Str(), debit ? Amount(rs["TM_AMOUNT_CONVERTED"]) : QString(),
-                              rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? Amount(rs["TM_AMOUNT_CONVERTED"]) : QString()}
-                      .join(QLatin1Char('\t')));
+                              rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? Amount(rs["TM_AMOUNT_CONVERTED"]) : QString()});
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
@@ -235,9 +233,8 @@ void Qry_Asset_History::Populate_Retirement() {
     VSFlexGrid& g = *VSF_Retirement;
     for (; !rs.Eof(); rs.MoveNext())
         g.AddItem(QStringList{Date_Cell_Text(rs["FT_RETIREMENT_DATE"].Date()), Stored_Number_Text(rs["AH_QUANTITY"]), Amount(rs["AH_ASSET_COST"]), Amount(rs["AH_ACCUM_DEPRE"]), Amount(rs["FT_PROFIT_GAIN"]),
-                              Amount(rs["FT_SALE_VALUE"]), rs["FT_INVOICE_NO"].Str(), Date_Cell_Text(rs["FT_INVOICE_DATE"].Date()), rs["FT_CUSTOMER"].Str()}
-                      .join(QLatin1Char('\t')));
-    g.AddItem(QString());
+                              Amount(rs["FT_SALE_VALUE"]), rs["FT_INVOICE_NO"].Str(), Date_Cell_Text(rs["FT_INVOICE_DATE"].Date()), rs["FT_CUSTOMER"].Str()});
+    g.AddItem();
 }
 
 void Qry_Asset_History::Populate_Allocation() {
@@ -250,8 +247,7 @@ void Qry_Asset_History::Populate_Allocation() {
     for (; !rs.Eof(); rs.MoveNext()) {
         g.AddItem(QStringList{Date_Cell_Text(rs["AL_FROM_DATE"].Date()), Date_Cell_Text(rs["AL_TO_DATE"].Date()), Get_Employee_Name(rs["AL_EMPLOYEE"].Str()),
                               Get_Sundry_Desc(10, rs["AL_TEAM"].Str()), Get_Sundry_Desc(6, rs["AL_LOC"].Str()), Get_SubLoc1_Desc(rs["AL_SUBLOC1"].Str()),
-                              Get_SubLoc2_Desc(rs["AL_SUBLOC2"].Str()), rs["AL_EMPLOYEE"].Str(), rs["AL_TEAM"].Str(), rs["AL_LOC"].Str(), rs["AL_SUBLOC1"].Str(), rs["AL_SUBLOC2"].Str()}
-                      .join(QLatin1Char('\t')));
+                              Get_SubLoc2_Desc(rs["AL_SUBLOC2"].Str()), rs["AL_EMPLOYEE"].Str(), rs["AL_TEAM"].Str(), rs["AL_LOC"].Str(), rs["AL_SUBLOC1"].Str(), rs["AL_SUBLOC2"].Str()});
         if (rs["AL_TO_DATE"].IsNull()) g.SetTag(Date_Cell_Text(rs["AL_FROM_DATE"].Date()));
     }
     g.AutoSize(history_alloc::From, history_alloc::SubLoc2);
@@ -324,8 +320,7 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
     init_AMCgrid();
     for (; !rs.Eof(); rs.MoveNext())
         vsf_AMC->AddItem(QStringList{rs["SM_NAME"].Str(), orv::assets::Amc_Status_Text(rs["AMC_HIS_STATUS"].Str()), Date_Cell_Text(rs["AMC_HIS_START_DT"].Date()),
-                                     Date_Cell_Text(rs["AMC_HIS_END_DT"].Date())}
-                             .join(QLatin1Char('\t')));
+                                     Date_Cell_Text(rs["AMC_HIS_END_DT"].Date())});
     rs.Open(QStringLiteral("SELECT h.INSU_HIS_REQUIREDYN, h.INSU_HIS_REASON, s.SM_NAME, h.INSU_HIS_POLICYNO,"
                            " h.INSU_HIS_SUM_INSURED, h.INSU_HIS_FROM, h.INSU_HIS_TO, h.INSU_HIS_PREMIUM, h.INSU_HIS_REMARKS,"
                            " m.SM_DESC, h.INSU_HIS_MARKET_RATE, h.INSU_HIS_MARKETRATE_ASON, e.EM_NAME"
@@ -343,7 +338,6 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
                                                                        : QString(),
                                            rs["INSU_HIS_REASON"].Str(), rs["SM_NAME"].Str(), rs["INSU_HIS_POLICYNO"].Str(), Stored_Number_Text(rs["INSU_HIS_SUM_INSURED"]), Slash_Date(rs["INSU_HIS_FROM"].Date()),
                                            Slash_Date(rs["INSU_HIS_TO"].Date()), Stored_Number_Text(rs["INSU_HIS_PREMIUM"]), rs["INSU_HIS_REMARKS"].Str(), rs["SM_DESC"].Str(), Stored_Number_Text(rs["INSU_HIS_MARKET_RATE"]),
-                                           Slash_Date(rs["INSU_HIS_MARKETRATE_ASON"].Date()), rs["EM_NAME"].Str()}
-                                   .join(QLatin1Char('\t')));
+                                           Slash_Date(rs["INSU_HIS_MARKETRATE_ASON"].Date()), rs["EM_NAME"].Str()});
     }
 }

@@ -238,7 +238,7 @@ void Rep_References::Add_Report_Subtotals(bool grandOnly) {
     const int net = g.ColIndex(QString::number(rep::Net));
     const auto paise = [&g](int r, int c) { return Shown_Cell_Paise(g, r, c); };
     const auto addTotal = [&](int at, const QString& caption, qint64 drSum, qint64 crSum) {
-        g.AddItem(QString(), at);
+        g.AddItem({}, at);
         g.SetIsSubtotal(at, true);
         g.SetTextMatrix(at, Group_Position, caption);
         g.SetTextMatrix(at, dr, orv::money::PaiseText(drSum));

@@ -15,6 +15,7 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "server/Posting.h"
+#include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -46,11 +47,25 @@ bool Is_Number(const QString& s) {
     return re.match(s).hasMatch();
 }
 
+// A decimal text measured against what the books keep of a quantity or a
+// rate on both databases (Trade_Whole_Digits before the point, fifteen
+// digits in all).
+enum class Book_Width { Fits, Too_Many_Whole_Digits, Too_Many_Digits };
+Book_Width Width_Of(const QString& decimal) {
+    const qsizetype point = decimal.indexOf(QLatin1Char('.'));
+    if (orv::file_numbers::Significant_Digits(point < 0 ? decimal : decimal.left(point)) > Trade_Whole_Digits)
+        return Book_Width::Too_Many_Whole_Digits;
+    if (orv::file_numbers::Significant_Digits(decimal) > orv::file_numbers::Sqlite_Significant_Digits)
+        return Book_Width::Too_Many_Digits;
+    return Book_Width::Fits;
+}
+
 // A number of a trade line as it is staged (its decimal text, never through
 // a double), or nothing when the field does not read as its kind: bill
 // numbers, kinds, client codes and equity ids are whole numbers, the
-// quantity keeps three decimals, the amount is rupees and paise, and the
-// other figures (staged, not read) fit their columns' fourteen digits.
+// quantity keeps three decimals within what the books keep, the amount is
+// rupees and paise, and the other figures (staged, not read) fit their
+// columns' fourteen digits.
 std::optional<QString> Trade_Number(int p, const QString& s) {
     switch (p) {
     case BillNo:
@@ -59,14 +74,66 @@ std::optional<QString> Trade_Number(int p, const QString& s) {
     case EquityId:
         if (const auto v = orv::file_numbers::Whole(s, 18, true)) return QString::number(*v);
         return std::nullopt;
-    case Qty:
-        return orv::file_numbers::Decimal(s, 15, 3, true);
+    case Qty: {
+        const auto v = orv::file_numbers::Decimal(s, Trade_Whole_Digits, Trade_Qty_Scale, true);
+        if (v && Width_Of(*v) == Book_Width::Fits) return v;
+        return std::nullopt;
+    }
     case Amt:
         if (const auto v = orv::file_numbers::Amount(s)) return orv::money::PaiseText(*v);
         return std::nullopt;
     default:
         return orv::file_numbers::Decimal(s, 14, 1000, true);
     }
+}
+
+// Why a field that is read does not read as its kind (Trade_Number gave
+// nothing).
+QString Not_Its_Kind(int p, const QString& s) {
+    const QString quoted = QLatin1Char('"') + s + QLatin1Char('"');
+    if (p == Amt) {
+        if (orv::file_numbers::Decimal(s, 1000, 2, true)) return orv::money::Too_Wide_Text(quoted);
+        return quoted + QStringLiteral(" is not an amount in rupees and paise");
+    }
+    if (p != Qty) return quoted + QStringLiteral(" is not a whole number");
+    const auto d = orv::file_numbers::Decimal(s, 1000, Trade_Qty_Scale, true);
+    if (!d) return quoted + QStringLiteral(" is not a quantity of three decimals at most");
+    if (Width_Of(*d) == Book_Width::Too_Many_Whole_Digits)
+        return quoted + QStringLiteral(" is wider than the %1 digits before the point a quantity may hold").arg(Trade_Whole_Digits);
+    return quoted + QStringLiteral(" has more than the %1 digits a quantity may hold").arg(orv::file_numbers::Sqlite_Significant_Digits);
+}
+
+// A figure in units of 10^-scale as its plain decimal text: no trailing
+// zeros, no point for a whole number.
+QString Scaled_Text(qint64 units, int scale) {
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
+    quint64 unit = 1;
+    for (int i = 0; i < scale; ++i) unit *= 10;
+    QString text = QString::number(magnitude / unit);
+    QString frac = QString::number(magnitude % unit).rightJustified(scale, QLatin1Char('0'));
+    while (frac.endsWith(QLatin1Char('0'))) frac.chop(1);
+    if (!frac.isEmpty()) text += QLatin1Char('.') + frac;
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+// A quantity the program staged or wrote, in thousandths of a share.
+qint64 Qty_Milli(const QString& stored) {
+    const orv::money::Figure f = orv::typed::Shown_Figure(stored);
+    if (f.scale <= Trade_Qty_Scale) {
+        qint64 v = f.digits;
+        for (int i = f.scale; i < Trade_Qty_Scale; ++i) v *= 10;
+        return v;
+    }
+    qint64 unit = 1;
+    for (int i = Trade_Qty_Scale; i < f.scale; ++i) unit *= 10;
+    return orv::tax::Mul_Div_Paise(f.digits, 1, unit);
+}
+
+// Whether a line is a buy (12) or a sale (11), by its kind field.
+bool Is_Trade(const QString& kind) {
+    const auto k = orv::file_numbers::Whole(kind, 18, true);
+    return k && (*k == 11 || *k == 12);
 }
 
 QDate Parse_Date(int pos, const QString& s) {
@@ -92,8 +159,6 @@ QString Decode(const QByteArray& bytes) {
     return dec.decode(bytes);
 }
 
-qint64 Qty_Milli(double q) { return std::llround(q * 1000); }
-
 struct Company_Default {
     int company;
     const char *type, *broker, *team, *loc;
@@ -106,8 +171,6 @@ struct Charge { const char *code, *gl, *prefix; };
 const Charge kCharges[] = {{"900021", "3200", "STax - "}, {"999813", "3099", "TC - "}, {"999815", "3100", "CP - "},
                            {"999824", "3094", "STT - "},  {"999827", "3097", "SD - "},  {"999828", "", ""}};
 
-QString Num_Text(double v) { return QString::number(v, 'g', 15); }
-
 // Rows of one table and columns written a few dozen to a statement (a
 // statement's bound values are limited on SQLite).
 constexpr size_t kRowsPerStatement = 32;
@@ -118,6 +181,9 @@ void Insert_Rows(Connection& c, const std::vector<orv::db::Row>& rows) {
 }
 
 } // namespace
+
+QString Trade_Qty_Text(qint64 thousandths) { return Scaled_Text(thousandths, Trade_Qty_Scale); }
+QString Trade_Rate_Text(qint64 tenThousandths) { return Scaled_Text(tenThousandths, Trade_Rate_Scale); }
 
 const QStringList& Trade_Field_Names() {
     static const QStringList names{
@@ -163,14 +229,21 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
         if (f.size() < Trade_Fields) refuse(static_cast<int>(f.size()), QStringLiteral("the line has %1 fields of 27").arg(f.size()));
         while (f.size() > Trade_Fields) f.removeLast();
         if (f[DrCr].isEmpty()) continue;
+        // (the kind is read before the quantity and the amount, and refused
+        // there when it is no whole number)
+        const bool trade = Is_Trade(f[SubTp]);
         for (int p : kReadNumbers) {
-            if (f[p].trimmed().isEmpty()) continue;
+            if (f[p].trimmed().isEmpty()) {
+                // A buy or a sale without its figure would drop its trade or
+                // book its shares at no cost; a charge is often carried
+                // without a quantity, and its empty figure is 0.
+                if (trade && p == Qty) refuse(p, QStringLiteral("the quantity of a buy or a sale is empty"));
+                if (trade && p == Amt) refuse(p, QStringLiteral("the amount of a buy or a sale is empty"));
+                continue;
+            }
             if (!Is_Number(f[p])) refuse(p, QStringLiteral("\"%1\" is not a number").arg(f[p]));
             const auto v = Trade_Number(p, f[p]);
-            if (!v)
-                refuse(p, p == Amt   ? QStringLiteral("\"%1\" is not an amount in rupees and paise").arg(f[p])
-                          : p == Qty ? QStringLiteral("\"%1\" is not a quantity of three decimals at most").arg(f[p])
-                                     : QStringLiteral("\"%1\" is not a whole number").arg(f[p]));
+            if (!v) refuse(p, Not_Its_Kind(p, f[p]));
             if (v->startsWith(QLatin1Char('-'))) refuse(p, QStringLiteral("%1 is negative").arg(f[p]));
             // The kind is read as a whole number of 32 bits: a wider one
             // would be cut into another kind (4294967307 into a sale).
@@ -239,23 +312,34 @@ struct Staged {
     int company = 0;  // 0 none
     QString valNo, name;
     qint64 equityId = 0;
-    double qty = 0;
+    qint64 qty = 0;  // thousandths of a share
     qint64 paise = 0;
     QString Kind() const { return subTp == 11 ? QStringLiteral("Sale") : subTp == 12 ? QStringLiteral("Buy") : QStringLiteral("Exp"); }
 };
 
 struct Group {
     Staged key;
-    double qty = 0;
+    qint64 qty = 0;  // thousandths of a share
     qint64 paise = 0;
 };
+
+// Refuses a group's sums or rate that the books cannot keep, naming it.
+[[noreturn]] void Refuse_Group(const Staged& s, const QString& what) {
+    throw Import_Refusal(QStringLiteral("Company %1, vallan %2, equity %3, %4 bill %5: %6")
+                             .arg(s.company ? QString::number(s.company) : QString())
+                             .arg(s.valNo)
+                             .arg(s.equityId)
+                             .arg(s.Kind())
+                             .arg(s.billNo)
+                             .arg(what));
+}
 
 QVariant Field_Value(int p, const QString& s) {
     if (kDates.count(p)) return s.trimmed().isEmpty() ? QVariant(QDate()) : QVariant(Parse_Date(p, s));
     if (kNumbers.count(p)) {
-        if (!Is_Number(s)) return 0.0;
+        if (!Is_Number(s)) return 0;
         const auto v = Trade_Number(p, s);
-        return v ? QVariant(*v) : QVariant(0.0);
+        return v ? QVariant(*v) : QVariant(0);
     }
     return s;
 }
@@ -335,7 +419,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
             s.valNo = rs["TRVALNO"].Str();
             s.name = rs["TRPRDNAM"].Str();
             s.equityId = rs["TRPTYCOD"].Lng();
-            s.qty = rs["TRPRDQTY"].Dbl();
+            s.qty = Qty_Milli(rs["TRPRDQTY"].Str());
             s.paise = rs["TRPTYAMT"].Paise();
             rows.push_back(s);
         }
@@ -354,10 +438,9 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
     };
     struct Total { qint64 buy = 0, sale = 0; std::vector<Group> groups; };
     std::map<Total_Key, Total> totals;
+    const qint64 maxBookPaise = orv::money::Max_Book_Paise(c);
     for (const Staged& s : rows) {
         Total& t = totals[{s.company, s.valNo, s.equityId}];
-        if (s.subTp == 11) t.sale += Qty_Milli(s.qty);
-        if (s.subTp == 12) t.buy += Qty_Milli(s.qty);
         auto same = [&](const Group& g) {
             return g.key.billNo == s.billNo && g.key.contract == s.contract && g.key.Kind() == s.Kind() &&
                    g.key.client == s.client && g.key.billDate == s.billDate && g.key.name == s.name;
@@ -367,8 +450,15 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
             t.groups.push_back({s, 0, 0});
             it = t.groups.end() - 1;
         }
-        it->qty += s.qty;
-        it->paise += s.paise;
+        // Every sum stays a figure the columns it goes to keep exactly.
+        if (__builtin_add_overflow(it->qty, s.qty, &it->qty) || Width_Of(Trade_Qty_Text(it->qty)) != Book_Width::Fits)
+            Refuse_Group(s, QStringLiteral("the quantities add up to more than a quantity may hold"));
+        if (__builtin_add_overflow(it->paise, s.paise, &it->paise) || it->paise > maxBookPaise)
+            Refuse_Group(s, QStringLiteral("the amounts add up to more than the widest amount the books hold (%1)")
+                                .arg(orv::money::PaiseText(maxBookPaise)));
+        // (one group of a kind makes the total: several are refused below)
+        if (s.subTp == 11) t.sale += s.qty;
+        if (s.subTp == 12) t.buy += s.qty;
     }
 
     // Several groups of one kind would share the squared-off part among
@@ -404,25 +494,37 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
         const qint64 squared = std::min(t.buy, t.sale);
         for (const Group& g : t.groups) {
             const QString kind = g.key.Kind();
-            std::vector<std::pair<bool, qint64>> parts;  // speculation, milli-shares
+            std::vector<std::pair<bool, qint64>> parts;  // speculation, thousandths of a share
             if (kind == QLatin1String("Exp")) {
-                parts.push_back({false, Qty_Milli(g.qty)});
+                parts.push_back({false, g.qty});
             } else {
                 const qint64 mine = kind == QLatin1String("Buy") ? t.buy : t.sale;
                 if (squared > 0) parts.push_back({true, squared});
                 if (mine - squared > 0) parts.push_back({false, mine - squared});
             }
-            const double rate = g.qty != 0 ? orv::money::FromPaise(g.paise) / g.qty : 0;
+            // The rate, Amt / Qty, to four decimals, a half to the even
+            // digit: paise x 10 over thousandths of a share is rupees a
+            // share, so paise x 100000 over them is its ten-thousandths.
+            qint64 rate4 = 0;
+            if (g.qty != 0) {
+                const QString wide = QStringLiteral("the rate (the amount over the quantity) is wider than a rate may be");
+                // 10^14 rupees a share or more is past the columns (and past a qint64 of ten-thousandths)
+                if (static_cast<__int128>(g.paise) * 100000 >= static_cast<__int128>(1000000000000000000LL) * g.qty)
+                    Refuse_Group(g.key, wide);
+                rate4 = orv::tax::Mul_Div_Paise_Even(g.paise, 100000, g.qty);
+                if (Width_Of(Trade_Rate_Text(rate4)) != Book_Width::Fits) Refuse_Group(g.key, wide);
+            }
             qint64 left = g.paise;
             for (size_t i = 0; i < parts.size(); ++i) {
                 Import_Line l;
                 l.speculation = parts[i].first;
-                l.qty = static_cast<double>(parts[i].second) / 1000.0;
-                l.rate = std::round(rate * 10000) / 10000;
-                // The last part takes what the others' rounding left.
+                l.qtyMilli = parts[i].second;
+                l.rate4 = rate4;
+                // The part's quantity at the group's rate, a half to the even
+                // paisa; the last part takes what the others' rounding left.
                 l.amountPaise = i + 1 == parts.size() || kind == QLatin1String("Exp")
                                     ? left
-                                    : std::llround(static_cast<double>(g.paise) * static_cast<double>(parts[i].second) / static_cast<double>(Qty_Milli(g.qty)));
+                                    : orv::tax::Mul_Div_Paise_Even(g.paise, parts[i].second, g.qty);
                 left -= l.amountPaise;
                 l.kind = kind;
                 l.company = k.company;
@@ -499,8 +601,8 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 if (kind != QLatin1String("Exp")) {
                     l.glCode = Trade_Gl(kind, l.groupCode);
                     l.narration = (kind == QLatin1String("Buy") ? QStringLiteral("+") : QStringLiteral("-")) +
-                                  Num_Text(l.qty) + QLatin1Char(' ') + l.equityName + QStringLiteral(" @") +
-                                  Num_Text(l.rate) + QLatin1Char(' ') + l.vallanNo;
+                                  Trade_Qty_Text(l.qtyMilli) + QLatin1Char(' ') + l.equityName + QStringLiteral(" @") +
+                                  Trade_Rate_Text(l.rate4) + QLatin1Char(' ') + l.vallanNo;
                 } else {
                     for (const auto& ch : kCharges)
                         if (l.equityId == QLatin1String(ch.code)) {
@@ -696,13 +798,18 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         const qint64 paise = rs["ET_AMOUNT"].Paise();
         net += drCr == QLatin1String("D") ? paise : -paise;
         const QDate lineContract = rs["ET_EQCONTRACT_DATE"].Date();
-        const double qty = rs["ET_QTY"].Dbl(), rate = rs["ET_RATE"].Dbl();
+        // The quantity and rate as the import rows keep them: exact texts to
+        // the ledger line, and (within the fifteen digits the import lets
+        // through) exact as doubles to the lots.
+        const qint64 qtyMilli = Qty_Milli(rs["ET_QTY"].Str());
+        const QString rateText = rs["ET_RATE"].Str();
+        const double qty = static_cast<double>(qtyMilli) / 1000.0, rate = rs["ET_RATE"].Dbl();
         const qint64 equityId = rs["ET_EQUITY_ID"].Lng();
         rows.push_back(ledgerRow(srNo, rs["ET_GLCODE"].Str(), paise, drCr,
                                  QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs["ET_BILLNO"].Str(), rs["ET_VALLANNO"].Str(), setl).trimmed()));
         rows.back().Set({{"TM_CHARGE_LOC", rs["ET_LOC"].Str()}, {"TM_CHARGE_TEAM", rs["ET_TEAM"].Str()},
                          {"TM_STKEXCH", rs["ET_STKEXCH"].Str()}, {"TM_VALLANNO", rs["ET_VALLANNO"].Str()},
-                         {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate}, {"TM_BILLNO", rs["ET_BILLNO"].Str()},
+                         {"TM_EQUITY_TRX", side}, {"TM_QTY", Trade_Qty_Text(qtyMilli)}, {"TM_RATE", rateText}, {"TM_BILLNO", rs["ET_BILLNO"].Str()},
                          {"TM_BILLDATE", rs["ET_BILLDATE"].Date()}, {"TM_EQCONTRACT_DATE", lineContract}, {"TM_EQYEAR", year},
                          {"TM_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"TM_EQUITY_ID", equityId},
                          {"TM_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
@@ -734,7 +841,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         // A sale takes the oldest lots first; each take lowers its lot under
         // the lot's lock and never below zero.
         const auto lots = Open_Lots(c, company, rs["ET_EQUITYGRP"].Str(), equityId, lineContract);
-        qint64 want = std::llround(qty * 1000), have = 0;
+        qint64 want = qtyMilli, have = 0;
         for (const auto& o : lots) have += std::llround(o.openQty * 1000);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
@@ -756,8 +863,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.billNo = rs["ET_BILLNO"].Str();
             s.qty = static_cast<double>(take) / 1000.0;
             s.rate = rate;
-            s.costPaise = take == open ? o.openPaise : std::llround(static_cast<double>(o.openPaise) * static_cast<double>(take) / static_cast<double>(open));
-            s.amountPaise = take == want ? proceedsLeft : std::llround(static_cast<double>(paise) * static_cast<double>(take) / static_cast<double>(std::llround(qty * 1000)));
+            s.costPaise = take == open ? o.openPaise : orv::tax::Mul_Div_Paise(o.openPaise, take, open);
+            s.amountPaise = take == want ? proceedsLeft : orv::tax::Mul_Div_Paise(paise, take, qtyMilli);
             proceedsLeft -= s.amountPaise;
             want -= take;
             try {
@@ -871,7 +978,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
     // The bills in grid order, each its taking-part lines.
     std::vector<std::pair<int, std::vector<const Import_Line*>>> bills;
     for (const Import_Line& l : lines) {
-        if (!l.ticked || (Qty_Milli(l.qty) == 0 && l.kind != QLatin1String("Exp"))) continue;
+        if (!l.ticked || (l.qtyMilli == 0 && l.kind != QLatin1String("Exp"))) continue;
         if (bills.empty() || bills.back().first != l.billSeq) bills.push_back({l.billSeq, {}});
         bills.back().second.push_back(&l);
     }
@@ -908,7 +1015,8 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                           {"ET_BILLNO", l->billNo}, {"ET_BILLDATE", l->billDate}, {"ET_EQUITY_TRX", kind}, {"ET_SQUARED_YN", squared},
                           {"ET_COMPANY", l->company}, {"ET_VALLANNO", l->vallanNo},
                           {"ET_EQUITY_ID", orv::typed::Shown_Whole(l->equityId)}, {"ET_EQUITYGRP", l->groupCode},
-                          {"ET_EQUITYTYPE", l->typeCode}, {"ET_QTY", l->qty}, {"ET_RATE", l->rate},
+                          {"ET_EQUITYTYPE", l->typeCode}, {"ET_QTY", Trade_Qty_Text(l->qtyMilli)},
+                          {"ET_RATE", Trade_Rate_Text(l->rate4)},
                           {"ET_AMOUNT", orv::money::DbAmount(l->amountPaise)}, {"ET_BROKER", l->broker},
                           {"ET_PARTYTYPE", QStringLiteral("S")}, {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},
                           {"ET_NET_GLCODE", l->netGl}, {"ET_TEAM", l->team}, {"ET_LOC", l->loc},

@@ -43,9 +43,23 @@ void Check_Settlement_No(const QString& setlNo);
 // The trade lines of a file (Windows-1252, tab separated, a heading line
 // first), each padded to 27 fields; a line whose field 16 is empty is left
 // out. Throws Import_Refusal "Line n, field m: <reason>" for a short line, a
-// non-numeric or negative number in a field that is read, or an impossible
-// date.
+// non-numeric or negative number in a field that is read, a quantity or an
+// amount wider than the books keep, a buy or a sale without its quantity or
+// amount (a charge's empty figure is 0), or an impossible date.
 std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes);
+
+// A trade's quantity is kept in thousandths of a share and a bill line's rate
+// in ten-thousandths of a rupee: exact, never through a double. A quantity
+// (or a rate) is one the books keep alike on both databases when it has at
+// most 14 digits before the point (TM_QTY, TM_RATE and the lots' columns are
+// NUMERIC(18,4)) and 15 digits in all (what SQLite keeps of a NUMERIC).
+inline constexpr int Trade_Qty_Scale = 3;
+inline constexpr int Trade_Rate_Scale = 4;
+inline constexpr int Trade_Whole_Digits = 14;
+// As the grid, the narration and the columns take them: no trailing zeros
+// ("60", "12.5", "0").
+QString Trade_Qty_Text(qint64 thousandths);
+QString Trade_Rate_Text(qint64 tenThousandths);
 // The file split as the raw grid shows it (every line after the heading).
 std::vector<QStringList> Split_Trade_Lines(const QByteArray& bytes);
 
@@ -61,7 +75,8 @@ struct Import_Line {
     QString vallanNo, equityId, equityName;
     QString groupCode, groupName, typeCode, typeName;
     QString broker, brokerName, glCode, narration, netGl, team, loc;
-    double qty = 0, rate = 0;
+    qint64 qtyMilli = 0;  // thousandths of a share
+    qint64 rate4 = 0;     // ten-thousandths of a rupee
     qint64 amountPaise = 0;
     bool speculation = false;
     bool noCompany = false;
@@ -82,8 +97,10 @@ struct Load_Result {
 // builds the bill lines. Throws Import_Refusal (nothing staged) for an empty
 // or path-like settlement number, a file without a trade line (nothing to
 // import), an exchange missing from lookup type 18, a
-// client code mapped to two companies, or two trade groups of one kind for
-// one company, settlement and equity.
+// client code mapped to two companies, two trade groups of one kind for
+// one company, settlement and equity, or a group whose quantities or amounts
+// add up past what the books keep or whose rate (amount over quantity, to
+// four decimals, a half to the even digit) is wider than a rate may be.
 Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDate,
                             const std::vector<QStringList>& trades);
 

@@ -74,17 +74,6 @@ QString Round_To_Rate_Scale(const QString& decimal) {
     return digits.left(digits.size() - Rate_Scale) + QLatin1Char('.') + digits.right(Rate_Scale);
 }
 
-// The digits of a decimal that count: leading and trailing zeros aside.
-int Significant_Digits(const QString& decimal) {
-    QString digits = decimal;
-    digits.remove(QLatin1Char('.'));
-    qsizetype from = 0, to = digits.size();
-    while (from < to && digits[from] == QLatin1Char('0')) ++from;
-    if (decimal.contains(QLatin1Char('.')))
-        while (to > from && digits[to - 1] == QLatin1Char('0')) --to;
-    return static_cast<int>(to - from);
-}
-
 // The decimal text of a rate, rounded to the column's scale, or nothing for
 // what is no plain decimal of 0 or more; with whether the column keeps its
 // digits before the point, and all its digits exactly on both databases.
@@ -99,8 +88,8 @@ Read_Rate_Text Read_Rate(const QString& text) {
     if (!d) return r;
     r.text = Round_To_Rate_Scale(*d);
     const qsizetype point = r.text->indexOf(QLatin1Char('.'));
-    r.wholeFits = Significant_Digits(point < 0 ? *r.text : r.text->left(point)) <= Rate_Whole_Digits;
-    r.digitsFit = Significant_Digits(*r.text) <= Rate_Significant_Digits;
+    r.wholeFits = orv::file_numbers::Significant_Digits(point < 0 ? *r.text : r.text->left(point)) <= Rate_Whole_Digits;
+    r.digitsFit = orv::file_numbers::Significant_Digits(*r.text) <= Rate_Significant_Digits;
     return r;
 }
 

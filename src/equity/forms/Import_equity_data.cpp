@@ -55,7 +55,6 @@ const Column kColumns[col::Count] = {
     {"Loc", "", -1, false},
 };
 
-QString Num(double v) { return QString::number(v, 'g', 15); }
 QString Money(qint64 paise) { return orv::money::PaiseText(paise); }
 
 } // namespace
@@ -199,7 +198,8 @@ void Import_equity_data::Show_Line(int row, const Import_Line& l) {
     const QString cells[col::Count] = {
         QString::number(l.billSeq), QString::number(l.srNo), l.trxType, QString(), l.docDate, date(l.contractDate),
         l.billNo, date(l.billDate), l.kind, l.clientCode, l.company ? QString::number(l.company) : QString(),
-        l.vallanNo, l.equityId, l.equityName, l.groupName, Num(l.qty), Num(l.rate), Money(l.amountPaise),
+        l.vallanNo, l.equityId, l.equityName, l.groupName, orv::equity::Trade_Qty_Text(l.qtyMilli),
+        orv::equity::Trade_Rate_Text(l.rate4), Money(l.amountPaise),
         Money(l.Bill_Amount_Paise()), l.groupCode, l.typeCode, l.typeName, l.broker, l.brokerName, l.glCode,
         l.narration, QString(), QString(), l.netGl, l.team, l.loc};
     for (int c = col::TrxId; c < col::Count; ++c) g.SetTextMatrix(row, c, cells[c]);

@@ -197,7 +197,7 @@ void Ent_EPV_General::Gst_Totals_Refresh() {
 // The row that became an item from the last row gets an empty row below it.
 bool Ent_EPV_General::Gst_Keep_Entry_Row(int row) {
     if (row < Gst_Last_Item_Row()) return false;
-    VSFGST->AddItem(QString(), row + 1);
+    VSFGST->AddItem({}, row + 1);
     return true;
 }
 

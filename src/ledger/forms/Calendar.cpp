@@ -435,7 +435,7 @@ void Calendar::VSF_AfterEdit(int row, int col) {
     if (VSF->TextMatrix(row, cNo).isEmpty()) {
         ++lastPeriodNo_;
         VSF->SetTextMatrix(row, cNo, QString::number(lastPeriodNo_));
-        VSF->AddItem(QString(), row + 1);
+        VSF->AddItem({}, row + 1);
     }
 }
 

@@ -144,7 +144,7 @@ QString Gl_Key(const QString& glCode) { return QStringLiteral("G") + glCode; }
 bool Is_Gl_Node(const Tree_Node& n) { return n && n.Parent(); }
 
 // The columns of the list of GL codes without a cash-flow code (a line is
-// added as the code and the description, tab apart).
+// added as the code and the description).
 namespace glc { enum : int { GlCode, GlDesc, Count }; }
 } // namespace
 
@@ -206,7 +206,7 @@ void Mst_GL_CashFlowCode::Populate_GL_Grid() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_CF_CODE IS NULL AND GM_BANK_CODE IS NULL "
                            "ORDER BY GM_GLCODE"));
-    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs["GM_GLCODE"].Str() + QLatin1Char('\t') + rs["GM_GLDESC"].Str());
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem({rs["GM_GLCODE"].Str(), rs["GM_GLDESC"].Str()});
 }
 
 void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
@@ -254,7 +254,7 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     if (!Is_Gl_Node(node)) throw orv::db::Refusal(QStringLiteral("You can not delete Parent Nodes"), vbOKOnly);
     if (MsgBox(QStringLiteral("Are you sure? You want to delete this record"), vbYesNo) != vbYes) return;
     const QString glCode = node.Key().mid(1);
-    VSF->AddItem(glCode + QLatin1Char('\t') + node.Text());
+    VSF->AddItem({glCode, node.Text()});
     orv::db::Row(QStringLiteral("ZB_GLMST"))
         .Set(QStringLiteral("GM_CF_CODE"), QVariant())
         .Update_Any(App_Conn(), QStringLiteral("GM_GLCODE = ?"), {glCode});

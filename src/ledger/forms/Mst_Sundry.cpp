@@ -158,7 +158,7 @@ void Mst_Sundry::Show_Record_Types() {
     try {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT SM_RECTYPE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_CODE = '00' ORDER BY SM_RECTYPE"));
-        for (; !rs.Eof(); rs.MoveNext()) l.AddItem(rs["SM_RECTYPE"].Str() + QLatin1Char('\t') + rs["SM_DESC"].Str());
+        for (; !rs.Eof(); rs.MoveNext()) l.AddItem({rs["SM_RECTYPE"].Str(), rs["SM_DESC"].Str()});
     } catch (const std::exception&) {
         l.SetVisible(false);  // the list is a convenience: a failed read shows nothing
         return;

@@ -26,7 +26,7 @@ QString Team_Key(const QString& code) { return QStringLiteral("T") + code; }
 bool Is_Kind(const Tree_Node& n, QChar kind) { return n && n.Key().startsWith(kind); }
 
 // The columns of the list of teams in no group (a line is added as the
-// code and the description, tab apart).
+// code and the description).
 namespace team { enum : int { Code, Desc, Count }; }
 } // namespace
 
@@ -99,7 +99,7 @@ void Mst_TeamGroups::Populate_Teams() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00' "
                            "AND SM_CODE NOT IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS) ORDER BY SM_CODE"));
-    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs["SM_CODE"].Str() + QLatin1Char('\t') + rs["SM_DESC"].Str());
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem({rs["SM_CODE"].Str(), rs["SM_DESC"].Str()});
     VSF->AutoSize(team::Code, team::Desc);
 }
 
@@ -122,7 +122,7 @@ void Mst_TeamGroups::TV_KeyDown(int& keyCode) {
     orv::db::Transaction trx(App_Conn());
     App_Conn().Execute(QStringLiteral("DELETE FROM ZB_TEAM_GROUPS WHERE TG_TEAM = ?"), {team});
     trx.Commit();
-    VSF->AddItem(team + QLatin1Char('\t') + node.Text());
+    VSF->AddItem({team, node.Text()});
     TV->Remove(node);
 }
 

@@ -242,7 +242,7 @@ bool Op_GLBal::Check_GL_Entered(const QString& code) const {
 // Code and description into a row; the row above the Total row stays empty.
 void Op_GLBal::Put_Code(int row, const QString& code, const QString& desc) {
     if (row + 1 == Total_Row()) {
-        VSF->AddItem(QString(), Total_Row());
+        VSF->AddItem({}, Total_Row());
     }
     VSF->SetTextMatrix(row, cGl, code);
     VSF->SetTextMatrix(row, cDesc, desc);

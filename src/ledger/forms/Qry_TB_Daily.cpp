@@ -49,7 +49,7 @@ void Add_Grand_Total(VSFlexGrid& g, std::initializer_list<int> cols) {
     const int before = g.Rows();
     for (int c : cols)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"), -1, true);
-    if (g.Rows() == before) g.AddItem(QString());  // no detail row: the total row still stands, all zero
+    if (g.Rows() == before) g.AddItem();  // no detail row: the total row still stands, all zero
     const int t = g.Rows() - 1;
     g.SetIsSubtotal(t, true);
     for (int c : cols) {
@@ -248,7 +248,7 @@ void Qry_TB_Daily::Copy_And_Total() {
     int target = 0;
     for (int r = 0; r < VSF_GL->Rows(); ++r) {
         if (VSF_GL->IsSubtotal(r)) continue;
-        if (g.Rows() == target) g.AddItem(QString());
+        if (g.Rows() == target) g.AddItem();
         for (int c = 0; c < cols::Count; ++c) g.SetTextMatrix(target, c, VSF_GL->TextMatrix(r, c));
         ++target;
     }

@@ -279,7 +279,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
             std::vector<qint64> codeSum(VSF->Cols() + 1, 0);
             for (; i < rows.size() && rows[i].cfCode == code; ++i) {
                 const int row = VSF->Rows();
-                VSF->AddItem(QString());
+                VSF->AddItem();
                 VSF->SetTextMatrix(row, cols::InOut, section);
                 VSF->SetTextMatrix(row, cols::Desc, desc);
                 VSF->SetTextMatrix(row, cols::GlCode, rows[i].glText);
@@ -296,7 +296,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
                 }
             }
             const int t = VSF->Rows();
-            VSF->AddItem(QString());
+            VSF->AddItem();
             VSF->SetIsSubtotal(t, true);
             VSF->SetRowOutlineLevel(t, 1);
             VSF->SetTextMatrix(t, cols::InOut, section);
@@ -308,7 +308,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
             style(t, kBlue, {});
         }
         const int t = VSF->Rows();
-        VSF->AddItem(QString());
+        VSF->AddItem();
         VSF->SetIsSubtotal(t, true);
         VSF->SetRowOutlineLevel(t, 0);
         VSF->SetTextMatrix(t, cols::InOut, QStringLiteral("Total ") + section);
@@ -319,14 +319,14 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
     }
 
     const int closing = VSF->Rows();
-    VSF->AddItem(QString());
+    VSF->AddItem();
     VSF->SetTextMatrix(closing, cols::Desc, QStringLiteral("Closing Balance"));
     for (int c = firstAcc; c < VSF->Cols(); ++c)
         VSF->SetTextMatrix(closing, c, PaiseText(opening[c] + inflow_[c] - outflow_[c]));
     style(closing, kRed, {});
 
     const int asPerGl = VSF->Rows();
-    VSF->AddItem(QString());
+    VSF->AddItem();
     VSF->SetTextMatrix(asPerGl, cols::Desc, QStringLiteral("As Per GL"));
     qint64 glSum = 0;
     for (int c = firstAcc; c < firstAcc + accounts; ++c) {

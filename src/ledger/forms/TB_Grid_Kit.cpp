@@ -246,7 +246,7 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
 
     for (int r = 0; r < source.Rows(); ++r) {
         if (source.IsSubtotal(r)) break;
-        if (g.Rows() == r) g.AddItem(QString());
+        if (g.Rows() == r) g.AddItem();
         for (const Print_Column& pc : layout.columns) {
             QString text = source.TextMatrix(r, pc.source);
             if (level == QLatin1String("P") && pc.target == print_cols::Caption)

@@ -263,8 +263,8 @@ void Rep_Own_Fund::Cmd_Print_Click() {
 void Rep_Own_Fund::Cmd_Export_Click() {
     Copy_To_Print_Grid(true, 0);
     VSFlexGrid& g = *PG->Inner_Grid;
-    g.AddItem(QString(), 0);
-    g.AddItem(QString(), 0);
+    g.AddItem({}, 0);
+    g.AddItem({}, 0);
     g.SetFixedRows(g.FixedRows() + 2);
     g.SetTextMatrix(0, cLabel, lastCompanyName_);
     g.SetTextMatrix(1, cLabel, QStringLiteral("As on ") + lastAsOn_.toString(QStringLiteral("dd-MMM-yyyy")));

@@ -350,7 +350,7 @@ void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& record
 
 void Add_As_Per_TB_Row(orv::ui::VSFlexGrid& g, const std::vector<std::pair<QString, qint64>>& tb) {
     const int row = g.FixedRows();
-    g.AddItem(QString(), row);
+    g.AddItem({}, row);
     g.SetTextMatrix(row, mCaption, QStringLiteral("As Per TB"));
     g.SetCell(orv::ui::Grid_Cell::Font_Bold, row, mCaption, row, g.Cols() - 1, true);
     g.SetCell(orv::ui::Grid_Cell::Fore_Color, row, mCaption, row, g.Cols() - 1, kRed);

@@ -84,7 +84,7 @@ void Qry_Party::Copy_Party_Grid() {
     const VSFlexGrid& s = *vsf_party;
     for (int r = 0; r < s.Rows(); ++r) {
         if (s.IsSubtotal(r)) break;
-        if (g.Rows() == r) g.AddItem(QString());
+        if (g.Rows() == r) g.AddItem();
         g.SetTextMatrix(r, prt::PartyCode, s.TextMatrix(r, pCode));
         g.SetTextMatrix(r, prt::PartyName, s.TextMatrix(r, pName));
         for (int c = pOpDr; c <= pClCr; ++c) g.SetTextMatrix(r, prt::OpDr + (c - pOpDr), s.TextMatrix(r, c));
@@ -114,7 +114,7 @@ void Qry_Party::Copy_Ledger_Grid(bool forExport) {
     const std::vector<int> sources = {lType, lDocNo, lDate, lGl, forExport ? lDesc : lParticulars, lChq, lChqDate, lDr, lCr,
                                       lDayClosing};
     for (int r = 0; r < s.Rows(); ++r) {
-        if (g.Rows() == r) g.AddItem(QString());
+        if (g.Rows() == r) g.AddItem();
         for (size_t i = 0; i < sources.size(); ++i)
             g.SetTextMatrix(r, prt::Type + static_cast<int>(i), s.TextMatrix(r, sources[i]));
         if (forExport) g.SetTextMatrix(r, prt::Particulars, s.TextMatrix(r, lParticulars));

@@ -251,7 +251,7 @@ void Rep_Sulp_List::Cmd_View_Click() {
     int r = g.FixedRows();
     const auto yes = [](const QString& flag) { return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QString(); };
     for (; !rs.Eof(); rs.MoveNext()) {
-        g.AddItem(QString());
+        g.AddItem();
         r = g.Rows() - 1;
         const int first = r;
         const QString code = rs[QStringLiteral("SCODE")].Str();
@@ -286,14 +286,14 @@ void Rep_Sulp_List::Cmd_View_Click() {
         for (const char* column : {"ADDR2", "ADDR3"}) {
             const QString line = rs[QString::fromLatin1(column)].Str();
             if (line.trimmed().isEmpty()) continue;
-            g.AddItem(QString());
+            g.AddItem();
             ++r;
             if (g.TextMatrix(r - 1, lst::Address).isEmpty()) g.SetTextMatrix(r - 1, lst::Address, line);
             else g.SetTextMatrix(r, lst::Address, line);
         }
         const QStringList names = payTo.value(code);
         for (int i = 0; i < names.size(); ++i) {
-            if (g.Rows() <= first + i) g.AddItem(QString());
+            if (g.Rows() <= first + i) g.AddItem();
             g.SetTextMatrix(first + i, lst::PayTo, names[i]);
         }
         r = std::max(r, first + static_cast<int>(names.size()) - 1);

@@ -232,7 +232,7 @@ void Mst_Dealer::Pick_Airline() {
 
 void Mst_Dealer::Property_Grid_Enter() {
     VSFlexGrid& g = *vsf_property;
-    if (g.Row() >= g.FixedRows() && g.Row() == g.Rows() - 1) g.AddItem(QString());
+    if (g.Row() >= g.FixedRows() && g.Row() == g.Rows() - 1) g.AddItem();
 }
 
 // ---- team and location history
@@ -244,7 +244,7 @@ void Mst_Dealer::Team_Loc_Enter() {
     if (col == history_col::FromDate) Set_Status_Text(QStringLiteral("Enter From Date in dd-MMM-yyyy Format"));
     else if (col == history_col::Team || col == history_col::Location) Show_List_Hint();
     if (g.Row() >= g.FixedRows() && g.Row() == g.Rows() - 1 && !g.TextMatrix(g.Row(), history_col::FromDate).isEmpty())
-        g.AddItem(QString());
+        g.AddItem();
 }
 
 void Mst_Dealer::Team_Loc_Leave() {

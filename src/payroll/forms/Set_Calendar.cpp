@@ -304,7 +304,7 @@ void Set_Calendar::VSF_AfterEdit(int row, int col) {
         }
         if (VSF->TextMatrix(row, cNo).isEmpty()) {
             VSF->SetTextMatrix(row, cNo, QString::number(++lastPeriodNo_));
-            VSF->AddItem(QString(), row + 1);
+            VSF->AddItem({}, row + 1);
         }
         return;
     }

@@ -167,7 +167,7 @@ void frmVevSlab::vsf_AfterEdit(int row, int col) {
         if (const auto max = orv::slabs::Max_Brokerage_Text(Typed_Paise(g, row, Col_To), Typed_Figure(g, row, Col_Percent)))
             g.SetTextMatrix(row, Col_Max, *max);
     }
-    if (!g.TextMatrix(row, Col_Buy_Sale).isEmpty() && row == g.Rows() - 1) g.AddItem(QString());
+    if (!g.TextMatrix(row, Col_Buy_Sale).isEmpty() && row == g.Rows() - 1) g.AddItem();
 }
 
 void frmVevSlab::vsf_KeyDown(int& keyCode) {
@@ -178,7 +178,7 @@ void frmVevSlab::vsf_KeyDown(int& keyCode) {
         keyCode = 0;
         if (MsgBox(QStringLiteral("Are you Sure?"), vbYesNo + vbQuestion, QStringLiteral("Confirmation")) != vbYes) return;
         // The grid keeps a row to type into.
-        if (row == g.Rows() - 1) g.AddItem(QString());
+        if (row == g.Rows() - 1) g.AddItem();
         g.RemoveItem(row);
     } else if (keyCode == vbKeyF4) {
         keyCode = 0;

@@ -68,4 +68,17 @@ std::optional<QString> Decimal(const QString& text, int maxWholeDigits, int maxD
     return out;
 }
 
+int Significant_Digits(const QString& decimal) {
+    QString digits = decimal;
+    digits.remove(QLatin1Char('-'));
+    digits.remove(QLatin1Char('+'));
+    const bool fraction = digits.contains(QLatin1Char('.'));
+    digits.remove(QLatin1Char('.'));
+    qsizetype from = 0, to = digits.size();
+    while (from < to && digits[from] == QLatin1Char('0')) ++from;
+    if (fraction)
+        while (to > from && digits[to - 1] == QLatin1Char('0')) --to;
+    return static_cast<int>(to - from);
+}
+
 } // namespace orv::file_numbers

@@ -28,4 +28,11 @@ std::optional<qint64> Amount(const QString& text);
 // double on its way to the column.
 std::optional<QString> Decimal(const QString& text, int maxWholeDigits, int maxDecimals, bool negative = false);
 
+// The digits of a plain decimal text ("-0120.50") that count: leading zeros
+// and, after the point, trailing zeros aside (4 here). SQLite keeps fifteen
+// of them exactly in a NUMERIC column; a figure that both databases must
+// store alike is held to that.
+int Significant_Digits(const QString& decimal);
+inline constexpr int Sqlite_Significant_Digits = 15;
+
 } // namespace orv::file_numbers

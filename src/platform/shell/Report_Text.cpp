@@ -138,7 +138,23 @@ Report_File::~Report_File() {
     }
 }
 
-void Report_File::Print(const QString& text) { line_ += text; }
+namespace {
+
+// A tab or a line break inside a value would move what follows it off its
+// column, or onto a line of its own: on a report's line it is a blank. The
+// lines' own ends are the file's (Print_Line); printer codes pass.
+void Append_On_Line(QString& line, const QString& text) {
+    const qsizetype at = line.size();
+    line += text;
+    for (qsizetype i = at; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) line[i] = QLatin1Char(' ');
+    }
+}
+
+} // namespace
+
+void Report_File::Print(const QString& text) { Append_On_Line(line_, text); }
 
 void Report_File::Tab(int column) {
     if (Column() < column) line_.resize(column - 1, QLatin1Char(' '));
@@ -146,7 +162,7 @@ void Report_File::Tab(int column) {
 }
 
 void Report_File::Print_Line(const QString& text) {
-    line_ += text;
+    Append_On_Line(line_, text);
     line_ += QStringLiteral("\r\n");
     if (file_) Put(line_);
     line_.resize(0);  // keeps its room for the next line

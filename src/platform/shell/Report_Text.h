@@ -54,12 +54,13 @@ public:
     Report_File& operator=(const Report_File&) = delete;
 
     const QString& Path() const { return path_; }
-    // Appends text to the current line.
+    // Appends text to the current line; a tab or a line break inside it is
+    // written as a blank, so that a value never leaves its line or column.
     void Print(const QString& text);
     // Pads the current line with blanks up to the column (1-based); a line
     // already past it gets one blank, so two items never run together.
     void Tab(int column);
-    // Appends text and ends the line.
+    // Appends text (as Print does) and ends the line.
     void Print_Line(const QString& text = QString());
     // The column where the next character goes.
     int Column() const { return static_cast<int>(line_.size()) + 1; }

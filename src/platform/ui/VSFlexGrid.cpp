@@ -640,12 +640,11 @@ int VSFlexGrid::CellHeight() const { return twips(Current_Cell_Rect().height());
 
 // ===================================================================== rows
 
-void VSFlexGrid::AddItem(const QString& item, int index) {
+void VSFlexGrid::AddItem(const QStringList& cells, int index) {
     const int at = index < 0 ? Rows() : index;
     if (at > Rows()) throw std::out_of_range("Invalid AddItem index");
     model_->Insert_Rows(at, 1);
-    const QStringList parts = item.split(QLatin1Char('\t'));
-    for (int c = 0; c < parts.size() && c < Cols(); ++c) model_->Set_Text(at, c, parts[c]);
+    for (int c = 0; c < cells.size() && c < Cols(); ++c) model_->Set_Text(at, c, cells[c]);
     touch();
 }
 

@@ -175,9 +175,11 @@ public:
     int CellHeight() const;
 
     // ---- Rows
-    // Adds a row with tab-separated texts from column 0, at the end or
-    // before `index`.
-    void AddItem(const QString& item, int index = -1);
+    // Adds a row at the end or before `index`, one text a cell from column 0
+    // (missing ones empty, extra ones dropped), each taken as it is: a tab or
+    // a line break inside a stored text stays in its cell. (No form of it
+    // splits a text into cells, so that no value can move a row's cells.)
+    void AddItem(const QStringList& cells = {}, int index = -1);
     void RemoveItem(int row);
     // The first row from `start` (the first scrollable row when -1) whose
     // text in `col` is `item`, or -1. With col -1 the rows' RowData is compared.

@@ -260,7 +260,7 @@ void Ent_GST_Details::Update_Totals() {
 // A row that became an item from the entry row gets a new entry row below.
 void Ent_GST_Details::Keep_Entry_Row(int row) {
     VSFlexGrid& g = *VSFGST;
-    if (row >= g.Rows() - 2) g.AddItem(QString(), row + 1);
+    if (row >= g.Rows() - 2) g.AddItem({}, row + 1);
 }
 
 void Ent_GST_Details::Grid_CellButton(int row, int col) {

@@ -190,7 +190,7 @@ Upd_TeamEmpAct::Upd_TeamEmpAct() {
             QStringList cells;
             for (int c = cTrxId; c < cCount; ++c) cells << VSF->TextMatrix(r, c);
             VSF->RemoveItem(r);
-            VSF->AddItem(cells.join(QLatin1Char('\t')));
+            VSF->AddItem(cells);
             const int last = VSF->Rows() - 1;
             VSF->SetCell(Grid_Cell::Font_Bold, last, cTrxId, last, cCount - 1, true);
             VSF->SetCell(Grid_Cell::Fore_Color, last, cTrxId, last, cCount - 1, kBlue);

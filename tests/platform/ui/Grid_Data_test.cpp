@@ -3,6 +3,8 @@
 // a recordset, and the speed of filling a large grid.
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Grid_Report.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -37,7 +39,7 @@ QStringList dump(const VSFlexGrid& grid) {
 void fill(VSFlexGrid& grid, int cols, const QStringList& rows) {
     grid.SetCols(cols);
     grid.SetRows(1);
-    for (const QString& row : rows) grid.AddItem(row);
+    for (const QString& row : rows) grid.AddItem(row.split(QLatin1Char('\t')));
 }
 
 TEST(GridFormat, ColumnFormatsShowTheRawTextWhichTextMatrixKeeps) {
@@ -155,7 +157,7 @@ TEST(GridRows, AddRemoveFindAndClear) {
     VSFlexGrid grid;
     fill(grid, 3, {"A\t1\tx", "B\t2", "C\t3\ty\tignored"});
     EXPECT_EQ(dump(grid), (QStringList{"A|1|x", "B|2|", "C|3|y"}));
-    grid.AddItem(QStringLiteral("Z\t0"), 1);
+    grid.AddItem({QStringLiteral("Z"), QStringLiteral("0")}, 1);
     EXPECT_EQ(grid.TextMatrix(1, 0), "Z");
     grid.RemoveItem(1);
     EXPECT_EQ(grid.FindRow(QStringLiteral("C"), -1, 0), 3);
@@ -287,7 +289,7 @@ TEST(GridRows, AutoSearchTopRowAndMergedCells) {
     driver.Type(QStringLiteral("Be"));
     EXPECT_EQ(grid.Row(), 3);
 
-    for (int i = 0; i < 200; ++i) grid.AddItem(QString::number(i));
+    for (int i = 0; i < 200; ++i) grid.AddItem({QString::number(i)});
     grid.SetTopRow(100);
     EXPECT_EQ(grid.TopRow(), 100);
     EXPECT_GT(grid.BottomRow(), 100);
@@ -415,9 +417,9 @@ TEST(GridOut, TableCarriesTextsValuesAndTheLookOfEachRow) {
     grid.SetColHidden(2, true);
     grid.SetColWidth(0, 900);
     grid.SetColKey(1, QStringLiteral("AMT"));
-    grid.AddItem(QStringLiteral("0012\t1234.5\th"));
-    grid.AddItem(QStringLiteral("0013\t-2\th"));
-    grid.AddItem(QStringLiteral("0014\tn/a\th"));
+    grid.AddItem({"0012", "1234.5", "h"});
+    grid.AddItem({"0013", "-2", "h"});
+    grid.AddItem({"0014", "n/a", "h"});
     grid.SetRowHidden(3, true);
     grid.SetSubtotalPosition(0);
     grid.Subtotal(2, -1, 1, QStringLiteral("#,##0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
@@ -480,6 +482,42 @@ TEST(GridOut, SaveGridKeepsFormulasAsText) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"'=1+2\",-5\r\n\"'+SUM(A1)\",\"'@x\"\r\n\"'-x\",12\r\n");
+}
+
+// A stored text holding a tab or a line break keeps its one cell: in the
+// grid, in the comma-separated file, on the print grid's report line and on
+// any text report's line.
+TEST(GridOut, AStoredTabOrLineBreakKeepsItsCell) {
+    const QString narration = QStringLiteral("Bought\tchairs\r\nfor the office");
+    VSFlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(1);
+    grid.AddItem({narration, QStringLiteral("Bull\tBrokers"), QStringLiteral("1000.00")});
+    EXPECT_EQ(dump(grid), (QStringList{narration + "|Bull\tBrokers|1000.00"}));
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("Export1.csv"));
+    ASSERT_TRUE(grid.SaveGrid(csv, false));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"" + narration + "\",\"Bull\tBrokers\",1000.00\r\n");
+
+    QStringList rowLines;
+    for (const QString& line : orv::ui::Grid_Report_Lines(grid.Table(), {}, {30, 15, 10}))
+        if (line.contains(QLatin1String("office")) || line.contains(QLatin1String("Bull"))) rowLines << line;
+    EXPECT_EQ(rowLines.join(QLatin1Char('|')).toStdString(), "Bought chairs  for the office  Bull Brokers    1000.00");
+
+    const QString report = dir.filePath(QStringLiteral("Report.txt"));
+    {
+        orv::shell::Report_File r(report);
+        r.Print(QStringLiteral("Bull\tBrokers"));
+        r.Tab(20);
+        r.Print_Line(narration);
+        r.Print_Line(QStringLiteral("next"));
+    }
+    QFile written(report);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
+              QStringLiteral("Bull Brokers       Bought chairs  for the office\r\nnext\r\n"));
 }
 
 class GridBinding : public orv::test::DbTest {};
@@ -615,7 +653,7 @@ TEST(GridSpeed, TenThousandRowsFillQuickly) {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 10000; ++i)
-        grid.AddItem(QStringLiteral("%1\tName %1\t%2\tA\tB\tC\tD\tE\tF\tG").arg(i).arg(i * 1.25));
+        grid.AddItem(QStringLiteral("%1\tName %1\t%2\tA\tB\tC\tD\tE\tF\tG").arg(i).arg(i * 1.25).split(QLatin1Char('\t')));
     const qint64 addItem = timer.restart();
     grid.SetRows(1);
     grid.SetRows(10001);
@@ -641,7 +679,7 @@ TEST(GridSpeed, TenThousandRowsFillQuickly) {
     lines.SetCols(113);
     lines.SetRows(2);
     timer.restart();
-    for (int i = 0; i < 500; ++i) lines.AddItem(QString());
+    for (int i = 0; i < 500; ++i) lines.AddItem();
     EXPECT_LT(timer.elapsed(), 1000);
 }
 
