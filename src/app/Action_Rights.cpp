@@ -1,98 +1,134 @@
 #include "app/Action_Rights.h"
 
 #include "app/Login.h"
+#include "app/Menu_Tree.h"
 #include "app/Session_State.h"
+#include "app/kit/Document_Rights.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Message_Box.h"
 
+#include <QSet>
 #include <QStringList>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
+using orv::db::Acting_For;
 using orv::security::kThisModule;
 
-struct Rights_Now {
-    bool active = false;          // an active row of the user, of any module (what the login takes)
-    bool administrator = false;   // every row of this module says "A"
-    std::vector<bool> held;       // each program asked for: a grant of this module names it
-};
-
-// The user's active rows, each with whether his grants of this module name
-// each program, in one statement.
-Rights_Now Read_Rights_Now(orv::db::Connection& c, const QStringList& programs) {
+// The user's rows of every module as they stand; on PostgreSQL, inside a
+// transaction, locked shared until it ends: a change of them under way (the
+// users form's save, the access form's, the menu editor's) is waited for,
+// and what it left is what the statements after this one read.
+User_Standing Read_Standing(orv::db::Connection& c) {
     const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), g_UserId);
-    const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), g_UserId);
-    QString sql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE");
-    QVariantList values;
-    for (int i = 0; i < programs.size(); ++i) {
-        sql += QStringLiteral(", (SELECT COUNT(*) FROM ALL_MENU_USER_ACCESS JOIN ALL_MENU_ITEMS "
-                              "ON MI_MODULE_CODE = MA_MODULE_CODE AND MI_MENU_ID = MA_MENU_ID "
-                              "WHERE MA_MODULE_CODE = ?%1 AND TRIM(MI_FORM_NAME) = ?) AS HELD_%2")
-                   .arg(grants.text)
-                   .arg(i);
-        values << kThisModule;
-        values += grants.values;
-        values << programs.at(i);
-    }
-    sql += QStringLiteral(" FROM APPL_USERS WHERE US_ACTIVE_FLG = 'Y'") + user.text;
-    values += user.values;
-    if (c.isPostgres()) sql += QStringLiteral(" FOR SHARE OF APPL_USERS");
+    QString sql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE, US_ACTIVE_FLG FROM APPL_USERS WHERE 1 = 1") + user.text;
+    if (c.isPostgres() && c.InTransaction()) sql += QStringLiteral(" FOR SHARE");
     orv::db::Recordset rs(c);
-    rs.Open(sql, values);
-    Rights_Now r;
-    r.held.assign(programs.size(), false);
-    bool typed = false;
-    bool allAdministrator = true;
+    rs.Open(sql, user.values);
+    std::vector<User_Row> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), g_UserId)) continue;
-        r.active = true;
-        for (int i = 0; i < programs.size(); ++i)
-            if (rs[QStringLiteral("HELD_%1").arg(i)].Lng() > 0) r.held[i] = true;
-        if (rs[QStringLiteral("US_MODULE_CODE")].Int() != kThisModule) continue;
-        // Two rows of one id (told apart only by the case of a letter) make
-        // an administrator only when both say so, as at the openings.
-        typed = true;
-        allAdministrator = allAdministrator && Is_Administrator_Type(rs[QStringLiteral("US_USERTYPE")].Str());
+        rows.push_back({rs[QStringLiteral("US_MODULE_CODE")].Int(), rs[QStringLiteral("US_ACTIVE_FLG")].Str() == QLatin1String("Y"),
+                        rs[QStringLiteral("US_USERTYPE")].Str()});
     }
-    r.administrator = typed && allAdministrator;
-    return r;
+    return Judge_User_Rows(rows);
 }
 
-// What a refusal names: the form's program, else its caption.
-QString Name_Of(const orv::ui::Form& form) { return form.Program().isEmpty() ? form.Caption() : form.Program(); }
+// Which of the programs the user's grants of this module name, read by a
+// statement of its own after his rows were read (and locked).
+QSet<QString> Held_Of(orv::db::Connection& c, const QStringList& programs) {
+    QSet<QString> held;
+    if (programs.isEmpty()) return held;
+    const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), g_UserId);
+    QVariantList named;
+    for (const QString& p : programs) named << p;
+    const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("TRIM(MI_FORM_NAME)"), named);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MA_USER_ID, TRIM(MI_FORM_NAME) AS PROGRAM FROM ALL_MENU_USER_ACCESS JOIN ALL_MENU_ITEMS "
+                           "ON MI_MODULE_CODE = MA_MODULE_CODE AND MI_MENU_ID = MA_MENU_ID WHERE MA_MODULE_CODE = ?") +
+                grants.text + in.text,
+            QVariantList{kThisModule} + grants.values + in.values);
+    for (; !rs.Eof(); rs.MoveNext())
+        if (Same_User_Id(rs[QStringLiteral("MA_USER_ID")].Str(), g_UserId)) held.insert(rs[QStringLiteral("PROGRAM")].Str());
+    return held;
+}
 
 orv::db::Refusal No_Access(const QString& name) { return orv::db::Refusal(No_Access_Text(name), orv::ui::vbExclamation); }
+
+// What the menu says to a user who may do nothing here.
+orv::db::Refusal No_Access_For_User() {
+    return orv::db::Refusal(QStringLiteral("There is no access for user : ") + g_UserShortName, orv::ui::vbCritical);
+}
+
+// What a refusal names for the form: its program, else its caption.
+QString Name_Of(const orv::ui::Form& form) {
+    if (const Acting_For* a = form.Acting(); a && !a->Name().isEmpty()) return a->Name();
+    return form.Program().isEmpty() ? form.Caption() : form.Program();
+}
+
+void Check_Programs(orv::db::Connection& c, const Acting_For& a, const User_Standing& standing) {
+    if (standing.administrator) return;
+    QStringList asked = a.programs;
+    QStringList kind;
+    if (a.doc_action) {
+        kind = Document_Programs_Of(a.doc_finder, a.doc_setting);
+        for (const QString& p : kind)
+            if (!asked.contains(p)) asked << p;
+    }
+    const QSet<QString> held = Held_Of(c, asked);
+    bool any = false;
+    for (const QString& p : a.programs) any = any || held.contains(p);
+    if (!any) throw No_Access(a.Name());
+    if (!a.doc_action) return;
+    const auto action = static_cast<Document_Action>(a.doc_action);
+    if (a.doc_finder.isEmpty() || kind.isEmpty()) {
+        // A document action must say which kind it is of.
+        if (orv::db::Unnamed_Action_Is_Fault())
+            throw std::logic_error("a document's action was begun with no kind named for its rights");
+        throw No_Access(a.Name());
+    }
+    if (!Grants(Document_Rights_From(a.doc_finder, a.doc_setting, held), action))
+        throw No_Access(Program_Granting(a.doc_finder, a.doc_setting, action));
+}
 
 } // namespace
 
 QString No_Access_Text(const QString& program) { return QStringLiteral("You have no access to ") + program; }
 
+Acting_For Acting_Without_Program(Unnamed_Write write) { return Acting_For::Without_Program(static_cast<int>(write)); }
+
 void Check_Rights_At_Begin(orv::db::Connection& c) {
     if (g_UserId.isEmpty()) return;
-    const QList<orv::ui::Form*> acting = orv::ui::Acting_Forms();
-    QStringList programs;
-    for (const orv::ui::Form* f : acting)
-        if (!f->Program().isEmpty() && !programs.contains(f->Program())) programs << f->Program();
-    const Rights_Now now = Read_Rights_Now(c, programs);
-    if (!now.active) {
-        if (!programs.isEmpty()) throw No_Access(programs.front());
-        if (!acting.isEmpty()) throw No_Access(Name_Of(*acting.front()));
-        // No form to name: what the menu says to a user without access.
-        throw orv::db::Refusal(QStringLiteral("There is no access for user : ") + g_UserShortName, orv::ui::vbCritical);
+    const Acting_For& a = orv::db::Acting_Now();
+    // The test harness's own rows stand for another tool's: nobody's here.
+    if (a.kind == Acting_For::Kind::No_Program && a.no_program == static_cast<int>(Unnamed_Write::Test_Harness)) return;
+    if (a.kind == Acting_For::Kind::Unnamed && orv::db::Unnamed_Action_Is_Fault())
+        throw std::logic_error("a transaction was begun on the session's connection with no program named for it");
+    const User_Standing standing = Read_Standing(c);
+    switch (a.kind) {
+    case Acting_For::Kind::Unnamed:
+        // Fail closed: only an administrator acts without a program named.
+        if (!standing.active || !standing.administrator) throw No_Access_For_User();
+        return;
+    case Acting_For::Kind::No_Program:
+        if (!standing.active) throw No_Access_For_User();
+        return;
+    case Acting_For::Kind::Programs:
+        if (!standing.active) throw a.programs.isEmpty() ? No_Access_For_User() : No_Access(a.Name());
+        Check_Programs(c, a, standing);
+        return;
     }
-    if (now.administrator) return;
-    for (int i = 0; i < programs.size(); ++i)
-        if (!now.held[i]) throw No_Access(programs.at(i));
 }
 
 bool Administrator_Now(orv::db::Connection& c) {
     if (g_UserId.isEmpty()) return false;
-    const Rights_Now now = Read_Rights_Now(c, {});
-    return now.active && now.administrator;
+    const User_Standing standing = Read_Standing(c);
+    return standing.active && standing.administrator;
 }
 
 void Require_Administrator(orv::db::Connection& c, const orv::ui::Form& form) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Acting_For.h"
+
 #include <QString>
 
 namespace orv::db { class Connection; }
@@ -8,28 +10,44 @@ namespace orv::ui { class Form; }
 // only at the opening: every transaction the session begins on its
 // connection (a save, a delete, a posting, a reversal, an approval, a
 // password set, whatever form or routine begins it) first reads the
-// logged-in user's rows and grants as they stand, in one statement, and is
-// refused, having written nothing, when they no longer allow it:
-//  - a user without an active row (made inactive or deleted since he logged
-//    in) does nothing more;
-//  - a user who is no administrator does nothing in a form acting for a
-//    program he no longer holds (the forms whose handlers run now, and the
-//    program each acts for: `orv::ui::Acting_Forms`, `Form::Program`).
-// On PostgreSQL the user's rows stay locked shared until the transaction
-// ends, so a change of his type or grants waits for an action under way,
-// and an action for a change under way. Nothing is checked while nobody is
-// logged in (the start-up, the login itself, the tools).
+// logged-in user's rows and grants as they stand and is refused, having
+// written nothing, when they no longer allow what it acts for
+// (orv::db::Acting_For, named where the action starts: the form the user
+// acts in, its kind's document right, or one of the writes below):
+//  - a user whose rows no longer let him act here (made inactive here, or
+//    deleted) does nothing more;
+//  - a user who is no administrator does nothing for a program he no longer
+//    holds, nor a document action his grants of its kind do not give;
+//  - a transaction for which nothing names the program is refused for a
+//    user who is no administrator (in the test build it is the program's
+//    fault: std::logic_error).
+// On PostgreSQL the user's rows are read first, locked shared until the
+// transaction ends, and his grants by a statement of their own after that,
+// so an action waits for a change of his rows or grants under way (the
+// users form, the access form and the menu editor lock his rows) and then
+// reads what it left. Nothing is checked while nobody is logged in (the
+// start-up, the login itself, the tools).
 //
 // The refusal says what an opening says: "You have no access to " and the
 // program's name.
 QString No_Access_Text(const QString& program);
 
+// The writes that act for no program, each with its reason. The one list.
+enum class Unnamed_Write {
+    Login = 1,             // the login's own rows, before any program is open
+    Own_Password,          // a user's own password change (the login's, or the menu's)
+    First_Administrator,   // the first administrator of a new database
+    Test_Harness,          // the test suite standing in for another tool or the dispatcher: asked nothing; never the program's
+};
+orv::db::Acting_For Acting_Without_Program(Unnamed_Write write);
+
 // Installed as the shared connection's begin check (Connection::Set_Begin_Check).
 void Check_Rights_At_Begin(orv::db::Connection& c);
 
 // Whether the logged-in user is an administrator as his rows say now, read
-// inside the caller's transaction (and, on PostgreSQL, his rows locked
-// shared until it ends): for an action kept for administrators.
+// on the caller's connection; inside a transaction (and, on PostgreSQL, his
+// rows locked shared until it ends): for an action kept for administrators,
+// and for what an administrator's list offers when it fills.
 bool Administrator_Now(orv::db::Connection& c);
 // Refuses, as the openings word it for the form's program, an action kept
 // for administrators when the user is no longer one.

@@ -1,4 +1,5 @@
 #include "app/Appl_MDI.h"
+#include "app/Action_Rights.h"
 
 #include "app/App_Conn.h"
 #include "app/Form_Registry.h"
@@ -90,7 +91,12 @@ bool Appl_MDI::Start() {
     // The load step: version gate, session values, login.
     g_AppRevision = App_Revision();
     auto& c = App_Conn();
-    if (Check_Module_Version(c, g_AppRevision) == Version_Gate::Too_Old) {
+    // The start-up's own row (the module's revision), before anyone logs in.
+    const Version_Gate gate = [&] {
+        const orv::db::Acting_Scope startUp(Acting_Without_Program(Unnamed_Write::Login));
+        return Check_Module_Version(c, g_AppRevision);
+    }();
+    if (gate == Version_Gate::Too_Old) {
         MsgBox(QStringLiteral("This is an old version, Copy Latest exe"), vbOKOnly);
         End_Program();
         return false;

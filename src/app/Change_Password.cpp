@@ -6,6 +6,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "app/Action_Rights.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -151,6 +152,9 @@ void Change_Password::Cmd_Save_Click() {
     QString failure;
     try {
         auto& c = App_Conn();
+        // A user's own password: it needs no program's grant, only that his
+        // rows still let him in.
+        const orv::db::Acting_Scope own(Acting_Without_Program(Unnamed_Write::Own_Password));
         orv::db::Transaction trx(c);
         // The employee whose old password was checked; the code in the box
         // is that employee unless nothing was looked up.

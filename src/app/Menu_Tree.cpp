@@ -76,41 +76,54 @@ QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id) {
     return Read_User_Access(c, user_id).menu_ids;
 }
 
+User_Standing Judge_User_Rows(const std::vector<User_Row>& rows) {
+    User_Standing s;
+    bool here = false, activeHere = false, activeElsewhere = false, allAdministrator = true;
+    for (const User_Row& r : rows) {
+        if (r.module != 3) {
+            activeElsewhere = activeElsewhere || r.active;
+            continue;
+        }
+        here = true;
+        if (!r.active) continue;
+        if (!activeHere || !Is_Administrator_Type(r.type)) s.type = r.type;
+        activeHere = true;
+        allAdministrator = allAdministrator && Is_Administrator_Type(r.type);
+    }
+    s.active = here ? activeHere : activeElsewhere;
+    s.administrator = activeHere && allAdministrator;
+    if (!activeHere) s.type = QStringLiteral("U");
+    return s;
+}
+
 User_Access Read_User_Access(orv::db::Connection& c, const QString& user_id) {
     const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), user_id);
     const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), user_id);
     orv::db::Recordset rs(c);
-    // The active rows of every module (a user of another module logs in
-    // with his row there): the grants count only while one is left.
+    // The rows of every module (a user of another module logs in with his
+    // row there), active or not: a row of this module decides.
     rs.Open(QStringLiteral("SELECT 'T' AS KIND, US_USERID AS USER_ID, US_USERTYPE AS USER_TYPE, US_MODULE_CODE AS MODULE_CODE, "
-                           "0 AS MENU_ID FROM APPL_USERS WHERE US_ACTIVE_FLG = 'Y'") +
+                           "US_ACTIVE_FLG AS ACTIVE, 0 AS MENU_ID FROM APPL_USERS WHERE 1 = 1") +
                 user.text +
-                QStringLiteral(" UNION ALL SELECT 'G', MA_USER_ID, '', MA_MODULE_CODE, MA_MENU_ID FROM ALL_MENU_USER_ACCESS "
+                QStringLiteral(" UNION ALL SELECT 'G', MA_USER_ID, '', MA_MODULE_CODE, '', MA_MENU_ID FROM ALL_MENU_USER_ACCESS "
                                "WHERE MA_MODULE_CODE = ?") +
                 grants.text,
             user.values + QVariantList{3} + grants.values);
     User_Access a;
-    bool active = false;
-    bool typed = false;
-    bool allAdministrator = true;
+    std::vector<User_Row> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!Same_User_Id(rs["USER_ID"].Str(), user_id)) continue;
         if (rs["KIND"].Str() == QLatin1String("G")) {
             a.menu_ids.insert(QString::number(rs["MENU_ID"].Lng()));
             continue;
         }
-        active = true;
-        if (rs["MODULE_CODE"].Int() != 3) continue;
-        const QString type = rs["USER_TYPE"].Str();
-        // Two rows of one id (told apart only by the case of a letter) make
-        // an administrator only when both say so.
-        if (!typed || !Is_Administrator_Type(type)) a.type = type;
-        typed = true;
-        allAdministrator = allAdministrator && Is_Administrator_Type(type);
+        rows.push_back({rs["MODULE_CODE"].Int(), rs["ACTIVE"].Str() == QLatin1String("Y"), rs["USER_TYPE"].Str()});
     }
-    if (!typed) a.type = QStringLiteral("U");
-    a.administrator = typed && allAdministrator;
-    if (!active) a.menu_ids.clear();
+    const User_Standing s = Judge_User_Rows(rows);
+    a.type = s.type;
+    a.active = s.active;
+    a.administrator = s.administrator;
+    if (!s.active) a.menu_ids.clear();
     return a;
 }
 

@@ -38,12 +38,31 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c);
 // The menu ids granted to a user in this module (user id without regard to case).
 QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id);
 
+// One user row of the suite, as the checks of his standing read it.
+struct User_Row {
+    int module = 0;
+    bool active = false;
+    QString type;
+};
+// What a user's rows make him here: while he has a row of this module, that
+// row decides (inactive here, he holds nothing here, whatever his rows of
+// other modules say); without one, an active row of another module lets him
+// in, as the login takes him, a user held to his grants. An administrator
+// is one whose active rows of this module all say "A" (two rows of one id,
+// told apart by the case of a letter, both).
+struct User_Standing {
+    bool active = false;          // he may act here at all
+    bool administrator = false;
+    QString type = QStringLiteral("U");
+};
+User_Standing Judge_User_Rows(const std::vector<User_Row>& rows);
+
 // What a user holds in this module as his rows say now: the type of his
-// active user row of the module (none: "U", as at the login) and his grants,
-// which count only while he has an active row (of any module, as the login
-// takes him).
+// row of the module (none: "U", as at the login) and his grants, which count
+// only while his rows let him act here (User_Standing).
 struct User_Access {
     QString type;
+    bool active = false;          // User_Standing::active
     bool administrator = false;   // Is_Administrator_Type(type)
     QSet<QString> menu_ids;       // granted
     // The names of the granted menu programs (reads the menu; empty without grants).

@@ -1,4 +1,6 @@
 #include "app/Session_State.h"
+#include "schema/Program_Table.h"
+#include "platform/ui/Form.h"
 
 #include "app/Action_Rights.h"
 #include "app/Header_State.h"
@@ -33,6 +35,16 @@ const char* const kAdministratorType = "A";
 // Every transaction of the session's connection asks the user's rights
 // first, from the program's start on: nothing a form writes goes around it.
 const bool kRightsAskedAtEachAction = (orv::db::Connection::Set_Begin_Check(&Check_Rights_At_Begin), true);
+
+// A form of the program table reached other than by the dispatcher acts for
+// its own programs, never for the form that opened it.
+QStringList Own_Programs_Of(const QString& formClass) {
+    QStringList programs;
+    for (const Program_Entry& e : Program_Table())
+        if (e.form == formClass && !programs.contains(e.name)) programs << e.name;
+    return programs;
+}
+const bool kOwnProgramsNamed = (orv::ui::Set_Own_Programs(&Own_Programs_Of), true);
 
 } // namespace
 

@@ -1,13 +1,17 @@
 #include "app/Action_Rights.h"
+#include "app/kit/Document_Rights.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QDialog>
+#include <QFrame>
 #include <QPushButton>
 #include <cstdio>
 #include <functional>
@@ -24,9 +28,20 @@ public:
     Act_Form() {
         auto* go = new QPushButton(QStringLiteral("Go"), this);
         go->setObjectName(QStringLiteral("Cmd_Go"));
-        connect(go, &QPushButton::clicked, this, [this] { action(); });
+        orv::ui::On(go, &QPushButton::clicked, this, [this] { action(); });
+        // A strip built on a frame of the form connects to the frame; a
+        // dialog of the form connects to the dialog.
+        auto* frame = new QFrame(this);
+        auto* framed = new QPushButton(QStringLiteral("Framed"), frame);
+        framed->setObjectName(QStringLiteral("Cmd_Framed"));
+        orv::ui::On(framed, &QPushButton::clicked, frame, [this] { action(); });
+        dialog = new QDialog(this);
+        auto* inDialog = new QPushButton(QStringLiteral("In dialog"), dialog);
+        inDialog->setObjectName(QStringLiteral("Cmd_In_Dialog"));
+        orv::ui::On(inDialog, &QPushButton::clicked, dialog, [this] { action(); });
     }
     std::function<void()> action;
+    QDialog* dialog = nullptr;
 };
 
 class ActionRights : public orv::test::DbTest {
@@ -46,15 +61,20 @@ protected:
             return r.text;
         }
     }
-    // The same from the button of a form opened as the program.
-    QString Begin_In(const QString& program) {
+    // The same from a button of a form opened as the program.
+    QString Begin_In(const QString& program, const QString& button = QStringLiteral("Cmd_Go")) {
         auto& f = orv::ui::Instance<Act_Form>();
         f.Set_Program(program);
         f.Show();
         QString refused;
         f.action = [&] { refused = Begin(); };
-        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        EXPECT_TRUE(orv::ui::Click(button == QLatin1String("Cmd_In_Dialog") ? static_cast<QWidget*>(f.dialog) : &f, button));
         return refused;
+    }
+    // The same as the user's own doing, from no form.
+    QString Begin_Unnamed() {
+        const orv::ui::Played_By_User user;
+        return Begin();
     }
     void Grant(const QString& user, const QString& program) {
         conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
@@ -68,20 +88,97 @@ TEST_F(ActionRights, EveryTransactionOfTheSessionAsksTheUsersRowsAndTheProgramsG
     const QString narrations = QStringLiteral("Standard Narrations");
     LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
     Grant(QStringLiteral("CLERK"), narrations);
-    EXPECT_EQ(Begin(), QString());
-    EXPECT_EQ(Begin_In(narrations), QString());
-    EXPECT_EQ(Begin_In(QStringLiteral("Define Company")), QStringLiteral("You have no access to Define Company"));
-    // Made inactive: nothing more, with or without a form to name.
+    // However the button is wired: on the form, on a frame of it, in a dialog of it.
+    for (const char* button : {"Cmd_Go", "Cmd_Framed", "Cmd_In_Dialog"}) {
+        EXPECT_EQ(Begin_In(narrations, QString::fromLatin1(button)), QString()) << button;
+        EXPECT_EQ(Begin_In(QStringLiteral("Define Company"), QString::fromLatin1(button)),
+                  QStringLiteral("You have no access to Define Company"))
+            << button;
+    }
+    // Made inactive: nothing more.
     conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID = 'CLERK'"));
     EXPECT_EQ(Begin_In(narrations), QStringLiteral("You have no access to Standard Narrations"));
-    EXPECT_EQ(Begin(), QStringLiteral("There is no access for user : CLERK"));
     // An administrator acts for every program; nobody logged in (the
     // start-up, the tools) is asked nothing.
     LoginAs(QStringLiteral("TESTER"));
     EXPECT_EQ(Begin_In(QStringLiteral("Define Company")), QString());
     g_UserId.clear();
     conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
-    EXPECT_EQ(Begin(), QString());
+    EXPECT_EQ(Begin_Unnamed(), QString());
+}
+
+// A transaction that nothing names a program for: the program's fault in the
+// test build; in the program, refused for anyone but an administrator.
+TEST_F(ActionRights, ATransactionNamingNoProgramIsAFaultHereAndRefusedForAUser) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("Standard Narrations"));
+    EXPECT_THROW(Begin_Unnamed(), std::logic_error);
+    EXPECT_FALSE(conn().InTransaction());
+    orv::db::Set_Unnamed_Action_Is_Fault(false);
+    EXPECT_EQ(Begin_Unnamed(), QStringLiteral("There is no access for user : CLERK"));
+    LoginAs(QStringLiteral("TESTER"));
+    EXPECT_EQ(Begin_Unnamed(), QString());
+    orv::db::Set_Unnamed_Action_Is_Fault(true);
+}
+
+// The few writes that act for no program ask only that the user may still act here.
+TEST_F(ActionRights, AWriteForNoProgramAsksOnlyThatTheUserMayActHere) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    const auto own_password = [&] {
+        const orv::ui::Played_By_User user;
+        const orv::db::Acting_Scope own(Acting_Without_Program(Unnamed_Write::Own_Password));
+        return Begin();
+    };
+    EXPECT_EQ(own_password(), QString());  // no grant needed
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID = 'CLERK'"));
+    EXPECT_EQ(own_password(), QStringLiteral("There is no access for user : CLERK"));
+}
+
+// A user whose row here is inactive holds nothing here, whatever his row of
+// another module says; one with no row here acts by his other row, held to
+// his grants.
+TEST_F(ActionRights, ARowOfThisModuleDecidesWhileThereIsOne) {
+    const QString narrations = QStringLiteral("Standard Narrations");
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), narrations);
+    conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG, US_USERTYPE) VALUES (5, 'CLERK', 'Y', 'A')"));
+    EXPECT_EQ(Begin_In(narrations), QString());
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID = 'CLERK' AND US_MODULE_CODE = 3"));
+    EXPECT_EQ(Begin_In(narrations), QStringLiteral("You have no access to Standard Narrations"));
+    conn().Execute(QStringLiteral("DELETE FROM APPL_USERS WHERE US_USERID = 'CLERK' AND US_MODULE_CODE = 3"));
+    EXPECT_EQ(Begin_In(narrations), QString());
+    EXPECT_EQ(Begin_In(QStringLiteral("Define Company")), QStringLiteral("You have no access to Define Company"));
+    orv::db::Transaction trx(conn());
+    EXPECT_FALSE(Administrator_Now(conn()));  // his other module's "A" is no administrator here
+}
+
+// A document's action asks the right its kind grants for it, inside the
+// action's transaction: a grant of the kind's entry program lets the
+// journal be saved, not posted or reversed.
+TEST_F(ActionRights, ADocumentsActionAsksItsKindsRightForIt) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("Journal Voucher"));
+    auto& f = orv::ui::Instance<Act_Form>();
+    Open_Document_Rights(f, QStringLiteral("FndJV"));
+    f.Show();
+    const auto act = [&](Document_Action action) {
+        QString refused;
+        f.action = [&] {
+            const Document_Action_Scope scope(&f, action);
+            refused = Begin();
+        };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Framed"));
+        return refused;
+    };
+    EXPECT_EQ(act(Document_Action::Save), QString());
+    EXPECT_EQ(act(Document_Action::Post), QStringLiteral("You have no access to JV-Post/Cancel"));
+    EXPECT_EQ(act(Document_Action::Reverse), QStringLiteral("You have no access to JV-Reverse"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("JV-Post/Cancel"));
+    EXPECT_EQ(act(Document_Action::Post), QString());
+    conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS"));
+    EXPECT_EQ(act(Document_Action::Save), QStringLiteral("You have no access to Journal Voucher"));
+    LoginAs(QStringLiteral("TESTER"));
+    EXPECT_EQ(act(Document_Action::Reverse), QString());
 }
 
 // A write a handler runs without opening a transaction runs in one of its
@@ -134,6 +231,7 @@ TEST_F(ActionRights, DISABLED_CostOfTheCheckPerTransaction) {
     const QString narrations = QStringLiteral("Standard Narrations");
     Grant(QStringLiteral("CLERK"), narrations);
     auto run = [&] {
+        const orv::db::Acting_Scope as(orv::db::Acting_For::Program(narrations));
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < n; ++i) {

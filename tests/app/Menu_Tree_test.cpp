@@ -78,26 +78,34 @@ TEST_F(MenuTree, GrantsKeepEachRowOnItsOwn) {
     EXPECT_TRUE(Granted_Menu_Ids(conn(), QStringLiteral("NOBODY")).isEmpty());
 }
 
-TEST_F(MenuTree, GrantsCountOnlyWhileTheUserHasAnActiveRow) {
+// A row of this module decides while there is one; without one, an active
+// row of another module lets the user in, as the login takes him.
+TEST_F(MenuTree, GrantsCountOnlyWhileTheUsersRowsLetHimActHere) {
     auto grant = [&](const QString& user, int id) {
         conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) VALUES (3, ?, ?)"),
                        {user, id});
     };
-    auto user = [&](int module, const QString& id, const QString& active) {
-        conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG, US_USERTYPE) VALUES (?, ?, ?, 'U')"),
-                       {module, id, active});
+    auto user = [&](int module, const QString& id, const QString& active, const QString& type = QStringLiteral("U")) {
+        conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG, US_USERTYPE) VALUES (?, ?, ?, ?)"),
+                       {module, id, active, type});
     };
     user(3, QStringLiteral("CLERK"), QStringLiteral("Y"));
-    user(1, QStringLiteral("OTHER"), QStringLiteral("Y"));  // a user of another module logs in with that row
-    user(3, QStringLiteral("OTHER"), QStringLiteral("N"));
-    for (const char* id : {"CLERK", "OTHER", "GONE"}) grant(QString::fromLatin1(id), 12);
+    user(1, QStringLiteral("OTHER"), QStringLiteral("Y"), QStringLiteral("A"));  // active in another module,
+    user(3, QStringLiteral("OTHER"), QStringLiteral("N"));                       // inactive here
+    user(1, QStringLiteral("ELSE"), QStringLiteral("Y"), QStringLiteral("A"));   // no row here at all
+    for (const char* id : {"CLERK", "OTHER", "ELSE", "GONE"}) grant(QString::fromLatin1(id), 12);
     EXPECT_EQ(Read_User_Access(conn(), QStringLiteral("CLERK")).menu_ids, QSet<QString>{QStringLiteral("12")});
     const User_Access other = Read_User_Access(conn(), QStringLiteral("OTHER"));
-    EXPECT_EQ(other.menu_ids, QSet<QString>{QStringLiteral("12")});
-    EXPECT_EQ(other.type, QStringLiteral("U"));
+    EXPECT_TRUE(other.menu_ids.isEmpty());
+    EXPECT_FALSE(other.active);
+    EXPECT_FALSE(other.administrator);
+    const User_Access elsewhere = Read_User_Access(conn(), QStringLiteral("ELSE"));
+    EXPECT_EQ(elsewhere.menu_ids, QSet<QString>{QStringLiteral("12")});
+    EXPECT_EQ(elsewhere.type, QStringLiteral("U"));  // another module's type is no type here
+    EXPECT_FALSE(elsewhere.administrator);
     EXPECT_TRUE(Read_User_Access(conn(), QStringLiteral("GONE")).menu_ids.isEmpty());  // no row at all
-    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID IN ('CLERK', 'OTHER')"));
-    for (const char* id : {"CLERK", "OTHER"}) EXPECT_TRUE(Read_User_Access(conn(), QString::fromLatin1(id)).menu_ids.isEmpty()) << id;
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID IN ('CLERK', 'ELSE')"));
+    for (const char* id : {"CLERK", "ELSE"}) EXPECT_TRUE(Read_User_Access(conn(), QString::fromLatin1(id)).menu_ids.isEmpty()) << id;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // login, sql, today, expect sql, expect file
 #include "Context.h"
+#include "app/Action_Rights.h"
+#include "platform/db/Acting_For.h"
 
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
@@ -51,9 +53,16 @@ QDate Parse_Date(const QString& text) {
 
 } // namespace
 
+// The runner's own rows (users, employees, a statement of the scenario's)
+// stand for what a tool or another client writes: no program of this one.
+struct Harness_Write {
+    orv::db::Acting_Scope scope{Acting_Without_Program(Unnamed_Write::Test_Harness)};
+};
+
 void Register_Database_Commands() {
     // login USER [TYPE]: the user exists (created when missing) and is logged in.
     Register_Command(QStringLiteral("login"), [](Context& ctx, const Step& s) {
+        const Harness_Write harness;
         const QString user = Arg(s, 0).toUpper();
         const QString type = s.words.value(1, QStringLiteral("A"));
         int rows = 0;
@@ -66,6 +75,7 @@ void Register_Database_Commands() {
     // employee CODE "NAME" [password "PW" [changed YYYY-MM-DD]]: an employee
     // (created when missing) and the person's one password.
     Register_Command(QStringLiteral("employee"), [](Context& ctx, const Step& s) {
+        const Harness_Write harness;
         const QString code = Arg(s, 0);
         orv::db::Recordset rs(ctx.conn());
         rs.Open(QStringLiteral("SELECT 1 FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {code});
@@ -90,6 +100,7 @@ void Register_Database_Commands() {
     });
     // sql "statement" | sql <<END ... END: setup statements, each committed.
     Register_Command(QStringLiteral("sql"), [](Context& ctx, const Step& s) {
+        const Harness_Write harness;
         const QString text = s.text.isEmpty() ? Arg(s, 0) : s.text;
         for (const QString& st : Statements(text)) ctx.conn().Execute(st);
     });
@@ -137,6 +148,7 @@ void Register_Database_Commands() {
     // expect sql fails "STATEMENT" [starting "TEXT"]: the database refuses it
     // (with an error starting so); nothing of it stays.
     Register_Command(QStringLiteral("expect sql fails"), [](Context& ctx, const Step& s) {
+        const Harness_Write harness;
         const QString sql = s.text.isEmpty() ? Arg(s, 0) : s.text;
         const int at = s.text.isEmpty() ? 1 : 0;
         try {

@@ -1,4 +1,5 @@
 #include "Fixture_Forms.h"
+#include "app/Action_Rights.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -34,6 +35,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 } // namespace
 
 Scn_Controls::Scn_Controls() {
+    // The runner's own form: no program of the program's.
+    Act_For(Acting_Without_Program(Unnamed_Write::Test_Harness));
     setWindowTitle(QStringLiteral("Runner Controls"));
     resize(900, 600);
     auto* g = new QGridLayout(this);
@@ -164,6 +167,7 @@ bool Scn_Controls::eventFilter(QObject* watched, QEvent* event) {
 void Scn_Controls::Tell(const QString& what) { Lbl_Event->setText(what); }
 
 Scn_Dialog::Scn_Dialog() {
+    Act_For(Acting_Without_Program(Unnamed_Write::Test_Harness));
     setWindowTitle(QStringLiteral("Runner Dialog"));
     auto* g = new QGridLayout(this);
     Txt_Value = Named(new QLineEdit(this), "Txt_Value");

@@ -189,9 +189,17 @@ void Check_Questions_And_Picks() {
 }
 
 void Register_Form_Commands() {
+    // open form CLASS [as "PROGRAM"]: shows the form as another form would
+    // (acting for its own programs, or for nothing); with `as`, as the
+    // dispatcher opens that program's form (its mode values aside).
     Register_Command(QStringLiteral("open form"), [](Context&, const Step& s) {
         orv::ui::Form* f = orv::ui::Form_By_Name(Arg(s, 0));
         Require(f, QStringLiteral("no form class %1").arg(Arg(s, 0)));
+        if (s.words.size() > 1) {
+            Require(s.words.size() == 3 && s.words.at(1) == QLatin1String("as"),
+                    QStringLiteral("open form CLASS [as \"PROGRAM\"] expected"));
+            f->Set_Program(s.words.at(2));
+        }
         f->Show();
     });
     // call FORM.METHOD ARGS...: calls an entry point the form offers other

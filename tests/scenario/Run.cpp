@@ -208,6 +208,9 @@ void Run_Step(Context& ctx, const Step& step) {
     args.words = step.words.mid(used);
     try {
         Check_Other_Failure(ctx, step);
+        // A step plays the user: an action it reaches acts for what the
+        // forms name, never for the runner (whose own writes name themselves).
+        const orv::ui::Played_By_User user;
         (*command)(ctx, args);
     } catch (const Step_Failed& e) {
         if (e.line) throw;

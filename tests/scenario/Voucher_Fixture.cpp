@@ -1,6 +1,7 @@
 // A voucher form for the line grid's scenarios: a header with what the
 // voucher forms hand to their grid, the grid VSFTran, the total boxes the
 // grid fills and the buttons a saved document enables.
+#include "app/Action_Rights.h"
 #include "Fixture_Forms.h"
 
 #include "documents/forms/Ent_Referances.h"
@@ -58,6 +59,8 @@ W* Add(QGridLayout* g, QWidget* parent, const char* name, const QString& caption
 } // namespace
 
 Scn_Voucher::Scn_Voucher() {
+    // The runner's own form: no program of the program's.
+    Act_For(Acting_Without_Program(Unnamed_Write::Test_Harness));
     setWindowTitle(QStringLiteral("Voucher Lines"));
     resize(1100, 600);
     auto* g = new QGridLayout(this);

@@ -1,4 +1,5 @@
 // orvelle-scenario [--backend sqlite|postgres] FILE...
+#include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
 #include "Scenario.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     orv::ui::Application app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);
     orv::ui::Set_Ui_Test_Mode(true);
+    // A transaction begun with no program named is the program's fault here.
+    orv::db::Set_Unnamed_Action_Is_Fault(true);
     int passed = 0, failed = 0;
     for (const QString& file : files) {
         QFile f(file);

@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "app/Action_Rights.h"
 
 #include "app/Session_State.h"
 #include "app/security/Password_Hash.h"
@@ -199,6 +200,7 @@ void LoginAs(const QString& userId, const QString& userType) {
 }
 
 void DbTest::SetUp() {
+    harness.emplace(Acting_Without_Program(Unnamed_Write::Test_Harness));
     Reset_Session_State();
     options = FreshDatabase();
     session.Open_Connection(options);
@@ -212,6 +214,7 @@ void DbTest::TearDown() {
     session.Close_Connection();
     DropDatabase(options);
     Reset_Session_State();
+    harness.reset();
 }
 
 } // namespace orv::test

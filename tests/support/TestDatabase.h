@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Acting_For.h"
+#include <optional>
 #include "platform/db/Connection.h"
 #include "platform/session/Session_Server.h"
 
@@ -43,6 +45,10 @@ protected:
 
     orv::db::ConnectionOptions options;
     orv::session::Session_Server session;
+    // The test's own calls act for no program: it stands in for the form or
+    // the tool that would make them. What it plays as the user
+    // (orv::ui::Played_By_User) acts for what the forms name.
+    std::optional<orv::db::Acting_Scope> harness;
 };
 
 } // namespace orv::test

@@ -1,3 +1,4 @@
+#include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Application.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     orv::security::Use_Fast_Password_Hashing(true);
     // No real dialog may ever wait for a person in a test.
     orv::ui::Set_Ui_Test_Mode(true);
+    // A transaction begun with no program named is the program's fault here.
+    orv::db::Set_Unnamed_Action_Is_Fault(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

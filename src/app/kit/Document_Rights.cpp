@@ -4,6 +4,7 @@
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
 #include "schema/Program_Table.h"
+#include "platform/ui/Form.h"
 
 #include <QSet>
 #include <QStringList>
@@ -11,20 +12,36 @@
 
 Document_Rights Document_Rights::All() { return {true, true, true, true, true}; }
 
+namespace {
+// The kind's entries of the program table, each with its settings.
+template <class Each>
+void For_Each_Entry(const QString& finder, const QString& setting, Each each) {
+    if (finder.isEmpty()) return;
+    for (const Program_Entry& e : Program_Table()) {
+        if (e.form != finder) continue;
+        const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (!setting.isEmpty() && !settings.contains(setting)) continue;
+        each(e, settings);
+    }
+}
+} // namespace
+
 Document_Rights Document_Rights_Of(const QString& finder, const QString& setting) {
     const User_Access access = Current_User_Access();
     if (access.administrator) return Document_Rights::All();
-    Document_Rights r;
-    if (finder.isEmpty()) return r;
+    if (finder.isEmpty()) return {};
     const QSet<QString> held = access.Held_Programs(App_Conn());
-    if (held.isEmpty()) return r;
-    for (const Program_Entry& e : Program_Table()) {
-        if (e.form != finder || !held.contains(e.name)) continue;
-        const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (!setting.isEmpty() && !settings.contains(setting)) continue;
+    if (held.isEmpty()) return {};
+    return Document_Rights_From(finder, setting, held);
+}
+
+Document_Rights Document_Rights_From(const QString& finder, const QString& setting, const QSet<QString>& held) {
+    Document_Rights r;
+    For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList& settings) {
+        if (!held.contains(e.name)) return;
         if (settings.contains(QLatin1String("g_ViewOnly=-1"))) {
             r.references = r.print = true;
-            continue;
+            return;
         }
         const bool enter = settings.contains(QLatin1String("g_FinderMode=0"));
         const bool post = settings.contains(QLatin1String("g_FinderMode=1"));
@@ -34,8 +51,61 @@ Document_Rights Document_Rights_Of(const QString& finder, const QString& setting
         r.post = r.post || post || whole;
         r.reverse = r.reverse || reverse || whole;
         r.references = r.print = true;
-    }
+    });
     return r;
+}
+
+QStringList Document_Programs_Of(const QString& finder, const QString& setting) {
+    QStringList programs;
+    For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList&) {
+        if (!programs.contains(e.name)) programs << e.name;
+    });
+    return programs;
+}
+
+Document_Rights Open_Document_Rights(orv::ui::Form& form, const QString& finder, const QString& setting) {
+    const QStringList programs = Document_Programs_Of(finder, setting);
+    // A kind the program table opens no finder of has no programs to act
+    // for: the form then acts as any form shown by another does.
+    if (!programs.isEmpty()) {
+        orv::db::Acting_For kind = orv::db::Acting_For::Any_Of(programs);
+        kind.doc_finder = finder;
+        kind.doc_setting = setting;
+        form.Act_For(kind);
+    }
+    return Document_Rights_Of(finder, setting);
+}
+
+QString Program_Granting(const QString& finder, const QString& setting, Document_Action action) {
+    QString whole, found;
+    For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList& settings) {
+        if (!found.isEmpty() || settings.contains(QLatin1String("g_ViewOnly=-1"))) return;
+        const bool enter = settings.contains(QLatin1String("g_FinderMode=0"));
+        const bool post = settings.contains(QLatin1String("g_FinderMode=1"));
+        const bool reverse = settings.contains(QLatin1String("g_FinderMode=2"));
+        if (!enter && !post && !reverse) {
+            if (whole.isEmpty()) whole = e.name;
+            return;
+        }
+        if ((action == Document_Action::Save && enter) || (action == Document_Action::Post && post) ||
+            (action == Document_Action::Reverse && reverse))
+            found = e.name;
+    });
+    return found.isEmpty() ? whole : found;
+}
+
+bool Grants(const Document_Rights& r, Document_Action action) {
+    switch (action) {
+    case Document_Action::Save: return r.save;
+    case Document_Action::Post: return r.post;
+    case Document_Action::Reverse: return r.reverse;
+    }
+    return false;
+}
+
+Document_Action_Scope::Document_Action_Scope(const QObject* control, Document_Action action) {
+    const orv::db::Acting_For* a = orv::ui::Acting_Of(control);
+    scope_.emplace((a ? *a : orv::db::Acting_Now()).With_Document_Action(static_cast<int>(action)));
 }
 
 void Withhold_Ungranted(const Document_Rights& r, const Document_Buttons& b) {

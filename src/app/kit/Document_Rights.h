@@ -1,9 +1,16 @@
 #pragma once
+#include "platform/db/Acting_For.h"
+
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
+class QObject;
 class QWidget;
+namespace orv::ui { class Form; }
 
 // What the logged-in user may do to a document of one kind, answered from the
 // grants the user holds when the document is opened: one rule for every form
@@ -21,8 +28,10 @@ class QWidget;
 //   none                 every action: the kind has that one program
 //   view-only            none of the above
 // and any of them grants References and Print. An administrator (type "A")
-// holds every action. A grant taken away while the user is logged in counts
-// from the next document opened.
+// holds every action. The buttons follow the rights read at the opening; the
+// action itself asks its right again inside its transaction
+// (Document_Action_Scope), so a grant taken away while the document is open
+// counts from the next action.
 struct Document_Rights {
     bool save = false;
     bool post = false;      // post and cancel
@@ -39,6 +48,32 @@ struct Document_Rights {
 };
 
 Document_Rights Document_Rights_Of(const QString& finder, const QString& setting = QString());
+// The same from the programs held (for a user who is no administrator).
+Document_Rights Document_Rights_From(const QString& finder, const QString& setting, const QSet<QString>& held);
+// The kind's programs: the entries of the program table that open its finder
+// (narrowed by the setting).
+QStringList Document_Programs_Of(const QString& finder, const QString& setting = QString());
+// What a document form reads when it opens a document, by whatever path:
+// the rights over its kind as the user's grants stand, and the form made to
+// act for the kind's programs, so that its actions need a grant of the kind
+// and never the grant of the form that opened it.
+Document_Rights Open_Document_Rights(orv::ui::Form& form, const QString& finder, const QString& setting = QString());
+
+// The actions a kind grants, each asked inside the action's transaction.
+enum class Document_Action { Save = 1, Post = 2, Reverse = 3 };  // Post: post and cancel
+bool Grants(const Document_Rights& rights, Document_Action action);
+// The kind's program that grants the action (what a refusal names).
+QString Program_Granting(const QString& finder, const QString& setting, Document_Action action);
+// While it lives, the transactions begun act for the form holding the
+// control (its kind, as Open_Document_Rights named it) and ask the kind's
+// right for the action with the grants.
+class Document_Action_Scope {
+public:
+    Document_Action_Scope(const QObject* control, Document_Action action);
+
+private:
+    std::optional<orv::db::Acting_Scope> scope_;
+};
 
 // The action buttons of a document form in this order; a missing one is
 // skipped. Every action not granted is disabled, whatever the form's own

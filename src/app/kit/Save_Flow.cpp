@@ -1,14 +1,17 @@
 #include "app/kit/Save_Flow.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Acting_For.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
 #include <exception>
+#include <optional>
 
 namespace orv::ui {
 
@@ -18,6 +21,13 @@ bool Save_Flow::Run() {
     if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
     if (confirm && !confirm()) return false;
     if (confirmedCheck) confirmedCheck();
+    // The save acts for the form its button belongs to, however the button
+    // is wired, and asks the document right it needs with it.
+    std::optional<orv::db::Acting_Scope> acting;
+    if (const orv::db::Acting_For* a = button ? Acting_Of(button.data()) : nullptr)
+        acting.emplace(documentAction ? a->With_Document_Action(documentAction) : *a);
+    else if (documentAction)
+        acting.emplace(orv::db::Acting_Now().With_Document_Action(documentAction));
     try {
         Wait_Cursor wait;
         auto& c = App_Conn();

@@ -47,6 +47,9 @@ struct Save_Flow {
     std::function<bool()> confirm;          // a further question once the user said Yes; false ends the save, saying nothing
     std::function<void()> confirmedCheck;   // once the user said Yes; throws orv::db::Refusal
 
+    // A document form's save: the right of its kind it needs
+    // (Document_Action, app/kit/Document_Rights.h), asked in the transaction.
+    int documentAction = 0;
     std::function<void(orv::db::Connection&)> write;   // inside the transaction; throws to roll back
     std::function<void()> saved;            // after the commit: the form's own state
     bool disableAfterSave = false;          // a saved record is saved again only once reloaded

@@ -310,6 +310,15 @@ void All_Menu::Cmd_Down_Click() {
 void All_Menu::Save_Menu() {
     auto& c = App_Conn();
     const int module = orv::security::kThisModule;
+    // Every user holding a grant of the module may lose or change one here
+    // (items go, grants move with their items): his rows locked, an action
+    // of his under way (which holds them shared while it asks for his
+    // grants) ends first, and his next one reads the menu and grants saved
+    // here.
+    orv::db::Recordset(c).Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE TRIM(UPPER(US_USERID)) IN "
+                                              "(SELECT TRIM(UPPER(MA_USER_ID)) FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?)") +
+                                   c.ForUpdate(),
+                               {module});
     c.Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ?"), {module});
     auto insert = [&](const QVariant& id, const QVariant& parent, const QVariant& form, const QString& desc) {
         orv::db::Row(QStringLiteral("ALL_MENU_ITEMS"))

@@ -4,6 +4,7 @@
 #include "app/security/Password_Hash.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "app/Action_Rights.h"
 
 namespace orv::security {
 
@@ -26,6 +27,7 @@ QString Create_Administrator(orv::db::Connection& c, const QString& user_id, con
     if (id.isEmpty() || id.size() > 6) return QStringLiteral("The user id must have 1 to 6 characters.");
     if (password.trimmed().isEmpty() || password.trimmed().size() > 10)
         return QStringLiteral("The password must have 1 to 10 characters.");
+    const orv::db::Acting_Scope first(Acting_Without_Program(Unnamed_Write::First_Administrator));
     orv::db::Transaction trx(c);
     c.LockTableForWrite(QStringLiteral("APPL_USERS"));
     if (first_only && Has_Any_User(c)) return QStringLiteral("A user was created meanwhile: log in with it.");

@@ -337,6 +337,9 @@ qint64 Ent_BT::Net_Paise(qint64 transferPaise) const {
 }
 
 void Ent_BT::Form_Load() {
+    // However the transfer is reached, its actions need a grant of the
+    // transfers.
+    Open_Document_Rights(*this, QStringLiteral("frmFindBankTransfer"));
     load_graphics();
     Center_Form(*this);
     Set_Entry_Defaults();
@@ -645,6 +648,7 @@ void Ent_BT::Check_Transfer_Header() {
 
 void Ent_BT::Declare_Save() {
     save_.button = cmdSave;
+    save_.documentAction = static_cast<int>(Document_Action::Save);
     save_.check = [this] {
         Show_Net();
         if (Net_Paise(Transfer_Paise_So_Far()) < 0) throw orv::db::Refusal(QStringLiteral("Net Amount cannot be Debit"));
@@ -709,7 +713,7 @@ void Ent_BT::Open_Document(qint64 trxId, bool) {
     Populate(trxId);
     // Print and References only for a user granted the transfers, however
     // the transfer was opened.
-    Withhold_Ungranted(Document_Rights_Of(QStringLiteral("frmFindBankTransfer")),
+    Withhold_Ungranted(Open_Document_Rights(*this, QStringLiteral("frmFindBankTransfer")),
                        {.references = cmdReferences, .print = CmdPrint});
 }
 

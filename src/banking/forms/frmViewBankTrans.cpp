@@ -248,7 +248,7 @@ void frmViewBankTrans::Open_Document(qint64 trxId, bool viewOnly) {
     mtrxid = trxId;
     // What the user holds of the bank and cash programs of this kind, read
     // now; Reverse besides only when the opener allows it.
-    rights_ = Document_Rights_Of(QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(ViewType));
+    rights_ = Open_Document_Rights(*this, QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(ViewType));
     AllowReverse = !viewOnly && rights_.reverse;
     if (Is_Loaded()) {
         Clear_Text_Boxes(*this);
@@ -409,6 +409,7 @@ void frmViewBankTrans::cmd_reverse_Click() {
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
     if (!AllowReverse) return;
+    const Document_Action_Scope action(this, Document_Action::Reverse);
     // A refused request keeps the panel open to be mended; a refused or
     // failed reversal closes it.
     const Bank_Reversal_Result result = Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));

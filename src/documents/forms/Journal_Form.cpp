@@ -191,8 +191,9 @@ void Journal_Form::Form_Load() {
     Layout_Grid(false);
 }
 
-Document_Rights Journal_Form::Kind_Rights(bool viewing) const {
-    Document_Rights r = Document_Rights_Of(kind_.finder);
+Document_Rights Journal_Form::Kind_Rights(bool viewing) {
+    // However the journal was opened, it acts for its kind's programs.
+    Document_Rights r = Open_Document_Rights(*this, kind_.finder);
     if (viewing) r.references = r.print = true;
     return r;
 }
@@ -362,6 +363,7 @@ void Journal_Form::Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_R
 
 void Journal_Form::Save_Click() {
     if (mode_ == Jv_Mode::View || !rights_.save) return;
+    const Document_Action_Scope action(this, Document_Action::Save);
     if (!kind_.saveQuestion.isEmpty() && MsgBox(kind_.saveQuestion, vbYesNo) != vbYes) return;
     // A row below the lines that holds data would be left out unseen.
     lines_->Refuse_Line_Gaps();
@@ -402,6 +404,7 @@ orv::doc::Doc_No Journal_Form::Write_Journal(orv::db::Connection& c, Jv_Header& 
 
 void Journal_Form::Post_Click() {
     if (!rights_.post) return;
+    const Document_Action_Scope action(this, Document_Action::Post);
     if (!Confirm_And_Post(orv::doc::Trx_Id(mTrxId))) return;
     Show_Stage(Doc_Stage::Posted);
     txtStatus->setText(QStringLiteral("Posted"));
@@ -409,6 +412,7 @@ void Journal_Form::Post_Click() {
 
 void Journal_Form::Cancel_Click() {
     if (!rights_.post) return;
+    const Document_Action_Scope action(this, Document_Action::Post);
     if (!Ask_And_Cancel(mTrxId)) return;
     Show_Stage(Doc_Stage::Cancelled);
     txtStatus->setText(QStringLiteral("Cancelled"));
@@ -430,6 +434,7 @@ void Journal_Form::Reverse_Click() {
 void Journal_Form::Reverse_Ok_Click() {
     if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || !rights_.reverse || mTrxId == 0 || !Stands_For_Reversal())
         return;
+    const Document_Action_Scope action(this, Document_Action::Reverse);
     if (Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text(), kind_.reversalNarration, kind_.reversalJvTrx) == 0) return;
     After_Reversal();
 }

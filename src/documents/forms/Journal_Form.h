@@ -184,7 +184,7 @@ protected:
     // The user's rights over the kind's journals, read now; `viewing`: a
     // finder that shows them for looking only (its program, held, grants
     // the look: References and Print).
-    Document_Rights Kind_Rights(bool viewing = false) const;
+    Document_Rights Kind_Rights(bool viewing = false);
     void Reset_Header(bool readBarrel = true);
     void Clear_Click(bool readBarrel = true);
     // A new document: the company's latest period, no id or number, the

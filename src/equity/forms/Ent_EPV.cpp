@@ -381,7 +381,7 @@ void Ent_EPV::Withhold_Ungranted_Actions() {
 void Ent_EPV::Form_Load() {
     if (!modeGiven_) {
         mode_ = Mode_Of_Finder_Mode(g_FinderMode);
-        rights_ = Document_Rights_Of(kBillFinder);
+        rights_ = Open_Document_Rights(*this, kBillFinder);
     }
     Center_Form(*this);
     mToken = New_Allocation_Token(App_Conn());
@@ -406,7 +406,7 @@ void Ent_EPV::Form_Unload(bool&) {
 void Ent_EPV::Open_New(Mode mode) {
     const bool fresh = !Is_Loaded();
     mode_ = mode;
-    rights_ = Document_Rights_Of(kBillFinder);
+    rights_ = Open_Document_Rights(*this, kBillFinder);
     modeGiven_ = true;
     Ensure_Loaded();
     // A form already open comes forward as it is.
@@ -751,6 +751,7 @@ void Ent_EPV::Validate_Bill() {
 
 void Ent_EPV::Save_Click() {
     if (mode_ == Mode::View || !rights_.save || !cmdSave->isEnabled()) return;
+    const Document_Action_Scope action(this, Document_Action::Save);
     Validate_Bill();
     if (loaded_) {
         Post_Loaded_Bill();
@@ -824,12 +825,12 @@ void Ent_EPV::Post_Loaded_Bill() {
 
 // ---------------------------------------------------------------- loading a saved bill
 
-void Ent_EPV::Populate(qint64 trxId) { Load(trxId, mode_, Document_Rights_Of(kBillFinder)); }
+void Ent_EPV::Populate(qint64 trxId) { Load(trxId, mode_, Open_Document_Rights(*this, kBillFinder)); }
 
-void Ent_EPV::Open_Bill(qint64 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(kBillFinder)); }
+void Ent_EPV::Open_Bill(qint64 trxId, Mode mode) { Load(trxId, mode, Open_Document_Rights(*this, kBillFinder)); }
 
 void Ent_EPV::Open_Document(qint64 trxId, bool viewOnly) {
-    const Document_Rights held = Document_Rights_Of(kBillFinder);
+    const Document_Rights held = Open_Document_Rights(*this, kBillFinder);
     const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     Mode mode = Mode::View;
     if (!viewOnly && held.Any()) mode = held.reverse ? Mode::Reverse : Mode::Enter;
@@ -927,5 +928,6 @@ void Ent_EPV::Reverse_Click() {
 
 void Ent_EPV::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
+    const Document_Action_Scope action(this, Document_Action::Reverse);
     if (Reverse_Lot_Document(rev_, mTrxId, Bill_Reversal_Kind())) txtStatus->setText(QStringLiteral("Reversed"));
 }

@@ -354,7 +354,7 @@ void Ent_EPV_General::Withhold_Ungranted_Actions() {
 void Ent_EPV_General::Form_Load() {
     if (!modeGiven_) {
         mode_ = Mode_Of_Finder_Mode(g_FinderMode);
-        rights_ = Document_Rights_Of(Finder());
+        rights_ = Open_Document_Rights(*this, Finder());
     }
     Center_Form(*this);
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
@@ -373,7 +373,7 @@ void Ent_EPV_General::Open_New(Mode mode) {
         return;
     }
     mode_ = mode;
-    rights_ = Document_Rights_Of(Finder());
+    rights_ = Open_Document_Rights(*this, Finder());
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click(true);
@@ -726,13 +726,13 @@ void Ent_EPV_General::Show_Totals() {
     txtNetDrCr->setText(lines_->NetDrCr());
 }
 
-void Ent_EPV_General::Populate(qint64 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Document_Rights_Of(Finder())); }
+void Ent_EPV_General::Populate(qint64 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Open_Document_Rights(*this, Finder())); }
 
 void Ent_EPV_General::Open_Document(qint64 trxId, bool viewOnly) {
     // What the voucher's status allows, and only what the user was granted:
     // entering, posting and cancelling, and reversing are programs of their own.
     Mode mode = Mode::View;
-    const Document_Rights held = Document_Rights_Of(Finder());
+    const Document_Rights held = Open_Document_Rights(*this, Finder());
     const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     if (!viewOnly && held.Any()) {
         orv::db::Recordset rs(App_Conn());
@@ -852,6 +852,7 @@ void Ent_EPV_General::Set_Buttons_For_Mode() {
 
 void Ent_EPV_General::Save_Click() {
     if (mode_ == Mode::View || !rights_.save || !cmdSave->isEnabled()) return;
+    const Document_Action_Scope action(this, Document_Action::Save);
     if (refund_) {
         g_JvTrx = kJvEpvRefund;
         if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
@@ -963,6 +964,7 @@ void Ent_EPV_General::Save_Click() {
 
 void Ent_EPV_General::Post_Click() {
     if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
+    const Document_Action_Scope action(this, Document_Action::Post);
     // What is posted is what is stored: edits not saved first are refused.
     if (dirty_) throw orv::db::Refusal(QStringLiteral("Save the changes before posting"), vbInformation);
     if (!Confirm_And_Post(orv::doc::Trx_Id(mTrxId))) return;
@@ -974,6 +976,7 @@ void Ent_EPV_General::Post_Click() {
 
 void Ent_EPV_General::Cancel_Click() {
     if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
+    const Document_Action_Scope action(this, Document_Action::Post);
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
     Cancel_Epv(mTrxId);
     MsgBox(QStringLiteral("Document Cancelled"));
@@ -990,6 +993,7 @@ void Ent_EPV_General::Reverse_Click() {
 
 void Ent_EPV_General::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
+    const Document_Action_Scope action(this, Document_Action::Reverse);
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();

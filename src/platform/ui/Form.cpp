@@ -184,18 +184,69 @@ void Form::Ensure_Loaded() {
     Show_Text_Starts(*this);
 }
 
-void Form::Take_Opener_Program() {
-    if (ownProgram_) return;
-    for (Form* f : Acting_Forms())
-        if (f != this && !f->program_.isEmpty()) {
-            program_ = f->program_;
-            return;
-        }
+namespace {
+std::function<QStringList(const QString&)>& Own_Programs_Hook() {
+    static std::function<QStringList(const QString&)> hook;
+    return hook;
+}
+QString Class_Name(const QObject& o) {
+    const QString name = QString::fromLatin1(o.metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+} // namespace
+
+void Set_Own_Programs(std::function<QStringList(const QString& formClass)> ownPrograms) {
+    Own_Programs_Hook() = std::move(ownPrograms);
 }
 
+void Form::Set_Program(const QString& program) {
+    program_ = program;
+    Act_For(orv::db::Acting_For::Program(program));
+}
+
+void Form::Act_For(const orv::db::Acting_For& acting) {
+    acting_ = acting;
+    ownActing_ = true;
+}
+
+void Form::Take_Acting() {
+    if (ownActing_) return;
+    const QStringList own = Own_Programs_Hook() ? Own_Programs_Hook()(Class_Name(*this)) : QStringList();
+    if (!own.isEmpty()) {
+        acting_ = orv::db::Acting_For::Any_Of(own);
+        return;
+    }
+    // A dialog or panel of the form whose action shows it: that action's
+    // program, not the document right it was asking for.
+    orv::db::Acting_For opener = orv::db::Acting_Now();
+    opener.doc_action = 0;
+    acting_ = opener;
+}
+
+const orv::db::Acting_For* Acting_Of(const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent())
+        if (const auto* f = qobject_cast<const Form*>(o); f && f->Acting()) return f->Acting();
+    return nullptr;
+}
+
+namespace {
+// The form's own steps (its loading, its unloading) act for the form.
+struct Loading_Scope {
+    std::optional<orv::db::Acting_Scope> scope;
+    // Following the form's own value: a document form names its kind in
+    // its load step, and what the step writes afterwards acts for it.
+    explicit Loading_Scope(const Form& f) {
+        if (f.Acting()) scope.emplace(orv::db::Acting_Scope::Following{}, *f.Acting());
+    }
+};
+} // namespace
+
 void Form::Show() {
-    Take_Opener_Program();
-    Ensure_Loaded();
+    Take_Acting();
+    {
+        const Loading_Scope acting(*this);
+        Ensure_Loaded();
+    }
     if (released_) return;  // the load step unloaded the form
     Note_Form_Shown();
     if (host_) {
@@ -260,8 +311,11 @@ void Form::Show() {
 }
 
 int Form::Show_Modal() {
-    Take_Opener_Program();
-    Ensure_Loaded();
+    Take_Acting();
+    {
+        const Loading_Scope acting(*this);
+        Ensure_Loaded();
+    }
     if (released_) return QDialog::Rejected;
     if (host_) return QDialog::Rejected;  // already modal
     if (sub_) {
@@ -305,6 +359,7 @@ bool Form::Unload() {
         bool cancel = false;
         unloading_ = true;
         try {
+            const Loading_Scope acting(*this);
             Form_Unload(cancel);
         } catch (...) {
             unloading_ = false;
@@ -552,13 +607,6 @@ QList<Form*> Loaded_Forms() {
     QList<Form*> out;
     for (const auto& e : g_instances)
         if (e.form->Is_Loaded()) out << e.form;
-    return out;
-}
-
-QList<Form*> Acting_Forms() {
-    QList<Form*> out;
-    for (const auto& e : g_instances)
-        if (!e.form->Is_Released() && e.form->Handling_Signal()) out << e.form;
     return out;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include "platform/db/Acting_For.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QDialog;
@@ -54,16 +57,24 @@ public:
     // releases the global instance. Returns false when the step cancelled.
     bool Unload();
 
-    // The program the form acts for, whose grant its actions need: the one
-    // the dispatcher opened it as; a form shown by another form's handler
-    // (a document from its finder, a drill-down, a dialog) acts for that
-    // form's program, taken again at each showing. Empty for a form no
-    // program reached.
+    // Who the form's actions act for (platform/db/Acting_For.h), whose
+    // grant they need:
+    //  - the program the dispatcher opened it as (Set_Program);
+    //  - a document form, its kind's programs, named when it opens a
+    //    document (Act_For), whoever opened it;
+    //  - a form of the program table reached another way (from another
+    //    form, a query), its own programs: the opener's grant never stands
+    //    in for them;
+    //  - any other form (a dialog or panel of the form whose handler shows
+    //    it) the action that showed it, taken again at each showing.
+    // Null for a form never shown that named nothing: its handlers act for
+    // whatever acts around them (a form embedded in another).
+    const orv::db::Acting_For* Acting() const { return acting_ ? &*acting_ : nullptr; }
+    // The dispatcher's program (empty when none opened the form).
     const QString& Program() const { return program_; }
-    void Set_Program(const QString& program) {
-        program_ = program;
-        ownProgram_ = true;
-    }
+    void Set_Program(const QString& program);
+    // The form's own acting, kept whoever shows it next.
+    void Act_For(const orv::db::Acting_For& acting);
 
     QString Caption() const { return windowTitle(); }
     void Set_Caption(const QString& caption) { setWindowTitle(caption); }
@@ -93,15 +104,11 @@ protected:
 private:
     friend class Form_Runtime;
     void Release();
-    void Take_Opener_Program();
-    // Whether a handler of the form runs now: a slot of a signal connected
-    // with the form as its receiver (On(), the controls' events) sees the
-    // signal's sender until it returns.
-    bool Handling_Signal() const { return sender() != nullptr; }
-    friend QList<Form*> Acting_Forms();
+    void Take_Acting();
 
     QString program_;
-    bool ownProgram_ = false;
+    std::optional<orv::db::Acting_For> acting_;
+    bool ownActing_ = false;
     bool loaded_ = false;
     bool loading_ = false;
     bool released_ = false;
@@ -162,10 +169,15 @@ Form* Form_By_Name(const QString& name, bool create = true);
 
 // Forms whose load step has run and that have not been unloaded.
 QList<Form*> Loaded_Forms();
-// The forms whose handlers are running now, whatever their order: the one
-// the user acts in, and those whose handlers opened it modally. What a
-// write needs the grant of.
-QList<Form*> Acting_Forms();
+// Who an action of the object acts for: that of the nearest form holding
+// it (the object itself, a frame, a strip or a dialog of the form) that
+// names one, going out through a form that names nothing (a form embedded
+// in another). Null when no form holding it names one.
+const orv::db::Acting_For* Acting_Of(const QObject* object);
+// The program table's entries that open the form class, by its name: the
+// programs a form of the table acts for when it is reached other than by the
+// dispatcher. Set once by the application (the table is above this layer).
+void Set_Own_Programs(std::function<QStringList(const QString& formClass)> ownPrograms);
 // Unloads every form (running unload steps; a form that cancels stays).
 void Unload_All_Forms();
 // Releases every instance without running unload steps (the program ends,

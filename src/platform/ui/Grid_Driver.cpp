@@ -1,5 +1,6 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Driver.h"
+#include "platform/ui/Test_Hooks.h"
 
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 namespace orv::ui {
+
 
 Grid_Driver::Grid_Driver(VSFlexGrid& grid, bool logKeyUpAndMouse) : grid_(&grid), all_(logKeyUpAndMouse) {
     grid.Set_Event_Observer([this](const QString& event) {
@@ -64,6 +66,7 @@ void Grid_Driver::clickAt(const QPoint& gridPos, bool twice) {
 }
 
 void Grid_Driver::Go_To(int row, int col) {
+    const Played_By_User user;
     show();
     if (grid_->Row() == row && grid_->Col() == col) return;
     grid_->ShowCell(row, col);
@@ -74,6 +77,7 @@ void Grid_Driver::Go_To(int row, int col) {
 }
 
 void Grid_Driver::Click_Cell(int row, int col) {
+    const Played_By_User user;
     show();
     grid_->ShowCell(row, col);
     const QRect cell = grid_->Cell_Rect(row, col);
@@ -82,6 +86,7 @@ void Grid_Driver::Click_Cell(int row, int col) {
 }
 
 void Grid_Driver::Double_Click(int row, int col) {
+    const Played_By_User user;
     show();
     grid_->ShowCell(row, col);
     const QRect cell = grid_->Cell_Rect(row, col);
@@ -90,6 +95,7 @@ void Grid_Driver::Double_Click(int row, int col) {
 }
 
 void Grid_Driver::Type(const QString& text) {
+    const Played_By_User user;
     show();
     // Key_Target follows the editor the first character opens.
     for (int i = 0; i < text.size(); ++i) {
@@ -104,11 +110,13 @@ void Grid_Driver::Commit() { Press_Key(13); }
 void Grid_Driver::Escape() { Press_Key(27); }
 
 void Grid_Driver::Press_Key(int keyCode, int shift) {
+    const Played_By_User user;
     show();
     Send_Key(grid_->Key_Target(), keyCode, shift);
 }
 
 void Grid_Driver::Click_Cell_Button() {
+    const Played_By_User user;
     show();
     const QRect button = grid_->Cell_Button_Rect(grid_->Row(), grid_->Col());
     if (button.isEmpty()) throw std::runtime_error("The cell cannot be seen");
@@ -116,6 +124,7 @@ void Grid_Driver::Click_Cell_Button() {
 }
 
 void Grid_Driver::Pick_Combo_Item(const QString& text) {
+    const Played_By_User user;
     show();
     if (!grid_->Editing()) Click_Cell_Button();
     auto* combo = qobject_cast<QComboBox*>(grid_->Editor_Widget());
@@ -130,6 +139,7 @@ void Grid_Driver::Pick_Combo_Item(const QString& text) {
 }
 
 void Grid_Driver::Tick(int row, int col) {
+    const Played_By_User user;
     show();
     grid_->ShowCell(row, col);
     const QRect box = grid_->Check_Box_Rect(row, col);
@@ -138,6 +148,7 @@ void Grid_Driver::Tick(int row, int col) {
 }
 
 void Grid_Driver::Focus(QWidget* other) {
+    const Played_By_User user;
     show();
     other->setFocus(Qt::MouseFocusReason);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Guard_Event.h"
 
+#include "platform/db/Acting_For.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Event_Transaction.h"
@@ -47,6 +48,11 @@ namespace {
 // Runs the handler and shows what it lets out; with `ownWork` what it wrote
 // is taken back first (Event_Transaction).
 bool Run_Guarded(const std::function<void()>& handler, int style, QObject* context, bool ownWork) {
+    // The action acts for the form that holds the control the user acts on
+    // (the context: the form, a frame or strip of it, a dialog of it),
+    // whatever started it.
+    std::optional<orv::db::Acting_Scope> acting;
+    if (const orv::db::Acting_For* a = Acting_Of(context)) acting.emplace(*a);
     // Inside the try: a savepoint that cannot be taken is a failure of the
     // event, shown as any other, and the handler does not run.
     std::optional<Event_Transaction> work;

@@ -16,6 +16,7 @@
 
 namespace orv::ui {
 
+
 void Reset_Ui_Test_State() {
     Reset_Message_Test_State();
     Reset_Lov_Test_State();
@@ -55,6 +56,7 @@ QWidget* Find_Control(QWidget* root, const QString& name) {
 }
 
 bool Set_Value(QWidget* root, const QString& name, const QString& value) {
+    const Played_By_User user;
     QWidget* c = Find_Control(root, name);
     if (!c) return false;
     if (auto* d = qobject_cast<DTPicker*>(c)) {
@@ -101,6 +103,7 @@ bool Set_Value(QWidget* root, const QString& name, const QString& value) {
 QString Value_Of(QWidget* root, const QString& name) { return Control_Text(Find_Control(root, name)); }
 
 bool Click(QWidget* root, const QString& name) {
+    const Played_By_User user;
     auto* b = qobject_cast<QAbstractButton*>(Find_Control(root, name));
     if (!b) return false;
     b->click();
@@ -116,6 +119,7 @@ QWidget* Key_Target(QWidget* c) {
 } // namespace
 
 bool Type_Into(QWidget* root, const QString& name, const QString& text) {
+    const Played_By_User user;
     QWidget* c = Find_Control(root, name);
     if (!c) return false;
     QWidget* target = Key_Target(c);
@@ -124,6 +128,7 @@ bool Type_Into(QWidget* root, const QString& name, const QString& text) {
 }
 
 void Press_Key(QWidget* control, int keyCode, int shift) {
+    const Played_By_User user;
     if (!control) return;
     Send_Key(Key_Target(control), keyCode, shift);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Acting_For.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
@@ -35,6 +36,18 @@ public:
 QStringList Ui_Test_Problems();
 
 // ---- playing the user ------------------------------------------------------
+
+// While it lives, what is played is the user's own doing: an action it
+// reaches acts for what the form's handler names, and for nothing of the
+// test's own (a handler that names no program shows up as the program's
+// fault). Every way of playing the user below opens one.
+class Played_By_User {
+public:
+    Played_By_User() : scope_(orv::db::Acting_For::Unnamed()) {}
+
+private:
+    orv::db::Acting_Scope scope_;
+};
 
 // The control of that object name under root (nullptr when none).
 QWidget* Find_Control(QWidget* root, const QString& name);

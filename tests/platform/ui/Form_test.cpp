@@ -1,4 +1,5 @@
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Test_Hooks.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QHBoxLayout>
+#include <QFrame>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFrame>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -60,20 +64,25 @@ class Mst_Other : public Form {
     Q_OBJECT
 };
 
-// A form whose button's handler notes the forms acting while it runs and
-// shows another form, as a finder shows the document it opens.
+// A form whose button, on a frame of the form and wired to the frame, notes
+// who acts while its handler runs and shows another form, as a finder shows
+// what it opens; a second button is wired with a plain connect.
 class Fnd_Opener : public Form {
     Q_OBJECT
 public:
     Fnd_Opener() {
-        auto* go = new QPushButton(QStringLiteral("Go"), this);
+        auto* frame = new QFrame(this);
+        auto* go = new QPushButton(QStringLiteral("Go"), frame);
         go->setObjectName(QStringLiteral("Cmd_Go"));
-        connect(go, &QPushButton::clicked, this, [this] {
-            during = Acting_Forms();
+        On(go, &QPushButton::clicked, frame, [this] {
+            during = orv::db::Acting_Now();
             if (opens) opens->Show();
         });
+        auto* plain = new QPushButton(QStringLiteral("Plain"), this);
+        plain->setObjectName(QStringLiteral("Cmd_Plain"));
+        connect(plain, &QPushButton::clicked, this, [this] { during = orv::db::Acting_Now(); });
     }
-    QList<Form*> during;
+    orv::db::Acting_For during;
     Form* opens = nullptr;
 };
 int Fnd_Sample::unloads = 0;
@@ -260,25 +269,30 @@ TEST_F(FormRuntime, ABoxShowsTheBeginningOfATextTheProgramPutsIntoIt) {
     Flush();
 }
 
-TEST_F(FormRuntime, TheFormWhoseHandlerRunsActsAndWhatItShowsActsForItsProgram) {
+TEST_F(FormRuntime, AHandlerActsForTheFormHoldingItsControlAndWhatItShowsActsForThat) {
+    using orv::db::Acting_For;
     auto& opener = Instance<Fnd_Opener>();
     opener.Set_Program(QStringLiteral("Find Things"));
     opener.Show();
     auto& shown = Instance<Mst_Other>();
     opener.opens = &shown;
-    EXPECT_TRUE(Acting_Forms().isEmpty());
+    EXPECT_FALSE(orv::db::Acting_Now().Is_Named());
     ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Go")));
-    EXPECT_EQ(opener.during, QList<Form*>{&opener});
-    EXPECT_TRUE(Acting_Forms().isEmpty());  // the handler has returned
-    EXPECT_EQ(shown.Program(), QStringLiteral("Find Things"));
+    EXPECT_EQ(opener.during, Acting_For::Program(QStringLiteral("Find Things")));
+    EXPECT_FALSE(orv::db::Acting_Now().Is_Named());  // the handler has returned
+    ASSERT_NE(shown.Acting(), nullptr);
+    EXPECT_EQ(shown.Acting()->Name(), QStringLiteral("Find Things"));
     // Shown again from a form of another program, it acts for that one; a
-    // program the dispatcher gave it stays.
+    // program of its own stays.
     opener.Set_Program(QStringLiteral("Find Others"));
     ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Go")));
-    EXPECT_EQ(shown.Program(), QStringLiteral("Find Others"));
+    EXPECT_EQ(shown.Acting()->Name(), QStringLiteral("Find Others"));
     shown.Set_Program(QStringLiteral("Own Program"));
     ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Go")));
-    EXPECT_EQ(shown.Program(), QStringLiteral("Own Program"));
+    EXPECT_EQ(shown.Acting()->Name(), QStringLiteral("Own Program"));
+    // A handler outside the guard names nothing: its writes are refused.
+    ASSERT_TRUE(Click(&opener, QStringLiteral("Cmd_Plain")));
+    EXPECT_FALSE(opener.during.Is_Named());
     Release_All_Forms();
 }
 
