@@ -166,7 +166,7 @@ QList<Form*> Loaded_Forms();
 // the user acts in, and those whose handlers opened it modally. What a
 // write needs the grant of.
 QList<Form*> Acting_Forms();
-// Unloads every form (running unload steps; a form that cancels stays).
+// Unloads the forms newest first, up to a shown one whose unload cancels.
 void Unload_All_Forms();
 // Releases every instance without running unload steps (the program ends,
 // a test finishes).
