@@ -165,7 +165,11 @@ bool Bank_Doc_Form::Save_Click() {
     if (!Prepare_Save()) return false;
     const Bank_Doc doc = Collect_Doc();
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) {
+            lines_->Refuse_Hidden_Gl_Codes(c);
+            saved = Write_Bank_Doc(c, doc);
+        }))
+        return false;
     mTrxId = saved.trxId.value();
     head_.barrelNext = saved.docNo;
     Saved(saved);

@@ -317,6 +317,7 @@ void Ent_JV_Income_Reduction_FormA::Declare_Save() {
     };
     save_.question = QStringLiteral("Are you sure ?");
     save_.write = [this](orv::db::Connection& c) {
+        lines_->Refuse_Hidden_Gl_Codes(c);
         Save_Input in = Input();
         in.lines = lines_->Lines();
         const Save_Outcome out = Save_Journal(c, in);
