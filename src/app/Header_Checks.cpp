@@ -209,21 +209,23 @@ bool May_See_Salary_Gl_Now(orv::db::Connection& c) {
     if (g_UserId.isEmpty()) return false;
     // The flag is the employee's, as the login reads it; the row that names
     // the employee is read now, so a row moved to another employee counts too.
+    // A row of this module decides, and one made inactive here clears nobody
+    // here; without one, his active rows of the other modules decide.
     const orv::db::Sql_Filter rows = User_Id_Rows(QStringLiteral("U.US_USERID"), g_UserId);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT U.US_USERID, U.US_MODULE_CODE, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
-                           "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE "
-                           "WHERE U.US_ACTIVE_FLG = 'Y'") +
+    rs.Open(QStringLiteral("SELECT U.US_USERID, U.US_MODULE_CODE, U.US_ACTIVE_FLG, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
+                           "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE WHERE 1 = 1") +
                 rows.text,
             rows.values);
     bool here = false, hereAll = true, other = false, otherAll = true;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), g_UserId)) continue;
-        const bool cleared = rs[QStringLiteral("EMP_SALGL")].Str() == QLatin1String("Y");
+        const bool active = rs[QStringLiteral("US_ACTIVE_FLG")].Str() == QLatin1String("Y");
+        const bool cleared = active && rs[QStringLiteral("EMP_SALGL")].Str() == QLatin1String("Y");
         if (rs[QStringLiteral("US_MODULE_CODE")].Int() == orv::security::kThisModule) {
             here = true;
             hereAll = hereAll && cleared;
-        } else {
+        } else if (active) {
             other = true;
             otherAll = otherAll && cleared;
         }

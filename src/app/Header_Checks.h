@@ -62,9 +62,10 @@ void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double
 // Whether the logged-in user may see the salary GL codes as his rows say
 // now, not as they stood at the login: an administrator (Administrator_Now),
 // or a user whose employee's salary flag (EM_SHOW_SALGL_YN) is "Y", read
-// through his active row of this module (every such row's employee must say
-// so), or, without one, through his active rows of the other modules. Read on
-// c, so inside the caller's transaction when one is open.
+// through his row of this module (every such row active and its employee
+// saying so: one made inactive here clears nobody here), or, without one,
+// through his active rows of the other modules. Read on c, so inside the
+// caller's transaction when one is open.
 bool May_See_Salary_Gl_Now(orv::db::Connection& c);
 
 // The condition that keeps the salary GL codes out of a query for a user

@@ -196,7 +196,7 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
     }
 }
 
-TEST_F(HeaderChecks, TheSalaryFlagIsReadThroughTheUsersRowOfThisModuleElseThroughHisOtherRows) {
+TEST_F(HeaderChecks, TheSalaryFlagIsReadThroughTheUsersRowOfThisModuleElseThroughHisOtherActiveRows) {
     orv::test::LoginAs("TESTER", "U");
     orv::test::SetSalaryFlag("TESTER", "N");
     // Another module's row, his too, names an employee cleared for salaries.
@@ -207,11 +207,19 @@ TEST_F(HeaderChecks, TheSalaryFlagIsReadThroughTheUsersRowOfThisModuleElseThroug
     EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
     orv::test::SetSalaryFlag("TESTER", "Y");
     EXPECT_TRUE(May_See_Salary_Gl_Now(conn()));
-    // Made inactive here, his other rows decide.
-    orv::test::SetSalaryFlag("TESTER", "N");
+    // Made inactive here, he is cleared for nothing here.
     Exec("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_MODULE_CODE = 3 AND US_USERID = 'TESTER'");
+    EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
+    // Without a row here, his active rows of the other modules decide.
+    Exec("DELETE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = 'TESTER'");
     EXPECT_TRUE(May_See_Salary_Gl_Now(conn()));
     Exec("UPDATE ZB_EMPMST SET EM_SHOW_SALGL_YN = 'N' WHERE EM_EMP_CODE = 'E9'");
+    EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
+    Exec("UPDATE ZB_EMPMST SET EM_SHOW_SALGL_YN = 'Y' WHERE EM_EMP_CODE = 'E9'");
+    // Another client makes that row inactive too (he himself may write nothing then).
+    g_UserId.clear();
+    Exec("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_MODULE_CODE = 5");
+    g_UserId = "TESTER";
     EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
 }
 
