@@ -168,7 +168,11 @@ bool Bank_Doc_Form::Save_Click() {
     // kind, once the question is answered and the checks are passed.
     if (!doc.autoNumber) doc.typedDocNo = orv::ui::Typed_Doc_No(txtVoucherNo);
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) {
+            lines_->Refuse_Hidden_Gl_Codes(c);
+            saved = Write_Bank_Doc(c, doc);
+        }))
+        return false;
     mTrxId = saved.trxId.value();
     head_.barrelNext = saved.docNo;
     Saved(saved);
