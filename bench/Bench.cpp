@@ -42,6 +42,7 @@
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
+#include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -64,6 +65,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -77,6 +79,27 @@ using orv::test::DefineBooks;
 using orv::test::MakeDocument;
 
 namespace {
+
+// The documents are posted as the program posts them: by a clerk granted the
+// journal program, each transaction asking his rows and grant for it.
+const QString kClerk = QStringLiteral("BENCH");
+const QString kPostingProgram = QStringLiteral("Journal Voucher");
+
+void Define_Clerk(Connection& c) {
+    c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_ACTIVE_FLG, US_USERTYPE) "
+                             "VALUES (3, ?, ?, 'Y', 'U')"),
+              {kClerk, kClerk});
+    c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                             "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"),
+              {kClerk, kPostingProgram});
+}
+
+// While it lives the clerk is logged in and acts for the journal program.
+struct As_Clerk {
+    orv::db::Acting_Scope acting{orv::db::Acting_For::Program(kPostingProgram)};
+    As_Clerk() { g_UserId = kClerk; }
+    ~As_Clerk() { g_UserId.clear(); }
+};
 
 // The process's CPU time (user and system) so far, in ms: the machine is
 // shared, so what a document costs is told by its CPU, not by the clock.
@@ -396,6 +419,7 @@ int main(int argc, char** argv) {
             g_UserShortName = QStringLiteral("BENCH%1").arg(seed);
             orv::ui::Set_Message_Test_Mode(true);
             c.Execute(QStringLiteral("SET synchronous_commit TO on"));
+            const As_Clerk clerk;
             const int refused = PostSingly(docs, rnd, BookGls(), Arg(args, QStringLiteral("--type")), nullptr, nullptr);
             for (const auto& m : orv::ui::Shown_Message_Texts().mid(0, 5)) std::fprintf(stderr, "message: %s\n", qPrintable(m));
             std::printf("refused=%d\n", refused);
@@ -446,6 +470,7 @@ int main(int argc, char** argv) {
             }
             orv::schema::Upgrade(c);
             const Gls gls = DefineBooks(c);
+            Define_Clerk(c);
             // planner statistics of the masters, as a database in use has them
             for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
                 c.Execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
@@ -459,6 +484,8 @@ int main(int argc, char** argv) {
             total.start();
             const double cpuBefore = CpuMs();
             const long long pagesBefore = PagesWritten(c);
+            std::optional<As_Clerk> clerk;
+            clerk.emplace();
             if (mode == QLatin1String("bulk")) {
                 refused = PostInBulk(docs, perCommit, rnd, gls, &rssAtTenth, &rssAtHalf);
             } else if (mode == QLatin1String("clients")) {
@@ -487,6 +514,7 @@ int main(int argc, char** argv) {
                 refused = PostSingly(docs, rnd, gls, QStringLiteral("JV"), &rssAtTenth, &rssAtHalf);
             }
             const double seconds = total.nsecsElapsed() / 1e9;
+            clerk.reset();
             // this process's own CPU (the clients' processes are not counted)
             const double cpuMsPerDoc = (CpuMs() - cpuBefore) / std::max(1, docs - refused);
             const long long pagesAfter = PagesWritten(c);
