@@ -169,10 +169,26 @@ Form::Form(QWidget* parent) : QWidget(parent) {}
 
 Form::~Form() { Remove_Instance(this); }
 
+namespace {
+// The form's own steps (its loading, its unloading) act for the form.
+struct Loading_Scope {
+    std::optional<orv::db::Acting_Scope> scope;
+    // Following the form's own value: a document form names its kind in
+    // its load step, and what the step writes afterwards acts for it.
+    explicit Loading_Scope(const Form& f) {
+        if (f.Acting()) scope.emplace(orv::db::Acting_Scope::Following{}, *f.Acting());
+    }
+};
+} // namespace
+
 void Form::Ensure_Loaded() {
     if (loaded_ || loading_ || released_) return;
     loading_ = true;
     try {
+        // However it is reached (its showing, an entry point another form
+        // calls), the load step acts for the form once it names what it
+        // acts for.
+        const Loading_Scope acting(*this);
         Form_Load();
     } catch (...) {
         loading_ = false;
@@ -229,24 +245,10 @@ const orv::db::Acting_For* Acting_Of(const QObject* object) {
     return nullptr;
 }
 
-namespace {
-// The form's own steps (its loading, its unloading) act for the form.
-struct Loading_Scope {
-    std::optional<orv::db::Acting_Scope> scope;
-    // Following the form's own value: a document form names its kind in
-    // its load step, and what the step writes afterwards acts for it.
-    explicit Loading_Scope(const Form& f) {
-        if (f.Acting()) scope.emplace(orv::db::Acting_Scope::Following{}, *f.Acting());
-    }
-};
-} // namespace
 
 void Form::Show() {
     Take_Acting();
-    {
-        const Loading_Scope acting(*this);
-        Ensure_Loaded();
-    }
+    Ensure_Loaded();
     if (released_) return;  // the load step unloaded the form
     Note_Form_Shown();
     if (host_) {
@@ -312,10 +314,7 @@ void Form::Show() {
 
 int Form::Show_Modal() {
     Take_Acting();
-    {
-        const Loading_Scope acting(*this);
-        Ensure_Loaded();
-    }
+    Ensure_Loaded();
     if (released_) return QDialog::Rejected;
     if (host_) return QDialog::Rejected;  // already modal
     if (sub_) {
