@@ -57,6 +57,8 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
 void Stage_Sale(orv::db::Connection& c, const Sale_Allocation& sale);
 
 // Drops the form's staged rows: of one line, or (srNo < 0) all of them.
+// Outside a transaction, with none staged, it writes nothing: a bill opened
+// only to be looked at, cleared or closed, asks no right of its kind.
 void Drop_Staged(orv::db::Connection& c, qint64 token, int srNo = -1);
 
 // The shares the form has staged for a line.
