@@ -177,6 +177,8 @@ TEST_F(ActionRights, ADocumentsActionAsksItsKindsRightForIt) {
     EXPECT_EQ(act(Document_Action::Post), QString());
     conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS"));
     EXPECT_EQ(act(Document_Action::Save), QStringLiteral("You have no access to Journal Voucher"));
+    // Holding nothing of the kind, he is told the program the action needs.
+    EXPECT_EQ(act(Document_Action::Reverse), QStringLiteral("You have no access to JV-Reverse"));
     LoginAs(QStringLiteral("TESTER"));
     EXPECT_EQ(act(Document_Action::Reverse), QString());
 }
