@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
@@ -84,6 +85,14 @@ void Drop_Staged(Connection& c, qint64 token, int srNo) {
         if (rs.Eof()) return;
     }
     c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX_TEMP") + where, values);
+}
+
+void Drop_Staged_Of_Closing_Form(Connection& c, qint64 token) {
+    try {
+        Drop_Staged(c, token);
+    } catch (const orv::db::DbError&) {
+    } catch (const orv::db::Refusal&) {
+    }
 }
 
 double Staged_Quantity(Connection& c, qint64 token, int srNo) {
