@@ -71,6 +71,16 @@ QString Name_Of(const orv::ui::Form& form) {
     return form.Program().isEmpty() ? form.Caption() : form.Program();
 }
 
+// What a refusal of the action names: for a document's action the kind's
+// program that grants it (what the user lacks), else the action's own name.
+QString Refused_Name(const Acting_For& a) {
+    if (a.doc_action && !a.doc_finder.isEmpty())
+        if (const QString p = Program_Granting(a.doc_finder, a.doc_setting, static_cast<Document_Action>(a.doc_action));
+            !p.isEmpty())
+            return p;
+    return a.Name();
+}
+
 void Check_Programs(orv::db::Connection& c, const Acting_For& a, const User_Standing& standing) {
     if (standing.administrator) return;
     QStringList asked = a.programs;
@@ -83,7 +93,7 @@ void Check_Programs(orv::db::Connection& c, const Acting_For& a, const User_Stan
     const QSet<QString> held = Held_Of(c, asked);
     bool any = false;
     for (const QString& p : a.programs) any = any || held.contains(p);
-    if (!any) throw No_Access(a.Name());
+    if (!any) throw No_Access(Refused_Name(a));
     if (!a.doc_action) return;
     const auto action = static_cast<Document_Action>(a.doc_action);
     if (a.doc_finder.isEmpty() || kind.isEmpty()) {
@@ -119,7 +129,7 @@ void Check_Rights_At_Begin(orv::db::Connection& c) {
         if (!standing.active) throw No_Access_For_User();
         return;
     case Acting_For::Kind::Programs:
-        if (!standing.active) throw a.programs.isEmpty() ? No_Access_For_User() : No_Access(a.Name());
+        if (!standing.active) throw a.programs.isEmpty() ? No_Access_For_User() : No_Access(Refused_Name(a));
         Check_Programs(c, a, standing);
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/Action_Rights.h"
 #include "app/kit/Document_Rights.h"
 #include "app/Session_State.h"
+#include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
@@ -177,6 +178,8 @@ TEST_F(ActionRights, ADocumentsActionAsksItsKindsRightForIt) {
     EXPECT_EQ(act(Document_Action::Post), QString());
     conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS"));
     EXPECT_EQ(act(Document_Action::Save), QStringLiteral("You have no access to Journal Voucher"));
+    // Holding nothing of the kind, he is told the program the action needs.
+    EXPECT_EQ(act(Document_Action::Reverse), QStringLiteral("You have no access to JV-Reverse"));
     LoginAs(QStringLiteral("TESTER"));
     EXPECT_EQ(act(Document_Action::Reverse), QString());
 }
@@ -213,6 +216,42 @@ TEST_F(ActionRights, AWriteOutsideAnyTransactionIsAskedAsOneInside) {
     EXPECT_EQ(rs[0].Str(), QStringLiteral("B"));
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
+}
+
+// What touches no table is asked nothing, whoever acts: a routine that only
+// computes (the amount in words a journal opened to be looked at shows) and
+// a sequence's next number. A routine that writes is asked before it runs.
+TEST_F(ActionRights, AComputingRoutineAndASequenceAskNothingAWritingRoutineIsAsked) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    auto& f = orv::ui::Instance<Act_Form>();
+    f.Set_Program(QStringLiteral("Define Company"));  // not his
+    f.Show();
+    QString words, refused;
+    qint64 drawn = 0;
+    f.action = [&] {
+        orv::db::Command toWords;
+        toWords.CommandText = QStringLiteral("to_words");
+        toWords.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::Double, 250.5)
+            .Append(QStringLiteral("p_words"), orv::db::ParamDir::Out, QMetaType::QString, QVariant(), 1000);
+        toWords.ExecuteProc();
+        words = toWords.Param(1).Value.toString();
+        drawn = conn().NextVal(QStringLiteral("SEQ_Equity_Trx_Trxid"));
+        try {
+            orv::db::Command post;
+            post.CommandText = QStringLiteral("Pkg_Fin_Posting.Post_Document");
+            post.Append(QStringLiteral("p_trxid"), orv::db::ParamDir::In, QMetaType::LongLong, 1)
+                .Append(QStringLiteral("p_user"), orv::db::ParamDir::In, QMetaType::QString, QStringLiteral("CLERK"));
+            post.ExecuteProc();
+        } catch (const orv::db::Refusal& r) {
+            refused = r.text;
+        }
+    };
+    orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+    EXPECT_EQ(words, QStringLiteral("Two Hundred Fifty and Fifty Paise"));
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(refused, QStringLiteral("You have no access to Define Company"));
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 
 TEST_F(ActionRights, AnAdministratorsActionReadsHisRowsNotTheSessionsType) {

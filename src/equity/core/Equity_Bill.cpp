@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
@@ -72,11 +73,26 @@ void Stage_Sale(Connection& c, const Sale_Allocation& s) {
 }
 
 void Drop_Staged(Connection& c, qint64 token, int srNo) {
-    if (srNo < 0)
-        c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
-    else
-        c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ? AND ET_SRNO_MAIN = ?"),
-                  {token, srNo});
+    QString where = QStringLiteral(" WHERE ET_FORM_TOKEN = ?");
+    QVariantList values{token};
+    if (srNo >= 0) {
+        where += QStringLiteral(" AND ET_SRNO_MAIN = ?");
+        values << srNo;
+    }
+    if (!c.InTransaction()) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT 1 FROM ZB_EQUITY_TRX_TEMP") + where, values);
+        if (rs.Eof()) return;
+    }
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX_TEMP") + where, values);
+}
+
+void Drop_Staged_Of_Closing_Form(Connection& c, qint64 token) {
+    try {
+        Drop_Staged(c, token);
+    } catch (const orv::db::DbError&) {
+    } catch (const orv::db::Refusal&) {
+    }
 }
 
 double Staged_Quantity(Connection& c, qint64 token, int srNo) {

@@ -57,7 +57,14 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
 void Stage_Sale(orv::db::Connection& c, const Sale_Allocation& sale);
 
 // Drops the form's staged rows: of one line, or (srNo < 0) all of them.
+// Outside a transaction, with none staged, it writes nothing: a bill opened
+// only to be looked at, cleared or closed, asks no right of its kind.
 void Drop_Staged(orv::db::Connection& c, qint64 token, int srNo = -1);
+// A closing form's staged rows go with it. Rows that cannot be dropped (the
+// database fails, or the user's grant went while the form was open) stay as
+// no one's: a token is never handed out again, so no form reads them, and
+// the form closes all the same.
+void Drop_Staged_Of_Closing_Form(orv::db::Connection& c, qint64 token);
 
 // The shares the form has staged for a line.
 double Staged_Quantity(orv::db::Connection& c, qint64 token, int srNo);

@@ -396,11 +396,7 @@ void Ent_EPV::Form_Load() {
 }
 
 void Ent_EPV::Form_Unload(bool&) {
-    // A closed form's allocations are no one's: they go with it.
-    try {
-        Drop_Staged(App_Conn(), mToken);
-    } catch (const orv::db::DbError&) {
-    }
+    Drop_Staged_Of_Closing_Form(App_Conn(), mToken);
     if (lines_) lines_->Set_Header_Party();
 }
 

@@ -200,11 +200,7 @@ void Ent_JV_Equity::Form_Load() {
 }
 
 void Ent_JV_Equity::Form_Unload(bool&) {
-    // A closed form's lot choices are no one's: they go with it.
-    try {
-        Drop_Staged(App_Conn(), mToken);
-    } catch (const orv::db::DbError&) {
-    }
+    Drop_Staged_Of_Closing_Form(App_Conn(), mToken);
 }
 
 void Ent_JV_Equity::Open_New() {

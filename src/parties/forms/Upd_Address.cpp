@@ -16,6 +16,10 @@ using orv::parties::Address_Table;
 
 Upd_Address::Upd_Address() {
     setWindowTitle(QStringLiteral("Update Party Addresses"));
+    // No program of the menu opens the tool, so no grant gives it: it acts
+    // for none, and only an administrator runs it (a user is refused as an
+    // opening refuses him), whoever shows it.
+    Act_For(orv::db::Acting_For::Any_Of({}, windowTitle()));
     auto* grid = new QGridLayout(this);
     const std::tuple<const char*, const char*, Address_Table> buttons[] = {
         {"Cmd_Depositor", "Update Depositor", Address_Table::Depositors},

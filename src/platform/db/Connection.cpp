@@ -1165,9 +1165,12 @@ qint64 Connection::NextVal(const QString& sequence) {
     } else {
         // A rolled-back transaction gives its value back to the table; the
         // high-water mark keeps this process from handing the value out again.
-        Query(QStringLiteral("UPDATE orv_sequences SET seq_value = MAX(seq_value, ?) + 1 "
-                             "WHERE seq_name = ? RETURNING seq_value, seq_max"),
-              {sequenceHighWater_.value(key, 0), key}, &cols, &rows);
+        // Drawing a number is the database's bookkeeping, no one's action: as
+        // PostgreSQL's nextval, it asks no right (and outside a transaction
+        // the one statement commits alone).
+        run(QStringLiteral("UPDATE orv_sequences SET seq_value = MAX(seq_value, ?) + 1 "
+                           "WHERE seq_name = ? RETURNING seq_value, seq_max"),
+            {sequenceHighWater_.value(key, 0), key}, &cols, [&rows](const QVariantList& row) { rows.push_back(row); });
     }
     if (rows.empty())
         throw DbError(ErrGeneric, QStringLiteral("sequence does not exist: %1").arg(sequence), QStringLiteral("Connection"));
@@ -1217,6 +1220,12 @@ void Connection::CallRoutine(const QString& name, std::vector<ProcParam>& params
         }
         --routineDepth_;
         ReleaseSavepoint(sp);
+        return;
+    }
+    // A routine that touches no table has nothing to roll back and no
+    // right to ask: it runs as a reading does.
+    if (Effect_Of_Routine(name) == Routine_Effect::Computes_Only) {
+        (*routine)(*this, params);
         return;
     }
     BeginTrans();

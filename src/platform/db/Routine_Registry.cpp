@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 
 #include <QHash>
+#include <QSet>
 #include <mutex>
 
 namespace orv::db {
@@ -12,6 +13,10 @@ QHash<QString, Routine>& Table() {
     static QHash<QString, Routine> table;
     return table;
 }
+QSet<QString>& Computing_Only() {
+    static QSet<QString> names;
+    return names;
+}
 // Set during static initialisation by the server layer: a plain pointer, so
 // it holds its value whatever order the initialisers run in.
 void (*Installer)() = nullptr;
@@ -19,7 +24,12 @@ void (*Installer)() = nullptr;
 
 void Set_Routine_Installer(void (*install)()) { Installer = install; }
 
-void RegisterRoutine(const QString& name, Routine routine) { Table().insert(name.toUpper(), std::move(routine)); }
+void RegisterRoutine(const QString& name, Routine routine, Routine_Effect effect) {
+    const QString key = name.toUpper();
+    Table().insert(key, std::move(routine));
+    if (effect == Routine_Effect::Computes_Only) Computing_Only().insert(key);
+    else Computing_Only().remove(key);
+}
 
 const Routine* FindRoutine(const QString& name) {
     static std::once_flag once;
@@ -28,6 +38,10 @@ const Routine* FindRoutine(const QString& name) {
     });
     auto it = Table().constFind(name.trimmed().toUpper());
     return it == Table().constEnd() ? nullptr : &it.value();
+}
+
+Routine_Effect Effect_Of_Routine(const QString& name) {
+    return Computing_Only().contains(name.trimmed().toUpper()) ? Routine_Effect::Computes_Only : Routine_Effect::Writes;
 }
 
 void RequireParams(const QString& routine, const std::vector<ProcParam>& params, size_t count) {

@@ -17,9 +17,17 @@ namespace orv::db {
 
 using Routine = std::function<void(Connection&, std::vector<ProcParam>&)>;
 
+// What a routine does to the books. One that only works its out parameters
+// out of its in parameters (an amount in words) reads and writes no table:
+// called outside a transaction it runs in none, so no right is asked for
+// it, as for any reading.
+enum class Routine_Effect { Writes, Computes_Only };
+
 // Names compare without regard to case: "Pkg_Fin_Posting.Post_Document".
-void RegisterRoutine(const QString& name, Routine routine);
+void RegisterRoutine(const QString& name, Routine routine, Routine_Effect effect = Routine_Effect::Writes);
 const Routine* FindRoutine(const QString& name);
+// How the routine of that name was registered (Writes when there is none).
+Routine_Effect Effect_Of_Routine(const QString& name);
 void Set_Routine_Installer(void (*install)());
 
 // Throws the routine's "wrong number or types of arguments" error unless
