@@ -85,7 +85,7 @@ void RegisterToWords() {
                                    QStringLiteral("numeric or value error: character string buffer too small"),
                                    QStringLiteral("to_words"));
         params[1].Value = words;
-    });
+    }, orv::db::Routine_Work::Computes_Only);
 }
 
 } // namespace orv::server

@@ -1219,6 +1219,10 @@ void Connection::CallRoutine(const QString& name, std::vector<ProcParam>& params
         ReleaseSavepoint(sp);
         return;
     }
+    if (Work_Of(name) == Routine_Work::Computes_Only) {
+        (*routine)(*this, params);
+        return;
+    }
     BeginTrans();
     try {
         (*routine)(*this, params);

@@ -8,8 +8,12 @@
 namespace orv::db {
 
 namespace {
-QHash<QString, Routine>& Table() {
-    static QHash<QString, Routine> table;
+struct Entry {
+    Routine routine;
+    Routine_Work work = Routine_Work::Tables;
+};
+QHash<QString, Entry>& Table() {
+    static QHash<QString, Entry> table;
     return table;
 }
 // Set during static initialisation by the server layer: a plain pointer, so
@@ -19,15 +23,29 @@ void (*Installer)() = nullptr;
 
 void Set_Routine_Installer(void (*install)()) { Installer = install; }
 
-void RegisterRoutine(const QString& name, Routine routine) { Table().insert(name.toUpper(), std::move(routine)); }
+void RegisterRoutine(const QString& name, Routine routine, Routine_Work work) {
+    Table().insert(name.toUpper(), {std::move(routine), work});
+}
 
-const Routine* FindRoutine(const QString& name) {
+namespace {
+const Entry* Find_Entry(const QString& name) {
     static std::once_flag once;
     std::call_once(once, [] {
         if (Installer) Installer();
     });
     auto it = Table().constFind(name.trimmed().toUpper());
     return it == Table().constEnd() ? nullptr : &it.value();
+}
+} // namespace
+
+const Routine* FindRoutine(const QString& name) {
+    const Entry* e = Find_Entry(name);
+    return e ? &e->routine : nullptr;
+}
+
+Routine_Work Work_Of(const QString& name) {
+    const Entry* e = Find_Entry(name);
+    return e ? e->work : Routine_Work::Tables;
 }
 
 void RequireParams(const QString& routine, const std::vector<ProcParam>& params, size_t count) {

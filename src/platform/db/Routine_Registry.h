@@ -17,9 +17,18 @@ namespace orv::db {
 
 using Routine = std::function<void(Connection&, std::vector<ProcParam>&)>;
 
+// What a routine works on. Most read and write tables: called outside a
+// transaction they run in one of their own, begun (and so asked the
+// session's rights) as any other. One that only computes from its arguments
+// (the amount in words) touches no table and needs none: a user who may only
+// look at a document still sees what it computes.
+enum class Routine_Work { Tables, Computes_Only };
+
 // Names compare without regard to case: "Pkg_Fin_Posting.Post_Document".
-void RegisterRoutine(const QString& name, Routine routine);
+void RegisterRoutine(const QString& name, Routine routine, Routine_Work work = Routine_Work::Tables);
 const Routine* FindRoutine(const QString& name);
+// What the named routine works on (Tables for one not registered).
+Routine_Work Work_Of(const QString& name);
 void Set_Routine_Installer(void (*install)());
 
 // Throws the routine's "wrong number or types of arguments" error unless
