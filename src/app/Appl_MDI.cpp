@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace orv::ui;
 
@@ -181,14 +182,28 @@ void Appl_MDI::Keep_Window_Size() {
 }
 
 void Appl_MDI::closeEvent(QCloseEvent* event) {
-    Unload_All_Forms();
-    if (!Loaded_Forms().isEmpty()) {
-        event->ignore();  // a form refused to close
+    if (ended_) {
+        event->accept();
         return;
     }
+    // The child windows first, newest first (the menu window among them).
+    Unload_All_Forms();
+    const QList<Form*> stayed = Loaded_Forms();
+    if (!stayed.isEmpty()) {
+        // A form kept its work (it has just asked about it): the program
+        // stays, with that form in front, where its user sees why.
+        Form* keeping = stayed.back();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(keeping->Frame_Window())) Mdi->setActiveSubWindow(sub);
+        else keeping->Frame_Window()->activateWindow();
+        event->ignore();
+        return;
+    }
+    // The unload step: the session ends, once, and so does the program.
+    ended_ = true;
     if (isVisible()) Keep_Window_Size();
     if (g_SessionServer) g_SessionServer->Close_Connection();
     event->accept();
+    End_Program();
 }
 
 bool Start_Program(Appl_MDI& main) {

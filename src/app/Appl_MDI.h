@@ -7,8 +7,10 @@ namespace orv::ui { class StatusBar; }
 
 // The main window: the parent of every form, with the status bar whose first
 // panel shows the hint of the field that has the focus. It runs the start-up
-// (connect, version gate, session values, login) and ends the session when
-// it is closed.
+// (connect, version gate, session values, login). Closing it unloads the
+// forms, newest first; unless one of them keeps its work (its unload step
+// cancels: it comes to the front and the program stays), the session ends,
+// once, and the program with it.
 class Appl_MDI : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ private:
 
     QString Settings_File_Path;
     bool loaded_ = false;
+    bool ended_ = false;  // closed: the session and the program have ended
 };
 
 // The whole program from the menu window's point of view: builds the main

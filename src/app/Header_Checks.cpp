@@ -1,8 +1,12 @@
 #include "app/Header_Checks.h"
 
+#include "app/Action_Rights.h"
+#include "app/App_Conn.h"
 #include "app/Header_State.h"
+#include "app/Login.h"
 #include "app/Periods.h"
 #include "app/Session_State.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -199,16 +204,57 @@ void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double
                            orv::ui::vbCritical);
 }
 
+bool May_See_Salary_Gl_Now(orv::db::Connection& c) {
+    if (Administrator_Now(c)) return true;
+    if (g_UserId.isEmpty()) return false;
+    // The flag is the employee's, as the login reads it; the row that names
+    // the employee is read now, so a row moved to another employee counts too.
+    // A row of this module decides, and one made inactive here clears nobody
+    // here; without one, his active rows of the other modules decide.
+    const orv::db::Sql_Filter rows = User_Id_Rows(QStringLiteral("U.US_USERID"), g_UserId);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT U.US_USERID, U.US_MODULE_CODE, U.US_ACTIVE_FLG, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
+                           "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE WHERE 1 = 1") +
+                rows.text,
+            rows.values);
+    bool here = false, hereAll = true, other = false, otherAll = true;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), g_UserId)) continue;
+        const bool active = rs[QStringLiteral("US_ACTIVE_FLG")].Str() == QLatin1String("Y");
+        const bool cleared = active && rs[QStringLiteral("EMP_SALGL")].Str() == QLatin1String("Y");
+        if (rs[QStringLiteral("US_MODULE_CODE")].Int() == orv::security::kThisModule) {
+            here = true;
+            hereAll = hereAll && cleared;
+        } else if (active) {
+            other = true;
+            otherAll = otherAll && cleared;
+        }
+    }
+    return here ? hereAll : other && otherAll;
+}
+
 orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix) {
     if (prefix != QLatin1String("TM") && prefix != QLatin1String("GM") && prefix != QLatin1String("GB")) return {};
     // Only an administrator and a user cleared for salaries see them; any
-    // other user, whatever the type or flag says, does not.
-    if (Is_Administrator() || g_ShowSalaryGL == QLatin1String("Y")) return {};
+    // other user, whatever the type or flag says, does not. Asked at each
+    // filling, so a user made one or the other since the login meets his
+    // rows as they are.
+    if (May_See_Salary_Gl_Now(App_Conn())) return {};
     // GL codes are text, bound as text: the list compares the same on every
     // database and never turns a code into a number.
     QVariantList codes;
     for (const char* code : kSalaryGlCodes) codes << QString::fromLatin1(code);
     return orv::db::Not_In(prefix.toLower() + QStringLiteral("_glcode"), codes);
+}
+
+bool Is_Salary_Gl_Code(const QString& glCode) {
+    const QString code = glCode.trimmed();
+    return std::any_of(kSalaryGlCodes.begin(), kSalaryGlCodes.end(), [&code](const char* s) { return code == QLatin1String(s); });
+}
+
+void Refuse_Hidden_Salary_Gl(orv::db::Connection& c, const QStringList& glCodes, const QString& words, int style) {
+    if (std::none_of(glCodes.begin(), glCodes.end(), Is_Salary_Gl_Code)) return;
+    if (!May_See_Salary_Gl_Now(c)) throw orv::db::Refusal(words, style);
 }
 
 bool Is_Settlement_Bank(double bankCode) { return bankCode == 1 || bankCode == 19 || bankCode == 29; }

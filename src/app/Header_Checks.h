@@ -1,8 +1,11 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Form_Fwd.h"
+
+namespace orv::db { class Connection; }
 
 // The checks a voucher header makes and the filters many queries share: the
 // header party and document date the line grid works with (Header_State.h),
@@ -56,13 +59,35 @@ void Refuse_Invalid_Cheque_No(QLineEdit* chequeBox);
 // Compared in whole paise.
 void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
 
+// Whether the logged-in user may see the salary GL codes as his rows say
+// now, not as they stood at the login: an administrator (Administrator_Now),
+// or a user whose employee's salary flag (EM_SHOW_SALGL_YN) is "Y", read
+// through his row of this module (every such row active and its employee
+// saying so: one made inactive here clears nobody here), or, without one,
+// through his active rows of the other modules. Read on c, so inside the
+// caller's transaction when one is open.
+bool May_See_Salary_Gl_Now(orv::db::Connection& c);
+
 // The condition that keeps the salary GL codes out of a query for a user
-// who may not see them, to be added to the query's other conditions with
-// its values: " AND tm_glcode NOT IN (?,...)" for prefix "TM" (ledger
-// lines), "GM" (GL master) or "GB" (GL balances); no condition for any other
-// prefix (exactly these, upper case), for an administrator and for a user
-// whose salary flag is "Y".
+// who may not see them (May_See_Salary_Gl_Now, asked each time a list or a
+// query is filled), to be added to the query's other conditions with its
+// values: " AND tm_glcode NOT IN (?,...)" for prefix "TM" (ledger lines),
+// "GM" (GL master) or "GB" (GL balances); no condition for any other prefix
+// (exactly these, upper case), for an administrator and for a user whose
+// salary flag is "Y".
 orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix);
+
+// Whether the code (blanks around it aside) is one of the salary GL codes.
+bool Is_Salary_Gl_Code(const QString& glCode);
+
+// For a write that puts or keeps lines on these GL codes, inside its
+// transaction: refuses it (orv::db::Refusal, by default "Invalid GL code",
+// the line cell's words; a form whose GL box words it otherwise gives its
+// own) when one is a salary GL code and the user may no longer see them, so
+// that a code picked while he could is not saved after. Codes that are no
+// salary codes cost no read.
+void Refuse_Hidden_Salary_Gl(orv::db::Connection& c, const QStringList& glCodes,
+                             const QString& words = QStringLiteral("Invalid GL code"), int style = 0);
 
 // The bank accounts whose payments and receipts carry a settlement breakup.
 bool Is_Settlement_Bank(double bankCode);

@@ -17,7 +17,7 @@ extern QString g_UserId;
 extern QString g_UserShortName;
 extern QString g_UserType;
 extern orv::doc::Company_Id g_CompanyId;  // the login's company; null when it named none
-extern QString g_ShowSalaryGL;
+extern QString g_ShowSalaryGL;  // the login's salary flag; a list asks the rows now (May_See_Salary_Gl_Now)
 extern long g_SessionId;
 // Mode globals: written by the dispatcher just before it shows a form, and
 // read by that form once, when it opens.
@@ -39,9 +39,11 @@ bool Is_Administrator_Type(const QString& user_type);
 // (a null type is a user's too), for a WHERE clause.
 QString Not_Administrator_Type_Sql(const QString& column);
 // Whether the session's user type (g_UserType, as the last opening read
-// it) is an administrator's: what a form shows or offers. An action kept for
-// administrators asks his rows again in its transaction (Administrator_Now,
-// app/Action_Rights.h).
+// it) is an administrator's: only for what a form shows (a caption, whether
+// a control is enabled). What a list or a choice offers administrators alone
+// is decided from his rows when it fills (Administrator_Now(App_Conn()),
+// app/Action_Rights.h), and asked again in the transaction of the write
+// that takes it.
 bool Is_Administrator();
 
 // Back to the values of a fresh start (tests run many sessions in one process).

@@ -92,6 +92,19 @@ TEST_F(StartUp, TheMainWindowOpensMaximisedThenAtTheSizeTheUserGaveIt) {
     EXPECT_EQ(again.size(), QSize(700, 500));
 }
 
+TEST_F(StartUp, ClosingTheMainWindowUnloadsTheFormsThenEndsTheSessionAndTheProgramOnce) {
+    Appl_MDI main(Path());
+    Login_As(QStringLiteral("boss"), QStringLiteral("PASS12"));
+    ASSERT_TRUE(Start_Program(main));
+    ASSERT_FALSE(Loaded_Forms().isEmpty()) << "the menu window is up";
+    EXPECT_TRUE(main.close());
+    EXPECT_TRUE(Loaded_Forms().isEmpty());
+    EXPECT_FALSE(session.Is_Open());
+    EXPECT_EQ(Program_End_Count(), 1);
+    main.close();
+    EXPECT_EQ(Program_End_Count(), 1) << "closed once";
+}
+
 TEST_F(StartUp, AWrongPasswordIsRefusedAndTheWindowStays) {
     Appl_MDI main(Path());
     Queue_Modal_Handler([](QDialog& d) {

@@ -238,6 +238,18 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
              Click(&f, QStringLiteral("Cmd_Acc"));
          }},
         {"Mst_Bank", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("Cmd_List")); }},
+        // The company and the tax block picked, with names as long as their columns take.
+        {"Ast_Opening", "picked",
+         [](Form& f, orv::db::Connection& c) {
+             c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (903, ?, 'ABSL')"),
+                       {QStringLiteral("Alpha Broking and Securities Private Ltd")});
+             c.Execute(QStringLiteral("INSERT INTO ZB_FA_TAXGROUP (TG_TAXGROUP, TG_DESC) VALUES ('P15', ?)"),
+                       {QStringLiteral("Plant and Machinery in general use, at fifteen per cent")});
+             Queue_Lov_Choice(1, QStringLiteral("903"));
+             Click(&f, QStringLiteral("cmdCompany"));
+             Queue_Lov_Choice(1, QStringLiteral("P15"));
+             Click(&f, QStringLiteral("cmdTaxBlock"));
+         }},
         {"Mst_Telephone", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("cmd_list")); }},
         // The asset a voucher line adds, as its picks fill it in.
         {"Ent_Referances", "asset",

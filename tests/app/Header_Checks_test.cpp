@@ -3,6 +3,7 @@
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -134,8 +135,11 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
     QStringList marks;
     for (qsizetype i = 0; i < codeValues.size(); ++i) marks << "?";
     const QString list = " NOT IN (" + marks.join(',') + ")";
+    // Decided by the user's row and his employee's flag as they stand, not by
+    // what the session kept from the login: each case sets the session to
+    // the opposite. A flag "-" is a row without an employee, "" a null flag.
     struct Case {
-        QString userType, showSalary, prefix, expected;
+        QString userType, salaryFlag, prefix, expected;
     };
     const Case cases[] = {
         {"U", "N", "TM", " AND tm_glcode" + list},
@@ -147,16 +151,21 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
         {"U", "Y", "TM", ""},
         {"U", "Y", "GB", ""},
         {"A", "N", "GM", ""},
-        {"A", "Y", "TM", ""},
+        {"A", "-", "TM", ""},
         // A user that is not an administrator and not cleared is never shown
-        // them, whatever else the session says.
+        // them, whatever else the row says.
         {"U", "", "GM", " AND gm_glcode" + list},
+        {"U", "-", "GM", " AND gm_glcode" + list},
+        {"U", "y", "GM", " AND gm_glcode" + list},
         {"X", "N", "GM", " AND gm_glcode" + list},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.userType + "/" + c.showSalary + "/" + c.prefix).toStdString());
-        g_UserType = c.userType;
-        g_ShowSalaryGL = c.showSalary;
+        SCOPED_TRACE((c.userType + "/" + c.salaryFlag + "/" + c.prefix).toStdString());
+        orv::test::LoginAs("TESTER", c.userType);
+        if (c.salaryFlag == "-") Exec("UPDATE APPL_USERS SET US_EMP_CODE = NULL WHERE US_USERID = 'TESTER'");
+        else orv::test::SetSalaryFlag("TESTER", c.salaryFlag);
+        g_UserType = c.userType == "A" ? "U" : "A";
+        g_ShowSalaryGL = c.salaryFlag == "Y" ? "N" : "Y";
         const orv::db::Sql_Filter f = Get_Salary_GL_Filter(c.prefix);
         EXPECT_EQ(f.text, c.expected);
         // The codes are bound, never part of the text.
@@ -173,8 +182,8 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
              "VALUES (1, ?, '00', ?)",
              {QDate(2024, 4, 1), gl});
     }
-    g_UserType = "U";
-    g_ShowSalaryGL = "N";
+    orv::test::LoginAs("TESTER", "U");
+    orv::test::SetSalaryFlag("TESTER", "N");
     for (const auto& [table, prefix] : {std::pair{"ZB_GLMST", "GM"}, {"ZB_FIN_TRXMAIN", "TM"}, {"ZB_FIN_GLBALANCES", "GB"}}) {
         const orv::db::Sql_Filter f = Get_Salary_GL_Filter(prefix);
         orv::db::Recordset rs(conn());
@@ -185,6 +194,49 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
         for (; !rs.Eof(); rs.MoveNext()) seen << rs[0].Str();
         EXPECT_EQ(seen, (QStringList{"1000", "39010"})) << table;
     }
+}
+
+TEST_F(HeaderChecks, TheSalaryFlagIsReadThroughTheUsersRowOfThisModuleElseThroughHisOtherActiveRows) {
+    orv::test::LoginAs("TESTER", "U");
+    orv::test::SetSalaryFlag("TESTER", "N");
+    // Another module's row, his too, names an employee cleared for salaries.
+    Exec("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_SHOW_SALGL_YN) VALUES ('E9', 'Other', 'Y', 'Y')");
+    Exec("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG, US_USERTYPE, US_EMP_CODE) "
+         "VALUES (5, 'tester', 'Y', 'U', 'E9')");
+    // His row of this module decides while it is active.
+    EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
+    orv::test::SetSalaryFlag("TESTER", "Y");
+    EXPECT_TRUE(May_See_Salary_Gl_Now(conn()));
+    // Made inactive here, he is cleared for nothing here.
+    Exec("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_MODULE_CODE = 3 AND US_USERID = 'TESTER'");
+    EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
+    // Without a row here, his active rows of the other modules decide.
+    Exec("DELETE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = 'TESTER'");
+    EXPECT_TRUE(May_See_Salary_Gl_Now(conn()));
+    Exec("UPDATE ZB_EMPMST SET EM_SHOW_SALGL_YN = 'N' WHERE EM_EMP_CODE = 'E9'");
+    EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
+    Exec("UPDATE ZB_EMPMST SET EM_SHOW_SALGL_YN = 'Y' WHERE EM_EMP_CODE = 'E9'");
+    // Another client makes that row inactive too (he himself may write nothing then).
+    g_UserId.clear();
+    Exec("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_MODULE_CODE = 5");
+    g_UserId = "TESTER";
+    EXPECT_FALSE(May_See_Salary_Gl_Now(conn()));
+}
+
+TEST_F(HeaderChecks, AWriteOnASalaryGlCodeIsRefusedOnceTheUserMayNotSeeThem) {
+    orv::test::LoginAs("TESTER", "U");
+    orv::test::SetSalaryFlag("TESTER", "Y");
+    EXPECT_NO_THROW(Refuse_Hidden_Salary_Gl(conn(), {"1000", "3901"}));
+    orv::test::SetSalaryFlag("TESTER", "N");
+    EXPECT_NO_THROW(Refuse_Hidden_Salary_Gl(conn(), {"1000", "", "39010"}));
+    try {
+        Refuse_Hidden_Salary_Gl(conn(), {"1000", " 3901 "});
+        ADD_FAILURE() << "a salary GL code was let through";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("Invalid GL code"));
+    }
+    orv::test::LoginAs("TESTER", "A");
+    EXPECT_NO_THROW(Refuse_Hidden_Salary_Gl(conn(), {"3901"}));
 }
 
 // ---- TDS particulars of the header party ---------------------------------------

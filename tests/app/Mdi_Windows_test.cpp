@@ -312,7 +312,6 @@ TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongName) {
     };
     for (const Case c : {Case{"Define Calendar", "Calendar", "cmd_compFrom", "txt_CompFrom"},
                          Case{"OpenYear", "OpCl_OpYear", "cmd_compFrom", "txt_CompFrom"},
-                         Case{"Opening Assets", "Ast_Opening", "cmdCompany", "txtCompany"},
                          Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany"}}) {
         SCOPED_TRACE(c.program);
         Open_Program(QString::fromLatin1(c.program));

@@ -100,11 +100,10 @@ TEST_F(ExpTypeQueryTest, GlCodesOutsideAnExpenseGroupAndHiddenSalariesStayOut) {
     Put(QStringLiteral("1000"), "C", 100);
     Put(QStringLiteral("3901"), "D", 50);
     Exp_Criteria q = Year();
-    g_UserType = QStringLiteral("A");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("A"));
     q.hidden = Get_Salary_GL_Filter(QStringLiteral("TM"));
     EXPECT_EQ(Read_Exp_Gl_Level(conn(), q).size(), 2u);
-    g_UserType = QStringLiteral("U");
-    g_ShowSalaryGL = QStringLiteral("N");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     q.hidden = Get_Salary_GL_Filter(QStringLiteral("TM"));
     const auto rows = Read_Exp_Gl_Level(conn(), q);
     ASSERT_EQ(rows.size(), 1u);

@@ -170,8 +170,7 @@ TEST_F(DailyTB, SelectionIsCheckedInOrderAndRefusalsLeaveTheCriteria) {
 TEST_F(DailyTB, ARestrictedUserIsNeitherOfferedNorShownASalaryGl) {
     orv::test::Define_Gl(conn(), QStringLiteral("3901"), QStringLiteral("E"));
     ASSERT_NE(Post(QDate(2024, 4, 8), {L(0, "3901", "D", 40), L(1, "1000", "C", 40)}), 0);
-    g_UserType = QStringLiteral("U");
-    g_ShowSalaryGL = QStringLiteral("N");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     auto& f = Open(QDate(2024, 4, 15));
     Queue_Lov_Nothing();
     Click(&f, QStringLiteral("Cmd_GLCode_From"));
@@ -180,7 +179,8 @@ TEST_F(DailyTB, ARestrictedUserIsNeitherOfferedNorShownASalaryGl) {
     EXPECT_FALSE(offered);
     EXPECT_FALSE(Shown_Lists().back().rows.empty());
     EXPECT_EQ(View(f).count("3901"), 0u);
-    g_ShowSalaryGL = QStringLiteral("Y");
+    // Cleared for salaries since the form opened: the next view shows them.
+    orv::test::SetSalaryFlag(QStringLiteral("TESTER"), QStringLiteral("Y"));
     EXPECT_EQ(View(f).count("3901"), 1u);
 }
 

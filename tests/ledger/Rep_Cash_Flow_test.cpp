@@ -179,8 +179,7 @@ TEST_F(CashFlow, SalaryGlsOfARestrictedUserMergeIntoOneRowAndAGroupIsNeededFirst
     orv::test::Define_Gl(conn(), QStringLiteral("3902"), QStringLiteral("E"));
     conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_NET_CASHFLOW = 'Y', GM_CF_CODE = 10 WHERE GM_GLCODE IN ('3901', '3902')"));
     Bank_Doc(QDate(2024, 4, 5), 11, {L(0, "3901", "D", 20), L(1, "3902", "D", 5), L(2, "1000", "C", 25)});
-    g_UserType = QStringLiteral("U");
-    g_ShowSalaryGL = QStringLiteral("N");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
 
     auto& f = Instance<Rep_Cash_Flow>();
     f.Show();

@@ -252,8 +252,7 @@ TEST_F(ActwiseTest, GlWiseAndTeamWiseLevels) {
     EXPECT_FALSE(team.join(QLatin1Char('\n')).contains(QStringLiteral("Form A")));
     Click(&f, QStringLiteral("Cmd_Team_GL"));
 
-    g_UserType = QStringLiteral("U");
-    g_ShowSalaryGL = QStringLiteral("N");
+    orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));
     f.Opt_All_GL->setChecked(true);
     Click(&f, QStringLiteral("Cmd_GLwise"));
     EXPECT_FALSE(Rows(*f.VSF_Team_GL).join(QLatin1Char('\n')).contains(QStringLiteral("3901")));

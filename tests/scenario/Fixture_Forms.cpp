@@ -6,6 +6,7 @@
 #include "app/kit/UserControl1.h"
 #include "app/kit/View_Print.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/File_Lists.h"
@@ -166,6 +167,33 @@ bool Scn_Controls::eventFilter(QObject* watched, QEvent* event) {
 
 void Scn_Controls::Tell(const QString& what) { Lbl_Event->setText(what); }
 
+Scn_Grids::Scn_Grids() {
+    setWindowTitle(QStringLiteral("Runner Grids"));
+    resize(700, 300);
+    auto* g = new QGridLayout(this);
+    int at = 0;
+    for (const char* name : {"VSF_Left", "VSF_Right"}) {
+        auto* grid = Named(new VSFlexGrid(this), name);
+        grid->SetCols(2);
+        grid->SetRows(3);
+        grid->SetFixedRows(1);
+        grid->SetFixedCols(0);
+        grid->SetEditable(2);
+        grid->SetTabBehavior(1);
+        grid->SetTextMatrix(0, 0, QStringLiteral("Text"));
+        grid->SetTextMatrix(0, 1, QStringLiteral("Number"));
+        grid->SetColKind(1, orv::typed::Kind::Whole(0, 999).Message(QStringLiteral("Enter a number in %1").arg(name)));
+        g->addWidget(grid, 0, at++);
+    }
+    Txt_Note = Named(new QLineEdit(this), "Txt_Note");
+    g->addWidget(Txt_Note, 1, 0, 1, 2);
+}
+
+void Scn_Grids::Form_Unload(bool& cancel) {
+    if (!Txt_Note->text().isEmpty() && MsgBox(QStringLiteral("Discard the note?"), vbYesNo + vbQuestion) == vbNo)
+        cancel = true;
+}
+
 Scn_Dialog::Scn_Dialog() {
     Act_For(Acting_Without_Program(Unnamed_Write::Test_Harness));
     setWindowTitle(QStringLiteral("Runner Dialog"));
@@ -195,6 +223,7 @@ void Register_Voucher_Fixture();
 void Register_Fixture_Forms() {
     Register_Voucher_Fixture();
     Register_Form_Class<Scn_Controls>();
+    Register_Form_Class<Scn_Grids>();
     Register_Form_Class<Scn_Dialog>();
 }
 

@@ -33,6 +33,21 @@ private:
     orv::ui::FileListBox* File_Data = nullptr;
 };
 
+// Two editable grids side by side, each with a column of whole numbers that
+// refuses anything else in words naming the grid, and a note beyond them,
+// which the form asks about before it unloads (No keeps it loaded).
+class Scn_Grids : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Scn_Grids();
+
+protected:
+    void Form_Unload(bool& cancel) override;
+
+private:
+    QLineEdit* Txt_Note = nullptr;
+};
+
 // A modal window with a box and its own OK and Cancel buttons.
 class Scn_Dialog : public orv::ui::Form {
     Q_OBJECT

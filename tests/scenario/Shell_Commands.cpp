@@ -121,6 +121,11 @@ void Register_Shell_Commands() {
         const bool want = s.words.value(1, QStringLiteral("shown")) == QLatin1String("shown");
         Require(shown == want, QStringLiteral("the menu row \"%1\" is %2").arg(Arg(s, 0), shown ? "shown" : "not shown"));
     });
+    // close main window: the main window's close button (Alt+F4 likewise)
+    Register_Command(QStringLiteral("close main window"), [](Context& ctx, const Step&) {
+        Require(ctx.main_window && ctx.main_window->isVisible(), QStringLiteral("the main window is not open"));
+        ctx.main_window->close();
+    });
     Register_Command(QStringLiteral("expect ended"), [](Context&, const Step& s) {
         const bool ended = Program_End_Count() > 0;
         const bool want = s.words.value(0, QStringLiteral("true")) == QLatin1String("true");

@@ -199,6 +199,16 @@ void LoginAs(const QString& userId, const QString& userType) {
     g_ShowSalaryGL = QStringLiteral("N");
 }
 
+void SetSalaryFlag(const QString& userId, const QString& flag) {
+    auto& c = g_SessionServer->Get_Connection();
+    const QString code = QStringLiteral("E") + userId.left(5);
+    const QVariant value = flag.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(flag);
+    if (c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_SHOW_SALGL_YN = ? WHERE EM_EMP_CODE = ?"), {value, code}) == 0)
+        c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_SHOW_SALGL_YN) VALUES (?, ?, 'Y', ?)"),
+                  {code, userId, value});
+    c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_EMP_CODE = ? WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {code, userId});
+}
+
 void DbTest::SetUp() {
     harness.emplace(Acting_Without_Program(Unnamed_Write::Test_Harness));
     Reset_Session_State();

@@ -34,6 +34,10 @@ void CreateUser(orv::db::Connection& c, const QString& userId, const QString& pa
 // gives the user's row that type (adding the row when the session's
 // database has none).
 void LoginAs(const QString& userId, const QString& userType = QStringLiteral("A"));
+// Gives the user's row of module 3 an employee of his own (made when missing)
+// whose salary flag EM_SHOW_SALGL_YN is `flag` ("Y" clears him for the
+// salary GL codes; empty for a null flag), on the session's database.
+void SetSalaryFlag(const QString& userId, const QString& flag);
 
 // A fresh database with the schema, the session open on it, and a logged-in
 // administrator TESTER. Everything is dropped afterwards.

@@ -47,6 +47,12 @@ QString Amount_Text(qint64 hundredths, bool separators) {
 // columns keep (an exponent, "12.345" or a word is no quantity or cost).
 Kind Numeric(Kind kind) { return kind.Message(QStringLiteral("Enter Numeric Values"), vbOKOnly); }
 
+// A box as wide as a text of its column's characters needs (a name picked
+// into it, shown whole).
+void Room_For(QLineEdit* box, int chars) {
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * chars + 16);
+}
+
 // A box filled from a pick list: the description shown, the code in its Tag.
 void coded(QLineEdit* box, const QString& text, const QString& code) {
     box->setText(text);
@@ -127,6 +133,9 @@ Ast_Opening::Ast_Opening() {
     dtpDocDate = trx.Date("dtpDocDate", QStringLiteral("Document Date"));
     rightBox->addWidget(trxFrame);
     columns->addLayout(rightBox, 1);
+    // The company's name (CP_NAME) and the tax block's description (TG_DESC) as they are picked.
+    Room_For(txtCompany, 40);
+    Room_For(txtTaxBlock, 60);
     for (QLineEdit* box : {txtAssetCode, txtParentAssetCode, txtQuantity, txtAssetCost, txtAccumDeprn, txtWDV, txtDepRate, txtDocNo})
         box->setAlignment(Qt::AlignRight);
     // The quantity and the rate as wide as their columns hold.

@@ -101,7 +101,8 @@ void Qry_Asset_History::Check_New_Allocation() {
 }
 
 void Qry_Asset_History::VSF_Allocation_KeyDown(int& keyCode, int) {
-    if (keyCode != vbKeyDelete || !Is_Administrator() || !found_) return;
+    // Offered to an administrator as his rows say now; asked again in the delete's transaction.
+    if (keyCode != vbKeyDelete || !found_ || !Administrator_Now(App_Conn())) return;
     deleteAllocation_.Run();
 }
 

@@ -7,6 +7,7 @@
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Line_Grid.h"
+#include "ledger/core/Voucher_View_Types.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
@@ -28,6 +29,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace orv::vouchers {
 
 using namespace orv::ui;
@@ -37,6 +40,7 @@ Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) {}
 Bank_Doc_Form::~Bank_Doc_Form() = default;
 
 void Bank_Doc_Form::Form_Load() {
+    Act_For_Kind();
     Open_Window();
     Reset_Document();
     After_Open();
@@ -161,14 +165,22 @@ void Bank_Doc_Form::Tell_Grid_Party() {
 // ---------------------------------------------------------------- the one save
 
 bool Bank_Doc_Form::Save_Click() {
-    if (viewOnly_ || !Confirm_Save_And_Post()) return false;
+    if (viewOnly_) return false;
+    // The save asks the kind's Save right as the grants stand at its write.
+    std::optional<Document_Action_Scope> action;
+    if (viewType_ >= 0) action.emplace(this, Document_Action::Save);
+    if (!Confirm_Save_And_Post()) return false;
     if (!Prepare_Save()) return false;
     Bank_Doc doc = Collect_Doc();
     // Numbered next: a manual barrel's number is read now, by its box's
     // kind, once the question is answered and the checks are passed.
     if (!doc.autoNumber) doc.typedDocNo = orv::ui::Typed_Doc_No(txtVoucherNo);
     Saved_Voucher saved;
-    if (!Run_Voucher_Save([&](orv::db::Connection& c) { saved = Write_Bank_Doc(c, doc); })) return false;
+    if (!Run_Voucher_Save([&](orv::db::Connection& c) {
+            lines_->Refuse_Hidden_Gl_Codes(c);
+            saved = Write_Bank_Doc(c, doc);
+        }))
+        return false;
     mTrxId = saved.trxId.value();
     head_.barrelNext = saved.docNo;
     Saved(saved);
@@ -177,6 +189,12 @@ bool Bank_Doc_Form::Save_Click() {
 }
 
 // ---------------------------------------------------------------- shared
+
+Document_Rights Bank_Doc_Form::Act_For_Kind() {
+    viewType_ = View_Type_Of_New_Form(kind_.form, kind_.cash ? 'C' : 'B');
+    if (viewType_ < 0) return Document_Rights::None();
+    return Open_Document_Rights(*this, QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType_));
+}
 
 void Bank_Doc_Form::Open_Window() {
     if (!modeGiven_) viewOnly_ = g_ViewOnly == -1;

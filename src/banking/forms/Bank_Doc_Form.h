@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Document_Rights.h"
 #include "banking/core/Voucher_Save.h"
 #include "banking/forms/Bank_Header.h"
 #include "documents/forms/Line_Grid.h"
@@ -147,6 +148,11 @@ protected:
     virtual QPushButton* Save_Button() const { return cmdSave; }
 
     // ---- what every kind shares
+    // The form acts for the programs of its kind's documents (the voucher
+    // finder's view type whose New opens it), however it was opened, and
+    // reads what the user holds of them now. A kind no finder opens (the
+    // lease rent) acts for its own program and holds nothing here.
+    Document_Rights Act_For_Kind();
     // The form's first load: the mode fixed for good (a form opened
     // read-only never saves, whatever the global says later, unless an
     // opener gave it), the window placed, both dates today and no account yet.
@@ -206,6 +212,7 @@ protected:
     bool viewOnly_ = false;   // fixed when the form opens
     bool modeGiven_ = false;  // an opener fixed viewOnly_ before the first load
     bool settingUp_ = false;  // the dates set by the form, not the user
+    int viewType_ = -1;       // the kind's view type in the voucher finder; -1 none
     std::unique_ptr<orv::entry::Line_Grid> lines_;
 };
 

@@ -8,7 +8,6 @@
 #include "documents/forms/Frm_Story.h"
 #include "app/Header_Checks.h"
 #include "app/kit/Lov_Access.h"
-#include "app/Menu_Tree.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
@@ -280,7 +279,7 @@ bool Cash_Bank_Form::Holds_Voucher() const {
 }
 
 bool Cash_Bank_Form::Prefill(const QString& program, int company, int bankCode, const QVariantList& lines) {
-    if (!User_Holds_Program(program)) {
+    if (!Act_For_Kind().save) {
         MsgBox(QStringLiteral("You have no access to ") + program, vbExclamation);
         return false;
     }

@@ -658,6 +658,7 @@ void Ent_BT::Declare_Save() {
                                     "make changes of whatsoever nature.\nDo you want to Proceed?");
     save_.questionStyle = vbYesNo + vbInformation;
     save_.write = [this](orv::db::Connection& c) {
+        lines_->Refuse_Hidden_Gl_Codes(c);
         try {
             saved_ = orv::banking::Write_Transfer(c, Collect_Transfer(), &i_trx_id);
         } catch (const orv::vouchers::Voucher_Refusal& r) {

@@ -315,6 +315,7 @@ void Ent_JV_Income_Reduction_FormA::Declare_Save() {
     };
     save_.question = QStringLiteral("Are you sure ?");
     save_.write = [this](orv::db::Connection& c) {
+        lines_->Refuse_Hidden_Gl_Codes(c);
         Save_Input in = Input();
         in.typedNo = Typed_Journal_No(txtVoucherNo, journal_.autoGenerate);
         in.lines = lines_->Lines();

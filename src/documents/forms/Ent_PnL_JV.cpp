@@ -1,9 +1,9 @@
 #include "documents/forms/Ent_PnL_JV.h"
 
 #include "app/Ledger_Read.h"
-#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
+#include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Save_Flow.h"
@@ -148,8 +148,6 @@ void Ent_PnL_JV::Show_Stage(Doc_Stage stage) {
     orv::jv::Show_Built_Stage(stage, cmd_crt_jv, cmd_print_pnljv);
 }
 
-bool Ent_PnL_JV::Allowed(bool administrator) const { return administrator || g_ShowSalaryGL == QLatin1String("Y"); }
-
 void Ent_PnL_JV::Show_Selection(bool selection) {
     frame_main->setVisible(selection);
     frame_grid->setVisible(!selection);
@@ -233,7 +231,7 @@ void Ent_PnL_JV::Init_Balance_Grid() {
 
 void Ent_PnL_JV::cmd_show_bal_Click() {
     if (Tag(txt_company).isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
-    if (!Allowed(Is_Administrator()))
+    if (!May_See_Salary_Gl_Now(App_Conn()))
         throw Refusal(QStringLiteral("Only administrators and users who may see salary GL codes can review the P & L JV"),
                       vbInformation);
     Wait_Cursor wait;
@@ -327,7 +325,7 @@ void Ent_PnL_JV::cmd_print_Click() {
 
 void Ent_PnL_JV::cmd_crt_jv_Click() {
     const QString onlyThem = QStringLiteral("Only administrators and users who may see salary GL codes can create the P & L JV");
-    if (!Allowed(Is_Administrator())) throw Refusal(onlyThem, vbInformation);
+    if (!May_See_Salary_Gl_Now(App_Conn())) throw Refusal(onlyThem, vbInformation);
     const int company = Tag(txt_company).toInt();
     const QString year = txt_year->text();
     // The last period and the date the form found and shows.
@@ -358,9 +356,9 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
     Trx_Header h;
     Save_Flow flow;
     flow.write = [&](orv::db::Connection&) {
-        // As his rows say now: an administrator made a user since the review
-        // creates nothing.
-        if (!Allowed(Administrator_Now(c))) throw Refusal(onlyThem, vbInformation);
+        // As his rows say now: an administrator made a user, or a user no
+        // longer cleared for salaries, since the review creates nothing.
+        if (!May_See_Salary_Gl_Now(c)) throw Refusal(onlyThem, vbInformation);
         // The year's lock keeps the calendar's open and close out until the
         // journal commits; the journal is made once per year.
         orv::ledger::Lock_Year(c, company, year);

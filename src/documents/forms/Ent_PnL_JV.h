@@ -26,7 +26,6 @@ private:
     void cmd_show_bal_Click();
     void cmd_print_Click();
     void cmd_crt_jv_Click();
-    bool Allowed(bool administrator) const;
     // Create JV and Print PnL JV, from what the form has done: the one place
     // they change.
     void Show_Stage(orv::jv::Doc_Stage stage);

@@ -3,6 +3,7 @@
 #include "app/Posting.h"
 
 #include "app/App_Conn.h"
+#include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
@@ -127,7 +128,8 @@ void Fnd_Doc::Form_Load() {
     Show_Criteria(true);
 }
 
-bool Fnd_Doc::Restricted() const { return !Is_Administrator() && g_ShowSalaryGL != QLatin1String("Y"); }
+// As the user's rows say when a list or a search fills, not at the login.
+bool Fnd_Doc::Restricted() const { return !May_See_Salary_Gl_Now(App_Conn()); }
 
 // No date in either box, each offering its date when ticked.
 void Fnd_Doc::Reset_Dates() {

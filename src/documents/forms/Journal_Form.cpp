@@ -375,7 +375,10 @@ void Journal_Form::Save_Click() {
     if (!Prepare_Save(h, lines)) return;
     orv::doc::Doc_No docNo;
     Save_Flow flow;
-    flow.write = [&](orv::db::Connection& c) { docNo = Write_Journal(c, h, lines); };
+    flow.write = [&](orv::db::Connection& c) {
+        lines_->Refuse_Hidden_Gl_Codes(c);
+        docNo = Write_Journal(c, h, lines);
+    };
     Word_Save_Failure(flow);
     flow.saved = [&] {
         mTrxId = h.trxId.value();

@@ -297,6 +297,13 @@ void Line_Grid::Refuse_Line_Gaps(int style) const {
         }
 }
 
+void Line_Grid::Refuse_Hidden_Gl_Codes(orv::db::Connection& c) const {
+    QStringList codes;
+    const int last = Last_Line_Row();
+    for (int r = grid_.FixedRows(); r <= last; ++r) codes << grid_.TextMatrix(r, col::GLCode);
+    Refuse_Hidden_Salary_Gl(c, codes);
+}
+
 void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, double headerAmount) {
     headerDrCr_ = headerDrCr;
     headerPaise_ = orv::money::ToPaise(headerAmount);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace orv::db { class Recordset; }
+namespace orv::db { class Connection; class Recordset; }
 
 // The voucher line grid: the one grid of lines that every voucher entry form
 // shows (cash, bank, journal, expense purchase, equity, accrual, ...). The
@@ -119,6 +119,11 @@ public:
     // Refuses (throws a Refusal of the style given) naming the first line
     // without a GL code that holds data; returns when every line may be saved.
     void Refuse_Line_Gaps(int style = 0) const;
+    // For the save, inside its transaction: refuses ("Invalid GL code") a
+    // line on a salary GL code when the user may no longer see them
+    // (Refuse_Hidden_Salary_Gl), so that a code picked while he could is
+    // not saved after.
+    void Refuse_Hidden_Gl_Codes(orv::db::Connection& c) const;
 
     // ---- Events (Wire connects them; tests may call them)
     void Prepare_Grid_Cell();

@@ -455,6 +455,9 @@ void Update_Doc::Declare_Save() {
 }
 
 void Update_Doc::Write(orv::db::Connection& c) {
+    // A document found while the user could see the salary GL codes is not
+    // amended by him once he may no longer.
+    lines_->Refuse_Hidden_Gl_Codes(c);
     const QDateTime now = c.ServerNow();
     // Only what the user changed is written, so that a field this form
     // does not show as it is stored is never rewritten.

@@ -146,6 +146,11 @@ void Update_JV_Partycode::Party_Pick() {
 
 void Update_JV_Partycode::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) {
+        // Lines found while the user could see the salary GL codes take no
+        // party from him once he may no longer.
+        QStringList codes;
+        for (int r = 1; r < Vsf1->Rows() && !Vsf1->TextMatrix(r, CTrxId).isEmpty(); ++r) codes << Vsf1->TextMatrix(r, CGl);
+        Refuse_Hidden_Salary_Gl(c, codes);
         const QDateTime now = c.ServerNow();
         for (int r = 1; r < Vsf1->Rows(); ++r) {
             if (Vsf1->TextMatrix(r, CTrxId).isEmpty()) break;

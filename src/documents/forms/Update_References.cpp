@@ -791,7 +791,14 @@ void Update_References::cmdSave_Click() {
     }
     if (lines.empty()) throw orv::db::Refusal(QStringLiteral("Nothing To Save"), vbInformation);
     Save_Flow flow;
-    flow.write = [&lines](orv::db::Connection& c) { orv::refs::Write_Reference_Lines(c, lines, g_UserShortName); };
+    flow.write = [this, &lines](orv::db::Connection& c) {
+        // The lines and reference GL codes offered while the user could see
+        // the salary GL codes are not saved by him once he may no longer.
+        QStringList codes{viewed_.glCode};
+        for (const orv::refs::Amended_Line& l : lines) codes << l.now.value(rc::RefGL);
+        Refuse_Hidden_Salary_Gl(c, codes, QStringLiteral("Invalid GL Code"), vbInformation);
+        orv::refs::Write_Reference_Lines(c, lines, g_UserShortName);
+    };
     // A line another user amended since View is said as it stands.
     flow.failureText = [](const std::exception& e) {
         const auto* db = dynamic_cast<const orv::db::DbError*>(&e);

@@ -1,5 +1,6 @@
 #include "equity/forms/Ent_EPV.h"
 
+#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Menu_Tree.h"
@@ -403,9 +404,10 @@ void Ent_EPV::Form_Unload(bool&) {
     if (lines_) lines_->Set_Header_Party();
 }
 
-void Ent_EPV::Open_New(Mode mode) {
+void Ent_EPV::Open_New(Mode mode, bool administratorsOnly) {
     const bool fresh = !Is_Loaded();
     mode_ = mode;
+    administratorsEntry_ = administratorsOnly;
     rights_ = Open_Document_Rights(*this, kBillFinder);
     modeGiven_ = true;
     Ensure_Loaded();
@@ -797,7 +799,12 @@ void Ent_EPV::Save_Click() {
     b.token = mToken;
     b.lines = Bill_Lines_Of(*VSFEquity);
     Saved_Bill saved;
-    if (!Run_Bill_Save([&](orv::db::Connection& c) { saved = Write_Bill(c, b); })) return;
+    if (!Run_Bill_Save([&](orv::db::Connection& c) {
+            if (administratorsEntry_) Require_Administrator(c, *this);
+            lines_->Refuse_Hidden_Gl_Codes(c);
+            saved = Write_Bill(c, b);
+        }))
+        return;
     mTrxId = saved.trxId.value();
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
@@ -812,7 +819,11 @@ void Ent_EPV::Post_Loaded_Bill() {
     // it is never written a second time.
     if (!Confirm_Save()) return;
     bool posted = false;
-    if (!Run_Bill_Save([&](orv::db::Connection& c) { posted = Write_Stored_Bill_Posting(c, mTrxId); })) return;
+    if (!Run_Bill_Save([&](orv::db::Connection& c) {
+            lines_->Refuse_Hidden_Gl_Codes(c);
+            posted = Write_Stored_Bill_Posting(c, mTrxId);
+        }))
+        return;
     if (!posted) {
         cmdSave->setEnabled(false);
         throw orv::db::Refusal(QStringLiteral("Document already posted"), vbInformation);
@@ -851,6 +862,7 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
             {trxId});
     if (rs.RecordCount() == 0) return;
     mode_ = mode;
+    administratorsEntry_ = false;
     rights_ = rights;
     modeGiven_ = true;
     Ensure_Loaded();

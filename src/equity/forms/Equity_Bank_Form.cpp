@@ -5,7 +5,6 @@
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Header_Checks.h"
-#include "app/Menu_Tree.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
@@ -348,9 +347,8 @@ void Equity_Bank_Form::cmdReferences_Click() {
 void Equity_Bank_Form::Populate(qint64 trxId) { Load(trxId, modeGiven_ ? viewOnly_ : g_ViewOnly == -1); }
 
 void Equity_Bank_Form::Open_Document(qint64 trxId, bool viewOnly) {
-    // Only the programs of these forms (the finder's) allow more than a view.
-    const QString program = receipt_ ? QStringLiteral("BR-Equity") : QStringLiteral("BV-Equity");
-    Load(trxId, viewOnly || !User_Holds_Program(program));
+    // Only a grant of the kind (its finder's program) allows more than a view.
+    Load(trxId, viewOnly || !Act_For_Kind().reverse);
 }
 
 void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
@@ -457,6 +455,7 @@ void Equity_Bank_Form::CmdReverse_Click() {
 
 void Equity_Bank_Form::cmd_reverse_ok_Click() {
     if (viewOnly_ || mTrxId == 0) return;
+    const Document_Action_Scope action(this, Document_Action::Reverse);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     r.kind = Equity_Bank_Reversal_Kind();
     const auto result = Reverse_Bank_Document(r);

@@ -227,6 +227,7 @@ void Conv_BV::Form_Load() {
 
 void Conv_BV::Apply_Kind() {
     kind_ = Is_Cash() ? orv::expenses::kConvCashVoucher : orv::expenses::kConvBankVoucher;
+    Act_For_Kind();
     head_.cash = Is_Cash();
     head_.docCode = Is_Cash() ? 12 : 10;
     lbl_cash_bank->setText(Is_Cash() ? QStringLiteral("Cash") : QStringLiteral("Bank"));
@@ -492,6 +493,7 @@ void Conv_BV::Reverse_Click() {
 }
 
 void Conv_BV::Reverse_Ok_Click() {
+    const Document_Action_Scope action(this, Document_Action::Reverse);
     const Bank_Reversal_Result res = Reverse_Bank_Document(Reversal_Request(mTrxId, *rev_period, *DTP_RevDate, *Txt_Reason));
     if (res.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     Frame4->setVisible(false);

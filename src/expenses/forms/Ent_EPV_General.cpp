@@ -944,7 +944,10 @@ void Ent_EPV_General::Save_Click() {
     }
     Saved_Voucher saved;
     Save_Flow flow;
-    flow.write = [&](orv::db::Connection& c) { saved = Write_Epv(c, d); };
+    flow.write = [&](orv::db::Connection& c) {
+        lines_->Refuse_Hidden_Gl_Codes(c);
+        saved = Write_Epv(c, d);
+    };
     Word_Save_Failure(flow, QStringLiteral("\r\n"));
     if (!flow.Run()) return;
     // Only after the commit: a failed save leaves the lines as they were.

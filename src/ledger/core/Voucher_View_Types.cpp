@@ -1,5 +1,7 @@
 #include "ledger/core/Voucher_View_Types.h"
 
+#include <cstring>
+
 namespace {
 
 const Voucher_View_Kind kKinds[] = {
@@ -25,6 +27,12 @@ const Voucher_View_Kind* Voucher_View_Kind_Of(int viewType) {
     for (const auto& k : kKinds)
         if (k.viewType == viewType) return &k;
     return nullptr;
+}
+
+int View_Type_Of_New_Form(const char* form, char accountClass) {
+    for (const auto& k : kKinds)
+        if (*k.newForm && std::strcmp(k.newForm, form) == 0 && k.accountClass == accountClass) return k.viewType;
+    return -1;
 }
 
 int Viewer_Type_For(int docCode, bool hasParty) {

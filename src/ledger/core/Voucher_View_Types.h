@@ -20,6 +20,11 @@ struct Voucher_View_Kind {
 // The row of a value; nullptr outside 0..13.
 const Voucher_View_Kind* Voucher_View_Kind_Of(int viewType);
 
+// The ViewType whose New opens the entry form (by its class name) on an
+// account of the class ('B' bank, 'C' cash): the kind the form's documents
+// are of. -1 when no finder opens it.
+int View_Type_Of_New_Form(const char* form, char accountClass);
+
 // The viewer's ViewType for a document of a code (10..13) with or without a
 // party on its header row; -1 for any other code.
 int Viewer_Type_For(int docCode, bool hasParty);

@@ -1,5 +1,7 @@
 #include "ledger/forms/GL_Group_Pick.h"
 
+#include "app/Action_Rights.h"
+#include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 
@@ -9,7 +11,8 @@ void Pick_GL_Group(QLineEdit* box, int company, const Group_Filter_Options& opti
     QString sql = QStringLiteral("SELECT M.GR_DESC AS \"Description\", M.GR_PURPOSE AS \"Purpose\", M.GR_GROUPID AS \"Group Id\" "
                                  "FROM ZB_FIN_GLGROUP_MST M WHERE M.GR_COMPANY = ?");
     QVariantList values{company};
-    if (!Is_Administrator()) {
+    // Every group for an administrator, as his rows say now.
+    if (!Administrator_Now(App_Conn())) {
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ZB_GLGROUP_USERS U WHERE U.GR_GROUPID = M.GR_GROUPID "
                               "AND UPPER(U.GR_USER) = UPPER(?))");
         values << g_UserId;

@@ -3,8 +3,9 @@
 #include "platform/ui/Form_Fwd.h"
 
 // The GL-group pick of the group statements: the groups of the company that
-// the user may use (an administrator every one, any other user those
-// granted to the login id, ids compared in upper case), "Active",
+// the user may use (an administrator, as his rows say when the list fills,
+// every one; any other user those granted to the login id, ids compared in
+// upper case), "Active",
 // "Inactive" or "All" by the options, ordered by id or by description. The
 // description goes into the box, the id into its Tag; nothing chosen clears
 // both.

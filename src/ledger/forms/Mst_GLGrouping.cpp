@@ -1,5 +1,6 @@
 #include "ledger/forms/Mst_GLGrouping.h"
 
+#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -162,7 +163,8 @@ void Mst_GLGrouping::Cmd_GLGroup_Click() {
     QVariantList values{Tag(Txt_Comp).toInt()};
     if (Opt_Gr_Active->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'Y'");
     else if (opt_gr_Inactive->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'N'");
-    if (!Is_Administrator()) sql += QStringLiteral(" AND GR_TYPE = 'U'");
+    // The system groups are offered to an administrator, as his rows say now.
+    if (!Administrator_Now(App_Conn())) sql += QStringLiteral(" AND GR_TYPE = 'U'");
     sql += QStringLiteral(" ORDER BY GR_GROUPID");
     Lov_Picker lov;
     lov.Show_List(sql, values, App_Conn(), 1, QStringLiteral("Select Group"), 5000, 500);
@@ -174,6 +176,7 @@ void Mst_GLGrouping::Cmd_GLGroup_Click() {
     }
     txt_glGroup->setText(pick.Get_Column_1());
     Set_Tag(txt_glGroup, pick.Get_Column_2());
+    copiedFrom_ = 0;
     Fill_GL_List();
     Load_Grouping_Tree(Tag(txt_glGroup).toLong());
     if (Tree_Node root = tv->Node(Root_Key)) {
@@ -371,7 +374,7 @@ void Mst_GLGrouping::cmdCopyFrom_Click() {
         throw orv::db::Refusal(QStringLiteral("Select Group"), vbInformation).Focus(Cmd_GLGroup);
     QString sql = QStringLiteral("SELECT DISTINCT CP_NAME, GR_DESC, GR_PURPOSE, GG_GROUPID FROM ZB_FIN_GLGROUPS, ZB_FIN_GLGROUP_MST, "
                                  "ZB_COMPANYMST WHERE GG_GROUPID = GR_GROUPID AND GR_COMPANY = CP_COMPANYID");
-    if (!Is_Administrator()) sql += QStringLiteral(" AND GR_TYPE = 'U'");
+    if (!Administrator_Now(App_Conn())) sql += QStringLiteral(" AND GR_TYPE = 'U'");
     sql += QStringLiteral(" ORDER BY CP_NAME, GR_DESC");
     Lov_Picker lov;
     lov.Show_List(sql, App_Conn(), 3, QStringLiteral("Select Group"), 5000, 500);
@@ -382,7 +385,8 @@ void Mst_GLGrouping::cmdCopyFrom_Click() {
         return;
     }
     Fill_GL_List();
-    Load_Grouping_Tree(pick.Get_Column_4().toLong());
+    copiedFrom_ = pick.Get_Column_4().toLong();
+    Load_Grouping_Tree(copiedFrom_);
     Tree_Node root = tv->Node(Root_Key);
     tv->Set_Selected_Item(root);
     Set_Current(Root_Key);
@@ -395,6 +399,7 @@ void Mst_GLGrouping::Declare_Saves() {
             throw orv::db::Refusal(QStringLiteral("Select Group"), vbExclamation, QStringLiteral("Warning"));
     };
     save_.write = [this](orv::db::Connection& c) {
+        Refuse_System_Groups(c, true);
         const int id = Tag(txt_glGroup).toInt();
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
         for (const Tree_Node& n : tv->All_Nodes())
@@ -416,8 +421,25 @@ void Mst_GLGrouping::Declare_Saves() {
     // All levels or none: a rewrite that stops half-way would leave children
     // whose parent level names no row.
     update_.button = cmdUpdate;
-    update_.write = [this](orv::db::Connection& c) { orv::glgroups::Pad_Group_Levels(c, Tag(txt_glGroup).toInt()); };
+    update_.write = [this](orv::db::Connection& c) {
+        Refuse_System_Groups(c, false);
+        orv::glgroups::Pad_Group_Levels(c, Tag(txt_glGroup).toInt());
+    };
     update_.failureStyle = vbCritical;
+}
+
+// The system groups are an administrator's, as his rows say now: a group,
+// or a tree copied from one, chosen while he was one is not written once he
+// is not, and the refusal says what an opening says.
+void Mst_GLGrouping::Refuse_System_Groups(orv::db::Connection& c, bool withSource) const {
+    QVariantList ids{Tag(txt_glGroup).toInt()};
+    if (withSource && copiedFrom_ != 0) ids << qlonglong(copiedFrom_);
+    const orv::db::Sql_Filter groups = orv::db::In(QStringLiteral("GR_GROUPID"), ids);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS SYSTEM_GROUPS FROM ZB_FIN_GLGROUP_MST WHERE (GR_TYPE IS NULL OR GR_TYPE <> 'U')") +
+                groups.text,
+            groups.values);
+    if (rs["SYSTEM_GROUPS"].Lng() > 0) Require_Administrator(c, *this);
 }
 
 void Mst_GLGrouping::cmdPrint_Click() {
@@ -442,4 +464,5 @@ void Mst_GLGrouping::cmdClear_Click() {
     Opt_All->setChecked(true);
     Lv->SetRows(1);
     currentKey_.clear();
+    copiedFrom_ = 0;
 }

@@ -43,6 +43,7 @@ private:
     void cmdDown_Click();
     void cmdCopyFrom_Click();
     void Declare_Saves();
+    void Refuse_System_Groups(orv::db::Connection& c, bool withSource) const;
     void cmdPrint_Click();
     void cmdClear_Click();
     void Set_Current(const QString& key);
@@ -51,6 +52,7 @@ private:
     orv::ui::Save_Flow save_;     // the tree of the group; view-only fixed when the form opens
     orv::ui::Save_Flow update_;   // the group's levels padded
     QString currentKey_;
+    long copiedFrom_ = 0;         // the group whose tree Copy From brought in; 0 for the group's own
 
     QLineEdit* Txt_Comp = nullptr;
     QPushButton* Cmd_Comp = nullptr;

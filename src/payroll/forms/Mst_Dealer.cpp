@@ -462,7 +462,7 @@ void Mst_Dealer::Check_Before_Save() {
             throw Refusal(noTeam ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), vbCritical).Focus(&h);
         }
     }
-    Check_Password_Right(App_Conn(), Is_Administrator());
+    Check_Password_Right(App_Conn(), Administrator_Now(App_Conn()));
 }
 
 void Mst_Dealer::Check_Password_Right(orv::db::Connection& c, bool administrator) const {

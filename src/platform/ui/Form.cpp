@@ -611,9 +611,24 @@ QList<Form*> Loaded_Forms() {
 }
 
 void Unload_All_Forms() {
-    // Newest first, the way child windows close.
-    const auto copy = g_instances;
-    for (auto it = copy.rbegin(); it != copy.rend(); ++it) Guard([f = it->form] { f->Unload(); });
+    // Newest first, the way child windows close. A shown form whose unload
+    // step cancels (it keeps work its user chose to keep) stops the rest:
+    // it and the forms older than it stay. A hidden one that cancels is a
+    // dialog kept for a caller (the tax dialog keeps its results): with the
+    // shown forms gone it is released without its step.
+    std::vector<QPointer<Form>> forms;
+    for (auto it = g_instances.rbegin(); it != g_instances.rend(); ++it) forms.emplace_back(it->form);
+    std::vector<QPointer<Form>> kept;
+    for (const QPointer<Form>& f : forms) {
+        if (!f || f->Is_Released()) continue;
+        bool unloaded = false;
+        Guard([&] { unloaded = f->Unload(); });
+        if (unloaded || !f || f->Is_Released()) continue;
+        if (f->Frame_Window()->isVisible()) return;
+        kept.push_back(f);
+    }
+    for (const QPointer<Form>& f : kept)
+        if (f && !f->Is_Released()) Form_Runtime::Release(f);
 }
 
 void Release_All_Forms() {

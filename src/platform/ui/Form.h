@@ -178,7 +178,7 @@ const orv::db::Acting_For* Acting_Of(const QObject* object);
 // programs a form of the table acts for when it is reached other than by the
 // dispatcher. Set once by the application (the table is above this layer).
 void Set_Own_Programs(std::function<QStringList(const QString& formClass)> ownPrograms);
-// Unloads every form (running unload steps; a form that cancels stays).
+// Unloads the forms newest first, up to a shown one whose unload cancels.
 void Unload_All_Forms();
 // Releases every instance without running unload steps (the program ends,
 // a test finishes).

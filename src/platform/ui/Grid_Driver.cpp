@@ -56,6 +56,20 @@ void Grid_Driver::clickAt(const QPoint& gridPos, bool twice) {
         QApplication::sendEvent(target, &e);
     };
     aim();
+    // The window system gives the focus before the press arrives, to the
+    // first control under the mouse that takes it on a click (the grid, or
+    // its cell editor), when the focus is outside the grid: a control that
+    // refuses to be left holds the press back, and the click does not happen.
+    QWidget* focus = QApplication::focusWidget();
+    if (target && (!focus || (focus != grid_ && !grid_->isAncestorOf(focus)))) {
+        for (QWidget* w = target; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                w->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            if (w == grid_ || w->isWindow()) break;
+        }
+    }
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     if (twice && target) {

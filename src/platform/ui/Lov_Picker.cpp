@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QRegularExpression>
@@ -89,6 +90,14 @@ public:
         view_->verticalHeader()->hide();
         view_->horizontalHeader()->setStretchLastSection(true);
         for (int c = columns; c < headings.size(); ++c) view_->setColumnHidden(c, true);
+        // Each shown column as wide as its heading and texts need (a long
+        // text at most a third of the screen, so the columns after it stay
+        // in view); the window takes them side by side (sizeHint).
+        view_->resizeColumnsToContents();
+        const QScreen* screen = Dialog_Parent() ? Dialog_Parent()->screen() : QGuiApplication::primaryScreen();
+        const int widest = screen ? screen->availableGeometry().width() / 3 : 450;
+        for (int c = 0; c < columns && c < headings.size(); ++c)
+            view_->setColumnWidth(c, std::min(view_->columnWidth(c), widest));
         layout->addWidget(view_);
         connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) {
             proxy_.setFilterFixedString(t);
@@ -99,10 +108,18 @@ public:
         view_->installEventFilter(this);
         Select_First();
         view_->setFocus();
-        resize(560, 420);
     }
 
     std::optional<int> Chosen_Row() const { return chosen_; }
+
+    QSize sizeHint() const override {
+        int columns = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < model_.columnCount({}); ++c)
+            if (!view_->isColumnHidden(c)) columns += view_->columnWidth(c);
+        const QMargins m = layout()->contentsMargins();
+        const QSize hint = QDialog::sizeHint();
+        return {std::max({hint.width(), 560, columns + m.left() + m.right()}), std::max(hint.height(), 420)};
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {

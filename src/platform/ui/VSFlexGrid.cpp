@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
 #include <QHash>
@@ -1510,6 +1511,9 @@ QWidget* VSFlexGrid::Editor_Widget() const { return edit_ ? edit_->widget.data()
 
 QWidget* VSFlexGrid::Key_Target() {
     if (edit_ && edit_->widget) {
+        // An open list takes the keys (the window system gives them to it).
+        if (auto* list = qobject_cast<Grid_Combo_Editor*>(edit_->widget.data()); list && list->Popup_Open())
+            return list->view();
         if (auto* combo = qobject_cast<QComboBox*>(edit_->widget.data()); combo && combo->lineEdit())
             return combo->lineEdit();
         return edit_->widget;

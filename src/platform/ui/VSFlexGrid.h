@@ -71,6 +71,8 @@ enum class Grid_Cell {
 // - while a modal window is open (Modal_Depth() above 0) focus changes do
 //   not validate or fire GotFocus/LostFocus; when the grid loses the focus
 //   otherwise, the edit is validated and a refusal takes the focus back;
+//   a grid whose focus goes because another grid's refused edit takes it
+//   back keeps its own edit open, unvalidated, and fires LostFocus;
 // - Escape drops an edit without ValidateEdit or AfterEdit;
 // - writing a cell from code fires no event; writing the cell being edited
 //   ends the edit (the written value stands) unless it happens inside
@@ -79,7 +81,8 @@ enum class Grid_Cell {
 // - while editing only the editor's key events (KeyDownEdit, KeyPressEdit,
 //   KeyUpEdit) fire; Enter commits and stays on the cell, Ctrl+Enter puts a
 //   line break into a text cell, Tab commits and moves (TabBehavior 1);
-// - a drop-down list commits when an item is chosen from it;
+// - a drop-down list commits when an item is chosen from it; Tab on the open
+//   list chooses the item marked in it and moves on, as Tab on the cell;
 // - an editor opens (F2, typing, double click, a click on the current list
 //   cell, EditCell) only while Editable is not 0 and the cell is not fixed,
 //   and BeforeEdit did not refuse it.
@@ -369,7 +372,8 @@ public:
     using Event_Observer = std::function<void(const QString&)>;
     void Set_Event_Observer(Event_Observer observer) { observer_ = std::move(observer); }
     QWidget* Editor_Widget() const;
-    // The widget that takes a typed key now: the editor, or the grid.
+    // The widget that takes a typed key now: the editor (a list cell's open
+    // list), or the grid.
     QWidget* Key_Target();
     QRect Check_Box_Rect(int row, int col) const;   // grid coordinates
     QRect Cell_Button_Rect(int row, int col) const; // the current cell's button or drop-down arrow
@@ -444,6 +448,7 @@ private:
     void placeEditor();
     void editorKeyPress(QKeyEvent* e);
     bool handleEditorKey(QKeyEvent* e);
+    bool listKey(QKeyEvent* e);  // a key on a list cell's open list
     void handleEditorKeyRelease(QKeyEvent* e);
     void comboChosen(int index);
     QString editorText() const;
@@ -451,6 +456,7 @@ private:
     void toggleCheck(int row, int col);
     void pressCellButton(int row, int col);
     void onFocusChanged(QWidget* old, QWidget* now);
+    void takeFocusBack(QWidget* editor);  // a refused edit keeps the focus
     bool ownsWidget(const QWidget* w) const;
 
     // keys and mouse

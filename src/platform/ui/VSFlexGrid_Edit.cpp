@@ -15,6 +15,7 @@
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -37,6 +38,13 @@ int mouseButton(Qt::MouseButton b) {
 int mouseButtons(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
+
+// The grid whose refused edit is taking the focus back, while it does. The
+// focus leaving another grid meanwhile is no user's leaving it: that grid
+// neither validates its own edit nor takes the focus back in its turn, so
+// two grids that each hold a refused edit never pass the focus between them
+// (each refusal would otherwise set off the other's, for ever).
+const VSFlexGrid* g_takingFocusBack = nullptr;
 } // namespace
 
 // =================================================================== events
@@ -227,6 +235,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
             combo->lineEdit()->installEventFilter(this);
         }
         connect(combo, &Grid_Combo_Editor::Chosen, this, &VSFlexGrid::comboChosen);
+        combo->view()->installEventFilter(this);  // Tab on the open list
         state->kind = Edit_State::Combo;
         w = combo;
     } else if (!model_->Column(c).editMask.isEmpty()) {
@@ -260,6 +269,9 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
     placeEditor();
     w->show();
     w->setFocus(Qt::OtherFocusReason);
+    // Taking the focus runs other controls' checks; one of them may have
+    // ended this edit (a grid cleared by its handler).
+    if (!edit_ || edit_->widget != w) return false;
     if (initialChar) {
         const QString ch(QChar(static_cast<char16_t>(initialChar)));
         switch (edit_->kind) {
@@ -370,7 +382,7 @@ bool VSFlexGrid::commitEdit() {
             closeEditor();  // refused, and the handler sent the cell elsewhere: what was typed goes
         } else {
             closed = false;
-            if (focusInside_ && w) w->setFocus(Qt::OtherFocusReason);
+            if (focusInside_ && w) takeFocusBack(w);
             // What was refused is retyped, not added to.
             if (w) Hold_Refused_Text(w);
         }
@@ -534,6 +546,7 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* e) {
     if (edit_ && edit_->widget) {
         QWidget* w = edit_->widget;
         auto* combo = qobject_cast<QComboBox*>(w);
+        if (combo && watched == combo->view() && e->type() == QEvent::KeyPress) return listKey(static_cast<QKeyEvent*>(e));
         const bool editor = watched == w || (combo && combo->lineEdit() && watched == combo->lineEdit());
         if (editor) {
             switch (e->type()) {
@@ -571,6 +584,24 @@ bool VSFlexGrid::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QTableView::eventFilter(watched, e);
+}
+
+bool VSFlexGrid::listKey(QKeyEvent* e) {
+    auto* combo = qobject_cast<Grid_Combo_Editor*>(edit_->widget.data());
+    if (!combo || !combo->Popup_Open() || (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab)) return false;
+    // The open list takes Tab as it takes Enter: the item marked in it is
+    // chosen; and the cell is left as Tab leaves it, so that what is typed
+    // next goes to the next cell rather than into the list.
+    const QModelIndex marked = combo->view()->currentIndex();
+    if (marked.isValid()) combo->setCurrentIndex(marked.row());
+    combo->hidePopup();
+    const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    ++keyDepth_;
+    const int redirects = redirects_;
+    if (commitEdit() && redirects_ == redirects) tabKey(back);
+    --keyDepth_;
+    if (keyDepth_ == 0 && handlerDepth_ == 0) processSentKeys();
+    return true;
 }
 
 void VSFlexGrid::keyPressEvent(QKeyEvent* e) {
@@ -990,20 +1021,33 @@ bool VSFlexGrid::ownsWidget(const QWidget* w) const {
     return false;
 }
 
+void VSFlexGrid::takeFocusBack(QWidget* editor) {
+    struct Restore {
+        const VSFlexGrid* outer;
+        ~Restore() { g_takingFocusBack = outer; }
+    } restore{g_takingFocusBack};
+    g_takingFocusBack = this;
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
 void VSFlexGrid::onFocusChanged(QWidget*, QWidget* now) {
     // A modal window coming and going moves the focus; that is no reason to
     // validate (a message box shown by the validation would come back for
     // ever).
     if (Modal_Depth() > 0 || !now) return;
+    // A handler of this change moved the focus on already, and every grid
+    // has heard of that newer change: this one is past.
+    if (now != QApplication::focusWidget()) return;
     const bool inside = ownsWidget(now);
     if (focusInside_ && !inside) {
-        if (edit_ && !committing_) {
+        const bool takenBack = g_takingFocusBack && g_takingFocusBack != this;
+        if (edit_ && !committing_ && !takenBack) {
             const bool closed = commitEdit();
             if (!closed && edit_ && edit_->widget) {
                 // the refused edit keeps the focus, and the click that was
                 // taking it (a Save) does not happen
                 Hold_Back_Press(now);
-                edit_->widget->setFocus(Qt::OtherFocusReason);
+                takeFocusBack(edit_->widget);
                 return;
             }
         }

@@ -5,10 +5,12 @@
 #include "platform/ui/Typed_Input.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -155,8 +157,18 @@ void On_Validate_First(QWidget* control, const std::function<void(bool& cancel)>
 
 void Hold_Back_Press(QWidget* taker) {
     if (!taker || Held_Back(taker)) return;
-    QPointer<Press_Blocker> blocker = new Press_Blocker(taker);
-    QTimer::singleShot(0, taker, [blocker] { delete blocker.data(); });
+    // A click on a grid or a list lands on the viewport that shows its cells
+    // (the grid's, or its cell editor's), not on the widget that takes the
+    // focus: the viewports around the taker, within its window, hold it back
+    // as well.
+    std::vector<QWidget*> targets{taker};
+    for (QWidget* w = taker; w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w); w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && !Held_Back(area->viewport()))
+            targets.push_back(area->viewport());
+    for (QWidget* target : targets) {
+        QPointer<Press_Blocker> blocker = new Press_Blocker(target);
+        QTimer::singleShot(0, target, [blocker] { delete blocker.data(); });
+    }
 }
 
 void Return_Focus(QWidget* control) {

@@ -30,9 +30,10 @@ void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& hand
 void On_Validate_First(QWidget* control, const std::function<void(bool& cancel)>& handler);
 
 // Drops what presses `taker` (its mouse presses and releases, the keys typed
-// on it, its access key) until the event being handled is done: a control
-// that refuses to let the focus go to it (a box's Validate, a grid's refused
-// edit) keeps the click that was moving the focus from happening.
+// on it, its access key; a click on the viewport of a grid or list it is or
+// sits in) until the event being handled is done: a control that refuses to
+// let the focus go to it (a box's Validate, a grid's refused edit) keeps the
+// click that was moving the focus from happening.
 void Hold_Back_Press(QWidget* taker);
 
 // Puts the focus back on the control once the event being handled is done

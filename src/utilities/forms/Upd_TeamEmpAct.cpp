@@ -485,9 +485,16 @@ void Upd_TeamEmpAct::Write(orv::db::Connection& c) {
     QStringList changed;
     savedRows_.clear();
     savedAt_ = c.ServerNow();
+    // The total row has no id, wherever a sort left it.
+    const auto toWrite = [this](int r) { return !VSF->TextMatrix(r, cTrxId).isEmpty() && VSF->TextMatrix(r, cFlag) == kFlag; };
+    // Lines listed while the user could see the salary GL codes are not
+    // re-tagged by him once he may no longer.
+    QStringList codes;
+    for (int r = 1; r < VSF->Rows(); ++r)
+        if (toWrite(r)) codes << VSF->TextMatrix(r, cGl);
+    Refuse_Hidden_Salary_Gl(c, codes);
     for (int r = 1; r < VSF->Rows(); ++r) {
-        // The total row has no id, wherever a sort left it.
-        if (VSF->TextMatrix(r, cTrxId).isEmpty() || VSF->TextMatrix(r, cFlag) != kFlag) continue;
+        if (!toWrite(r)) continue;
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
         line.Set({{"TM_CHARGE_TEAM", Or_Null(VSF->TextMatrix(r, cTeam))},
                   {"TM_DEAL_TYPE", Or_Null(VSF->TextMatrix(r, cAct))},

@@ -237,6 +237,9 @@ void upd_Story::cmdSave_Click() {
 void upd_Story::Declare_Save() {
     save_.button = cmdSave;
     save_.write = [this](orv::db::Connection& c) {
+        // A line listed while the user could see the salary GL codes takes
+        // no story from him once he may no longer.
+        Refuse_Hidden_Salary_Gl(c, {vsList->TextMatrix(editRow_, cGl)});
         const QString story = txtStory->text().trimmed();
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
         line.Set(QStringLiteral("TM_STORY"), story.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(story));

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +143,34 @@ TEST_F(PickList, TheListWindowChoosesWithEnterOrDoubleClickAndNothingWithEscape)
         EXPECT_TRUE(thirdHidden);
     }
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+// The supplier picker: its code, name and Status side by side, each column
+// with the room its heading and texts need.
+TEST_F(PickList, TheListWindowShowsEveryShownColumnWhole) {
+    Set_Lov_Test_Mode(false);
+    conn().Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME, SM_APPROVED_YN) VALUES (?, ?, ?)"),
+                   {QStringLiteral("S00001"), QStringLiteral("Teak House Furniture and Fittings"), QStringLiteral("N")});
+    int looked = 0;
+    Queue_Modal_Handler([&](QDialog& d) {
+        auto* view = d.findChild<QTableView*>(QStringLiteral("List"));
+        if (!view) return int(QDialog::Rejected);
+        ++looked;
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int c = 0; c < 3; ++c) {
+            const QString text = view->model()->index(0, c).data().toString();
+            EXPECT_GE(view->columnWidth(c), view->fontMetrics().horizontalAdvance(text) + margins) << qPrintable(text);
+            EXPECT_GE(view->columnWidth(c), view->horizontalHeader()->sectionSizeHint(c)) << "column " << c;
+        }
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "every shown column in view";
+        return int(QDialog::Rejected);
+    });
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SM_SUPPLIER_CODE Code, SM_NAME Name, "
+                                 "CASE WHEN SM_APPROVED_YN = 'N' THEN 'Not Approved' ELSE NULL END Status, "
+                                 "SM_ADDL_1 FROM ZB_SUPLMST ORDER BY SM_NAME"),
+                  conn(), 3, QStringLiteral("Select Supplier"), 500, 500);
+    EXPECT_EQ(looked, 1);
 }
 
 TEST_F(PickList, ARawColumnNameIsHeadedInWordsAndAnAliasStands) {
