@@ -1,6 +1,8 @@
 #include "app/Action_Rights.h"
 #include "app/kit/Document_Rights.h"
 #include "app/Session_State.h"
+#include "platform/db/Command.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
@@ -213,6 +215,40 @@ TEST_F(ActionRights, AWriteOutsideAnyTransactionIsAskedAsOneInside) {
     EXPECT_EQ(rs[0].Str(), QStringLiteral("B"));
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
+}
+
+// A routine on tables called outside a transaction runs in one of its own,
+// asked as any other; one that only computes from its arguments (the amount
+// in words a document shows) needs none, so a user who may only look sees it.
+TEST_F(ActionRights, ARoutineOnTablesIsAskedAndOneThatOnlyComputesIsNot) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    const auto call_In = [&](const QString& routine, QString& words) {
+        auto& f = orv::ui::Instance<Act_Form>();
+        f.Set_Program(QStringLiteral("Define Company"));
+        f.Show();
+        QString refused;
+        f.action = [&] {
+            orv::db::Command cmd;
+            cmd.CommandText = routine;
+            cmd.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::Double, 1180.0)
+                .Append(QStringLiteral("p_words"), orv::db::ParamDir::Out, QMetaType::QString, QVariant(), 1000);
+            try {
+                cmd.ExecuteProc();
+                words = cmd.Param(1).Value.toString();
+            } catch (const orv::db::Refusal& r) {
+                refused = r.text;
+            } catch (const orv::db::DbError&) {
+                refused = QStringLiteral("ran");  // the routine itself refused its arguments: it was let in
+            }
+        };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        EXPECT_FALSE(conn().InTransaction());
+        return refused;
+    };
+    QString words;
+    EXPECT_EQ(call_In(QStringLiteral("to_words"), words), QString());
+    EXPECT_EQ(words, QStringLiteral("One Thousand One Hundred Eighty"));
+    EXPECT_EQ(call_In(QStringLiteral("Pkg_Fin_Open_close.Open_Period"), words), QStringLiteral("You have no access to Define Company"));
 }
 
 TEST_F(ActionRights, AnAdministratorsActionReadsHisRowsNotTheSessionsType) {
