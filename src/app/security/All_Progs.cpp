@@ -86,7 +86,8 @@ void All_Progs::Init_Program_Grid() {
     VSF->SetColWidth(kEntered, 1200);
     for (int c : {kFile, kUpdated, kChanged}) VSF->SetColHidden(c, true);
     // A program's id may be typed over: a whole number of the menu's ids.
-    VSF->SetColKind(kId, orv::typed::Kind::Whole(1, orv::security::kMaxMenuId));
+    VSF->SetColKind(kId, orv::typed::Kind::Of_Column(QStringLiteral("ALL_PROGRAMS"), QStringLiteral("AL_PRGID"))
+                             .Range(orv::money::Figure{1, 0}, orv::money::Figure{orv::security::kMaxMenuId, 0}));
 }
 
 void All_Progs::Load_Programs() {

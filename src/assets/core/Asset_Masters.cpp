@@ -49,8 +49,8 @@ QString Check_Category(orv::db::Connection& c, const Asset_Category& cat) {
                                                {cat.accDepreAcc, QStringLiteral("Accum. Deprn.")}};
     for (const auto& [code, caption] : gls)
         if (code.trimmed().isEmpty() || !Active_Gl(c, code)) return QStringLiteral("Select the GL Code for ") + caption;
-    if (!Within(cat.lifeYears, 0, 999)) return QStringLiteral("Life in Years must be a whole number");
-    if (!Within(cat.lifeMonths, 0, 11)) return QStringLiteral("Life in Months must be from 0 to 11");
+    if (!Within(cat.lifeYears, 0, kMaxLifeYears)) return QStringLiteral("Life in Years must be a whole number");
+    if (!Within(cat.lifeMonths, 0, kMaxLifeMonths)) return QStringLiteral("Life in Months must be from 0 to 11");
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT FC_CATEGORY_ID FROM ZB_FA_CATEGORIES WHERE UPPER(FC_CAT_NAME) = ? AND FC_CATEGORY_ID <> ?"),
             {cat.name.trimmed().toUpper(), cat.id});

@@ -23,6 +23,12 @@ struct Asset_Category {
     bool active = true;
 };
 
+// A category's life: whole years up to kMaxLifeYears (its end, counted in
+// days from the asset's in-service date, stays a date the register holds)
+// and 0 to kMaxLifeMonths months.
+constexpr int kMaxLifeYears = 999;
+constexpr int kMaxLifeMonths = 11;
+
 // Why the category may not be saved, or empty text: a name, a group, the
 // three GL codes (active ones), a life of whole years and of 0 to 11 months,
 // and a name no other category has (letter case aside).

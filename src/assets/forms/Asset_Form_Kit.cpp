@@ -178,6 +178,12 @@ bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company
     return true;
 }
 
+QLineEdit* Shown_Figure_Box(orv::ui::Form_Rows& rows, const char* name, const QString& caption, int width) {
+    QLineEdit* box = rows.Text(name, caption, {.width = width, .readOnly = true});
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
 void Cover_Controls::Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows) {
     const orv::ui::Pick_Row company = rows.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true});
     const orv::ui::Pick_Row location = rows.Pick("Txt_Location", "Cmd_Location", QStringLiteral("Location"), {.readOnly = true});

@@ -37,6 +37,12 @@ void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeO
 // A stored amount as its plain text ("1250", "1250.5"); empty for none.
 QString Stored_Number_Text(const orv::db::Field& f);
 
+// A box for a figure the program fills and shows (an asset's cost, a
+// retirement's result): right-aligned, never typed into and of no kind, as
+// nothing typed is read from it (its text is the program's, read back, if at
+// all, by a Shown_* reader). `width` 0 stretches it.
+QLineEdit* Shown_Figure_Box(orv::ui::Form_Rows& rows, const char* name, const QString& caption, int width = 100);
+
 // What a field worked out from a box takes of it while the user types (a
 // total, a residual value): the box's typed value by its kind, 0 while the
 // box is empty or holds a text its kind refuses. The save reads the box

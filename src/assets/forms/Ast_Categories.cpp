@@ -54,8 +54,14 @@ Ast_Categories::Ast_Categories() {
     txt_Life_YY->setAlignment(Qt::AlignRight);
     txt_Life_MM->setAlignment(Qt::AlignRight);
     Set_Kind(txtCatID, Kind::Of_Column(QStringLiteral("ZB_FA_CATEGORIES"), QStringLiteral("FC_CATEGORY_ID")));
-    Set_Kind(txt_Life_YY, Kind::Whole(0, 999).Message(QStringLiteral("Life in Years must be a whole number"), vbCritical));
-    Set_Kind(txt_Life_MM, Kind::Whole(0, 11).Message(QStringLiteral("Life in Months must be from 0 to 11"), vbCritical));
+    // The life's columns, within the category's own bounds.
+    const auto life = [](const char* column, int most, const char* message) {
+        return Kind::Of_Column(QStringLiteral("ZB_FA_CATEGORIES"), QLatin1String(column))
+            .At_Most(orv::money::Figure{most, 0})
+            .Message(QLatin1String(message), vbCritical);
+    };
+    Set_Kind(txt_Life_YY, life("FC_ASSET_LIFE_YY", orv::assets::kMaxLifeYears, "Life in Years must be a whole number"));
+    Set_Kind(txt_Life_MM, life("FC_ASSET_LIFE_MM", orv::assets::kMaxLifeMonths, "Life in Months must be from 0 to 11"));
     chk_active = rows.Check("chk_active", QStringLiteral("Active"));
     outer->addLayout(rows.Layout());
 

@@ -1,4 +1,5 @@
 #include "assets/forms/Ast_Convert_Lease_to_Own.h"
+#include "assets/forms/Asset_Form_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::typed::Kind;
 
 Ast_Convert_Lease_to_Own::Ast_Convert_Lease_to_Own() {
     setWindowTitle(QStringLiteral("Convert Asset from Lease to Own"));
@@ -32,11 +34,19 @@ Ast_Convert_Lease_to_Own::Ast_Convert_Lease_to_Own() {
     txtDescription = asset.desc;
     asset.button->setText(QStringLiteral("...."));
     txtYear = rows.Text("txtYear", QStringLiteral("Year of Addition"), shown);
-    txtAssetCost = rows.Money("txtAssetCost", QStringLiteral("Asset Cost"), shown);
-    txtQuantity = rows.Money("txtQuantity", QStringLiteral("Quantity"), shown);
-    txtWDV = rows.Money("txtWDV", QStringLiteral("W. D. V."), shown);
-    txtAccumDeprn = rows.Money("txtAccumDeprn", QStringLiteral("Accum. Deprn"), shown);
-    txtRealVal = rows.Money("txtRealVal", QStringLiteral("Realisable Value"));
+    txtAssetCost = Shown_Figure_Box(rows, "txtAssetCost", QStringLiteral("Asset Cost"), 0);
+    txtAssetCost->setFocusPolicy(Qt::NoFocus);
+    txtQuantity = Shown_Figure_Box(rows, "txtQuantity", QStringLiteral("Quantity"), 0);
+    txtQuantity->setFocusPolicy(Qt::NoFocus);
+    txtWDV = Shown_Figure_Box(rows, "txtWDV", QStringLiteral("W. D. V."), 0);
+    txtWDV->setFocusPolicy(Qt::NoFocus);
+    txtAccumDeprn = Shown_Figure_Box(rows, "txtAccumDeprn", QStringLiteral("Accum. Deprn"), 0);
+    txtAccumDeprn->setFocusPolicy(Qt::NoFocus);
+    // The lease's residual value, shown for information and typed over at
+    // will: the conversion does not use it, so any figure the column holds,
+    // of either sign, may be left in it.
+    txtRealVal = rows.Money("txtRealVal", QStringLiteral("Realisable Value"), {},
+                            Kind::Of_Column(QStringLiteral("ZB_FIN_LEASED_ASSETS"), QStringLiteral("LA_RESIDUAL_VALUE")).Signed());
     dtpRetireDate = rows.Date("dtpRetireDate", QStringLiteral("Conversion Date"), true);
     outer->addLayout(rows.Layout());
     Button_Strip strip(this, *outer);

@@ -138,11 +138,12 @@ Ast_Opening::Ast_Opening() {
     Room_For(txtTaxBlock, 60);
     for (QLineEdit* box : {txtAssetCode, txtParentAssetCode, txtQuantity, txtAssetCost, txtAccumDeprn, txtWDV, txtDepRate, txtDocNo})
         box->setAlignment(Qt::AlignRight);
-    // The quantity and the rate as wide as their columns hold.
-    Set_Kind(txtQuantity, Numeric(Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER"), QStringLiteral("AH_QUANTITY"))));
-    Set_Kind(txtAssetCost, Numeric(Kind::Amount()));
-    Set_Kind(txtAccumDeprn, Numeric(Kind::Amount()));
-    Set_Kind(txtDepRate, Numeric(Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER"), QStringLiteral("AH_DEPRE_RATE"))));
+    // Each as wide as its column in the register holds, none negative.
+    const auto column = [](const char* name) { return Numeric(Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER"), QLatin1String(name))); };
+    Set_Kind(txtQuantity, column("AH_QUANTITY"));
+    Set_Kind(txtAssetCost, column("AH_ASSET_COST"));
+    Set_Kind(txtAccumDeprn, column("AH_ACCUM_DEPRE"));
+    Set_Kind(txtDepRate, column("AH_DEPRE_RATE"));
 
     Button_Strip strip(this, *outer);
     save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });

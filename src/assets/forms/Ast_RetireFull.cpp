@@ -1,4 +1,5 @@
 #include "assets/forms/Ast_RetireFull.h"
+#include "assets/forms/Asset_Form_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -44,10 +45,10 @@ Ast_RetireFull::Ast_RetireFull() {
     asset.Add(txtDescription);
     txtYear = asset.Text("txtYear", QStringLiteral("Year of Addition"), {.width = 100, .readOnly = true});
     txtQuantity = asset.Text("txtQuantity", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
-    txtAssetCost = asset.Money("txtAssetCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
-    txtAccumDeprn = asset.Money("txtAccumDeprn", QStringLiteral("Accum. Deprn"), {.width = 100, .readOnly = true});
-    txtWDV = asset.Money("txtWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
-    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    txtAssetCost = Shown_Figure_Box(asset, "txtAssetCost", QStringLiteral("Asset Cost"));
+    txtAccumDeprn = Shown_Figure_Box(asset, "txtAccumDeprn", QStringLiteral("Accum. Deprn"));
+    txtWDV = Shown_Figure_Box(asset, "txtWDV", QStringLiteral("W. D. V."));
+    txt_net_carrying_Cost = Shown_Figure_Box(asset, "txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"));
     top->addWidget(assetFrame);
 
     auto* right = new QVBoxLayout;
@@ -55,8 +56,11 @@ Ast_RetireFull::Ast_RetireFull() {
     auto* saleFrame = Named(new QGroupBox(QStringLiteral("Retirement"), this), "Fra_Retirement");
     Form_Rows sale(saleFrame, true);
     dtpRetireDate = sale.Date("dtpRetireDate", QStringLiteral("Retirement Date"));
+    // The sale value's column; a number of either sign, as the profit or loss it gives.
     txtRealVal = sale.Money("txtRealVal", QStringLiteral("Realisable Value"), {},
-                            orv::typed::Kind::Amount().Signed().Message(QStringLiteral("Realisable Value Should Be Numeric")));
+                            orv::typed::Kind::Of_Column(QStringLiteral("ZB_FA_RETIREMENT"), QStringLiteral("FT_SALE_VALUE"))
+                                .Signed()
+                                .Message(QStringLiteral("Realisable Value Should Be Numeric")));
     txtInvNo = sale.Text("txtInvNo", QStringLiteral("Invoice No."), {.max = 15});
     dtpInvDate = sale.Date("dtpInvDate", QStringLiteral("Invoice Date"), true);
     txtCustomer = sale.Text("txtCustomer", QStringLiteral("Customer"), {.max = 60});
@@ -67,11 +71,11 @@ Ast_RetireFull::Ast_RetireFull() {
 
     auto* resultFrame = Named(new QGroupBox(QStringLiteral("Retirement Result"), this), "Fra_Result");
     Form_Rows result(resultFrame, true);
-    txtAstCostNew = result.Money("txtAstCostNew", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
-    txtOPDepNew = result.Money("txtOPDepNew", QStringLiteral("Accum. Deprn"), {.width = 100, .readOnly = true});
-    txtCurDeprn = result.Money("txtCurDeprn", QStringLiteral("Current Deprn"), {.width = 100, .readOnly = true});
-    txtWDVNew = result.Money("txtWDVNew", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
-    txtProfitLoss = result.Money("txtProfitLoss", QStringLiteral("Profit / Loss"), {.width = 100, .readOnly = true});
+    txtAstCostNew = Shown_Figure_Box(result, "txtAstCostNew", QStringLiteral("Asset Cost"));
+    txtOPDepNew = Shown_Figure_Box(result, "txtOPDepNew", QStringLiteral("Accum. Deprn"));
+    txtCurDeprn = Shown_Figure_Box(result, "txtCurDeprn", QStringLiteral("Current Deprn"));
+    txtWDVNew = Shown_Figure_Box(result, "txtWDVNew", QStringLiteral("W. D. V."));
+    txtProfitLoss = Shown_Figure_Box(result, "txtProfitLoss", QStringLiteral("Profit / Loss"));
     right->addWidget(resultFrame);
 
     Button_Strip strip(this, *outer);

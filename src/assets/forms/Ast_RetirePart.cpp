@@ -1,4 +1,5 @@
 #include "assets/forms/Ast_RetirePart.h"
+#include "assets/forms/Asset_Form_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -30,15 +31,19 @@ using orv::money::PaiseText;
 
 namespace {
 
-// A number box: junk is refused by its kind and keeps the focus, a number is
-// shown "0.00", an empty box may be left. Nothing, or less, is refused by
-// the retirement's own checks.
+// A number box: junk is refused by its kind and keeps the focus, a number of
+// either sign is shown "0.00", an empty box may be left. Nothing, or less, is
+// refused by the retirement's own checks.
 void Number_Box(QLineEdit* box, std::function<void()> left) {
-    Set_Kind(box, orv::typed::Kind::Amount().Signed());
     On_Validate(box, [box, left](bool&) {
         if (left) left();
         if (!Typed_Empty(box)) box->setText(PaiseText(Typed_Paise(box)));
     });
+}
+
+// A number box's kind: the column its figure is written to, of either sign.
+orv::typed::Kind Number_Kind(const char* table, const char* column) {
+    return orv::typed::Kind::Of_Column(QLatin1String(table), QLatin1String(column)).Signed();
 }
 
 QLabel* Mark(QWidget* parent, const char* name) {
@@ -68,11 +73,11 @@ Ast_RetirePart::Ast_RetirePart() {
     asset.Add(txt_Description);
     txt_Year = asset.Text("txt_Year", QStringLiteral("Year of Addition"), {.width = 100, .readOnly = true});
     txt_Quantity = asset.Text("txt_Quantity", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
-    txt_Asset_Cost = asset.Money("txt_Asset_Cost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
-    txt_Salvage_Val = asset.Money("txt_Salvage_Val", QStringLiteral("Salvage Value"), {.width = 100, .readOnly = true});
-    txt_Accum_Deprn = asset.Money("txt_Accum_Deprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
-    txt_WDV = asset.Money("txt_WDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
-    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    txt_Asset_Cost = Shown_Figure_Box(asset, "txt_Asset_Cost", QStringLiteral("Asset Cost"));
+    txt_Salvage_Val = Shown_Figure_Box(asset, "txt_Salvage_Val", QStringLiteral("Salvage Value"));
+    txt_Accum_Deprn = Shown_Figure_Box(asset, "txt_Accum_Deprn", QStringLiteral("Accum. Deprn."));
+    txt_WDV = Shown_Figure_Box(asset, "txt_WDV", QStringLiteral("W. D. V."));
+    txt_net_carrying_Cost = Shown_Figure_Box(asset, "txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"));
     top->addWidget(assetFrame);
 
     auto* middle = new QVBoxLayout;
@@ -80,7 +85,7 @@ Ast_RetirePart::Ast_RetirePart() {
     auto* saleFrame = Named(new QGroupBox(this), "Fra_Sale");
     Form_Rows sale(saleFrame, true);
     dtp_Retire_Date = sale.Date("dtp_Retire_Date", QStringLiteral("Retirement Date"));
-    txt_Real_Val = sale.Money("txt_Real_Val", QStringLiteral("Realisable Value"));
+    txt_Real_Val = sale.Money("txt_Real_Val", QStringLiteral("Realisable Value"), {}, Number_Kind("ZB_FA_RETIREMENT", "FT_SALE_VALUE"));
     txt_InvNo = sale.Text("txt_InvNo", QStringLiteral("Invoice No"), {.max = 30});
     dtp_InvDate = sale.Date("dtp_InvDate", QStringLiteral("Invoice Date"), true);
     txt_Customer = sale.Text("txt_Customer", QStringLiteral("Customer"), {.max = 100});
@@ -94,8 +99,9 @@ Ast_RetirePart::Ast_RetirePart() {
     auto* by = new QGridLayout(byFrame);
     optQuantity = Named(new QRadioButton(QStringLiteral("Quantity"), byFrame), "optQuantity");
     optValue = Named(new QRadioButton(QStringLiteral("Value"), byFrame), "optValue");
-    txt_Qty_Retire = Make_Money_Box(byFrame, "txt_Qty_Retire");
-    txt_Val_Retire = Make_Money_Box(byFrame, "txt_Val_Retire");
+    // The part retired becomes the split-off asset's quantity or cost.
+    txt_Qty_Retire = Make_Typed_Box(byFrame, "txt_Qty_Retire", Number_Kind("ZB_FA_ASSETS_HEADER", "AH_QUANTITY"));
+    txt_Val_Retire = Make_Typed_Box(byFrame, "txt_Val_Retire", Number_Kind("ZB_FA_ASSETS_HEADER", "AH_ASSET_COST"));
     Label38 = Mark(byFrame, "Label38");
     Label39 = Mark(byFrame, "Label39");
     by->addWidget(optQuantity, 0, 0);
@@ -108,23 +114,23 @@ Ast_RetirePart::Ast_RetirePart() {
 
     auto* retired = Named(new QGroupBox(QStringLiteral("Retirement Result"), this), "Fra_Result");
     Form_Rows ret(retired, true);
-    txt_RetQty = ret.Money("txt_RetQty", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
-    txt_RetCost = ret.Money("txt_RetCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
-    txt_RetAccumDeprn = ret.Money("txt_RetAccumDeprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
-    txt_CurDeprn = ret.Money("txt_CurDeprn", QStringLiteral("Current Deprn."), {.width = 100, .readOnly = true});
-    txt_RetWDV = ret.Money("txt_RetWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
-    txt_RetNCC = ret.Money("txt_RetNCC", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
-    txt_ProfitLoss = ret.Money("txt_ProfitLoss", QStringLiteral("Profit/Loss"), {.width = 100, .readOnly = true});
+    txt_RetQty = Shown_Figure_Box(ret, "txt_RetQty", QStringLiteral("Quantity"));
+    txt_RetCost = Shown_Figure_Box(ret, "txt_RetCost", QStringLiteral("Asset Cost"));
+    txt_RetAccumDeprn = Shown_Figure_Box(ret, "txt_RetAccumDeprn", QStringLiteral("Accum. Deprn."));
+    txt_CurDeprn = Shown_Figure_Box(ret, "txt_CurDeprn", QStringLiteral("Current Deprn."));
+    txt_RetWDV = Shown_Figure_Box(ret, "txt_RetWDV", QStringLiteral("W. D. V."));
+    txt_RetNCC = Shown_Figure_Box(ret, "txt_RetNCC", QStringLiteral("Net Carrying Cost"));
+    txt_ProfitLoss = Shown_Figure_Box(ret, "txt_ProfitLoss", QStringLiteral("Profit/Loss"));
     top->addWidget(retired);
 
     auto* retained = Named(new QGroupBox(QStringLiteral("Retained Values"), this), "Fra_Retained");
     Form_Rows bal(retained, true);
-    txt_BalCost = bal.Money("txt_BalCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
-    txt_BalQty = bal.Money("txt_BalQty", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
-    txt_BalAccumDeprn = bal.Money("txt_BalAccumDeprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
-    txt_BalWDV = bal.Money("txt_BalWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
-    txt_BalNCC = bal.Money("txt_BalNCC", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
-    txt_BalSalvageVal = bal.Money("txt_BalSalvageVal", QStringLiteral("Salvage Value"), {.width = 100, .readOnly = true});
+    txt_BalCost = Shown_Figure_Box(bal, "txt_BalCost", QStringLiteral("Asset Cost"));
+    txt_BalQty = Shown_Figure_Box(bal, "txt_BalQty", QStringLiteral("Quantity"));
+    txt_BalAccumDeprn = Shown_Figure_Box(bal, "txt_BalAccumDeprn", QStringLiteral("Accum. Deprn."));
+    txt_BalWDV = Shown_Figure_Box(bal, "txt_BalWDV", QStringLiteral("W. D. V."));
+    txt_BalNCC = Shown_Figure_Box(bal, "txt_BalNCC", QStringLiteral("Net Carrying Cost"));
+    txt_BalSalvageVal = Shown_Figure_Box(bal, "txt_BalSalvageVal", QStringLiteral("Salvage Value"));
     top->addWidget(retained);
 
     Button_Strip strip(this, *outer);

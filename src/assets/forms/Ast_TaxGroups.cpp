@@ -122,7 +122,10 @@ void Ast_TaxGroups::Init_Rate_Grid() {
     g.SetColWidth(C_Rate, 1200);
     g.SetColHidden(C_Status, true);
     g.SetColFormat(C_Rate, QStringLiteral("####.00"));
-    g.SetColKind(C_Rate, Kind::Percentage(2).Message(QStringLiteral("The rate must be from 0 to 100, with two decimals at most")));
+    // The rate's column, a percentage from 0 to 100.
+    g.SetColKind(C_Rate, Kind::Of_Column(QStringLiteral("ZB_FA_TAXGROUP_RATES"), QStringLiteral("TR_RATE"))
+                             .At_Most(orv::money::Figure{100, 0})
+                             .Message(QStringLiteral("The rate must be from 0 to 100, with two decimals at most")));
     g.SetEditable(2);
 }
 

@@ -104,7 +104,7 @@ void Ast_Update_TaxWDV::Reset_WDV_Grid() {
         g.SetColFormat(c, QStringLiteral("#,###.00"));
     }
     // The adjustment, the one cell typed into, takes an amount of either sign.
-    g.SetColKind(C_Adjust, Kind::Amount().Signed());
+    g.SetColKind(C_Adjust, Kind::Of_Column(QStringLiteral("ZB_FA_TAXGROUP_DEPRE"), QStringLiteral("TD_WDV_ADJUST")).Signed());
     loadedYear_.clear();
 }
 

@@ -67,6 +67,12 @@ std::optional<qint64> Part_Of(const VSFlexGrid& g, int row, int col) {
 
 QString Part_Text(const std::optional<qint64>& p) { return p ? orv::money::PaiseText(*p) : QString(); }
 
+// An amount of the lease's row, as its column holds it: not negative (the
+// instalment must be above 0, and what was paid and received is what it is).
+Kind Lease_Amount(const char* column) {
+    return Kind::Of_Column(QStringLiteral("ZB_FIN_LEASED_ASSETS"), QLatin1String(column));
+}
+
 QDate First_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : d; }
 
 } // namespace
@@ -123,8 +129,10 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
 
     auto* trf = Named(new QGroupBox(QStringLiteral("Payment To Leasing Company"), this), "Frame_Trf_Co");
     Form_Rows tr(trf, true);
-    txt_total_cost = tr.Money("txt_total_cost", QStringLiteral("Total Cost ( Principal + Interest )"));
-    txt_residual_value = tr.Money("txt_residual_value", QStringLiteral("Residual Value  ( 1% Of Disbursement Amount )"));
+    txt_total_cost = tr.Money("txt_total_cost", QStringLiteral("Total Cost ( Principal + Interest )"), {},
+                              Lease_Amount("LA_TOTAL_COST"));
+    txt_residual_value = tr.Money("txt_residual_value", QStringLiteral("Residual Value  ( 1% Of Disbursement Amount )"), {},
+                                  Lease_Amount("LA_RESIDUAL_VALUE"));
     const Pick_Row trfCompany = tr.Pick("txt_trf_company", "cmd_trf_company", QStringLiteral("Tr. To Company"), shown);
     txt_trf_company = trfCompany.box;
     outer->addWidget(trf);
@@ -186,13 +194,19 @@ void Mst_Leased_Assets::Build_Header(QWidget* parent) {
     Txt_Pay_Freq = h.Text("Txt_Pay_Freq", QStringLiteral("Pay Frequency"), {.max = 2, .width = 50});
     Txt_Due_Day = h.Text("Txt_Due_Day", QStringLiteral("Due Day"), {.max = 2, .width = 50});
     Txt_No_Of_Inst = h.Text("Txt_No_Of_Inst", QStringLiteral("No. of Inst."), {.max = 3, .width = 50});
-    // Whole numbers; the terms' own ranges are checked with the lease.
-    Set_Kind(Txt_Pay_Freq, Kind::Whole(0, 99));
-    Set_Kind(Txt_Due_Day, Kind::Whole(0, 99));
-    Set_Kind(Txt_No_Of_Inst, Kind::Whole(0, 999));
-    Txt_Amount = h.Money("Txt_Amount", QStringLiteral("Amount"));
-    txt_total_amount = h.Money("txt_total_amount", QStringLiteral("Total Amount ( Principal + Interest )"),
-                               {.readOnly = true, .noFocus = true});
+    // Whole numbers of two, two and three digits, as their columns hold them;
+    // the terms' own ranges are checked with the lease (a stored lease keeps
+    // the terms it was saved with).
+    const auto term = [](const char* column, int most) {
+        return Kind::Of_Column(QStringLiteral("ZB_FIN_LEASED_ASSETS"), QLatin1String(column)).At_Most(orv::money::Figure{most, 0});
+    };
+    Set_Kind(Txt_Pay_Freq, term("LA_PAY_FREQ", 99));
+    Set_Kind(Txt_Due_Day, term("LA_DUE_DAY", 99));
+    Set_Kind(Txt_No_Of_Inst, term("LA_NO_OF_INST", 999));
+    Txt_Amount = h.Money("Txt_Amount", QStringLiteral("Amount"), {}, Lease_Amount("LA_AMOUNT"));
+    // Amount times the instalments, as the program shows it.
+    txt_total_amount = Shown_Figure_Box(h, "txt_total_amount", QStringLiteral("Total Amount ( Principal + Interest )"), 0);
+    txt_total_amount->setFocusPolicy(Qt::NoFocus);
     DTP_Start_Mth = h.Date("DTP_Start_Mth", QStringLiteral("Start Month"));
     DTP_Start_Mth->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     DTP_End_Mth = h.Date("DTP_End_Mth", QStringLiteral("End Month"));
@@ -221,7 +235,7 @@ void Mst_Leased_Assets::Build_Advances(QWidget* parent, QBoxLayout& side_) {
     side->addWidget(loc);
     auto* payt = Named(new QGroupBox(QStringLiteral("Advance Payment To Vendor"), parent), "Frame_Payt");
     Form_Rows p(payt, true);
-    txt_amt_paid = p.Money("txt_amt_paid", QStringLiteral("Amount Paid (Disbursement)"));
+    txt_amt_paid = p.Money("txt_amt_paid", QStringLiteral("Amount Paid (Disbursement)"), {}, Lease_Amount("LA_TOTAL_BILL"));
     txt_vendor_name = p.Text("txt_vendor_name", QStringLiteral("Vendor Name"), {.max = 30});
     txt_bill_no = p.Text("txt_bill_no", QStringLiteral("Bill No"), {.max = 20});
     txt_voucher_no = p.Text("txt_voucher_no", QStringLiteral("Voucher No"), {.max = 20});
@@ -229,7 +243,7 @@ void Mst_Leased_Assets::Build_Advances(QWidget* parent, QBoxLayout& side_) {
     side->addWidget(payt);
     auto* rcpt = Named(new QGroupBox(QStringLiteral("Advance Receipt From Leasing Company"), parent), "Frame_Rcpt");
     Form_Rows r(rcpt, true);
-    txt_amt_recd = r.Money("txt_amt_recd", QStringLiteral("Amount Recd"));
+    txt_amt_recd = r.Money("txt_amt_recd", QStringLiteral("Amount Recd"), {}, Lease_Amount("LA_REFUND_AMT"));
     txt_receipt_no = r.Text("txt_receipt_no", QStringLiteral("Receipt No"), {.max = 20});
     DTP_Rcpt_Date = r.Date("DTP_Rcpt_Date", QStringLiteral("Receipt Date"), true);
     side->addWidget(rcpt);
@@ -269,8 +283,12 @@ void Mst_Leased_Assets::Init_Lease_Grid() {
     g.SetSubtotalPosition(0);
     for (int c = C_No; c < C_Cols; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
     for (int c = C_Principle; c <= C_Paid; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+    // Each part of an instalment is an amount of its column, not negative
+    // (Set Off is the part the amount due takes off).
     for (int c = C_Principle; c <= C_OtherCharges; ++c)
-        g.SetColKind(c, Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+        g.SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"),
+                                        QLatin1String(orv::assets::kLeasePartColumns[static_cast<size_t>(c - C_Principle)]))
+                            .Message(QStringLiteral("Enter Numeric Value"), vbCritical));
     g.SetColWidth(C_No, 1155);
     g.SetColWidth(C_LeaseTax, 1560);
     g.SetColWidth(C_SetOff, 1000);
@@ -676,7 +694,7 @@ void Mst_Leased_Assets::Cmd_Print_Click() {
         {QStringLiteral("Due Day"), Txt_Due_Day->text()},
         {QStringLiteral("No Of Installments"), Txt_No_Of_Inst->text()},
         {QStringLiteral("Installment Amount"), amount(Txt_Amount)},
-        {QStringLiteral("Total Amount"), amount(txt_total_amount)},
+        {QStringLiteral("Total Amount"), orv::money::PaiseText(orv::ui::Shown_Paise(txt_total_amount))},
         {QStringLiteral("Start Month"), month(DTP_Start_Mth)},
         {QStringLiteral("End Month"), month(DTP_End_Mth)},
         {QStringLiteral("Identification No"), txt_ID->text()},

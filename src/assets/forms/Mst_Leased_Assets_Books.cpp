@@ -3,6 +3,7 @@
 #include "platform/session/Business_Day.h"
 #include "assets/core/Lease_Recording.h"
 #include "assets/forms/Mst_Leased_Assets.h"
+#include "assets/forms/Asset_Form_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Save_Flow.h"
@@ -50,8 +51,10 @@ void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
     const auto basis = cat.Options(QStringLiteral("Basis"), {{"Opt_Cost", QStringLiteral("Cost")}, {"Opt_WDV", QStringLiteral("W.D.V")}});
     Opt_Cost = basis[0];
     Opt_WDV = basis[1];
-    // The category's rate, two decimals as its column keeps it.
-    Txt_Dep_Rate = cat.Typed("Txt_Dep_Rate", QStringLiteral("Deprn. Rate"), Kind::Rate(2));
+    // The category's rate, as the staged asset's column keeps it (read by its
+    // kind where the lease is recorded, though only the category fills it).
+    Txt_Dep_Rate = cat.Typed("Txt_Dep_Rate", QStringLiteral("Deprn. Rate"),
+                             Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"), QStringLiteral("AH_DEPRE_RATE")));
     Txt_Asset_Group = cat.Text("Txt_Asset_Group", QStringLiteral("Asset Group"));
     Txt_Dep_Code = cat.Text("Txt_Dep_Code", QStringLiteral("Depre GL Code"));
     Txt_Acc_Dep_Code = cat.Text("Txt_Acc_Dep_Code", QStringLiteral("Accum Depre GL Code"));
@@ -60,17 +63,18 @@ void Mst_Leased_Assets::Build_Asset_Details(QBoxLayout& outer) {
     const Pick_Row tax = rows.Pick("Txt_Tax_Group", "Cmd_Tax_Group", QStringLiteral("Tax Group"), locked);
     Txt_Tax_Group = tax.box;
     Cmd_Tax_Group = tax.button;
-    // Two decimals, as wide as the staged asset's quantity column holds.
+    // The staged asset's quantity column: a number, not negative.
     Txt_Quantity = rows.Typed("Txt_Quantity", QStringLiteral("Quantity"),
-                              Kind::Quantity(2)
-                                  .At_Most(orv::money::Figure{999999999999LL, 2})
+                              Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"), QStringLiteral("AH_QUANTITY"))
                                   .Message(QStringLiteral("Invalid Quantity")));
     const Pick_Row gl = rows.Pick("Txt_Asset_GLCode", "Cmd_Asset_GL", QStringLiteral("Asset Addition GLCode"), locked,
                                   "Txt_Asset_GLDesc");
     Txt_Asset_GLCode = gl.box;
     Txt_Asset_GLDesc = gl.desc;
     Cmd_Asset_GL = gl.button;
-    Txt_Asset_Cost = rows.Money("Txt_Asset_Cost", QStringLiteral("Asset Cost"), locked);
+    // The schedule's principal, as the program shows it.
+    Txt_Asset_Cost = Shown_Figure_Box(rows, "Txt_Asset_Cost", QStringLiteral("Asset Cost"), 0);
+    Txt_Asset_Cost->setFocusPolicy(Qt::NoFocus);
     const Pick_Row team = rows.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), locked);
     Txt_Team = team.box;
     Cmd_Team = team.button;

@@ -48,6 +48,10 @@ bool Typed_In_Grid(int col) {
     return col == kPolicy || col == kFrom || col == kTo || col == kRemarks || col == kSum || col == kPremium ||
            col == kRate || col == kAsOn;
 }
+// A cover amount as the register's column holds it (its history row's
+// column is alike): not negative.
+Kind Cover_Amount(const char* column) { return Kind::Of_Column(QStringLiteral("ZB_FA_ASSETS_HEADER"), QLatin1String(column)); }
+
 QString Yes_No(const QString& flag) {
     return flag == QLatin1String("Y") ? QStringLiteral("Yes") : flag == QLatin1String("N") ? QStringLiteral("No") : QString();
 }
@@ -79,9 +83,10 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
     DTP_From = h1.Date("DTP_From", QStringLiteral("Dt From"), true);
     DTP_To = h1.Date("DTP_To", QStringLiteral("To"), true);
     Txt_Inv_Comp = h1.Pick("Txt_Inv_Comp", "Cmd_Ins_Company", QStringLiteral("Insurance Company"), {.readOnly = true}).box;
-    Txt_SumInsured = h1.Money("Txt_SumInsured", QStringLiteral("Sum Insured"));
-    Txt_Premium = h1.Money("Txt_Premium", QStringLiteral("Premium"));
-    Txt_MarketRate = h2.Money("Txt_MarketRate", QStringLiteral("Market rate"));
+    // The cover's amounts, as the register's columns hold them.
+    Txt_SumInsured = h1.Money("Txt_SumInsured", QStringLiteral("Sum Insured"), {}, Cover_Amount("AH_INSU_SUM_INSURED"));
+    Txt_Premium = h1.Money("Txt_Premium", QStringLiteral("Premium"), {}, Cover_Amount("AH_INSU_PREMIUM"));
+    Txt_MarketRate = h2.Money("Txt_MarketRate", QStringLiteral("Market rate"), {}, Cover_Amount("AH_INSU_MARKET_RATE"));
     Dtp_Marketrate_ason = h2.Date("Dtp_Marketrate_ason", QStringLiteral("As On"));
     txt_MktRate_Src = h2.Pick("txt_MktRate_Src", "cmd_MktRate_Src", QStringLiteral("Market rate Source"), {.readOnly = true}).box;
     txt_Authorised_By = h2.Pick("txt_Authorised_By", "cmd_Authorised_by", QStringLiteral("Authorised By"), {.readOnly = true}).box;
@@ -160,9 +165,9 @@ void Upd_Asset_Policy_Details::init_grid() {
     g.SetColEditMask(kTo, QStringLiteral("00/LLL/0000"));
     // What is typed into the list is read by its column's kind.
     for (int c : {kFrom, kTo, kAsOn}) g.SetColKind(c, Kind::Date().Message(QStringLiteral("Enter Valid Date"), vbCritical));
-    g.SetColKind(kSum, Kind::Amount().Message(QStringLiteral("Enter Valid Sum Insured"), vbCritical));
-    g.SetColKind(kPremium, Kind::Amount().Message(QStringLiteral("Enter Valid Premium"), vbCritical));
-    g.SetColKind(kRate, Kind::Amount().Message(QStringLiteral("Enter Valid Market rate"), vbCritical));
+    g.SetColKind(kSum, Cover_Amount("AH_INSU_SUM_INSURED").Message(QStringLiteral("Enter Valid Sum Insured"), vbCritical));
+    g.SetColKind(kPremium, Cover_Amount("AH_INSU_PREMIUM").Message(QStringLiteral("Enter Valid Premium"), vbCritical));
+    g.SetColKind(kRate, Cover_Amount("AH_INSU_MARKET_RATE").Message(QStringLiteral("Enter Valid Market rate"), vbCritical));
 }
 
 void Upd_Asset_Policy_Details::Set_Default_Values() {

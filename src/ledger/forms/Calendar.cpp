@@ -164,7 +164,7 @@ void Calendar::Init_Period_Grid() {
             VSF->SetColKind(c, Kind::Date().Message(QStringLiteral("Not a valid date."), vbCritical));
         }
     // a quarter's number is typed; the period's number is the program's
-    VSF->SetColKind(cQNo, Kind::Whole(1, 32767));
+    VSF->SetColKind(cQNo, Kind::Of_Column(QStringLiteral("ZB_FIN_CALENDER"), QStringLiteral("GC_QUARTER_NO")).At_Least(orv::money::Figure{1, 0}));
     VSF->SetColFormat(cPeriod, QStringLiteral("MMM-yyyy"));
     VSF->SetColEditMask(cPeriod, QStringLiteral("LLL-9999"));
     VSF->SetMergeCells(5);

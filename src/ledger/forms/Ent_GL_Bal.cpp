@@ -131,7 +131,7 @@ void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
         VSF_GL->SetColKey(c, text);
         VSF_GL->SetColData(c, p.no);
         // one signed amount a period, positive on the GL's own side
-        VSF_GL->SetColKind(c, Kind::Amount().Signed());
+        VSF_GL->SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_FIN_GLBALANCES"), QStringLiteral("GB_PERIOD_DR")).Signed());
         VSF_GL->SetColAlignment(c, 7);
         VSF_GL->SetColWidth(c, 1500);
     }

@@ -88,7 +88,9 @@ void Mst_CFCode::init_grid() {
     VSF->SetColWidth(cCode, Chars(5));
     VSF->SetColWidth(cDesc, Chars(88));
     VSF->SetColHidden(cStored, true);
-    VSF->SetColKind(cCode, Kind::Whole(-32768, 32767));  // a 16-bit whole number
+    // The code's column, within the 16-bit whole number the GL code master takes it as.
+    VSF->SetColKind(cCode, Kind::Of_Column(QStringLiteral("ZB_FIN_CFCODES"), QStringLiteral("CD_CF_CODE"))
+                               .Range(orv::money::Figure{-32768, 0}, orv::money::Figure{32767, 0}));
     VSF->SetEditable(2);
 }
 

@@ -126,7 +126,8 @@ void Mst_Company::Init_Sign_Grid() {
     g.SetMergeRow(0, true);
     for (int c : {S_AccId, S_Person, S_StartBy, S_StopBy}) g.SetColHidden(c, true);
     g.SetColComboList(S_Type, QStringLiteral("#S;Single|#J;Joint"));
-    g.SetColKind(S_Limit, Kind::Amount().Message(QStringLiteral("Please Enter Numeric Value"), vbCritical));
+    g.SetColKind(S_Limit, Kind::Of_Column(QStringLiteral("ZB_FIN_COMPANY_SIGNING_AUTH"), QStringLiteral("BS_SIGNING_LIMIT"))
+                              .Message(QStringLiteral("Please Enter Numeric Value"), vbCritical));
     for (int c : {S_StartDate, S_StartLetter, S_StopDate, S_StopLetter}) {
         g.SetColEditMask(c, Date_Mask);
         g.SetColKind(c, Kind::Date());
@@ -175,7 +176,7 @@ void Mst_Company::Load_Signing_Authorities() {
         const QString accId = rs[QStringLiteral("BS_DEMAT_ACC_ID")].Str();
         g.SetTextMatrix(row, S_AccId, accId);
         g.SetTextMatrix(row, S_AccNo, Get_Demat_Acc_No(accId, company));
-        g.SetTextMatrix(row, S_Limit, grid::Number_Text(rs[QStringLiteral("BS_SIGNING_LIMIT")].Dbl()));
+        g.SetTextMatrix(row, S_Limit, orv::money::PlainPaiseText(rs[QStringLiteral("BS_SIGNING_LIMIT")].Paise()));
         g.SetTextMatrix(row, S_Type, rs[QStringLiteral("BS_SINGLE_JOINT")].Str());
         for (auto [keyCol, nameCol, column] : {std::tuple{S_Person, S_PersonName, "BS_SIGNING_PERSON"},
                                                std::tuple{S_StartBy, S_StartByName, "BS_START_RESOLUTION_SIGNED_BY"},

@@ -186,7 +186,8 @@ void Mst_GL::Build_Entry_Face() {
     Txt_Comp = comp.box;
     Cmd_Comp = comp.button;
     Txt_Bank = main.Text("Txt_Bank", QStringLiteral("Bank Code"), {.max = 3});
-    Set_Kind(Txt_Bank, Kind::Whole(0, 999));
+    // a bank code of three digits at most
+    Set_Kind(Txt_Bank, Kind::Of_Column(QStringLiteral("ZB_GLMST"), QStringLiteral("GM_BANK_CODE")).At_Most(orv::money::Figure{999, 0}));
     const Pick_Row tax = main.Pick("Txt_TaxAppl", "Cmd_TaxAppl", QStringLiteral("Tax Applicable"), {.readOnly = true});
     Txt_TaxAppl = tax.box;
     Cmd_TaxAppl = tax.button;
@@ -677,7 +678,8 @@ void Mst_GL::Init_FBT_Grid() {
     g->SetColEditMask(fbt::ToYear, QStringLiteral("0000"));
     g->SetColKind(fbt::FromYear, Kind::Whole(0, 9999));
     g->SetColKind(fbt::ToYear, Kind::Whole(0, 9999));
-    g->SetColKind(fbt::Percent, Kind::Percentage(4));
+    // the percentage is not checked for its value: any its column holds
+    g->SetColKind(fbt::Percent, Kind::Of_Column(QStringLiteral("ZB_FIN_GL_FBT_VALUATION"), QStringLiteral("FV_FBT_VALUATION_PER")).Signed());
     g->SetEditable(2);
 }
 

@@ -396,8 +396,10 @@ void Mst_MIS_IncExp_Grouping::Init_Group_Grid() {
     }
     g->SetColHidden(gId, true);
     g->SetColHidden(gState, true);
-    // a print order is a number of two decimals at most (the column's), or empty
-    g->SetColKind(gOrder, Kind::Figure(2).Signed().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+    // a print order is a number of either sign as its column holds it, or empty
+    g->SetColKind(gOrder, Kind::Of_Column(QStringLiteral("ZB_MIS_EXPINC_GROUPS"), QStringLiteral("MG_PRINT_ORDER"))
+                              .Signed()
+                              .Message(QStringLiteral("Enter Numeric Value"), vbCritical));
     g->SetColComboList(gType, QStringLiteral("#E;Expense|#I;Income"));
 }
 

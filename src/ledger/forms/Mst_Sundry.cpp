@@ -68,8 +68,9 @@ Mst_Sundry::Mst_Sundry() {
     typeRow->addWidget(new QLabel(QStringLiteral("Record Type "), this));
     txtRecordType = Named(new QLineEdit(this), "txtRecordType");
     txtRecordType->setMaxLength(2);
-    // a whole number; 0 names no record type (leaving the box empties it)
-    Set_Kind(txtRecordType, Kind::Whole(0, 99));
+    // a whole number of two digits at most; 0 names no record type (leaving
+    // the box empties it)
+    Set_Kind(txtRecordType, Kind::Of_Column(QStringLiteral("ZB_SUNDRYMST"), QStringLiteral("SM_RECTYPE")).At_Most(orv::money::Figure{99, 0}));
     txtRecordType->setFixedWidth(50);
     cmdRecord = Named(new QPushButton(QStringLiteral("...."), this), "cmdRecord");
     cmdRecord->setFixedWidth(36);

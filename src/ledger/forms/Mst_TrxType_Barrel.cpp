@@ -42,7 +42,9 @@ bool Is_Number_Col(int col) { return col == C_Start || col == C_End || col == C_
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
 
 // A barrel's numbers are document numbers, as their columns hold them.
-Kind Barrel_Kind(const QString& message) { return Kind::Doc_No().Message(message, vbCritical); }
+Kind Barrel_Kind(const char* column, const QString& message) {
+    return Kind::Of_Column(QStringLiteral("ZB_TRX_BARREL"), QLatin1String(column)).Message(message, vbCritical);
+}
 
 // The barrel a row held when it was read (or last saved), kept with the row.
 QVariant Loaded_Values(const QString& autoGen, Doc_No start, Doc_No next) {
@@ -88,9 +90,9 @@ Mst_TrxType_Barrel::Mst_TrxType_Barrel() {
     Txt_StartNumber = numberBox("Txt_StartNumber", "Start Number");
     Txt_EndNumber = numberBox("Txt_EndNumber", "End Number");
     Txt_NextNumber = numberBox("Txt_NextNumber", "Next Number");
-    Set_Kind(Txt_StartNumber, Barrel_Kind(QStringLiteral("Enter a proper Start number")));
-    Set_Kind(Txt_EndNumber, Barrel_Kind(QStringLiteral("Enter a proper End number")));
-    Set_Kind(Txt_NextNumber, Barrel_Kind(QStringLiteral("Enter a proper Next number")));
+    Set_Kind(Txt_StartNumber, Barrel_Kind("TB_START_NUMBER", QStringLiteral("Enter a proper Start number")));
+    Set_Kind(Txt_EndNumber, Barrel_Kind("TB_END_NUMBER", QStringLiteral("Enter a proper End number")));
+    Set_Kind(Txt_NextNumber, Barrel_Kind("TB_NEXT_NUMBER", QStringLiteral("Enter a proper Next number")));
     Cmd_Copy = Named(new QPushButton(QStringLiteral("Copy"), frame), "Cmd_Copy");
     fl->addWidget(Cmd_Copy);
     outer->addWidget(frame);
@@ -143,7 +145,8 @@ void Mst_TrxType_Barrel::Init_Grid() {
     g.SetColHidden(C_Stored, true);
     g.SetColHidden(C_Changeable, true);
     g.SetColComboList(C_Auto, QStringLiteral(" |Y|N"));
-    for (int c : {C_Start, C_End, C_Next}) g.SetColKind(c, Barrel_Kind(QStringLiteral("Enter Numeric Value")));
+    for (auto [c, column] : {std::pair{C_Start, "TB_START_NUMBER"}, std::pair{C_End, "TB_END_NUMBER"}, std::pair{C_Next, "TB_NEXT_NUMBER"}})
+        g.SetColKind(c, Barrel_Kind(column, QStringLiteral("Enter Numeric Value")));
     g.SetEditable(2);
     gridYear_ = Txt_Year->text();
 }

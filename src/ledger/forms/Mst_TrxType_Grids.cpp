@@ -78,7 +78,8 @@ void Mst_TrxType::Init_Trx_Type_Grids() {
     b.SetColHidden(B_Sequence, true);
     b.SetColHidden(B_Mark, true);
     // a barrel's numbers are document numbers, as their columns hold them
-    for (int c : {B_Start, B_End, B_Next}) b.SetColKind(c, Kind::Doc_No());
+    for (auto [c, column] : {std::pair{B_Start, "TB_START_NUMBER"}, std::pair{B_End, "TB_END_NUMBER"}, std::pair{B_Next, "TB_NEXT_NUMBER"}})
+        b.SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_TRX_BARREL"), QLatin1String(column)));
     b.SetEditable(2);  // cell by cell, as entering a cell allows
 
     VSFlexGrid& g = *VSF_GL;

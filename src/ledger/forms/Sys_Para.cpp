@@ -96,7 +96,8 @@ Sys_Para::Sys_Para() {
     }
     txt_contra_gl = rows_.front().code;
     Txt_Dep_Cost_Limit = rows[1].Money("Txt_Dep_Cost_Limit", QStringLiteral("Depreciation Cost Limit"), {},
-                                       orv::typed::Kind::Amount().Message(QStringLiteral("Invalid Depreciation Cost")));
+                                       orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_SYSTEM_PARA"), QStringLiteral("SP_DEPRECOST_LIMIT"))
+                                           .Message(QStringLiteral("Invalid Depreciation Cost")));
     DTP_Tax_Ref = rows[1].Date("DTP_Tax_Ref", QStringLiteral("Tax Reference Date"), true);
     for (QGroupBox* f : frames) outer->addWidget(f);
 
@@ -134,7 +135,7 @@ void Sys_Para::Load_Step() {
             row.desc->setText(code.isEmpty() ? QString() : Get_GL_Desc(code));
         }
         const auto limit = rs[QStringLiteral("SP_DEPRECOST_LIMIT")];
-        Txt_Dep_Cost_Limit->setText(limit.IsNull() ? QString() : grid::Number_Text(limit.Dbl()));
+        Txt_Dep_Cost_Limit->setText(limit.IsNull() ? QString() : orv::money::PlainPaiseText(limit.Paise()));
         const auto refDate = rs[QStringLiteral("SP_TAX_REFDATE")];
         DTP_Tax_Ref->Set_Value(refDate.IsNull() ? QDate() : refDate.Date());
         stamps_->Show_Row(rs, QStringLiteral("SP_"));

@@ -196,7 +196,7 @@ void Fpartyos::Tick_Changed(int row) {
 void Fpartyos::Check_Adjusted(int row, bool& cancel) {
     VSFlexGrid& g = *VSF;
     // The column's kind has taken the text as an amount; the bill bounds it.
-    const qint64 typed = orv::typed::Paise_Of(orv::typed::Scan(*g.ColKind(C_Adjusted), g.EditText()));
+    const qint64 typed = Typed_Edit_Paise(g, C_Adjusted);
     if (typed > Shown_Cell_Paise(g, row, C_Balance)) {
         MsgBox(QStringLiteral("Adjusted amount should be less than the Balance amount"), vbExclamation);
         cancel = true;

@@ -163,7 +163,7 @@ void OPB_Party_Form::Init_Grid() {
     g.SetColAlignment(col_.amount, 7);
     // The balance is an amount, the interest period's ends are dates: typed,
     // read by their columns.
-    g.SetColKind(col_.amount, Kind::Amount().Message(kBalanceMessage));
+    g.SetColKind(col_.amount, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN_TEMP"), QStringLiteral("TM_BALAMT")).Message(kBalanceMessage));
     g.SetColComboList(col_.drCr, QStringLiteral("D|C"));
     for (int c : {col_.from, col_.to}) {
         g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));

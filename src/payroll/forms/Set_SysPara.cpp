@@ -40,11 +40,16 @@ Set_SysPara::Set_SysPara() {
     Accept_Only(dtp_EndTime, "\\d{0,2}:?\\d{0,2}");
     Accept_Only(Txt_LateAllowed, "\\d{0,2}");
     Accept_Only(Txt_LateHalfDay, "\\d{0,2}");
-    Accept_Only(txt_salLimit, "\\d{0,13}(\\.\\d{0,2})?");
+    // Digits and one point, of any length: a figure wider than the limit's
+    // column, or a third decimal, is refused by the box's kind when it is
+    // left, never cut to another figure as it is typed.
+    Accept_Only(txt_salLimit, "\\d*\\.?\\d*");
     // The keys the boxes take are filtered as typed; what they hold is read
     // by their kinds: whole minutes and an amount.
-    for (QLineEdit* box : {Txt_LateAllowed, Txt_LateHalfDay}) Set_Kind(box, Kind::Whole(0, 99));
-    Set_Kind(txt_salLimit, Kind::Amount());
+    const auto column = [](const char* name) { return Kind::Of_Column(QStringLiteral("AS_HR_SYSTEM_PARA"), QLatin1String(name)); };
+    Set_Kind(Txt_LateAllowed, column("SP_LATE_ALLOWED").At_Most(orv::money::Figure{99, 0}));
+    Set_Kind(Txt_LateHalfDay, column("SP_HALFDAY").At_Most(orv::money::Figure{99, 0}));
+    Set_Kind(txt_salLimit, column("SP_SALARY_LIMIT"));
     outer->addWidget(Frame_Para);
 
     Frame_Buttons = Named(new QGroupBox(this), "Frame_Buttons");

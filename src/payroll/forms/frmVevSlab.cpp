@@ -96,10 +96,13 @@ void frmVevSlab::Form_Load() {
     g.SetColComboList(Col_Buy_Sale, QStringLiteral("Buy|Sale"));
     g.SetColComboList(Col_Slr, QStringLiteral("SLR|Non-SLR"));
     for (int c : {Col_From, Col_To, Col_Max}) g.SetColFormat(c, QStringLiteral("0.00"));
-    // The values are amounts of two decimals and the brokerage a percentage
-    // of the column's six, each refused as typed.
-    for (int c : {Col_From, Col_To, Col_Max}) g.SetColKind(c, Kind::Amount());
-    g.SetColKind(Col_Percent, Kind::Percentage(6));
+    // The values are amounts and the brokerage a percentage from 0 to 100, as
+    // the slab tables' columns hold them (the three tables are of one layout),
+    // each refused as typed.
+    const auto column = [](const char* name) { return Kind::Of_Column(QStringLiteral("ZB_BROKERAGE_SLAB_DETAILS"), QLatin1String(name)); };
+    for (auto [c, name] : {std::pair{int(Col_From), "SH_FROM_VALUE"}, std::pair{int(Col_To), "SH_TO_VALUE"}, std::pair{int(Col_Max), "SH_MAX_BROK"}})
+        g.SetColKind(c, column(name));
+    g.SetColKind(Col_Percent, column("SH_BROK_PER").At_Most(orv::money::Figure{100, 0}));
     Reset_Grid();
     Center_Form(*this);
 }
