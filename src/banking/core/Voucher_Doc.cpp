@@ -12,4 +12,8 @@ const Voucher_Kind kCashVoucherMisc{"CVMisc", "Cash Voucher-Misc", 12, false, fa
 const Voucher_Kind kCashReceiptMisc{"CRMisc", "Cash Receipt-Misc", 13, true, false, true};
 const Voucher_Kind kLeaseRent{"BV_Lease", "Enter Bank Voucher", 10, false, true, false};
 
+orv::typed::Kind Breakup_Kind(int index) {
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QLatin1String(kBreakup_Columns[index])).Signed();
+}
+
 } // namespace orv::vouchers

@@ -2,6 +2,7 @@
 #include "banking/core/Voucher_Lines.h"
 
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QDate>
 #include <QString>
@@ -52,6 +53,13 @@ struct Breakup {
     qint64 settlement = 0, brokerage = 0, other = 0, margin = 0, interest = 0, privatePlacement = 0;
     qint64 Sum() const { return settlement + brokerage + other + margin + interest + privatePlacement; }
 };
+// The ledger columns of the six breakup amounts, in the order of the struct
+// and of the breakup frames.
+inline constexpr const char* kBreakup_Columns[6] = {"TM_SETAMT", "TM_BRKAMT", "TM_OTHERAMT",
+                                                    "TM_MARGINAMT", "TM_INTAMT", "TM_PVTPLCAMT"};
+// What a breakup box takes: its column's amount, of either sign (the boxes
+// are read as the number they hold; only their sum is checked).
+orv::typed::Kind Breakup_Kind(int index);
 
 // What every document paid or received through a bank or cash account
 // carries in its header: the company, the type and number barrel, the

@@ -10,7 +10,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
@@ -320,12 +319,5 @@ Saved_Voucher Bank_Doc_Save::Finish(const std::function<void(orv::doc::Doc_No)>&
 }
 
 bool Carries_Cheque(const Bank_Doc_Head& head, bool payment) { return !(payment && head.batchCheque); }
-
-orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text) {
-    if (autoNumber) return {};
-    const orv::typed::Scanned s = orv::typed::Scan(orv::typed::Kind::Doc_No().Required(), text);
-    if (s.Refused()) throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
-    return orv::doc::Doc_No{orv::typed::Whole_Of(s)};
-}
 
 } // namespace orv::vouchers

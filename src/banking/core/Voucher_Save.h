@@ -127,11 +127,6 @@ private:
 // now (a number stored here would make the batch pass the payment over).
 bool Carries_Cheque(const Bank_Doc_Head& head, bool payment);
 
-// A manual barrel's number handed over as text (the expense vouchers' saves;
-// the bank forms hand over the number their box read): read by the document
-// number's kind, a text that is no document number fails the save (DbError
-// 13); null for an automatic barrel.
-orv::doc::Doc_No Typed_Doc_No(bool autoNumber, const QString& text);
 // An id the program wrote into a box or cell (a picked record's): NULL when
 // empty, else its whole number.
 QVariant Num_Or_Null(const QString& text);

@@ -272,11 +272,17 @@ void BV_Lease::Init_Due_Grid() {
         if (c.format) g.SetColFormat(c.col, QString::fromLatin1(c.format));
     }
     g.SetColHidden(dc::OldVal, true);
-    // What the user may change of an instalment: amounts of two decimals (a
-    // negative amount to be paid has its own message, Details_Validate's).
-    for (int c : {int(dc::ToPay), int(dc::Interest), int(dc::SaleTax), int(dc::ServiceTax), int(dc::Surcharge),
-                  int(dc::LeaseTax), int(dc::SetOff), int(dc::OtherCharges)})
-        g.SetColKind(c, Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+    // What the user may change of an instalment: the schedule's amounts it
+    // is written back to, of either sign (a negative amount to be paid has
+    // its own message, Details_Validate's).
+    const std::pair<int, const char*> typed[] = {
+        {dc::ToPay, "LS_AMOUNT_PAID"},     {dc::Interest, "LS_OTHER"},  {dc::SaleTax, "LS_SALESTAX"},
+        {dc::ServiceTax, "LS_SERVICETAX"}, {dc::Surcharge, "LS_SURCHARGE"}, {dc::LeaseTax, "LS_LEASE_TAX_ONRENT"},
+        {dc::SetOff, "LS_SETOFF"},         {dc::OtherCharges, "LS_OTHER_CHARGES"}};
+    for (const auto& [c, column] : typed)
+        g.SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"), QLatin1String(column))
+                            .Signed()
+                            .Message(QStringLiteral("Enter Numeric Value"), vbCritical));
 }
 
 void BV_Lease::Load_Due_Instalments() {

@@ -195,13 +195,15 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
     if (kind_.Misc() && !kind_.cash) {
         Fr_Breakup = Named(new QGroupBox(this), "Fr_Breakup");
         Form_Rows b(Fr_Breakup, true);
-        // Amounts of the settlement columns, refused on leave when they are none.
-        Txt_SetAmt = b.Money("Txt_SetAmt", QStringLiteral("Settlement Value"), {.max = 20});
-        Txt_Brkamt = b.Money("Txt_Brkamt", QStringLiteral("Brokerage"), {.max = 20});
-        Txt_OthAmt = b.Money("Txt_OthAmt", QStringLiteral("Other"), {.max = 20});
-        Txt_Margin = b.Money("Txt_Margin", QStringLiteral("Margin"), {.max = 20});
-        Txt_Intamt = b.Money("Txt_Intamt", QStringLiteral("Interest"), {.max = 20});
-        Txt_Pvtplcamt = b.Money("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {.max = 20});
+        // Amounts of the settlement columns, of either sign, refused on leave
+        // when they are none.
+        using orv::vouchers::Breakup_Kind;
+        Txt_SetAmt = b.Money("Txt_SetAmt", QStringLiteral("Settlement Value"), {.max = 20}, Breakup_Kind(0));
+        Txt_Brkamt = b.Money("Txt_Brkamt", QStringLiteral("Brokerage"), {.max = 20}, Breakup_Kind(1));
+        Txt_OthAmt = b.Money("Txt_OthAmt", QStringLiteral("Other"), {.max = 20}, Breakup_Kind(2));
+        Txt_Margin = b.Money("Txt_Margin", QStringLiteral("Margin"), {.max = 20}, Breakup_Kind(3));
+        Txt_Intamt = b.Money("Txt_Intamt", QStringLiteral("Interest"), {.max = 20}, Breakup_Kind(4));
+        Txt_Pvtplcamt = b.Money("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {.max = 20}, Breakup_Kind(5));
         Fr_Breakup->setVisible(false);
         outer.addWidget(Fr_Breakup);
     }
@@ -463,9 +465,9 @@ void Cash_Bank_Form::Init_Details_Grid() {
     }
     g.SetColHidden(dc::GlCodeAcc(payment), true);
     g.SetColHidden(dc::IssueSeries(payment), true);
-    // What is settled of a bill: an amount (a negative one has its own
-    // message, Details_Validate's).
-    g.SetColKind(dc::Adjusted, Kind::Amount().Signed());
+    // What is settled of a bill: the knock-off line's amount (a negative one
+    // has its own message, Details_Validate's).
+    g.SetColKind(dc::Adjusted, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED")).Signed());
 }
 
 void Cash_Bank_Form::Load_Open_Items() {

@@ -166,7 +166,7 @@ void Particulars_Take_Enter(VSFlexGrid& grid) {
 void Bank_Head::Wire(QObject* owner) {
     // Every kind's number box reads alike, whoever laid it out: a document
     // number of TM_DOCNO's width (an empty one a manual barrel's save refuses).
-    if (voucherNo) Set_Kind(voucherNo, orv::typed::Kind::Doc_No());
+    if (voucherNo) Set_Kind(voucherNo, orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")));
     On(period, &UserControl1::LostFocus, owner, [this] {
         if (!trxType->text().isEmpty()) Read_Barrel();
     });

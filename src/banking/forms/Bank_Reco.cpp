@@ -79,8 +79,9 @@ Bank_Reco::Bank_Reco() {
     const Pick_Row bank = para.Pick("txt_bankcode", "cmd_bankcode", QStringLiteral("Bank Code"), {.max = 9, .width = 70},
                                     "txt_bankname");
     txt_bankcode = bank.box;
-    // a typed account code: a whole number, or no account
-    Set_Kind(txt_bankcode, orv::typed::Kind::Whole(0, 999999999).Message(QStringLiteral("Invalid bank code"), vbOKOnly));
+    // a typed account code: a code the accounts' column holds, or no account
+    Set_Kind(txt_bankcode, orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_BANK_ACCOUNTS"), QStringLiteral("BA_BANKCODE"))
+                               .Message(QStringLiteral("Invalid bank code"), vbOKOnly));
     cmd_bankcode = bank.button;
     txt_bankname = bank.desc;
     txt_glcode = Named(new QLineEdit(Frame_Para), "txt_glcode");

@@ -65,6 +65,9 @@ QLineEdit* Hidden_Box(QWidget* parent, const char* name) {
 
 QString Money_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
+// The kind of the ledger column a box is written to.
+Kind Ledger_Kind(const char* column) { return Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QLatin1String(column)); }
+
 // The six amounts of a settlement bank's breakup, in the order of the frame.
 struct Breakup_Boxes {
     QLineEdit *set, *brk, *oth, *margin, *interest, *pvt;
@@ -80,7 +83,7 @@ Breakup_Boxes Build_Breakup(QGroupBox* frame, const char* suffix) {
     QLineEdit* boxes[6];
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = QByteArray(bases[i]) + suffix;
-        boxes[i] = Make_Money_Box(frame, name.constData());
+        boxes[i] = Make_Typed_Box(frame, name.constData(), orv::vouchers::Breakup_Kind(i));
         grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), frame), i / 3, (i % 3) * 2);
         grid->addWidget(boxes[i], i / 3, (i % 3) * 2 + 1);
     }
@@ -124,7 +127,7 @@ Ent_BT::Ent_BT() {
     txtTrxtype = type.box;
     cmdTrxType = type.button;
     // An empty or lower number is the barrel's range message at the save.
-    txtDocNo = head2.Typed("txtDocNo", QStringLiteral("Voucher No."), Kind::Doc_No(), {.max = 10});
+    txtDocNo = head2.Typed("txtDocNo", QStringLiteral("Voucher No."), Ledger_Kind("TM_DOCNO"), {.max = 10});
     txtDocNo->setEnabled(false);
     DTP_DocDt = head2.Date("DTP_DocDt", QStringLiteral("Date"));
     auto* status = new QWidget(fraHead);
@@ -139,7 +142,7 @@ Ent_BT::Ent_BT() {
     cmdCurr = Named(new QPushButton(QStringLiteral("...."), this), "cmdCurr");
     cmdCurr->setVisible(false);
     txtRate = Hidden_Box(this, "txtRate");
-    Set_Kind(txtRate, Kind::Rate(6).Message(QStringLiteral("Enter valid Conversion rate."), vbCritical));
+    Set_Kind(txtRate, Ledger_Kind("TM_EX_RATE").Message(QStringLiteral("Enter valid Conversion rate."), vbCritical));
     txtPeriod = Hidden_Box(this, "txtPeriod");
     txtSuplNo = Hidden_Box(this, "txtSuplNo");
     outer->addWidget(fraHead);
@@ -158,8 +161,10 @@ Ent_BT::Ent_BT() {
         cmdFromBankCode = bank.button;
         txtFromBankName = bank.desc;
         txtFromAccount = rows.Text("txtFromAccount", QStringLiteral("Account"), {.readOnly = true});
+        // The amount the To rows move: not below 0 (a transfer of nothing or
+        // less is refused at the save in the same words).
         txtFromTrAmt = rows.Money("txtFromTrAmt", QStringLiteral("Trf. Amount"), {},
-                                  Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+                                  Ledger_Kind("TM_AMOUNT_ENTERED").Message(QStringLiteral("Enter Numeric Value"), vbCritical));
         auto* net = new QWidget(fraFrom);
         auto* netRow = new QHBoxLayout(net);
         netRow->setContentsMargins(0, 0, 0, 0);

@@ -117,7 +117,9 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
     g.SetFontSize(8);
     g.SetEditable(2);
     // a balance as the bank states it: an overdraft below 0
-    g.SetColKind(cBalance, orv::typed::Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
+    g.SetColKind(cBalance, orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_BANKBAL_ENTERED"), QStringLiteral("BB_BANK_BAL"))
+                               .Signed()
+                               .Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     const char* headings[cCols] = {"Bank Code", "Name", "A/C No", "Balance", ""};
     const int widths[cCols] = {1400, 4200, 2800, 2500, 0};
     const int print[cCols] = {6, 40, 18, 17, 0};

@@ -80,7 +80,9 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
     Txt_Payment_Sum = rows.Text("Txt_Payment_Sum", QStringLiteral("Payment Sum"), {.readOnly = true});
     Dtp_BV_From = rows.Date("Dtp_BV_From", QStringLiteral("Bank Voucher between"));
     Dtp_BV_To = rows.Date("Dtp_BV_To", QStringLiteral("and"));
-    const auto amount = orv::typed::Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly);
+    // The range's ends: any amount, of either sign (a number is all the
+    // boxes ask for).
+    const auto amount = orv::typed::Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly);
     Txt_Payable_From = rows.Money("Txt_Payable_From", QStringLiteral("Payable Amount <"), {}, amount);
     Txt_Payable_To = rows.Money("Txt_Payable_To", QStringLiteral("or >"), {}, amount);
     cmb_Party = Named(new QComboBox(this), "cmb_Party");

@@ -47,6 +47,11 @@ const char* const Frequencies[] = {"", "Daily", "Monthly", "Weekly", "Fortnightl
                                    "Half Yearly", "Yearly"};
 
 
+// The kind of the account's column a box is written to.
+Kind Account_Kind(const char* column) {
+    return Kind::Of_Column(QStringLiteral("ZB_FIN_BANK_ACCOUNTS"), QLatin1String(column));
+}
+
 // A negative minimum balance has its own words (the box's kind refuses what
 // is no amount): empty for none.
 QString Min_Balance_Fault(const QLineEdit* box) {
@@ -82,7 +87,7 @@ void Mst_Bank::Build_Account_Frame() {
     cmdBankCode->setText(QStringLiteral("...."));
     // A bank code is a number of up to three digits: other keys are dropped.
     txtBankCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), txtBankCode));
-    Set_Kind(txtBankCode, Kind::Whole(0, 999));
+    Set_Kind(txtBankCode, Account_Kind("BA_BANKCODE").At_Most(orv::money::Figure{999, 0}));
     txtAccNo = rows.Text("txtAccNo", QStringLiteral("Account Number"), {.max = 60});
     txtAccName = rows.Text("txtAccName", QStringLiteral("Account Name"), {.max = 40});
     cmb_AC_Type = Named(new QComboBox(fra_acct), "cmb_AC_Type");
@@ -90,7 +95,7 @@ void Mst_Bank::Build_Account_Frame() {
     cmb_ACType_Code = Named(new QComboBox(fra_acct), "cmb_ACType_Code");
     cmb_ACType_Code->setVisible(false);
     Txt_Min_Bal = rows.Typed("Txt_Min_Bal", QStringLiteral("Minimum Balance Required"),
-                             Kind::Amount().Signed().Message(QStringLiteral("Enter Numeric value"), vbCritical));
+                             Account_Kind("BA_MIN_BAL_REQD").Signed().Message(QStringLiteral("Enter Numeric value"), vbCritical));
     chkActive = rows.Check("chkActive", QStringLiteral("Active"));
     cmbCurrency = Named(new QComboBox(fra_acct), "cmbCurrency");
     cmbCurrency->setEditable(true);
@@ -123,9 +128,11 @@ void Mst_Bank::Build_Account_Frame() {
     const Pick_Row pay = chargeRows.Pick("Txt_TrxPay_GL", "Cmd_TrxPay_GL", QStringLiteral("Payable GL"), {.readOnly = true});
     Txt_TrxPay_GL = pay.box;
     Cmd_TrxPay_GL = pay.button;
-    // BA_TRXCHGS an amount, BA_TRXCHGS_PERC a percentage of four decimals.
-    Txt_TrxChgs = chargeRows.Money("Txt_TrxChgs", QStringLiteral("Fixed Charges"), {.max = 7});
-    Txt_TrxPerc = chargeRows.Typed("Txt_TrxPerc", QStringLiteral("Percentage (%)"), Kind::Percentage(4), {.max = 7});
+    // The charges as their columns hold them: an amount, stored as the
+    // number typed (of either sign), and a percentage up to 100.
+    Txt_TrxChgs = chargeRows.Money("Txt_TrxChgs", QStringLiteral("Fixed Charges"), {.max = 7}, Account_Kind("BA_TRXCHGS").Signed());
+    Txt_TrxPerc = chargeRows.Typed("Txt_TrxPerc", QStringLiteral("Percentage (%)"),
+                                   Account_Kind("BA_TRXCHGS_PERC").At_Most(orv::money::Figure{100, 0}), {.max = 7});
     const Pick_Row supplier = chargeRows.Pick("Txt_Supplier", "Cmd_Supplier", QStringLiteral("Supplier"), {.readOnly = true});
     Txt_Supplier = supplier.box;
     Cmd_Supplier = supplier.button;

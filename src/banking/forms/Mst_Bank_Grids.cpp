@@ -112,9 +112,14 @@ void Mst_Bank::Init_Limit_Grid() {
             g.SetColEditMask(c, Date_Mask);
             g.SetColKind(c, Kind::Date());
         }
-        // The rates of BL_INT_RATE's four decimals, the limit an amount.
-        for (int c : {L_Rate, L_Rate1}) g.SetColKind(c, Kind::Percentage(4));
-        g.SetColKind(L_Limit, Kind::Amount());
+        // Each its column's: the rates percentages up to 100, the limit an
+        // amount of either sign (the save takes the number it holds).
+        const auto limits = [](const char* column) {
+            return Kind::Of_Column(QStringLiteral("ZB_FIN_BANK_LIMITS"), QLatin1String(column));
+        };
+        g.SetColKind(L_Rate, limits("BL_INT_RATE").At_Most(orv::money::Figure{100, 0}));
+        g.SetColKind(L_Rate1, limits("BL_INT_RATE1").At_Most(orv::money::Figure{100, 0}));
+        g.SetColKind(L_Limit, limits("BL_CR_LIMIT").Signed());
     }
     Reset_Grid(g);
 }
@@ -165,7 +170,10 @@ void Mst_Bank::Init_Sign_Grid() {
             g.SetColEditMask(c, Date_Mask);
             g.SetColKind(c, Kind::Date());
         }
-        g.SetColKind(S_Limit, Kind::Amount().Message(QStringLiteral("Please Enter Numeric Value"), vbCritical));
+        // "a number is accepted": of either sign
+        g.SetColKind(S_Limit, Kind::Of_Column(QStringLiteral("ZB_FIN_SIGNATURE_LIMIT"), QStringLiteral("BS_SIGNING_LIMIT"))
+                                  .Signed()
+                                  .Message(QStringLiteral("Please Enter Numeric Value"), vbCritical));
     }
     Reset_Grid(g);
     // The cell the grid stands on counts as entered: a click on it starts no

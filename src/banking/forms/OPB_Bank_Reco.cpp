@@ -113,12 +113,15 @@ void OPB_Bank_Reco::Init_Grid() {
     g.SetColEditMask(cDocNo, QStringLiteral("######"));
     g.SetColEditMask(cDocDate, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(cChqDate, QStringLiteral("00/LLL/0000"));
-    // What is typed: a document number of the mask's six digits, dates, and
-    // an amount (one of nothing or less has the save's own message).
-    g.SetColKind(cDocNo, orv::typed::Kind::Doc_No(6));
+    // What is typed, each by the ledger column it goes to: a document number
+    // of the mask's six digits, dates, and an amount (one of nothing or less
+    // has the save's own message).
+    using orv::typed::Kind;
+    const auto ledger = [](const char* column) { return Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QLatin1String(column)); };
+    g.SetColKind(cDocNo, ledger("TM_DOCNO").At_Most(orv::money::Figure{999999, 0}));
     for (int c : {int(cDocDate), int(cChqDate)})
-        g.SetColKind(c, orv::typed::Kind::Date().Message(QStringLiteral("Invalid date"), vbOKOnly));
-    g.SetColKind(cAmount, orv::typed::Kind::Amount().Signed());
+        g.SetColKind(c, Kind::Date().Message(QStringLiteral("Invalid date"), vbOKOnly));
+    g.SetColKind(cAmount, ledger("TM_AMOUNT_ENTERED").Signed());
     g.SetColFormat(cAmount, QStringLiteral("0.00"));
     g.SetColComboList(cDrCr, QStringLiteral("D|C"));
     g.SetEditable(2);

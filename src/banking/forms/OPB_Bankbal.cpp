@@ -36,9 +36,12 @@ OPB_Bankbal::OPB_Bankbal() {
     txtBankName = bank.desc;
     DTP_Ason = rows.Date("DTP_Ason", QStringLiteral("Date As On"));
     DTP_Ason->Set_Custom_Format(QStringLiteral("dd/MMM/yyyy"));
-    // the side comes from Dr/Cr: an amount of two decimals, in the save's words when it is none
+    // the side comes from Dr/Cr: the opening line's amount, the number the
+    // text holds (of either sign), in the save's words when it is none
     txt_amount = rows.Money("txt_amount", QStringLiteral("Amount"), {.max = 20, .width = 120},
-                            orv::typed::Kind::Amount().Message(QStringLiteral("Invalid Amount"), vbOKOnly));
+                            orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_CLEARTRX"), QStringLiteral("TM_AMOUNT_CONVERTED"))
+                                .Signed()
+                                .Message(QStringLiteral("Invalid Amount"), vbOKOnly));
     cmb_DrCr = Named(new QComboBox(this), "cmb_DrCr");
     cmb_DrCr->setEditable(true);
     cmb_DrCr->addItems({QStringLiteral("D"), QStringLiteral("C")});

@@ -63,7 +63,8 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
     Txt_Party = party.box;
     Cmd_Party = party.button;
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
-    Txt_Amount = rows.Money("Txt_Amount", QStringLiteral("Amount"));
+    // An amount to look for, of either sign: a number is all it asks for.
+    Txt_Amount = rows.Money("Txt_Amount", QStringLiteral("Amount"), {}, orv::typed::Kind::Amount().Signed());
     Txt_ChqNo = rows.Text("Txt_ChqNo", QStringLiteral("Cheque No"), {.max = 25});
     DTP_From = rows.Date("DTP_From", QStringLiteral("From Date"), true);
     DTP_To = rows.Date("DTP_To", QStringLiteral("To"), true);

@@ -222,7 +222,8 @@ namespace {
 const Party_Master kPartyMasters[] = {
     {"Client", "SELECT CM_CLIENT_NO AS PARTY_CODE FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
      "Invalid Client"},
-    {"Issuer", "SELECT SC_SECURITY_ID AS PARTY_CODE FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
+    {"Issuer", "SELECT SC_SECURITY_ID AS PARTY_CODE FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer",
+     "ZB_SECURITYMST", "SC_SECURITY_ID"},
     {"Supplier",
      "SELECT SM_SUPPLIER_CODE AS PARTY_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
      "Invalid Supplier"},
@@ -231,7 +232,7 @@ const Party_Master kPartyMasters[] = {
      "Invalid Employee"},
     {"Depositor", "SELECT DE_CODE AS PARTY_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
     {"Other Parties", "SELECT OP_PARTY_CODE AS PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
-     "Invalid Other Parties"},
+     "Invalid Other Parties", "ZB_OTHER_PARTIES", "OP_PARTY_CODE"},
 };
 
 } // namespace
@@ -248,8 +249,9 @@ bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
     QVariantList values;
     switch (m.params) {
     case 0: {
-        // Numeric codes: a text that is no whole number of digits names no party.
-        static const orv::typed::Kind code = orv::typed::Kind::Whole(0, 999999999);
+        // Numeric codes: a text that is no code of the master's column (a
+        // whole number of digits) names no party.
+        const orv::typed::Kind code = orv::typed::Kind::Of_Column(QLatin1String(m.table), QLatin1String(m.key));
         const orv::typed::Scanned typed = orv::typed::Scan(code, text);
         if (!Is_Whole_Number(text) || typed.Refused()) return false;
         values << orv::typed::Whole_Of(typed);

@@ -92,6 +92,10 @@ struct Party_Master {
     const char* sql;   // one '?' or two (as typed, upper case)
     int params;        // 1 typed, 2 typed and upper case, 3 upper case only, 0 a number
     const char* message;
+    // A master of numeric codes: the table and column of its code, whose
+    // kind reads a typed one.
+    const char* table = nullptr;
+    const char* key = nullptr;
 };
 // The party master of a party type's name ("Client", "Supplier", ...); null
 // for a type with none.

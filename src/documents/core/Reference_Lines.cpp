@@ -206,16 +206,30 @@ const orv::typed::Kind* Typed_Kind(int col) {
     }
 }
 
+namespace {
+
+// The kind of the table column a grid column is stored in; `otherwise`
+// for a grid column that none of the two tables takes.
+orv::typed::Kind Stored_Kind(int col, const orv::typed::Kind& otherwise) {
+    for (const auto& [table, cells] : {std::pair{"ZB_FIN_TRXMAIN", &Ledger_Cells()}, std::pair{"ZB_FIN_VM_DETAILS", &Vehicle_Cells()}})
+        for (const Stored_Cell& s : *cells)
+            if (s.col == col) return orv::typed::Kind::Of_Column(QLatin1String(table), QLatin1String(s.column));
+    return otherwise;
+}
+
+} // namespace
+
 QVariant Stored_Value(const QString& text, Kind kind, int col) {
     const auto refuse = [&](const char* what) {
         return DbError(orv::db::ErrGeneric,
                        QStringLiteral("%1 \"%2\" in column %3").arg(QLatin1String(what), text).arg(col));
     };
-    // The cell by its column's kind; the program's own figures and ids
-    // (a deal, an issue series, a data group) as plain ones.
+    // The cell by its grid column's kind; the program's own figures and ids
+    // (a deal, an issue series, a data group) by the kind of the column
+    // they are stored in.
     const auto scan = [&](const orv::typed::Kind& otherwise) {
         const orv::typed::Kind* typed = Typed_Kind(col);
-        return orv::typed::Scan(typed ? *typed : otherwise, text);
+        return orv::typed::Scan(typed ? *typed : Stored_Kind(col, otherwise), text);
     };
     switch (kind) {
     case Kind::Text: return text;

@@ -64,10 +64,11 @@ QVariant Amount_Value(const QString& text) {
     return text.trimmed().isEmpty() ? QVariant() : orv::money::DbAmount(Amount_Paise(text));
 }
 
-// The income typed: an amount above 0, refused in the accrual's own words.
+// The income typed: the income line's amount, above 0, refused in the
+// accrual's own words.
 Kind Income_Kind() {
-    return Kind::Amount()
-        .Range(orv::money::Figure{1, 2}, orv::money::Figure{orv::money::kMaxPaise, 2})
+    return Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED"))
+        .At_Least(orv::money::Figure{1, 2})
         .Message(QString::fromLatin1(kInvalidIncome), 0);
 }
 QVariant Rate_Value(const QString& text) {

@@ -96,7 +96,8 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
     const Pick_Row type = hr.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"),
                                   {.max = 10, .readOnly = true, .noFocus = true});
     txtTrxType = type.box;
-    txtVoucherNo = hr.Typed("txtVoucherNo", QStringLiteral("JV No"), Kind::Doc_No().Required(), {.max = 10});
+    txtVoucherNo = hr.Typed("txtVoucherNo", QStringLiteral("JV No"),
+                            Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required(), {.max = 10});
     outer->addWidget(head);
 
     vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
@@ -105,7 +106,8 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
 
     Frame_Calc = Named(new QGroupBox(QStringLiteral("Calculate Service tax & Ed. Cess"), this), "Frame_Calc");
     Form_Rows cr(Frame_Calc, true);
-    txt_Income_accr = cr.Money("txt_Income_accr", QStringLiteral("Income tobe Reduced"), {.max = 18});
+    // The amount the calculation splits: the number typed, of either sign.
+    txt_Income_accr = cr.Money("txt_Income_accr", QStringLiteral("Income tobe Reduced"), {.max = 18}, Kind::Amount().Signed());
     Chk_Incl = cr.Check("Chk_Incl", QStringLiteral("Inclusive"));
     DTP = cr.Date("DTP", QStringLiteral("Calculation Date"));
     Txt_Inc_Amt = cr.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.readOnly = true, .noFocus = true});
@@ -207,7 +209,10 @@ void Ent_JV_Income_Reduction::Init_Lines_Grid() {
                   int(dc::IssueSeries)})
         g.SetColHidden(c, true);
     g.SetColDataType(dc::DocDate, 7);
-    g.SetColKind(dc::Adjusted, Kind::Amount().Message(QStringLiteral("Amount tobe reduced must be more than 0"), vbOKOnly));
+    // The settling line's amount, above 0: a negative one is refused in the
+    // words Check_Adjusted gives for 0.
+    g.SetColKind(dc::Adjusted, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED"))
+                                   .Message(QStringLiteral("Amount tobe reduced must be more than 0"), vbOKOnly));
     g.SetColFormat(dc::DocDate, QStringLiteral("dd-MMM-yyyy"));
 }
 

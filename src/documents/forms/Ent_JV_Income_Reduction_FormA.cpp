@@ -87,9 +87,10 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
         figures->addWidget(new QLabel(QString::fromLatin1(frames[f]), this), 0, f + 1);
         for (int r = 0; r < 3; ++r) {
             boxes[f][r] = Named(new QLineEdit(this), names[f][r]);
-            // Only the brokerage received is typed: an amount.
+            // Only the brokerage received is typed: an amount, the number
+            // typed, of either sign (the difference takes its side from it).
             boxes[f][r]->setReadOnly(!(f == 1 && r == 0));
-            if (f == 1 && r == 0) Set_Kind(boxes[f][r], Kind::Amount());
+            if (f == 1 && r == 0) Set_Kind(boxes[f][r], Kind::Amount().Signed());
             if (boxes[f][r]->isReadOnly()) boxes[f][r]->setFocusPolicy(Qt::NoFocus);
             figures->addWidget(boxes[f][r], r + 1, f + 1);
         }
@@ -113,7 +114,8 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
                                   {.max = 10, .readOnly = true, .noFocus = true});
     txtTrxType = type.box;
     dtpVoucherDate = jr.Date("dtpVoucherDate", QStringLiteral("Date"));
-    txtVoucherNo = jr.Typed("txtVoucherNo", QStringLiteral("JV No"), Kind::Doc_No().Required(), {.max = 10});
+    txtVoucherNo = jr.Typed("txtVoucherNo", QStringLiteral("JV No"),
+                            Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required(), {.max = 10});
     auto* createJv = Named(new QPushButton(QStringLiteral("Create JV"), jv), "Cmd_Create_JV");
     jr.Add(createJv);
     outer->addWidget(jv);

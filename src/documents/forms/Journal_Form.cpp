@@ -178,7 +178,7 @@ void Journal_Form::Form_Load() {
     // Every kind's number box reads a document number: 1 up to the widest
     // TM_DOCNO holds, refused on leave otherwise, and wanted for a manual
     // barrel's new document.
-    Set_Kind(txtVoucherNo, Kind::Doc_No().Required());
+    Set_Kind(txtVoucherNo, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required());
     // Shown straight from the menu or by a calculation that fills it: the
     // menu's mode, read once here.
     if (!modeGiven_) {

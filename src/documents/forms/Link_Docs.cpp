@@ -215,8 +215,10 @@ void Link_Docs::Init_Grid(Side& side) {
         g.SetColAlignment(c, 7);
         g.SetFixedAlignment(c, 7);
     }
-    // The amount to settle is typed: an amount, refused in the form's words.
-    g.SetColKind(C_Adjusted, Kind::Amount().Message(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation));
+    // The amount to settle is typed: the linking line's amount, above 0 (a
+    // negative one would reopen the bill), refused in the form's words.
+    g.SetColKind(C_Adjusted, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED"))
+                                 .Message(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation));
     side.adjusted = 0;
     side.total->clear();
     side.particulars->clear();

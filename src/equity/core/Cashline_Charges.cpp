@@ -32,12 +32,16 @@ std::vector<Cashline_Rate> Load_Cashline_Rates(orv::db::Connection& c, int bankC
     return out;
 }
 
+orv::typed::Kind Cashline_Rate_Kind() {
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_CASHLINE_CHARGES"), QStringLiteral("CL_CHARGES"))
+        .At_Most(orv::money::Figure{100, 0});
+}
+
 std::optional<QString> Cashline_Rate_Text(const std::optional<orv::money::Figure>& rate) {
     if (!rate) return QStringLiteral("0");
-    // The column's rule, NUMERIC(7,3): the kind of the form's column.
-    static const orv::typed::Kind kind = orv::typed::Kind::Percentage(3);
+    // The form's column has this kind too: a rate it took is stored as typed.
     const QString text = orv::typed::Figure_Text(*rate);
-    if (orv::typed::Scan(kind, text).Refused()) return std::nullopt;
+    if (orv::typed::Scan(Cashline_Rate_Kind(), text).Refused()) return std::nullopt;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QString>
 #include <optional>
@@ -24,8 +25,10 @@ QString Cashline_Bank_List_Sql();
 
 std::vector<Cashline_Rate> Load_Cashline_Rates(orv::db::Connection& c, int bankCode);
 
-// A rate's text to store: 0 to 100 with at most three decimals (none is 0);
-// nothing when it is no such figure.
+// What a rate is: CL_CHARGES's figure, from 0 to 100.
+orv::typed::Kind Cashline_Rate_Kind();
+// A rate's text to store, read by that kind (none is 0); nothing when it is
+// no such figure.
 std::optional<QString> Cashline_Rate_Text(const std::optional<orv::money::Figure>& rate);
 
 // The refusal of the lines as they would be saved, or nothing. The lines end

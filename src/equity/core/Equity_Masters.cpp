@@ -9,6 +9,11 @@
 
 namespace orv::equity {
 
+orv::typed::Kind Equity_Id_Kind() {
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_EQUITYMST"), QStringLiteral("EM_ID"))
+        .Range(orv::money::Figure{1, 0}, orv::money::Figure{Max_Equity_Id, 0});
+}
+
 using orv::db::Connection;
 using orv::db::DbError;
 using orv::db::Recordset;

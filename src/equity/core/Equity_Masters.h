@@ -3,6 +3,8 @@
 // equity type may go, the cost inflation index, and the close of an equity
 // year. Each runs on the caller's connection; the writers run inside the
 // caller's transaction.
+#include "platform/db/Typed_Kind.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -10,6 +12,12 @@
 namespace orv::db { class Connection; }
 
 namespace orv::equity {
+
+// An equity's id as a user types it, into the master or to look one up:
+// EM_ID's whole number, from 1 up to the eight digits the master's code box
+// holds (Max_Equity_Id).
+inline constexpr qint64 Max_Equity_Id = 99999999;
+orv::typed::Kind Equity_Id_Kind();
 
 // True while a lot or a ledger line carries the equity type.
 bool Equity_Type_In_Use(orv::db::Connection& c, const QString& type);

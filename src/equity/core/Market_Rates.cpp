@@ -101,6 +101,10 @@ std::optional<QString> Parse_Rate(const QString& text) {
     return r.text;
 }
 
+orv::typed::Kind Market_Rate_Kind() {
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_EQUITY_MARKET_RATES"), QStringLiteral("EM_RATE"));
+}
+
 std::optional<QString> Rate_Column_Text(const orv::money::Figure& rate) {
     if (rate.digits < 0 || rate.scale > Rate_Scale) return std::nullopt;
     return Parse_Rate(orv::typed::Figure_Text(rate));

@@ -1,6 +1,8 @@
 #pragma once
 // Market rates of equities per as-on date (ZB_EQUITY_MARKET_RATES), typed
 // or taken from an exchange's closing-price file.
+#include "platform/db/Typed_Kind.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,6 @@
 #include <vector>
 
 namespace orv::db { class Connection; }
-namespace orv::money { struct Figure; }
 
 namespace orv::equity {
 
@@ -47,6 +48,9 @@ std::optional<QString> Parse_Rate(const QString& text);
 // decimal text to bind; nothing when the column cannot keep it exactly on
 // both databases (the limits above).
 std::optional<QString> Rate_Column_Text(const orv::money::Figure& rate);
+// A market rate as a user types it (the rates form, the valuations): EM_RATE's
+// figure, 0 or more.
+orv::typed::Kind Market_Rate_Kind();
 
 // An exchange's closing-price file: tab-separated, a heading line first,
 // one record per further line (lines end in CR LF or LF; the last line's

@@ -164,7 +164,7 @@ void Ent_EPV::Build() {
     txtTrxType = type.box;
     txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
     // A number typed for a barrel that is not numbered automatically.
-    Set_Kind(txtVoucherNo, Kind::Doc_No().Required());
+    Set_Kind(txtVoucherNo, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required());
     dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
     const Pick_Row group = head.Pick("txtEquityGroup", "cmdEquityGroup", QStringLiteral("Equity Group"), {.readOnly = true});
     txtEquityGroup = group.box;

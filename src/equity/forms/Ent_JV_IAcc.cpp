@@ -66,9 +66,9 @@ Ent_JV_IAcc::Ent_JV_IAcc()
     Cmd_GLInc = inc.button;
     Txt_GLRec = rows.Text("Txt_GLRec", QStringLiteral("Receivable GL"), {.max = 10, .readOnly = true});
     Txt_GLTDS = rows.Text("Txt_GLTDS", QStringLiteral("TDS GL"), {.max = 10, .readOnly = true});
-    Txt_Int_Amt = rows.Money("Txt_Int_Amt", QStringLiteral("Interest Amount"), {.max = 17});
-    // A number typed for a barrel that is not numbered automatically.
-    Set_Kind(txtVoucherNo, Kind::Doc_No());
+    // Copied as typed into the lines' amount cells: their kind, of either sign.
+    Txt_Int_Amt = rows.Money("Txt_Int_Amt", QStringLiteral("Interest Amount"), {.max = 17},
+                             Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED")).Signed());
     DTP_Fr = rows.Date("DTP_Fr", QStringLiteral("Int. From Date"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To Date"));
     Cmd_Create_JV = Named(new QPushButton(QStringLiteral("Create JV"), Fra_Create_JV), "Cmd_Create_JV");

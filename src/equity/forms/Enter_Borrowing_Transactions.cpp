@@ -53,14 +53,15 @@ QString Date_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d
 QString Num_Text(double v) { return QString::number(v, 'g', 15); }
 
 // What each typed column holds, refused in the grid's own words ("Invalid "
-// and the heading). The shares and rates are a lot's (four decimals); the
-// interest rate a yearly percentage; the amount money.
+// and the heading). The shares and rates are a lot's (four decimals, not
+// negative); the interest rate a yearly percentage; the amount money, any
+// number of either sign. The columns are doubles, which no kind reads.
 void Set_Column_Kinds(VSFlexGrid& period, VSFlexGrid& equity) {
     const auto invalid = [](const VSFlexGrid& g, int col) { return QStringLiteral("Invalid ") + g.TextMatrix(0, col); };
     for (int c : {pFrom, pTo}) period.SetColKind(c, Kind::Date().Message(invalid(period, c), vbOKOnly));
     period.SetColKind(pDays, Kind::Whole(1, 99999).Message(invalid(period, pDays), vbOKOnly));
     period.SetColKind(pRate, Kind::Percentage(4).Message(invalid(period, pRate), vbOKOnly));
-    period.SetColKind(pAmount, Kind::Amount().Message(invalid(period, pAmount), vbOKOnly));
+    period.SetColKind(pAmount, Kind::Amount().Signed().Message(invalid(period, pAmount), vbOKOnly));
     equity.SetColKind(eDate, Kind::Date().Message(QStringLiteral("Invalid Date"), vbOKOnly));
     equity.SetColKind(eShares, Kind::Quantity(4).Message(invalid(equity, eShares), vbOKOnly));
     equity.SetColKind(eMarket, Kind::Rate(4).Message(invalid(equity, eMarket), vbOKOnly));

@@ -248,10 +248,10 @@ void EquityStock_Valuation::Init_Valuation_Grids() {
         g.SetColFormat(c, QLatin1String(Columns[c].format));
         g.SetColData(c, Columns[c].print);
     }
-    // The rates a user may correct, as the valuation keeps them.
+    // The rates a user may correct: a market rate, and the cost rate it is
+    // weighed against in the same shape.
     for (int c : {C_OrgRate, C_Market})
-        g.SetColKind(c, orv::typed::Kind::Rate(orv::equity::Rate_Scale)
-                            .Message(QStringLiteral("Enter a rate of 0 or more"), vbInformation));
+        g.SetColKind(c, orv::equity::Market_Rate_Kind().Message(QStringLiteral("Enter a rate of 0 or more"), vbInformation));
 
     VSFlexGrid& s = *VSF_Stock_Val_summ;
     s.Clear();

@@ -1,5 +1,6 @@
 #include "equity/forms/Equity_Report_Kit.h"
 
+#include "equity/core/Equity_Masters.h"
 #include "equity/forms/Stock_Grid_Kit.h"
 
 #include "app/App_Conn.h"
@@ -88,8 +89,7 @@ Equity_Criteria Add_Equity_Criteria(QWidget* form, Form_Rows& rows) {
     const Pick_Row eq = rows.Pick("txt_Eqt_ID", "cmd_Eqt_ID", QStringLiteral("Equity ID"), {.max = 10, .width = 80},
                                   "txt_Eqt_Desc");
     k.txt_Eqt_ID = eq.box;
-    Set_Kind(k.txt_Eqt_ID,
-             orv::typed::Kind::Whole(1, 99999999).Message(QStringLiteral("No such equity exists"), vbOKOnly));
+    Set_Kind(k.txt_Eqt_ID, orv::equity::Equity_Id_Kind().Message(QStringLiteral("No such equity exists"), vbOKOnly));
     k.cmd_Eqt_ID = eq.button;
     k.txt_Eqt_Desc = eq.desc;
     k.txt_Eqt_Desc->setFocusPolicy(Qt::NoFocus);

@@ -39,7 +39,7 @@ void Lay_Out(VSFlexGrid& g, int rows) {
     // The table follows the keys.
     orv::equity::Lay_Out_Grid(g, rows, {{"EquityId", 1000}, {"Equity", 3500}, {"Rate", 1400}, {"UPD", 500, true}});
     g.SetColAlignment(C_Rate, 7);
-    g.SetColKind(C_Rate, orv::typed::Kind::Rate(orv::equity::Rate_Scale).Message(QStringLiteral("Enter Numeric Value"), vbCritical));
+    g.SetColKind(C_Rate, orv::equity::Market_Rate_Kind().Message(QStringLiteral("Enter Numeric Value"), vbCritical));
 }
 } // namespace
 

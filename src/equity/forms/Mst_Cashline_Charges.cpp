@@ -78,8 +78,8 @@ void Mst_Cashline_Charges::init_grid() {
     VSF->SetFormatString(QStringLiteral("Destination        | Rate       "));
     VSF->SetColWidth(cDestination, 4000);
     VSF->SetColAlignment(cRate, 7);
-    // A rate in per cent, as the column keeps it (three decimals).
-    VSF->SetColKind(cRate, Kind::Percentage(3).Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
+    // A rate in per cent, as the column keeps it, 0 to 100.
+    VSF->SetColKind(cRate, orv::equity::Cashline_Rate_Kind().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     VSF->SetEditable(2);
     VSF->SetRows(2);
 }

@@ -7,6 +7,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "equity/core/Equity_Masters.h"
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -47,7 +48,7 @@ enum : int {
 };
 }
 constexpr int Type_Rectype = 35;
-constexpr qint64 Max_Equity_Id = 99999999;
+using orv::equity::Max_Equity_Id;
 
 QString Sql_Date_Text(const QDate& d) {
     return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("d-MMM-yyyy")) : QString();
@@ -66,8 +67,12 @@ Mst_Equity::Mst_Equity() {
     const Pick_Row code = rows.Pick("txtEquity", "cmdEquity", QStringLiteral("Equity"), {.max = 8, .width = 100});
     txtEquity = code.box;
     cmdEquity = code.button;
-    // Any number passes the box; the id's own range is the form's to word.
-    Set_Kind(txtEquity, Kind::Figure(18).Signed().Message(QStringLiteral("Enter Numeric")));
+    // An equity's id: what is no id is "Enter Numeric", one past the eight
+    // digits said in the id's own words.
+    Set_Kind(txtEquity, orv::equity::Equity_Id_Kind()
+                            .Message(QStringLiteral("Enter Numeric"))
+                            .At_Most(orv::money::Figure{Max_Equity_Id, 0},
+                                     QStringLiteral("Equity ID must be a whole number from 1 to %1").arg(Max_Equity_Id)));
     TXT_NAME = rows.Text("TXT_NAME", QStringLiteral("Name"), {.max = 40});
     const Pick_Row type = rows.Pick("txt_Eqt_Type", "cmd_Eqt_Type", QStringLiteral("Equity Type"), {.readOnly = true});
     txt_Eqt_Type = type.box;
@@ -172,14 +177,7 @@ void Mst_Equity::New_Equity(bool withDate) {
     if (withDate) vsf_equity_hist->SetTextMatrix(1, H_From, Sql_Date_Text(App_Conn().ServerNow().date()));
 }
 
-qint64 Mst_Equity::Typed_Id() const {
-    const orv::money::Figure id = Typed_Figure(txtEquity);
-    if (Typed_Empty(txtEquity)) return 0;
-    if (id.scale != 0 || id.digits < 1 || id.digits > Max_Equity_Id)
-        throw orv::db::Refusal(QStringLiteral("Equity ID must be a whole number from 1 to %1").arg(Max_Equity_Id), vbInformation)
-            .Focus(txtEquity);
-    return id.digits;
-}
+qint64 Mst_Equity::Typed_Id() const { return Typed_Whole(txtEquity); }
 
 void Mst_Equity::txtEquity_Validate(bool& cancel) {
     cancel = true;  // until the id is read

@@ -128,7 +128,7 @@ void Mst_Equity_Index::Init_Index_Grid() {
     // Beside the key filter: a year of four digits, an index as the table
     // keeps it (four decimals).
     g.SetColKind(C_Year, Kind::Whole(0, 9999).Message(QStringLiteral("Enter the Year as four digits"), vbExclamation));
-    g.SetColKind(C_Index, Kind::Figure(4));
+    g.SetColKind(C_Index, Kind::Of_Column(QStringLiteral("ZB_EQUITY_INDEX"), QStringLiteral("ET_INDEX")));
     g.SetEditable(2);
     g.SetTabBehavior(1);
     g.SetAllowUserResizing(1);

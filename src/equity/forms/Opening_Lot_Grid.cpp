@@ -91,11 +91,15 @@ void Init_Lot_Grid(VSFlexGrid& g) {
     g.SetColEditMask(C_BillDate, QStringLiteral("00-LLL-0000"));
     g.SetColComboList(C_PurSell, QStringLiteral("Purchase|Sell"));
     g.SetColFormat(C_Amount, QStringLiteral("0.00"));
-    // What a lot holds: shares and rates of four decimals, amounts of two,
-    // none of them negative, and real days.
-    g.SetColKind(C_Shares, Kind::Quantity(4));
-    for (int c : {C_Rate, C_OrgRate}) g.SetColKind(c, Kind::Rate(4));
-    for (int c : {C_Amount, C_OrgAmount}) g.SetColKind(c, Kind::Amount());
+    // What a lot holds, as its columns keep it: shares, rates and amounts,
+    // none of them negative (an amount is shares times a rate), and real
+    // days. The original amount is worked back into the original rate.
+    const auto lot = [](const char* column) { return Kind::Of_Column(QStringLiteral("ZB_EQUITY_TRX"), QLatin1String(column)); };
+    g.SetColKind(C_Shares, lot("ET_QTY"));
+    g.SetColKind(C_Rate, lot("ET_RATE"));
+    g.SetColKind(C_OrgRate, lot("ET_ORGPUR_RATE"));
+    g.SetColKind(C_Amount, lot("ET_AMOUNT"));
+    g.SetColKind(C_OrgAmount, Kind::Amount());
     for (int c : {C_Contract, C_BillDate}) g.SetColKind(c, Kind::Date().Message(QStringLiteral("Invalid Date"), orv::ui::vbOKOnly));
     g.SetSubtotalPosition(0);
     g.Fit_Headings();

@@ -126,8 +126,12 @@ void Rep_Certificate_Bank_Charges::Init_Charges_Grid() {
     for (int k = 0; k < kCertKinds; ++k) {
         g.SetColDataType(Charge_Col(k), 6);  // numbers: sorted and exported as such
         g.SetColAlignment(Charge_Col(k), 7);
-        // A corrected charge is an amount, refused in the form's own words.
-        g.SetColKind(Charge_Col(k), Kind::Amount().Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
+        // A corrected charge is its column's amount, any number (of either
+        // sign), refused in the form's own words.
+        g.SetColKind(Charge_Col(k), Kind::Of_Column(QStringLiteral("ZB_CERT_CONTROL_BANKS"),
+                                                    QLatin1String(orv::equity::kCertMovementKinds[k].chargeColumn))
+                                        .Signed()
+                                        .Message(QStringLiteral("Enter Numeric Value"), vbOKOnly));
     }
     g.SetSelectionMode(1);
     g.SetBackColorSel(QColor(0, 255, 255));

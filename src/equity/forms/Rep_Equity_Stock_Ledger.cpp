@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "equity/core/Equity_Masters.h"
 #include "equity/core/Stock_Movement.h"
 #include "equity/forms/Equity_Report_Kit.h"
 #include "equity/forms/Stock_Grid_Kit.h"
@@ -104,7 +105,7 @@ void Rep_Equity_Stock_Ledger::Build() {
     cmdGroup = group.button;
     const Pick_Row eq = rows.Pick("txtEquityCode", "cmdEquity", QStringLiteral("Equity"), {.max = 20, .width = 80}, "txtEquity");
     txtEquityCode = eq.box;
-    Set_Kind(txtEquityCode, orv::typed::Kind::Whole(1, 99999999));
+    Set_Kind(txtEquityCode, orv::equity::Equity_Id_Kind());
     cmdEquity = eq.button;
     txtEquity = eq.desc;
     for (QPushButton* b : {cmd_company, cmdGroup, cmdEquity}) b->setText(QStringLiteral(".."));

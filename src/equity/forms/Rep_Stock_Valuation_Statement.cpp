@@ -137,8 +137,7 @@ void Rep_Stock_Valuation_Statement::init_grid() {
     orv::equity::Lay_Out_Stock_Grid(*vsf, Columns, std::size(Columns));
     vsf->SetEditable(2);
     // A company row's market rate, typed to value its holding at.
-    vsf->SetColKind(C_Market, orv::typed::Kind::Rate(orv::equity::Rate_Scale)
-                                  .Message(QStringLiteral("Enter a rate of 0 or more"), vbInformation));
+    vsf->SetColKind(C_Market, orv::equity::Market_Rate_Kind().Message(QStringLiteral("Enter a rate of 0 or more"), vbInformation));
 }
 
 void Rep_Stock_Valuation_Statement::cmd_ok_Click() {

@@ -85,7 +85,9 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     Txt_Sell_Amt = sums.Money("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20},
                               Kind::Amount().Message(QStringLiteral("Invalid Sell Amount")));
     Txt_Sell_Rate = sums.Typed("Txt_Sell_Rate", QStringLiteral("Sell Rate"),
-                               Kind::Rate(4).Message(QStringLiteral("Invalid Sell Rate")), {.max = 20});
+                               Kind::Of_Column(QStringLiteral("ZB_EQUITY_TRX"), QStringLiteral("ET_RATE"))
+                                   .Message(QStringLiteral("Invalid Sell Rate")),
+                               {.max = 20});
     box->addLayout(sums.Layout());
     auto* okButton = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
     box->addWidget(okButton);

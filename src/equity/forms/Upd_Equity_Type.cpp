@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Report_Dialog.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Masters.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -51,7 +52,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
                                       "txtEquity");
     txtEquityCode = equity.box;
     txtEquity = equity.desc;
-    Set_Kind(txtEquityCode, Kind::Whole(1, 99999999));
+    Set_Kind(txtEquityCode, orv::equity::Equity_Id_Kind());
     DTP_To = rows.Date("DTP_To", QStringLiteral("Contract Date Upto"));
     outer->addLayout(rows.Layout());
     VSF = Named(new VSFlexGrid(this), "VSF");

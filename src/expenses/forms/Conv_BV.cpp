@@ -90,7 +90,8 @@ Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
     txtVoucherNo = bv2.Text("txtVoucherNo", QStringLiteral("Voucher No"));
     dtpVoucherDate = bv2.Date("dtpVoucherDate", QStringLiteral("Date"));
     txtParticulars = bv2.Text("txtParticulars", QStringLiteral("Paid To"), {.max = 100});
-    Txt_Net_Amount = bv2.Money("Txt_Net_Amount", QStringLiteral("Total Amount"), {.readOnly = true});
+    Txt_Net_Amount = bv2.Text("Txt_Net_Amount", QStringLiteral("Total Amount"), {.readOnly = true});
+    Txt_Net_Amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Txt_Net_DrCr = bv2.Text("Txt_Net_DrCr", QString(), {.width = 30, .readOnly = true});
     Lbl_Status = Named(new QLabel(Frame_BV), "Lbl_Status");
     bv2.Add(Lbl_Status);
@@ -257,7 +258,9 @@ void Conv_BV::Set_Claims_Grid() {
         g.SetColFormat(c, QStringLiteral("0.00"));
         g.SetColAlignment(c, 7);
     }
-    g.SetColKind(cAdj, Kind::Amount());
+    // What is paid of a claim: the voucher line's amount, the number typed
+    // (of either sign), at most the claim's amount.
+    g.SetColKind(cAdj, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED")).Signed());
 }
 
 void Conv_BV::Load_Conv_GL_Code() {

@@ -84,7 +84,9 @@ Conv_Voucher::Conv_Voucher() {
     const Pick_Row team = middle.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), {.readOnly = true});
     Txt_Team = team.box;
     Cmd_Team = team.button;
-    Txt_Approved_Amount = middle.Money("Txt_Approved_Amount", QStringLiteral("Approved Amt"), {.readOnly = true});
+    // The totals the form works out and shows (read back as shown).
+    Txt_Approved_Amount = middle.Text("Txt_Approved_Amount", QStringLiteral("Approved Amt"), {.readOnly = true});
+    Txt_Approved_Amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Chk_Prev_week = right.Check("Chk_Prev_week", QStringLiteral("Previous 1 week"));
     Chk_Prev_2weeks = right.Check("Chk_Prev_2weeks", QStringLiteral("Previous 2 weeks"));
     txtTrainPass_From = right.Text("txtTrainPass_From", QStringLiteral("Train Pass Details:  From"), {.readOnly = true});
@@ -113,7 +115,8 @@ Conv_Voucher::Conv_Voucher() {
     VSF_Conv->setMinimumHeight(180);
     cl->addWidget(VSF_Conv, 1);
     Form_Rows net(claims), encl(claims);
-    txt_total_amount = net.Money("txt_total_amount", QStringLiteral("Net Conv. Amount"), {.readOnly = true});
+    txt_total_amount = net.Text("txt_total_amount", QStringLiteral("Net Conv. Amount"), {.readOnly = true});
+    txt_total_amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Txt_Encl = encl.Text("Txt_Encl", QStringLiteral("Total No. Of Enclosures"));
     auto* figures = new QHBoxLayout;
     figures->addLayout(net.Layout());
@@ -244,10 +247,15 @@ void Conv_Voucher::Init_Claim_Grid() {
     }
     g.SetColEditMask(cDate, QStringLiteral("00-LLL-0000"));
     g.SetColKind(cDate, Kind::Date().Message(QStringLiteral("Invalid Date"), vbOKOnly));
-    g.SetColKind(cMileage, Kind::Quantity(2));
-    g.SetColKind(cRate, Kind::Rate(2));
-    g.SetColKind(cAmount, Kind::Amount());
-    g.SetColKind(cEncl, Kind::Of_Column(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"), QStringLiteral("CD_ENCLOSURES")));
+    // The figures as the claim's lines keep them: a mileage and a rate not
+    // negative, an amount the number typed, of either sign.
+    const auto line = [](const char* column) {
+        return Kind::Of_Column(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"), QLatin1String(column));
+    };
+    g.SetColKind(cMileage, line("CD_MILEAGE"));
+    g.SetColKind(cRate, line("CD_RATE"));
+    g.SetColKind(cAmount, line("CD_AMOUNT").Signed());
+    g.SetColKind(cEncl, line("CD_ENCLOSURES"));
     g.SetColEditMask(cOut, QStringLiteral("00:00"));
     g.SetColEditMask(cIn, QStringLiteral("00:00"));
     for (int c : {cRate, cAmount}) {
@@ -901,7 +909,7 @@ void Conv_Voucher::Print() {
         QStringLiteral("Company    : ") + Txt_Company->text().trimmed(),
         QStringLiteral("Location   : ") + Txt_Loc->text().trimmed(),
         QStringLiteral("Team       : ") + Txt_Team->text().trimmed(),
-        QStringLiteral("Net Amount : ") + orv::money::PaiseText(Typed_Paise(txt_total_amount))};
+        QStringLiteral("Net Amount : ") + orv::money::PaiseText(orv::ui::Shown_Paise(txt_total_amount))};
     for (const QString& l : head) {
         at(3, l);
         f.Print_Line();
@@ -930,7 +938,7 @@ void Conv_Voucher::Print() {
         at(128, right(Cell_Hundredths(g, r, cAmount), 9));
         f.Print_Line();
     }
-    const qint64 net = Typed_Paise(txt_total_amount);
+    const qint64 net = orv::ui::Shown_Paise(txt_total_amount);
     at(128, QString(9, QLatin1Char('-')));
     f.Print_Line();
     f.Print(g_PrnBoldOn);

@@ -114,8 +114,15 @@ Elec_Bills::Elec_Bills() : Held_Bill_Form(Look) {
             Bill_No_Check();
         billNoOnEntry_ = Txt_Bill_No->text().trimmed();
     });
-    Figures_Only({Txt_KWH, Txt_RKVAH}, Kind::Figure(2));
-    Figures_Only({Txt_Arrears, Txt_Late_Amount}, Kind::Amount());
+    // As the bill's header keeps them: the units, and the arrears and late
+    // amount, the number typed of either sign.
+    const auto header = [](const char* column) {
+        return Kind::Of_Column(QStringLiteral("ZB_ELEC_BILLS_HEADER"), QLatin1String(column));
+    };
+    Figures_Only({Txt_KWH}, header("EH_KWH_CONSUMED"));
+    Figures_Only({Txt_RKVAH}, header("EH_RKVAH_COMSUMED"));
+    Figures_Only({Txt_Arrears}, header("EH_ARREARS_BF").Signed());
+    Figures_Only({Txt_Late_Amount}, header("EH_LATE_AMOUNT").Signed());
     VSFlexGrid& g = *VSF_Bill_Dtl;
     On(&g, &VSFlexGrid::BeforeEdit, this, [](int row, int col, bool& cancel) {
         if (col != dtl::Amount || row < 1 || row > Elec_Charge_Count) cancel = true;
@@ -159,8 +166,12 @@ void Elec_Bills::Layout_Grid() {
     g.SetColWidth(dtl::Amount, 1500);
     g.SetColFormat(dtl::Amount, QStringLiteral("0.00"));
     g.SetColAlignment(dtl::Amount, 7);
-    // To the paisa, of either sign: a discount or a round-off is typed negative.
-    g.SetColKind(dtl::Amount, Kind::Amount().Signed().Message(QStringLiteral("Invalid Amount")));
+    // To the paisa, of either sign: a discount or a round-off is typed
+    // negative. Each row has a column of its own in the details row, all
+    // declared alike (the first stands for them).
+    g.SetColKind(dtl::Amount, Kind::Of_Column(QStringLiteral("ZB_ELEC_BILLS_DETAILS"), QStringLiteral("ED_KWH_CHARGES"))
+                                  .Signed()
+                                  .Message(QStringLiteral("Invalid Amount")));
 }
 
 // The Total row below the fifteen charges, and the Bill Amount from it.

@@ -65,7 +65,9 @@ Elec_Meters::Elec_Meters() {
     Txt_Pay_GLDesc = pay.desc;
     Txt_Exp_GLDesc->setReadOnly(true);
     Txt_Pay_GLDesc->setReadOnly(true);
-    Txt_Deposit = rows.Money("Txt_Deposit", QStringLiteral("Deposit"), {.max = 18});
+    // The meter's deposit: the number typed, of either sign.
+    Txt_Deposit = rows.Money("Txt_Deposit", QStringLiteral("Deposit"), {.max = 18},
+                             Kind::Of_Column(QStringLiteral("ZB_ELEC_METERS"), QStringLiteral("EM_DEPOSIT")).Signed());
     Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
     outer->addLayout(rows.Layout());
 
@@ -87,7 +89,9 @@ Elec_Meters::Elec_Meters() {
     g.SetColHidden(C_DocNo, true);
     g.SetColEditMask(C_Date, QStringLiteral("00-LLL-0000"));
     g.SetColKind(C_Date, Kind::Date());
-    for (int col : {C_Amount, C_Receipt}) g.SetColKind(col, Kind::Amount());
+    // Digits only are typed into the amounts: never a sign.
+    g.SetColKind(C_Amount, Kind::Of_Column(QStringLiteral("ZB_ELEC_METERS_DEPOSIT"), QStringLiteral("MD_DEPOSIT_AMT")));
+    g.SetColKind(C_Receipt, Kind::Of_Column(QStringLiteral("ZB_ELEC_METERS_DEPOSIT"), QStringLiteral("MD_RECEIPT_AMT")));
     Reset_Deposits();
 
     buttons_ = Add_Master_Buttons(

@@ -123,7 +123,8 @@ void Ent_EPV_General::Build() {
     const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     cmdTrxType = type.button;
-    txtVoucherNo = head.Typed("txtVoucherNo", QStringLiteral("Voucher No"), orv::typed::Kind::Doc_No(), {.max = 10});
+    txtVoucherNo = head.Typed("txtVoucherNo", QStringLiteral("Voucher No"),
+                              orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")), {.max = 10});
     dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
     ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
     head.Add(ctlPeriod, QStringLiteral("Period"));

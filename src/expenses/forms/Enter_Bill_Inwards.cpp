@@ -37,6 +37,7 @@
 
 using namespace orv::ui;
 using namespace orv::expenses;
+using orv::typed::Kind;
 
 namespace {
 
@@ -95,7 +96,10 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     cmd_party = party.button;
     txt_billno = rows.Text("txt_billno", QStringLiteral("Bill No"), {.max = 25});
     DTP_bill = rows.Date("DTP_bill", QStringLiteral("Bill Date"));
-    txt_billamount = rows.Money("txt_billamount", QStringLiteral("Bill Amount"), {.max = 14});
+    // The bill's amount as the register keeps it: the number typed, of
+    // either sign.
+    txt_billamount = rows.Money("txt_billamount", QStringLiteral("Bill Amount"), {.max = 14},
+                                Kind::Of_Column(QStringLiteral("ZB_INWARD_BILLS"), QStringLiteral("IB_BILL_AMOUNT")).Signed());
     DTP_From = rows.Date("DTP_From", QStringLiteral("Bill Period From"), true);
     DTP_To = rows.Date("DTP_To", QStringLiteral("Bill Period To"), true);
     const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});

@@ -77,7 +77,11 @@ Mst_Telephone::Mst_Telephone() {
     DTP = rows.Date("DTP", QStringLiteral("Commencement"), true);
     Chk_Roam = rows.Check("Chk_Roam", QStringLiteral("Roaming Facility"));
     Txt_Model = rows.Text("Txt_Model", QStringLiteral("Model"), {.max = 20});
-    Txt_Limit = rows.Money("Txt_Limit", QStringLiteral("Limit"));
+    // The limit and the deposits: the number typed, of either sign.
+    const auto telephone = [](const char* column) {
+        return Kind::Of_Column(QStringLiteral("ZB_TELEPHONES"), QLatin1String(column)).Signed();
+    };
+    Txt_Limit = rows.Money("Txt_Limit", QStringLiteral("Limit"), {}, telephone("DT_LIMIT"));
     Txt_indentification = rows.Text("Txt_indentification", QStringLiteral("Identification"), {.max = 40});
     const auto opts = rows.Options(QStringLiteral("Type"),
                                    {{"Opt_Pager", "Pager"}, {"Opt_Hotline", "Hotline"}, {"Opt_Normal", "Landline"},
@@ -112,7 +116,7 @@ Mst_Telephone::Mst_Telephone() {
     Txt_Frequency = rows2.Typed("Txt_Frequency", QStringLiteral("Frequency (Months)"),
                                 Kind::Whole(-9, 99).Message(QStringLiteral("Enter Numeric Value For Frequency")), {.max = 2});
     Txt_Plan = rows2.Text("Txt_Plan", QStringLiteral("Plan"), {.max = 100});
-    Txt_Dep_Amt_Paid = rows2.Money("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"));
+    Txt_Dep_Amt_Paid = rows2.Money("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"), {}, telephone("DT_DEP_AMT_PAID"));
     const auto refund = rows2.Options(QStringLiteral("Deposit"), {{"Opt_Refundable", "Refundable"},
                                                                  {"Opt_NonRefundable", "Non-Refundable"}}, "Frame5");
     Opt_Refundable = refund[0];
@@ -125,7 +129,7 @@ Mst_Telephone::Mst_Telephone() {
     Txt_Deactive_reason = reason.box;
     Txt_last_bill_paid = rows2.Text("Txt_last_bill_paid", QStringLiteral("Last Bill  Paid Details"), {.max = 40});
     Chk_Dep_letter_sent = rows2.Check("Chk_Dep_letter_sent", QStringLiteral("Letter sent to Authority"));
-    Txt_Dep_Amt_Recd = rows2.Money("Txt_Dep_Amt_Recd", QStringLiteral("Amount Received"));
+    Txt_Dep_Amt_Recd = rows2.Money("Txt_Dep_Amt_Recd", QStringLiteral("Amount Received"), {}, telephone("DT_DEP_AMT_RECD"));
     DTP_Dep_Amt_Recd = rows2.Date("DTP_Dep_Amt_Recd", QStringLiteral("Received on"), true);
     txt_id = rows2.Text("txt_id", QString(), {.readOnly = true});
     txt_id->setVisible(false);

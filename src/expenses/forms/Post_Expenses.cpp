@@ -80,7 +80,8 @@ Post_Expenses::Post_Expenses() {
     const Pick_Row type = bv.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     cmdTrxType = type.button;
-    txtVoucherNo = bv.Typed("txtVoucherNo", QStringLiteral("Voucher No"), orv::typed::Kind::Doc_No(), {.max = 10});
+    txtVoucherNo = bv.Typed("txtVoucherNo", QStringLiteral("Voucher No"),
+                            orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")), {.max = 10});
     dtpVoucherDate = bv.Date("dtpVoucherDate", QStringLiteral("Date"));
     const Pick_Row bank = bv.Pick("txtBankCode", "cmdBank", QStringLiteral("Cash"), {.max = 10, .readOnly = true},
                                   "txtBankName");

@@ -129,14 +129,22 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
     // The amounts, each with its fixed side; the GST rates before their amounts.
     auto* amounts = new QGridLayout;
     amounts->addWidget(new QLabel(QStringLiteral("%"), this), 0, 1);
-    const struct { const char* caption; const char* box; const char* side; const char* letter; const char* rate; } amountRows[] = {
-        {"Deposit", "Txt_Dep_Amt", "Txt_Dep_DrCr", "D", nullptr},
-        {"Recovery Amount", "Txt_Rec_Amt", "Txt_Rec_DRCR", "D", nullptr},
-        {"Expenses", "Txt_Exp_Amt", "Txt_Exp_DRCR", "D", nullptr},
-        {"CGST", "txt_stax_amt", "txt_stax_drcr", "D", "Txt_CGST_PERC"},
-        {"SGST", "txt_educess_amt", "txt_educess_drcr", "D", "Txt_SGST_PERC"},
-        {"IGST", "txt_seccess_amt", "txt_seccess_drcr", "D", "Txt_IGST_PERC"},
-        {"Bill Amount", "Txt_Bill_Amt", "Txt_Pay_DRCR", "C", nullptr},
+    // A typed amount or rate is read by the bill header's column it is
+    // stored in; the form works out the others (no column: read-only).
+    const struct {
+        const char* caption; const char* box; const char* side; const char* letter; const char* rate;
+        const char* amountColumn; const char* rateColumn;
+    } amountRows[] = {
+        {"Deposit", "Txt_Dep_Amt", "Txt_Dep_DrCr", "D", nullptr, "BH_DEPOSIT_AMOUNT", nullptr},
+        {"Recovery Amount", "Txt_Rec_Amt", "Txt_Rec_DRCR", "D", nullptr, nullptr, nullptr},
+        {"Expenses", "Txt_Exp_Amt", "Txt_Exp_DRCR", "D", nullptr, nullptr, nullptr},
+        {"CGST", "txt_stax_amt", "txt_stax_drcr", "D", "Txt_CGST_PERC", "BH_SERVICETAX_AMOUNT", "BH_CGST_PERC"},
+        {"SGST", "txt_educess_amt", "txt_educess_drcr", "D", "Txt_SGST_PERC", "BH_EDUCESS_AMOUNT", "BH_SGST_PERC"},
+        {"IGST", "txt_seccess_amt", "txt_seccess_drcr", "D", "Txt_IGST_PERC", "BH_SECCESS_AMOUNT", "BH_IGST_PERC"},
+        {"Bill Amount", "Txt_Bill_Amt", "Txt_Pay_DRCR", "C", nullptr, nullptr, nullptr},
+    };
+    const auto billColumn = [](const char* column) {
+        return Kind::Of_Column(QStringLiteral("ZB_TEL_BILLS_HEADER"), QLatin1String(column));
     };
     QLineEdit** amountBoxes[] = {&Txt_Dep_Amt, &Txt_Rec_Amt, &Txt_Exp_Amt, &txt_stax_amt, &txt_educess_amt, &txt_seccess_amt, &Txt_Bill_Amt};
     QLineEdit** sideBoxes[] = {&Txt_Dep_DrCr, &Txt_Rec_DRCR, &Txt_Exp_DRCR, &txt_stax_drcr, &txt_educess_drcr, &txt_seccess_drcr, &Txt_Pay_DRCR};
@@ -145,21 +153,27 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
         amounts->addWidget(new QLabel(QString::fromLatin1(amountRows[i].caption), this), i + 1, 0);
         if (rateBoxes[i]) {
             *rateBoxes[i] = Named(new QLineEdit(this), amountRows[i].rate);
-            // A rate in per cent, as many decimals as the bill's rate columns keep.
-            Set_Kind(*rateBoxes[i], Kind::Percentage(4).Message(QStringLiteral("Enter Numeric Value for GST %")));
+            // A rate in per cent, up to 100.
+            Set_Kind(*rateBoxes[i], billColumn(amountRows[i].rateColumn)
+                                        .At_Most(orv::money::Figure{100, 0})
+                                        .Message(QStringLiteral("Enter Numeric Value for GST %")));
             amounts->addWidget(*rateBoxes[i], i + 1, 1);
         }
-        *amountBoxes[i] = Make_Money_Box(this, amountRows[i].box);
+        if (amountRows[i].amountColumn) {
+            // Amounts to the paisa: a second point, a sign or a third decimal
+            // is refused (the key filter lets digits and the point through).
+            *amountBoxes[i] = Make_Typed_Box(this, amountRows[i].box, billColumn(amountRows[i].amountColumn)
+                                                                          .Message(QStringLiteral("Enter Numaric Value only."), vbCritical));
+        } else {
+            *amountBoxes[i] = Named(new QLineEdit(this), amountRows[i].box);
+            (*amountBoxes[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            (*amountBoxes[i])->setReadOnly(true);
+        }
         amounts->addWidget(*amountBoxes[i], i + 1, 2);
         *sideBoxes[i] = Named(new QLineEdit(this), amountRows[i].side);
         (*sideBoxes[i])->setReadOnly(true);
         (*sideBoxes[i])->setMaximumWidth(30);
         amounts->addWidget(*sideBoxes[i], i + 1, 3);
-    }
-    // Worked out by the form: expenses below the recovery are negative.
-    for (QLineEdit* b : {Txt_Rec_Amt, Txt_Exp_Amt, Txt_Bill_Amt}) {
-        b->setReadOnly(true);
-        Set_Kind(b, Kind::Amount().Signed());
     }
     middle->addLayout(amounts);
 
@@ -209,12 +223,13 @@ Tel_Bills::Tel_Bills() : Held_Bill_Form(Look) {
     On(Txt_Prev_Reading, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(true); });
     On(Txt_Curr_Reading, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(true); });
     On(Txt_Free_Calls, &QLineEdit::textChanged, this, [this](const QString&) { Calc_Calls(false); });
-    Figures_Only({Txt_Prev_Reading, Txt_Curr_Reading, Txt_Free_Calls}, Kind::Figure(2));
+    // The readings and free calls as the bill header keeps them.
+    Figures_Only({Txt_Prev_Reading}, billColumn("BH_PREV_READING"));
+    Figures_Only({Txt_Curr_Reading}, billColumn("BH_CURR_READING"));
+    Figures_Only({Txt_Free_Calls}, billColumn("BH_FREE_CALLS"));
     for (QLineEdit* box : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt}) {
         box->installEventFilter(this);
         On(box, &QLineEdit::textChanged, this, [this](const QString&) { Show_Bill_Amount(); });
-        // Amounts to the paisa: a second point or a third decimal is refused.
-        Set_Kind(box, orv::typed::Kind::Amount().Message(QStringLiteral("Enter Numaric Value only."), vbCritical));
     }
 
     VSFlexGrid& cg = *VSF_Bill_Dtl;

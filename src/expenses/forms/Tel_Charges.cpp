@@ -89,7 +89,7 @@ Tel_Charges::Tel_Charges() {
     }
     g.SetColHidden(C_Flag, true);
     // The amount a bill's charge line starts from: of either sign, as a charge line takes it.
-    g.SetColKind(C_Amount, Kind::Amount().Signed());
+    g.SetColKind(C_Amount, Kind::Of_Column(QStringLiteral("ZB_TEL_CHARGES"), QStringLiteral("TA_DEFAULT_AMT")).Signed());
     Reset_Grid();
 
     buttons_ = Add_Master_Buttons(

@@ -73,7 +73,8 @@ Calculate_TrxChgs::Calculate_TrxChgs() : frame_(std::make_unique<orv::tax::Works
     dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Period Upto"));
     dtp_from_prd->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     // What is left to pay may be below nothing: more was paid than charged.
-    Txt_ToPay = rows.Money("Txt_ToPay", QStringLiteral("Trx Charges To Pay"), {}, Kind::Amount().Signed());
+    Txt_ToPay = rows.Money("Txt_ToPay", QStringLiteral("Trx Charges To Pay"), {},
+                           Kind::Of_Column(QStringLiteral("ZB_DEALSLIP_TRXCHGS_A"), QStringLiteral("DT_TRXCHGS_PAID")).Signed());
     outer->addLayout(rows.Layout());
     auto* help = Named(new QLabel(this), "Label3");
     QStringList helpLines;

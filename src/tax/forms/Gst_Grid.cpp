@@ -53,14 +53,21 @@ void Init_Gst_Grid(VSFlexGrid& g, const Gst_Heading* headings, int cols, const G
     for (int col : {c.total, c.taxable, c.cgstAmt, c.sgstAmt, c.igstAmt, c.cessAmt, c.net})
         g.SetColFormat(col, QStringLiteral("####.00"));
     // What is typed is read by its column: an item's number, the quantity
-    // and price and the amounts at the columns' six decimals within the
-    // store, the rates as percentages of four. The taxable value takes a
-    // negative one as the row works it out when the discount passes the
-    // total.
-    g.SetColKind(c.srNo, Kind::Of_Column(QStringLiteral("HC_FIN_GST_BILL_SUMMARY"), QStringLiteral("GC_SRNO")).Signed());
-    for (int col : {c.qty, c.rate, c.discount}) g.SetColKind(col, Kind::Figure(6).At_Most(Gst_Store_Max()));
-    g.SetColKind(c.taxable, Kind::Figure(6).At_Most(Gst_Store_Max()).Signed());
-    for (int col : {c.cgstRate, c.sgstRate, c.igstRate, c.cessRate}) g.SetColKind(col, Kind::Percentage(4));
+    // and price and the amounts within what the rows keep in memory
+    // (Gst_Store_Max), the rates as percentages up to 100. The taxable
+    // value takes a negative one as the row works it out when the discount
+    // passes the total.
+    const auto item = [](const char* column) {
+        return Kind::Of_Column(QStringLiteral("HC_FIN_GST_BILL_SUMMARY"), QLatin1String(column));
+    };
+    g.SetColKind(c.srNo, item("GC_SRNO").Signed());
+    g.SetColKind(c.qty, item("GC_QTY").At_Most(Gst_Store_Max()));
+    g.SetColKind(c.rate, item("GC_RATE_AMT").At_Most(Gst_Store_Max()));
+    g.SetColKind(c.discount, item("GC_DISCOUNT").At_Most(Gst_Store_Max()));
+    g.SetColKind(c.taxable, item("GC_TAXABLE_AMT").At_Most(Gst_Store_Max()).Signed());
+    for (const auto& [col, column] : {std::pair{c.cgstRate, "GC_CGST_RATE_PERC"}, std::pair{c.sgstRate, "GC_SGST_RATE_PERC"},
+                                      std::pair{c.igstRate, "GC_IGST_RATE_PERC"}, std::pair{c.cessRate, "GC_CESS_RATE_PERC"}})
+        g.SetColKind(col, item(column).At_Most(orv::money::Figure{100, 0}));
     g.SetColHidden(c.kind, true);
     g.SetColHidden(c.serviceId, true);
     g.SetTextMatrix(kGstFirstItemRow, c.srNo, QStringLiteral("1"));

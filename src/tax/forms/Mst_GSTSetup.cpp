@@ -153,9 +153,12 @@ void Mst_GSTSetup::init_grid() {
     g.SetColComboList(V_HsnSac, QStringLiteral("..."));
     g.SetColHidden(V_Id, true);
     g.SetColHidden(V_Upd, true);
-    // A rate is a percentage of the column's four decimals, refused as typed.
-    g.SetColKind(V_Gst, Kind::Percentage(4).Message(QStringLiteral("Enter GST Rate from 0 to 100")));
-    g.SetColKind(V_Cess, Kind::Percentage(4).Message(QStringLiteral("Enter Cess Rate from 0 to 100")));
+    // A rate is a percentage, 0 to 100, as its column keeps it.
+    const auto rate = [](const char* column) {
+        return Kind::Of_Column(QStringLiteral("ZB_FIN_GST_SERVICES"), QLatin1String(column)).At_Most(orv::money::Figure{100, 0});
+    };
+    g.SetColKind(V_Gst, rate("RS_GST_PERC").Message(QStringLiteral("Enter GST Rate from 0 to 100")));
+    g.SetColKind(V_Cess, rate("RS_CESS_PERC").Message(QStringLiteral("Enter Cess Rate from 0 to 100")));
     g.SetEditable(2);
 }
 

@@ -31,7 +31,8 @@ STax_Template::STax_Template() {
     Form_Rows rows(this);
     DTP = rows.Date("DTP", QStringLiteral("Date of Accrual JV"));
     DTP->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    Txt_RecvdInc = rows.Money("Txt_RecvdInc", QStringLiteral("Amount Received"));
+    // The number typed, of either sign: the split takes it as it is.
+    Txt_RecvdInc = rows.Money("Txt_RecvdInc", QStringLiteral("Amount Received"), {}, orv::typed::Kind::Amount().Signed());
     auto* rates = new QWidget(this);
     auto* ratesRow = new QHBoxLayout(rates);
     ratesRow->setContentsMargins(0, 0, 0, 0);

@@ -39,13 +39,14 @@ STax_Template_old::STax_Template_old() {
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
     // The rate and the two received figures work out the payable a journal
-    // is made of: each is read whole by its kind ("2x5" is no 2 %). The
-    // outstanding figures are only printed, as typed.
+    // is made of: each is read whole by its kind ("2x5" is no 2 %), the
+    // received amounts as the number typed, of either sign. The outstanding
+    // figures are only printed, as typed.
     Txt_Stax_Perc = rows.Typed("Txt_Stax_Perc", QStringLiteral("Service Tax %"), Kind::Percentage(2));
     Txt_OSInc = rows.Text("Txt_OSInc", QStringLiteral("Outstanding Income"));
     Txt_OSStax = rows.Text("Txt_OSStax", QStringLiteral("Outstanding S.Tax"));
-    Txt_RecvdInc = rows.Money("Txt_RecvdInc", QStringLiteral("Received Income"));
-    Txt_RecvdStax = rows.Money("Txt_RecvdStax", QStringLiteral("Received S.Tax"));
+    Txt_RecvdInc = rows.Money("Txt_RecvdInc", QStringLiteral("Received Income"), {}, Kind::Amount().Signed());
+    Txt_RecvdStax = rows.Money("Txt_RecvdStax", QStringLiteral("Received S.Tax"), {}, Kind::Amount().Signed());
     outer->addLayout(rows.Layout());
     auto* results = Named(new QGroupBox(QStringLiteral("Results"), this), "Frame1");
     Form_Rows res(results, true);

@@ -45,7 +45,8 @@ ShowTax::ShowTax() {
     // sign as the line's own: what is not one (junk, an exponent, a third
     // decimal) is refused as the amount cells refuse it. The rate is the tax
     // code's, or the one a typed tax stands for: the program's own.
-    for (QLineEdit* box : {txtTaxableAmt, txtTaxAmt}) Set_Kind(box, Kind::Amount().Signed());
+    Set_Kind(txtTaxableAmt, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXTAX"), QStringLiteral("TX_TAXABLE_AMT")).Signed());
+    Set_Kind(txtTaxAmt, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXTAX"), QStringLiteral("TX_TAX_AMOUNT")).Signed());
 
     label(0, "Tax Type");
     grid->addWidget(txtTaxType, 0, 1);

@@ -211,8 +211,10 @@ void Upd_TDS_Forms::Init_Result_Grid() {
     g.SetColWidth(kCParty, 3000);
     for (int c : {kCTaxable, kCPercent, kCTaxAmt, kCAmount}) g.SetColAlignment(c, 7);
     g.SetColEditMask(kCCertDate, QStringLiteral("00-LLL-0000"));
-    // The certificate's amount as the line amounts take one: empty is 0.
-    g.SetColKind(kCAmount, Kind::Amount().Signed().Message(QStringLiteral("Invalid Amount"), vbCritical));
+    // The certificate's amount, any number (of either sign): empty is 0.
+    g.SetColKind(kCAmount, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXTAX"), QStringLiteral("TX_FORM_AMOUNT"))
+                               .Signed()
+                               .Message(QStringLiteral("Invalid Amount"), vbCritical));
     rowOf_.assign(1, -1);
 }
 
