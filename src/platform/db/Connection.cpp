@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QtGlobal>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -80,11 +81,32 @@ bool Is_Row_Write(const QString& sql) {
     return Starts_With(sql, {QLatin1String("INSERT"), QLatin1String("UPDATE"), QLatin1String("DELETE")});
 }
 
-// A write outside any transaction on the session's connection runs in a
-// transaction of its own, so that the rights asked at every begin are asked
-// for it too: no write gets past them by not opening one.
-bool Write_Needs_Own_Transaction(const Connection& c, const QString& sql) {
-    return g_beginCheck && g_shared == &c && !c.InTransaction() && Is_Row_Write(sql);
+// SQLite: a statement outside any transaction on the session's connection
+// that is no read (its prepared statement is not read-only), found before it
+// runs: it runs again in a transaction of its own.
+struct Lone_Write {};
+
+// The SQLSTATE of a PostgreSQL failure (empty for SQLite's).
+QString Pg_Code(const DbError& e) {
+    static const QString prefix = QStringLiteral("postgres:");
+    return e.Source.startsWith(prefix) ? e.Source.mid(prefix.size()) : QString();
+}
+
+// What a statement prepared earlier fails with once another client changed
+// a table it reads: its result's type changed ("cached plan must not change
+// result type"), a column or the table it names is gone, a value's type no
+// longer fits. Preparing it afresh mends the first, and reports the others
+// in the server's words.
+bool Stale_Code(const QString& code) {
+    return code == QLatin1String("0A000") || code == QLatin1String("42703") || code == QLatin1String("42804") ||
+           code == QLatin1String("42P01");
+}
+
+// PostgreSQL: the session is gone with its connection (a server shut down or
+// restarted, a backend ended, the link broken).
+bool Connection_Gone_Code(const QString& code) {
+    return code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02") ||
+           code == QLatin1String("57P03");
 }
 
 bool IsIdentifier(const QString& s) {
@@ -141,15 +163,31 @@ public:
     // A statement of the text that no walk is using, reset and unbound;
     // `own` tells the caller to finalize it after use (one walk of the text
     // inside another). Null with `rc` set when the text does not prepare.
-    sqlite3_stmt* get(const QString& sql, bool* own, int* rc) {
+    // A text of more than one statement is refused (`why`), as the driver
+    // refuses it: only the first would run.
+    sqlite3_stmt* get(const QString& sql, bool* own, int* rc, QString* why) {
         *own = false;
         *rc = SQLITE_OK;
         sqlite3_stmt* st = statements_.value(sql, nullptr);
         if (st && !sqlite3_stmt_busy(st)) return st;
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt* fresh = nullptr;
+        const char* tail = nullptr;
         *rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()), st ? 0 : SQLITE_PREPARE_PERSISTENT,
-                                 &fresh, nullptr);
+                                 &fresh, &tail);
+        if (*rc == SQLITE_OK && tail && *tail) {
+            // blanks and comments after the statement are no statement
+            sqlite3_stmt* next = nullptr;
+            const int left = int(text.constData() + text.size() - tail);
+            const int tailRc = sqlite3_prepare_v2(db_, tail, left, &next, nullptr);
+            if (tailRc != SQLITE_OK || next) {
+                sqlite3_finalize(next);
+                sqlite3_finalize(fresh);
+                *rc = SQLITE_MISUSE;
+                *why = QStringLiteral("Unable to execute multiple statements at a time");
+                return nullptr;
+            }
+        }
         if (*rc != SQLITE_OK) {
             sqlite3_finalize(fresh);
             return nullptr;
@@ -269,13 +307,19 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         execRaw(QStringLiteral("PRAGMA temp_store=MEMORY"));
         execRaw(QStringLiteral("PRAGMA cache_size=-65536"));
     } else {
-        execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
-        // Statements are prepared once per connection and run many times
-        // with keys bound: plan each once, not afresh at every run (the
-        // server's default replans every execution of a statement whose
-        // custom plans look no dearer than the generic one).
-        execRaw(QStringLiteral("SET plan_cache_mode TO force_generic_plan"));
+        applySessionSettings();
     }
+}
+
+// What every PostgreSQL session of ours runs first, again when a lost
+// connection is opened afresh.
+void Connection::applySessionSettings() {
+    execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
+    // Statements are prepared once per connection and run many times
+    // with keys bound: plan each once, not afresh at every run (the
+    // server's default replans every execution of a statement whose
+    // custom plans look no dearer than the generic one).
+    execRaw(QStringLiteral("SET plan_cache_mode TO force_generic_plan"));
 }
 
 Connection::~Connection() {
@@ -300,15 +344,29 @@ void Connection::execRaw(const QString& sql) {
     if (!q.exec(sql)) fail(q.lastError(), sql);
 }
 
-void Connection::fail(const QSqlError& err, const QString& sql) {
+void Connection::fail(const QSqlError& err, const QString& sql, bool prepared) {
     QString text = err.databaseText().trimmed();
     if (text.isEmpty()) text = err.text().trimmed();
     Q_UNUSED(sql);
-    failWith(err.nativeErrorCode(), text);
+    failWith(err.nativeErrorCode(), text, prepared);
 }
 
-void Connection::failWith(const QString& code, const QString& text) {
-    if (inTransaction_ && isPostgres()) txFailed_ = true;
+void Connection::failWith(const QString& code, const QString& text, bool prepared) {
+    if (isPostgres()) {
+        if (inTransaction_) txFailed_ = true;
+        if (gone(code)) {
+            // Every statement now fails, the later ones with no words at
+            // all: the action is refused in ours, and the next one opens
+            // the connection again. The server has rolled back what the
+            // transaction in flight held.
+            lost_ = true;
+            throw Connection_Lost();
+        }
+        if (prepared && Stale_Code(code)) {
+            forgetPending_ = true;
+            throw Definition_Changed();
+        }
+    }
     long number = ErrGeneric;
     if (isPostgres() ? code.startsWith(QLatin1String("23"))
                      : (code == QLatin1String("19") || code.toInt() % 256 == 19)) {
@@ -317,9 +375,13 @@ void Connection::failWith(const QString& code, const QString& text) {
     throw DbError(number, text, (isPostgres() ? QStringLiteral("postgres:") : QStringLiteral("sqlite:")) + code);
 }
 
-QSqlQuery& Connection::prepare(const QString& sql) {
+QSqlQuery& Connection::prepare(const QString& sql, bool* reused) {
     settleWalks();
-    if (QSqlQuery* q = cache_->find(sql)) return *q;
+    if (QSqlQuery* q = cache_->find(sql)) {
+        *reused = true;
+        return *q;
+    }
+    *reused = false;
     QSqlQuery* q = cache_->add(sql);
     if (!q->prepare(sql)) {
         const QSqlError err = q->lastError();
@@ -333,6 +395,139 @@ void Connection::bindAll(QSqlQuery& q, const QVariantList& params) {
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, ToBindValue(params.at(i)));
 }
 
+Connection_Lost::Connection_Lost()
+    : Refusal(QStringLiteral("The connection to the database was lost; nothing of this action was saved. Try it again."),
+              16 /* vbCritical */) {}
+
+Definition_Changed::Definition_Changed()
+    : Refusal(QStringLiteral("A table this action uses was changed on the database meanwhile; nothing of this action "
+                             "was saved. Try it again."),
+              16 /* vbCritical */) {}
+
+// Whether a statement run outside any transaction is asked as a write: on
+// the session's connection once a begin check is set. On PostgreSQL the
+// session's default then makes such statements read-only, so that the
+// server itself refuses one that writes (set when that changes, one round
+// trip; a transaction of ours begins READ WRITE).
+bool Connection::loneAsked() {
+    const bool asked = g_beginCheck && g_shared == this;
+    if (isPostgres() && asked != loneReadOnly_) setLoneReadOnly(asked);
+    return asked;
+}
+
+void Connection::setLoneReadOnly(bool on) {
+    execRaw(on ? QStringLiteral("SET default_transaction_read_only TO on")
+               : QStringLiteral("SET default_transaction_read_only TO off"));
+    loneReadOnly_ = on;
+}
+
+// The statement in a transaction of the data layer's own, which the begin
+// check asks. A statement gone stale there voids nothing of a caller's: it
+// runs once more on statements prepared afresh.
+template <class Once>
+auto Connection::ownTransaction(Once&& once) -> decltype(once(false)) {
+    for (bool again = false;; again = true) {
+        try {
+            Transaction trx(*this);
+            auto result = once(false);
+            trx.Commit();
+            return result;
+        } catch (const Definition_Changed&) {
+            if (again) throw;
+        }
+    }
+}
+
+// A statement that comes with no transaction open. When it is asked
+// (loneAsked) and the database says it writes, it runs in a transaction of
+// its own: SQLite's prepared statement is not read-only (Lone_Write, before
+// it runs), PostgreSQL refuses it in the session's read-only default
+// (25006, nothing done) or it is a plain INSERT, UPDATE or DELETE, sent there
+// straight. A PostgreSQL statement prepared before another client changed
+// its table runs once more, prepared afresh. Neither is run again once a row
+// of it has been handed over (`handed`).
+template <class Once>
+auto Connection::lone(const QString& sql, const bool* handed, Once&& once) -> decltype(once(false)) {
+    ready();
+    const bool asked = loneAsked();
+    if (asked && isPostgres() && Is_Row_Write(sql)) return ownTransaction(once);
+    for (bool again = false;; again = true) {
+        try {
+            return once(asked);
+        } catch (const Lone_Write&) {
+            return ownTransaction(once);
+        } catch (const Definition_Changed&) {
+            if (again || (handed && *handed)) throw;
+            // forgotten by the next statement's ready(), prepared afresh
+        } catch (const DbError& e) {
+            if (!asked || (handed && *handed) || Pg_Code(e) != QLatin1String("25006")) throw;
+            return ownTransaction(once);
+        }
+    }
+}
+
+bool Connection::gone(const QString& code) const {
+    if (Connection_Gone_Code(code)) return true;
+    PGconn* pg = pgConnection();
+    return !pg || PQstatus(pg) == CONNECTION_BAD;
+}
+
+void Connection::recover() {
+    if (lost_) {
+        // The transaction in flight went with the connection: its owner
+        // rolls it back first. No walk may stand on the old session's rows.
+        if (inTransaction_ || !openWalks_.empty()) throw Connection_Lost();
+        reopen();
+    }
+    if (forgetPending_ && !inTransaction_ && openWalks_.empty()) forgetStatements();
+}
+
+namespace {
+// Qt's prepared statements deallocate themselves on the server when they go,
+// and warn when it cannot answer: of a session that is gone, each would.
+QtMessageHandler g_outerHandler = nullptr;
+void Quiet_Deallocation(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to free statement"))) return;
+    if (g_outerHandler) g_outerHandler(type, context, message);
+}
+} // namespace
+
+// The session's connection opened afresh: what lived on the old session's
+// server side is forgotten (Qt's prepared statements, the named ones, the
+// column types and rules read through it), and the session's settings set
+// again (a lock timeout a tool or test set is not kept). Refused as the lost
+// connection was while the server does not answer; the next action tries
+// again.
+void Connection::reopen() {
+    {
+        g_outerHandler = qInstallMessageHandler(Quiet_Deallocation);
+        cache_->clear();
+        qInstallMessageHandler(g_outerHandler);
+        g_outerHandler = nullptr;
+    }
+    pgNamed_.clear();
+    pgStale_.clear();
+    columnTypes_.clear();
+    Forget_Column_Rules(*this);
+    forgetPending_ = false;
+    loneReadOnly_ = false;
+    db_.close();
+    if (!db_.open()) throw Connection_Lost();
+    lost_ = false;
+    applySessionSettings();
+}
+
+// Every statement prepared on the server, prepared afresh at its next run:
+// after another client changed a table one of them reads.
+void Connection::forgetStatements() {
+    forgetPending_ = false;
+    settleWalks();
+    cache_->clear();
+    forgetNamed();
+    columnTypes_.clear();
+    Forget_Column_Rules(*this);
+}
+
 long Connection::Execute(const QString& sql, const QVariantList& params) { return execute(sql, params, nullptr); }
 
 long Connection::Execute(const QString& sql, const QVariantList& params, const Bound_Columns& bound) {
@@ -340,34 +535,35 @@ long Connection::Execute(const QString& sql, const QVariantList& params, const B
 }
 
 long Connection::execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound) {
+    if (inTransaction_) return executeHere(sql, params, bound, false);
+    return lone(sql, nullptr, [&](bool ask) { return executeHere(sql, params, bound, ask); });
+}
+
+long Connection::executeHere(const QString& sql, const QVariantList& params, const Bound_Columns* bound, bool ask) {
+    ready();
     settleWalks();
-    if (Write_Needs_Own_Transaction(*this, sql)) {
-        Transaction trx(*this);
-        const long n = execute(sql, params, bound);
-        trx.Commit();
-        return n;
-    }
-    if (params.isEmpty()) {
-        // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
-        // every kind of statement, LOCK and CREATE DATABASE among them).
-        if (Is_Definition(sql)) columnTypes_.clear();
-        QSqlQuery q(db_);
-        if (!q.exec(sql)) fail(q.lastError(), sql);
-        return q.numRowsAffected();
-    }
+    if (params.isEmpty() && Is_Definition(sql)) columnTypes_.clear();
     QVariantList rounded;
-    const bool round = Check_Column_Rules(*this, sql, params, &rounded, bound);
+    const bool round = !params.isEmpty() && Check_Column_Rules(*this, sql, params, &rounded, bound);
     // SQLite: the statement kept by its text on the driver's own handle,
     // bound as the driver binds (a posting runs some ten statements of
     // thirty values and more a document; the driver's binding names each
     // value anew at every run).
-    if (sqlite_) return executeSqlite(sql, round ? rounded : params);
-    QSqlQuery& q = prepare(sql);
+    if (sqlite_) return executeSqlite(sql, round ? rounded : params, ask);
+    if (params.isEmpty()) {
+        // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
+        // every kind of statement, LOCK and CREATE DATABASE among them).
+        QSqlQuery q(db_);
+        if (!q.exec(sql)) fail(q.lastError(), sql);
+        return q.numRowsAffected();
+    }
+    bool reused = false;
+    QSqlQuery& q = prepare(sql, &reused);
     bindAll(q, round ? rounded : params);
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();
-        fail(err, sql);
+        fail(err, sql, reused);
     }
     const long n = q.numRowsAffected();
     q.finish();
@@ -398,25 +594,28 @@ void Connection::dropStale() {
 }
 
 void Connection::ExecuteDdl(const QString& sql) {
+    ready();
     settleWalks();  // before the driver's statements go (each drops what is unread)
     columnTypes_.clear();
     cache_->clear();
     forgetNamed();
     if (sqlite_) sqlite_->clear();
     Forget_Column_Rules(*this);
+    // The session's lone statements run read-only on PostgreSQL; a
+    // definition runs as it stands (the next lone statement sets it again).
+    if (loneReadOnly_ && !inTransaction_) setLoneReadOnly(false);
     execRaw(ExpandDdl(sql));
 }
 
 void Connection::Query(const QString& sql, const QVariantList& params, QStringList* columns,
                        std::vector<QVariantList>* rows) {
-    rows->clear();
-    if (Write_Needs_Own_Transaction(*this, sql)) {
-        Transaction trx(*this);
-        run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); });
-        trx.Commit();
-        return;
-    }
-    run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); });
+    const auto once = [&](bool ask) {
+        rows->clear();
+        runHere(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); }, ask);
+        return 0L;
+    };
+    if (inTransaction_) once(false);
+    else lone(sql, nullptr, once);
 }
 
 void Connection::Stream(const QString& sql, const QVariantList& params,
@@ -424,20 +623,59 @@ void Connection::Stream(const QString& sql, const QVariantList& params,
     run(sql, params, nullptr, onRow);
 }
 
+// A statement whose rows go to a handler (`body(handler, ask)` runs it):
+// on PostgreSQL run again, when it must be, only while no row has been
+// handed over.
+template <class Row, class Body>
+void Connection::loneRows(const QString& sql, const std::function<void(const Row& row)>& onRow, Body&& body) {
+    if (inTransaction_) return body(onRow, false);
+    if (!isPostgres()) {
+        lone(sql, nullptr, [&](bool ask) {
+            body(onRow, ask);
+            return 0L;
+        });
+        return;
+    }
+    bool handed = false;
+    const std::function<void(const Row& row)> counted = [&](const Row& row) {
+        handed = true;
+        onRow(row);
+    };
+    lone(sql, &handed, [&](bool) {
+        body(counted, false);
+        return 0L;
+    });
+}
+
+void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
+                     const std::function<void(const QVariantList& row)>& onRow) {
+    loneRows(sql, onRow, [&](const std::function<void(const QVariantList& row)>& handler, bool ask) {
+        runHere(sql, params, columns, handler, ask);
+    });
+}
+
 void Connection::Walk(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow) {
-    if (sqlite_ && walkSqlite(sql, params, onRow)) return;
+    loneRows(sql, onRow, [&](const std::function<void(const Row_Values& row)>& handler, bool ask) {
+        walkHere(sql, params, handler, ask);
+    });
+}
+
+void Connection::walkHere(const QString& sql, const QVariantList& params,
+                          const std::function<void(const Row_Values& row)>& onRow, bool ask) {
+    ready();
+    if (sqlite_ && walkSqlite(sql, params, onRow, ask)) return;
     if (isPostgres() && walkPostgres(sql, params, onRow)) return;
     // One Row_Values for the walk, so that the names its reads resolve are
     // resolved once.
     static const QVariantList none;
     QStringList names;
     Row_Values values(none, &names);
-    run(sql, params, &names, [&](const QVariantList& row) {
+    runHere(sql, params, &names, [&](const QVariantList& row) {
         values.row_ = &row;
         values.count_ = static_cast<int>(row.size());
         onRow(values);
-    });
+    }, ask);
 }
 
 namespace {
@@ -474,10 +712,16 @@ int Bind_Sqlite(sqlite3_stmt* st, int index, const QVariant& value) {
 // finalized when it is a statement of its own.
 class Connection::Sqlite_Run {
 public:
-    Sqlite_Run(Connection& c, const QString& sql, const QVariantList& params) : db(c.sqlite_->db()) {
+    // `ask`: a statement that is no read is not run here (Lone_Write).
+    Sqlite_Run(Connection& c, const QString& sql, const QVariantList& params, bool ask = false) : db(c.sqlite_->db()) {
         int rc = SQLITE_OK;
-        st = c.sqlite_->get(sql, &own, &rc);
-        if (!st) c.failWith(QString::number(rc), Message());
+        QString why;
+        st = c.sqlite_->get(sql, &own, &rc, &why);
+        if (!st) c.failWith(QString::number(rc), why.isEmpty() ? Message() : why);
+        if (ask && !sqlite3_stmt_readonly(st)) {
+            Release();
+            throw Lone_Write();
+        }
         try {
             c.bindSqlite(st, params);
         } catch (...) {
@@ -539,8 +783,8 @@ void Connection::bindSqlite(sqlite3_stmt* st, const QVariantList& params) {
     }
 }
 
-long Connection::executeSqlite(const QString& sql, const QVariantList& params) {
-    const Sqlite_Run run(*this, sql, params);
+long Connection::executeSqlite(const QString& sql, const QVariantList& params, bool ask) {
+    const Sqlite_Run run(*this, sql, params, ask);
     int rc = SQLITE_OK;
     do {
         rc = sqlite3_step(run.st);
@@ -550,8 +794,8 @@ long Connection::executeSqlite(const QString& sql, const QVariantList& params) {
 }
 
 bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
-                            const std::function<void(const Row_Values& row)>& onRow) {
-    const Sqlite_Run run(*this, sql, params);
+                            const std::function<void(const Row_Values& row)>& onRow, bool ask) {
+    const Sqlite_Run run(*this, sql, params, ask);
     sqlite3_stmt* st = run.st;
     int rc = SQLITE_OK;
     const int n = sqlite3_column_count(st);
@@ -711,16 +955,17 @@ private:
     size_t left_ = 0;
 };
 
-void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
-                     const std::function<void(const QVariantList& row)>& onRow) {
+void Connection::runHere(const QString& sql, const QVariantList& params, QStringList* columns,
+                         const std::function<void(const QVariantList& row)>& onRow, bool ask) {
+    ready();
     settleWalks();
-    if (sqlite_ && !params.isEmpty()) {
+    if (sqlite_) {
         // SQLite: the statement kept by its text on the driver's own handle,
         // as Execute runs one; the driver's binding names every value anew
         // at each run, and a posting reads four times a document.
         QVariantList rounded;
-        const bool round = Check_Column_Rules(*this, sql, params, &rounded);
-        const Sqlite_Run one(*this, sql, round ? rounded : params);
+        const bool round = !params.isEmpty() && Check_Column_Rules(*this, sql, params, &rounded);
+        const Sqlite_Run one(*this, sql, round ? rounded : params, ask);
         sqlite3_stmt* st = one.st;
         const int n = sqlite3_column_count(st);
         if (columns) {
@@ -760,12 +1005,13 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
         // drawn) is checked as Execute checks one.
         QVariantList rounded;
         const bool round = Check_Column_Rules(*this, sql, params, &rounded);
-        qp = &prepare(sql);
+        bool reused = false;
+        qp = &prepare(sql, &reused);
         bindAll(*qp, round ? rounded : params);
         if (!qp->exec()) {
             const QSqlError err = qp->lastError();
             qp->finish();
-            fail(err, sql);
+            fail(err, sql, reused);
         }
     }
     QSqlQuery& q = *qp;
@@ -974,7 +1220,10 @@ void Connection::BeginTrans() {
     if (inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("A transaction is already open on this connection"),
                       QStringLiteral("Connection"));
-    static const QString kBegin = QStringLiteral("BEGIN"), kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
+    ready();
+    // PostgreSQL: read-write whatever the session's default, which is
+    // read-only for lone statements
+    static const QString kBegin = QStringLiteral("BEGIN READ WRITE"), kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
     // on SQLite through the statement kept by its text, as every
     // transaction's end (not prepared afresh at each transaction)
     if (sqlite_) executeSqlite(kBeginImmediate, {});
@@ -982,7 +1231,13 @@ void Connection::BeginTrans() {
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();
+    voided_.reset();
     runBeginCheck();
+}
+
+void Connection::Void_Transaction(const Refusal& why) {
+    if (!inTransaction_ || voided_) return;
+    voided_.emplace(why);
 }
 
 void Connection::Set_Begin_Check(Begin_Check check) { g_beginCheck = check; }
@@ -1001,6 +1256,15 @@ void Connection::CommitTrans() {
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                       QStringLiteral("Connection"));
+    if (voided_) {
+        const Refusal why = *voided_;
+        RollbackTrans();
+        throw why;
+    }
+    if (lost_) {
+        RollbackTrans();
+        throw Connection_Lost();
+    }
     if (txFailed_) {
         // PostgreSQL would answer COMMIT with a silent rollback: say so.
         RollbackTrans();
@@ -1026,6 +1290,10 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                       QStringLiteral("Connection"));
+    if (voided_ || lost_) {
+        CommitTrans();  // refuses, rolled back
+        return {};
+    }
     PGconn* pg = isPostgres() && !txFailed_ ? pgConnection() : nullptr;
     QVariantList rounded;
     const bool round = pg && !params.isEmpty() && Check_Column_Rules(*this, sql, params, &rounded);
@@ -1111,7 +1379,9 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     }
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
     PQexitPipelineMode(pg);
-    if (!sent || statementFailed) failWith(code, message);  // the transaction is void, still open
+    // the transaction is void, still open (a statement run by a name
+    // it was given before may have gone stale)
+    if (!sent || statementFailed) failWith(code, message, !prepare);
     if (commitFailed) {
         inTransaction_ = false;
         columnTypes_.clear();
@@ -1128,25 +1398,34 @@ void Connection::RollbackTrans() {
     columnTypes_.clear();  // a definition the transaction ran is undone
     txFailed_ = false;
     savepointFailState_.clear();
+    voided_.reset();
+    if (lost_) return;  // the server rolled it back when the connection went
     static const QString kRollback = QStringLiteral("ROLLBACK");
-    if (sqlite_) executeSqlite(kRollback, {});
-    else execRaw(kRollback);
+    try {
+        if (sqlite_) executeSqlite(kRollback, {});
+        else execRaw(kRollback);
+    } catch (const Connection_Lost&) {
+        // gone meanwhile: the server rolls back what it held all the same
+    }
 }
 
 void Connection::Savepoint(const QString& name) {
     if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
+    ready();
     execRaw(QStringLiteral("SAVEPOINT ") + name);
     savepointFailState_.insert(name, txFailed_);
 }
 
 void Connection::ReleaseSavepoint(const QString& name) {
     if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
+    ready();
     execRaw(QStringLiteral("RELEASE SAVEPOINT ") + name);
     savepointFailState_.remove(name);
 }
 
 void Connection::RollbackToSavepoint(const QString& name) {
     if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
+    ready();
     const bool failedBefore = savepointFailState_.value(name, false);
     columnTypes_.clear();
     txFailed_ = false;  // the statement below must be allowed to run
@@ -1157,6 +1436,10 @@ void Connection::RollbackToSavepoint(const QString& name) {
 qint64 Connection::NextVal(const QString& sequence) {
     if (!IsIdentifier(sequence))
         throw DbError(ErrGeneric, QStringLiteral("Bad sequence name %1").arg(sequence), QStringLiteral("Connection"));
+    if (!inTransaction_) {
+        ready();
+        if (loneAsked()) return ownTransaction([&](bool) { return NextVal(sequence); });
+    }
     const QString key = sequence.toLower();
     QStringList cols;
     std::vector<QVariantList> rows;
@@ -1247,6 +1530,7 @@ void Require_Table_Name(const QString& table) {
 
 void Connection::BeginTransLocking(const QString& table) {
     Require_Table_Name(table);
+    if (!inTransaction_) ready();
     PGconn* pg = isPostgres() && !inTransaction_ ? pgConnection() : nullptr;
     if (!pg) {
         BeginTrans();
@@ -1262,7 +1546,7 @@ void Connection::BeginTransLocking(const QString& table) {
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
     // One simple query of two statements: libpq reads both results and
     // hands back the last, the lock's.
-    const QByteArray sql = QByteArrayLiteral("BEGIN; LOCK TABLE ") + table.toLatin1() + QByteArrayLiteral(" IN EXCLUSIVE MODE");
+    const QByteArray sql = QByteArrayLiteral("BEGIN READ WRITE; LOCK TABLE ") + table.toLatin1() + QByteArrayLiteral(" IN EXCLUSIVE MODE");
     PGresult* r = PQexec(pg, sql.constData());
     const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
     QString code, message;
@@ -1274,6 +1558,7 @@ void Connection::BeginTransLocking(const QString& table) {
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();
+    voided_.reset();
     if (!ok) {
         RollbackTrans();
         failWith(code, message);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Refusal.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -37,6 +39,22 @@ class Row_Values;
 // zone the system already uses so that the file is read once.
 void Pin_Local_Time_Zone();
 
+// What the data layer refuses by itself, in words of its own, shown as they
+// stand (`Guard`): nothing of the action in flight was saved, and the next
+// action works again.
+// - The connection to the server was lost (the server restarted, the
+//   connection dropped): the next action opens it afresh.
+struct Connection_Lost : Refusal {
+    Connection_Lost();
+};
+// - Another client changed a table that a statement prepared earlier reads,
+//   so that the server no longer runs it as prepared ("cached plan must not
+//   change result type", a column dropped or retyped), inside a transaction
+//   that it voided: every prepared statement is forgotten and prepared again.
+struct Definition_Changed : Refusal {
+    Definition_Changed();
+};
+
 // One database session. The program keeps exactly one (the session
 // component hands it out); tests and tools may open more.
 //
@@ -47,7 +65,18 @@ void Pin_Local_Time_Zone();
 // - BeginTrans/CommitTrans/RollbackTrans bracket one transaction, they do
 //   not nest; outside a transaction every statement commits on its own;
 // - on SQLite a transaction takes the write lock when it begins, so two
-//   processes on one file wait for each other instead of failing.
+//   processes on one file wait for each other instead of failing;
+// - on the session's connection, once a begin check is set, a statement run
+//   outside any transaction that the database says writes runs in a
+//   transaction of its own, so that the check is asked for it (SQLite: the
+//   prepared statement is not read-only; PostgreSQL: the session's lone
+//   statements run read-only, and one the server refuses as a write runs
+//   again in a transaction; a plain leading INSERT, UPDATE or DELETE goes
+//   there straight);
+// - PostgreSQL: a lost connection refuses the action in flight
+//   (Connection_Lost) and the next one opens it again, with the session's
+//   settings of the constructor; a statement prepared before another
+//   client's change of its table is prepared again (Definition_Changed).
 class Connection {
 public:
     explicit Connection(const ConnectionOptions& options);
@@ -65,9 +94,12 @@ public:
     // The same for a statement whose writer says which column each value
     // goes to (`Row`), so that the column rules need not read its text.
     long Execute(const QString& sql, const QVariantList& params, const Bound_Columns& bound);
-    // For table, view and index definitions: also forgets prepared statements
-    // whose plans the change may have made stale. Not inside a transaction
-    // opened by a form.
+    // For table, view and index definitions (and a session's SET): also
+    // forgets prepared statements whose plans the change may have made stale.
+    // Not inside a transaction opened by a form. A definition is the
+    // program's own text (a migration, a tool's or a test's set-up), never a
+    // user's action: outside a transaction it runs as it stands, not asked
+    // by the begin check, read-write on PostgreSQL.
     void ExecuteDdl(const QString& sql);
 
     void BeginTrans();
@@ -94,6 +126,14 @@ public:
     QVariantList CommitTransAfter(const QString& sql, const QVariantList& params);
     void RollbackTrans();
     bool InTransaction() const { return inTransaction_; }
+    // The open transaction can no longer commit: a part of the work done in
+    // it failed and was taken back on its own (the handler of an event that
+    // came inside it, platform/ui/Event_Transaction.h), so the rest is not
+    // the whole that was asked for. Its commit (CommitTrans,
+    // CommitTransAfter, so Transaction::Commit) rolls it back and throws
+    // `why`. The first mark stands; a begin or a rollback clears it.
+    void Void_Transaction(const Refusal& why);
+    bool Transaction_Voided() const { return voided_.has_value(); }
 
     void Savepoint(const QString& name);
     void ReleaseSavepoint(const QString& name);
@@ -107,7 +147,9 @@ public:
     bool TransactionFailed() const { return txFailed_; }
 
     // Next value of a named sequence (created by the schema). Values are
-    // unique and rising across every client; gaps are allowed.
+    // unique and rising across every client; gaps are allowed. Drawing one
+    // writes (on PostgreSQL too): outside a transaction on the session's
+    // connection it is asked as any lone write.
     qint64 NextVal(const QString& sequence);
 
     // The database server's clock (date and time of day).
@@ -168,19 +210,51 @@ public:
 
 private:
     class QueryCache;
-    QSqlQuery& prepare(const QString& sql);
+    QSqlQuery& prepare(const QString& sql, bool* reused);
     void bindAll(QSqlQuery& q, const QVariantList& params);
     void run(const QString& sql, const QVariantList& params, QStringList* columns,
              const std::function<void(const QVariantList& row)>& onRow);
-    [[noreturn]] void fail(const QSqlError& err, const QString& sql);
-    [[noreturn]] void failWith(const QString& code, const QString& text);
+    void runHere(const QString& sql, const QVariantList& params, QStringList* columns,
+                 const std::function<void(const QVariantList& row)>& onRow, bool ask);
+    // `prepared`: the statement was prepared before this run (a cached one)
+    [[noreturn]] void fail(const QSqlError& err, const QString& sql, bool prepared = false);
+    [[noreturn]] void failWith(const QString& code, const QString& text, bool prepared = false);
     class SqliteStatements;
     class Sqlite_Run;
-    long executeSqlite(const QString& sql, const QVariantList& params);
+    // `ask`: a statement outside a transaction, asked when it is not a read
+    // (SQLite says so before it runs)
+    long executeSqlite(const QString& sql, const QVariantList& params, bool ask = false);
     long execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound);
+    long executeHere(const QString& sql, const QVariantList& params, const Bound_Columns* bound, bool ask);
+    void walkHere(const QString& sql, const QVariantList& params,
+                  const std::function<void(const Row_Values& row)>& onRow, bool ask);
     void bindSqlite(sqlite3_stmt* st, const QVariantList& params);
     bool walkSqlite(const QString& sql, const QVariantList& params,
-                    const std::function<void(const Row_Values& row)>& onRow);
+                    const std::function<void(const Row_Values& row)>& onRow, bool ask);
+    // Runs a statement that comes outside any transaction: asked when it
+    // writes, prepared again once when it went stale.
+    template <class Once>
+    auto lone(const QString& sql, const bool* handed, Once&& once) -> decltype(once(false));
+    template <class Once>
+    auto ownTransaction(Once&& once) -> decltype(once(false));
+    template <class Row, class Body>
+    void loneRows(const QString& sql, const std::function<void(const Row& row)>& onRow, Body&& body);
+    bool loneAsked();
+    void setLoneReadOnly(bool on);
+    bool loneReadOnly_ = false;  // PostgreSQL: the session's default_transaction_read_only
+    // PostgreSQL: the connection is gone (refused until reopened) / the
+    // prepared statements are stale (forgotten once no transaction is open)
+    bool lost_ = false;
+    bool forgetPending_ = false;
+    void ready() {
+        if (lost_ || forgetPending_) recover();
+    }
+    void recover();
+    void reopen();
+    void applySessionSettings();
+    void forgetStatements();
+    bool gone(const QString& code) const;
+    std::optional<Refusal> voided_;
     PGconn* pgConnection() const;
     bool walkPostgres(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow);

@@ -12,7 +12,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 bool Application::notify(QObject* receiver, QEvent* event) {
     // A transaction already open when the event came belongs to the code
     // that let the event through (a long run that keeps its window
-    // painted): its own scope ends it. One open now was begun by this
+    // painted): its own scope ends it, and cannot commit it after a failure
+    // escaped here (Event_Transaction). One open now was begun by this
     // event's handler and is left without an owner. No savepoint here: this
     // sees every event, paints included; the handlers connected as forms
     // connect them run under Guard, which takes one.
@@ -20,8 +21,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        work.Handler_Failed();
-        Show_Escaped(std::current_exception(), Owning_Form(receiver));
+        // Inside a transaction open before the event, what the handler
+        // wrote cannot be told from the outer code's: the transaction can no
+        // longer commit, and its commit shows the failure.
+        if (!work.Handler_Failed()) Show_Escaped(std::current_exception(), Owning_Form(receiver));
         return true;
     }
 }

@@ -1,6 +1,9 @@
 #include "platform/ui/Event_Transaction.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
+
+#include <exception>
 
 namespace orv::ui {
 
@@ -33,18 +36,38 @@ void Event_Transaction::Handler_Returned() {
     if (savepoint_.isEmpty() || Shared_Now() != c_ || !c_->HasSavepoint(savepoint_)) return;
     if (c_->TransactionFailed()) {
         Undo();
+        c_->Void_Transaction(orv::db::Refusal(QStringLiteral("Error : The transaction was rolled back because a statement in it failed")));
         return;
     }
     c_->ReleaseSavepoint(savepoint_);
 }
 
-void Event_Transaction::Handler_Failed() {
+bool Event_Transaction::Opened_Outside_Still_Open() const {
+    return openedOutside_ && Shared_Now() == c_ && c_ && c_->InTransaction();
+}
+
+bool Event_Transaction::Handler_Failed() {
+    const std::exception_ptr failure = std::current_exception();
     try {
         Undo();
     } catch (...) {
         // The connection has gone with its transaction; the failure shown
         // next is what the user needs to see.
     }
+    if (!failure || !Opened_Outside_Still_Open()) return false;
+    // The words the user would have been shown now, as Guard words them.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const orv::db::Refusal& r) {
+        orv::db::Refusal words = r;
+        words.focusName.clear();  // a name of the handler's form, not of the outer code's
+        c_->Void_Transaction(words);
+    } catch (const std::exception& e) {
+        c_->Void_Transaction(orv::db::Refusal(QStringLiteral("Error : ") + Error_Description(e)));
+    } catch (...) {
+        c_->Void_Transaction(orv::db::Refusal(QStringLiteral("Error : unknown failure")));
+    }
+    return true;
 }
 
 void Event_Transaction::Undo() {

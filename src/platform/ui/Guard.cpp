@@ -62,16 +62,17 @@ bool Run_Guarded(const std::function<void()>& handler, int style, QObject* conte
         if (work) work->Handler_Returned();
         return true;
     } catch (const orv::db::Refusal& r) {
-        if (work) work->Handler_Failed();
+        // (a failure that became an outer transaction's is shown by its commit)
+        if (work && work->Handler_Failed()) return false;
         // Looked up before the box: the box's own event loop may run deferred deletes.
         QPointer<QWidget> control = Refused_Control(r, context);
         MsgBox(r.text, r.style, r.title);
         Focus_Refused(control, r);
     } catch (const std::exception& e) {
-        if (work) work->Handler_Failed();
+        if (work && work->Handler_Failed()) return false;
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), style);
     } catch (...) {
-        if (work) work->Handler_Failed();
+        if (work && work->Handler_Failed()) return false;
         MsgBox(QStringLiteral("Error : unknown failure"), style);
     }
     return false;

@@ -18,7 +18,8 @@
 // been taken back: a transaction it opened is rolled back, and when the
 // handler ran inside a transaction opened before it (a timer, a nested
 // loop's event), what it wrote is rolled back to the savepoint taken when it
-// started (platform/ui/Event_Transaction.h), the outer code's rows kept.
+// started (platform/ui/Event_Transaction.h), and the failure is then the
+// outer transaction's: shown once, by its refused commit, not here.
 namespace orv::ui {
 
 // The description an exception carries (DbError's Description, else what()).

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -83,7 +84,7 @@ TEST_F(EscapingFailure, WhatARawConnectionLetsOutIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(clicks, 3);  // every click after a failure still reached its handler
 }
 
-TEST_F(EscapingFailure, TheTransactionTheEventLeftOpenIsRolledBackAndOneOpenBeforeItStays) {
+TEST_F(EscapingFailure, TheTransactionTheEventLeftOpenIsRolledBackAndOneOpenBeforeItCannotCommit) {
     handler = [this] {
         conn().BeginTrans();  // begun without a Transaction, which would have ended it itself
         Insert(1);
@@ -95,15 +96,26 @@ TEST_F(EscapingFailure, TheTransactionTheEventLeftOpenIsRolledBackAndOneOpenBefo
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Net Amount can not be zero"));
 
     // A transaction open when the event came is the code's that let the
-    // event through: its own scope decides.
+    // event through: its own scope ends it, but cannot commit what a failed
+    // handler may have left in it. The commit says why, and only it.
+    const size_t shown = Shown_Messages().size();
     orv::db::Transaction outer(conn());
     Insert(2);
-    handler = [] { throw std::runtime_error("a repaint failed"); };
+    handler = [this] {
+        Insert(3);
+        throw std::runtime_error("a repaint failed");
+    };
     Click();
     EXPECT_TRUE(conn().InTransaction());
-    outer.Commit();
-    EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Error : a repaint failed"));
+    EXPECT_EQ(Shown_Messages().size(), shown);
+    try {
+        outer.Commit();
+        ADD_FAILURE() << "committed";
+    } catch (const Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("Error : a repaint failed"));
+    }
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_EQ(Rows(), 0);
 }
 
 // A handler's failure takes back what the handler did, however its event
@@ -162,53 +174,119 @@ TEST_F(FailedHandler, ATransactionTheHandlerBeganIsRolledBack) {
     }
 }
 
-TEST_F(FailedHandler, InsideAnOpenTransactionItTakesBackOnlyItsOwnRows) {
+// Inside a transaction open before its event, the rows the handler wrote go
+// and the outer code's stay, the transaction answering (on PostgreSQL also
+// after a statement of the handler failed); what failed there is then the
+// transaction's: its commit is refused with the failure's words, nothing of
+// it stays, and nothing was shown at the event.
+TEST_F(FailedHandler, InsideAnOpenTransactionItTakesBackItsRowsAndTheOuterCommitIsRefused) {
     const bool postgres = conn().isPostgres();
-    orv::db::Transaction outer(conn());
-    Insert(1);
     struct Case {
         const char* name;
-        std::function<void(int id)> handler;  // writes row `id` first
-        bool kept;
+        std::function<void(int id, int outer)> handler;  // writes row `id` first; `outer`: the outer code's
+        const char* refused;                             // the commit's words (their start); null: it commits
     };
     const Case cases[] = {
-        {"refused after writing", [this](int id) { Insert(id); throw Refusal(QStringLiteral("Select Location")); }, false},
+        {"refused after writing", [this](int id, int) { Insert(id); throw Refusal(QStringLiteral("Select Location")); },
+         "Select Location"},
         {"a statement of it failed",
-         [this](int id) {
+         [this](int id, int outer) {
              Insert(id);
-             Insert(1);  // the outer code's row again: on PostgreSQL the transaction is void
+             Insert(outer);  // the outer code's row again: on PostgreSQL the transaction is void
          },
-         false},
-        {"it returned", [this](int id) { Insert(id); }, true},
+         "Error : "},
+        {"it returned", [this](int id, int) { Insert(id); }, nullptr},
         // A failed statement the handler let pass still voided the outer
         // transaction on PostgreSQL: its work goes, the transaction lives.
         {"it returned past a failed statement",
-         [this](int id) {
+         [this](int id, int outer) {
              Insert(id);
              try {
-                 Insert(1);
+                 Insert(outer);
              } catch (const orv::db::DbError&) {
              }
          },
-         !postgres},
+         postgres ? "Error : The transaction was rolled back because a statement in it failed" : nullptr},
     };
-    QList<int> expected{1};
-    int id = 1;
+    int id = 0;
     for (const Raiser& r : Raisers()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(r.name) + ": " + c.name);
-            const int row = ++id;
-            handler = [this, &c, row] { c.handler(row); };
+            const size_t shown = Shown_Messages().size();
+            const QList<int> before = Ids();
+            const int row = ++id, outerRow = 1000 + row;
+            orv::db::Transaction outer(conn());
+            Insert(outerRow);
+            handler = [&c, row, outerRow] { c.handler(row, outerRow); };
             r.raise(*this);
             ASSERT_TRUE(conn().InTransaction());
-            if (c.kept) expected << row;
-            EXPECT_EQ(Ids(), expected);  // the transaction still answers
+            QList<int> inside = before;
+            if (!c.refused) inside << row;
+            inside << outerRow;
+            std::sort(inside.begin(), inside.end());
+            EXPECT_EQ(Ids(), inside);  // the transaction still answers
+            EXPECT_EQ(Shown_Messages().size(), shown);
+            if (!c.refused) {
+                outer.Commit();
+                EXPECT_EQ(Ids(), inside);
+                continue;
+            }
+            try {
+                outer.Commit();
+                ADD_FAILURE() << "committed";
+            } catch (const Refusal& refusal) {
+                EXPECT_TRUE(refusal.text.startsWith(QString::fromUtf8(c.refused))) << refusal.text.toStdString();
+            }
+            EXPECT_FALSE(conn().InTransaction());
+            EXPECT_EQ(Ids(), before);
         }
     }
-    Insert(100);
-    outer.Commit();
-    expected << 100;
-    EXPECT_EQ(Ids(), expected);
+}
+
+// An action that lets another event through while its transaction is open
+// commits only when neither it nor the nested handler was refused;
+// otherwise nothing of either stays, and the user sees the words of the
+// refusal that ended the action, once.
+TEST_F(FailedHandler, ARefusedNestedHandlerFailsTheOuterActionWhole) {
+    auto* run = new QPushButton(QStringLiteral("Run"), &form);
+    form.layout()->addWidget(run);
+    bool nestedRefused = false, outerRefused = false;
+    handler = [&] {  // the nested handler, the Save button's
+        Insert(2);
+        if (nestedRefused) throw Refusal(QStringLiteral("Select Location"), vbInformation);
+    };
+    On(run, &QPushButton::clicked, &form, [&] {
+        orv::db::Transaction trx(conn());
+        Insert(1);
+        QTest::mouseClick(save, Qt::LeftButton);  // let through while the transaction is open
+        if (outerRefused) throw Refusal(QStringLiteral("Enter Amount"), vbExclamation);
+        trx.Commit();
+    });
+    struct Case {
+        const char* name;
+        bool nestedRefused, outerRefused;
+        QStringList shown;
+        int icon;
+        QList<int> ids;
+    };
+    const Case cases[] = {
+        {"neither refused", false, false, {}, 0, {1, 2}},
+        {"the nested handler refused", true, false, {QStringLiteral("Select Location")}, vbInformation, {}},
+        {"the outer action refused", false, true, {QStringLiteral("Enter Amount")}, vbExclamation, {}},
+        {"both refused", true, true, {QStringLiteral("Enter Amount")}, vbExclamation, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nestedRefused = c.nestedRefused;
+        outerRefused = c.outerRefused;
+        const qsizetype before = Shown_Message_Texts().size();
+        QTest::mouseClick(run, Qt::LeftButton);
+        EXPECT_FALSE(conn().InTransaction());
+        EXPECT_EQ(Ids(), c.ids);
+        EXPECT_EQ(Shown_Message_Texts().mid(before), c.shown);
+        if (!c.shown.isEmpty()) EXPECT_EQ(Shown_Messages().back().icon, c.icon);
+        conn().Execute(QStringLiteral("DELETE FROM orv_test_escape"));
+    }
 }
 
 // Two forms side by side in one window, each with its own amount box, as
