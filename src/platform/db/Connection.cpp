@@ -1243,7 +1243,7 @@ void Connection::Void_Transaction(const Refusal& why) {
 void Connection::Set_Begin_Check(Begin_Check check) { g_beginCheck = check; }
 
 void Connection::runBeginCheck() {
-    if (!g_beginCheck || g_shared != this) return;
+    if (!g_beginCheck || g_shared != this || uncheckedBegin_) return;
     try {
         g_beginCheck(*this);
     } catch (...) {
@@ -1438,7 +1438,20 @@ qint64 Connection::NextVal(const QString& sequence) {
         throw DbError(ErrGeneric, QStringLiteral("Bad sequence name %1").arg(sequence), QStringLiteral("Connection"));
     if (!inTransaction_) {
         ready();
-        if (loneAsked()) return ownTransaction([&](bool) { return NextVal(sequence); });
+        if (loneAsked()) {
+            // A write on both databases (PostgreSQL's nextval too), so in a
+            // transaction of its own; but drawing a number is the database's
+            // bookkeeping, no one's action: that transaction asks no right.
+            uncheckedBegin_ = true;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{uncheckedBegin_};
+            return ownTransaction([&](bool) {
+                uncheckedBegin_ = false;
+                return NextVal(sequence);
+            });
+        }
     }
     const QString key = sequence.toLower();
     QStringList cols;
@@ -1448,9 +1461,6 @@ qint64 Connection::NextVal(const QString& sequence) {
     } else {
         // A rolled-back transaction gives its value back to the table; the
         // high-water mark keeps this process from handing the value out again.
-        // Drawing a number is the database's bookkeeping, no one's action: as
-        // PostgreSQL's nextval, it asks no right (and outside a transaction
-        // the one statement commits alone).
         run(QStringLiteral("UPDATE orv_sequences SET seq_value = MAX(seq_value, ?) + 1 "
                            "WHERE seq_name = ? RETURNING seq_value, seq_max"),
             {sequenceHighWater_.value(key, 0), key}, &cols, [&rows](const QVariantList& row) { rows.push_back(row); });

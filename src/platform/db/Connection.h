@@ -282,6 +282,7 @@ private:
     QString name_;
     QSqlDatabase db_;
     bool inTransaction_ = false;
+    bool uncheckedBegin_ = false;  // NextVal's own transaction: no right to ask
     bool txFailed_ = false;  // PostgreSQL: a statement failed, the transaction is void
     QHash<QString, bool> savepointFailState_;
     int routineDepth_ = 0;

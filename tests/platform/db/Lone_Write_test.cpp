@@ -95,7 +95,9 @@ TEST_F(LoneWrite, EveryShapeOfWriteIsAskedAndAReadIsNot) {
          {QStringLiteral("v")}, true},
         {"a write walked", Path::Walk, "DELETE FROM orv_test_lone WHERE id = ? RETURNING id",
          "WITH d AS (DELETE FROM orv_test_lone WHERE id = ? RETURNING id) SELECT id FROM d", {1}, true},
-        {"a sequence's next value", Path::Next_Value, "SEQ_Trxmain_Trxid", "SEQ_Trxmain_Trxid", {}, true},
+        // a write on both databases, in a transaction of its own, but the
+        // database's bookkeeping: no right is asked for it
+        {"a sequence's next value", Path::Next_Value, "SEQ_Trxmain_Trxid", "SEQ_Trxmain_Trxid", {}, false},
         {"a SELECT through a recordset", Path::Recordset, "SELECT txt FROM orv_test_lone WHERE id = ?",
          "SELECT txt FROM orv_test_lone WHERE id = ?", {1}, false},
         {"a SELECT walked, nothing bound", Path::Walk, "/* c */ SELECT txt FROM orv_test_lone",
