@@ -1577,7 +1577,10 @@ void Connection::BeginTransLocking(const QString& table) {
 }
 
 QString Connection::ForUpdate() const {
-    return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
+    // Outside a transaction a lock would end with its own statement: a check
+    // made before the action's transaction (which reads the row again under
+    // its lock) is a plain read, never a lone write to be asked for.
+    return isPostgres() && inTransaction_ ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
 void Connection::LockTableForWrite(const QString& table) {

@@ -190,7 +190,8 @@ public:
               const std::function<void(const Row_Values& row)>& onRow);
 
     // Row lock for a locking read: appended to a select of the rows to lock.
-    // On SQLite the transaction already holds the write lock.
+    // On SQLite the transaction already holds the write lock; outside a
+    // transaction there is nothing to hold the lock for, and it is empty.
     QString ForUpdate() const;
     // Keeps every other writer of the table out until the transaction ends
     // (readers still read): for a new key taken as the largest one plus one.
