@@ -20,42 +20,57 @@ namespace {
 using orv::db::Acting_For;
 using orv::security::kThisModule;
 
-// The user's rows of every module as they stand; on PostgreSQL, inside a
-// transaction, locked shared until it ends: a change of them under way (the
-// users form's save, the access form's, the menu editor's) is waited for,
-// and what it left is what the statements after this one read.
-User_Standing Read_Standing(orv::db::Connection& c) {
+// What the user's rows and grants say now.
+struct Rights_Now {
+    User_Standing standing;
+    QSet<QString> held;  // which of the programs asked his grants of this module name
+};
+
+// The user's rows of every module as they stand and, when programs are
+// asked, which of them his grants name: his rows first, on PostgreSQL inside
+// a transaction locked shared until it ends, so that a change of them under
+// way (the users form's save, the access form's, the menu editor's) is waited
+// for; his grants by a statement of their own after it, which reads what
+// that change left. Both in one round trip with the transaction's BEGIN
+// (Connection::Query_Pipelined).
+Rights_Now Read_Rights_Now(orv::db::Connection& c, const QStringList& programs) {
     const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), g_UserId);
-    QString sql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE, US_ACTIVE_FLG FROM APPL_USERS WHERE 1 = 1") + user.text;
-    if (c.isPostgres() && c.InTransaction()) sql += QStringLiteral(" FOR SHARE");
-    orv::db::Recordset rs(c);
-    rs.Open(sql, user.values);
-    std::vector<User_Row> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), g_UserId)) continue;
-        rows.push_back({rs[QStringLiteral("US_MODULE_CODE")].Int(), rs[QStringLiteral("US_ACTIVE_FLG")].Str() == QLatin1String("Y"),
-                        rs[QStringLiteral("US_USERTYPE")].Str()});
+    QString rowsSql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE, US_ACTIVE_FLG FROM APPL_USERS WHERE 1 = 1") + user.text;
+    if (c.isPostgres() && c.InTransaction()) rowsSql += QStringLiteral(" FOR SHARE");
+    std::vector<std::pair<QString, QVariantList>> reads{{rowsSql, user.values}};
+    if (!programs.isEmpty()) {
+        const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), g_UserId);
+        QVariantList named;
+        for (const QString& p : programs) named << p;
+        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("TRIM(MI_FORM_NAME)"), named);
+        reads.push_back({QStringLiteral("SELECT MA_USER_ID, TRIM(MI_FORM_NAME) AS PROGRAM FROM ALL_MENU_USER_ACCESS JOIN ALL_MENU_ITEMS "
+                                        "ON MI_MODULE_CODE = MA_MODULE_CODE AND MI_MENU_ID = MA_MENU_ID WHERE MA_MODULE_CODE = ?") +
+                             grants.text + in.text,
+                         QVariantList{kThisModule} + grants.values + in.values});
     }
-    return Judge_User_Rows(rows);
+    const std::vector<orv::db::Connection::Read_Result> results = c.Query_Pipelined(reads);
+    Rights_Now now;
+    std::vector<User_Row> rows;
+    // by place, as the statements name them: user id, module, type, active flag
+    for (const QVariantList& r : results.at(0).rows) {
+        if (!Same_User_Id(r.value(0).toString(), g_UserId)) continue;
+        rows.push_back({r.value(1).toInt(), r.value(3).toString() == QLatin1String("Y"), r.value(2).toString()});
+    }
+    now.standing = Judge_User_Rows(rows);
+    if (results.size() > 1)
+        for (const QVariantList& r : results.at(1).rows)
+            if (Same_User_Id(r.value(0).toString(), g_UserId)) now.held.insert(r.value(1).toString());
+    return now;
 }
 
-// Which of the programs the user's grants of this module name, read by a
-// statement of its own after his rows were read (and locked).
-QSet<QString> Held_Of(orv::db::Connection& c, const QStringList& programs) {
-    QSet<QString> held;
-    if (programs.isEmpty()) return held;
-    const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), g_UserId);
-    QVariantList named;
-    for (const QString& p : programs) named << p;
-    const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("TRIM(MI_FORM_NAME)"), named);
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MA_USER_ID, TRIM(MI_FORM_NAME) AS PROGRAM FROM ALL_MENU_USER_ACCESS JOIN ALL_MENU_ITEMS "
-                           "ON MI_MODULE_CODE = MA_MODULE_CODE AND MI_MENU_ID = MA_MENU_ID WHERE MA_MODULE_CODE = ?") +
-                grants.text + in.text,
-            QVariantList{kThisModule} + grants.values + in.values);
-    for (; !rs.Eof(); rs.MoveNext())
-        if (Same_User_Id(rs[QStringLiteral("MA_USER_ID")].Str(), g_UserId)) held.insert(rs[QStringLiteral("PROGRAM")].Str());
-    return held;
+// The programs a check asks the grants of: the action's, and a document
+// action's kind's, whose entries grant the action.
+QStringList Programs_Asked(const Acting_For& a) {
+    QStringList asked = a.programs;
+    if (a.doc_action)
+        for (const QString& p : Document_Programs_Of(a.doc_finder, a.doc_setting))
+            if (!asked.contains(p)) asked << p;
+    return asked;
 }
 
 orv::db::Refusal No_Access(const QString& name) { return orv::db::Refusal(No_Access_Text(name), orv::ui::vbExclamation); }
@@ -81,28 +96,20 @@ QString Refused_Name(const Acting_For& a) {
     return a.Name();
 }
 
-void Check_Programs(orv::db::Connection& c, const Acting_For& a, const User_Standing& standing) {
-    if (standing.administrator) return;
-    QStringList asked = a.programs;
-    QStringList kind;
-    if (a.doc_action) {
-        kind = Document_Programs_Of(a.doc_finder, a.doc_setting);
-        for (const QString& p : kind)
-            if (!asked.contains(p)) asked << p;
-    }
-    const QSet<QString> held = Held_Of(c, asked);
+void Check_Programs(const Acting_For& a, const Rights_Now& now) {
+    if (now.standing.administrator) return;
     bool any = false;
-    for (const QString& p : a.programs) any = any || held.contains(p);
+    for (const QString& p : a.programs) any = any || now.held.contains(p);
     if (!any) throw No_Access(Refused_Name(a));
     if (!a.doc_action) return;
     const auto action = static_cast<Document_Action>(a.doc_action);
-    if (a.doc_finder.isEmpty() || kind.isEmpty()) {
+    if (a.doc_finder.isEmpty() || Document_Programs_Of(a.doc_finder, a.doc_setting).isEmpty()) {
         // A document action must say which kind it is of.
         if (orv::db::Unnamed_Action_Is_Fault())
             throw std::logic_error("a document's action was begun with no kind named for its rights");
         throw No_Access(a.Name());
     }
-    if (!Grants(Document_Rights_From(a.doc_finder, a.doc_setting, held), action))
+    if (!Grants(Document_Rights_From(a.doc_finder, a.doc_setting, now.held), action))
         throw No_Access(Program_Granting(a.doc_finder, a.doc_setting, action));
 }
 
@@ -119,7 +126,8 @@ void Check_Rights_At_Begin(orv::db::Connection& c) {
     if (a.kind == Acting_For::Kind::No_Program && a.no_program == static_cast<int>(Unnamed_Write::Test_Harness)) return;
     if (a.kind == Acting_For::Kind::Unnamed && orv::db::Unnamed_Action_Is_Fault())
         throw std::logic_error("a transaction was begun on the session's connection with no program named for it");
-    const User_Standing standing = Read_Standing(c);
+    const Rights_Now now = Read_Rights_Now(c, a.kind == Acting_For::Kind::Programs ? Programs_Asked(a) : QStringList());
+    const User_Standing& standing = now.standing;
     switch (a.kind) {
     case Acting_For::Kind::Unnamed:
         // Fail closed: only an administrator acts without a program named.
@@ -130,14 +138,14 @@ void Check_Rights_At_Begin(orv::db::Connection& c) {
         return;
     case Acting_For::Kind::Programs:
         if (!standing.active) throw a.programs.isEmpty() ? No_Access_For_User() : No_Access(Refused_Name(a));
-        Check_Programs(c, a, standing);
+        Check_Programs(a, now);
         return;
     }
 }
 
 bool Administrator_Now(orv::db::Connection& c) {
     if (g_UserId.isEmpty()) return false;
-    const User_Standing standing = Read_Standing(c);
+    const User_Standing standing = Read_Rights_Now(c, {}).standing;
     return standing.active && standing.administrator;
 }
 

@@ -1054,8 +1054,17 @@ void Connection::runHere(const QString& sql, const QVariantList& params, QString
     }
 }
 
+void Connection::sendPendingBegin() {
+    if (!beginPending_) return;
+    beginPending_ = false;
+    execRaw(QStringLiteral("BEGIN READ WRITE"));
+}
+
 void Connection::settleWalks() {
     if (!isPostgres()) return;  // SQLite keeps every open statement's place
+    // Whatever statement comes first in a transaction whose BEGIN waits for
+    // its check's reads, the BEGIN goes before it.
+    if (beginPending_) sendPendingBegin();
     for (Open_Walk* w : openWalks_) {
         if (w->settled) continue;
         if (w->pg) {
@@ -1226,13 +1235,18 @@ void Connection::BeginTrans() {
     static const QString kBegin = QStringLiteral("BEGIN READ WRITE"), kBeginImmediate = QStringLiteral("BEGIN IMMEDIATE");
     // on SQLite through the statement kept by its text, as every
     // transaction's end (not prepared afresh at each transaction)
-    if (sqlite_) executeSqlite(kBeginImmediate, {});
+    // PostgreSQL, with a check to run: the BEGIN goes to the server with the
+    // check's reads, one round trip for both (Query_Pipelined).
+    const bool checked = g_beginCheck && g_shared == this && !uncheckedBegin_;
+    if (isPostgres() && checked) beginPending_ = true;
+    else if (sqlite_) executeSqlite(kBeginImmediate, {});
     else execRaw(isPostgres() ? kBegin : kBeginImmediate);
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();
     voided_.reset();
     runBeginCheck();
+    sendPendingBegin();
 }
 
 void Connection::Void_Transaction(const Refusal& why) {
@@ -1392,9 +1406,116 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     return first;
 }
 
+std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vector<std::pair<QString, QVariantList>>& reads) {
+    std::vector<Read_Result> out(reads.size());
+    PGconn* pg = isPostgres() && !txFailed_ && !lost_ ? pgConnection() : nullptr;
+    std::vector<pg::Texts> values(reads.size());
+    bool bound = pg != nullptr;
+    for (size_t i = 0; bound && i < reads.size(); ++i) bound = pg::Bind_Texts(reads[i].second, &values[i]);
+    if (!bound) {
+        for (size_t i = 0; i < reads.size(); ++i) Query(reads[i].first, reads[i].second, &out[i].columns, &out[i].rows);
+        return out;
+    }
+    const bool withBegin = beginPending_;
+    beginPending_ = false;
+    settleWalks();
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    // named as the commit's statements are: parsed and planned once a connection
+    std::vector<QByteArray> names(reads.size());
+    std::vector<bool> fresh(reads.size(), false);
+    for (size_t i = 0; i < reads.size(); ++i) {
+        auto known = pgNamed_.constFind(reads[i].first);
+        if (known == pgNamed_.constEnd() && pgNamed_.size() >= kNamedStatements) {
+            forgetNamed();
+            known = pgNamed_.constEnd();
+        }
+        fresh[i] = known == pgNamed_.constEnd();
+        names[i] = fresh[i] ? QByteArrayLiteral("orv_read_") + QByteArray::number(++pgNamedSerial_) : *known;
+    }
+    if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
+    bool sent = !withBegin || PQsendQueryParams(pg, "BEGIN READ WRITE", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (size_t i = 0; sent && i < reads.size(); ++i) {
+        const int count = static_cast<int>(values[i].values.size());
+        sent = (!fresh[i] || PQsendPrepare(pg, names[i].constData(), pg::Numbered(reads[i].first).constData(), count, nullptr)) &&
+               PQsendQueryPrepared(pg, names[i].constData(), count, values[i].values.data(), nullptr, nullptr, 0);
+    }
+    sent = sent && PQpipelineSync(pg);
+    QString code, message = sent ? QString() : QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    bool failed = !sent, stale = false;
+    auto fail = [&](const PGresult* r, bool byName) {
+        failed = true;
+        if (!code.isEmpty()) return;
+        code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        message = (QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral("(%1)").arg(code)).trimmed();
+        stale = byName;
+    };
+    // every result up to the pipeline's end is read before anything is
+    // reported, so that the connection leaves pipeline mode free
+    auto read = [&](Read_Result* into, bool byName) {
+        while (PGresult* r = PQgetResult(pg)) {
+            switch (PQresultStatus(r)) {
+            case PGRES_SINGLE_TUPLE:
+            case PGRES_TUPLES_OK:
+                if (into && !failed) {
+                    const int n = PQnfields(r);
+                    if (into->columns.isEmpty())
+                        for (int c = 0; c < n; ++c) into->columns << QString::fromUtf8(PQfname(r, c));
+                    std::vector<pg::Cell> cells(static_cast<size_t>(n));
+                    for (int row = 0; row < PQntuples(r); ++row) {
+                        pg::Read_Cells(r, row, cells.data());
+                        QVariantList values;
+                        for (int c = 0; c < n; ++c) values << pg::Value(cells[static_cast<size_t>(c)], PQftype(r, c));
+                        into->rows.push_back(std::move(values));
+                    }
+                }
+                break;
+            case PGRES_COMMAND_OK:
+            case PGRES_PIPELINE_ABORTED:  // skipped after an earlier one failed
+                break;
+            default:
+                fail(r, byName);
+                break;
+            }
+            PQclear(r);
+        }
+    };
+    if (sent) {
+        if (withBegin) read(nullptr, false);
+        for (size_t i = 0; i < reads.size(); ++i) {
+            if (fresh[i]) {
+                while (PGresult* r = PQgetResult(pg)) {
+                    if (PQresultStatus(r) == PGRES_COMMAND_OK) pgNamed_.insert(reads[i].first, names[i]);
+                    else fail(r, false);
+                    PQclear(r);
+                }
+            }
+            read(&out[i], !fresh[i]);
+        }
+        for (;;) {
+            PGresult* r = PQgetResult(pg);
+            if (!r) break;
+            const bool end = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (end) break;
+        }
+    }
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    PQexitPipelineMode(pg);
+    if (failed) failWith(code, message, stale);
+    return out;
+}
+
 void Connection::RollbackTrans() {
     if (!inTransaction_) return;  // error paths may roll back before anything began
     inTransaction_ = false;
+    if (beginPending_) {
+        // its BEGIN never went: nothing to roll back on the server
+        beginPending_ = false;
+        txFailed_ = false;
+        savepointFailState_.clear();
+        voided_.reset();
+        return;
+    }
     columnTypes_.clear();  // a definition the transaction ran is undone
     txFailed_ = false;
     savepointFailState_.clear();

@@ -124,6 +124,19 @@ public:
     // none). When the statement fails nothing is committed and the
     // transaction stays open, void, for the caller to roll back.
     QVariantList CommitTransAfter(const QString& sql, const QVariantList& params);
+
+    // Several reads in one round trip on PostgreSQL (libpq's pipeline), one
+    // after another on SQLite. Each starts when the one before it has ended,
+    // with a snapshot of its own, so a read after a locking one reads what a
+    // change it waited for committed. Inside a transaction the begin check
+    // makes (Set_Begin_Check) they go with the transaction's BEGIN, in the
+    // same round trip. Each statement is prepared once a connection and run
+    // by name after.
+    struct Read_Result {
+        QStringList columns;  // as the server names them (lower case on PostgreSQL)
+        std::vector<QVariantList> rows;
+    };
+    std::vector<Read_Result> Query_Pipelined(const std::vector<std::pair<QString, QVariantList>>& reads);
     void RollbackTrans();
     bool InTransaction() const { return inTransaction_; }
     // The open transaction can no longer commit: a part of the work done in
@@ -278,6 +291,10 @@ private:
     struct Pg_Walk;
     std::vector<Open_Walk*> openWalks_;
     void settleWalks();
+    // PostgreSQL: the BEGIN of a transaction whose begin check has not yet
+    // sent a statement, which goes with the check's first reads.
+    bool beginPending_ = false;
+    void sendPendingBegin();
 
     ConnectionOptions options_;
     QString name_;
