@@ -57,6 +57,11 @@ constexpr int kMostForms = 5000;
 } // namespace
 
 QStringList Stored_Id_Forms(const QString& typed_user) {
+    // Every action's check asks the logged-in user's forms: the last id's
+    // are kept rather than made again each time.
+    thread_local QString lastTyped;
+    thread_local QStringList lastForms;
+    if (!lastTyped.isNull() && lastTyped == typed_user) return lastForms;
     const QString key = User_Id_Key(typed_user);
     if (key.isEmpty()) return {};
     const QHash<QString, QStringList>& cases = Other_Cases();
@@ -78,7 +83,9 @@ QStringList Stored_Id_Forms(const QString& typed_user) {
                 }
         }
     }
-    return QStringList(forms[0].cbegin(), forms[0].cend());
+    lastForms = QStringList(forms[0].cbegin(), forms[0].cend());
+    lastTyped = typed_user;
+    return lastForms;
 }
 
 orv::db::Sql_Filter User_Id_Rows(const QString& column, const QString& typed_user) {
