@@ -26,18 +26,14 @@ struct Rights_Now {
     QSet<QString> held;  // which of the programs asked his grants of this module name
 };
 
-// The user's rows of every module as they stand and, when programs are
-// asked, which of them his grants name: his rows first, on PostgreSQL inside
-// a transaction locked shared until it ends, so that a change of them under
-// way (the users form's save, the access form's, the menu editor's) is waited
-// for; his grants by a statement of their own after it, which reads what
-// that change left. Both in one round trip with the transaction's BEGIN
-// (Connection::Query_Pipelined).
-Rights_Now Read_Rights_Now(orv::db::Connection& c, const QStringList& programs) {
+using Reads = std::vector<std::pair<QString, QVariantList>>;
+
+// The check's statements for the logged-in id and the programs asked.
+Reads Rights_Reads(bool lockRows, const QStringList& programs) {
     const orv::db::Sql_Filter user = User_Id_Rows(QStringLiteral("US_USERID"), g_UserId);
     QString rowsSql = QStringLiteral("SELECT US_USERID, US_MODULE_CODE, US_USERTYPE, US_ACTIVE_FLG FROM APPL_USERS WHERE 1 = 1") + user.text;
-    if (c.isPostgres() && c.InTransaction()) rowsSql += QStringLiteral(" FOR SHARE");
-    std::vector<std::pair<QString, QVariantList>> reads{{rowsSql, user.values}};
+    if (lockRows) rowsSql += QStringLiteral(" FOR SHARE");
+    Reads reads{{rowsSql, user.values}};
     if (!programs.isEmpty()) {
         const orv::db::Sql_Filter grants = User_Id_Rows(QStringLiteral("MA_USER_ID"), g_UserId);
         QVariantList named;
@@ -48,6 +44,30 @@ Rights_Now Read_Rights_Now(orv::db::Connection& c, const QStringList& programs) 
                              grants.text + in.text,
                          QVariantList{kThisModule} + grants.values + in.values});
     }
+    return reads;
+}
+
+// The user's rows of every module as they stand and, when programs are
+// asked, which of them his grants name: his rows first, on PostgreSQL inside
+// a transaction locked shared until it ends, so that a change of them under
+// way (the users form's save, the access form's, the menu editor's) is waited
+// for; his grants by a statement of their own after it, which reads what
+// that change left. Both in one round trip with the transaction's BEGIN
+// (Connection::Query_Pipelined).
+Rights_Now Read_Rights_Now(orv::db::Connection& c, const QStringList& programs) {
+    // One action after another asks the same: the last statements made are
+    // kept, only their texts and values, never what they read.
+    struct Made {
+        QString user;
+        bool lockRows = false;
+        QStringList programs;
+        Reads reads;
+    };
+    thread_local Made last;
+    const bool lockRows = c.isPostgres() && c.InTransaction();
+    if (last.reads.empty() || last.user != g_UserId || last.lockRows != lockRows || last.programs != programs)
+        last = {g_UserId, lockRows, programs, Rights_Reads(lockRows, programs)};
+    const Reads& reads = last.reads;
     const std::vector<orv::db::Connection::Read_Result> results = c.Query_Pipelined(reads);
     Rights_Now now;
     std::vector<User_Row> rows;
