@@ -74,7 +74,8 @@ Rights_Now Read_Rights_Now(orv::db::Connection& c, const QStringList& programs) 
     // by place, as the statements name them: user id, module, type, active flag
     for (const QVariantList& r : results.at(0).rows) {
         if (!Same_User_Id(r.value(0).toString(), g_UserId)) continue;
-        rows.push_back({r.value(1).toInt(), r.value(3).toString() == QLatin1String("Y"), r.value(2).toString()});
+        const orv::db::Field module(QStringLiteral("US_MODULE_CODE"), r.value(1));
+        rows.push_back({module.Int(), r.value(3).toString() == QLatin1String("Y"), r.value(2).toString()});
     }
     now.standing = Judge_User_Rows(rows);
     if (results.size() > 1)

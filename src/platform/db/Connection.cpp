@@ -1300,6 +1300,21 @@ void Connection::CommitTrans() {
     inTransaction_ = false;
 }
 
+namespace {
+// A pipeline's results read to its end (its sync, when it was sent whole)
+// and whatever is left, so that the connection leaves pipeline mode free.
+void Leave_Pipeline(PGconn* pg, bool synced) {
+    while (synced) {
+        PGresult* r = PQgetResult(pg);
+        if (!r) break;
+        synced = PQresultStatus(r) != PGRES_PIPELINE_SYNC;
+        PQclear(r);
+    }
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    PQexitPipelineMode(pg);
+}
+} // namespace
+
 QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList& params) {
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
@@ -1382,17 +1397,8 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
         }
         readResults(true);
         readResults(false);
-        // the pipeline's end
-        for (;;) {
-            PGresult* r = PQgetResult(pg);
-            if (!r) break;
-            const bool end = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (end) break;
-        }
     }
-    while (PGresult* left = PQgetResult(pg)) PQclear(left);
-    PQexitPipelineMode(pg);
+    Leave_Pipeline(pg, sent);
     // the transaction is void, still open (a statement run by a name
     // it was given before may have gone stale)
     if (!sent || statementFailed) failWith(code, message, !prepare);
@@ -1491,16 +1497,8 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
             }
             read(&out[i], !fresh[i]);
         }
-        for (;;) {
-            PGresult* r = PQgetResult(pg);
-            if (!r) break;
-            const bool end = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (end) break;
-        }
     }
-    while (PGresult* left = PQgetResult(pg)) PQclear(left);
-    PQexitPipelineMode(pg);
+    Leave_Pipeline(pg, sent);
     if (failed) failWith(code, message, stale);
     return out;
 }

@@ -157,6 +157,9 @@ protected:
 };
 
 TEST_F(PgRestart, TheActionInFlightIsRefusedInOurWordsAndTheNextOneReconnects) {
+    // as the journal posts them, each transaction's BEGIN going to the
+    // server with its rights check's reads
+    const orv::db::Acting_Scope acting(orv::db::Acting_For::Program(QStringLiteral("Journal Voucher")));
     const QString lost = orv::db::Connection_Lost().text;
     ASSERT_GT(Post_On(QDate(2024, 4, 10)), 0) << Messages().join(' ').toStdString();
     ASSERT_TRUE(cluster->Restart());
