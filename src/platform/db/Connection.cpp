@@ -570,7 +570,7 @@ long Connection::executeHere(const QString& sql, const QVariantList& params, con
     return n;
 }
 
-// Forgets the statements CommitTransAfter named (after a definition, whose
+// Forgets the statements named on the server (after a definition, whose
 // change of a table's columns the server would refuse to run them with, or
 // when there are too many): later texts are prepared under new names, and
 // the old ones dropped once no transaction is open, where a drop that fails
@@ -1300,7 +1300,37 @@ void Connection::CommitTrans() {
     inTransaction_ = false;
 }
 
+// The server's names for statements run through a pipeline, one a text:
+// those it has, and new ones for the rest (fresh), to be prepared in the
+// same pipeline. When the new ones would pass the limit every name is
+// forgotten first, so that no name handed out here is dropped before its
+// statement runs.
+std::vector<QByteArray> Connection::pgNamesFor(const std::vector<QString>& texts, const char* prefix, std::vector<bool>* fresh) {
+    qsizetype unknown = 0;
+    for (const QString& t : texts) unknown += pgNamed_.contains(t) ? 0 : 1;
+    if (unknown > 0 && pgNamed_.size() + unknown > kNamedStatements) forgetNamed();
+    std::vector<QByteArray> names(texts.size());
+    fresh->assign(texts.size(), false);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto known = pgNamed_.constFind(texts[i]);
+        (*fresh)[i] = known == pgNamed_.constEnd();
+        names[i] = (*fresh)[i] ? QByteArray(prefix) + QByteArray::number(++pgNamedSerial_) : *known;
+    }
+    return names;
+}
+
 namespace {
+// The first failure a pipeline's results report, in the words failWith
+// takes.
+struct Pipeline_Failure {
+    QString code, message;
+    void Take(const PGresult* r) {
+        if (!code.isEmpty()) return;
+        code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        message = (QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral("(%1)").arg(code)).trimmed();
+    }
+};
+
 // A pipeline's results read to its end (its sync, when it was sent whole)
 // and whatever is left, so that the connection leaves pipeline mode free.
 void Leave_Pipeline(PGconn* pg, bool synced) {
@@ -1340,13 +1370,9 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     // text comes (in the same pipeline) and only run by that name after:
     // the server parses and plans it once per connection instead of for
     // every document.
-    auto known = pgNamed_.constFind(sql);
-    if (known == pgNamed_.constEnd() && pgNamed_.size() >= kNamedStatements) {
-        forgetNamed();
-        known = pgNamed_.constEnd();
-    }
-    const bool prepare = known == pgNamed_.constEnd();
-    const QByteArray name = prepare ? QByteArrayLiteral("orv_commit_") + QByteArray::number(++pgNamedSerial_) : *known;
+    std::vector<bool> fresh;
+    const QByteArray name = pgNamesFor({sql}, "orv_commit_", &fresh).front();
+    const bool prepare = fresh.front();
     const int count = static_cast<int>(values.values.size());
     if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
     const bool sent = (!prepare || PQsendPrepare(pg, name.constData(), pg::Numbered(sql).constData(), count, nullptr)) &&
@@ -1357,23 +1383,18 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     // next statement.
     QVariantList first;
     bool statementFailed = false, commitFailed = false;
-    QString code, message = sent ? QString() : QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    Pipeline_Failure failure;
+    if (!sent) failure.message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
     auto fail = [&](const PGresult* r, bool& flag) {
         flag = true;
-        if (!code.isEmpty()) return;
-        code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        message = (QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral("(%1)").arg(code)).trimmed();
+        failure.Take(r);
     };
     auto readResults = [&](bool statement) {
         while (PGresult* r = PQgetResult(pg)) {
             switch (PQresultStatus(r)) {
             case PGRES_SINGLE_TUPLE:  // (a row at a time when the connection was left in that mode)
             case PGRES_TUPLES_OK:
-                if (statement && first.isEmpty() && PQntuples(r) > 0) {
-                    std::vector<pg::Cell> cells(static_cast<size_t>(PQnfields(r)));
-                    pg::Read_Cells(r, 0, cells.data());
-                    for (int i = 0; i < PQnfields(r); ++i) first << pg::Value(cells[static_cast<size_t>(i)], PQftype(r, i));
-                }
+                if (statement && first.isEmpty() && PQntuples(r) > 0) first = pg::Row_Variants(r, 0);
                 break;
             case PGRES_COMMAND_OK:
             case PGRES_PIPELINE_ABORTED:  // the commit, skipped after the statement failed
@@ -1401,11 +1422,11 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     Leave_Pipeline(pg, sent);
     // the transaction is void, still open (a statement run by a name
     // it was given before may have gone stale)
-    if (!sent || statementFailed) failWith(code, message, !prepare);
+    if (!sent || statementFailed) failWith(failure.code, failure.message, !prepare);
     if (commitFailed) {
         inTransaction_ = false;
         columnTypes_.clear();
-        failWith(code, message);
+        failWith(failure.code, failure.message);
     }
     inTransaction_ = false;
     dropStale();
@@ -1427,17 +1448,10 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
     settleWalks();
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
     // named as the commit's statements are: parsed and planned once a connection
-    std::vector<QByteArray> names(reads.size());
-    std::vector<bool> fresh(reads.size(), false);
-    for (size_t i = 0; i < reads.size(); ++i) {
-        auto known = pgNamed_.constFind(reads[i].first);
-        if (known == pgNamed_.constEnd() && pgNamed_.size() >= kNamedStatements) {
-            forgetNamed();
-            known = pgNamed_.constEnd();
-        }
-        fresh[i] = known == pgNamed_.constEnd();
-        names[i] = fresh[i] ? QByteArrayLiteral("orv_read_") + QByteArray::number(++pgNamedSerial_) : *known;
-    }
+    std::vector<QString> texts;
+    for (const auto& r : reads) texts.push_back(r.first);
+    std::vector<bool> fresh;
+    const std::vector<QByteArray> names = pgNamesFor(texts, "orv_read_", &fresh);
     if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
     bool sent = !withBegin || PQsendQueryParams(pg, "BEGIN READ WRITE", 0, nullptr, nullptr, nullptr, nullptr, 0);
     for (size_t i = 0; sent && i < reads.size(); ++i) {
@@ -1446,14 +1460,13 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
                PQsendQueryPrepared(pg, names[i].constData(), count, values[i].values.data(), nullptr, nullptr, 0);
     }
     sent = sent && PQpipelineSync(pg);
-    QString code, message = sent ? QString() : QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    Pipeline_Failure failure;
+    if (!sent) failure.message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
     bool failed = !sent, stale = false;
     auto fail = [&](const PGresult* r, bool byName) {
+        if (failure.code.isEmpty()) stale = byName;
         failed = true;
-        if (!code.isEmpty()) return;
-        code = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        message = (QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral("(%1)").arg(code)).trimmed();
-        stale = byName;
+        failure.Take(r);
     };
     // every result up to the pipeline's end is read before anything is
     // reported, so that the connection leaves pipeline mode free
@@ -1463,16 +1476,9 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
             case PGRES_SINGLE_TUPLE:
             case PGRES_TUPLES_OK:
                 if (into && !failed) {
-                    const int n = PQnfields(r);
                     if (into->columns.isEmpty())
-                        for (int c = 0; c < n; ++c) into->columns << QString::fromUtf8(PQfname(r, c));
-                    std::vector<pg::Cell> cells(static_cast<size_t>(n));
-                    for (int row = 0; row < PQntuples(r); ++row) {
-                        pg::Read_Cells(r, row, cells.data());
-                        QVariantList values;
-                        for (int c = 0; c < n; ++c) values << pg::Value(cells[static_cast<size_t>(c)], PQftype(r, c));
-                        into->rows.push_back(std::move(values));
-                    }
+                        for (int c = 0; c < PQnfields(r); ++c) into->columns << QString::fromUtf8(PQfname(r, c));
+                    for (int row = 0; row < PQntuples(r); ++row) into->rows.push_back(pg::Row_Variants(r, row));
                 }
                 break;
             case PGRES_COMMAND_OK:
@@ -1499,7 +1505,7 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
         }
     }
     Leave_Pipeline(pg, sent);
-    if (failed) failWith(code, message, stale);
+    if (failed) failWith(failure.code, failure.message, stale);
     return out;
 }
 

@@ -273,12 +273,13 @@ private:
     bool walkPostgres(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow);
     QHash<QString, QByteArray> pgTexts_;  // statement texts as libpq takes them
-    // CommitTransAfter's statements prepared on the server, by their text
+    // the statements CommitTransAfter and Query_Pipelined prepared on the server, by their text
     QHash<QString, QByteArray> pgNamed_;
     static constexpr int kNamedStatements = 100;
     qint64 pgNamedSerial_ = 0;  // names are never given twice
     std::vector<QByteArray> pgStale_;  // names forgotten, still to drop
     void forgetNamed();
+    std::vector<QByteArray> pgNamesFor(const std::vector<QString>& texts, const char* prefix, std::vector<bool>* fresh);
     void dropStale();
     QHash<QString, QHash<QString, QString>> columnTypes_;
     void execRaw(const QString& sql);

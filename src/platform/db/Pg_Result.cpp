@@ -125,6 +125,16 @@ void Read_Cells(const PGresult* result, int row, Cell* out) {
     }
 }
 
+QVariantList Row_Variants(const PGresult* result, int row) {
+    const int n = PQnfields(result);
+    std::vector<Cell> cells(static_cast<size_t>(n));
+    Read_Cells(result, row, cells.data());
+    QVariantList values;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i) values << Value(cells[static_cast<size_t>(i)], PQftype(result, i));
+    return values;
+}
+
 QVariant Value(const Cell& cell, unsigned int oid) {
     if (cell.size < 0) return QVariant();
     const char* val = cell.text;

@@ -48,6 +48,9 @@ void Read_Cells(const PGresult* result, int row, Cell* out);
 // moments as their ISO text.
 QVariant Value(const Cell& cell, unsigned int oid);
 
+// A result's row, every column read by Value.
+QVariantList Row_Variants(const PGresult* result, int row);
+
 // A numeric's text as every read keeps it: a double, or the exact text of
 // an amount wider than a double holds to the paisa (more than fifteen
 // digits); invalid for what is not a number.
