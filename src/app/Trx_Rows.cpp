@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Lost_Commit.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -246,6 +247,13 @@ orv::doc::Trx_Id Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines
                     numbered = trx.Commit_After(held.sql, held.values);
                 } catch (const orv::db::DbError& e) {
                     Rethrow_Draw_Failure(e, h.year, h.trxType);
+                } catch (const orv::db::Lost_Commit_Saved&) {
+                    // saved, though the number it drew never came back: read
+                    // from what was saved
+                    orv::db::Recordset rs(c);
+                    rs.Open(QStringLiteral("SELECT MAX(TM_DOCNO) AS TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"),
+                            {h.trxId.value()});
+                    numbered = {rs.RecordCount() ? rs["TM_DOCNO"].Value : QVariant()};
                 }
                 h.docNo = Drawn_No(numbered.isEmpty() ? QVariant() : numbered.front());
                 return h.trxId;

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/File_Numbers.h"
+#include "platform/db/Lost_Commit.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -1037,8 +1038,15 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                 o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters, trxId);
             }
             // The bill's rows and its commit go to the server together.
-            if (held.sql.isEmpty()) trx.Commit();
-            else trx.Commit_After(held.sql, held.values);
+            if (held.sql.isEmpty()) {
+                trx.Commit();
+            } else {
+                try {
+                    trx.Commit_After(held.sql, held.values);
+                } catch (const orv::db::Lost_Commit_Saved&) {
+                    // saved; what the last statement hands back is not needed
+                }
+            }
             o.saved = true;
             break;
         } catch (const Import_Refusal& e) {

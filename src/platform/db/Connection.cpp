@@ -7,6 +7,7 @@
 #include "platform/db/Connection_Parts.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Lost_Commit.h"
 #include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
 
@@ -184,6 +185,7 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
 
 Connection::~Connection() {
     if (g_shared == this) g_shared = nullptr;
+    Forget_Open_Xid(*this);
     cache_.reset();
     sqlite_.reset();
     Forget_Column_Rules(*this);
@@ -237,6 +239,20 @@ void Connection::failWith(const QString& code, const QString& text, bool prepare
 
 Connection_Lost::Connection_Lost()
     : Refusal(QStringLiteral("The connection to the database was lost; nothing of this action was saved. Try it again."),
+              16 /* vbCritical */) {}
+
+Lost_Commit_Saved::Lost_Commit_Saved()
+    : Refusal(QStringLiteral("The connection to the database was lost while saving; the server had saved this action."),
+              64 /* vbInformation */) {}
+
+Lost_Commit_Not_Saved::Lost_Commit_Not_Saved()
+    : Refusal(QStringLiteral("The connection to the database was lost while saving; the server had not saved this action; "
+                             "nothing of it was saved. Try it again."),
+              16 /* vbCritical */) {}
+
+Lost_Commit_Unknown::Lost_Commit_Unknown()
+    : Refusal(QStringLiteral("The connection to the database was lost while saving; it could not be told whether this "
+                             "action was saved; look for it before you enter it again."),
               16 /* vbCritical */) {}
 
 Definition_Changed::Definition_Changed()

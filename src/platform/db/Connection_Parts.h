@@ -30,6 +30,28 @@ bool Starts_With(const QString& sql, std::initializer_list<QLatin1String> words)
 // runs: it runs again in a transaction of its own.
 struct Lone_Write {};
 
+// PostgreSQL: the id of the connection's open transaction, taken with its
+// BEGIN in the same round trip (0: not known), what a lost commit is asked
+// by; forgotten with the connection.
+qint64& Open_Xid(const Connection& c);
+void Forget_Open_Xid(const Connection& c);
+
+// PostgreSQL: a transaction's BEGIN (with what goes in the same simple query)
+// and its id (Open_Xid), one round trip for all, once the walks are settled.
+// False, with the first failure's words, when the server did not run it all.
+bool Pg_Begin(const Connection& c, PGconn* pg, const QByteArray& sql, QString* code, QString* message);
+
+// PostgreSQL: a COMMIT sent on libpq's own handle (with what a test does once
+// it went) and its answer read. False, with the first failure's words, when
+// the server did not report it done.
+bool Pg_Commit(Connection& c, PGconn* pg, QString* code, QString* message);
+
+// The connection was lost once a transaction's COMMIT went (`xid` its id,
+// `seen` whether what its last statement handed back came): returns when
+// the server, asked once it answers, had committed it and `seen`; throws a
+// Lost_Commit_* refusal otherwise.
+void Learn_Lost_Commit(Connection& c, qint64 xid, bool seen);
+
 bool IsIdentifier(const QString& s);
 // A table lock's name is the program's own: anything but a plain name is refused.
 void Require_Table_Name(const QString& table);

@@ -10,6 +10,7 @@
 #include "platform/db/Connection_Parts.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Lost_Commit.h"
 #include "platform/db/Pg_Result.h"
 #include "platform/db/Recordset.h"
 
@@ -19,9 +20,11 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include <libpq-fe.h>
@@ -398,7 +401,27 @@ void Connection::QueryCache::Read(Connection& c, const QString& sql, const QVari
 void Connection::sendPendingBegin() {
     if (!beginPending_) return;
     beginPending_ = false;
-    execRaw(QStringLiteral("BEGIN READ WRITE"));
+    PGconn* pg = pgConnection();
+    if (!pg) {
+        execRaw(QStringLiteral("BEGIN READ WRITE"));
+        return;
+    }
+    settleWalks();
+    QString code, message;
+    if (!Pg_Begin(*this, pg, QByteArrayLiteral("BEGIN READ WRITE"), &code, &message)) failWith(code, message);
+}
+
+bool connection_parts::Pg_Begin(const Connection& c, PGconn* pg, const QByteArray& sql, QString* code, QString* message) {
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    PGresult* r = PQexec(pg, (sql + QByteArrayLiteral("; SELECT txid_current()")).constData());
+    const bool ok = r && PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    Open_Xid(c) = ok ? QByteArray(PQgetvalue(r, 0, 0)).toLongLong() : 0;
+    if (!ok) {
+        *code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
+        *message = (r ? QString::fromUtf8(PQresultErrorMessage(r)) : QString::fromUtf8(PQerrorMessage(pg))).trimmed();
+    }
+    if (r) PQclear(r);
+    return ok;
 }
 
 void Connection::settleWalks() {
@@ -610,7 +633,83 @@ void Leave_Pipeline(PGconn* pg, bool synced) {
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
     PQexitPipelineMode(pg);
 }
+
+std::function<void(Connection&)> g_commitSent;
+
+// What a test does once a COMMIT has gone, all of it, to the server.
+void Commit_Sent(Connection& c, PGconn* pg) {
+    if (!g_commitSent) return;
+    while (PQflush(pg) > 0) {
+    }
+    g_commitSent(c);
+}
 } // namespace
+
+void Set_Commit_Sent_Hook(std::function<void(Connection&)> hook) { g_commitSent = std::move(hook); }
+
+namespace {
+QHash<const Connection*, qint64>& Open_Xids() {
+    static QHash<const Connection*, qint64> xids;
+    return xids;
+}
+} // namespace
+
+qint64& connection_parts::Open_Xid(const Connection& c) { return Open_Xids()[&c]; }
+
+void connection_parts::Forget_Open_Xid(const Connection& c) { Open_Xids().remove(&c); }
+
+bool connection_parts::Pg_Commit(Connection& c, PGconn* pg, QString* code, QString* message) {
+    while (PGresult* left = PQgetResult(pg)) PQclear(left);
+    Pipeline_Failure failure;
+    const bool sent = PQsendQuery(pg, "COMMIT");
+    if (sent) Commit_Sent(c, pg);
+    else failure.message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    bool failed = !sent;
+    while (PGresult* r = PQgetResult(pg)) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            failed = true;
+            failure.Take(r);
+        }
+        PQclear(r);
+    }
+    *code = failure.code;
+    *message = failure.message;
+    return !failed;
+}
+
+// The server is asked once it answers again, the old session given a while
+// to end; anything but a commit it made is refused in words that say what
+// is known.
+void connection_parts::Learn_Lost_Commit(Connection& c, qint64 xid, bool seen) {
+    enum class Outcome { Saved, Not_Saved, Unknown } outcome = Outcome::Unknown;
+    if (xid > 0) {
+        try {
+            for (int wait = 0; wait < 100; ++wait) {
+                QStringList columns;
+                std::vector<QVariantList> rows;
+                c.Query(QStringLiteral("SELECT txid_status(CAST(? AS BIGINT))"), {xid}, &columns, &rows);
+                const QString status = rows.empty() ? QString() : rows.front().value(0).toString();
+                if (status == QLatin1String("committed")) outcome = Outcome::Saved;
+                else if (status == QLatin1String("aborted")) outcome = Outcome::Not_Saved;
+                if (status != QLatin1String("in progress")) break;
+                QThread::msleep(50);
+            }
+        } catch (const Refusal&) {
+            // the server does not answer yet: not known
+        } catch (const DbError&) {
+        }
+    }
+    switch (outcome) {
+    case Outcome::Saved:
+        if (seen) return;
+        throw Lost_Commit_Saved();
+    case Outcome::Not_Saved:
+        throw Lost_Commit_Not_Saved();
+    case Outcome::Unknown:
+        break;
+    }
+    throw Lost_Commit_Unknown();
+}
 
 QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList& params) {
     if (!inTransaction_)
@@ -642,14 +741,17 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     const bool prepare = fresh.front();
     const int count = static_cast<int>(values.values.size());
     if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
-    const bool sent = (!prepare || PQsendPrepare(pg, name.constData(), pg::Numbered(sql).constData(), count, nullptr)) &&
-                      PQsendQueryPrepared(pg, name.constData(), count, values.values.data(), nullptr, nullptr, 0) &&
-                      PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(pg);
+    const qint64 xid = Open_Xid(*this);
+    const bool commitSent = (!prepare || PQsendPrepare(pg, name.constData(), pg::Numbered(sql).constData(), count, nullptr)) &&
+                            PQsendQueryPrepared(pg, name.constData(), count, values.values.data(), nullptr, nullptr, 0) &&
+                            PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    const bool sent = commitSent && PQpipelineSync(pg);
+    if (sent) Commit_Sent(*this, pg);
     // Every result is read, up to the pipeline's end, before anything is
     // reported, so that the connection leaves pipeline mode free for the
     // next statement.
     QVariantList first;
-    bool statementFailed = false, commitFailed = false;
+    bool statementFailed = false, commitFailed = false, seen = false;
     Pipeline_Failure failure;
     if (!sent) failure.message = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
     auto fail = [&](const PGresult* r, bool& flag) {
@@ -662,8 +764,11 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
             case PGRES_SINGLE_TUPLE:  // (a row at a time when the connection was left in that mode)
             case PGRES_TUPLES_OK:
                 if (statement && first.isEmpty() && PQntuples(r) > 0) first = pg::Row_Variants(r, 0);
+                seen = seen || statement;
                 break;
             case PGRES_COMMAND_OK:
+                seen = seen || statement;
+                break;
             case PGRES_PIPELINE_ABORTED:  // the commit, skipped after the statement failed
                 break;
             default:
@@ -687,6 +792,15 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
         readResults(false);
     }
     Leave_Pipeline(pg, sent);
+    // The connection went once the COMMIT was on its way: the server may
+    // have committed, and is asked.
+    if ((!sent || statementFailed || commitFailed) && commitSent && gone(failure.code)) {
+        inTransaction_ = false;
+        columnTypes_.clear();
+        lost_ = true;
+        Learn_Lost_Commit(*this, xid, seen);
+        return first;
+    }
     // the transaction is void, still open (a statement run by a name
     // it was given before may have gone stale)
     if (!sent || statementFailed) failWith(failure.code, failure.message, !prepare);
@@ -714,17 +828,23 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
     beginPending_ = false;
     settleWalks();
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
-    // named as the commit's statements are: parsed and planned once a connection
+    // named as the commit's statements are: parsed and planned once a
+    // connection. The BEGIN goes with the transaction's id, first of the
+    // reads (what a lost commit is asked by).
+    static const QString kXid = QStringLiteral("SELECT txid_current()");
+    const size_t own = withBegin ? 1 : 0;
     std::vector<QString> texts;
+    if (withBegin) texts.push_back(kXid);
     for (const auto& r : reads) texts.push_back(r.first);
     std::vector<bool> fresh;
     const std::vector<QByteArray> names = pgNamesFor(texts, "orv_read_", &fresh);
     if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
     bool sent = !withBegin || PQsendQueryParams(pg, "BEGIN READ WRITE", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    for (size_t i = 0; sent && i < reads.size(); ++i) {
-        const int count = static_cast<int>(values[i].values.size());
-        sent = (!fresh[i] || PQsendPrepare(pg, names[i].constData(), pg::Numbered(reads[i].first).constData(), count, nullptr)) &&
-               PQsendQueryPrepared(pg, names[i].constData(), count, values[i].values.data(), nullptr, nullptr, 0);
+    for (size_t i = 0; sent && i < texts.size(); ++i) {
+        const pg::Texts* v = i < own ? nullptr : &values[i - own];
+        const int count = v ? static_cast<int>(v->values.size()) : 0;
+        sent = (!fresh[i] || PQsendPrepare(pg, names[i].constData(), pg::Numbered(texts[i]).constData(), count, nullptr)) &&
+               PQsendQueryPrepared(pg, names[i].constData(), count, v ? v->values.data() : nullptr, nullptr, nullptr, 0);
     }
     sent = sent && PQpipelineSync(pg);
     Pipeline_Failure failure;
@@ -758,21 +878,23 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
             PQclear(r);
         }
     };
+    Read_Result xid;
     if (sent) {
         if (withBegin) read(nullptr, false);
-        for (size_t i = 0; i < reads.size(); ++i) {
+        for (size_t i = 0; i < texts.size(); ++i) {
             if (fresh[i]) {
                 while (PGresult* r = PQgetResult(pg)) {
-                    if (PQresultStatus(r) == PGRES_COMMAND_OK) pgNamed_.insert(reads[i].first, names[i]);
+                    if (PQresultStatus(r) == PGRES_COMMAND_OK) pgNamed_.insert(texts[i], names[i]);
                     else fail(r, false);
                     PQclear(r);
                 }
             }
-            read(&out[i], !fresh[i]);
+            read(i < own ? &xid : &out[i - own], !fresh[i]);
         }
     }
     Leave_Pipeline(pg, sent);
     if (failed) failWith(failure.code, failure.message, stale);
+    if (withBegin) Open_Xid(*this) = xid.rows.empty() ? 0 : xid.rows.front().value(0).toLongLong();
     return out;
 }
 
@@ -790,19 +912,11 @@ void Connection::BeginTransLocking(const QString& table) {
         }
         return;
     }
-    settleWalks();
-    while (PGresult* left = PQgetResult(pg)) PQclear(left);
-    // One simple query of two statements: libpq reads both results and
-    // hands back the last, the lock's.
+    // One simple query: the BEGIN, the lock and the transaction's id.
     const QByteArray sql = QByteArrayLiteral("BEGIN READ WRITE; LOCK TABLE ") + table.toLatin1() + QByteArrayLiteral(" IN EXCLUSIVE MODE");
-    PGresult* r = PQexec(pg, sql.constData());
-    const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
     QString code, message;
-    if (!ok) {
-        code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
-        message = (r ? QString::fromUtf8(PQresultErrorMessage(r)) : QString::fromUtf8(PQerrorMessage(pg))).trimmed();
-    }
-    if (r) PQclear(r);
+    settleWalks();
+    const bool ok = Pg_Begin(*this, pg, sql, &code, &message);
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();

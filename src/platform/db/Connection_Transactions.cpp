@@ -8,6 +8,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Lost_Commit.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
 #include "platform/db/Transaction.h"
@@ -172,16 +173,34 @@ void Connection::BeginTrans() {
     // transaction's end (not prepared afresh at each transaction)
     // PostgreSQL, with a check to run: the BEGIN goes to the server with the
     // check's reads, one round trip for both (Query_Pipelined).
+    // A BEGIN of PostgreSQL's own takes the transaction's id with it.
     const bool checked = g_beginCheck && g_shared == this && !uncheckedBegin_;
-    if (isPostgres() && checked) beginPending_ = true;
-    else if (sqlite_) executeSqlite(kBeginImmediate, {});
-    else execRaw(isPostgres() ? kBegin : kBeginImmediate);
+    PGconn* pg = isPostgres() && !checked ? pgConnection() : nullptr;
+    if (isPostgres() && checked) {
+        beginPending_ = true;
+    } else if (sqlite_) {
+        executeSqlite(kBeginImmediate, {});
+    } else if (pg) {
+        settleWalks();
+        QString code, message;
+        if (!Pg_Begin(*this, pg, QByteArrayLiteral("BEGIN READ WRITE"), &code, &message)) failWith(code, message);
+    } else {
+        execRaw(isPostgres() ? kBegin : kBeginImmediate);
+    }
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();
     voided_.reset();
     runBeginCheck();
-    sendPendingBegin();
+    // A BEGIN that went after a check that read nothing (nobody logged in,
+    // the test harness) and failed leaves no transaction marked, so that the
+    // next action opens a lost connection again.
+    try {
+        sendPendingBegin();
+    } catch (...) {
+        RollbackTrans();
+        throw;
+    }
 }
 
 void Connection::Void_Transaction(const Refusal& why) {
@@ -220,6 +239,34 @@ void Connection::CommitTrans() {
         throw DbError(ErrTransaction,
                       QStringLiteral("The transaction was rolled back because a statement in it failed"),
                       QStringLiteral("Connection"));
+    }
+    // PostgreSQL: on libpq's own handle, where a connection lost after the
+    // COMMIT went is told from one lost before it
+    if (PGconn* pg = isPostgres() ? pgConnection() : nullptr) {
+        settleWalks();
+        const qint64 xid = Open_Xid(*this);
+        QString code, message;
+        if (Pg_Commit(*this, pg, &code, &message)) {
+            inTransaction_ = false;
+            return;
+        }
+        if (gone(code)) {
+            // gone once the COMMIT went, or as it went: the server is asked
+            inTransaction_ = false;
+            columnTypes_.clear();
+            lost_ = true;
+            Learn_Lost_Commit(*this, xid, true);
+            return;
+        }
+        try {
+            failWith(code, message);
+        } catch (...) {
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("ROLLBACK"));
+            inTransaction_ = false;
+            columnTypes_.clear();
+            throw;
+        }
     }
     try {
         static const QString kCommit = QStringLiteral("COMMIT");

@@ -1,21 +1,32 @@
 // PostgreSQL sessions that outlive what happens to the server: a restart or
 // a dropped connection refuses the action in flight in words of ours and
 // writes nothing of it, and the next action opens the connection again; a
-// column another client retyped is read by statements prepared afresh.
+// connection lost once a COMMIT went is asked whether the server committed,
+// and told as it was; a column another client retyped is read by statements
+// prepared afresh.
+#include "app/Action_Rights.h"
+#include "app/Session_State.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Lost_Commit.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Test_Hooks.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+
+#include <libpq-fe.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -122,6 +133,36 @@ protected:
     int Documents() { return Scalar(QStringLiteral("SELECT count(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN")).toInt(); }
 };
 
+// What a test does once, right after the next COMMIT went to the server.
+class After_Commit_Sent {
+public:
+    explicit After_Commit_Sent(std::function<void(orv::db::Connection&)> what) {
+        orv::db::Set_Commit_Sent_Hook([what = std::move(what), done = false](orv::db::Connection& c) mutable {
+            if (done) return;
+            done = true;
+            what(c);
+        });
+    }
+    ~After_Commit_Sent() { orv::db::Set_Commit_Sent_Hook(nullptr); }
+    After_Commit_Sent(const After_Commit_Sent&) = delete;
+    After_Commit_Sent& operator=(const After_Commit_Sent&) = delete;
+};
+
+// The connection cut at the client: the server reads what was sent and never
+// gets its answer through.
+void Cut(orv::db::Connection& c) {
+    PGconn* pg = *static_cast<PGconn* const*>(c.database().driver()->handle().constData());
+    ::shutdown(PQsocket(pg), SHUT_RDWR);
+}
+
+// A write of the harness's own, in a transaction.
+void Touch_User(orv::db::Connection& c) {
+    orv::db::Transaction trx(c);
+    c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_NAME = US_NAME WHERE US_MODULE_CODE = 3 AND US_USERID = ?"),
+              {QStringLiteral("TESTER")});
+    trx.Commit();
+}
+
 // The test's own cluster, restarted and stopped under a logged-in session.
 class PgRestart : public PgRecovery {
 protected:
@@ -156,6 +197,23 @@ protected:
     QByteArray host, port;
 };
 
+// The connection goes with the COMMIT in flight and the server stops: what
+// became of it cannot be asked, and the user is told to look for it.
+TEST_F(PgRestart, ACommitLostWithTheServerDownIsToldUnknown) {
+    orv::ui::Reset_Message_Test_State();
+    {
+        const After_Commit_Sent stop([&](orv::db::Connection& c) {
+            Cut(c);
+            cluster->Stop();
+        });
+        EXPECT_EQ(Post_On(QDate(2024, 4, 10)), 0);
+    }
+    EXPECT_EQ(Messages(), QStringList{orv::db::Lost_Commit_Unknown().text});
+    EXPECT_FALSE(conn().InTransaction());
+    ASSERT_TRUE(cluster->Start());
+    ASSERT_GT(Post_On(QDate(2024, 4, 11)), 0) << Messages().join(' ').toStdString();
+}
+
 TEST_F(PgRestart, TheActionInFlightIsRefusedInOurWordsAndTheNextOneReconnects) {
     // as the journal posts them, each transaction's BEGIN going to the
     // server with its rights check's reads
@@ -181,6 +239,98 @@ TEST_F(PgRestart, TheActionInFlightIsRefusedInOurWordsAndTheNextOneReconnects) {
     ASSERT_GT(Post_On(QDate(2024, 4, 15)), 0) << Messages().join(' ').toStdString();
     EXPECT_EQ(Documents(), 3);
     ExpectBooksClean();
+}
+
+// A BEGIN that goes alone, with no check's reads beside it (nobody logged in
+// yet, the harness's own write), and meets a connection the server ended or
+// a restart: refused, no transaction left marked, and the next action opens
+// the connection again.
+TEST_F(PgRestart, ABeginWithNoCheckReadsThatMeetsALostConnectionLeavesTheSessionWorking) {
+    struct Case {
+        const char* name;
+        bool nobodyLoggedIn;
+        bool restart;  // else the backend is ended
+    };
+    for (const Case& k : {Case{"nobody logged in, backend ended", true, false}, Case{"nobody logged in, restart", true, true},
+                          Case{"the harness, backend ended", false, false}, Case{"the harness, restart", false, true}}) {
+        SCOPED_TRACE(k.name);
+        Touch_User(conn());
+        if (k.restart) {
+            ASSERT_TRUE(cluster->Restart());
+        } else {
+            const QVariant pid = Scalar(QStringLiteral("SELECT pg_backend_pid()"));
+            orv::db::Connection other(options);
+            other.Execute(QStringLiteral("SELECT pg_terminate_backend(CAST(? AS INTEGER), 10000)"), {pid});
+        }
+        const QString user = g_UserId;
+        if (k.nobodyLoggedIn) g_UserId.clear();
+        EXPECT_THROW(Touch_User(conn()), orv::db::Connection_Lost);
+        EXPECT_FALSE(conn().InTransaction());
+        EXPECT_NO_THROW(Touch_User(conn()));
+        EXPECT_NO_THROW(Touch_User(conn()));
+        g_UserId = user;
+    }
+}
+
+// The connection goes while the COMMIT is in flight, after the server took
+// it: the server is asked once it answers again, and a save and a posting it
+// committed are done as any other, each once (the posting's number read back
+// from what was saved), on a transaction begun alone (the harness) and on one
+// begun with its rights check's reads.
+TEST_F(PgRecovery, ACommitTheServerMadeBeforeTheConnectionWentCountsAsSaved) {
+    for (const bool checked : {false, true}) {
+        SCOPED_TRACE(checked ? "begun with the check's reads" : "begun alone");
+        std::optional<orv::db::Acting_Scope> acting;
+        if (checked) acting.emplace(orv::db::Acting_For::Program(QStringLiteral("Journal Voucher")));
+        const int before = Documents();
+        orv::ui::Reset_Message_Test_State();
+        qint32 saved = 0;
+        {
+            const After_Commit_Sent cut(&Cut);
+            saved = Save(QDate(2024, 4, 10), {L(1, "5000", "D", 125.50), L(2, "1000", "C", 125.50)});
+        }
+        EXPECT_GT(saved, 0);
+        qint32 posted = 0;
+        {
+            const After_Commit_Sent cut(&Cut);
+            posted = Post_On(QDate(2024, 4, 11));
+        }
+        EXPECT_GT(posted, 0);
+        EXPECT_EQ(Messages(), QStringList{});
+        EXPECT_EQ(Documents(), before + 2);
+        EXPECT_TRUE(Scalar(QStringLiteral("SELECT MAX(TM_DOCNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {posted}).isValid());
+        ASSERT_GT(Post_On(QDate(2024, 4, 12)), 0) << Messages().join(' ').toStdString();
+        EXPECT_EQ(Documents(), before + 3);
+    }
+    ExpectBooksClean();
+}
+
+// The connection goes while the COMMIT waits for another client's row (a
+// key checked at the commit): the session is ended there, the server never
+// commits, and the user is told that nothing was saved.
+TEST_F(PgRecovery, ACommitTheServerNeverMadeIsToldNotSaved) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_commit (k INTEGER, CONSTRAINT orv_test_commit_k UNIQUE (k) "
+                                     "DEFERRABLE INITIALLY DEFERRED)"));
+    orv::db::Connection holder(options), killer(options);
+    holder.BeginTrans();
+    holder.Execute(QStringLiteral("INSERT INTO orv_test_commit (k) VALUES (1)"));
+    const QVariant pid = Scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    orv::ui::Reset_Message_Test_State();
+    {
+        const After_Commit_Sent end([&](orv::db::Connection&) {
+            killer.Execute(QStringLiteral("SELECT pg_terminate_backend(CAST(? AS INTEGER), 10000)"), {pid});
+        });
+        orv::ui::Guard([&] {
+            orv::db::Transaction trx(conn());
+            conn().Execute(QStringLiteral("INSERT INTO orv_test_commit (k) VALUES (1)"));
+            trx.Commit();
+        });
+    }
+    EXPECT_EQ(Messages(), QStringList{orv::db::Lost_Commit_Not_Saved().text});
+    EXPECT_FALSE(conn().InTransaction());
+    holder.RollbackTrans();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_commit")).toInt(), 0);
+    ASSERT_GT(Post_On(QDate(2024, 4, 10)), 0) << Messages().join(' ').toStdString();
 }
 
 // A backend ended under the session (an administrator's
