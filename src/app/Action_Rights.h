@@ -34,10 +34,11 @@ QString No_Access_Text(const QString& program);
 
 // The writes that act for no program, each with its reason. The one list.
 enum class Unnamed_Write {
-    Login = 1,             // the login's own rows, before any program is open
-    Own_Password,          // a user's own password change (the login's, or the menu's)
-    First_Administrator,   // the first administrator of a new database
-    Test_Harness,          // the test suite standing in for another tool or the dispatcher: asked nothing; never the program's
+    Login = 1,                      // the login's own rows, before any program is open
+    Password_Change_Proved_By_Old,  // a new password for the rows the typed old one proves, and no other
+                                    // (orv::security::Change_Proved_Password alone names it)
+    First_Administrator,            // the first administrator of a new database
+    Test_Harness,                   // the test suite standing in for another tool or the dispatcher: asked nothing; never the program's
 };
 orv::db::Acting_For Acting_Without_Program(Unnamed_Write write);
 

@@ -5,8 +5,6 @@
 #include "app/security/Credentials.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
-#include "app/Action_Rights.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -103,7 +101,7 @@ bool Change_Password::eventFilter(QObject* watched, QEvent* event) {
 
 void Change_Password::Lookup_Employee() {
     const QString code = Txt_No->text();
-    if (code.isEmpty()) return;
+    if (code.trimmed().isEmpty()) return;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {code});
     if (rs.RecordCount() == 0) {
@@ -131,42 +129,44 @@ void Change_Password::Check_Old_Password() {
 }
 
 void Change_Password::Validate_New_Password() {
+    // A text blank after trimming is blank for every check; the lengths and
+    // digits are counted of the new password as typed.
     const QString code = Txt_No->text();
     const QString pw = Txt_Password->text();
     const QString old = Txt_Old_PAssword->text();
     auto fail = [](const QString& text, int icon) { throw orv::db::Refusal(text, vbOKOnly + icon); };
-    if (code.isEmpty()) fail(QStringLiteral("Enter Employee Code."), vbCritical);
-    if (pw.isEmpty()) fail(QStringLiteral("Enter New Password."), vbCritical);
+    if (code.trimmed().isEmpty()) fail(QStringLiteral("Enter Employee Code."), vbCritical);
+    if (pw.trimmed().isEmpty()) fail(QStringLiteral("Enter New Password."), vbCritical);
     if (!Old_Password_Matches(old)) fail(QStringLiteral("Invalid old password"), vbCritical);
-    if (old.isEmpty()) fail(QStringLiteral("Old Password cannot be blank"), vbCritical);
+    if (old.trimmed().isEmpty()) fail(QStringLiteral("Old Password cannot be blank"), vbCritical);
     if (pw.size() < 6) fail(QStringLiteral("Password should be atleast 6 characters"), vbCritical);
     if (pw.size() > 10) fail(QStringLiteral("Password should be max 10 characters"), vbCritical);
-    if (pw.compare(old, Qt::CaseInsensitive) == 0) fail(QStringLiteral("New password cannot be same as old password."), 0);
+    // Both are kept trimmed: " abc123" is the password "abc123" again.
+    if (pw.trimmed().compare(old.trimmed(), Qt::CaseInsensitive) == 0)
+        fail(QStringLiteral("New password cannot be same as old password."), 0);
     if (Digits(pw) < 2) fail(QStringLiteral("Password should contain atleast 2 numeric characters"), 0);
     if (pw.size() - Digits(pw) < 4) fail(QStringLiteral("Password should contain atleast 4 characters"), 0);
 }
 
 void Change_Password::Cmd_Save_Click() {
     Validate_New_Password();
-    long changed = 0;
+    using orv::security::Password_Change;
+    Password_Change outcome = Password_Change::Not_Proved;
     QString failure;
     try {
-        auto& c = App_Conn();
-        // A user's own password: it needs no program's grant, only that his
-        // rows still let him in.
-        const orv::db::Acting_Scope own(Acting_Without_Program(Unnamed_Write::Own_Password));
-        orv::db::Transaction trx(c);
         // The employee whose old password was checked; the code in the box
-        // is that employee unless nothing was looked up.
+        // is that employee unless nothing was looked up. The change proves
+        // the old password again, row by row, and writes no other row.
         const QString code = loaded_.isEmpty() ? Txt_No->text() : loaded_;
-        changed = orv::security::Set_Person_Password(c, code, Txt_Password->text().trimmed(), c.ServerNow().date());
-        if (changed > 0) trx.Commit();
+        outcome = orv::security::Change_Proved_Password(App_Conn(), code, Txt_Old_PAssword->text(),
+                                                        Txt_Password->text().trimmed());
     } catch (const orv::db::DbError& e) {
         failure = e.Description;
     }
     // Reported once the transaction is over.
     if (!failure.isEmpty()) throw orv::db::Refusal(failure, vbCritical);
-    if (changed == 0) throw orv::db::Refusal(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
+    if (outcome == Password_Change::No_Employee) throw orv::db::Refusal(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
+    if (outcome == Password_Change::Not_Proved) throw orv::db::Refusal(QStringLiteral("Invalid old password"), vbOKOnly + vbCritical);
     MsgBox(QStringLiteral("Password changed"), vbOKOnly);
     Clear_Entries();
 }

@@ -143,7 +143,7 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
     // password), so that the time the login takes does not tell which ids exist.
     if (login >= 0) rs.SetAbsolutePosition(login);
     const QString hash = login >= 0 ? rs[QStringLiteral("US_PASSWORD")].Str() : orv::security::Dummy_Password_Hash();
-    if (!orv::security::Verify_Password(typed_password, hash) || login < 0) return r;
+    if (!orv::security::Password_Proves(typed_password, hash) || login < 0) return r;
     r.stored_user_id = rs[QStringLiteral("US_USERID")].Str();
     r.emp_code = rs[QStringLiteral("US_EMP_CODE")].Str();
     const QString shortName = rs[QStringLiteral("US_USER_SHORTNAME")].Str();

@@ -127,7 +127,7 @@ TEST_F(ActionRights, AWriteForNoProgramAsksOnlyThatTheUserMayActHere) {
     LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
     const auto own_password = [&] {
         const orv::ui::Played_By_User user;
-        const orv::db::Acting_Scope own(Acting_Without_Program(Unnamed_Write::Own_Password));
+        const orv::db::Acting_Scope own(Acting_Without_Program(Unnamed_Write::Password_Change_Proved_By_Old));
         return Begin();
     };
     EXPECT_EQ(own_password(), QString());  // no grant needed

@@ -222,6 +222,9 @@ QStringList Look_For_Faults(QWidget* top) {
 
 // Pages a form shows only after a load or a button, each with the steps that
 // reveal it (the name of the picture, then what the user does).
+// A company's name as long as its column (CP_NAME) takes.
+const QString kLongCompany = QStringLiteral("Alpha Broking and Securities Private Ltd");
+
 struct Revealed_Page {
     const char* form;
     const char* page;
@@ -236,13 +239,20 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
              Queue_Lov_Choice(3, QStringLiteral("901"));
              Click(&f, QStringLiteral("cmdBankId"));
              Click(&f, QStringLiteral("Cmd_Acc"));
+             // The company of the account's bank GL, a name as long as its column takes.
+             f.findChild<QLineEdit*>(QStringLiteral("Txt_Comp"))->setText(kLongCompany);
          }},
+        // The company picked, a name as long as its column takes.
+        {"OpCl_OpYear", "company",
+         [](Form& f, orv::db::Connection&) { f.findChild<QLineEdit*>(QStringLiteral("txt_CompFrom"))->setText(kLongCompany); }},
+        {"TDS_Prn_Cert", "company",
+         [](Form& f, orv::db::Connection&) { f.findChild<QLineEdit*>(QStringLiteral("txtCompany"))->setText(kLongCompany); }},
         {"Mst_Bank", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("Cmd_List")); }},
         // The company and the tax block picked, with names as long as their columns take.
         {"Ast_Opening", "picked",
          [](Form& f, orv::db::Connection& c) {
              c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (903, ?, 'ABSL')"),
-                       {QStringLiteral("Alpha Broking and Securities Private Ltd")});
+                       {kLongCompany});
              c.Execute(QStringLiteral("INSERT INTO ZB_FA_TAXGROUP (TG_TAXGROUP, TG_DESC) VALUES ('P15', ?)"),
                        {QStringLiteral("Plant and Machinery in general use, at fifteen per cent")});
              Queue_Lov_Choice(1, QStringLiteral("903"));

@@ -299,9 +299,10 @@ TEST_F(MdiWindows, AGridPickOnF9LeavesItsFormInFrontWithTheFocusInTheGrid) {
     Flush();
 }
 
-// A company picked into a box too narrow for its name shows the name's
-// beginning, not its end cut at the start ("lmont Securities Ltd").
-TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongName) {
+// A company picked into a box shows the name's beginning, not its end cut
+// at the start ("lmont Securities Ltd"); a box that keeps room for a
+// company's name shows it whole.
+TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongNameOrTheWholeName) {
     conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES "
                                   "(1, 'Vermont Capital Markets Belmont Sec Ltd', 'VCM')"));
     struct Case {
@@ -309,10 +310,11 @@ TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongName) {
         const char* form;
         const char* button;
         const char* box;
+        bool whole;
     };
-    for (const Case c : {Case{"Define Calendar", "Calendar", "cmd_compFrom", "txt_CompFrom"},
-                         Case{"OpenYear", "OpCl_OpYear", "cmd_compFrom", "txt_CompFrom"},
-                         Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany"}}) {
+    for (const Case c : {Case{"Define Calendar", "Calendar", "cmd_compFrom", "txt_CompFrom", false},
+                         Case{"OpenYear", "OpCl_OpYear", "cmd_compFrom", "txt_CompFrom", true},
+                         Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany", true}}) {
         SCOPED_TRACE(c.program);
         Open_Program(QString::fromLatin1(c.program));
         Flush();
@@ -324,7 +326,10 @@ TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongName) {
         auto* box = form->Control<QLineEdit>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->text().startsWith(QStringLiteral("Vermont"))) << box->text().toStdString();
-        ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(box->text())) << "the name fits the box";
+        const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+        const int need = box->fontMetrics().horizontalAdvance(box->text());
+        if (c.whole) EXPECT_GE(room, need) << "the name is cut";
+        else ASSERT_LT(room, need) << "the name fits the box";
         EXPECT_EQ(box->cursorPosition(), 0);
         form->Unload();
         Flush();

@@ -6,6 +6,7 @@
 // it by hand on each database:
 //
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Asset_Registers_Timing*'
+#include "support/Timing_Case.h"
 #include "assets/core/Depreciation_Jv.h"
 #include "assets/forms/Ast_Rep_AssetReg.h"
 #include "assets/forms/Ast_Rep_Asset_Listing.h"
@@ -100,10 +101,10 @@ TEST_F(DISABLED_Asset_Registers_Timing, TenThousandAssetsWithAYearOfDepreciation
     }
     std::printf("register %lld ms, listing %lld ms, yearly open %lld ms, closed %lld ms\n", registerMs, listingMs,
                 yearlyMs[0], yearlyMs[1]);
-    EXPECT_LT(registerMs, 2000);
-    EXPECT_LT(listingMs, 2000);
-    EXPECT_LT(yearlyMs[0], 2000);
-    EXPECT_LT(yearlyMs[1], 2000);
+    orv::test::Expect_Within_Aim(registerMs, 2000, "registerMs");
+    orv::test::Expect_Within_Aim(listingMs, 2000, "listingMs");
+    orv::test::Expect_Within_Aim(yearlyMs[0], 2000, "yearlyMs[0]");
+    orv::test::Expect_Within_Aim(yearlyMs[1], 2000, "yearlyMs[1]");
 }
 
 // The year's depreciation schedule and the summary of its twelve periods,
@@ -132,8 +133,8 @@ TEST_F(DISABLED_Asset_Registers_Timing, ScheduleAndSummaryOfTenThousandAssets) {
                 summary.size());
     EXPECT_GE(schedule.size(), 9000u);
     EXPECT_EQ(summary.size(), 10000u);
-    EXPECT_LT(scheduleMs, 2000);
-    EXPECT_LT(summaryMs, 2000);
+    orv::test::Expect_Within_Aim(scheduleMs, 2000, "scheduleMs");
+    orv::test::Expect_Within_Aim(summaryMs, 2000, "summaryMs");
 }
 
 // Create JV of the first month of a year not yet computed: the year's
@@ -170,7 +171,7 @@ TEST_F(DISABLED_Asset_Registers_Timing, CreateJvOfTenThousandAssets) {
     EXPECT_EQ(Paise("SELECT SUM(TM_AMOUNT_CONVERTED) FROM ZB_FIN_TRXMAIN WHERE TM_DRCR_FLG = 'D'"),
               Paise("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN = ?", {done.trxId}));
     ExpectBooksClean();
-    EXPECT_LT(jvMs, 5000);
+    orv::test::Expect_Within_Aim(jvMs, 5000, "jvMs");
 }
 
 }  // namespace

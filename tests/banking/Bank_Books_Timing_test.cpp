@@ -9,6 +9,7 @@
 #include "banking/reports/Daily_Book_Report.h"
 #include "platform/db/Transaction.h"
 #include "platform/shell/Report_Text.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -94,9 +95,9 @@ TEST_F(DISABLED_Bank_Books_Timing, BooksAndQueryOfAYear) {
     const long long queryCpu = Cpu_Ms() - cpu0;
     std::printf("bank book %lld ms, daily bank book %lld ms, query %lld ms (processor: %lld, %lld, %lld ms)\n", book, daily,
                 query, bookCpu, dailyCpu, queryCpu);
-    EXPECT_LT(book, 2000);
-    EXPECT_LT(daily, 2000);
-    EXPECT_LT(query, 2000);
+    orv::test::Expect_Within_Aim(book, 2000, "book");
+    orv::test::Expect_Within_Aim(daily, 2000, "daily");
+    orv::test::Expect_Within_Aim(query, 2000, "query");
 }
 
 } // namespace

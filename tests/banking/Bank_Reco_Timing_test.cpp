@@ -12,6 +12,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -87,8 +88,8 @@ TEST_F(DISABLED_Bank_Reco_Timing, ShowAndTheYearsClearingListing) {
     const qint64 listingMs = t.elapsed();
     EXPECT_EQ(listing.PG->Inner_Grid->Rows(), 100003);
     std::printf("Show %lld ms, clearing listing %lld ms\n", static_cast<long long>(showMs), static_cast<long long>(listingMs));
-    EXPECT_LT(showMs, 1000);
-    EXPECT_LT(listingMs, 2000);
+    orv::test::Expect_Within_Aim(showMs, 1000, "showMs");
+    orv::test::Expect_Within_Aim(listingMs, 2000, "listingMs");
 }
 
 } // namespace

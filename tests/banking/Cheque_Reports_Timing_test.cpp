@@ -12,6 +12,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -47,7 +48,7 @@ TEST_F(DISABLED_Cheque_Reports_Timing, MissingChequesOfAMillionNumberBook) {
     EXPECT_EQ(f.pg->Inner_Grid->Rows(), 1 + 1 + 900000);
     EXPECT_EQ(f.pg->Inner_Grid->TextMatrix(2, 0), QStringLiteral("2"));
     std::printf("missing cheques %lld ms\n", ms);
-    EXPECT_LT(ms, 2000);
+    orv::test::Expect_Within_Aim(ms, 2000, "ms");
 }
 
 TEST_F(DISABLED_Cheque_Reports_Timing, MonitoringOverAYear) {
@@ -79,8 +80,8 @@ TEST_F(DISABLED_Cheque_Reports_Timing, MonitoringOverAYear) {
     const qint64 even = t.elapsed();
     EXPECT_EQ(f.PG->Inner_Grid->Rows(), 1 + 10000);
     std::printf("monitoring: parties %lld ms, even counts %lld ms\n", all, even);
-    EXPECT_LT(all, 2000);
-    EXPECT_LT(even, 2000);
+    orv::test::Expect_Within_Aim(all, 2000, "all");
+    orv::test::Expect_Within_Aim(even, 2000, "even");
 }
 
 } // namespace

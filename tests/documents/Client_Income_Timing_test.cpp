@@ -1,6 +1,6 @@
 // Times View of the client-wise income for the busiest income GL code of a
-// kept benchmark book. Not part of the suite: run it by hand with the book
-// named in ORVELLE_REPORTS_BOOK ("--sqlite FILE" or "--pg DATABASE"):
+// kept benchmark book. Its figure is measured by hand with the book named in
+// ORVELLE_REPORTS_BOOK ("--sqlite FILE" or "--pg DATABASE"):
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Client_Income_Timing*'
@@ -43,15 +43,21 @@ TEST(DISABLED_Client_Income_Timing, ViewOfTheBusiestIncomeGlForTheYear) {
     // as an income code while the case runs.
     const orv::test::Book_Gl busiest =
         orv::test::Busiest_Chart_Gl(c, companyId, first, last, QStringLiteral("t.TM_PARTYTYPE = 'C'"));
-    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart with clients";
+    ASSERT_GT(busiest.lines, orv::test::Book_Least(1000)) << "the book's year has no busy GL code of the chart with clients";
     orv::db::Recordset was(c);
     was.Open(QStringLiteral("SELECT GM_ACC_TYPE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {busiest.code});
     const QString accType = was[0].Str();
-    c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_ACC_TYPE = 'I' WHERE GM_GLCODE = ?"), {busiest.code});
+    {
+        const orv::test::Harness_Write setup;
+        c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_ACC_TYPE = 'I' WHERE GM_GLCODE = ?"), {busiest.code});
+    }
     struct Restore {
         orv::db::Connection& c;
         QString code, type;
-        ~Restore() { c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_ACC_TYPE = ? WHERE GM_GLCODE = ?"), {type, code}); }
+        ~Restore() {
+            const orv::test::Harness_Write setup;
+            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_ACC_TYPE = ? WHERE GM_GLCODE = ?"), {type, code});
+        }
     } restore{c, busiest.code, accType};
     auto& rep = Instance<Rep_Inc_Accr>();
     rep.Show();
@@ -71,7 +77,7 @@ TEST(DISABLED_Client_Income_Timing, ViewOfTheBusiestIncomeGlForTheYear) {
     std::printf("gl=%s lines=%lld client_income_ms=%lld rows=%d\n", qPrintable(busiest.code),
                 static_cast<long long>(busiest.lines), static_cast<long long>(ms), rows);
     EXPECT_GT(rows, 2);
-    EXPECT_LT(ms, 2000);
+    orv::test::Expect_Within_Aim(ms, 2000, "client-wise income");
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

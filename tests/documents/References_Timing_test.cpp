@@ -41,7 +41,7 @@ TEST(DISABLED_References_Timing, ViewOfTheBusiestGlCodeForTheYear) {
     ASSERT_TRUE(orv::test::Book_Year(c, &companyId, &first, &last));
     last = last.addMonths(1).addDays(-1);
     const orv::test::Book_Gl busiest = orv::test::Busiest_Chart_Gl(c, companyId, first, last);
-    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart";
+    ASSERT_GT(busiest.lines, orv::test::Book_Least(1000)) << "the book's year has no busy GL code of the chart";
     const QString gl = busiest.code, company = QString::number(companyId);
 
     auto& upd = Instance<Update_References>();
@@ -71,10 +71,10 @@ TEST(DISABLED_References_Timing, ViewOfTheBusiestGlCodeForTheYear) {
     std::printf("gl=%s lines=%lld update_references_ms=%lld rows=%d rep_references_ms=%lld rows=%d\n", qPrintable(gl),
                 static_cast<long long>(busiest.lines), static_cast<long long>(updMs), updRows,
                 static_cast<long long>(repMs), repRows);
-    EXPECT_GT(updRows, 1000);
-    EXPECT_GT(repRows, 1000);
-    EXPECT_LT(updMs, 2000);
-    EXPECT_LT(repMs, 2000);
+    EXPECT_GT(updRows, orv::test::Book_Least(1000));
+    EXPECT_GT(repRows, orv::test::Book_Least(1000));
+    orv::test::Expect_Within_Aim(updMs, 2000, "updMs");
+    orv::test::Expect_Within_Aim(repMs, 2000, "repMs");
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

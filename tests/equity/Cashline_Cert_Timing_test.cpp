@@ -13,6 +13,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -138,8 +139,8 @@ TEST_F(DISABLED_Cashline_Cert_Timing, ListingsOfAMonth) {
                 certMs, certRows);
     EXPECT_GT(cashRows, 1000);
     EXPECT_GT(certRows, 2000);
-    EXPECT_LT(cashMs, 2000);
-    EXPECT_LT(certMs, 2000);
+    orv::test::Expect_Within_Aim(cashMs, 2000, "cashMs");
+    orv::test::Expect_Within_Aim(certMs, 2000, "certMs");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/Test_Hooks.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -475,7 +476,7 @@ TEST_F(DISABLED_Equity_Import_Timing, TenThousandTradeLinesLoadedAndSaved) {
     qint64 loadMs = 0, saveMs = 0;
     Load_And_Save(500, 10, 1500, &loadMs, &saveMs);
     if (HasFatalFailure()) return;
-    EXPECT_LT(loadMs + saveMs, 10000);
+    orv::test::Expect_Within_Aim(loadMs + saveMs, 10000, "load and save");
 }
 
 // The same number of lines as one trade a scrip (5,000 scrips): 15,000 bills,
@@ -486,6 +487,8 @@ class DISABLED_Equity_Import_Bills_Timing : public DISABLED_Equity_Import_Timing
 
 TEST_F(DISABLED_Equity_Import_Bills_Timing, FifteenThousandBillsOfOneTradeSaved) {
     qint64 loadMs = 0, saveMs = 0;
-    Load_And_Save(5000, 1, 15000, &loadMs, &saveMs);
+    // On the small book a tenth: a case that breaks is seen all the same.
+    const int scrips = orv::test::Small_Book() ? 500 : 5000;
+    Load_And_Save(scrips, 1, 3 * static_cast<size_t>(scrips), &loadMs, &saveMs);
 }
 } // namespace

@@ -8,6 +8,7 @@
 //
 // Every GL code of the book is made an expense code, and its client lines
 // supplier lines, inside a transaction that is rolled back.
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "expenses/core/Exp_Type_Query.h"
@@ -36,7 +37,12 @@ TEST(DISABLED_Expense_Reports_Timing, ExpenseTypeLevelAndEmployeeAndSupplierDeta
     Init_Printer_Codes();
     auto& c = session.Get_Connection();
 
-    c.BeginTrans();
+    // The set-up and the reports in one transaction, rolled back: the book
+    // is left as it was.
+    {
+        const orv::test::Harness_Write setup;
+        c.BeginTrans();
+    }
     c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_EXP_GROUP = 'OFF', GM_ACC_TYPE = 'E', GM_DUMMY_FLG = 'N'"));
     c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE) SELECT DISTINCT t.TM_SRC_COMPANY, "
                              "t.TM_TRXTYPE, '15' FROM ZB_FIN_TRXMAIN t WHERE NOT EXISTS (SELECT 1 FROM ZB_TRXTYPE x "
@@ -89,9 +95,9 @@ TEST(DISABLED_Expense_Reports_Timing, ExpenseTypeLevelAndEmployeeAndSupplierDeta
                 "supl_ms=%lld\n",
                 lines, gls.size(), static_cast<long long>(levelMs), empLines, static_cast<long long>(empReadMs),
                 static_cast<long long>(empMs), supLines, static_cast<long long>(supMs));
-    EXPECT_LT(levelMs, 2000);
-    EXPECT_LT(empMs, 3000);
-    EXPECT_LT(supMs, 3000);
+    orv::test::Expect_Within_Aim(levelMs, 2000, "levelMs");
+    orv::test::Expect_Within_Aim(empMs, 3000, "empMs");
+    orv::test::Expect_Within_Aim(supMs, 3000, "supMs");
     orv::ui::Release_All_Forms();
     g_SessionServer = nullptr;
 }

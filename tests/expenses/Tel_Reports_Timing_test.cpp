@@ -10,6 +10,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -81,8 +82,8 @@ TEST_F(DISABLED_Tel_Reports_Timing, AYearOfTenThousandBillsFillsEachGridWithinTw
     const qint64 costMs = t.elapsed();
     EXPECT_EQ(cost.findChild<orv::ui::PrintGrid*>(QStringLiteral("PG"))->Inner_Grid->Rows(), 1002);
     EXPECT_TRUE(orv::ui::Shown_Message_Texts().isEmpty()) << orv::ui::Shown_Message_Texts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_LT(chargesMs, 2000);
-    EXPECT_LT(costMs, 2000);
+    orv::test::Expect_Within_Aim(chargesMs, 2000, "chargesMs");
+    orv::test::Expect_Within_Aim(costMs, 2000, "costMs");
     std::printf("charge report %lld ms, cost monitoring %lld ms\n", static_cast<long long>(chargesMs),
                 static_cast<long long>(costMs));
 }

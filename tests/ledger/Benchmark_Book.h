@@ -3,18 +3,21 @@
 // read, named in ORVELLE_REPORTS_BOOK ("--sqlite FILE" or "--pg DATABASE"):
 // the session on it, a user, a data folder for the report files, and the
 // company with the first and last periods of its balances. The timing cases
-// are not part of the suite; they skip when no book is named.
+// skip when no book is named; CI names a small one (support/Timing_Case.h).
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
+#include "support/Harness_Write.h"
+#include "support/Timing_Case.h"
 
 #include <QDate>
 #include <QTemporaryDir>
 
 namespace orv::test {
+
 
 // The GL code of the chart (ZB_GLMST) with the most lines of a company in
 // the book's year (its first to last period), and how many. The benchmark

@@ -7,6 +7,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Daily_Reports_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "ledger/forms/Qry_TB_Daily.h"
 #include "ledger/forms/Rep_Cash_Flow.h"
@@ -58,6 +59,7 @@ TEST(DISABLED_Daily_Reports_Timing, DailyTrialBalanceAndCashFlowOnTheBenchmarkBo
     orv::db::Recordset has(c);
     has.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_BANK_GROUP_MST WHERE CF_GROUPID = 4242"));
     if (has[0].Int() == 0) {
+        const orv::test::Harness_Write setup;
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME) VALUES (4242, 'Bench Bank')"));
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP_MST (CF_GROUPID, CF_COMPANY, CF_DESC) VALUES (4242, ?, 'Bench')"),
                   {company});
@@ -82,8 +84,8 @@ TEST(DISABLED_Daily_Reports_Timing, DailyTrialBalanceAndCashFlowOnTheBenchmarkBo
     EXPECT_GT(cf.VSF->Rows(), 8);
     std::printf("daily_trial_balance_ms=%lld cash_flow_ms=%lld rows=%d cols=%d\n", static_cast<long long>(tbMs),
                 static_cast<long long>(cfMs), cf.VSF->Rows(), cf.VSF->Cols());
-    EXPECT_LT(tbMs, 2000);
-    EXPECT_LT(cfMs, 2000);
+    orv::test::Expect_Within_Aim(tbMs, 2000, "tbMs");
+    orv::test::Expect_Within_Aim(cfMs, 2000, "cfMs");
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -6,7 +6,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='*GL_Group_Timing*'
-#include "Benchmark_Book.h"
+#include "ledger/Benchmark_Book.h"
 #include "ledger/forms/Qry_GLGroup.h"
 #include "ledger/forms/Rep_GLGroup_Param.h"
 #include "platform/db/Recordset.h"
@@ -29,24 +29,27 @@ TEST(DISABLED_GL_Group_Timing, GroupTrialBalanceStatementAndTeamsOnTheBenchmarkB
     const QString company = QString::number(bench.company);
     const QDate last = bench.last;
     const orv::test::Book_Gl busiest = orv::test::Busiest_Chart_Gl(c, bench.company, bench.first, last);
-    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart";
+    ASSERT_GT(busiest.lines, orv::test::Book_Least(1000)) << "the book's year has no busy GL code of the chart";
     const QString gl = busiest.code;
 
     // A group holding every GL code under one heading.
     constexpr int kGroup = 9901;
-    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {kGroup});
-    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {kGroup});
-    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_COMPANY, GR_ACTIVE_YN) VALUES (?, 'All', ?, 'Y')"),
-              {kGroup, company});
-    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL) VALUES (?, 'N0', 'All', '')"),
-              {kGroup});
-    orv::db::Recordset codes(c);
-    codes.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST ORDER BY GM_GLCODE"));
     int n = 0;
-    for (; !codes.Eof() && n < 999; codes.MoveNext())
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE) "
-                                 "VALUES (?, ?, ?, 'N0', ?)"),
-                  {kGroup, QStringLiteral("N0.%1").arg(++n, 3, 10, QLatin1Char('0')), codes[1].Str(), codes[0].Str()});
+    {
+        const orv::test::Harness_Write setup;
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {kGroup});
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {kGroup});
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_COMPANY, GR_ACTIVE_YN) VALUES (?, 'All', ?, 'Y')"),
+                  {kGroup, company});
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL) VALUES (?, 'N0', 'All', '')"),
+                  {kGroup});
+        orv::db::Recordset codes(c);
+        codes.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST ORDER BY GM_GLCODE"));
+        for (; !codes.Eof() && n < 999; codes.MoveNext())
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE) "
+                                     "VALUES (?, ?, ?, 'N0', ?)"),
+                      {kGroup, QStringLiteral("N0.%1").arg(++n, 3, 10, QLatin1Char('0')), codes[1].Str(), codes[0].Str()});
+    }
 
     auto& q = Instance<Qry_GLGroup>();
     q.Show();
@@ -86,9 +89,10 @@ TEST(DISABLED_GL_Group_Timing, GroupTrialBalanceStatementAndTeamsOnTheBenchmarkB
     std::printf("group_trial_balance_ms=%lld gl_codes=%d statement_4_columns_ms=%lld busiest_gl=%s lines=%lld team_breakdown_ms=%lld\n",
                 static_cast<long long>(tbMs), n, static_cast<long long>(statementMs), qPrintable(gl),
                 static_cast<long long>(busiest.lines), static_cast<long long>(teamMs));
-    EXPECT_LT(tbMs, 2000);
-    EXPECT_LT(statementMs, 2000);
-    EXPECT_LT(teamMs, 2000);
+    orv::test::Expect_Within_Aim(tbMs, 2000, "tbMs");
+    orv::test::Expect_Within_Aim(statementMs, 2000, "statementMs");
+    orv::test::Expect_Within_Aim(teamMs, 2000, "teamMs");
+    const orv::test::Harness_Write cleanup;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {kGroup});
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {kGroup});
 }

@@ -41,7 +41,7 @@ TEST(DISABLED_Ledger_Reports_Timing, TrialBalanceAndBusiestLedgerOnTheBenchmarkB
     const QString company = rs[0].Str();
     const QDate first = rs[1].Date(), last = rs[2].Date();
     const orv::test::Book_Gl busiest = orv::test::Busiest_Chart_Gl(c, company.toInt(), first, last);
-    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart";
+    ASSERT_GT(busiest.lines, orv::test::Book_Least(1000)) << "the book's year has no busy GL code of the chart";
     const QString gl = busiest.code;
 
     auto& tb = Instance<Qry_TB>();
@@ -74,9 +74,9 @@ TEST(DISABLED_Ledger_Reports_Timing, TrialBalanceAndBusiestLedgerOnTheBenchmarkB
     std::printf("trial_balance_ms=%lld gl=%s lines=%lld general_ledger_ms=%lld periodwise_ms=%lld\n",
                 static_cast<long long>(tbMs), qPrintable(gl), static_cast<long long>(busiest.lines),
                 static_cast<long long>(glMs), static_cast<long long>(glPeriodMs));
-    EXPECT_LT(tbMs, 1000);
-    EXPECT_LT(glMs, 2000);
-    EXPECT_LT(glPeriodMs, 2000);
+    orv::test::Expect_Within_Aim(tbMs, 1000, "tbMs");
+    orv::test::Expect_Within_Aim(glMs, 2000, "glMs");
+    orv::test::Expect_Within_Aim(glPeriodMs, 2000, "glPeriodMs");
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -8,6 +8,7 @@
 //
 // The book's lines get activities (a few named, one unknown, some none) and
 // the last year's lines a summary, inside a transaction that is rolled back.
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "mis/core/Activity_Figures.h"
 #include "platform/db/Recordset.h"
@@ -29,7 +30,12 @@ TEST(DISABLED_Actwise_Timing, ActivityLevelAndReconciliationOfAYear) {
     orv::ui::Ui_Test_Scope ui;
     auto& c = session.Get_Connection();
 
-    c.BeginTrans();
+    // The set-up and the reads in one transaction, rolled back: the book is
+    // left as it was.
+    {
+        const orv::test::Harness_Write setup;
+        c.BeginTrans();
+    }
     c.Execute(QStringLiteral("DELETE FROM ZB_BUSINESS_SEGMENTS"));
     c.Execute(QStringLiteral("INSERT INTO ZB_BUSINESS_SEGMENTS (BS_CODE, BS_DESC, BS_SRNO, BS_DEALWISE_YN) VALUES "
                              "('A', 'Form A', 1, 'Y'), ('B', 'Form B', 2, 'Y'), ('Q', 'Equity', 3, 'N'), ('M', 'Mutual Fund', 4, 'N')"));
@@ -72,8 +78,8 @@ TEST(DISABLED_Actwise_Timing, ActivityLevelAndReconciliationOfAYear) {
                 static_cast<long long>(activityMs), rows.size(), static_cast<long long>(reconcileMs));
     EXPECT_FALSE(figures.empty());
     EXPECT_FALSE(rows.empty());
-    EXPECT_LT(activityMs, 3000);
-    EXPECT_LT(reconcileMs, 3000);
+    orv::test::Expect_Within_Aim(activityMs, 3000, "activityMs");
+    orv::test::Expect_Within_Aim(reconcileMs, 3000, "reconcileMs");
     orv::ui::Release_All_Forms();
     g_SessionServer = nullptr;
 }

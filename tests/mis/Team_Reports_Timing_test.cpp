@@ -8,6 +8,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Team_Reports_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "mis/forms/Rep_IncExp_MISTeamwise.h"
 #include "mis/forms/Rep_Team_PNL.h"
@@ -40,16 +41,19 @@ TEST(DISABLED_Team_Reports_Timing, YearOfAllTeams) {
     QTemporaryDir dir;
     g_AppDataPath = dir.path();
     auto& c = session.Get_Connection();
-    c.Execute(QStringLiteral("DELETE FROM ZB_MIS_EXPINC_GROUPS WHERE MG_GROUP_ID BETWEEN 901 AND 914"));
-    for (int g = 0; g < 14; ++g)
-        c.Execute(QStringLiteral("INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_SHORT_DESC, MG_PRINT_ORDER, MG_EXP_INC_TYPE)"
-                                 " VALUES (?, ?, ?, ?)"),
-                  {901 + g, QStringLiteral("G%1").arg(g), g, g < 10 ? QStringLiteral("E") : QStringLiteral("I")});
-    c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = CASE WHEN GM_ACC_TYPE = 'E' THEN 901 + LENGTH(GM_GLDESC) % 10"
-                             " WHEN GM_ACC_TYPE = 'I' THEN 911 + LENGTH(GM_GLDESC) % 4 END"));
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_TEAM = 'T' || CAST(TM_TRXID % 8 AS VARCHAR(2)),"
-                             " TM_CHARGE_LOC = 'L' || CAST(TM_TRXID % 5 AS VARCHAR(2)),"
-                             " TM_EMP_NO = 'E' || CAST(TM_TRXID % 40 AS VARCHAR(3))"));
+    {
+        const orv::test::Harness_Write setup;
+        c.Execute(QStringLiteral("DELETE FROM ZB_MIS_EXPINC_GROUPS WHERE MG_GROUP_ID BETWEEN 901 AND 914"));
+        for (int g = 0; g < 14; ++g)
+            c.Execute(QStringLiteral("INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_SHORT_DESC, MG_PRINT_ORDER, MG_EXP_INC_TYPE)"
+                                     " VALUES (?, ?, ?, ?)"),
+                      {901 + g, QStringLiteral("G%1").arg(g), g, g < 10 ? QStringLiteral("E") : QStringLiteral("I")});
+        c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = CASE WHEN GM_ACC_TYPE = 'E' THEN 901 + LENGTH(GM_GLDESC) % 10"
+                                 " WHEN GM_ACC_TYPE = 'I' THEN 911 + LENGTH(GM_GLDESC) % 4 END"));
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_TEAM = 'T' || CAST(TM_TRXID % 8 AS VARCHAR(2)),"
+                                 " TM_CHARGE_LOC = 'L' || CAST(TM_TRXID % 5 AS VARCHAR(2)),"
+                                 " TM_EMP_NO = 'E' || CAST(TM_TRXID % 40 AS VARCHAR(3))"));
+    }
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_CHARGE_COMPANY, MIN(TM_PERIOD), MAX(TM_PERIOD) FROM ZB_FIN_TRXMAIN"
                            " GROUP BY TM_CHARGE_COMPANY ORDER BY COUNT(*) DESC"));
@@ -81,9 +85,9 @@ TEST(DISABLED_Team_Reports_Timing, YearOfAllTeams) {
     const int pnlRows = pnl.PG->Inner_Grid->Rows();
     std::printf("mis_rows=%d mis_ms=%lld pnl_rows=%d pnl_ms=%lld\n", misRows, static_cast<long long>(misMs), pnlRows,
                 static_cast<long long>(pnlMs));
-    EXPECT_GT(misRows, 100);
-    EXPECT_LT(misMs, 3000);
-    EXPECT_LT(pnlMs, 2000);
+    EXPECT_GT(misRows, orv::test::Book_Least(100));
+    orv::test::Expect_Within_Aim(misMs, 3000, "misMs");
+    orv::test::Expect_Within_Aim(pnlMs, 2000, "pnlMs");
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -5,6 +5,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Party_Outstanding_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "parties/reports/Party_OS_Reports.h"
@@ -48,8 +49,8 @@ TEST(DISABLED_Party_Outstanding_Timing, BillWiseAndAgeAnalysisOfAllClientsOnTheB
     const qint64 ageMs = t.elapsed();
     std::printf("client_lines=%lld bill_wise_ms=%lld age_analysis_ms=%lld\n", static_cast<long long>(rs[1].Lng()),
                 static_cast<long long>(detailMs), static_cast<long long>(ageMs));
-    EXPECT_LT(detailMs, 2000);
-    EXPECT_LT(ageMs, 2000);
+    orv::test::Expect_Within_Aim(detailMs, 2000, "detailMs");
+    orv::test::Expect_Within_Aim(ageMs, 2000, "ageMs");
     orv::ui::Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -8,6 +8,7 @@
 //
 // The book's party lines are clients'; the depositors' ledger reads them as
 // depositors inside a transaction that is rolled back.
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "parties/core/Party_Ledger.h"
@@ -35,7 +36,12 @@ TEST(DISABLED_Party_Query_Timing, SummaryLedgerAndDepositorsLedgerOnTheBenchmark
     Init_Printer_Codes();
     auto& c = session.Get_Connection();
 
-    c.BeginTrans();
+    // The set-up and the reads in one transaction, rolled back: the book is
+    // left as it was.
+    {
+        const orv::test::Harness_Write setup;
+        c.BeginTrans();
+    }
     c.Execute(QStringLiteral("DELETE FROM ZB_CLIENTMST WHERE CM_CLIENT_NO LIKE 'CL%'"));
     c.Execute(QStringLiteral("DELETE FROM ZB_DEPOSITORS WHERE DE_CODE LIKE 'CL%'"));
     for (int i = 0; i < 500; ++i) {
@@ -78,9 +84,9 @@ TEST(DISABLED_Party_Query_Timing, SummaryLedgerAndDepositorsLedgerOnTheBenchmark
     std::printf("client_lines=%lld parties=%zu summary_ms=%lld ledger_rows=%zu ledger_ms=%lld audit_lines=%zu audit_ms=%lld\n",
                 lines, parties.size(), static_cast<long long>(summaryMs), ledger.size(), static_cast<long long>(ledgerMs),
                 audit.lines.size(), static_cast<long long>(auditMs));
-    EXPECT_LT(summaryMs, 2000);
-    EXPECT_LT(ledgerMs, 1000);
-    EXPECT_LT(auditMs, 2000);
+    orv::test::Expect_Within_Aim(summaryMs, 2000, "summaryMs");
+    orv::test::Expect_Within_Aim(ledgerMs, 1000, "ledgerMs");
+    orv::test::Expect_Within_Aim(auditMs, 2000, "auditMs");
     orv::ui::Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "app/security/Credentials.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
+#include "support/Harness_Write.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -55,9 +56,7 @@ QDate Parse_Date(const QString& text) {
 
 // The runner's own rows (users, employees, a statement of the scenario's)
 // stand for what a tool or another client writes: no program of this one.
-struct Harness_Write {
-    orv::db::Acting_Scope scope{Acting_Without_Program(Unnamed_Write::Test_Harness)};
-};
+using orv::test::Harness_Write;
 
 void Register_Database_Commands() {
     // login USER [TYPE]: the user exists (created when missing) and is logged in.

@@ -10,6 +10,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -67,5 +68,5 @@ TEST_F(DISABLED_Gst_Register_Timing, AYearOf50000ItemRowsFillsTheGridInUnderTwoS
     EXPECT_EQ(f.PG->Inner_Grid->Rows(), 50002);
     EXPECT_TRUE(f.PG->Inner_Grid->TextMatrix(1, 8).startsWith(QStringLiteral("Supplier ")));
     std::printf("inward register of 50000 item rows: %lld ms\n", static_cast<long long>(ms));
-    EXPECT_LT(ms, 2000);
+    orv::test::Expect_Within_Aim(ms, 2000, "ms");
 }

@@ -9,6 +9,7 @@
 #include "tax/reports/Tds_Return.h"
 
 #include "platform/db/Transaction.h"
+#include "support/Timing_Case.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -75,7 +76,7 @@ TEST_F(DISABLED_Tds_Cert_Timing, AYearOf20000TaxRowsIsListedNumberedAndReturnedI
     const qint64 returning = t.elapsed();
     EXPECT_EQ(ret.size(), 20000u);
     std::printf("listing %lld ms, generating %lld ms, return %lld ms\n", listing, generating, returning);
-    EXPECT_LT(listing, 2000);
-    EXPECT_LT(generating, 2000);
-    EXPECT_LT(returning, 2000);
+    orv::test::Expect_Within_Aim(listing, 2000, "listing");
+    orv::test::Expect_Within_Aim(generating, 2000, "generating");
+    orv::test::Expect_Within_Aim(returning, 2000, "returning");
 }

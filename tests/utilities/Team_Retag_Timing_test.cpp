@@ -6,6 +6,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Team_Retag_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"
@@ -67,8 +68,8 @@ TEST(DISABLED_Team_Retag_Timing, YearListingAndThousandLineSave) {
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Record Updated"));
     std::printf("lines=%d list_ms=%lld saved=%d save_ms=%lld\n", lines, static_cast<long long>(listMs), n,
                 static_cast<long long>(saveMs));
-    EXPECT_LT(listMs, 2000);
-    EXPECT_LT(saveMs, 1000);
+    orv::test::Expect_Within_Aim(listMs, 2000, "listMs");
+    orv::test::Expect_Within_Aim(saveMs, 1000, "saveMs");
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -56,4 +56,12 @@ bool Verify_Password(const QString& password, const QString& stored_hash) {
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size())) == 0;
 }
 
+bool Password_Proves(const QString& typed, const QString& stored_hash) {
+    if (typed.trimmed().isEmpty()) {
+        Verify_Password(typed, Dummy_Password_Hash());
+        return false;
+    }
+    return Verify_Password(typed, stored_hash);
+}
+
 } // namespace orv::security

@@ -9,6 +9,11 @@ namespace orv::security {
 
 QString Hash_Password(const QString& password);
 bool Verify_Password(const QString& password, const QString& stored_hash);
+// Whether a typed password proves a stored one: the one test of the login
+// and the password change. A text blank after trimming proves nothing, and
+// nothing proves an empty stored password (no hash admits nobody); either
+// costs a verification like any other.
+bool Password_Proves(const QString& typed, const QString& stored_hash);
 // A hash of a random password, made once per run: what a check verifies
 // against when it has no stored hash to verify, so that it costs the same.
 const QString& Dummy_Password_Hash();

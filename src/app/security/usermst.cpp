@@ -230,23 +230,17 @@ void usermst::Cmd_Emp_Code_Click() {
 }
 
 void usermst::Store_Password(const QString& userId, const QString& empCode) {
-    auto& c = App_Conn();
+    // Nothing typed: the row keeps what it holds, and a new user none until
+    // one is typed here (he takes no password someone else set, his
+    // employee's neither).
     const QString typed = txt_pwd->text().trimmed();
+    if (typed.isEmpty()) return;
+    auto& c = App_Conn();
     const QDate today = c.ServerNow().date();
-    const QString setOwn = QStringLiteral(
-        "UPDATE APPL_USERS SET US_PASSWORD = ?, EM_PWDCHNG_DATE = ? WHERE US_MODULE_CODE = ? AND US_USERID = ?");
-    if (!typed.isEmpty()) {
-        // A user who is an employee shares the employee's one password.
-        if (!empCode.isEmpty() && orv::security::Set_Person_Password(c, empCode, typed, today) > 0) return;
-        c.Execute(setOwn, {orv::security::Hash_Password(typed), today, orv::security::kThisModule, userId});
-        return;
-    }
-    if (empCode.isEmpty()) return;
-    // Nothing typed: a user who is an employee takes the employee's password.
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_PASSWORD, EM_PWDCHNG_DATE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {empCode});
-    if (rs.RecordCount() == 0 || rs["EM_PASSWORD"].Str().isEmpty()) return;
-    c.Execute(setOwn, {rs["EM_PASSWORD"].Str(), rs["EM_PWDCHNG_DATE"].Value, orv::security::kThisModule, userId});
+    // A user who is an employee shares the employee's one password.
+    if (!empCode.isEmpty() && orv::security::Set_Person_Password(c, empCode, typed, today) > 0) return;
+    c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_PASSWORD = ?, EM_PWDCHNG_DATE = ? WHERE US_MODULE_CODE = ? AND US_USERID = ?"),
+              {orv::security::Hash_Password(typed), today, orv::security::kThisModule, userId});
 }
 
 void usermst::cmd_Save_Click() {

@@ -6,6 +6,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
 #include "app/kit/Report_Dialog.h"
+#include "app/kit/Text_Room.h"
 #include "assets/core/Asset_Register.h"
 #include "assets/core/Opening_Assets.h"
 #include "assets/forms/Asset_Form_Kit.h"
@@ -46,12 +47,6 @@ QString Amount_Text(qint64 hundredths, bool separators) {
 // What the boxes refuse: a plain number only, with no more decimals than the
 // columns keep (an exponent, "12.345" or a word is no quantity or cost).
 Kind Numeric(Kind kind) { return kind.Message(QStringLiteral("Enter Numeric Values"), vbOKOnly); }
-
-// A box as wide as a text of its column's characters needs (a name picked
-// into it, shown whole).
-void Room_For(QLineEdit* box, int chars) {
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * chars + 16);
-}
 
 // A box filled from a pick list: the description shown, the code in its Tag.
 void coded(QLineEdit* box, const QString& text, const QString& code) {
@@ -134,8 +129,8 @@ Ast_Opening::Ast_Opening() {
     rightBox->addWidget(trxFrame);
     columns->addLayout(rightBox, 1);
     // The company's name (CP_NAME) and the tax block's description (TG_DESC) as they are picked.
-    Room_For(txtCompany, 40);
-    Room_For(txtTaxBlock, 60);
+    Room_For_Text(txtCompany, kCompany_Name_Chars);
+    Room_For_Text(txtTaxBlock, 60);
     for (QLineEdit* box : {txtAssetCode, txtParentAssetCode, txtQuantity, txtAssetCost, txtAccumDeprn, txtWDV, txtDepRate, txtDocNo})
         box->setAlignment(Qt::AlignRight);
     // Each as wide as its column in the register holds, none negative.

@@ -7,6 +7,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Text_Room.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
@@ -108,6 +109,7 @@ void Mst_Bank::Build_Account_Frame() {
     cmdBankGL = gl.button;
     cmdBankGL->setText(QStringLiteral("...."));
     Txt_Comp = rows.Text("Txt_Comp", QStringLiteral("Company"), {.readOnly = true});
+    Room_For_Text(Txt_Comp, kCompany_Name_Chars);
     const Pick_Row handler = rows.Pick("txt_Acc_Handle", "Cmd_Emp", QStringLiteral("Account Handled By"), {.readOnly = true});
     txt_Acc_Handle = handler.box;
     Cmd_Emp = handler.button;

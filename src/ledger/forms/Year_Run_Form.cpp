@@ -1,5 +1,6 @@
 #include "ledger/forms/Year_Run_Form.h"
 
+#include "app/kit/Text_Room.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -13,6 +14,7 @@ using namespace orv::ui;
 void Year_Run_Form::Add_Company(Form_Rows& rows, std::function<void()> picked) {
     const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
     txt_CompFrom = company.box;
+    Room_For_Text(txt_CompFrom, kCompany_Name_Chars);
     cmd_compFrom = company.button;
     On(cmd_compFrom, &QPushButton::clicked, this, [this, picked = std::move(picked)] {
         if (orv::periods::Pick_Company(txt_CompFrom) && picked) picked();

@@ -2,6 +2,7 @@
 
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "app/kit/Text_Room.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
@@ -44,6 +45,7 @@ void Pick_Tds_Year(QLineEdit* company, QLineEdit* year, orv::ui::DTPicker* from,
 Company_Gl_Rows Add_Company_Gl_Rows(orv::ui::Form& form, orv::ui::Form_Rows& rows, bool withDesc, bool pickGl) {
     Company_Gl_Rows r;
     const auto company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    Room_For_Text(company.box, kCompany_Name_Chars);
     const auto gl = rows.Pick("Txt_GL", "Cmd_GL", QStringLiteral("GL Code"), {.readOnly = true}, withDesc ? "TxtGL_Desc" : nullptr);
     r = {company.box, company.button, gl.box, gl.button, gl.desc};
     r.companyButton->setText(QStringLiteral("...."));

@@ -1,6 +1,7 @@
 #include "app/Login.h"
 #include "app/security/Create_Admin.h"
 #include "app/security/Credentials.h"
+#include "app/security/Password_Hash.h"
 #include "platform/db/Recordset.h"
 #include "app/Session_State.h"
 #include "support/TestDatabase.h"
@@ -74,6 +75,48 @@ TEST_F(Credentials, AnEmployeeWithoutPasswordMatchesOnlyAnEmptyOne) {
     conn().Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME) VALUES (?, ?)"), {QStringLiteral("E1"), QStringLiteral("Emp")});
     EXPECT_TRUE(Employee_Password_Matches(conn(), QStringLiteral("E1"), QString()));
     EXPECT_FALSE(Employee_Password_Matches(conn(), QStringLiteral("E1"), QStringLiteral("x")));
+}
+
+// The change writes the rows the typed old password proves and no other:
+// not a row with a password of its own, nor one with none, nor anything for
+// a blank or for an employee without a stored password.
+TEST_F(Credentials, APasswordChangeWritesOnlyTheRowsTheOldPasswordProves) {
+    const auto user = [&](int module, const QString& id, const QString& code, const QVariant& hash) {
+        conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_PASSWORD, US_ACTIVE_FLG, "
+                                      "US_USERTYPE, US_EMP_CODE) VALUES (?, ?, ?, 'Y', 'A', ?)"),
+                       {module, id, hash, code});
+    };
+    const auto stored = [&](const QString& id, int module) {
+        return Value(QStringLiteral("SELECT US_PASSWORD FROM APPL_USERS WHERE US_USERID = ? AND US_MODULE_CODE = ?"), {id, module});
+    };
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME) VALUES ('E1', 'One'), ('E2', 'Two')"));
+    user(3, QStringLiteral("ONE"), QStringLiteral("E1"), QVariant());
+    user(5, QStringLiteral("ONE"), QStringLiteral("E1"), Hash_Password(QStringLiteral("mine12")));
+    user(3, QStringLiteral("NONE"), QStringLiteral("E1"), QVariant());
+    user(3, QStringLiteral("TWO"), QStringLiteral("E2"), Hash_Password(QStringLiteral("boss12")));
+    conn().BeginTrans();
+    Set_Person_Password(conn(), QStringLiteral("E1"), QStringLiteral("old123"), QDate(2027, 1, 2));
+    conn().CommitTrans();
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_PASSWORD = ? WHERE US_USERID = 'ONE' AND US_MODULE_CODE = 5"),
+                   {Hash_Password(QStringLiteral("mine12"))});
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_PASSWORD = NULL WHERE US_USERID = 'NONE'"));
+    const QString shared = stored(QStringLiteral("ONE"), 3), own = stored(QStringLiteral("ONE"), 5);
+    for (const QString& old : {QString(), QStringLiteral(" "), QStringLiteral("wrong1"), QStringLiteral("mine12")})
+        EXPECT_EQ(Change_Proved_Password(conn(), QStringLiteral("E1"), old, QStringLiteral("take12")), Password_Change::Not_Proved) << old.toStdString();
+    for (const QString& old : {QString(), QStringLiteral(" "), QStringLiteral("boss12")})
+        EXPECT_EQ(Change_Proved_Password(conn(), QStringLiteral("E2"), old, QStringLiteral("take12")), Password_Change::Not_Proved) << old.toStdString();
+    EXPECT_EQ(Change_Proved_Password(conn(), QStringLiteral("E9"), QStringLiteral("old123"), QStringLiteral("take12")),
+              Password_Change::No_Employee);
+    EXPECT_EQ(stored(QStringLiteral("ONE"), 3), shared);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM ZB_EMPMST WHERE EM_PASSWORD IS NULL"), {}), QStringLiteral("1"));
+    EXPECT_TRUE(Verify_Password(QStringLiteral("boss12"), stored(QStringLiteral("TWO"), 3)));
+
+    EXPECT_EQ(Change_Proved_Password(conn(), QStringLiteral("E1"), QStringLiteral(" OLD123"), QStringLiteral("new123")),
+              Password_Change::Changed);
+    EXPECT_TRUE(Employee_Password_Matches(conn(), QStringLiteral("E1"), QStringLiteral("new123")));
+    EXPECT_TRUE(Verify_Password(QStringLiteral("new123"), stored(QStringLiteral("ONE"), 3)));
+    EXPECT_EQ(stored(QStringLiteral("ONE"), 5), own);
+    EXPECT_EQ(stored(QStringLiteral("NONE"), 3), QString());
 }
 
 } // namespace
