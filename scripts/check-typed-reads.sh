@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a domain's forms, core or reports, or the shell's own programs
 # and the form kit (src/app), read a typed value themselves instead of
-# through the kind of the box or column that holds it (docs/ARCHITECTURE.md,
-# "Typed values").
+# through the kind of the box or column that holds it (docs/TYPED_VALUES.md).
 #
 #     scripts/check-typed-reads.sh [--hits] [AREA...]
 #

@@ -12,7 +12,7 @@ namespace orv::db { class Connection; }
 // The read side of the books: what the queries and reports print, read as
 // typed rows in paise, so that no report derives a balance inside its print
 // loop. Balances come from the stored balance rows (the model of
-// docs/ARCHITECTURE.md, "The ledger and its balances"); movements line by
+// docs/LEDGER.md, "The ledger and its balances"); movements line by
 // line from the posted lines. Nothing here knows the session or a window:
 // who may see which GL codes comes in as a condition (`Gl_Selection::master`).
 namespace orv::ledger {

@@ -54,8 +54,6 @@ QString Not_Administrator_Type_Sql(const QString& column) {
     return QStringLiteral("(%1 IS NULL OR %1 <> '%2')").arg(column, QLatin1String(kAdministratorType));
 }
 
-bool Is_Administrator() { return Is_Administrator_Type(g_UserType); }
-
 void Reset_Session_State() {
     g_AppRevision = 0;
     g_AppDataPath.clear();

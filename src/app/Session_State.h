@@ -38,13 +38,6 @@ bool Is_Administrator_Type(const QString& user_type);
 // condition that a type column holds anything but an administrator's type
 // (a null type is a user's too), for a WHERE clause.
 QString Not_Administrator_Type_Sql(const QString& column);
-// Whether the session's user type (g_UserType, as the last opening read
-// it) is an administrator's: only for what a form shows (a caption, whether
-// a control is enabled). What a list or a choice offers administrators alone
-// is decided from his rows when it fills (Administrator_Now(App_Conn()),
-// app/Action_Rights.h), and asked again in the transaction of the write
-// that takes it.
-bool Is_Administrator();
 
 // Back to the values of a fresh start (tests run many sessions in one process).
 void Reset_Session_State();

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The GL balance model (ZB_FIN_GLBALANCES and its day rows), kept by the
-// posting routine and by whatever else moves an opening. docs/ARCHITECTURE.md
+// posting routine and by whatever else moves an opening. docs/LEDGER.md
 // ("The ledger and its balances") states it in words; in short:
 // - one row per charge company, period, run (supplementary number) and GL;
 // - a row's movements are its run's posted lines by side, memo journals in

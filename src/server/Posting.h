@@ -17,7 +17,7 @@
 // shell), or called directly by the shell's save-and-post and bulk posting,
 // which need no savepoint of the routine's own. What posting does to the rows,
 // the open items and the GL balances, and what it refuses, is written down in
-// docs/ARCHITECTURE.md ("The ledger and its balances").
+// docs/LEDGER.md ("The ledger and its balances").
 namespace orv::server {
 
 void Register_Posting_Routines();

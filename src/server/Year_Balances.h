@@ -12,7 +12,7 @@
 
 // The balances of a company's years as a whole: the chain of a year's runs,
 // the year boundary, and the lock that keeps posting apart from opening,
-// closing and carrying (docs/ARCHITECTURE.md, "Years and the year boundary").
+// closing and carrying (docs/LEDGER.md, "Years, runs and the year boundary").
 //
 // - Within a year every run's openings are the closings of the run before
 //   (Ledger_Balances.h). The first run of a year that has an earlier year

@@ -259,7 +259,7 @@ TEST_F(ActionRights, AnAdministratorsActionReadsHisRowsNotTheSessionsType) {
     EXPECT_TRUE(Administrator_Now(conn()));
     conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = 'U' WHERE US_USERID = 'TESTER'"));
     EXPECT_FALSE(Administrator_Now(conn()));
-    EXPECT_TRUE(Is_Administrator());  // what the last opening read, for what a form shows
+    EXPECT_TRUE(Is_Administrator_Type(g_UserType));  // the session keeps what the last opening read
 }
 
 // The cost of the check: empty transactions (BEGIN, COMMIT) with it and

@@ -330,7 +330,7 @@ TEST_F(Document_Access, TheUsersTypeCountsAsItsRowSaysItNow) {
         // Changed by another administrator: the session still holds the type of the login.
         conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_USERTYPE = ? WHERE US_USERID = 'CLERK'"), {c.type});
         EXPECT_EQ(Document_Rights_Of(QStringLiteral("FndJV")), c.administrator ? Document_Rights::All() : entry);
-        EXPECT_EQ(Is_Administrator(), c.administrator);
+        EXPECT_EQ(Is_Administrator_Type(g_UserType), c.administrator);
         Open_Program(QStringLiteral("JV-Reverse"));
         EXPECT_EQ(finder_open(), c.administrator);
         ASSERT_TRUE(Open_Ledger_Document({14, posted, QString(), QString()}));

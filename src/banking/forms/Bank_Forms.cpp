@@ -198,12 +198,12 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         // Amounts of the settlement columns, of either sign, refused on leave
         // when they are none.
         using orv::vouchers::Breakup_Kind;
-        Txt_SetAmt = b.Money("Txt_SetAmt", QStringLiteral("Settlement Value"), {.max = 20}, Breakup_Kind(0));
-        Txt_Brkamt = b.Money("Txt_Brkamt", QStringLiteral("Brokerage"), {.max = 20}, Breakup_Kind(1));
-        Txt_OthAmt = b.Money("Txt_OthAmt", QStringLiteral("Other"), {.max = 20}, Breakup_Kind(2));
-        Txt_Margin = b.Money("Txt_Margin", QStringLiteral("Margin"), {.max = 20}, Breakup_Kind(3));
-        Txt_Intamt = b.Money("Txt_Intamt", QStringLiteral("Interest"), {.max = 20}, Breakup_Kind(4));
-        Txt_Pvtplcamt = b.Money("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {.max = 20}, Breakup_Kind(5));
+        Txt_SetAmt = b.Money("Txt_SetAmt", QStringLiteral("Settlement Value"), {}, Breakup_Kind(0));
+        Txt_Brkamt = b.Money("Txt_Brkamt", QStringLiteral("Brokerage"), {}, Breakup_Kind(1));
+        Txt_OthAmt = b.Money("Txt_OthAmt", QStringLiteral("Other"), {}, Breakup_Kind(2));
+        Txt_Margin = b.Money("Txt_Margin", QStringLiteral("Margin"), {}, Breakup_Kind(3));
+        Txt_Intamt = b.Money("Txt_Intamt", QStringLiteral("Interest"), {}, Breakup_Kind(4));
+        Txt_Pvtplcamt = b.Money("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {}, Breakup_Kind(5));
         Fr_Breakup->setVisible(false);
         outer.addWidget(Fr_Breakup);
     }

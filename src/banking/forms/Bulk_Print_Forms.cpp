@@ -32,8 +32,8 @@ Bulk_Print_Form::Bulk_Print_Form() {
     auto type = rows.Pick("txt_TrxType", "cmd_TrxType", QStringLiteral("Trx Type"), {.readOnly = true});
     txt_TrxType = type.box;
     cmd_TrxType = type.button;
-    txt_From_DocNo = rows.Typed("txt_From_DocNo", QStringLiteral("Document No."), orv::typed::Kind::Doc_No(), {.max = 10});
-    txt_To_DocNo = rows.Typed("txt_To_DocNo", QStringLiteral("To"), orv::typed::Kind::Doc_No(), {.max = 10});
+    txt_From_DocNo = rows.Typed("txt_From_DocNo", QStringLiteral("Document No."), orv::typed::Kind::Doc_No());
+    txt_To_DocNo = rows.Typed("txt_To_DocNo", QStringLiteral("To"), orv::typed::Kind::Doc_No());
     dtpFrom = rows.Date("dtpFrom", QStringLiteral("Document Date"), true);
     dtpTo = rows.Date("dtpTo", QStringLiteral("To"), true);
     outer->addLayout(rows.Layout());

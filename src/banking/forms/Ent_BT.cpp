@@ -127,7 +127,7 @@ Ent_BT::Ent_BT() {
     txtTrxtype = type.box;
     cmdTrxType = type.button;
     // An empty or lower number is the barrel's range message at the save.
-    txtDocNo = head2.Typed("txtDocNo", QStringLiteral("Voucher No."), Ledger_Kind("TM_DOCNO"), {.max = 10});
+    txtDocNo = head2.Typed("txtDocNo", QStringLiteral("Voucher No."), Ledger_Kind("TM_DOCNO"));
     txtDocNo->setEnabled(false);
     DTP_DocDt = head2.Date("DTP_DocDt", QStringLiteral("Date"));
     auto* status = new QWidget(fraHead);

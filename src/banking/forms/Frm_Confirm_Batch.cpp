@@ -51,8 +51,7 @@ Frm_Confirm_Batch::Frm_Confirm_Batch() {
     Form_Rows rows(this);
     // A cheque number: digits, its leading zeros kept in the numbers it gives.
     Txt_ChqFrom = rows.Typed("Txt_ChqFrom", QStringLiteral("Start Cheque No"),
-                             Kind::Whole(0, 999999999999999999LL).Message(QStringLiteral("Enter Numeric value"), vbCritical),
-                             {.max = 25});
+                             Kind::Whole(0, 999999999999999999LL).Message(QStringLiteral("Enter Numeric value"), vbCritical));
     Txt_ChqTo = rows.Text("Txt_ChqTo", QStringLiteral("End Cheque No"), {.readOnly = true, .noFocus = true});
     Dtp_ChqDt = rows.Date("Dtp_ChqDt", QStringLiteral("Cheque Date"));
     outer->addLayout(rows.Layout());

@@ -132,9 +132,9 @@ void Mst_Bank::Build_Account_Frame() {
     Cmd_TrxPay_GL = pay.button;
     // The charges as their columns hold them: an amount, stored as the
     // number typed (of either sign), and a percentage up to 100.
-    Txt_TrxChgs = chargeRows.Money("Txt_TrxChgs", QStringLiteral("Fixed Charges"), {.max = 7}, Account_Kind("BA_TRXCHGS").Signed());
+    Txt_TrxChgs = chargeRows.Money("Txt_TrxChgs", QStringLiteral("Fixed Charges"), {}, Account_Kind("BA_TRXCHGS").Signed());
     Txt_TrxPerc = chargeRows.Typed("Txt_TrxPerc", QStringLiteral("Percentage (%)"),
-                                   Account_Kind("BA_TRXCHGS_PERC").At_Most(orv::money::Figure{100, 0}), {.max = 7});
+                                   Account_Kind("BA_TRXCHGS_PERC").At_Most(orv::money::Figure{100, 0}));
     const Pick_Row supplier = chargeRows.Pick("Txt_Supplier", "Cmd_Supplier", QStringLiteral("Supplier"), {.readOnly = true});
     Txt_Supplier = supplier.box;
     Cmd_Supplier = supplier.button;

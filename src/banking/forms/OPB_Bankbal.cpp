@@ -38,7 +38,7 @@ OPB_Bankbal::OPB_Bankbal() {
     DTP_Ason->Set_Custom_Format(QStringLiteral("dd/MMM/yyyy"));
     // the side comes from Dr/Cr: the opening line's amount, the number the
     // text holds (of either sign), in the save's words when it is none
-    txt_amount = rows.Money("txt_amount", QStringLiteral("Amount"), {.max = 20, .width = 120},
+    txt_amount = rows.Money("txt_amount", QStringLiteral("Amount"), {.width = 120},
                             orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_CLEARTRX"), QStringLiteral("TM_AMOUNT_CONVERTED"))
                                 .Signed()
                                 .Message(QStringLiteral("Invalid Amount"), vbOKOnly));

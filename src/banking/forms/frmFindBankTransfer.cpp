@@ -51,7 +51,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
     txtCompanyCode = company.box;
     cmdCompany = company.button;
     txtCompanyDesc = company.desc;
-    txtVoucherNo = rows.Typed("txtVoucherNo", QStringLiteral("Receipt No"), orv::typed::Kind::Doc_No(), {.max = 10});
+    txtVoucherNo = rows.Typed("txtVoucherNo", QStringLiteral("Receipt No"), orv::typed::Kind::Doc_No());
     dtpFrom = rows.Date("dtpFrom", QStringLiteral("From"), true);
     dtpTO = rows.Date("dtpTO", QStringLiteral("To"), true);
     const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.readOnly = true}, "txtBankName");

@@ -182,7 +182,7 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
                                                           sacButton, txtClientDesc, clientButton})
             headerInputs_.push_back(w);
     }
-    txt_Income_accr = tax.Typed("txt_Income_accr", QStringLiteral("Income tobe accrued"), Income_Kind(), {.max = 18, .width = 140});
+    txt_Income_accr = tax.Typed("txt_Income_accr", QStringLiteral("Income tobe accrued"), Income_Kind(), {.width = 140});
     Chk_Incl = tax.Check("Chk_Incl", QStringLiteral("Inclusive"));
     Txt_Inc_Amt = tax.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.max = 18, .width = 140, .readOnly = true});
     // A tax's rate and amount side by side.

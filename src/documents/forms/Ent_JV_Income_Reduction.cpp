@@ -97,7 +97,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
                                   {.max = 10, .readOnly = true, .noFocus = true});
     txtTrxType = type.box;
     txtVoucherNo = hr.Typed("txtVoucherNo", QStringLiteral("JV No"),
-                            Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required(), {.max = 10});
+                            Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required());
     outer->addWidget(head);
 
     vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
@@ -107,7 +107,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
     Frame_Calc = Named(new QGroupBox(QStringLiteral("Calculate Service tax & Ed. Cess"), this), "Frame_Calc");
     Form_Rows cr(Frame_Calc, true);
     // The amount the calculation splits: the number typed, of either sign.
-    txt_Income_accr = cr.Money("txt_Income_accr", QStringLiteral("Income tobe Reduced"), {.max = 18}, Kind::Amount().Signed());
+    txt_Income_accr = cr.Money("txt_Income_accr", QStringLiteral("Income tobe Reduced"), {}, Kind::Amount().Signed());
     Chk_Incl = cr.Check("Chk_Incl", QStringLiteral("Inclusive"));
     DTP = cr.Date("DTP", QStringLiteral("Calculation Date"));
     Txt_Inc_Amt = cr.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.readOnly = true, .noFocus = true});

@@ -115,7 +115,7 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
     txtTrxType = type.box;
     dtpVoucherDate = jr.Date("dtpVoucherDate", QStringLiteral("Date"));
     txtVoucherNo = jr.Typed("txtVoucherNo", QStringLiteral("JV No"),
-                            Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required(), {.max = 10});
+                            Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")).Required());
     auto* createJv = Named(new QPushButton(QStringLiteral("Create JV"), jv), "Cmd_Create_JV");
     jr.Add(createJv);
     outer->addWidget(jv);

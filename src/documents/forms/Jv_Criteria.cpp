@@ -38,8 +38,8 @@ Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, b
     const Pick_Row type = rows.Pick("txtTrxtype", "cmdTrxtype", QStringLiteral("Trx Type"), {.max = 10, .upper = true});
     txtTrxtype = type.box;
     txtTrxtype->setReadOnly(!typeTyped);
-    txtDocNoFrom = rows.Typed("txtDocNoFrom", QStringLiteral("Document No. From"), Kind::Doc_No(), {.max = 10});
-    txtDocNoTo = rows.Typed("txtDocNoTo", QStringLiteral("To"), Kind::Doc_No(), {.max = 10});
+    txtDocNoFrom = rows.Typed("txtDocNoFrom", QStringLiteral("Document No. From"), Kind::Doc_No());
+    txtDocNoTo = rows.Typed("txtDocNoTo", QStringLiteral("To"), Kind::Doc_No());
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
 

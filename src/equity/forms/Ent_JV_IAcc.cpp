@@ -67,7 +67,7 @@ Ent_JV_IAcc::Ent_JV_IAcc()
     Txt_GLRec = rows.Text("Txt_GLRec", QStringLiteral("Receivable GL"), {.max = 10, .readOnly = true});
     Txt_GLTDS = rows.Text("Txt_GLTDS", QStringLiteral("TDS GL"), {.max = 10, .readOnly = true});
     // Copied as typed into the lines' amount cells: their kind, of either sign.
-    Txt_Int_Amt = rows.Money("Txt_Int_Amt", QStringLiteral("Interest Amount"), {.max = 17},
+    Txt_Int_Amt = rows.Money("Txt_Int_Amt", QStringLiteral("Interest Amount"), {},
                              Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED")).Signed());
     DTP_Fr = rows.Date("DTP_Fr", QStringLiteral("Int. From Date"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To Date"));

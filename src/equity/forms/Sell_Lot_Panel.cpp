@@ -82,12 +82,11 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     box->addWidget(VSF_Eqt_Sell, 1);
     Form_Rows sums(Frame_Eqt_Sell);
     // The proceeds in paise, the rate as the line and the lots keep it.
-    Txt_Sell_Amt = sums.Money("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20},
+    Txt_Sell_Amt = sums.Money("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {},
                               Kind::Amount().Message(QStringLiteral("Invalid Sell Amount")));
     Txt_Sell_Rate = sums.Typed("Txt_Sell_Rate", QStringLiteral("Sell Rate"),
                                Kind::Of_Column(QStringLiteral("ZB_EQUITY_TRX"), QStringLiteral("ET_RATE"))
-                                   .Message(QStringLiteral("Invalid Sell Rate")),
-                               {.max = 20});
+                                   .Message(QStringLiteral("Invalid Sell Rate")));
     box->addLayout(sums.Layout());
     auto* okButton = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
     box->addWidget(okButton);

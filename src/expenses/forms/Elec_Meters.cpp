@@ -66,7 +66,7 @@ Elec_Meters::Elec_Meters() {
     Txt_Exp_GLDesc->setReadOnly(true);
     Txt_Pay_GLDesc->setReadOnly(true);
     // The meter's deposit: the number typed, of either sign.
-    Txt_Deposit = rows.Money("Txt_Deposit", QStringLiteral("Deposit"), {.max = 18},
+    Txt_Deposit = rows.Money("Txt_Deposit", QStringLiteral("Deposit"), {},
                              Kind::Of_Column(QStringLiteral("ZB_ELEC_METERS"), QStringLiteral("EM_DEPOSIT")).Signed());
     Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
     outer->addLayout(rows.Layout());

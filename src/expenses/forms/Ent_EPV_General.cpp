@@ -124,7 +124,7 @@ void Ent_EPV_General::Build() {
     txtTrxType = type.box;
     cmdTrxType = type.button;
     txtVoucherNo = head.Typed("txtVoucherNo", QStringLiteral("Voucher No"),
-                              orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")), {.max = 10});
+                              orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")));
     dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
     ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
     head.Add(ctlPeriod, QStringLiteral("Period"));

@@ -98,7 +98,7 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     DTP_bill = rows.Date("DTP_bill", QStringLiteral("Bill Date"));
     // The bill's amount as the register keeps it: the number typed, of
     // either sign.
-    txt_billamount = rows.Money("txt_billamount", QStringLiteral("Bill Amount"), {.max = 14},
+    txt_billamount = rows.Money("txt_billamount", QStringLiteral("Bill Amount"), {},
                                 Kind::Of_Column(QStringLiteral("ZB_INWARD_BILLS"), QStringLiteral("IB_BILL_AMOUNT")).Signed());
     DTP_From = rows.Date("DTP_From", QStringLiteral("Bill Period From"), true);
     DTP_To = rows.Date("DTP_To", QStringLiteral("Bill Period To"), true);

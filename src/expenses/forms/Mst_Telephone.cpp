@@ -114,7 +114,7 @@ Mst_Telephone::Mst_Telephone() {
                                      .Message(QStringLiteral("Enter Numeric Value For Free calls")));
     // Two places, of either sign: the months' range is checked with its own words.
     Txt_Frequency = rows2.Typed("Txt_Frequency", QStringLiteral("Frequency (Months)"),
-                                Kind::Whole(-9, 99).Message(QStringLiteral("Enter Numeric Value For Frequency")), {.max = 2});
+                                Kind::Whole(-9, 99).Message(QStringLiteral("Enter Numeric Value For Frequency")));
     Txt_Plan = rows2.Text("Txt_Plan", QStringLiteral("Plan"), {.max = 100});
     Txt_Dep_Amt_Paid = rows2.Money("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"), {}, telephone("DT_DEP_AMT_PAID"));
     const auto refund = rows2.Options(QStringLiteral("Deposit"), {{"Opt_Refundable", "Refundable"},

@@ -81,7 +81,7 @@ Post_Expenses::Post_Expenses() {
     txtTrxType = type.box;
     cmdTrxType = type.button;
     txtVoucherNo = bv.Typed("txtVoucherNo", QStringLiteral("Voucher No"),
-                            orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")), {.max = 10});
+                            orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_DOCNO")));
     dtpVoucherDate = bv.Date("dtpVoucherDate", QStringLiteral("Date"));
     const Pick_Row bank = bv.Pick("txtBankCode", "cmdBank", QStringLiteral("Cash"), {.max = 10, .readOnly = true},
                                   "txtBankName");

@@ -78,7 +78,7 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
                                      "Fra_Amount");
     opt_bill_amt = amount[0];
     opt_dep_amt = amount[1];
-    txt_frequency = more.Typed("txt_frequency", QStringLiteral("Frequency"), Kind::Whole(0, 99), {.max = 2});
+    txt_frequency = more.Typed("txt_frequency", QStringLiteral("Frequency"), Kind::Whole(0, 99));
     more.Add(Named(new QLabel(QStringLiteral("Months"), this), "Label9"));
     const auto comparison = more.Options(QStringLiteral("Comparison"), {{"opt_with", "Yes"}, {"opt_without", "No"}},
                                          "Fra_Comparison");

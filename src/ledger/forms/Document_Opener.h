@@ -8,7 +8,7 @@
 //
 // A document form is opened on a document through the method it offers as
 //     Q_INVOKABLE void Open_Document(qint64 trxId, bool viewOnly);
-// (see docs/ARCHITECTURE.md, "Opening a document from a report"). A form that
+// (see docs/FORM_RECIPES.md, "Opening a document from a report"). A form that
 // is not registered yet, or that does not offer the method, opens nothing.
 struct Ledger_Line_Document {
     int docCode = 0;      // TRX_DOCCODE of the line's transaction type

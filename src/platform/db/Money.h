@@ -5,10 +5,11 @@
 
 #include <optional>
 
-// Amounts travel as doubles (the forms and the grid hold them that way) but
-// every comparison, balance check and sum that decides something is done on
-// whole paise. Rounding is half away from zero on the decimal value the
-// double stands for, so 1.005 is 101 paise and -0.125 is -13.
+// Money is whole paise (qint64) in the program and in SQL: every comparison,
+// balance check and sum that decides something is done on paise, and an
+// amount goes to the database as its decimal text. ToPaise is for a double
+// some other path still hands over; it rounds half away from zero on the
+// decimal value the double stands for, so 1.005 is 101 paise and -0.125 is -13.
 namespace orv::db {
 class Connection;
 }
@@ -76,7 +77,8 @@ bool ParsePaise(const char* text, qint64* out);
 // total), for sums and comparisons of what is shown: blanks around it and
 // grouping commas are taken, a third decimal rounds, anything else reads as
 // 0. Exact to the last paisa at any width the books hold, never through a
-// double. Not a reader of typed text: a typed amount is read with ParsePaise.
+// double. Not a reader of typed text: a typed amount is read by the kind of
+// its box or column (orv::typed, platform/db/Typed_Kind.h).
 qint64 Shown_Paise(const QString& text);
 double FromPaise(qint64 paise);
 // Two decimals, no grouping: 1234.5 -> "1234.50".

@@ -6,7 +6,7 @@
 
 // A figure typed into a box or a cell that is not itself an amount but feeds
 // one: a rate, a number of shares, a percentage, kilometres, units. It is
-// read as strictly as a typed amount (orv::money::ParsePaise) and kept as
+// read by the kind of its box or column (orv::typed::Scan) and kept as
 // the decimal it was written in, so that an amount worked out from it
 // (shares x rate) is rounded once, to the paisa, on the exact product.
 namespace orv::money {

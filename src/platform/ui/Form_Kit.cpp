@@ -16,6 +16,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace orv::ui {
 
@@ -112,8 +114,10 @@ QLineEdit* Form_Rows::Typed(const char* name, const QString& caption, const Kind
     Caption(caption);
     QLineEdit* e = Make_Typed_Box(parent_, name, kind);
     if (box.width > 0) e->setFixedWidth(box.width);
-    // Never narrower than the kind's room (Set_Kind).
-    if (box.max > 0) e->setMaxLength(std::max(box.max, Typed_Room(kind)));
+    // Its length is the kind's room (Set_Kind), which a length of the form's
+    // would only be overridden by.
+    if (box.max > 0)
+        throw std::logic_error(std::string("A typed row takes its kind's length, not one of its own: ") + name);
     e->setReadOnly(box.readOnly);
     if (box.noFocus) e->setFocusPolicy(Qt::NoFocus);
     grid_->addWidget(e, row_++, 1, box.width > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());

@@ -33,7 +33,7 @@ enum class Record_Mode { New, Edit, View };
 
 // How a text box looks and takes typing.
 struct Box {
-    int max = 0;            // max length; 0 for none
+    int max = 0;            // max length; 0 for none (a typed row takes its kind's)
     int width = 0;          // fixed width in pixels; 0 to stretch
     bool upper = false;     // letters typed in capitals
     bool readOnly = false;  // shown, never typed into

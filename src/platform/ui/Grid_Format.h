@@ -28,9 +28,10 @@ double Leading_Number(const QString& text);
 // The plain leading number of a text: blanks, a sign, digits and one
 // decimal point, nothing more; 0 when the text does not start with one.
 // A thousands separator or an exponent ends the number: "1,234.50" -> 1,
-// "1e3" -> 1 (where Leading_Number reads 1234.5 and 1000). The rule of the
-// line grid's figures, equity ids and document codes and of the service-tax
-// worksheets' boxes; orv::money::LeadingPaise is the same rule in paise.
+// "1e3" -> 1 (where Leading_Number reads 1234.5 and 1000). A lenient rule for
+// text that only chooses what is listed (the story finder's document number);
+// a typed figure is read by its kind (orv::typed). orv::money::LeadingPaise is
+// the same rule in paise.
 double Leading_Plain_Number(const QString& text);
 
 // True when the whole text (blanks around it aside) is one number; *value

@@ -228,10 +228,12 @@ TEST_F(TypedInput, ABoxOrAnEditorHoldsOneFigureMoreThanItsKindTakes) {
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("+9,99,99,99,999"));
     EXPECT_EQ(orv::ui::Typed_Doc_No(box), orv::doc::Doc_No{9999999999LL});
-    // The rows of the form kit give a box of their own length the same room.
+    // A typed row of the form kit takes its kind's room and no length of the
+    // form's, which would only be overridden.
     orv::ui::Form_Rows rows(window.get());
-    QLineEdit* typed = rows.Typed("Txt_No", QStringLiteral("No"), Kind::Doc_No(), {.max = 10});
-    EXPECT_EQ(typed->maxLength(), orv::ui::Typed_Room(Kind::Doc_No()));
+    QLineEdit* typed = rows.Typed("Txt_No", QStringLiteral("No"), Kind::Doc_No());
+    EXPECT_GE(typed->maxLength(), orv::ui::Typed_Room(Kind::Doc_No()));
+    EXPECT_THROW(rows.Typed("Txt_No2", QStringLiteral("No"), Kind::Doc_No(), {.max = 10}), std::logic_error);
 
     grid->SetColKind(1, Kind::Doc_No());
     grid->SetEditMaxLength(6);
