@@ -86,8 +86,9 @@ protected:
         l.inventory = true;
         l.amountPaise = paise;
         l.equityId = 7;
-        l.qty = qty;
-        l.rate = rate;
+        // the figures as a cell of their kind hands them over
+        l.qty = orv::money::ParseFigure(QString::number(qty, 'g', 15));
+        l.rate = orv::money::ParseFigure(QString::number(rate, 'g', 15));
         l.contractDate = contract;
         return l;
     }

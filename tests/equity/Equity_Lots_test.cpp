@@ -30,8 +30,8 @@ protected:
         lots[0].group = QStringLiteral("01");
         lots[0].type = QStringLiteral("1");
         lots[0].contractDate = QDate(2018, 6, 15);
-        lots[0].qty = 100;
-        lots[0].rate = 10;
+        lots[0].qty = {100, 0};
+        lots[0].rate = {10, 0};
         lots[0].amountPaise = 100000;
         orv::db::Transaction trx(conn());
         Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots);
@@ -70,9 +70,9 @@ TEST_F(OpeningLotRules, AmendedLotKeepsItsSalesAndIsRefusedBelowThem) {
     lots[0].trxId = lot;
     lots[0].group = QStringLiteral("01");
     lots[0].contractDate = QDate(2018, 6, 15);
-    lots[0].qty = 120;
-    lots[0].rate = 10;
-    lots[0].orgPurRate = 8;
+    lots[0].qty = {120, 0};
+    lots[0].rate = {10, 0};
+    lots[0].orgPurRate = orv::money::Figure{8, 0};
     lots[0].amountPaise = 120000;
     {
         orv::db::Transaction trx(conn());
@@ -82,7 +82,7 @@ TEST_F(OpeningLotRules, AmendedLotKeepsItsSalesAndIsRefusedBelowThem) {
     EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 90);
     EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 900);
 
-    lots[0].qty = 20;
+    lots[0].qty = {20, 0};
     lots[0].amountPaise = 20000;
     orv::db::Transaction trx(conn());
     EXPECT_THROW(Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots), DbError);
@@ -101,7 +101,7 @@ TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
     later.group = QStringLiteral("01");
     later.contractDate = QDate(2019, 2, 1);
     later.orgPurDate = QDate(2015, 3, 10);
-    later.qty = 50;
+    later.qty = {50, 0};
     later.amountPaise = 60000;
     Write_Purchase_Lot(conn(), later);
     const qint64 older = Opening_Lot_Of_100();
@@ -142,7 +142,7 @@ TEST_F(OpeningLotRules, OpenCostAfterSalesIsStoredExactly) {
 TEST_F(OpeningLotRules, AnotherCompanysLotIsNotAmended) {
     std::vector<Opening_Lot> lots(1);
     lots[0].trxId = Opening_Lot_Of_100();
-    lots[0].qty = 1;
+    lots[0].qty = {1, 0};
     orv::db::Transaction trx(conn());
     EXPECT_THROW(Save_Opening_Lots(conn(), 4, 5, QDate(2019, 3, 31), lots), DbError);
 }

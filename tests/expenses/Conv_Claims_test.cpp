@@ -135,6 +135,25 @@ TEST_F(Conv_Claim_Save, ChangedOrStoppedClaimIsRefusedWhole) {
     EXPECT_THROW(Save_Claim(conn(), Header(), {Trip(15, 100)}, "ACC"), Claim_Refused);
 }
 
+// The save refuses by the cells' own kinds what the form's cells would:
+// a negative figure, nothing written.
+TEST_F(Conv_Claim_Save, ANegativeFigureIsRefusedAsTheCellRefusesIt) {
+    for (qint64 Claim_Line::*figure : {&Claim_Line::mileage, &Claim_Line::rate, &Claim_Line::amount, &Claim_Line::enclosures}) {
+        Claim_Line l = Trip(15, 1000);
+        l.*figure = -12025;
+        try {
+            Save_Claim(conn(), Header(), {Trip(16, 500), l}, "ACC");
+            ADD_FAILURE() << "a negative figure was saved";
+        } catch (const Claim_Refused& e) {
+            EXPECT_EQ(e.message, "Enter Numeric Value");
+        }
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS"), "0");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "0");
+    EXPECT_EQ(orv::expenses::Claim_Paid_Kind().message(), "Enter Numeric Value");
+    EXPECT_TRUE(orv::typed::Scan(orv::expenses::Claim_Paid_Kind(), QStringLiteral("-5")).Refused());
+}
+
 TEST_F(Conv_Claim_Save, ActionOnAStaleLineLeavesEveryLineAsItWas) {
     const qint64 id = Save_Claim(conn(), Header(), {Trip(15, 1000), Trip(16, 2000)}, "ACC");
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS SET CC_STOP_ENTRY_FLG_YN = 'Y'"));

@@ -85,12 +85,26 @@ std::vector<Lease_Instalment> Make_Lease_Schedule(const QDate& startMonth, int c
     return out;
 }
 
-QString Check_Lease_Terms(int payFreq, int dueDay, int count, const std::optional<qint64>& amountPaise) {
+orv::typed::Kind Lease_Term_Kind(Lease_Term term) {
+    struct Range { const char* column; int most; const char* message; };
     // A frequency of 0 would put every instalment in one month, which the
     // month key of the schedule cannot tell apart.
-    if (payFreq < 1 || payFreq > 99) return QStringLiteral("Pay Frequency must be between 1 and 99");
-    if (dueDay < 1 || dueDay > 31) return QStringLiteral("Due Day must be between 1 and 31");
-    if (count < 1 || count > 999) return QStringLiteral("No. of Installment must be between 1 and 999");
+    static const Range kRanges[] = {
+        {"LA_PAY_FREQ", 99, "Pay Frequency must be between 1 and 99"},
+        {"LA_DUE_DAY", 31, "Due Day must be between 1 and 31"},
+        {"LA_NO_OF_INST", 999, "No. of Installment must be between 1 and 999"},
+    };
+    const Range& r = kRanges[static_cast<int>(term)];
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_LEASED_ASSETS"), QLatin1String(r.column))
+        .Range(orv::money::Figure{1, 0}, orv::money::Figure{r.most, 0}, QString::fromLatin1(r.message));
+}
+
+QString Check_Lease_Terms(int payFreq, int dueDay, int count, const std::optional<qint64>& amountPaise) {
+    for (const auto& [term, value] : {std::pair{Lease_Term::Pay_Freq, payFreq}, std::pair{Lease_Term::Due_Day, dueDay},
+                                      std::pair{Lease_Term::Instalments, count}}) {
+        const orv::typed::Scanned s = orv::typed::Scan(Lease_Term_Kind(term), QString::number(value));
+        if (s.Refused()) return s.message;
+    }
     if (!amountPaise || *amountPaise <= 0)
         return QStringLiteral("Amount must be above 0 with at most two decimals");
     return {};

@@ -3,6 +3,7 @@
 // the checks of the terms, saving a lease and loading it back. Amounts are
 // in paise; an empty part of an instalment is nothing (stored as null).
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDate>
@@ -55,6 +56,13 @@ QDate Lease_Due_Date(const QDate& month, int dueDay);
 // months apart from `startMonth` (taken as its month's first day).
 std::vector<Lease_Instalment> Make_Lease_Schedule(const QDate& startMonth, int count, int payFreq, int dueDay,
                                                  qint64 amountPaise);
+
+// A lease's whole-number terms, each the kind of its column of
+// ZB_FIN_LEASED_ASSETS within its range, a figure outside it refused in the
+// range's words: Pay Frequency 1 to 99, Due Day 1 to 31, instalments 1 to
+// 999. The master's boxes read by them and Check_Lease_Terms checks by them.
+enum class Lease_Term { Pay_Freq, Due_Day, Instalments };
+orv::typed::Kind Lease_Term_Kind(Lease_Term term);
 
 // The checks of the terms beyond their presence: the first failing
 // message, or empty.

@@ -194,15 +194,12 @@ void Mst_Leased_Assets::Build_Header(QWidget* parent) {
     Txt_Pay_Freq = h.Text("Txt_Pay_Freq", QStringLiteral("Pay Frequency"), {.max = 2, .width = 50});
     Txt_Due_Day = h.Text("Txt_Due_Day", QStringLiteral("Due Day"), {.max = 2, .width = 50});
     Txt_No_Of_Inst = h.Text("Txt_No_Of_Inst", QStringLiteral("No. of Inst."), {.max = 3, .width = 50});
-    // Whole numbers of two, two and three digits, as their columns hold them;
-    // the terms' own ranges are checked with the lease (a stored lease keeps
-    // the terms it was saved with).
-    const auto term = [](const char* column, int most) {
-        return Kind::Of_Column(QStringLiteral("ZB_FIN_LEASED_ASSETS"), QLatin1String(column)).At_Most(orv::money::Figure{most, 0});
-    };
-    Set_Kind(Txt_Pay_Freq, term("LA_PAY_FREQ", 99));
-    Set_Kind(Txt_Due_Day, term("LA_DUE_DAY", 99));
-    Set_Kind(Txt_No_Of_Inst, term("LA_NO_OF_INST", 999));
+    // Whole numbers within the terms' ranges, a figure outside one refused
+    // in the range's words, as the lease's check refuses it.
+    using orv::assets::Lease_Term;
+    Set_Kind(Txt_Pay_Freq, orv::assets::Lease_Term_Kind(Lease_Term::Pay_Freq));
+    Set_Kind(Txt_Due_Day, orv::assets::Lease_Term_Kind(Lease_Term::Due_Day));
+    Set_Kind(Txt_No_Of_Inst, orv::assets::Lease_Term_Kind(Lease_Term::Instalments));
     Txt_Amount = h.Money("Txt_Amount", QStringLiteral("Amount"), {}, Lease_Amount("LA_AMOUNT"));
     // Amount times the instalments, as the program shows it.
     txt_total_amount = Shown_Figure_Box(h, "txt_total_amount", QStringLiteral("Total Amount ( Principal + Interest )"), 0);
@@ -514,12 +511,13 @@ void Mst_Leased_Assets::Validate_Lease() {
     };
     for (const Check& c : checks)
         if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message), vbInformation).Focus(c.focus);
+    // The terms of a stored lease were checked when it was first saved, and
+    // its save writes none of them: it keeps the terms it was saved with.
+    if (saved_) return;
     // The terms are read by their boxes' kinds: a text they refuse refuses
     // the lease, focused on its box.
     const int freq = Term(Txt_Pay_Freq), dueDay = Term(Txt_Due_Day), count = Term(Txt_No_Of_Inst);
     const qint64 amount = Typed_Paise(Txt_Amount);
-    // The terms of a stored lease were checked when it was first saved.
-    if (saved_) return;
     const QString refusal = orv::assets::Check_Lease_Terms(freq, dueDay, count, amount);
     if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbInformation);
 }

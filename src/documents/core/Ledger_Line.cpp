@@ -95,6 +95,10 @@ std::optional<qint64> Id_Of(const orv::db::Field& f) {
 std::optional<double> Number_Of(const orv::db::Field& f) {
     return f.IsNull() ? std::nullopt : std::optional<double>(f.Dbl());
 }
+// A stored figure as the database hands it back, exactly.
+std::optional<orv::money::Figure> Figure_Field(const orv::db::Field& f) {
+    return f.IsNull() ? std::nullopt : std::optional<orv::money::Figure>(orv::typed::Shown_Figure(f.Str()));
+}
 
 // The cells that hold one value of the line each, by kind: read from the
 // cells and written back through the same entry, so that a column is named
@@ -194,10 +198,13 @@ const Field<std::optional<double>> kNumbers[] = {
     {col::RMQty, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.rmQty; }},
     {col::Average, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.average; }},
     {col::BalanceQty, [](Ledger_Line& l) -> std::optional<double>& { return l.equity.balanceQty; }},
-    {col::Shares, [](Ledger_Line& l) -> std::optional<double>& { return l.equity.shares; }},
-    {col::Rate, [](Ledger_Line& l) -> std::optional<double>& { return l.equity.rate; }},
     {col::DepRate, [](Ledger_Line& l) -> std::optional<double>& { return l.asset.depRate; }},
     {col::Quantity, [](Ledger_Line& l) -> std::optional<double>& { return l.asset.quantity; }},
+};
+// The figures a user types that are stored as typed.
+const Field<std::optional<orv::money::Figure>> kFigures[] = {
+    {col::Shares, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.equity.shares; }},
+    {col::Rate, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.equity.rate; }},
 };
 const Field<std::optional<qint64>> kIds[] = {
     {col::Security, [](Ledger_Line& l) -> std::optional<qint64>& { return l.security; }},
@@ -284,6 +291,7 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
     for (const auto& f : kTexts) f.of(l) = r.Text(f.col);
     for (const auto& f : kDates) f.of(l) = r.Date(f.col);
     for (const auto& f : kNumbers) f.of(l) = r.Number(f.col);
+    for (const auto& f : kFigures) f.of(l) = r.Figure_Of(f.col);
     for (const auto& f : kIds) f.of(l) = r.Id(f.col);
     // The grid numbers its rows itself.
     l.srNo = static_cast<int>(orv::typed::Shown_Whole(r.Text(col::SrNo)));
@@ -333,6 +341,7 @@ QStringList To_Cells(const Ledger_Line& line) {
     for (const auto& f : kTexts) S(f.col, f.of(l));
     for (const auto& f : kDates) S(f.col, Date_Cell_Text(f.of(l)));
     for (const auto& f : kNumbers) S(f.col, Number_Cell(f.of(l)));
+    for (const auto& f : kFigures) S(f.col, f.of(l) ? orv::typed::Figure_Text(*f.of(l)) : QString());
     for (const auto& f : kIds) S(f.col, Id_Cell(f.of(l)));
     S(col::SrNo, l.srNo != 0 ? QString::number(l.srNo) : QString());
     S(col::PartyType, Party_Type_Name(l.partyType));
@@ -400,8 +409,8 @@ Ledger_Line From_Record(const orv::db::Recordset& rs) {
     e.trade = F("TM_EQUITY_TRX").Str();
     e.contractDate = F("TM_EQCONTRACT_DATE").Date();
     e.equityId = Id_Of(F("TM_EQUITY_ID"));
-    e.shares = Number_Of(F("TM_QTY"));
-    e.rate = Number_Of(F("TM_RATE"));
+    e.shares = Figure_Field(F("TM_QTY"));
+    e.rate = Figure_Field(F("TM_RATE"));
     l.saved = true;
     return l;
 }
@@ -432,5 +441,8 @@ void Fill_Equity(const Ledger_Line& l, orv::db::Row& r) {
 
 QVariant Or_Null(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
 QVariant Or_Null(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+QVariant Or_Null(const std::optional<orv::money::Figure>& value) {
+    return value ? QVariant(orv::typed::Figure_Text(*value)) : QVariant();
+}
 
 } // namespace orv::entry

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/core/Line_Columns.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QList>
@@ -77,7 +78,9 @@ struct Line_Equity {
     QString trade;         // TM_EQUITY_TRX: "P" purchase, "S" sell, empty for none
     QDate contractDate;
     std::optional<qint64> equityId;  // TM_EQUITY_ID
-    std::optional<double> balanceQty, shares, rate;
+    std::optional<double> balanceQty;
+    // As typed (TM_QTY's and TM_RATE's kinds), bound as their decimal text.
+    std::optional<orv::money::Figure> shares, rate;
     qint64 sellAmount = 0;           // paise
 };
 
@@ -180,6 +183,8 @@ void Fill_Equity(const Ledger_Line& line, orv::db::Row& row);
 // An optional number or id of a line as a save binds it: NULL when there is none.
 QVariant Or_Null(const std::optional<qint64>& value);
 QVariant Or_Null(const std::optional<double>& value);
+// A figure as its exact decimal text.
+QVariant Or_Null(const std::optional<orv::money::Figure>& value);
 
 // The name of a party type letter: "I" Issuer, "C" Client, "S" Supplier,
 // "E" Employee, "D" Depositor, "O" Other Parties; anything else empty.

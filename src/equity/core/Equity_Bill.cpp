@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -29,6 +30,7 @@ namespace {
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QDate()); }
 QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 template <class T> QVariant Opt(const std::optional<T>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
+QVariant Opt(const std::optional<orv::money::Figure>& v) { return v ? QVariant(orv::typed::Figure_Text(*v)) : QVariant(); }
 
 // Shares compared in thousandths, the precision they are kept in.
 qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
@@ -172,7 +174,7 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
         // A sale of shares must consume lots for exactly its shares: else
         // its cost would be booked with no lot lowered.
         if (l.side == QLatin1String("S") && l.inventory &&
-            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty.value_or(0)))
+            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty ? l.qty->Value() : 0))
             throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again")
                                    .arg(l.srNo),
                                vbInformation);
@@ -251,8 +253,8 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
             lot.contractDate = l.contractDate;
             lot.billDate = b.billDate;
             lot.orgPurDate = b.orgPurDate;
-            lot.qty = l.qty.value_or(0);
-            lot.rate = l.rate.value_or(0);
+            lot.qty = l.qty.value_or(orv::money::Figure{});
+            lot.rate = l.rate.value_or(orv::money::Figure{});
             lot.amountPaise = l.amountPaise;
             Write_Purchase_Lot(c, lot);
             Give_First_Demat_Account(c, lot.trxId, b.dematAccId, l.contractDate, g_UserShortName.trimmed());

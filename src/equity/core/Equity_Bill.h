@@ -91,7 +91,7 @@ struct Bill_Line {
     qint64 amountPaise = 0;
     QString dealType, marginType, securityId, employee, expenseType, refGl;
     std::optional<qint64> equityId;
-    std::optional<double> qty, rate;
+    std::optional<orv::money::Figure> qty, rate;  // as typed, bound as their decimal text
     QDate contractDate;
     // the tax row of a tax line
     QString taxType, taxCode;

@@ -800,11 +800,11 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         net += drCr == QLatin1String("D") ? paise : -paise;
         const QDate lineContract = rs["ET_EQCONTRACT_DATE"].Date();
         // The quantity and rate as the import rows keep them: exact texts to
-        // the ledger line, and (within the fifteen digits the import lets
-        // through) exact as doubles to the lots.
+        // the ledger line and the lots (and, within the fifteen digits the
+        // import lets through, exact as doubles to the sales).
         const qint64 qtyMilli = Qty_Milli(rs["ET_QTY"].Str());
         const QString rateText = rs["ET_RATE"].Str();
-        const double qty = static_cast<double>(qtyMilli) / 1000.0, rate = rs["ET_RATE"].Dbl();
+        const double rate = rs["ET_RATE"].Dbl();
         const qint64 equityId = rs["ET_EQUITY_ID"].Lng();
         rows.push_back(ledgerRow(srNo, rs["ET_GLCODE"].Str(), paise, drCr,
                                  QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs["ET_BILLNO"].Str(), rs["ET_VALLANNO"].Str(), setl).trimmed()));
@@ -833,8 +833,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             lot.docDate = lineContract;
             lot.contractDate = lineContract;
             lot.billDate = rs["ET_BILLDATE"].Date();
-            lot.qty = qty;
-            lot.rate = rate;
+            lot.qty = orv::money::Figure{qtyMilli, 3};
+            lot.rate = orv::typed::Shown_Figure(rateText);
             lot.amountPaise = paise;
             Write_Purchase_Lot(c, lot);
             continue;

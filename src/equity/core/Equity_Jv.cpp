@@ -67,9 +67,9 @@ Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Ledger_Lines& lines, boo
             if (n.missing(l)) return {QString::fromLatin1(n.text), vbInformation, {}};
         // Shares move only in whole positive lots, and each side of an
         // inventory GL means one thing: a purchase adds, a sale takes away.
-        if (*l.equity.shares <= 0)
+        if (l.equity.shares->digits <= 0)
             return {QStringLiteral("No. of Shares must be above 0 for Sr.No ") + l.Sr_No_Text(), vbInformation, {}};
-        if (*l.equity.rate <= 0)
+        if (l.equity.rate->digits <= 0)
             return {QStringLiteral("Rate must be above 0 for Sr.No ") + l.Sr_No_Text(), vbInformation, {}};
         const bool debit = l.side == Side::Dr;
         if (Is_Equity_Purchase(l) && !debit)
@@ -120,14 +120,14 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                 lot.vallanNo = e.vallanNo;
                 lot.docDate = h.docDate;
                 lot.contractDate = e.contractDate;
-                lot.qty = e.shares.value_or(0);
-                lot.rate = e.rate.value_or(0);
+                lot.qty = e.shares.value_or(orv::money::Figure{});
+                lot.rate = e.rate.value_or(orv::money::Figure{});
                 // A purchase is a debit: the line's amount.
                 lot.amountPaise = l.side == Side::Dr ? l.amount : 0;
                 Write_Purchase_Lot(c, lot);
             } else if (Is_Equity_Sale(l)) {
                 // A sale files exactly the shares its staged rows take.
-                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(0)))
+                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(orv::money::Figure{}).Value()))
                     throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the "
                                                       "lots again")
                                            .arg(sr),

@@ -5,6 +5,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <cmath>
 
@@ -18,11 +19,22 @@ namespace {
 
 QVariant Date_Value(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QVariant Rate_Value(const std::optional<double>& rate) { return rate ? QVariant(*rate) : QVariant(); }
+QVariant Rate_Value(const std::optional<orv::money::Figure>& rate) {
+    return rate ? QVariant(orv::typed::Figure_Text(*rate)) : QVariant();
+}
+QString Figure_Value(const orv::money::Figure& f) { return orv::typed::Figure_Text(f); }
 
 [[noreturn]] void Refuse(const QString& why) { throw DbError(Lot_Refused, why); }
 
 // Quantities are kept to four decimals: compare them so.
 qint64 Qty_Units(double qty) { return std::llround(qty * 10000.0); }
+// ... a typed quantity exactly (its kind, ET_QTY's, has at most four decimals).
+qint64 Qty_Units(const orv::money::Figure& qty) {
+    qint64 units = qty.digits;
+    for (int s = qty.scale; s < 4; ++s) units *= 10;
+    for (int s = qty.scale; s > 4; --s) units /= 10;
+    return units;
+}
 
 // Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
 // drawn from the sequence first, on PostgreSQL by the insert itself (one
@@ -84,10 +96,10 @@ void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
               {"ET_EQCONTRACT_DATE", Date_Value(lot.contractDate)},
               {"ET_BILLDATE", Date_Value(lot.billDate)},
               {"ET_ORGPUR_DATE", Date_Value(lot.orgPurDate)},
-              {"ET_QTY", lot.qty},
-              {"ET_RATE", lot.rate},
+              {"ET_QTY", Figure_Value(lot.qty)},
+              {"ET_RATE", Figure_Value(lot.rate)},
               {"ET_AMOUNT", amount},
-              {"ET_BALQTY", lot.qty},
+              {"ET_BALQTY", Figure_Value(lot.qty)},
               {"ET_BALAMT", amount},
               {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
               {"ET_EQYEAR", year},
@@ -186,8 +198,8 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                     {"ET_EQUITYTYPE", lot.type},
                     {"ET_BILLNO", lot.billNo},
                     {"ET_BILLDATE", Date_Value(lot.billDate)},
-                    {"ET_QTY", lot.qty},
-                    {"ET_RATE", lot.rate},
+                    {"ET_QTY", Figure_Value(lot.qty)},
+                    {"ET_RATE", Figure_Value(lot.rate)},
                     {"ET_AMOUNT", amount},
                     {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
                     {"ET_EQYEAR", Equity_Year(lot.contractDate)}});
@@ -197,7 +209,7 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                 .Set({{"ET_TRXID", lot.trxId},
                       {"ET_LINK_TRXID", lot.trxId},
                       {"ET_COMPANY", company},
-                      {"ET_BALQTY", lot.qty},
+                      {"ET_BALQTY", Figure_Value(lot.qty)},
                       {"ET_BALAMT", amount},
                       {"ET_EQUITY_TRX", QStringLiteral("P")},
                       {"ET_OPENING_YN", QStringLiteral("Y")}})
@@ -222,9 +234,10 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                        .arg(lot.trxId)
                        .arg(orv::db::Field(QString(), drawn.qty).Str())
                        .arg(orv::money::PlainPaiseText(drawn.costPaise))
-                       .arg(orv::db::Field(QString(), lot.qty).Str())
+                       .arg(Figure_Value(lot.qty))
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
-        fields.Set({{"ET_BALQTY", static_cast<double>(openUnits) / 10000.0}, {"ET_BALAMT", orv::money::FromPaise(openPaise)}});
+        fields.Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
+                    {"ET_BALAMT", orv::money::FromPaise(openPaise)}});
         if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
     }

@@ -4,6 +4,8 @@
 // caller's connection inside the caller's transaction, binds every value,
 // and refuses with an orv::db::DbError (nothing of its own left written
 // once the caller rolls back).
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -47,8 +49,9 @@ struct Purchase_Lot {
     qint64 equityId = 0;
     QString group, type, broker, stkExch, vallanNo, billNo, dematAccId, offMarket;
     QDate docDate, contractDate, billDate, orgPurDate;
-    double qty = 0;
-    double rate = 0;
+    // As typed or as the import's rows keep them, bound as decimal text.
+    orv::money::Figure qty;
+    orv::money::Figure rate;
     qint64 amountPaise = 0;
     std::optional<double> orgPurRate;
 };
@@ -100,9 +103,10 @@ struct Opening_Lot {
     qint64 trxId = 0;  // 0: a new lot (an id is drawn and written back)
     QString broker, stkExch, vallanNo, group, type, billNo;
     QDate contractDate, billDate;
-    double qty = 0;
-    double rate = 0;
-    std::optional<double> orgPurRate;  // none: readers take the lot's own rate
+    // As typed, bound as their decimal text: never through a double.
+    orv::money::Figure qty;
+    orv::money::Figure rate;
+    std::optional<orv::money::Figure> orgPurRate;  // none: readers take the lot's own rate
     qint64 amountPaise = 0;
 };
 
@@ -120,7 +124,7 @@ void Save_Opening_Lots(orv::db::Connection& c, int company, qint64 equityId, con
 // there.
 struct Original_Rate {
     qint64 trxId = 0;
-    std::optional<double> rate;
+    std::optional<orv::money::Figure> rate;  // as typed
 };
 void Set_Original_Rates(orv::db::Connection& c, const std::vector<Original_Rate>& rates);
 

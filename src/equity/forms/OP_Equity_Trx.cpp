@@ -240,10 +240,9 @@ void OP_Equity_Trx::Write(orv::db::Connection& c) {
         lot.billNo = g.TextMatrix(r, C_BillNo);
         lot.contractDate = Typed_Date(g, r, C_Contract);
         lot.billDate = Typed_Date(g, r, C_BillDate);
-        const auto figure = [&](int c) { return Typed_Figure(g, r, c).Value(); };
-        lot.qty = figure(C_Shares);
-        lot.rate = figure(C_Rate);
-        if (!Typed_Empty(g, r, C_OrgRate)) lot.orgPurRate = figure(C_OrgRate);
+        lot.qty = Typed_Figure(g, r, C_Shares);
+        lot.rate = Typed_Figure(g, r, C_Rate);
+        if (!Typed_Empty(g, r, C_OrgRate)) lot.orgPurRate = Typed_Figure(g, r, C_OrgRate);
         lot.amountPaise = Typed_Paise(g, r, C_Amount);
         written_.push_back(lot);
         writtenRows_.push_back(r);

@@ -95,7 +95,7 @@ std::vector<orv::equity::Original_Rate> Upd_Eq_OrgPur_Val::Changed_Rates() const
         if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) continue;
         orv::equity::Original_Rate rate{orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)), std::nullopt};
         // An empty rate is no rate: the lot's own rate stands for it.
-        if (!Typed_Empty(g, r, C_OrgRate)) rate.rate = Typed_Figure(g, r, C_OrgRate).Value();
+        if (!Typed_Empty(g, r, C_OrgRate)) rate.rate = Typed_Figure(g, r, C_OrgRate);
         rates.push_back(rate);
     }
     return rates;

@@ -69,6 +69,19 @@ qint64 Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise) {
     return p >= 0 ? (p + 50) / 100 : -((-p + 50) / 100);
 }
 
+orv::typed::Kind Claim_Figure_Kind(const char* column) {
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"), QLatin1String(column));
+}
+
+orv::typed::Kind Claim_Paid_Kind() {
+    return orv::typed::Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED"));
+}
+
+void Refuse_Unless_Taken(const orv::typed::Kind& kind, qint64 hundredths) {
+    const orv::typed::Scanned s = orv::typed::Scan(kind, orv::typed::Figure_Text(orv::money::Figure{hundredths, 2}));
+    if (s.Refused()) throw Claim_Refused(s.message);
+}
+
 qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vector<Claim_Line>& lines,
                   const QString& user) {
     orv::db::Transaction trx(c);
@@ -79,8 +92,18 @@ qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vect
 
 qint64 Write_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vector<Claim_Line>& lines,
                    const QString& user) {
+    static const std::pair<const char*, qint64 Claim_Line::*> kFigures[] = {{"CD_MILEAGE", &Claim_Line::mileage},
+                                                                           {"CD_RATE", &Claim_Line::rate},
+                                                                           {"CD_AMOUNT", &Claim_Line::amount},
+                                                                           {"CD_ENCLOSURES", &Claim_Line::enclosures}};
     qint64 net = 0;
-    for (const auto& l : lines) net += l.amount;
+    for (const auto& l : lines) {
+        // A line the save writes (a typed one, a pending one) holds what
+        // the form's cells take; the others stay as they were stored.
+        if (l.lineId == 0 || l.status == QLatin1String("H"))
+            for (const auto& [column, figure] : kFigures) Refuse_Unless_Taken(Claim_Figure_Kind(column), l.*figure);
+        net += l.amount;
+    }
     qint64 id = h.ccId;
     if (id == 0) {
         id = c.NextVal(QStringLiteral("SEQ_CONV_CC_ID"));

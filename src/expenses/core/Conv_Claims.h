@@ -4,6 +4,7 @@
 // ZB_FIN_CONV_CLAIMS_DETAILS. The claim form saves them and moves their
 // lines from status to status; a paying voucher later marks them "F".
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDate>
@@ -44,6 +45,18 @@ Claim_Week Last_Whole_Week(const QDate& date);
 // A trip's amount: mileage (hundredths) times rate (paise), rounded once to
 // paise, half away from zero.
 qint64 Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise);
+
+// The kind of a claim line's figure, `column` of ZB_FIN_CONV_CLAIMS_DETAILS
+// (CD_MILEAGE, CD_RATE, CD_AMOUNT, CD_ENCLOSURES): as its column keeps it,
+// none negative ("Enter Numeric Value"). The claim form's cells read by it
+// and the claim's save refuses by it a line the form did not.
+orv::typed::Kind Claim_Figure_Kind(const char* column);
+// The part of a claim a conveyance voucher pays (its "Adj.Amount"): an
+// amount of 0 or more, at the cell and at the voucher's save alike.
+orv::typed::Kind Claim_Paid_Kind();
+// Throws Claim_Refused in the kind's words when it does not take `hundredths`
+// (a figure of two decimals).
+void Refuse_Unless_Taken(const orv::typed::Kind& kind, qint64 hundredths);
 
 struct Claim_Header {
     qint64 ccId = 0;  // 0 for a new claim

@@ -57,7 +57,8 @@ Locked_Claim Lock_Claim(orv::db::Connection& c, const Conv_Paid_Claim& paid) {
     int count = 0;
     for (; !lines.Eof(); lines.MoveNext(), ++count) payable += lines["CD_AMOUNT"].Paise();
     if (count == 0 || payable != paid.listedPaise) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
-    if (paid.paidPaise < 0 || paid.paidPaise > payable)
+    Refuse_Unless_Taken(Claim_Paid_Kind(), paid.paidPaise);
+    if (paid.paidPaise > payable)
         throw Voucher_Refusal(QStringLiteral("Adjusted Amount Should Be Less Than Or Equal To Amount"), orv::ui::vbInformation);
     return out;
 }

@@ -14,6 +14,7 @@
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Line_Grid.h"
 #include "documents/forms/Reversal_Panel.h"
+#include "expenses/core/Conv_Claims.h"
 #include "expenses/core/Conv_Voucher_Save.h"
 #include "expenses/reports/Conv_Statement.h"
 #include "platform/db/Money.h"
@@ -43,7 +44,6 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::typed::Kind;
 
 namespace {
 enum Col { cTick, cEmp, cName, cTeam, cLoc, cFrom, cTo, cAmount, cAdj, cRemarks, cCcId, cCols };
@@ -258,9 +258,9 @@ void Conv_BV::Set_Claims_Grid() {
         g.SetColFormat(c, QStringLiteral("0.00"));
         g.SetColAlignment(c, 7);
     }
-    // What is paid of a claim: the voucher line's amount, the number typed
-    // (of either sign), at most the claim's amount.
-    g.SetColKind(cAdj, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED")).Signed());
+    // What is paid of a claim: the voucher line's amount, 0 or more, at most
+    // the claim's amount; the save refuses by the same kind.
+    g.SetColKind(cAdj, orv::expenses::Claim_Paid_Kind());
 }
 
 void Conv_BV::Load_Conv_GL_Code() {

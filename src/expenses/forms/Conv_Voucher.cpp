@@ -247,15 +247,13 @@ void Conv_Voucher::Init_Claim_Grid() {
     }
     g.SetColEditMask(cDate, QStringLiteral("00-LLL-0000"));
     g.SetColKind(cDate, Kind::Date().Message(QStringLiteral("Invalid Date"), vbOKOnly));
-    // The figures as the claim's lines keep them: a mileage and a rate not
-    // negative, an amount the number typed, of either sign.
-    const auto line = [](const char* column) {
-        return Kind::Of_Column(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"), QLatin1String(column));
-    };
-    g.SetColKind(cMileage, line("CD_MILEAGE"));
-    g.SetColKind(cRate, line("CD_RATE"));
-    g.SetColKind(cAmount, line("CD_AMOUNT").Signed());
-    g.SetColKind(cEncl, line("CD_ENCLOSURES"));
+    // The figures as the claim's lines keep them, none negative; the save
+    // refuses by the same kinds.
+    using orv::expenses::Claim_Figure_Kind;
+    g.SetColKind(cMileage, Claim_Figure_Kind("CD_MILEAGE"));
+    g.SetColKind(cRate, Claim_Figure_Kind("CD_RATE"));
+    g.SetColKind(cAmount, Claim_Figure_Kind("CD_AMOUNT"));
+    g.SetColKind(cEncl, Claim_Figure_Kind("CD_ENCLOSURES"));
     g.SetColEditMask(cOut, QStringLiteral("00:00"));
     g.SetColEditMask(cIn, QStringLiteral("00:00"));
     for (int c : {cRate, cAmount}) {

@@ -77,9 +77,12 @@ void Mst_TrxType::Init_Trx_Type_Grids() {
     b.SetRows(7);
     b.SetColHidden(B_Sequence, true);
     b.SetColHidden(B_Mark, true);
-    // a barrel's numbers are document numbers, as their columns hold them
+    // a barrel's numbers are document numbers, as their columns hold them,
+    // of six digits at most here: a wider figure is refused in the words the
+    // edit's own check uses for a longer text
     for (auto [c, column] : {std::pair{B_Start, "TB_START_NUMBER"}, std::pair{B_End, "TB_END_NUMBER"}, std::pair{B_Next, "TB_NEXT_NUMBER"}})
-        b.SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_TRX_BARREL"), QLatin1String(column)));
+        b.SetColKind(c, Kind::Of_Column(QStringLiteral("ZB_TRX_BARREL"), QLatin1String(column))
+                            .At_Most(orv::money::Figure{999999, 0}, QStringLiteral("Number cannot be greater than 6 digits.")));
     b.SetEditable(2);  // cell by cell, as entering a cell allows
 
     VSFlexGrid& g = *VSF_GL;

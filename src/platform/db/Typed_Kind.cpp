@@ -116,6 +116,13 @@ Kind Kind::Range(const orv::money::Figure& min, const orv::money::Figure& max) c
     return k;
 }
 
+Kind Kind::Range(const orv::money::Figure& min, const orv::money::Figure& max, const QString& message) const {
+    Kind k = Range(min, max);
+    k.aboveMessage_ = message;
+    k.belowMessage_ = message;
+    return k;
+}
+
 Kind Kind::At_Most(const orv::money::Figure& max) const {
     Kind k = *this;
     k.max_ = max;
@@ -128,6 +135,12 @@ Kind Kind::At_Most(const orv::money::Figure& max, const QString& message) const 
     return k;
 }
 
+Kind Kind::Significant(int digits) const {
+    Kind k = *this;
+    k.significant_ = std::clamp(digits, 1, kKeptDigits);
+    return k;
+}
+
 Kind Kind::At_Least(const orv::money::Figure& min) const {
     Kind k = *this;
     k.min_ = min;
@@ -136,13 +149,29 @@ Kind Kind::At_Least(const orv::money::Figure& min) const {
 
 namespace {
 
-// The widest figure of `whole` whole digits and `scale` decimals that a
-// typed figure's eighteen digits hold: 99999.9999 for NUMERIC(9,4); for
-// NUMERIC(20,6), 99999999999999.9999 (a typed figure of more digits is
-// refused by the scanner before any range).
-Figure Widest_Of(int whole, int scale) {
-    const int kept = std::min(scale, kKeptDigits - whole);
-    return Figure{static_cast<qint64>(Power_Of_Ten(whole + kept) - 1), kept};
+// The widest figure of `whole` whole digits and `scale` decimals of at most
+// `kept` significant digits: 99999.9999 for NUMERIC(9,4) within fifteen; for
+// NUMERIC(18,4), 99999999999999.9 (a figure of fewer whole digits takes
+// more decimals, up to the same fifteen).
+Figure Widest_Of(int whole, int scale, int kept) {
+    const int w = std::min(whole, kept);
+    const int decimals = std::min(scale, kept - w);
+    return Figure{static_cast<qint64>(Power_Of_Ten(w + decimals) - 1), decimals};
+}
+
+// The significant digits of a figure as typed: leading zeros, and trailing
+// zeros after the point, aside ("0120.50" has four).
+int Significant_Digits(const Figure& f) {
+    quint64 m = f.digits < 0 ? 0 - static_cast<quint64>(f.digits) : static_cast<quint64>(f.digits);
+    if (m == 0) return 0;
+    int scale = f.scale;
+    while (scale > 0 && m % 10 == 0) {
+        m /= 10;
+        --scale;
+    }
+    int n = 0;
+    for (; m > 0; m /= 10) ++n;
+    return n;
 }
 
 } // namespace
@@ -158,9 +187,14 @@ Kind Kind::Of_Type(const QString& declared) {
         }
         if (t.scale == 2) {
             const Kind amount = Amount();
-            return t.digits < 13 ? amount.At_Most(Widest_Of(t.digits, 2)) : amount;
+            return t.digits < 13 ? amount.At_Most(Widest_Of(t.digits, 2, Stored_Digits)) : amount;
         }
-        return t.digits < kKeptDigits ? Figure(t.scale).At_Most(Widest_Of(t.digits, t.scale)) : Figure(t.scale);
+        // SQLite keeps a NUMERIC of decimals as a double, whatever binds it:
+        // fifteen significant digits, so a figure of more is refused rather
+        // than stored altered on one database.
+        return Figure(t.scale)
+            .Significant(Stored_Digits)
+            .At_Most(Widest_Of(t.digits, t.scale, Stored_Digits));
     case orv::db::Column_Type::Whole: return Whole(0, t.max);
     case orv::db::Column_Type::Date: return Date();
     case orv::db::Column_Type::Text:
@@ -226,8 +260,11 @@ Scanned Scan(const Kind& kind, const QString& text) {
         return s;
     }
     const std::optional<Figure> f = Plain_Decimal(t);
-    if (!f || f->scale > kind.decimals()) return s;
-    if (kind.min() && Compare(*f, *kind.min()) < 0) return s;
+    if (!f || f->scale > kind.decimals() || Significant_Digits(*f) > kind.significant()) return s;
+    if (kind.min() && Compare(*f, *kind.min()) < 0) {
+        s.message = kind.belowMessage();
+        return s;
+    }
     if (kind.max() && Compare(*f, *kind.max()) > 0) {
         s.message = kind.aboveMessage();
         return s;

@@ -30,7 +30,8 @@
 // commas only as grouping of the whole digits (orv::money::Without_Grouping);
 // never an exponent, "inf" or "nan", nor anything after the number. More
 // decimals than the kind holds are refused, never rounded; so is a figure
-// outside its range or beyond eighteen significant digits. An empty text
+// outside its range or beyond its significant digits (eighteen, what a
+// figure's 64 bits hold; fifteen for a figure a column of decimals stores). An empty text
 // means 0 for a number, no number for a document number (the barrel draws
 // one) and no date for a date, unless the kind is Required.
 namespace orv::typed {
@@ -43,9 +44,15 @@ public:
 
     static Kind Amount();
     static Kind Figure(int decimals);
-    static Kind Rate(int decimals) { return Figure(decimals); }
-    static Kind Price(int decimals) { return Figure(decimals); }
-    static Kind Quantity(int decimals) { return Figure(decimals); }
+    // A figure a box stores, named for what it holds: as Figure, at most
+    // Stored_Digits significant digits (a column of decimals or of doubles
+    // keeps no more exactly on both databases).
+    static Kind Rate(int decimals) { return Figure(decimals).Significant(Stored_Digits); }
+    static Kind Price(int decimals) { return Rate(decimals); }
+    static Kind Quantity(int decimals) { return Rate(decimals); }
+    // The significant digits a column of decimals keeps exactly on both
+    // databases: SQLite holds such a NUMERIC as a double, whatever binds it.
+    static constexpr int Stored_Digits = 15;
     static Kind Percentage(int decimals = 2);
     static Kind Whole(qint64 min, qint64 max);
     // A document number: 1 up to the widest its column holds, `digits` of
@@ -61,7 +68,8 @@ public:
     //                  thirteen, kMaxPaise)
     //   NUMERIC(10)    a document number (Doc_No: TM_DOCNO, the barrels')
     //   NUMERIC(p)     a whole number of p digits, from 0
-    //   NUMERIC(p,s)   a figure of s decimals and p-s whole digits, from 0
+    //   NUMERIC(p,s)   a figure of s decimals and p-s whole digits, from 0,
+    //                  of at most Stored_Digits significant digits
     //   SMALLINT, INTEGER, BIGINT   a whole number from 0 to the type's widest
     //   DATE, TIMESTAMP   a date (a day: no time is typed)
     // A column the schema does not declare, or one of text or of any other
@@ -76,11 +84,17 @@ public:
     Kind Signed() const;
     // Another range than the kind's own (both ends taken).
     Kind Range(const orv::money::Figure& min, const orv::money::Figure& max) const;
+    // ... and a figure outside it (below or above) refused with `message`
+    // (the kind's own words stay for a text that is no figure of it).
+    Kind Range(const orv::money::Figure& min, const orv::money::Figure& max, const QString& message) const;
     Kind At_Most(const orv::money::Figure& max) const;
     // ... and a figure above `max` refused with `message` (the kind's own
     // words stay for a text that is no figure of it).
     Kind At_Most(const orv::money::Figure& max, const QString& message) const;
     Kind At_Least(const orv::money::Figure& min) const;
+    // At most `digits` significant digits (leading zeros, and trailing
+    // zeros after the point, aside), refused in the kind's words.
+    Kind Significant(int digits) const;
     // An empty text is refused with `message` (the kind's own when empty).
     Kind Required(const QString& message = QString()) const;
     // The refusal's words, message box style (vbInformation, 64, unless
@@ -89,6 +103,7 @@ public:
 
     Shape shape() const { return shape_; }
     int decimals() const { return decimals_; }
+    int significant() const { return significant_; }
     bool required() const { return required_; }
     const QString& message() const { return message_; }
     const QString& requiredMessage() const { return requiredMessage_.isEmpty() ? message_ : requiredMessage_; }
@@ -97,6 +112,7 @@ public:
     const std::optional<orv::money::Figure>& min() const { return min_; }
     const std::optional<orv::money::Figure>& max() const { return max_; }
     const QString& aboveMessage() const { return aboveMessage_.isEmpty() ? message_ : aboveMessage_; }
+    const QString& belowMessage() const { return belowMessage_.isEmpty() ? message_ : belowMessage_; }
 
     // How many characters the longest text the kind reads as a value may
     // have: its widest figure with a sign and every grouping comma, a
@@ -110,11 +126,13 @@ private:
     Kind() = default;
     Shape shape_ = Shape::Number;
     int decimals_ = 0;
+    int significant_ = 18;
     std::optional<orv::money::Figure> min_, max_;
     bool required_ = false;
     QString message_;
     QString requiredMessage_;
     QString aboveMessage_;
+    QString belowMessage_;
     int style_ = 64;
     QString title_;
 };

@@ -4,6 +4,7 @@
 #include "platform/columns/Declared_Columns.h"
 #include "platform/db/Column_Rules.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Typed_Kind.h"
 #include "support/TestDatabase.h"
 
@@ -25,10 +26,11 @@ QString Bound_Text(const std::optional<Figure>& f) { return f ? orv::typed::Figu
 // What a kind reads, as far as a column decides it.
 QString Shape_Of(const Kind& k) {
     const char* shape = k.shape() == Kind::Shape::Date ? "date" : k.shape() == Kind::Shape::Doc_No ? "doc no" : "number";
-    return QStringLiteral("%1, %2 decimals, %3 to %4")
+    return QStringLiteral("%1, %2 decimals, %3 to %4, %5 significant digits")
         .arg(QLatin1String(shape))
         .arg(k.decimals())
-        .arg(Bound_Text(k.min()), Bound_Text(k.max()));
+        .arg(Bound_Text(k.min()), Bound_Text(k.max()))
+        .arg(k.significant());
 }
 
 Kind Of(const char* table, const char* column) { return Kind::Of_Column(QLatin1String(table), QLatin1String(column)); }
@@ -47,16 +49,19 @@ TEST(ColumnKinds, EachDeclaredTypeGivesTheKindOfWhatItHolds) {
         {"ZB_TEL_BILLS_RECOVERY", "BR_AMOUNT", "NUMERIC(18,2)", Kind::Amount(), "9,999,999,999,999.99", "12.345"},
         {"ZB_FIN_VM_DETAILS", "VM_CURRENT_KM", "NUMERIC(12,2)", Kind::Amount().At_Most(Figure{999999999999LL, 2}),
          "9999999999.99", "10000000000"},
-        {"ZB_FIN_VM_DETAILS", "VM_CURRENT_FQTY", "NUMERIC(12,3)", Kind::Figure(3).At_Most(Figure{999999999999LL, 3}),
+        {"ZB_FIN_VM_DETAILS", "VM_CURRENT_FQTY", "NUMERIC(12,3)", Kind::Rate(3).At_Most(Figure{999999999999LL, 3}),
          "999999999.999", "1000000000"},
-        {"ZB_TAXMST", "XM_RATE", "NUMERIC(9,4)", Kind::Figure(4).At_Most(Figure{999999999, 4}), "99999.9999", "100000"},
-        {"ZB_FIN_TRXMAIN", "TM_QTY", "NUMERIC(18,4)", Kind::Figure(4).At_Most(Figure{kEighteenNines, 4}),
-         "99999999999999.9999", "100000000000000"},
-        // Wider than a typed figure's eighteen digits: the whole digits hold.
-        {"HC_FIN_GST_BILL_SUMMARY", "GC_QTY", "NUMERIC(20,6)", Kind::Figure(6).At_Most(Figure{kEighteenNines, 4}),
-         "99999999999999.9999", "100000000000000"},
-        {"HC_FIN_GST_BILL_SUMMARY", "GC_TAXABLE_AMT", "NUMERIC(24,6)", Kind::Figure(6), "999999999999.999999",
-         "1.0000001"},
+        {"ZB_TAXMST", "XM_RATE", "NUMERIC(9,4)", Kind::Rate(4).At_Most(Figure{999999999, 4}), "99999.9999", "100000"},
+        // Fifteen significant digits, all SQLite keeps of a NUMERIC of
+        // decimals: the whole digits, or more decimals with fewer of them.
+        {"ZB_FIN_TRXMAIN", "TM_QTY", "NUMERIC(18,4)", Kind::Rate(4).At_Most(Figure{999999999999999LL, 1}),
+         "99999999999999.9", "99999999999999.99"},
+        {"ZB_FIN_TRXMAIN", "TM_RATE", "NUMERIC(18,4)", Kind::Rate(4).At_Most(Figure{999999999999999LL, 1}),
+         "99999999999.9999", "1234567890123.4567"},
+        {"HC_FIN_GST_BILL_SUMMARY", "GC_QTY", "NUMERIC(20,6)", Kind::Rate(6).At_Most(Figure{999999999999999LL, 1}),
+         "999999999.999999", "999999999999.999999"},
+        {"HC_FIN_GST_BILL_SUMMARY", "GC_TAXABLE_AMT", "NUMERIC(24,6)", Kind::Rate(6).At_Most(Figure{999999999999999LL, 0}),
+         "999,999,999,999,999", "1000000000000000"},
         {"ZB_FIN_TRXMAIN", "TM_DOCNO", "NUMERIC(10)", Kind::Doc_No(), "9999999999", "10000000000"},
         {"ZB_TRX_BARREL", "TB_NEXT_NUMBER", "NUMERIC(10)", Kind::Doc_No(), "9,999,999,999", "0"},
         {"ZB_FIN_EXPENSES_TEMP", "EX_NO_OF_HOST", "NUMERIC(5)", Kind::Whole(0, 99999), "99999", "100000"},
@@ -140,6 +145,82 @@ TEST(ColumnKinds, TheWidestTextOfAKindIsWhatABoxMustHold) {
     EXPECT_EQ(Kind::Date().Widest_Text(), QStringLiteral("30-September-2019").size());
     // Without a bound: the scanner's eighteen digits.
     EXPECT_GE(Kind::Figure(6).Widest_Text(), QStringLiteral("+999,999,999,999,999,999").size());
+}
+
+// The widest figures a kind takes: its bound, and (for a kind of decimals)
+// as many significant digits as it keeps at its most decimals.
+std::vector<Figure> Widest_Taken(const Kind& k) {
+    std::vector<Figure> out;
+    if (k.max()) out.push_back(*k.max());
+    const int decimals = std::min(k.decimals(), k.significant());
+    qint64 nines = 0;
+    for (int i = 0; i < k.significant(); ++i) nines = nines * 10 + 9;
+    const Figure most{nines, decimals};
+    if (decimals > 0 && !Scan(k, orv::typed::Figure_Text(most)).Refused()) out.push_back(most);
+    return out;
+}
+
+// An exact figure's text without trailing zeros after its point, as either
+// database may hand back "12.5000" or "12.5".
+QString Normal(const QString& text) {
+    std::optional<Figure> f = orv::money::ParseFigure(text);
+    if (!f) return QStringLiteral("no figure: ") + text;
+    while (f->scale > 0 && f->digits % 10 == 0) {
+        f->digits /= 10;
+        --f->scale;
+    }
+    return orv::typed::Figure_Text(*f);
+}
+
+// Every numeric column a kind reads: the widest figure its kind takes,
+// written through the data layer as the saves bind it (its exact text) and
+// read back, is what was typed, on either database; one more figure is
+// refused by the kind. The columns are stored by their declared types, so a
+// scratch table of each type holds what the column would.
+TEST(ColumnKinds, TheWidestFigureAKindTakesIsStoredAsTyped) {
+    const auto options = orv::test::EmptyDatabase();
+    {
+        orv::db::Connection c(options);
+        QHash<QString, QString> tableOf;  // declared type -> its scratch table
+        QHash<QString, QString> storedAs;  // scratch table and typed text -> what came back
+        int columns = 0;
+        for (std::size_t i = 0; i < orv::db::kDeclared_Column_Count; ++i) {
+            const auto& d = orv::db::kDeclared_Columns[i];
+            const QString type = QLatin1String(d.type);
+            const orv::db::Column_Type t = orv::db::Declared_Type(type);
+            if (t.kind != orv::db::Column_Type::Numeric && t.kind != orv::db::Column_Type::Whole) continue;
+            const std::string where = std::string(d.table) + "." + d.column + " " + d.type;
+            const Kind k = Kind::Of_Column(QLatin1String(d.table), QLatin1String(d.column));
+            if (!tableOf.contains(type)) {
+                const QString table = QStringLiteral("T_WIDEST_%1").arg(tableOf.size());
+                c.ExecuteDdl(QStringLiteral("CREATE TABLE %1 (V %2)").arg(table, type));
+                tableOf.insert(type, table);
+            }
+            const QString table = tableOf.value(type);
+            const std::vector<Figure> widest = Widest_Taken(k);
+            ASSERT_FALSE(widest.empty()) << where;
+            for (const Figure& w : widest) {
+                const QString typed = orv::typed::Figure_Text(w);
+                ASSERT_FALSE(Scan(k, typed).Refused()) << where << " " << typed.toStdString();
+                const QString key = table + QLatin1Char(' ') + typed;
+                if (!storedAs.contains(key)) {
+                    c.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+                    orv::db::Row(table).Set(QStringLiteral("V"), typed).Insert(c);
+                    orv::db::Recordset rs(c);
+                    rs.Open(QStringLiteral("SELECT V FROM %1").arg(table));
+                    storedAs.insert(key, rs["V"].Str());
+                }
+                EXPECT_EQ(Normal(storedAs.value(key)), Normal(typed)) << where;
+                // One more whole figure: past the column's digits or the
+                // significant digits both databases keep.
+                const QString past = QLatin1Char('9') + typed;
+                EXPECT_TRUE(Scan(k, past).Refused()) << where << " " << past.toStdString();
+            }
+            ++columns;
+        }
+        EXPECT_GT(columns, 700);
+    }
+    orv::test::DropDatabase(options);
 }
 
 // The table the program is built with says what both databases hold.
