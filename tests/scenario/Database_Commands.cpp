@@ -60,15 +60,25 @@ using orv::test::Harness_Write;
 
 void Register_Database_Commands() {
     // login USER [TYPE]: the user exists (created when missing) and is logged in.
+    // Played as a clerk, the file's administrator is a user of type U who
+    // holds every program of the menu, granted as User Access grants them.
     Register_Command(QStringLiteral("login"), [](Context& ctx, const Step& s) {
         const Harness_Write harness;
         const QString user = Arg(s, 0).toUpper();
-        const QString type = s.words.value(1, QStringLiteral("A"));
+        QString type = s.words.value(1, QStringLiteral("A"));
+        const bool clerk = Played_As_Clerk() && type == QLatin1String("A");
+        if (clerk) type = QStringLiteral("U");
         int rows = 0;
         orv::db::Recordset rs(ctx.conn());
         rs.Open(QStringLiteral("SELECT 1 FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {user});
         rows = rs.RecordCount();
         if (rows == 0) orv::test::CreateUser(ctx.conn(), user, QStringLiteral("secret"), type);
+        if (clerk)
+            ctx.conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                                              "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS I WHERE MI_MODULE_CODE = 3 "
+                                              "AND TRIM(MI_FORM_NAME) <> '' AND NOT EXISTS (SELECT 1 FROM ALL_MENU_USER_ACCESS A "
+                                              "WHERE A.MA_MODULE_CODE = 3 AND A.MA_USER_ID = ? AND A.MA_MENU_ID = I.MI_MENU_ID)"),
+                               {user, user});
         orv::test::LoginAs(user, type);
     });
     // employee CODE "NAME" [password "PW" [changed YYYY-MM-DD]]: an employee
@@ -116,12 +126,20 @@ void Register_Database_Commands() {
     // today YYYY-MM-DD [HH:MM]: pins the server's clock.
     // on sqlite|postgres <<END ... END: the block's steps run on that
     // database only (a figure one database's books hold and the other's refuse).
+    // on admin|clerk <<END ... END: they run only when the file is played by
+    // its administrator, or only when it is played as a clerk (--as-clerk): a
+    // step kept for administrators, and what a clerk meets there instead.
     Register_Command(QStringLiteral("on"), [](Context& ctx, const Step& s) {
-        const QString backend = Arg(s, 0);
-        Require(backend == QLatin1String("sqlite") || backend == QLatin1String("postgres"),
-                QStringLiteral("on sqlite or on postgres, not on %1").arg(backend));
-        Require(!s.text.isEmpty(), QStringLiteral("on %1 takes a block of steps").arg(backend));
-        if (ctx.conn().isPostgres() == (backend == QLatin1String("postgres"))) Run_Steps(ctx, Block_Steps(s));
+        const QString where = Arg(s, 0);
+        bool here = false;
+        if (where == QLatin1String("sqlite") || where == QLatin1String("postgres"))
+            here = ctx.conn().isPostgres() == (where == QLatin1String("postgres"));
+        else if (where == QLatin1String("admin") || where == QLatin1String("clerk"))
+            here = Played_As_Clerk() == (where == QLatin1String("clerk"));
+        else
+            throw Step_Failed(QStringLiteral("on sqlite, postgres, admin or clerk, not on %1").arg(where));
+        Require(!s.text.isEmpty(), QStringLiteral("on %1 takes a block of steps").arg(where));
+        if (here) Run_Steps(ctx, Block_Steps(s));
     });
     Register_Command(QStringLiteral("today"), [](Context& ctx, const Step& s) {
         const QDate d = Parse_Date(Arg(s, 0));

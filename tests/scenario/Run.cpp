@@ -51,6 +51,11 @@ void Close_Windows() {
 }
 } // namespace
 
+bool& Played_As_Clerk() {
+    static bool clerk = false;
+    return clerk;
+}
+
 void Register_Command(const QString& key, Command command) { Table()[key] = std::move(command); }
 
 const Command* Find_Command(const QStringList& words, int* used) {

@@ -35,6 +35,11 @@ struct Result {
     QString message;  // why it failed: "file:line: ..."
 };
 
+// Whether the run plays its files as a clerk (orvelle-scenario --as-clerk):
+// the file's administrator logs in as a user of type U holding every
+// program's grant, and `on clerk` blocks run where `on admin` ones do not.
+bool& Played_As_Clerk();
+
 // Runs one scenario on a fresh database of the test backend.
 Result Run(const Scenario& scenario);
 

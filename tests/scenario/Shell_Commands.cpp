@@ -35,6 +35,13 @@ QString Settings_Path(Context& ctx) { return ctx.files->path() + QStringLiteral(
 // The program starts on the scenario's database, with the scenario's
 // settings file (a heading and an empty printer line unless written).
 void Start(Context& ctx) {
+    // Started again after it ended (Exit), the program starts afresh, as a
+    // new process would: no form or window of the run before is left.
+    if (ctx.main_window) {
+        orv::ui::Release_All_Forms();
+        ctx.main_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     const QString settings = Settings_Path(ctx);
     if (!QFile::exists(settings)) {
         QFile f(settings);

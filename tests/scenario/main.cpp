@@ -1,4 +1,4 @@
-// orvelle-scenario [--backend sqlite|postgres] FILE...
+// orvelle-scenario [--backend sqlite|postgres] [--as-clerk] FILE...
 #include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
 #include "Scenario.h"
@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--backend") && i + 1 < argc) {
             qputenv("ORVELLE_TEST_BACKEND", argv[++i]);
+        } else if (a == QLatin1String("--as-clerk")) {
+            orv::scenario::Played_As_Clerk() = true;
         } else if (a.startsWith(QLatin1String("--"))) {
-            std::fprintf(stderr, "usage: orvelle-scenario [--backend sqlite|postgres] FILE...\n");
+            std::fprintf(stderr, "usage: orvelle-scenario [--backend sqlite|postgres] [--as-clerk] FILE...\n");
             return 2;
         } else {
             files << a;
