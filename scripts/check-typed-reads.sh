@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Fails when a domain's forms, core or reports, or the shell's own programs
 # and the form kit (src/app), read a typed value themselves instead of
-# through the kind of the box or column that holds it (docs/TYPED_VALUES.md).
+# through the kind of the box or column that holds it (docs/TYPED_VALUES.md);
+# and when a database routine (src/server) reads a stored value or a
+# parameter by a conversion of its own instead of the data layer's typed
+# reads (a field's Paise(), Lng(), Date(); a parameter's Param_Paise,
+# Param_Whole, Param_Date), so that no amount reaches a routine through a
+# double.
 #
 #     scripts/check-typed-reads.sh [--hits] [AREA...]
 #
-# AREA is a domain, a folder of src/ (assets, banking, ...), or app; without
-# one every area is checked. It prints the hits per area (--hits: every hit,
+# AREA is a domain, a folder of src/ (assets, banking, ...), app or server;
+# without one every area is checked. It prints the hits per area (--hits: every hit,
 # as file:line: what: code) and exits 1 when there is any, 0 when there is
 # none.
 #
 # The rule, over src/<domain>/forms, src/<domain>/core, src/<domain>/reports
-# and the whole of src/app (comments and string literals left out; the
-# platform layer, src/platform, keeps the grid's own lenient readers):
+# and the whole of src/app and src/server (comments and string literals left
+# out; the platform layer, src/platform, keeps the grid's own lenient
+# readers and the data layer's typed reads):
 #
 #  - a reader that turns text into a number or a date is a hit wherever it
 #    stands: Leading_Number, Leading_Plain_Number, Leading_Paise, LeadingPaise,
@@ -44,8 +50,11 @@
 # wrote itself (a hidden id cell, a total, a report's cell, a stored code) by
 # the Shown_* readers of platform/db/Shown_Text.h, whose names say so.
 #
-# A use that only shows a figure and stores nothing may stay: one line for it
-# in scripts/typed-reads-allowed.txt,
+# A use that only shows a figure and stores nothing may stay, and in a
+# routine a conversion of a value the program itself made that holds no
+# amount (a run's supplementary number kept as its text, a rate the
+# depreciation engine works in): one line for it, saying why, in
+# scripts/typed-reads-allowed.txt,
 #
 #     src/AREA/.../FILE.cpp | a fragment of the code of its line | why it only shows
 #
@@ -65,14 +74,17 @@ DOMAIN_PARTS = ('forms', 'core', 'reports')
 # Each area and the folders it checks: a domain's parts, and the shell's
 # programs with the form kit as one area of their own.
 all_areas = {d: [os.path.join('src', d, s) for s in DOMAIN_PARTS]
-             for d in sorted(os.listdir('src')) if d != 'app'
+             for d in sorted(os.listdir('src')) if d not in ('app', 'server')
              and os.path.isdir(os.path.join('src', d))
              and any(os.path.isdir(os.path.join('src', d, s)) for s in DOMAIN_PARTS)}
-if os.path.isdir(os.path.join('src', 'app')):
-    all_areas['app'] = [os.path.join('src', 'app')]
+# The shell's programs with the form kit, and the database routines, each as
+# an area of its own, checked whole.
+for whole in ('app', 'server'):
+    if os.path.isdir(os.path.join('src', whole)):
+        all_areas[whole] = [os.path.join('src', whole)]
 for a in areas:
     if a not in all_areas:
-        sys.exit(f"check-typed-reads: no area src/{a} (a domain with forms, core or reports, or app)")
+        sys.exit(f"check-typed-reads: no area src/{a} (a domain with forms, core or reports, app or server)")
 areas = areas or sorted(all_areas)
 
 def strip(text):

@@ -151,11 +151,11 @@ QString Pad_Right(const QString& text, int length, const QString& fill) {
     return text.leftJustified(length, fill.at(0));
 }
 
-QString Get_Amount_In_Words(double amount) {
+QString Get_Amount_In_Words(qint64 paise) {
     try {
         orv::db::Command cmd;
         cmd.CommandText = QStringLiteral("to_words");
-        cmd.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::Double, amount)
+        cmd.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::LongLong, QVariant::fromValue(paise))
             .Append(QStringLiteral("p_words"), orv::db::ParamDir::Out, QMetaType::QString, QVariant(), 1000);
         cmd.ExecuteProc();
         const QVariant words = cmd.Param(1).Value;

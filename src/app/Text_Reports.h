@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <type_traits>
 
 namespace orv::shell { class Report_File; }
 
@@ -53,9 +54,12 @@ QString Format_Amount_Neg(double amount, const int& width, const QString& decima
 // `length` characters; a text already that long comes back unchanged.
 QString Pad_Right(const QString& text, int length, const QString& fill);
 
-// The amount in words from the database routine "to_words"; on an error it
-// shows "Error : " with the error's description and returns empty text.
-QString Get_Amount_In_Words(double amount);
+// The amount of paise in words from the database routine "to_words"; on an
+// error it shows "Error : " with the error's description and returns empty
+// text. An amount travels as its paise: a double is refused at compile time.
+QString Get_Amount_In_Words(qint64 paise);
+template <typename Real, std::enable_if_t<std::is_floating_point_v<Real>, int> = 0>
+QString Get_Amount_In_Words(Real) = delete;
 
 // True when a file (not a folder) exists at the path.
 bool Check_File_Exists(const QString& path);

@@ -41,12 +41,9 @@ void Register_Asset_Depreciation_Routines() {
     // missing asset or a closed year refuses, so the capitalisation rolls back.
     RegisterRoutine(kCurrAddition, [](orv::db::Connection& c, std::vector<orv::db::ProcParam>& params) {
         RequireParams(kCurrAddition, params, 3);
-        bool ok = false;
-        const qint64 id = params[0].Value.toString().trimmed().toLongLong(&ok);
-        if (!ok) Refuse(kCurrAddition, QStringLiteral("invalid number: asset id \"%1\"").arg(params[0].Value.toString()));
+        const qint64 id = orv::db::Param_Whole(kCurrAddition, params, 0);
         const QString year = params[1].Value.toString().trimmed();
-        const QDate month = params[2].Value.toDate();
-        if (!month.isValid()) Refuse(kCurrAddition, QStringLiteral("the asset's month of entry into service is not a date"));
+        const QDate month = orv::db::Param_Date(kCurrAddition, params, 2);
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT AH_COMPANY FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?"), {id});
         if (rs.RecordCount() == 0) Refuse(kCurrAddition, QStringLiteral("asset %1 not found").arg(id));

@@ -167,20 +167,20 @@ void Register_Asset_Retirement_Routines() {
     RegisterRoutine(kCalculate, [](Connection& c, std::vector<ProcParam>& p) {
         RequireParams(kCalculate, p, 10);
         Retirement_Depre_Request r;
-        r.assetId = p[0].Value.toLongLong();
-        r.company = p[1].Value.toInt();
-        r.yearStart = p[2].Value.toDate();
-        r.retireDate = p[3].Value.toDate();
-        r.costPaise = orv::money::ToPaise(p[4].Value.toDouble());
-        r.opWdvPaise = orv::money::ToPaise(p[5].Value.toDouble());
+        r.assetId = orv::db::Param_Whole(kCalculate, p, 0);
+        r.company = static_cast<int>(orv::db::Param_Whole(kCalculate, p, 1));
+        r.yearStart = orv::db::Param_Date(kCalculate, p, 2);
+        r.retireDate = orv::db::Param_Date(kCalculate, p, 3);
+        r.costPaise = orv::db::Param_Paise(kCalculate, p, 4);
+        r.opWdvPaise = orv::db::Param_Paise(kCalculate, p, 5);
         r.rate = p[6].Value.toDouble();
-        r.salvagePaise = orv::money::ToPaise(p[7].Value.toDouble());
-        r.accumPaise = orv::money::ToPaise(p[8].Value.toDouble());
-        p[9].Value = orv::money::FromPaise(Depreciation_For_Retirement(c, r));
+        r.salvagePaise = orv::db::Param_Paise(kCalculate, p, 7);
+        r.accumPaise = orv::db::Param_Paise(kCalculate, p, 8);
+        p[9].Value = QVariant::fromValue<qint64>(Depreciation_For_Retirement(c, r));
     });
     RegisterRoutine(kRetire, [](Connection& c, std::vector<ProcParam>& p) {
         RequireParams(kRetire, p, 2);
-        Retire_Asset_Depreciation(c, p[0].Value.toLongLong(), p[1].Value.toDate());
+        Retire_Asset_Depreciation(c, orv::db::Param_Whole(kRetire, p, 0), orv::db::Param_Date(kRetire, p, 1));
     });
 }
 

@@ -43,7 +43,8 @@ void Retire_Asset_Depreciation(orv::db::Connection& c, qint64 assetId, const QDa
 
 // "Pkg_FA_Depreciation.CALCULATE_DEPRE_FOR_RETIREMENT" (assetid, Company,
 // Start_Date, Retire_Date, Asset_Cost, Op_WDV, Deprn_Rate, Salvage_Val,
-// Accum_Deprn, Cur_Deprn out) and "Pkg_FA_Depreciation.RETIRE_ASSET"
+// Accum_Deprn, Cur_Deprn out; the amounts as integer paise, Param_Paise) and
+// "Pkg_FA_Depreciation.RETIRE_ASSET"
 // (Asset_ID, Retire_Date).
 void Register_Asset_Retirement_Routines();
 

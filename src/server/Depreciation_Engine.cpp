@@ -301,7 +301,7 @@ void Register_Depreciation_Engine_Routines() {
     RegisterRoutine(kCalculate, [](Connection& c, std::vector<ProcParam>& p) {
         RequireParams(kCalculate, p, 2);
         const QString year = p[0].Value.toString().trimmed();
-        const int company = p[1].Value.toInt();
+        const int company = static_cast<int>(orv::db::Param_Whole(kCalculate, p, 1));
         // A year whose asset year is closed (or not defined) has nothing to compute.
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "

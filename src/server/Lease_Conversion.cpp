@@ -72,10 +72,7 @@ void Convert_Asset(Connection& c, qint64 assetId, const QDate& date) {
 void Register_Lease_Conversion_Routines() {
     RegisterRoutine(kConvert, [](Connection& c, std::vector<orv::db::ProcParam>& p) {
         RequireParams(kConvert, p, 2);
-        bool ok = false;
-        const double id = p[0].Value.toDouble(&ok);
-        if (!ok) Refuse(QStringLiteral("invalid number: asset id \"%1\"").arg(p[0].Value.toString()));
-        Convert_Asset(c, static_cast<qint64>(std::llround(id)), p[1].Value.toDate());
+        Convert_Asset(c, orv::db::Param_Whole(kConvert, p, 0), orv::db::Param_Date(kConvert, p, 1));
     });
 }
 

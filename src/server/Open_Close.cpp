@@ -42,23 +42,10 @@ void Set_Run_Status(Connection& c, int company, const QDate& period, const QStri
 }
 
 int CompanyArg(const QString& routine, const std::vector<ProcParam>& p, size_t i) {
-    bool ok = false;
-    const int v = p[i].Value.toString().trimmed().toInt(&ok);
-    if (!ok) {
-        const double d = p[i].Value.toDouble(&ok);
-        if (!ok || p[i].Value.isNull()) BadArguments(routine);
-        return static_cast<int>(d);
-    }
-    return v;
+    return static_cast<int>(orv::db::Param_Whole(routine, p, i));
 }
 
-QDate DateArg(const QString& routine, const std::vector<ProcParam>& p, size_t i) {
-    const QVariant& v = p[i].Value;
-    QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    if (!d.isValid()) d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    if (!d.isValid()) BadArguments(routine);
-    return d;
-}
+QDate DateArg(const QString& routine, const std::vector<ProcParam>& p, size_t i) { return orv::db::Param_Date(routine, p, i); }
 
 QString TextArg(const QString& routine, const std::vector<ProcParam>& p, size_t i, int width) {
     const QString s = p[i].Value.toString().trimmed();

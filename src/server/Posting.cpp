@@ -157,8 +157,7 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         l.partyType = rs["TM_PARTYTYPE"].Str();
         l.partyCode = rs["TM_PARTYCODE"].Str();
         l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
-        l.wholePaise = rs["TM_AMOUNT_CONVERTED"].IsNull() ||
-                       rs["TM_AMOUNT_CONVERTED"].Value.toDouble() == orv::money::FromPaise(l.amount);
+        l.wholePaise = orv::db::Whole_Paise(rs["TM_AMOUNT_CONVERTED"]);
         l.side = rs["TM_DRCR_FLG"].Str();
         l.linkTrxId = rs["TM_LINK_TRXID"].Value;
         l.linkSrNo = rs["TM_LINK_SRNO"].Value;
@@ -450,12 +449,7 @@ std::map<Run_Key, Run_Sums> AddToBalances(Connection& c, const std::vector<Line>
 }
 
 qint64 TrxIdParam(const QString& routine, std::vector<orv::db::ProcParam>& params) {
-    bool ok = false;
-    const double v = params[0].Value.toDouble(&ok);
-    if (!ok || params[0].Value.isNull())
-        throw DbError(orv::db::ErrGeneric,
-                      QStringLiteral("wrong number or types of arguments in call to '%1'").arg(routine), routine);
-    return static_cast<qint64>(v);
+    return orv::db::Param_Whole(routine, params, 0);
 }
 
 bool SettlesOwnBill(qint64 trxId, const std::vector<Line>& lines) {

@@ -35,13 +35,12 @@ struct Month_Args {
 Month_Args Read_Month_Args(const QString& routine, const std::vector<ProcParam>& p) {
     RequireParams(routine, p, 4);
     Month_Args a;
-    bool ok = false;
-    a.company = p[0].Value.toInt(&ok);
-    a.month = p[1].Value.toDate();
-    a.monthEnd = p[2].Value.toDate();
+    a.company = static_cast<int>(orv::db::Param_Whole(routine, p, 0));
+    a.month = orv::db::Param_Date(routine, p, 1);
+    a.monthEnd = orv::db::Param_Date(routine, p, 2);
     a.year = p[3].Value.toString().left(4);
     a.user = p.size() > 4 ? p[4].Value.toString().left(10) : QString();
-    if (!ok || !a.month.isValid() || !a.monthEnd.isValid() || a.year.isEmpty())
+    if (a.year.isEmpty())
         Refuse(routine, QStringLiteral("wrong number or types of arguments in call to '%1'").arg(routine));
     a.month = QDate(a.month.year(), a.month.month(), 1);
     return a;
@@ -185,10 +184,8 @@ void Create_PF_JV(Connection& c, std::vector<ProcParam>& p) {
 
 void Trf_Salary(Connection& c, std::vector<ProcParam>& p) {
     RequireParams(kTrf, p, 1);
-    bool ok = false;
-    const int company = p[0].Value.toInt(&ok);
-    if (!ok) Refuse(kTrf, QStringLiteral("wrong number or types of arguments in call to '%1'").arg(kTrf));
-    QDate month = p.size() > 1 ? p[1].Value.toDate() : QDate();
+    const int company = static_cast<int>(orv::db::Param_Whole(kTrf, p, 0));
+    QDate month = p.size() > 1 && !p[1].Value.isNull() ? orv::db::Param_Date(kTrf, p, 1) : QDate();
     const QString user = p.size() > 2 ? p[2].Value.toString().left(10) : QString();
     c.LockTableForWrite(QStringLiteral("ZB_FIN_TRXMAIN_SAL"));
     QString sql = QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN_SAL WHERE TM_CHARGE_COMPANY = ? AND TM_TRXTYPE = ?");

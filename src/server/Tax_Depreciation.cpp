@@ -136,7 +136,7 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
 void Register_Tax_Depreciation_Routines() {
     RegisterRoutine(kRun, [](Connection& c, std::vector<orv::db::ProcParam>& p) {
         RequireParams(kRun, p, 2);
-        Calculate_Tax_Depreciation(c, p[0].Value.toString().trimmed(), p[1].Value.toInt());
+        Calculate_Tax_Depreciation(c, p[0].Value.toString().trimmed(), static_cast<int>(orv::db::Param_Whole(kRun, p, 1)));
     });
 }
 

@@ -1,10 +1,8 @@
 #include "server/To_Words.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/Money.h"
 #include "server/Routines.h"
 
-#include <cmath>
 
 namespace orv::server {
 
@@ -49,8 +47,8 @@ QString Indian(qint64 n) {
     return parts.join(QLatin1Char(' '));
 }
 
-// Amounts must stay well inside what a double carries exactly to the paisa.
-constexpr qint64 kMaxPaise = 100000000000000000LL;  // 10^15 rupees
+// The words name crores of crores at most: an amount below 10^15 rupees.
+constexpr qint64 kWordsLimit = 100000000000000000LL;
 
 } // namespace
 
@@ -74,12 +72,11 @@ void RegisterToWords() {
             params[1].Value = QVariant(QMetaType(QMetaType::QString));
             return;
         }
-        bool ok = false;
-        const double amount = in.toDouble(&ok);
-        if (!ok || !std::isfinite(amount) || std::fabs(amount) >= 1e15)
+        const qint64 paise = orv::db::Param_Paise(QStringLiteral("to_words"), params, 0);
+        if (paise >= kWordsLimit || paise <= -kWordsLimit)
             throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("numeric or value error: amount out of range"),
                                    QStringLiteral("to_words"));
-        const QString words = Amount_In_Words(orv::money::ToPaise(amount));
+        const QString words = Amount_In_Words(paise);
         if (params[1].Size > 0 && words.size() > params[1].Size)
             throw orv::db::DbError(orv::db::ErrOverflow,
                                    QStringLiteral("numeric or value error: character string buffer too small"),

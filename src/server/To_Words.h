@@ -11,7 +11,7 @@ namespace orv::server {
 // paise alone are "Fifty Paise", a negative amount starts with "Minus".
 QString Amount_In_Words(qint64 paise);
 
-// The routine "to_words": (amount in, as a double; words out, as text).
+// The routine "to_words": (amount in, as integer paise; words out, as text).
 void RegisterToWords();
 
 } // namespace orv::server

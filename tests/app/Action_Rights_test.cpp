@@ -231,7 +231,7 @@ TEST_F(ActionRights, AComputingRoutineAndASequenceAskNothingAWritingRoutineIsAsk
     f.action = [&] {
         orv::db::Command toWords;
         toWords.CommandText = QStringLiteral("to_words");
-        toWords.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::Double, 250.5)
+        toWords.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::LongLong, 25050)
             .Append(QStringLiteral("p_words"), orv::db::ParamDir::Out, QMetaType::QString, QVariant(), 1000);
         toWords.ExecuteProc();
         words = toWords.Param(1).Value.toString();

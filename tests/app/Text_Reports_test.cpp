@@ -224,16 +224,22 @@ protected:
 
 TEST_F(AmountInWordsCall, AsksTheDatabaseRoutine) {
     EXPECT_EQ(S(Get_Amount_In_Words(0)), "Zero");
-    EXPECT_EQ(S(Get_Amount_In_Words(0.5)), "Fifty Paise");
-    EXPECT_EQ(S(Get_Amount_In_Words(1.005)), "One and One Paisa");  // rounded on the decimal it stands for
-    EXPECT_EQ(S(Get_Amount_In_Words(2500000)), "Twenty Five Lakh");
-    EXPECT_EQ(S(Get_Amount_In_Words(-10000000)), "Minus One Crore");
+    EXPECT_EQ(S(Get_Amount_In_Words(50)), "Fifty Paise");
+    EXPECT_EQ(S(Get_Amount_In_Words(101)), "One and One Paisa");
+    EXPECT_EQ(S(Get_Amount_In_Words(250000000)), "Twenty Five Lakh");
+    EXPECT_EQ(S(Get_Amount_In_Words(-1000000000)), "Minus One Crore");
+    // Every paisa of a wide amount: 12345678901234.56, and one past 2^53
+    // paise that a double does not hold (it gives ...45.68 for ...45.67).
+    EXPECT_EQ(S(Get_Amount_In_Words(Q_INT64_C(1234567890123456))),
+              "Twelve Lakh Thirty Four Thousand Five Hundred Sixty Seven Crore Eighty Nine Lakh One Thousand Two "
+              "Hundred Thirty Four and Fifty Six Paise");
+    EXPECT_TRUE(S(Get_Amount_In_Words(Q_INT64_C(12345678901234567))).ends_with("Forty Five and Sixty Seven Paise"));
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_FALSE(conn().InTransaction());
 }
 
 TEST_F(AmountInWordsCall, AFailureIsShownAndGivesEmptyText) {
-    EXPECT_EQ(S(Get_Amount_In_Words(1e16)), "");
+    EXPECT_EQ(S(Get_Amount_In_Words(Q_INT64_C(1000000000000000000))), "");
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Error : numeric or value error"))) << S(Messages()[0]);
 }

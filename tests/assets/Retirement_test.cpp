@@ -151,14 +151,21 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
     calc.Append("Company", ParamDir::In, QMetaType::Double, 1);
     calc.Append("Start_Date", ParamDir::In, QMetaType::QDate, kApr);
     calc.Append("Retire_Date", ParamDir::In, QMetaType::QDate, QDate(2024, 6, 15));
-    calc.Append("Asset_Cost", ParamDir::In, QMetaType::Double, 10000.0);
-    calc.Append("Op_WDV", ParamDir::In, QMetaType::Double, 6000.0);
+    // The amounts travel as paise, in and out.
+    calc.Append("Asset_Cost", ParamDir::In, QMetaType::LongLong, Q_INT64_C(1000000));
+    calc.Append("Op_WDV", ParamDir::In, QMetaType::LongLong, Q_INT64_C(600000));
     calc.Append("Deprn_Rate", ParamDir::In, QMetaType::Float, 10.0f);
-    calc.Append("Salvage_Val", ParamDir::In, QMetaType::Double, 0.0);
-    calc.Append("Accum_Deprn", ParamDir::In, QMetaType::Double, 4000.0);
-    calc.Append("Cur_Deprn", ParamDir::Out, QMetaType::Double, 0.0);
+    calc.Append("Salvage_Val", ParamDir::In, QMetaType::LongLong, 0);
+    calc.Append("Accum_Deprn", ParamDir::In, QMetaType::LongLong, Q_INT64_C(400000));
+    calc.Append("Cur_Deprn", ParamDir::Out, QMetaType::LongLong);
     calc.ExecuteProc();
-    EXPECT_DOUBLE_EQ(calc.Param(9).Value.toDouble(), 205.48);
+    EXPECT_EQ(calc.Param(9).Value.toLongLong(), 20548);
+    // An amount as a double or a text is refused, not read by a guess.
+    for (const QVariant& notPaise : {QVariant(10000.0), QVariant(QStringLiteral("10000.00"))}) {
+        calc.Param(4).Value = notPaise;
+        EXPECT_THROW(calc.ExecuteProc(), orv::db::DbError);
+    }
+    calc.Param(4).Value = Q_INT64_C(1000000);
     // Another company than the asset's is refused.
     calc.Param(1).Value = 2;
     EXPECT_THROW(calc.ExecuteProc(), orv::db::DbError);

@@ -231,7 +231,7 @@ TEST_F(Voucher_Save, TwoUsersSettlingOneBillCannotBothSucceed) {
             c2.Execute(insert, {id, 1, period, date, QStringLiteral("2100"), QStringLiteral("D"), bill, 2});
             orv::db::Command cmd(c2);
             cmd.CommandText = QStringLiteral("Pkg_Fin_Posting.Post_Document");
-            cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::Double, static_cast<double>(id), 8);
+            cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::LongLong, id, 8);
             cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, QStringLiteral("OTHER"), 10);
             cmd.ExecuteProc();
             posted = true;

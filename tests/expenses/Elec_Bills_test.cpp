@@ -3,7 +3,11 @@
 #include "expenses/core/Elec_Bills.h"
 
 #include "expenses/core/Elec_Meters.h"
+#include "expenses/reports/Elec_Bill_Print.h"
 #include "ledger/Ledger_Fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace orv::expenses {
 namespace {
@@ -71,6 +75,23 @@ protected:
 
     qint64 meter_ = 0;
 };
+
+// The bill's print writes a tab or a line break in a stored or typed text as
+// a blank, as every text report does, so the words stay apart on their line.
+TEST(Elec_Bill_Print, WritesATabInAStoredTextAsABlank) {
+    Elec_Bill_Sheet sheet;
+    sheet.fields = {{QStringLiteral("Consumer No"), QStringLiteral("MSEB\t7\n01")}};
+    sheet.charges = {{QStringLiteral("Monthly\tRental"), 12345}};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("elec.txt"));
+    Write_Elec_Bill(path, sheet, QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("         Consumer No      : MSEB 7 01\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("         Monthly Rental   :     123.45\r\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\t')));
+}
 
 TEST_F(Elec_Bills_Core, ConfirmationPostsTwoSelfLinkedLinesAndBooksTheInwardBill) {
     const qint64 id = Save_Elec_Bill(Bill());

@@ -1,8 +1,12 @@
 // Telephone bills: the save and its guards, the confirmation journal built
 // from the stored bill, the hold cancellation and the reversal.
 #include "expenses/core/Tel_Bills.h"
+#include "expenses/reports/Tel_Bill_Print.h"
 
 #include "ledger/Ledger_Fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace orv::expenses {
 namespace {
@@ -119,6 +123,34 @@ TEST_F(Tel_Bills_Core, SaveStoresTheLinesInGridOrderAndTheTotalsFromThem) {
     try { Save_Tel_Bill(Bill(" T-99 ")); ADD_FAILURE(); }
     catch (const Held_Bill_Refusal& r) { EXPECT_EQ(r.text, "Bill already exists"); EXPECT_EQ(r.existingId, id); }
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_TEL_BILLS_HEADER").toInt(), 1);
+}
+
+// The bill's print writes a tab or a line break in a stored text as a
+// blank, as every text report does: the words stay apart, on their line and
+// in their column.
+TEST_F(Tel_Bills_Core, ThePrintWritesATabInAStoredTextAsABlank) {
+    auto& c = conn();
+    c.Execute("INSERT INTO ZB_TELEPHONES (DT_ID, DT_TELE_NO, DT_COMPANY, DT_AUTHORITY, DT_ACTIVE_FLG) "
+              "VALUES (3, '022-555', 1, 'TA1', 'Y')");
+    c.Execute(QStringLiteral("INSERT INTO ZB_TEL_CHARGE_TYPES (CT_TYPE, CT_NAME) VALUES (1, ?)"),
+              {QStringLiteral("Monthly\tRental")});
+    Tel_Bill b = Bill();
+    b.lines = {{1, QStringLiteral("LINE\r\nRENT"), QDate(2024, 4, 1), QDate(2024, 4, 30), 100000}};
+    const qint64 id = Save_Tel_Bill(b);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tel.txt"));
+    ASSERT_TRUE(Write_Tel_Bill(path, id));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(QLatin1Char('\t')));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const auto row = std::find_if(lines.cbegin(), lines.cend(),
+                                  [](const QString& l) { return l.startsWith(QStringLiteral("  Monthly Rental ")); });
+    ASSERT_NE(row, lines.cend()) << text.toStdString();
+    // The charge name keeps its column, 33, and the amount its place.
+    EXPECT_EQ(row->mid(32, 11).toStdString(), "LINE  RENT ");
+    EXPECT_TRUE(row->endsWith(QStringLiteral(" 1000.00"))) << row->toStdString();
 }
 
 TEST_F(Tel_Bills_Core, ConfirmationPostsTheStepsFromTheStoredBill) {

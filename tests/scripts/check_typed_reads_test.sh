@@ -61,6 +61,10 @@ run_case demo/forms/A.cpp    'const qint64 p = orv::typed::Shown_Paise(Txt_Amoun
 run_case demo/reports/A.cpp  'const qint64 p = orv::money::Shown_Paise(box->text().trimmed());' 'Shown_Paise of a text()'
 run_case app/kit/A.cpp       'const qint64 n = Shown_Whole(box.text());'                 'Shown_Whole of a text()'
 run_case demo/core/A.cpp     'const QDate d = orv::typed::Shown_Date(Txt_Date->text());' 'Shown_Date of a text()'
+# A database routine reads an amount as paise: a parameter or a field
+# converted by the routine itself is a hit.
+run_case server/A.cpp        'r.costPaise = orv::money::ToPaise(p[4].Value.toDouble());'  toDouble
+run_case server/A.cpp        'const qint64 id = rs["TM_TRXID"].Value.toLongLong();'     toLongLong
 
 # Clean lines: data the program set, typed readers, a box handed whole to a
 # Shown_* reader, comments and strings, and files the check does not cover.
@@ -72,6 +76,8 @@ run_case demo/forms/A.cpp    'const qint64 p = Typed_Paise(Txt_Amount);'        
 run_case demo/forms/A.cpp    'const qint64 p = orv::ui::Shown_Paise(Txt_Total);'         pass
 run_case demo/core/A.cpp     'const qint64 n = orv::typed::Shown_Whole(rs["CODE"].Str());' pass
 run_case demo/core/A.cpp     'const qint64 n = rs["CODE"].Lng();  // not text.toInt()'   pass
+run_case server/A.cpp        'r.costPaise = orv::db::Param_Paise(kCalculate, p, 4);'    pass
+run_case server/A.cpp        'const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();' pass
 run_case demo/reports/A.cpp  'const QString s = QStringLiteral("x.toDouble() and Shown_Paise(b->text())");' pass
 run_case platform/ui/A.cpp   'const double v = Leading_Number(text);'                    pass
 run_case demo/tests/A.cpp    'const int n = value.toInt();'                              pass
@@ -90,10 +96,13 @@ fi
 
 # An area named checks that area alone; an unknown one is refused.
 new_tree
+mkdir -p "$tree/src/server"
 printf 'void f() { x.toInt(); }\n' >"$tree/src/demo/forms/A.cpp"
 printf 'void g() {}\n' >"$tree/src/app/B.cpp"
+printf 'void h() { p[0].Value.toDouble(); }\n' >"$tree/src/server/C.cpp"
 if ! bash "$tree/scripts/check-typed-reads.sh" app >/dev/null 2>&1 \
     || bash "$tree/scripts/check-typed-reads.sh" demo >/dev/null 2>&1 \
+    || bash "$tree/scripts/check-typed-reads.sh" server >/dev/null 2>&1 \
     || bash "$tree/scripts/check-typed-reads.sh" nowhere >/dev/null 2>&1; then
     failures=$((failures + 1))
     echo "FAILED: an area named is not checked alone, or an unknown one is taken"

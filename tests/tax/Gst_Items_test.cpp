@@ -192,19 +192,27 @@ TEST(Gst_Rate_Split, APickedServiceRateFollowsTheStatesAndTheTaxType) {
         const char* taxType;
         const char* home;
         const char* party;
-        double cgst, sgst, igst;
+        const char* rate;
+        const char *cgst, *sgst, *igst;
     } cases[] = {
-        {"G", "27", "27", 9, 9, 0},  {"G", "27", "29", 0, 0, 18}, {"U", "27", "27", 9, 9, 0},
-        {"B", "07", "27", 0, 0, 18}, {"E", "27", "27", 0, 0, 0},  {"N", "27", "29", 0, 0, 0},
-        {"C", "27", "27", 0, 0, 0},
+        {"G", "27", "27", "18", "9", "9", "0"},  {"G", "27", "29", "18", "0", "0", "18"},
+        {"U", "27", "27", "18.00", "9", "9", "0"}, {"B", "07", "27", "18", "0", "0", "18"},
+        {"E", "27", "27", "18", "0", "0", "0"},  {"N", "27", "29", "18", "0", "0", "0"},
+        {"C", "27", "27", "18", "0", "0", "0"},
+        // Halves exact to the digit, and a rate wider than a double carries
+        // (a double takes 1234567890123.4567 as ...4568 and halves that).
+        {"G", "27", "27", "0.25", "0.125", "0.125", "0"},
+        {"G", "27", "27", "1234567890123.4567", "617283945061.72835", "617283945061.72835", "0"},
+        {"G", "27", "29", "1234567890123.4567", "0", "0", "1234567890123.4567"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.taxType) + " " + c.home + "/" + c.party);
+        SCOPED_TRACE(std::string(c.taxType) + " " + c.home + "/" + c.party + " " + c.rate);
         const auto s = orv::tax::Split_Gst_Rate(QString::fromLatin1(c.taxType), QString::fromLatin1(c.home),
-                                                QString::fromLatin1(c.party), 18);
-        EXPECT_DOUBLE_EQ(s.cgst, c.cgst);
-        EXPECT_DOUBLE_EQ(s.sgst, c.sgst);
-        EXPECT_DOUBLE_EQ(s.igst, c.igst);
+                                                QString::fromLatin1(c.party),
+                                                *orv::money::ParseFigure(QString::fromLatin1(c.rate)));
+        EXPECT_EQ(s.cgst.toStdString(), c.cgst);
+        EXPECT_EQ(s.sgst.toStdString(), c.sgst);
+        EXPECT_EQ(s.igst.toStdString(), c.igst);
     }
 }
 

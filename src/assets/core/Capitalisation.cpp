@@ -172,7 +172,7 @@ std::vector<qint32> Write_Cap_Lines(orv::db::Connection& c, std::vector<Cap_Line
     for (size_t i = 0; i < lines.size(); ++i) {
         orv::db::Command cmd(c);
         cmd.CommandText = QStringLiteral("Pkg_FA_Depreciation.Depreciation_On_CurrAddition");
-        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::Double, double(ids[i]));
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::LongLong, QVariant::fromValue<qint64>(ids[i]));
         cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, lines[i].year, 4);
         const QDate month = lines[i].inService.isValid() ? QDate(lines[i].inService.year(), lines[i].inService.month(), 1) : QDate();
         cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QDate, month);

@@ -25,7 +25,7 @@ void Convert_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& d
 void Write_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& date) {
     orv::db::Command cmd(c);
     cmd.CommandText = QStringLiteral("PKG_FA_DEPRECIATION.CONVERT_ASSET");
-    cmd.Append(QStringLiteral("Asset_ID"), orv::db::ParamDir::In, QMetaType::Double, double(assetId));
+    cmd.Append(QStringLiteral("Asset_ID"), orv::db::ParamDir::In, QMetaType::LongLong, QVariant::fromValue<qint64>(assetId));
     cmd.Append(QStringLiteral("Convert_Date"), orv::db::ParamDir::In, QMetaType::QDate, date);
     cmd.ExecuteProc();
     orv::db::Row(QStringLiteral("ZB_FA_ASSETS_HEADER"))

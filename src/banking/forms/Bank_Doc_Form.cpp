@@ -99,7 +99,7 @@ void Bank_Doc_Form::Add_Lines_Area(QVBoxLayout& outer, int minHeight) {
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
-        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::ui::Shown_Paise(txtNetAmount))));
+        Label1->setText(Get_Amount_In_Words(orv::ui::Shown_Paise(txtNetAmount)));
         Net_Changed();
     });
 }

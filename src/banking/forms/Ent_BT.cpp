@@ -386,7 +386,7 @@ void Ent_BT::Show_Net() {
 void Ent_BT::Transfer_Amount_Changed() {
     txtToTrAmt->setText(txtFromTrAmt->text());
     Show_Net();
-    lbl_amt_in_words->setText(Get_Amount_In_Words(orv::money::FromPaise(Transfer_Paise_So_Far())));
+    lbl_amt_in_words->setText(Get_Amount_In_Words(Transfer_Paise_So_Far()));
 }
 
 void Ent_BT::Read_Barrel() {

@@ -102,7 +102,7 @@ private:
 // The narration's lines as the books print them, trimmed: one that fits the
 // width is its own line.
 QStringList Narration_Lines(const QString& particulars, int width) {
-    const QString t = Printable(particulars);
+    const QString t = Printable_Text(particulars);
     qsizetype a = 0, b = t.size();
     while (a < b && t[a] == QLatin1Char(' ')) ++a;
     while (b > a && t[b - 1] == QLatin1Char(' ')) --b;
@@ -304,13 +304,13 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
             if (l.trxId != prevTrx) {
                 Check(pg, p, 67, 1);
                 docHead();
-                line += Printable(l.chequeNo).trimmed();
+                line += Printable_Text(l.chequeNo).trimmed();
                 Add_Blanks(line, 10 - static_cast<int>(l.chequeNo.left(10).size()));
                 Add_Blanks(line, 2);
                 Add_Left(line, Dmy(l.chequeDate), 10);
                 Add_Blanks(line, 2);
                 if (!l.partyCode.isEmpty()) {
-                    line += Printable(l.partyCode);
+                    line += Printable_Text(l.partyCode);
                     Add_Blanks(line, 10 - static_cast<int>(l.partyCode.trimmed().size()));
                     line += names.Field(l.partyType, l.partyCode);
                 } else {
@@ -325,7 +325,7 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
             Add_Blanks(line, 49);
             Add_Left(line, l.glCode.trimmed(), 8);
             Add_Blanks(line, 2);
-            Add_Left(line, Printable(l.glDesc).left(40).trimmed(), 40);
+            Add_Left(line, Printable_Text(l.glDesc).left(40).trimmed(), 40);
             Add_Blanks(line, 2);
             Add_Left(line, l.team.trimmed(), 4);
             Add_Blanks(line, 2);

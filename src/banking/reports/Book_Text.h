@@ -36,13 +36,7 @@ inline void Add_Right(QString& line, const QString& s, int w) {
     Add_Blanks(line, w - static_cast<int>(s.size()));
     line += s;
 }
-// Printable_Text, sharing the text when it has nothing to replace: the books
-// pass several cells of every line through it.
-inline QString Printable(const QString& s) {
-    for (const QChar ch : s)
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return orv::shell::Printable_Text(s);
-    return s;
-}
+using orv::shell::Printable_Text;
 // Half of n blanks, halves to the even number: what centres a text.
 inline QString Half(int n) { return Blanks(static_cast<int>(std::lrint(n / 2.0))); }
 inline QString English(const QDate& d, const char* format) {

@@ -208,7 +208,7 @@ private:
         count_ = 0;
         if (!cheques_.contains(trx)) return;
         const Cheque_Row q = cheques_.value(trx);
-        QString words = Get_Amount_In_Words(static_cast<double>(q.paise) / 100.0);
+        QString words = Get_Amount_In_Words(q.paise);
         if (words.isEmpty()) throw Words_Failed{};
         f_.Print_Line();
         f_.Print_Line();

@@ -124,13 +124,13 @@ bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p, std::vector<Boo
             At(f, 11, l.docNo);
         }
         if (!cash) {
-            At(f, 18, Printable(l.chequeNo));
+            At(f, 18, Printable_Text(l.chequeNo));
             if (l.chequeDate.isValid()) At(f, 29, Dmy(l.chequeDate));
         }
         const bool own = l.glCode == p.sel.bankGl;
         // The other side's lines name their GL code; the account's own do not.
-        const QString glLine = own ? QString() : l.glCode + QLatin1Char(' ') + Printable(l.glDesc);
-        QString text = Printable(l.particulars);
+        const QString glLine = own ? QString() : l.glCode + QLatin1Char(' ') + Printable_Text(l.glDesc);
+        QString text = Printable_Text(l.particulars);
         if (text.trimmed().isEmpty() && !l.partyCode.isEmpty()) text = partyName(l.partyType, l.partyCode);
         const bool cancelled = l.status == QLatin1String("C");
         auto fields = [&] {

@@ -96,8 +96,7 @@ void Journal_Form::Add_Lines_Area(QVBoxLayout& outer, const QString& totalCaptio
     // The debit total in words; none while no total stands.
     On(Txt_Dr, &QLineEdit::textChanged, this, [this](const QString& text) {
         Label8->setText(text.isEmpty() ? QString()
-                                       : Get_Amount_In_Words(orv::money::FromPaise(
-                                             orv::money::ParsePaise(text.trimmed()).value_or(0))));
+                                       : Get_Amount_In_Words(orv::money::ParsePaise(text.trimmed()).value_or(0)));
     });
 }
 

@@ -131,7 +131,7 @@ Upd_Debit_Note::Upd_Debit_Note() {
     On(cmdLocation, &QPushButton::clicked, this, [this] { Location_Click(); });
     On_Validate(txt_DN_No, [this](bool&) { Set_DN_Ref(); });
     On(Txt_Dr, &QLineEdit::textChanged, this, [this] {
-        Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::ui::Shown_Paise(Txt_Dr))));
+        Label8->setText(Get_Amount_In_Words(orv::ui::Shown_Paise(Txt_Dr)));
     });
     Declare_Save();
 }

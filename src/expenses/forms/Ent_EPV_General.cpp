@@ -304,7 +304,7 @@ void Ent_EPV_General::Build() {
         if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     });
     On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
-        Label1->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::ui::Shown_Paise(txtNetAmount))));
+        Label1->setText(Get_Amount_In_Words(orv::ui::Shown_Paise(txtNetAmount)));
     });
 
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);

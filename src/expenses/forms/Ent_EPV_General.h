@@ -2,6 +2,7 @@
 #include "app/kit/Document_Rights.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -101,7 +102,7 @@ private:
     void Gst_Totals_Refresh();
     bool Gst_Keep_Entry_Row(int row);
     void Gst_Clear_Item(int row);
-    void Gst_Split_Rates(int row, double gstRate);
+    void Gst_Split_Rates(int row, const orv::money::Figure& gstRate);
     void Reapply_Gst_Rates();
     void Gst_Ok_Click();
     void Save_Gst_Click();

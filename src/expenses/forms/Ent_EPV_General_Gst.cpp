@@ -207,7 +207,7 @@ void Ent_EPV_General::Gst_Clear_Item(int row) {
 
 // The state rule of a picked service's rate: CGST and SGST halves within the
 // home state, IGST across states, none unless the supply is GST.
-void Ent_EPV_General::Gst_Split_Rates(int row, double gstRate) {
+void Ent_EPV_General::Gst_Split_Rates(int row, const orv::money::Figure& gstRate) {
     const orv::tax::Gst_Rate_Split split =
         orv::tax::Split_Gst_Rate(Opt_SuplType_GST->isChecked() ? QStringLiteral("G") : QString(), Tag(Lbl_HomeState),
                                  Tag(txt_Partystate), gstRate);
@@ -250,7 +250,7 @@ void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
         g.SetTextMatrix(row, G_Kind, pick.Get_Column(5));
         // The service's rates as its master row holds them.
         g.SetTextMatrix(row, G_CessRate, orv::typed::Shown_Figure(pick.Get_Column(6)).Value());
-        Gst_Split_Rates(row, orv::typed::Shown_Figure(pick.Get_Column(3)).Value());
+        Gst_Split_Rates(row, orv::typed::Shown_Figure(pick.Get_Column(3)));
     }
     if (Gst_Keep_Entry_Row(row)) g.SetTextMatrix(row + 1, G_TaxType, Supply_Letter());
     Gst_Totals_Refresh();
@@ -267,7 +267,7 @@ void Ent_EPV_General::Reapply_Gst_Rates() {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT RS_GST_PERC FROM ZB_FIN_GST_SERVICES WHERE RS_SUPPLY_ID = ?"), {orv::typed::Shown_Whole(id)});
         if (rs.RecordCount() == 0) continue;
-        Gst_Split_Rates(r, rs["RS_GST_PERC"].Dbl());
+        Gst_Split_Rates(r, orv::typed::Shown_Figure(rs["RS_GST_PERC"].Str()));
         changed = true;
     }
     if (changed) Gst_Totals_Refresh();

@@ -11,13 +11,7 @@ namespace orv::expenses {
 namespace {
 constexpr int Width = 90;
 
-// Control characters in stored or typed text would act on the printer.
-QString Printable(const QString& text) {
-    QString out;
-    for (const QChar ch : text)
-        if (ch.unicode() >= 32 && ch.unicode() != 127) out += ch;
-    return out;
-}
+using orv::shell::Printable_Text;
 
 // Blanks up to the column; a line already past it is ended first.
 void Column(orv::shell::Report_File& f, int column) {
@@ -35,11 +29,11 @@ int Centred(const QString& text) {
 
 void Field(orv::shell::Report_File& f, const QString& caption, const QString& value) {
     Column(f, 10);
-    f.Print(Printable(caption));
+    f.Print(Printable_Text(caption));
     Column(f, 26);
     f.Print(QStringLiteral(" : "));
     Column(f, 29);
-    f.Print_Line(Printable(value));
+    f.Print_Line(Printable_Text(value));
 }
 } // namespace
 

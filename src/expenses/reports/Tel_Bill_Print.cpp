@@ -14,13 +14,7 @@ namespace orv::expenses {
 namespace {
 constexpr int Width = 101;
 
-// Control characters in stored text would act on the printer.
-QString Printable(const QString& text) {
-    QString out;
-    for (const QChar ch : text)
-        if (ch.unicode() >= 32 && ch.unicode() != 127) out += ch;
-    return out;
-}
+using orv::shell::Printable_Text;
 
 // Blanks up to the column; a line already there or past it goes on below.
 void At(orv::shell::Report_File& f, int column, const QString& text) {
@@ -118,11 +112,11 @@ bool Write_Tel_Bill(const QString& path, qint64 billId) {
     for (size_t i = 0; i < std::size(left); ++i) {
         if (!left[i].first.isEmpty()) {
             At(f, 3, left[i].first);
-            At(f, 22, Printable(left[i].second));
+            At(f, 22, Printable_Text(left[i].second));
         }
         if (!right[i].first.isEmpty()) {
             At(f, 48, right[i].first);
-            At(f, 68, Printable(right[i].second));
+            At(f, 68, Printable_Text(right[i].second));
         }
         f.Print_Line();
     }
@@ -140,8 +134,8 @@ bool Write_Tel_Bill(const QString& path, qint64 billId) {
                           "ON t.CT_TYPE = d.BD_CHARGE_TYPE WHERE d.BD_ID = ? ORDER BY d.BD_SRNO"),
            {billId});
     for (; !d.Eof(); d.MoveNext()) {
-        At(f, 3, Printable(d["CT_NAME"].Str()));
-        At(f, 33, Printable(d["BD_CHARGE_NAME"].Str()));
+        At(f, 3, Printable_Text(d["CT_NAME"].Str()));
+        At(f, 33, Printable_Text(d["BD_CHARGE_NAME"].Str()));
         At(f, 63, Dmy(d["BD_FROM_DATE"].Date()));
         At(f, 76, Dmy(d["BD_TO_DATE"].Date()));
         // Never cut: a wider amount pushes past column 101.

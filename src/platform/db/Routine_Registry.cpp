@@ -1,10 +1,17 @@
 #include "platform/db/Routine_Registry.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Typed_Figure.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 namespace orv::db {
 
@@ -44,10 +51,88 @@ Routine_Effect Effect_Of_Routine(const QString& name) {
     return Computing_Only().contains(name.trimmed().toUpper()) ? Routine_Effect::Computes_Only : Routine_Effect::Writes;
 }
 
+namespace {
+[[noreturn]] void Bad_Arguments(const QString& routine) {
+    throw DbError(ErrGeneric, QStringLiteral("wrong number or types of arguments in call to '%1'").arg(routine), routine);
+}
+
+const QVariant& Param_Value(const QString& routine, const std::vector<ProcParam>& params, size_t i) {
+    if (i >= params.size() || params[i].Value.isNull()) Bad_Arguments(routine);
+    return params[i].Value;
+}
+
+std::optional<qint64> Integer_Of(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return v.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong u = v.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max())) return std::nullopt;
+        return qint64(u);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
 void RequireParams(const QString& routine, const std::vector<ProcParam>& params, size_t count) {
-    if (params.size() < count)
-        throw DbError(ErrGeneric, QStringLiteral("wrong number or types of arguments in call to '%1'").arg(routine),
-                      routine);
+    if (params.size() < count) Bad_Arguments(routine);
+}
+
+qint64 Param_Paise(const QString& routine, const std::vector<ProcParam>& params, size_t i) {
+    const auto paise = Integer_Of(Param_Value(routine, params, i));
+    if (!paise) Bad_Arguments(routine);
+    return *paise;
+}
+
+qint64 Param_Whole(const QString& routine, const std::vector<ProcParam>& params, size_t i) {
+    const QVariant& v = Param_Value(routine, params, i);
+    if (const auto n = Integer_Of(v)) return *n;
+    if (v.typeId() != QMetaType::QString) Bad_Arguments(routine);
+    const QString text = v.toString().trimmed();
+    const bool digits = !text.isEmpty() && std::all_of(text.cbegin() + (text.startsWith(QLatin1Char('-')) ? 1 : 0),
+                                                       text.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    bool ok = false;
+    const qint64 n = digits ? text.toLongLong(&ok) : 0;
+    if (!ok) Bad_Arguments(routine);
+    return n;
+}
+
+bool Whole_Paise(const Field& f) {
+    if (f.IsNull()) return true;
+    switch (f.Value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    case QMetaType::QString: {
+        const auto figure = money::ParseFigure(f.Value.toString());
+        if (!figure) return false;
+        qint64 past = 1;  // the figure's unit past its second decimal
+        for (int s = figure->scale; s > 2; --s) past *= 10;
+        return figure->digits % past == 0;
+    }
+    default:
+        return f.Value.toDouble() == money::FromPaise(f.Paise());
+    }
+}
+
+QDate Param_Date(const QString& routine, const std::vector<ProcParam>& params, size_t i) {
+    const QVariant& v = Param_Value(routine, params, i);
+    QDate d;
+    if (v.typeId() == QMetaType::QDate) d = v.toDate();
+    else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
+    else if (v.typeId() == QMetaType::QString) d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    if (!d.isValid()) Bad_Arguments(routine);
+    return d;
 }
 
 } // namespace orv::db

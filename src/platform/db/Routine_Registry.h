@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Command.h"
 
+#include <QDate>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,8 @@
 // that registers them all (Set_Routine_Installer); it runs once, at the first
 // look-up.
 namespace orv::db {
+
+class Field;
 
 using Routine = std::function<void(Connection&, std::vector<ProcParam>&)>;
 
@@ -33,5 +36,23 @@ void Set_Routine_Installer(void (*install)());
 // Throws the routine's "wrong number or types of arguments" error unless
 // params has at least count entries.
 void RequireParams(const QString& routine, const std::vector<ProcParam>& params, size_t count);
+
+// A routine's parameters as the program hands them, read by what they hold;
+// a value of another kind throws the routine's "wrong number or types of
+// arguments" error, so that no parameter is read by a guess.
+// - An amount is integer paise (a qint64 or an int): never a double, which
+//   would take it a paisa off past 2^53 paise, nor a text.
+qint64 Param_Paise(const QString& routine, const std::vector<ProcParam>& params, size_t i);
+// - A whole number (an id, a company): an integer, or a text of its digits
+//   (a company box's tag), never a double.
+qint64 Param_Whole(const QString& routine, const std::vector<ProcParam>& params, size_t i);
+// - A date: a date, a date-time's date, or a text beginning with its ISO form.
+QDate Param_Date(const QString& routine, const std::vector<ProcParam>& params, size_t i);
+
+// Whether a stored amount is a whole number of paise, which its Paise() then
+// reads as it stands rather than rounded: a decimal's text with nothing but
+// zeros past its second decimal, any integer, or a real that is the double
+// of its paise (SQLite keeps 100.005 as written).
+bool Whole_Paise(const Field& f);
 
 } // namespace orv::db

@@ -7,6 +7,7 @@
 #include "ledger/core/Voucher_View_Types.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Grid_Format.h"
 #include "schema/Program_Table.h"
 
@@ -88,11 +89,27 @@ bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
     return false;
 }
 
-Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState, double rate) {
+QString Gst_Rate_Text(const orv::money::Figure& rate) {
+    QString text = orv::typed::Figure_Text(rate);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState,
+                              const orv::money::Figure& rate) {
     Gst_Rate_Split s;
     if (taxType != QLatin1String("G") && taxType != QLatin1String("U") && taxType != QLatin1String("B")) return s;
-    if (homeState.trimmed() == partyState.trimmed()) s.cgst = s.sgst = rate / 2;
-    else s.igst = rate;
+    if (homeState.trimmed() == partyState.trimmed()) {
+        // Half of the rate exactly: one decimal more where its last digit is odd.
+        const orv::money::Figure half = rate.digits % 2 == 0 ? orv::money::Figure{rate.digits / 2, rate.scale}
+                                                             : orv::money::Figure{rate.digits * 5, rate.scale + 1};
+        s.cgst = s.sgst = Gst_Rate_Text(half);
+    } else {
+        s.igst = Gst_Rate_Text(rate);
+    }
     return s;
 }
 

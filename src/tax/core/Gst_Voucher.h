@@ -2,6 +2,7 @@
 #include "tax/core/Gst_Items.h"
 
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QHash>
@@ -55,11 +56,16 @@ int Voucher_View_Type(int docCode, bool hasParty, int jvTrx);
 // The rates a picked service of GST rate `rate` gives an item: for a taxable
 // supply ("G", "U", "B") the whole rate as IGST when the party's state is not
 // the home state, half as CGST and half as SGST when it is; none for the
-// other kinds (exempted, non-GST, composition). The kind not used is 0.
+// other kinds (exempted, non-GST, composition). The rates are the exact
+// texts for the item's rate cells, with no trailing zeros ("9", "2.25",
+// "0.125" for half of 0.25); the kind not used is "0".
+// A rate's text for its cell: its exact decimals without trailing zeros.
+QString Gst_Rate_Text(const orv::money::Figure& rate);
 struct Gst_Rate_Split {
-    double cgst = 0, sgst = 0, igst = 0;
+    QString cgst = QStringLiteral("0"), sgst = QStringLiteral("0"), igst = QStringLiteral("0");
 };
-Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState, double rate);
+Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState,
+                              const orv::money::Figure& rate);
 
 // Reads a GST grid's items before a save, row by row: the first item without
 // a number, with a number already used or with a cell that is no date

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -313,12 +314,12 @@ void Ent_GST_Details::Pick_Service(int row) {
         g.SetTextMatrix(row, C_ServiceId, pick.Get_Column_4());
         g.SetTextMatrix(row, C_Kind, pick.Get_Column_5());
         // The service's rates as its row holds them (an empty one: 0).
-        g.SetTextMatrix(row, C_CessRate, pick.Get_Column_6().toDouble());
+        // read exactly, as the row holds them: a rate passes no double
+        g.SetTextMatrix(row, C_CessRate, orv::tax::Gst_Rate_Text(orv::typed::Shown_Figure(pick.Get_Column_6())));
         g.SetTextMatrix(row, C_Unit, QString());
-        const double gstRate = pick.Get_Column_3().toDouble();
         const orv::tax::Gst_Rate_Split split =
             orv::tax::Split_Gst_Rate(Cell(g, row, C_TaxType), Cell(g, row, C_HomeState), Cell(g, row, C_PartyState),
-                                     gstRate);
+                                     orv::typed::Shown_Figure(pick.Get_Column_3()));
         g.SetTextMatrix(row, C_CgstRate, split.cgst);
         g.SetTextMatrix(row, C_SgstRate, split.sgst);
         g.SetTextMatrix(row, C_IgstRate, split.igst);

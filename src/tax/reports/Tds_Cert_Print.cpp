@@ -250,7 +250,7 @@ public:
         }
         f_.Print_Line();
         f_.Print_Line(kMargin + QStringLiteral("CERTIFIED THAT A SUM OF RUPEES ") +
-                      Get_Amount_In_Words(static_cast<double>(totalTax_) / 100.0).toUpper());
+                      Get_Amount_In_Words(totalTax_).toUpper());
         f_.Print_Line(kMargin + QStringLiteral("HAS BEEN DEDUCTED AT SOURCE AND PAID TO THE CREDIT OF THE CENTRAL "
                                                "GOVERNMENT AS PER DETAILS GIVEN ABOVE."));
         f_.Print_Line();
