@@ -240,38 +240,25 @@ void Connection::CommitTrans() {
                       QStringLiteral("The transaction was rolled back because a statement in it failed"),
                       QStringLiteral("Connection"));
     }
-    // PostgreSQL: on libpq's own handle, where a connection lost after the
-    // COMMIT went is told from one lost before it
-    if (PGconn* pg = isPostgres() ? pgConnection() : nullptr) {
-        settleWalks();
-        const qint64 xid = Open_Xid(*this);
-        QString code, message;
-        if (Pg_Commit(*this, pg, &code, &message)) {
-            inTransaction_ = false;
-            return;
-        }
-        if (gone(code)) {
-            // gone once the COMMIT went, or as it went: the server is asked
-            inTransaction_ = false;
-            columnTypes_.clear();
-            lost_ = true;
-            Learn_Lost_Commit(*this, xid, true);
-            return;
-        }
-        try {
-            failWith(code, message);
-        } catch (...) {
-            QSqlQuery q(db_);
-            q.exec(QStringLiteral("ROLLBACK"));
-            inTransaction_ = false;
-            columnTypes_.clear();
-            throw;
-        }
-    }
+    // PostgreSQL: on libpq's own handle, where a connection lost once the
+    // COMMIT went (or as it went) is told from a failure the server reported
+    PGconn* pg = isPostgres() ? pgConnection() : nullptr;
+    const qint64 xid = pg ? Open_Xid(*this) : 0;
+    bool lost = false;
     try {
         static const QString kCommit = QStringLiteral("COMMIT");
-        if (sqlite_) executeSqlite(kCommit, {});
-        else execRaw(kCommit);
+        QString code, message;
+        if (pg) {
+            settleWalks();
+            if (!Pg_Commit(*this, pg, &code, &message)) {
+                lost = gone(code);
+                if (!lost) failWith(code, message);
+            }
+        } else if (sqlite_) {
+            executeSqlite(kCommit, {});
+        } else {
+            execRaw(kCommit);
+        }
     } catch (...) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("ROLLBACK"));
@@ -280,7 +267,14 @@ void Connection::CommitTrans() {
         throw;
     }
     inTransaction_ = false;
+    if (lost) {
+        // the server may have committed: it is asked
+        columnTypes_.clear();
+        lost_ = true;
+        Learn_Lost_Commit(*this, xid, true);
+    }
 }
+
 void Connection::RollbackTrans() {
     if (!inTransaction_) return;  // error paths may roll back before anything began
     inTransaction_ = false;

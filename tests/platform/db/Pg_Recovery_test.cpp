@@ -148,11 +148,18 @@ public:
     After_Commit_Sent& operator=(const After_Commit_Sent&) = delete;
 };
 
-// The connection cut at the client: the server reads what was sent and never
-// gets its answer through.
+// The connection cut at the client, whether or not the server's answer has
+// come in yet: the socket is closed under libpq and its number left to one
+// that reads as a connection the server closed. The server reads what was
+// sent before the cut (an answer already come means it had), and its answer
+// never reaches the program.
 void Cut(orv::db::Connection& c) {
     PGconn* pg = *static_cast<PGconn* const*>(c.database().driver()->handle().constData());
-    ::shutdown(PQsocket(pg), SHUT_RDWR);
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    ::close(ends[1]);
+    ::dup2(ends[0], PQsocket(pg));
+    ::close(ends[0]);
 }
 
 // A write of the harness's own, in a transaction.
@@ -296,7 +303,7 @@ TEST_F(PgRecovery, ACommitTheServerMadeBeforeTheConnectionWentCountsAsSaved) {
             posted = Post_On(QDate(2024, 4, 11));
         }
         EXPECT_GT(posted, 0);
-        EXPECT_EQ(Messages(), QStringList{});
+        EXPECT_EQ(Messages().join(' '), QString()) << Messages().join(' ').toStdString();
         EXPECT_EQ(Documents(), before + 2);
         EXPECT_TRUE(Scalar(QStringLiteral("SELECT MAX(TM_DOCNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {posted}).isValid());
         ASSERT_GT(Post_On(QDate(2024, 4, 12)), 0) << Messages().join(' ').toStdString();
