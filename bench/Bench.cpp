@@ -80,6 +80,31 @@ using orv::test::MakeDocument;
 
 namespace {
 
+// The server's side of a PostgreSQL run on this machine: the CPU time of the
+// connection's own server process (user and system, in ms, -1 when the
+// server is elsewhere or not PostgreSQL) and the WAL written so far, so that
+// a document's cost to the server is counted, not inferred from the clock.
+struct Server_Counts {
+    double cpuMs = -1;
+    qint64 walBytes = -1;
+};
+
+Server_Counts Server_Now(Connection& c, qint64 backendPid) {
+    Server_Counts now;
+    if (!c.isPostgres()) return now;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(backendPid));
+    if (backendPid > 0 && f.open(QIODevice::ReadOnly)) {
+        // the fields after the command's name, which closes with ')': utime and stime are the 14th and 15th
+        const QByteArray all = f.readAll();
+        const QList<QByteArray> rest = all.mid(all.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 12) now.cpuMs = (rest.at(11).toDouble() + rest.at(12).toDouble()) * 1e3 / double(sysconf(_SC_CLK_TCK));
+    }
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CAST(pg_current_wal_lsn() - '0/0' AS BIGINT)"));
+    now.walBytes = rs[0].Lng();
+    return now;
+}
+
 // The documents are posted as the program posts them: by a clerk granted the
 // journal program, each transaction asking his rows and grant for it.
 const QString kClerk = QStringLiteral("BENCH");
@@ -472,7 +497,8 @@ int main(int argc, char** argv) {
             const Gls gls = DefineBooks(c);
             Define_Clerk(c);
             // planner statistics of the masters, as a database in use has them
-            for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
+            for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS", "APPL_USERS",
+                                  "ALL_MENU_ITEMS", "ALL_MENU_USER_ACCESS"})
                 c.Execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
 
             // the reference before and after the documents: the disk is
@@ -484,6 +510,13 @@ int main(int argc, char** argv) {
             total.start();
             const double cpuBefore = CpuMs();
             const long long pagesBefore = PagesWritten(c);
+            qint64 backendPid = -1;
+            if (c.isPostgres()) {
+                orv::db::Recordset rs(c);
+                rs.Open(QStringLiteral("SELECT pg_backend_pid()"));
+                backendPid = rs[0].Lng();
+            }
+            const Server_Counts serverBefore = Server_Now(c, backendPid);
             std::optional<As_Clerk> clerk;
             clerk.emplace();
             if (mode == QLatin1String("bulk")) {
@@ -515,6 +548,13 @@ int main(int argc, char** argv) {
             }
             const double seconds = total.nsecsElapsed() / 1e9;
             clerk.reset();
+            const Server_Counts serverAfter = Server_Now(c, backendPid);
+            const int posted = std::max(1, docs - refused);
+            // (8 clients post through servers of their own: only the WAL is counted)
+            const double serverCpuMsPerDoc = mode == QLatin1String("clients") || serverBefore.cpuMs < 0 || serverAfter.cpuMs < 0
+                                                 ? -1
+                                                 : (serverAfter.cpuMs - serverBefore.cpuMs) / posted;
+            const double walBytesPerDoc = serverBefore.walBytes < 0 ? -1 : double(serverAfter.walBytes - serverBefore.walBytes) / posted;
             // this process's own CPU (the clients' processes are not counted)
             const double cpuMsPerDoc = (CpuMs() - cpuBefore) / std::max(1, docs - refused);
             const long long pagesAfter = PagesWritten(c);
@@ -571,10 +611,10 @@ int main(int argc, char** argv) {
                         "checker %.0f ms\n",
                         docs - refused, seconds, refused, rate, 100.0 * rate / reference, reference, tbRows, tbBalances,
                         tbLines, lineRows, checkMs);
-            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f cpu_ms_per_doc=%.3f pages_per_doc=%.2f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
+            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f cpu_ms_per_doc=%.3f server_cpu_ms_per_doc=%.3f wal_bytes_per_doc=%.0f pages_per_doc=%.2f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
                         "refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld "
                         "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d numbers_clean=%d %s\n",
-                        docs, qPrintable(backend), qPrintable(modeText), rate, cpuMsPerDoc, pagesPerDoc, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
+                        docs, qPrintable(backend), qPrintable(modeText), rate, cpuMsPerDoc, serverCpuMsPerDoc, walBytesPerDoc, pagesPerDoc, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
                         tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0, numberProblems.isEmpty() ? 1 : 0,
                         qPrintable(durability));
             std::fflush(stdout);

@@ -115,6 +115,14 @@ void AddSecurityMigrations(std::vector<Migration>& out) {
         if (c.isPostgres()) Ddl(c, QStringLiteral("ALTER TABLE APPL_USERS ALTER COLUMN US_USERTYPE TYPE VARCHAR(2)"));
         else Declare_Sqlite_Text_Width(c, QStringLiteral("APPL_USERS"), QStringLiteral("US_USERTYPE"), 2);
     }});
+
+    // The same check reads which of the programs asked the user's grants
+    // name, by the programs' names as the menu items hold them trimmed: an
+    // index on that keeps the menu items' side one look-up a program, where
+    // it was a scan of the module's whole menu at every transaction.
+    out.push_back({2007, "menu items looked up by program name", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("CREATE INDEX ALL_MENU_ITEMS_PROGRAM ON ALL_MENU_ITEMS (MI_MODULE_CODE, (TRIM(MI_FORM_NAME)))"));
+    }});
 }
 
 } // namespace orv::schema
