@@ -4,6 +4,7 @@
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
 #include "app/kit/Document_Rights.h"
+#include "schema/Program_Table.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -118,18 +119,20 @@ QString Refused_Name(const Acting_For& a) {
 }
 
 void Check_Programs(const Acting_For& a, const Rights_Now& now) {
-    if (now.standing.administrator) return;
-    bool any = false;
-    for (const QString& p : a.programs) any = any || now.held.contains(p);
-    if (!any) throw No_Access(Refused_Name(a));
-    if (!a.doc_action) return;
-    const auto action = static_cast<Document_Action>(a.doc_action);
-    if (a.doc_finder.isEmpty() || Document_Programs_Of(a.doc_finder, a.doc_setting).isEmpty()) {
-        // A document action must say which kind it is of.
+    // A document action must say which kind it is of, whoever acts: an
+    // administrator's path that names none is a clerk's that is refused.
+    if (a.doc_action && (a.doc_finder.isEmpty() || Document_Programs_Of(a.doc_finder, a.doc_setting).isEmpty())) {
         if (orv::db::Unnamed_Action_Is_Fault())
             throw std::logic_error("a document's action was begun with no kind named for its rights");
         throw No_Access(a.Name());
     }
+    if (now.standing.administrator) return;
+    // Every transaction is a write: a view program's grant lets none.
+    bool any = false;
+    for (const QString& p : a.programs) any = any || (now.held.contains(p) && Program_Grants_Writes(p));
+    if (!any) throw No_Access(Refused_Name(a));
+    if (!a.doc_action) return;
+    const auto action = static_cast<Document_Action>(a.doc_action);
     if (!Grants(Document_Rights_From(a.doc_finder, a.doc_setting, now.held), action))
         throw No_Access(Program_Granting(a.doc_finder, a.doc_setting, action));
 }

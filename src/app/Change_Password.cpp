@@ -93,8 +93,8 @@ bool Change_Password::eventFilter(QObject* watched, QEvent* event) {
     // taking the focus (a message box) does not count as leaving; whether
     // this form itself is modal (opened by the login) does not matter.
     if (event->type() == QEvent::FocusOut && Is_Leaving(static_cast<QFocusEvent*>(event)->reason())) {
-        if (watched == Txt_No) Guard([this] { Lookup_Employee(); });
-        else if (watched == Txt_Old_PAssword) Guard([this] { Check_Old_Password(); });
+        if (watched == Txt_No) Guard([this] { Lookup_Employee(); }, vbOKOnly, this);
+        else if (watched == Txt_Old_PAssword) Guard([this] { Check_Old_Password(); }, vbOKOnly, this);
     }
     return Form::eventFilter(watched, event);
 }

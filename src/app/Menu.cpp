@@ -212,7 +212,7 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         Guard([] {
             if (Form* change = Form_By_Name(QStringLiteral("Change_Password"))) change->Show();
-        });
+        }, vbOKOnly, this);
         return true;
     }
     return Form::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTextStream>
 
 // The resources live in the static library: bring them in explicitly.
@@ -33,6 +34,32 @@ const std::vector<Program_Entry>& Program_Table() {
         return t;
     }();
     return table;
+}
+
+bool Is_View_Program(const Program_Entry& entry) {
+    for (const QString& setting : entry.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = setting.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        // The variable named, without the form it belongs to ("Bank_Reco.")
+        // or the mark of a global ("g_").
+        QString name = setting.left(eq).section(QLatin1Char('.'), -1);
+        if (name.startsWith(QLatin1String("g_"))) name = name.mid(2);
+        const QString value = setting.mid(eq + 1);
+        if (name.compare(QLatin1String("ViewOnly"), Qt::CaseInsensitive) == 0 && value == QLatin1String("-1")) return true;
+        if (name.compare(QLatin1String("readOnly"), Qt::CaseInsensitive) == 0 && value == QLatin1String("Y")) return true;
+        if (setting.left(eq).endsWith(QLatin1String("cmd_Save.Enabled")) && value == QLatin1String("0")) return true;
+    }
+    return false;
+}
+
+bool Program_Grants_Writes(const QString& program) {
+    static const QSet<QString> views = [] {
+        QSet<QString> v;
+        for (const Program_Entry& e : Program_Table())
+            if (Is_View_Program(e)) v.insert(e.name);
+        return v;
+    }();
+    return !views.contains(program);
 }
 
 QString Program_Area_Name(int subsystem) {

@@ -13,5 +13,12 @@ struct Program_Entry {
 };
 
 const std::vector<Program_Entry>& Program_Table();
+// A view program: its entry opens its form to look only (a setting of
+// "g_ViewOnly=-1", "Bank_Reco.readOnly=Y", "Rep_Bank_Bal.Viewonly=-1",
+// "OPB_Bankbal.cmd_Save.Enabled=0"). Its grant lets the user see, never write.
+bool Is_View_Program(const Program_Entry& entry);
+// Whether a grant of the program may let a write: false for a view program
+// of the table, true for any other name.
+bool Program_Grants_Writes(const QString& program);
 // Caption of an area's menu folder.
 QString Program_Area_Name(int subsystem);

@@ -1,12 +1,14 @@
 #include "app/Action_Rights.h"
 #include "app/kit/Document_Rights.h"
 #include "app/Session_State.h"
+#include "schema/Program_Table.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
 
@@ -182,6 +184,63 @@ TEST_F(ActionRights, ADocumentsActionAsksItsKindsRightForIt) {
     EXPECT_EQ(act(Document_Action::Reverse), QStringLiteral("You have no access to JV-Reverse"));
     LoginAs(QStringLiteral("TESTER"));
     EXPECT_EQ(act(Document_Action::Reverse), QString());
+}
+
+// A document's action names its kind, whoever acts: one that names none is
+// the program's fault for an administrator too, and refused in the program.
+TEST_F(ActionRights, ADocumentsActionNamingNoKindIsAFaultForEveryUser) {
+    auto& f = orv::ui::Instance<Act_Form>();
+    f.Set_Program(QStringLiteral("Journal Voucher"));  // a program, but no kind named
+    f.Show();
+    const auto act = [&] {
+        QString refused;
+        f.action = [&] {
+            const Document_Action_Scope scope(&f, Document_Action::Post);
+            refused = Begin();
+        };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        EXPECT_FALSE(conn().InTransaction());
+        return refused;
+    };
+    for (const char* type : {"A", "U"}) {
+        SCOPED_TRACE(type);
+        LoginAs(QStringLiteral("CLERK"), QString::fromLatin1(type));
+        if (*type == 'A') Grant(QStringLiteral("CLERK"), QStringLiteral("Journal Voucher"));
+        orv::ui::Reset_Message_Test_State();
+        EXPECT_EQ(act(), QString());
+        EXPECT_EQ(orv::ui::Shown_Message_Texts(),
+                  QStringList{QStringLiteral("Error : a document's action was begun with no kind named for its rights")});
+        orv::db::Set_Unnamed_Action_Is_Fault(false);
+        EXPECT_EQ(act(), QStringLiteral("You have no access to Journal Voucher"));
+        orv::db::Set_Unnamed_Action_Is_Fault(true);
+    }
+}
+
+// A form of several programs acts at a write only for those that grant it:
+// a view program's grant lets it see, never write.
+TEST_F(ActionRights, AViewProgramsGrantLetsNoWrite) {
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("View Bank Reco"));
+    auto& f = orv::ui::Instance<Act_Form>();
+    f.Show();
+    const auto begin_As = [&](const orv::db::Acting_For& acting) {
+        f.Act_For(acting);
+        QString refused;
+        f.action = [&] { refused = Begin(); };
+        orv::ui::Click(&f, QStringLiteral("Cmd_Go"));
+        return refused;
+    };
+    const auto reco = orv::db::Acting_For::Any_Of({QStringLiteral("Bank Reco"), QStringLiteral("View Bank Reco")});
+    EXPECT_EQ(begin_As(reco), QStringLiteral("You have no access to Bank Reco"));
+    EXPECT_EQ(begin_As(orv::db::Acting_For::Program(QStringLiteral("View Bank Reco"))),
+              QStringLiteral("You have no access to View Bank Reco"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("Bank Reco"));
+    EXPECT_EQ(begin_As(reco), QString());
+    // Each kind of view entry the program table holds.
+    for (const char* view : {"View Bank Reco", "Bank Balances", "View Op.Bank Balance", "View GLCodes"})
+        EXPECT_FALSE(Program_Grants_Writes(QString::fromLatin1(view))) << view;
+    for (const char* write : {"Bank Reco", "Bank Balances(save)", "Opening Bank Balance", "Define GLCodes"})
+        EXPECT_TRUE(Program_Grants_Writes(QString::fromLatin1(write))) << write;
 }
 
 // A write a handler runs without opening a transaction runs in one of its

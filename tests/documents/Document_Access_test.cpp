@@ -11,6 +11,7 @@
 #include "equity/forms/Ent_JV_IAcc.h"
 #include "expenses/core/Epv_Save.h"
 #include "expenses/forms/Ent_EPV_General.h"
+#include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
 #include "ledger/Ledger_Fixture.h"
 #include "ledger/forms/Document_Opener.h"
@@ -37,6 +38,7 @@ struct Kind {
     const char* finder;
     const char* grid;
     int idColumn;
+    bool refund = false;  // the refund against expense vouchers (TM_JVTRX 27)
 };
 const Kind kKinds[] = {
     {"general journal", 14, "Journal Voucher", "JV-Post/Cancel", "JV-Reverse", "FndJV", "Vsf1", 5},
@@ -144,6 +146,30 @@ protected:
             it.inwardType = QStringLiteral("M");
             d.gstItems = {it};
         }
+        return Saved(d, post);
+    }
+    // A refund of the supplier's, booked against no bill.
+    qint32 Refund(bool post) {
+        orv::expenses::Epv_Doc d;
+        d.company = 1;
+        d.year = QStringLiteral("2025");
+        d.trxType = QStringLiteral("EPR");
+        d.period = QDate(2024, 5, 1);
+        d.docDate = QDate(2024, 5, 10);
+        d.glCode = QStringLiteral("2100");
+        d.particulars = QStringLiteral("Refund of excess charge");
+        d.partyType = QStringLiteral("S");
+        d.partyCode = QStringLiteral("SUP1");
+        d.partyName = d.payTo = QStringLiteral("Acme Supplies");
+        d.jvTrx = orv::expenses::kJvEpvRefund;
+        d.withGst = false;
+        d.inwardRequired = false;
+        d.lines = {orv::vouchers::Make_Line({{orv::entry::col::SrNo, "1"}, {orv::entry::col::GLCode, "5000"},
+                                             {orv::entry::col::DrCr, "D"}, {orv::entry::col::Amount, "100.00"},
+                                             {orv::entry::col::Team, "AI"}, {orv::entry::col::Location, "MUM"}})};
+        return Saved(d, post);
+    }
+    qint32 Saved(const orv::expenses::Epv_Doc& d, bool post) {
         qint32 id = orv::expenses::Save_Epv(d).trxId.value();
         if (post) EXPECT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
         return id;
@@ -182,12 +208,13 @@ protected:
     }
     static Form& Entry_Form(const Kind& k) {
         if (k.docCode == 17) return Instance<Ent_JV_IAcc>();
+        if (k.refund) return Instance<Ent_EPV_Refund>();
         if (k.docCode == 20) return Instance<Ent_EPV_General>();
         if (k.docCode == 27) return Instance<Ent_RCM_Invoice>();
         return Instance<Ent_JV>();
     }
     static void Close_All(const Kind& k) {
-        for (const char* name : {k.finder, "Ent_JV", "Ent_JV_IAcc", "Ent_EPV_General", "Ent_RCM_Invoice"})
+        for (const char* name : {k.finder, "Ent_JV", "Ent_JV_IAcc", "Ent_EPV_General", "Ent_RCM_Invoice", "Ent_EPV_Refund"})
             if (Form* f = Form_By_Name(QString::fromLatin1(name), false); f && f->Is_Loaded()) f->Unload();
     }
 
@@ -244,6 +271,71 @@ TEST_F(Document_Access, EachActionOnlyWhereItsProgramIsGrantedFromTheDrillAndFro
         }
         Close_All(k);
     }
+    EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+// A clerk (a user of type U) holding a kind's three programs does, from its
+// finder, what each grants: amends and saves, posts, cancels, saves a posted
+// voucher's GST items and reverses. The form acts for its kind however the
+// finder opened it.
+TEST_F(Document_Access, AClerkActsOnTheExpenseKindsFromTheirFinders) {
+    auto& c = conn();
+    orv::test::Define_Trx_Type(c, 1, QStringLiteral("EPR"), 20, QStringLiteral("2025"), 7);
+    orv::test::Define_Trx_Type(c, 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 41);
+    for (int no = 5; no <= 10; ++no)
+        c.Execute(QStringLiteral("INSERT INTO ZB_INWARD_BILLS (IB_INWARD_NO, IB_INWARD_DATE, IB_PARTY_TYPE, "
+                                 "IB_PARTY_CODE, IB_BILL_NO, IB_BILL_DATE, IB_BILL_AMOUNT, IB_COMPANY, IB_REJECT_YN) "
+                                 "VALUES (?, ?, 'S', ?, ?, ?, 100, 1, 'N')"),
+                  {no, QDate(2024, 5, 2), no <= 7 ? QStringLiteral("SUP1") : QStringLiteral("LEX"),
+                   QStringLiteral("B-%1").arg(no), QDate(2024, 5, 1)});
+    const Kind refund{"expense refund", 20, "EPV Refund-Enter", "EPV Refund-Post/Cancel", "EPV Refund-Reverse",
+                      "Fnd_EPV_Refund", "VSF_EPV", 6, true};
+    struct Expense_Kind {
+        const Kind& kind;
+        // its n-th document (on bills of its own: the invoices on the
+        // reverse-charge supplier's)
+        std::function<qint32(int n, bool post)> make;
+        bool gst;  // a posted one's GST items may be saved
+    };
+    const Expense_Kind kinds[] = {
+        {kKinds[2], [&](int n, bool post) { return Voucher(5 + n, post); }, true},
+        {kKinds[3], [&](int n, bool post) { return Voucher(8 + n, post, true); }, true},
+        {refund, [&](int, bool post) { return Refund(post); }, false},
+    };
+    for (const Expense_Kind& e : kinds) {
+        const Kind& k = e.kind;
+        SCOPED_TRACE(k.name);
+        const qint32 amended = e.make(0, false), cancelled = e.make(1, false), posted = e.make(2, true);
+        Grant_Only({QString::fromLatin1(k.entry), QString::fromLatin1(k.post), QString::fromLatin1(k.reverse)});
+        const auto act = [&](const char* program, qint32 trxId, const char* button, int answers) {
+            Close_All(k);
+            Reset_Message_Test_State();
+            Form* f = Through_Finder(k, QString::fromLatin1(program), trxId);
+            if (!f) return QStringList{QStringLiteral("not opened")};
+            for (int i = 0; i < answers; ++i) Queue_Message_Answer(vbYes);
+            EXPECT_TRUE(Click(f, QString::fromLatin1(button))) << button;
+            return Shown_Message_Texts();
+        };
+        EXPECT_EQ(act(k.entry, amended, "cmdSave", 1).value(1), QStringLiteral("Record Updated. "));
+        EXPECT_EQ(act(k.post, amended, "CmdPost", 1).value(1), QStringLiteral("Document Posted"));
+        EXPECT_EQ(act(k.post, cancelled, "Cmd_Cancel", 1).value(1), QStringLiteral("Document Cancelled"));
+        if (e.gst) {
+            EXPECT_EQ(act(k.reverse, posted, "Cmd_Save_GST", 0).value(0), QStringLiteral("GST details saved"));
+        }
+        EXPECT_EQ(act(k.reverse, posted, "CmdReverse", 0), QStringList());
+        Form& f = Entry_Form(k);
+        Set_Value(&f, QStringLiteral("Txt_Reason"), QStringLiteral("wrong bill"));
+        EXPECT_TRUE(Click(&f, QStringLiteral("cmd_reverse_ok")));
+        EXPECT_EQ(Shown_Message_Texts().value(0), QStringLiteral("Document Reversed & Posted"));
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG <> 'Y'"),
+                         {amended})
+                      .toInt(),
+                  0);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {posted}).toString(),
+                  QStringLiteral("R"));
+        Close_All(k);
+    }
+    ExpectBooksClean();
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -92,7 +92,7 @@ protected:
     }
     static qint32 Guarded_Save(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
         qint32 id = 0;
-        orv::ui::Guard([&] { id = Save_Document(h, lines, post).value(); });
+        orv::test::Guarded([&] { id = Save_Document(h, lines, post).value(); });
         return id;
     }
 

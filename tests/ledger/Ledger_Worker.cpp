@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
             }
             orv::ui::Reset_Message_Test_State();
             qint32 id = 0;
-            orv::ui::Guard([&] { id = Save_Document(h, lines, true).value(); });
+            orv::test::Guarded([&] { id = Save_Document(h, lines, true).value(); });
             if (id) std::printf("ok %d %lld%s\n", id, static_cast<long long>(h.docNo.value()), h.autoNumber ? "" : " typed");
             else std::printf("refused %s\n", qPrintable(orv::ui::Shown_Message_Texts().value(0)));
             std::fflush(stdout);

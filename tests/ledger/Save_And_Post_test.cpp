@@ -50,7 +50,7 @@ TEST_F(SaveAndPost, TheNumberIsDrawnLastAndAFailedNumberUndoesThePosting) {
         h.autoNumber = k.autoNumber;
         h.docNo = orv::doc::Doc_No(45);
         // Refused or failed, it is shown by the handler's guard once rolled back.
-        EXPECT_FALSE(orv::ui::Guard([&] { Save_Document(h, lines, true).value(); }));
+        EXPECT_FALSE(orv::test::Guarded([&] { Save_Document(h, lines, true).value(); }));
         EXPECT_EQ(Messages(), QStringList{k.message});
         EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN"), rows);
         EXPECT_EQ(Balance(QDate(2024, 4, 1), "4000").cr, income);
@@ -173,7 +173,7 @@ TEST_F(SaveAndPost, AFullBarrelRefusesItsDrawAndATypedNumberPastTheWidthIsRefuse
         const QVariant rows = Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN");
         const qint64 expense = Balance(QDate(2024, 4, 1), "5000").dr;
         orv::ui::Reset_Message_Test_State();
-        EXPECT_FALSE(orv::ui::Guard(k.save));
+        EXPECT_FALSE(orv::test::Guarded(k.save));
         EXPECT_EQ(Messages(), QStringList{k.message});
         EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN"), rows);
         EXPECT_EQ(Balance(QDate(2024, 4, 1), "5000").dr, expense);

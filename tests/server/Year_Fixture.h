@@ -68,7 +68,7 @@ protected:
         Trx_Header h = Header(day, type, supl);
         h.year = day >= QDate(2025, 4, 1) ? QStringLiteral("2026") : QStringLiteral("2025");
         qint32 id = 0;
-        orv::ui::Guard([&] { id = Save_Document(h, lines, post).value(); });  // 0 and the refusal shown, as a handler's guard shows it
+        orv::test::Guarded([&] { id = Save_Document(h, lines, post).value(); });  // 0 and the refusal shown, as a handler's guard shows it
         return id;
     }
 

@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "platform/ui/Guard.h"
 #include "app/Action_Rights.h"
 
 #include "app/Session_State.h"
@@ -207,6 +208,16 @@ void SetSalaryFlag(const QString& userId, const QString& flag) {
         c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_SHOW_SALGL_YN) VALUES (?, ?, 'Y', ?)"),
                   {code, userId, value});
     c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_EMP_CODE = ? WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {code, userId});
+}
+
+bool Guarded(const std::function<void()>& call, int style) {
+    const orv::db::Acting_For around = orv::db::Acting_Now();
+    return orv::ui::Guard(
+        [&] {
+            const orv::db::Acting_Scope again(around);
+            call();
+        },
+        style);
 }
 
 void DbTest::SetUp() {

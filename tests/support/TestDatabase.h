@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Acting_For.h"
+#include <functional>
 #include <optional>
 #include "platform/db/Connection.h"
 #include "platform/session/Session_Server.h"
@@ -38,6 +39,11 @@ void LoginAs(const QString& userId, const QString& userType = QStringLiteral("A"
 // whose salary flag EM_SHOW_SALGL_YN is `flag` ("Y" clears him for the
 // salary GL codes; empty for a null flag), on the session's database.
 void SetSalaryFlag(const QString& userId, const QString& flag);
+
+// Runs the test's own call as a handler's guard runs it (its failure shown,
+// its work taken back), acting for what the test acts for, whatever the
+// guard itself would name.
+bool Guarded(const std::function<void()>& call, int style = 0);
 
 // A fresh database with the schema, the session open on it, and a logged-in
 // administrator TESTER. Everything is dropped afterwards.

@@ -1,4 +1,5 @@
 #include "app/kit/Document_Rights.h"
+#include "app/kit/Document_Form.h"
 
 #include "app/App_Conn.h"
 #include "app/Menu_Tree.h"
@@ -39,7 +40,7 @@ Document_Rights Document_Rights_From(const QString& finder, const QString& setti
     Document_Rights r;
     For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList& settings) {
         if (!held.contains(e.name)) return;
-        if (settings.contains(QLatin1String("g_ViewOnly=-1"))) {
+        if (Is_View_Program(e)) {
             r.references = r.print = true;
             return;
         }
@@ -63,23 +64,54 @@ QStringList Document_Programs_Of(const QString& finder, const QString& setting) 
     return programs;
 }
 
+namespace {
+// The kind's programs to act for, the kind named for its rights.
+orv::db::Acting_For Acting_For_Kind(const QStringList& programs, const QString& finder, const QString& setting) {
+    orv::db::Acting_For kind = orv::db::Acting_For::Any_Of(programs);
+    kind.doc_finder = finder;
+    kind.doc_setting = setting;
+    return kind;
+}
+} // namespace
+
 Document_Rights Open_Document_Rights(orv::ui::Form& form, const QString& finder, const QString& setting) {
     const QStringList programs = Document_Programs_Of(finder, setting);
     // A kind the program table opens no finder of has no programs to act
     // for: the form then acts as any form shown by another does.
-    if (!programs.isEmpty()) {
-        orv::db::Acting_For kind = orv::db::Acting_For::Any_Of(programs);
-        kind.doc_finder = finder;
-        kind.doc_setting = setting;
-        form.Act_For(kind);
-    }
+    if (!programs.isEmpty()) form.Act_For(Acting_For_Kind(programs, finder, setting));
     return Document_Rights_Of(finder, setting);
+}
+
+Document_Form::Document_Form(Kind_Name kind) { Name_Kind(std::move(kind)); }
+
+void Document_Form::Name_Kind(Kind_Name kind) {
+    kind_ = std::move(kind);
+    if (const QStringList programs = Document_Programs_Of(kind_.finder, kind_.setting); !programs.isEmpty())
+        Act_For(Acting_For_Kind(programs, kind_.finder, kind_.setting));
+}
+
+Document_Rights Document_Form::Open_Rights() { return Open_Document_Rights(*this, kind_.finder, kind_.setting); }
+
+orv::db::Acting_For Document_Form::Kind_Acting(Document_Action action) const {
+    const QStringList programs = Document_Programs_Of(kind_.finder, kind_.setting);
+    // No kind named: the form's own acting, which names none, so the check
+    // refuses the action (a fault in the test build).
+    const orv::db::Acting_For base = programs.isEmpty() ? (Acting() ? *Acting() : orv::db::Acting_For::Unnamed())
+                                                        : Acting_For_Kind(programs, kind_.finder, kind_.setting);
+    return base.With_Document_Action(static_cast<int>(action));
+}
+
+std::function<void()> Document_Form::Action(Document_Action action, std::function<void()> handler) {
+    return [this, action, handler = std::move(handler)] {
+        const Document_Action_Scope scope(this, action);
+        handler();
+    };
 }
 
 QString Program_Granting(const QString& finder, const QString& setting, Document_Action action) {
     QString whole, found;
     For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList& settings) {
-        if (!found.isEmpty() || settings.contains(QLatin1String("g_ViewOnly=-1"))) return;
+        if (!found.isEmpty() || Is_View_Program(e)) return;
         const bool enter = settings.contains(QLatin1String("g_FinderMode=0"));
         const bool post = settings.contains(QLatin1String("g_FinderMode=1"));
         const bool reverse = settings.contains(QLatin1String("g_FinderMode=2"));
@@ -103,9 +135,17 @@ bool Grants(const Document_Rights& r, Document_Action action) {
     return false;
 }
 
+orv::db::Acting_For Document_Action_Acting(const QObject* control, Document_Action action) {
+    // A document form's action is of the kind the form named, whatever
+    // path opened it.
+    for (const QObject* o = control; o; o = o->parent())
+        if (const auto* form = dynamic_cast<const Document_Form*>(o)) return form->Kind_Acting(action);
+    const orv::db::Acting_For* a = control ? orv::ui::Acting_Of(control) : nullptr;
+    return (a ? *a : orv::db::Acting_Now()).With_Document_Action(static_cast<int>(action));
+}
+
 Document_Action_Scope::Document_Action_Scope(const QObject* control, Document_Action action) {
-    const orv::db::Acting_For* a = orv::ui::Acting_Of(control);
-    scope_.emplace((a ? *a : orv::db::Acting_Now()).With_Document_Action(static_cast<int>(action)));
+    scope_.emplace(Document_Action_Acting(control, action));
 }
 
 void Withhold_Ungranted(const Document_Rights& r, const Document_Buttons& b) {

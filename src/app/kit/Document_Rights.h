@@ -64,9 +64,13 @@ enum class Document_Action { Save = 1, Post = 2, Reverse = 3 };  // Post: post a
 bool Grants(const Document_Rights& rights, Document_Action action);
 // The kind's program that grants the action (what a refusal names).
 QString Program_Granting(const QString& finder, const QString& setting, Document_Action action);
-// While it lives, the transactions begun act for the form holding the
-// control (its kind, as Open_Document_Rights named it) and ask the kind's
-// right for the action with the grants.
+// What a document action of the control's form acts for: the kind its
+// Document_Form named (app/kit/Document_Form.h), else the form's acting (as
+// Open_Document_Rights named it), else the scope open now; with the action's
+// right asked.
+orv::db::Acting_For Document_Action_Acting(const QObject* control, Document_Action action);
+// While it lives, the transactions begun act for Document_Action_Acting and
+// ask the kind's right for the action with the grants.
 class Document_Action_Scope {
 public:
     Document_Action_Scope(const QObject* control, Document_Action action);

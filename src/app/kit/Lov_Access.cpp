@@ -35,7 +35,7 @@ public:
         if (e->type() == QEvent::FocusIn) Show_List_Hint();
         if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
         if (e->type() == QEvent::KeyPress && orv::ui::Key_Code_Of(*static_cast<QKeyEvent*>(e)) == orv::ui::vbKeyF9) {
-            orv::ui::Guard([&] { pick_(); });
+            orv::ui::Guard([&] { pick_(); }, orv::ui::vbOKOnly, parent());
             return true;
         }
         return false;

@@ -1,6 +1,7 @@
 #include "app/kit/Save_Flow.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Document_Rights.h"
 #include "platform/db/Acting_For.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
@@ -24,10 +25,10 @@ bool Save_Flow::Run() {
     // The save acts for the form its button belongs to, however the button
     // is wired, and asks the document right it needs with it.
     std::optional<orv::db::Acting_Scope> acting;
-    if (const orv::db::Acting_For* a = button ? Acting_Of(button.data()) : nullptr)
-        acting.emplace(documentAction ? a->With_Document_Action(documentAction) : *a);
-    else if (documentAction)
-        acting.emplace(orv::db::Acting_Now().With_Document_Action(documentAction));
+    if (documentAction)
+        acting.emplace(Document_Action_Acting(button ? button.data() : form.data(), static_cast<Document_Action>(documentAction)));
+    else if (const orv::db::Acting_For* a = button ? Acting_Of(button.data()) : nullptr)
+        acting.emplace(*a);
     try {
         Wait_Cursor wait;
         auto& c = App_Conn();

@@ -48,8 +48,11 @@ struct Save_Flow {
     std::function<void()> confirmedCheck;   // once the user said Yes; throws orv::db::Refusal
 
     // A document form's save: the right of its kind it needs
-    // (Document_Action, app/kit/Document_Rights.h), asked in the transaction.
+    // (Document_Action, app/kit/Document_Rights.h), asked in the transaction,
+    // for the kind of the form of `button`, or of `form` for a save with no
+    // button of its own.
     int documentAction = 0;
+    QPointer<QObject> form;
     std::function<void(orv::db::Connection&)> write;   // inside the transaction; throws to roll back
     std::function<void()> saved;            // after the commit: the form's own state
     bool disableAfterSave = false;          // a saved record is saved again only once reloaded

@@ -108,7 +108,7 @@ bool usermst::eventFilter(QObject* watched, QEvent* event) {
     // Leaving the User ID box looks the id up; a message box taking the
     // focus away does not count as leaving.
     if (watched == txt_userid && event->type() == QEvent::FocusOut && Modal_Depth() == 0)
-        Guard([this] { Lookup_User(); });
+        Guard([this] { Lookup_User(); }, vbOKOnly, this);
     return Form::eventFilter(watched, event);
 }
 

@@ -159,9 +159,9 @@ Ast_Capitalise::Ast_Capitalise() {
         VSF_Asset->SetEditMaxLength(col == C_IdNo ? 30 : 0);
     });
     connect(VSF_Asset, &VSFlexGrid::ValidateEdit, this,
-            [this](int row, int col, bool& cancel) { Guard([&] { Grid_ValidateEdit(row, col, cancel); }); });
+            [this](int row, int col, bool& cancel) { Guard([&] { Grid_ValidateEdit(row, col, cancel); }, vbOKOnly, this); });
     connect(VSF_Asset, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Grid_AfterEdit(row, col); });
-    connect(VSF_Asset, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { Guard([&] { Grid_KeyDown(keyCode); }); });
+    connect(VSF_Asset, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { Guard([&] { Grid_KeyDown(keyCode); }, vbOKOnly, this); });
 }
 
 void Ast_Capitalise::Form_Load() {

@@ -77,7 +77,7 @@ Ast_Mst_SubLoc::Ast_Mst_SubLoc() {
 
 void Ast_Mst_SubLoc::Form_Load() {
     Init_SubLoc_Grid();
-    Guard([this] { Load_SubLoc_Tree(); });
+    Guard([this] { Load_SubLoc_Tree(); }, vbOKOnly, this);
     Center_Form(*this);
 }
 

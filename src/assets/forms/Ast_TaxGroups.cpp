@@ -90,10 +90,10 @@ Ast_TaxGroups::Ast_TaxGroups() {
     connect(vsfTaxRate, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != C_Rate || vsfTaxRate->TextMatrix(row, C_Year).trimmed().isEmpty();
     });
-    connect(vsfTaxRate, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { Guard([&] { Grid_KeyDown(keyCode); }); });
+    connect(vsfTaxRate, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { Guard([&] { Grid_KeyDown(keyCode); }, vbOKOnly, this); });
     connect(vsfTaxRate, &VSFlexGrid::KeyDownEdit, this, [this](int row, int, int& keyCode, int) {
         if (keyCode == vbKeyDelete && vsfTaxRate->TextMatrix(row, C_Status) == QLatin1String("A"))
-            Guard([&] { Ask_Delete_Row(row); });
+            Guard([&] { Ask_Delete_Row(row); }, vbOKOnly, this);
     });
 }
 

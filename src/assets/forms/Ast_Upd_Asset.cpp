@@ -93,7 +93,7 @@ Ast_Upd_Asset::Ast_Upd_Asset() {
     On(VSFG, &VSFlexGrid::LeaveCell, this, [] { Set_Status_Text(QString()); });
     On(VSFG, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
     connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int row, int) { VSFG->SetTextMatrix(row, kChanged, QStringLiteral("Y")); });
-    connect(VSFG, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_KeyDown(key, shift); }); });
+    connect(VSFG, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_KeyDown(key, shift); }, vbOKOnly, this); });
     resize(1050, 560);
 }
 

@@ -263,7 +263,7 @@ void Mst_Leased_Assets::Form_Load() {
 bool Mst_Leased_Assets::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Txt_Asset_Desc) {
         if (event->type() == QEvent::FocusIn) oldDescription_ = Txt_Asset_Desc->text();
-        else if (event->type() == QEvent::FocusOut) Guard([this] { Description_Lost_Focus(); });
+        else if (event->type() == QEvent::FocusOut) Guard([this] { Description_Lost_Focus(); }, vbOKOnly, this);
     }
     return Form::eventFilter(watched, event);
 }

@@ -133,12 +133,12 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
     });
     On(VSF, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
     connect(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        Guard([&] { Grid_BeforeEdit(row, col, cancel); });
+        Guard([&] { Grid_BeforeEdit(row, col, cancel); }, vbOKOnly, this);
     });
     connect(VSF, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
-        Guard([&] { Grid_ValidateEdit(row, col, cancel); });
+        Guard([&] { Grid_ValidateEdit(row, col, cancel); }, vbOKOnly, this);
     });
-    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_KeyDown(key, shift); }); });
+    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_KeyDown(key, shift); }, vbOKOnly, this); });
     resize(1100, 640);
 }
 

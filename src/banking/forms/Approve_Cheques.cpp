@@ -100,9 +100,9 @@ Approve_Cheques::Approve_Cheques() : Cheque_List_Form({}) {
         cancel = col != cApprove || row < 1 || VSF_det->TextMatrix(row, cTrx).isEmpty();
     });
     connect(VSF_det, &VSFlexGrid::AfterEdit, this, [this](int row, int) { VSF_det->SetTextMatrix(row, cMark, QStringLiteral("U")); });
-    connect(VSF_det, &VSFlexGrid::DblClick, this, [this] { Guard([this] { Open_Voucher(); }); });
+    connect(VSF_det, &VSFlexGrid::DblClick, this, [this] { Guard([this] { Open_Voucher(); }, vbOKOnly, this); });
     connect(VSF_det, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn) Guard([this] { Open_Voucher(); });
+        if (key == vbKeyReturn) Guard([this] { Open_Voucher(); }, vbOKOnly, this);
     });
 }
 

@@ -35,7 +35,7 @@ namespace orv::vouchers {
 
 using namespace orv::ui;
 
-Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) {}
+Bank_Doc_Form::Bank_Doc_Form(const Voucher_Kind& kind) : kind_(kind) { Name_Own_Kind(); }
 
 Bank_Doc_Form::~Bank_Doc_Form() = default;
 
@@ -190,10 +190,15 @@ bool Bank_Doc_Form::Save_Click() {
 
 // ---------------------------------------------------------------- shared
 
-Document_Rights Bank_Doc_Form::Act_For_Kind() {
+void Bank_Doc_Form::Name_Own_Kind() {
     viewType_ = View_Type_Of_New_Form(kind_.form, kind_.cash ? 'C' : 'B');
+    if (viewType_ >= 0) Name_Kind({QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType_)});
+}
+
+Document_Rights Bank_Doc_Form::Act_For_Kind() {
+    Name_Own_Kind();
     if (viewType_ < 0) return Document_Rights::None();
-    return Open_Document_Rights(*this, QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType_));
+    return Open_Rights();
 }
 
 void Bank_Doc_Form::Open_Window() {

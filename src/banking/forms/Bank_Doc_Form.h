@@ -1,5 +1,5 @@
 #pragma once
-#include "app/kit/Document_Rights.h"
+#include "app/kit/Document_Form.h"
 #include "banking/core/Voucher_Save.h"
 #include "banking/forms/Bank_Header.h"
 #include "documents/forms/Line_Grid.h"
@@ -30,7 +30,7 @@ namespace orv::vouchers {
 // claims) and its checks through the hooks: the cash and bank vouchers and
 // the lease rent here, the equity bank documents and the conveyance
 // payment in their own domains. A kind's mode is fixed when it opens.
-class Bank_Doc_Form : public orv::ui::Form {
+class Bank_Doc_Form : public Document_Form {
     Q_OBJECT
 protected:
     Bank_Head head_;  // the header's rules; first, for the members below that name its figures
@@ -153,6 +153,8 @@ protected:
     // reads what the user holds of them now. A kind no finder opens (the
     // lease rent) acts for its own program and holds nothing here.
     Document_Rights Act_For_Kind();
+    // The kind named from the voucher finder's view types (no grant read).
+    void Name_Own_Kind();
     // The form's first load: the mode fixed for good (a form opened
     // read-only never saves, whatever the global says later, unless an
     // opener gave it), the window placed, both dates today and no account yet.

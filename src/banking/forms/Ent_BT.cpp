@@ -107,7 +107,7 @@ const char* kAccounts =
 
 } // namespace
 
-Ent_BT::Ent_BT() {
+Ent_BT::Ent_BT() : Document_Form({QStringLiteral("frmFindBankTransfer")}) {
     setWindowTitle(QStringLiteral("Bank Transfer"));
     auto* outer = new QVBoxLayout(this);
 
@@ -344,7 +344,7 @@ qint64 Ent_BT::Net_Paise(qint64 transferPaise) const {
 void Ent_BT::Form_Load() {
     // However the transfer is reached, its actions need a grant of the
     // transfers.
-    Open_Document_Rights(*this, QStringLiteral("frmFindBankTransfer"));
+    Open_Rights();
     load_graphics();
     Center_Form(*this);
     Set_Entry_Defaults();
@@ -719,7 +719,7 @@ void Ent_BT::Open_Document(qint64 trxId, bool) {
     Populate(trxId);
     // Print and References only for a user granted the transfers, however
     // the transfer was opened.
-    Withhold_Ungranted(Open_Document_Rights(*this, QStringLiteral("frmFindBankTransfer")),
+    Withhold_Ungranted(Open_Rights(),
                        {.references = cmdReferences, .print = CmdPrint});
 }
 

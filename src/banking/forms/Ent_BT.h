@@ -1,6 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "banking/core/Bank_Transfer.h"
+#include "app/kit/Document_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -12,7 +13,7 @@ class UserControl1;
 // the To account, the amount, the cheque and pay-in slip, and charge lines in
 // the accounting region. Save numbers, writes and posts it at once; a saved
 // transfer is shown read-only (Populate) and printed.
-class Ent_BT : public orv::ui::Form {
+class Ent_BT : public Document_Form {
     Q_OBJECT
 public:
     Ent_BT();

@@ -70,9 +70,9 @@ Fnd_Pay_Batch::Fnd_Pay_Batch() {
     On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
     On(enterBy.button, &QPushButton::clicked, this, [this] { Enter_By_Click(); });
-    connect(Vsf, &VSFlexGrid::DblClick, this, [this] { Guard([this] { Show_Details(); }); });
+    connect(Vsf, &VSFlexGrid::DblClick, this, [this] { Guard([this] { Show_Details(); }, vbOKOnly, this); });
     connect(Vsf, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn) Guard([this] { Show_Details(); });
+        if (key == vbKeyReturn) Guard([this] { Show_Details(); }, vbOKOnly, this);
     });
 }
 

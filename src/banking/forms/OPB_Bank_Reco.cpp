@@ -83,7 +83,7 @@ OPB_Bank_Reco::OPB_Bank_Reco() {
                 MsgBox(QStringLiteral("Invalid date"), vbOKOnly);
                 cancel = true;
             }
-        });
+        }, vbOKOnly, this);
     });
     // A line with a document number gets a blank line below it to go on with.
     connect(vsf1, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {

@@ -3,6 +3,7 @@
 #include "app/kit/UserControl1.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Guard_Event.h"
 
 #include <QPlainTextEdit>
 
@@ -22,15 +23,20 @@ Bank_Reversal_Request Reversal_Request(qint64 trxId, const UserControl1& period,
 
 Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request) {
     Bank_Reversal_Result result;
-    const bool ran = orv::ui::Guard([&] {
-        try {
-            result.journalTrxId = Reverse_Or_Refuse(request);
-        } catch (const Reversal_Refused& e) {
-            result.outcome = e.outcome;
-            throw;
-        }
-    });
-    if (!ran || result.journalTrxId == 0) return result;
+    // A step of the caller's action, acting for what the caller named: its
+    // failure (the reversal's transaction rolled back) is shown as a guard
+    // shows it, and the action goes on.
+    try {
+        result.journalTrxId = Reverse_Or_Refuse(request);
+    } catch (const Reversal_Refused& e) {
+        result.outcome = e.outcome;
+        orv::ui::Show_Escaped(std::current_exception(), nullptr);
+        return result;
+    } catch (...) {
+        orv::ui::Show_Escaped(std::current_exception(), nullptr);
+        return result;
+    }
+    if (result.journalTrxId == 0) return result;
     result.outcome = Bank_Reversal_Outcome::Reversed;
     orv::ui::MsgBox(Reversed_Message(), orv::ui::vbInformation);
     return result;

@@ -67,9 +67,9 @@ Upd_Bank_Reco::Upd_Bank_Reco() {
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(cmdBank, &QPushButton::clicked, this, [this] { Pick_Bank(); });
-    connect(VSF, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Before_Edit(r, c, cancel); }); });
-    connect(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }); });
-    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
+    connect(VSF, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Before_Edit(r, c, cancel); }, vbOKOnly, this); });
+    connect(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }, vbOKOnly, this); });
+    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }, vbOKOnly, this); });
 }
 
 void Upd_Bank_Reco::Form_Load() {

@@ -102,9 +102,9 @@ Update_Chq_Signed_By::Update_Chq_Signed_By()
             Open_Bank_Voucher_View(VSF_det->TextMatrix(r, cTrx), VSF_det->TextMatrix(r, cDocCode),
                                    VSF_det->TextMatrix(r, cPartyType));
     };
-    connect(VSF_det, &VSFlexGrid::DblClick, this, [open] { Guard(open); });
-    connect(VSF_det, &VSFlexGrid::KeyPress, this, [open](int& key) {
-        if (key == vbKeyReturn) Guard(open);
+    connect(VSF_det, &VSFlexGrid::DblClick, this, [this, open] { Guard(open, vbOKOnly, this); });
+    connect(VSF_det, &VSFlexGrid::KeyPress, this, [this, open](int& key) {
+        if (key == vbKeyReturn) Guard(open, vbOKOnly, this);
     });
 }
 

@@ -248,7 +248,8 @@ void frmViewBankTrans::Open_Document(qint64 trxId, bool viewOnly) {
     mtrxid = trxId;
     // What the user holds of the bank and cash programs of this kind, read
     // now; Reverse besides only when the opener allows it.
-    rights_ = Open_Document_Rights(*this, QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(ViewType));
+    Name_Kind({QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(ViewType)});
+    rights_ = Open_Rights();
     AllowReverse = !viewOnly && rights_.reverse;
     if (Is_Loaded()) {
         Clear_Text_Boxes(*this);

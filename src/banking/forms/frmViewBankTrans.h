@@ -1,5 +1,5 @@
 #pragma once
-#include "app/kit/Document_Rights.h"
+#include "app/kit/Document_Form.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -15,7 +15,7 @@ class UserControl1;
 // menu program does so); a viewer opened from a query is view-only. Reverse,
 // References and Print are besides offered only as the user's grants of the
 // bank and cash programs of the viewer's kind allow (Document_Rights).
-class frmViewBankTrans : public orv::ui::Form {
+class frmViewBankTrans : public Document_Form {
     Q_OBJECT
     Q_PROPERTY(int ViewType MEMBER ViewType)
     Q_PROPERTY(QString DOCCODE MEMBER DOCCODE)

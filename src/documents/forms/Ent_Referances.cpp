@@ -507,7 +507,7 @@ Ent_Referances::Ent_Referances() {
     connect(Txt_Supplier, &QLineEdit::editingFinished, this, [this] {
         if (Chk_Warrenty->isChecked()) Txt_Warranty_Supl->setText(Txt_Supplier->text());
     });
-    connect(DTP_InService_Dt, &DTPicker::LostFocus, this, [this] { orv::ui::Guard([this] { InService_Left(); }); });
+    connect(DTP_InService_Dt, &DTPicker::LostFocus, this, [this] { orv::ui::Guard([this] { InService_Left(); }, orv::ui::vbOKOnly, this); });
 
     // Pick buttons.
     On(cmdTelMobile, &QPushButton::clicked, this, [this] {

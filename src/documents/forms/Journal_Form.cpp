@@ -50,7 +50,7 @@ QLineEdit* Total_Box(QWidget* parent, const char* name) {
 
 } // namespace
 
-Journal_Form::Journal_Form(Journal_Kind kind) : kind_(std::move(kind)) {}
+Journal_Form::Journal_Form(Journal_Kind kind) : Document_Form({kind.finder}), kind_(std::move(kind)) {}
 
 Journal_Form::~Journal_Form() = default;
 
@@ -192,7 +192,7 @@ void Journal_Form::Form_Load() {
 
 Document_Rights Journal_Form::Kind_Rights(bool viewing) {
     // However the journal was opened, it acts for its kind's programs.
-    Document_Rights r = Open_Document_Rights(*this, kind_.finder);
+    Document_Rights r = Open_Rights();
     if (viewing) r.references = r.print = true;
     return r;
 }

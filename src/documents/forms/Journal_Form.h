@@ -1,5 +1,5 @@
 #pragma once
-#include "app/kit/Document_Rights.h"
+#include "app/kit/Document_Form.h"
 #include "documents/core/Jv_Doc.h"
 #include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
@@ -70,7 +70,7 @@ struct Journal_Kind {
 // menu's finder mode, read once at load. So are the actions the user was
 // granted (Document_Rights, read at each opening): what the mode and the
 // document's stage offer is further limited to them.
-class Journal_Form : public orv::ui::Form, protected Jv_Lines_Controls {
+class Journal_Form : public Document_Form, protected Jv_Lines_Controls {
     Q_OBJECT
 public:
     // Loads a saved document (any status) after clearing the form; the mode

@@ -171,10 +171,10 @@ void Link_Docs::Wire_Grid(Side& side) {
         cancel = !(item && (col == C_Tick || (col == C_Adjusted && Ticked(*side.grid, row))));
     });
     connect(g, &VSFlexGrid::AfterEdit, this, [this, &side](int row, int col) {
-        if (col == C_Tick) Guard([&] { After_Tick(side, row); });
+        if (col == C_Tick) Guard([&] { After_Tick(side, row); }, vbOKOnly, this);
     });
     connect(g, &VSFlexGrid::ValidateEdit, this, [this, &side](int row, int col, bool& cancel) {
-        if (col == C_Adjusted) Guard([&] { Validate_Adjusted(side, row, cancel); });
+        if (col == C_Adjusted) Guard([&] { Validate_Adjusted(side, row, cancel); }, vbOKOnly, this);
     });
     connect(g, &VSFlexGrid::AfterRowColChange, this, [&side](int oldRow, int, int newRow, int) {
         if (oldRow != newRow && newRow >= 1) side.particulars->setPlainText(side.grid->TextMatrix(newRow, C_Particulars));

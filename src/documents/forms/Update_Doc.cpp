@@ -217,7 +217,7 @@ Update_Doc::Update_Doc() {
     const auto key = [this](int& keyCode, int shift) {
         const bool pickOrCopy = keyCode == vbKeyF9 || keyCode == vbKeyF4;
         if (keyCode == vbKeyDelete || (pickOrCopy && Line_Cell_Editable(VSFTran->Row(), VSFTran->Col())))
-            Guard([&] { lines_->Handle_Grid_Key(keyCode, shift, Line_Header()); });
+            Guard([&] { lines_->Handle_Grid_Key(keyCode, shift, Line_Header()); }, vbOKOnly, this);
     };
     connect(VSFTran, &VSFlexGrid::KeyDown, this, key);
     connect(VSFTran, &VSFlexGrid::KeyDownEdit, this, [this, key](int, int c, int& keyCode, int shift) {
@@ -230,9 +230,9 @@ Update_Doc::Update_Doc() {
         key(keyCode, shift);
     });
     connect(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int c, bool& cancel) {
-        Guard([&] { lines_->Validate_Grid_Cell(row, c, cancel, Line_Header()); });
+        Guard([&] { lines_->Validate_Grid_Cell(row, c, cancel, Line_Header()); }, vbOKOnly, this);
     });
-    connect(VSFTran, &VSFlexGrid::LeaveCell, this, [this] { Guard([&] { lines_->Complete_Grid_Edit(QString(), 0); }); });
+    connect(VSFTran, &VSFlexGrid::LeaveCell, this, [this] { Guard([&] { lines_->Complete_Grid_Edit(QString(), 0); }, vbOKOnly, this); });
     connect(VSFTran, &VSFlexGrid::SelChange, this, [this] {
         VSFTran->SetAutoSizeMode(1);
         VSFTran->AutoSize(col::Particulars);

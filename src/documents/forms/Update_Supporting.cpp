@@ -92,7 +92,7 @@ Update_Supporting::Update_Supporting() {
     On(bank.button, &QPushButton::clicked, this, [this] { cmdBankCode_Click(); });
     On(VSF_det, &VSFlexGrid::DblClick, this, [this] { Load_Papers(); });
     connect(VSF_det, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyReturn) Guard([this] { Load_Papers(); });
+        if (keyCode == vbKeyReturn) Guard([this] { Load_Papers(); }, vbOKOnly, this);
     });
     connect(VSFg, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != P_Select || row < 1;

@@ -135,7 +135,7 @@ Ent_EPV::Mode Ent_EPV::Mode_Of_Finder_Mode(long finderMode) {
     }
 }
 
-Ent_EPV::Ent_EPV() {
+Ent_EPV::Ent_EPV() : Document_Form({QStringLiteral("FndEPV_Equity")}) {
     setWindowTitle(QStringLiteral("Enter Bill - Equity"));
     Build();
 }
@@ -369,10 +369,6 @@ void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
 
 // ---------------------------------------------------------------- opening, reset, clear
 
-namespace {
-const QString kBillFinder = QStringLiteral("FndEPV_Equity");
-} // namespace
-
 void Ent_EPV::Withhold_Ungranted_Actions() {
     Withhold_Ungranted(rights_, {.save = cmdSave, .reverse = CmdReverse, .references = cmdReferences});
     // The lines are worked out only for a bill the user may save.
@@ -382,7 +378,7 @@ void Ent_EPV::Withhold_Ungranted_Actions() {
 void Ent_EPV::Form_Load() {
     if (!modeGiven_) {
         mode_ = Mode_Of_Finder_Mode(g_FinderMode);
-        rights_ = Open_Document_Rights(*this, kBillFinder);
+        rights_ = Open_Rights();
     }
     Center_Form(*this);
     mToken = New_Allocation_Token(App_Conn());
@@ -404,7 +400,7 @@ void Ent_EPV::Open_New(Mode mode, bool administratorsOnly) {
     const bool fresh = !Is_Loaded();
     mode_ = mode;
     administratorsEntry_ = administratorsOnly;
-    rights_ = Open_Document_Rights(*this, kBillFinder);
+    rights_ = Open_Rights();
     modeGiven_ = true;
     Ensure_Loaded();
     // A form already open comes forward as it is.
@@ -832,12 +828,12 @@ void Ent_EPV::Post_Loaded_Bill() {
 
 // ---------------------------------------------------------------- loading a saved bill
 
-void Ent_EPV::Populate(qint64 trxId) { Load(trxId, mode_, Open_Document_Rights(*this, kBillFinder)); }
+void Ent_EPV::Populate(qint64 trxId) { Load(trxId, mode_, Open_Rights()); }
 
-void Ent_EPV::Open_Bill(qint64 trxId, Mode mode) { Load(trxId, mode, Open_Document_Rights(*this, kBillFinder)); }
+void Ent_EPV::Open_Bill(qint64 trxId, Mode mode) { Load(trxId, mode, Open_Rights()); }
 
 void Ent_EPV::Open_Document(qint64 trxId, bool viewOnly) {
-    const Document_Rights held = Open_Document_Rights(*this, kBillFinder);
+    const Document_Rights held = Open_Rights();
     const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     Mode mode = Mode::View;
     if (!viewOnly && held.Any()) mode = held.reverse ? Mode::Reverse : Mode::Enter;

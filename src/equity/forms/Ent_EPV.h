@@ -1,5 +1,5 @@
 #pragma once
-#include "app/kit/Document_Rights.h"
+#include "app/kit/Document_Form.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/forms/Sell_Lot_Panel.h"
 #include "platform/db/Doc_Types.h"
@@ -17,7 +17,7 @@ class UserControl1;
 // the form's own token; Calc P&L adds the profit-and-loss lines; Save
 // writes and posts the bill in one transaction. A saved bill is shown again
 // by Populate and, in the reversal mode, reversed with its lots restored.
-class Ent_EPV : public orv::ui::Form {
+class Ent_EPV : public Document_Form {
     Q_OBJECT
 public:
     // What the opener allows; fixed when the form opens.

@@ -124,7 +124,7 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
         Guard([&] {
             Value_Company_Row(row);
             Calc_Total_Rates(*vsf);
-        });
+        }, vbOKOnly, this);
     });
 }
 

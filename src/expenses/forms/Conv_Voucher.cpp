@@ -175,14 +175,14 @@ Conv_Voucher::Conv_Voucher() {
     On(confirm, &QPushButton::clicked, this, [this] { Confirm_Remark(); });
     On(closeRemark, &QPushButton::clicked, this, [this] { fra_remark->setVisible(false); });
     connect(VSF_Conv, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Grid_Before_Edit(r, c, cancel); });
-    connect(VSF_Conv, &VSFlexGrid::EnterCell, this, [this] { Guard([this] { Grid_Enter_Cell(); }); });
-    connect(VSF_Conv, &VSFlexGrid::Click, this, [this] { Guard([this] { Grid_Enter_Cell(); }); });
+    connect(VSF_Conv, &VSFlexGrid::EnterCell, this, [this] { Guard([this] { Grid_Enter_Cell(); }, vbOKOnly, this); });
+    connect(VSF_Conv, &VSFlexGrid::Click, this, [this] { Guard([this] { Grid_Enter_Cell(); }, vbOKOnly, this); });
     connect(VSF_Conv, &VSFlexGrid::LeaveCell, this, [this] {
         if (VSF_Conv->Col() == cMode) Clear_Status_Hint();
     });
     connect(VSF_Conv, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_Validate(r, c, cancel); });
-    connect(VSF_Conv, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([this, r, c] { Grid_After_Edit(r, c); }); });
-    connect(VSF_Conv, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_Key(key, shift); }); });
+    connect(VSF_Conv, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([this, r, c] { Grid_After_Edit(r, c); }, vbOKOnly, this); });
+    connect(VSF_Conv, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_Key(key, shift); }, vbOKOnly, this); });
     connect(VSF_Conv, &VSFlexGrid::LostFocus, this, [] {
         Clear_Status_Hint();
         Set_Status_Text(QString());

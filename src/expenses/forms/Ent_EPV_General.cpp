@@ -88,7 +88,8 @@ int Ent_EPV_General::Company() const { return orv::doc::Company_In(txtCompanyCod
 
 Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(Kind::General) {}
 
-Ent_EPV_General::Ent_EPV_General(Kind kind) : refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
+Ent_EPV_General::Ent_EPV_General(Kind kind)
+    : Document_Form({Finder_Of(kind)}), refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
     setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("General EPV"));
     Build();
     if (!refund_) return;
@@ -237,16 +238,16 @@ void Ent_EPV_General::Build() {
 
 
     Button_Strip strip(this, *outer);
-    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
+    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), Action(Document_Action::Reverse, [this] { Reverse_Click(); }));
     cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [this] { References_Click(); });
     Cmd_GST = strip.Add("Cmd_GST", "RUN", QStringLiteral("GST Details"), [this] {
         FraGST->setVisible(true);
         FraGST->raise();
     });
     CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
-    Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
-    CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), Action(Document_Action::Post, [this] { Cancel_Click(); }));
+    CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), Action(Document_Action::Post, [this] { Post_Click(); }));
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), Action(Document_Action::Save, [this] { Save_Click(); }));
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -261,7 +262,7 @@ void Ent_EPV_General::Build() {
     outer->addWidget(frm_who);
     On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
 
-    rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); });
+    rev_ = Add_Reversal_Panel(*this, *outer, Action(Document_Action::Reverse, [this] { Reverse_Ok_Click(); }));
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
@@ -339,8 +340,10 @@ void Ent_EPV_General::Build() {
     On_Pick_Key(Txt_Particulars, [this] { Narration_Key(vbKeyF9); });
 }
 
-QString Ent_EPV_General::Finder() const {
-    return refund_ ? QStringLiteral("Fnd_EPV_Refund") : rcm_ ? QStringLiteral("Fnd_RCM_Invoice") : QStringLiteral("Fnd_EPV_General");
+QString Ent_EPV_General::Finder_Of(Kind kind) {
+    return kind == Kind::Refund ? QStringLiteral("Fnd_EPV_Refund")
+           : kind == Kind::Rcm  ? QStringLiteral("Fnd_RCM_Invoice")
+                                : QStringLiteral("Fnd_EPV_General");
 }
 
 void Ent_EPV_General::Withhold_Ungranted_Actions() {
@@ -355,7 +358,7 @@ void Ent_EPV_General::Withhold_Ungranted_Actions() {
 void Ent_EPV_General::Form_Load() {
     if (!modeGiven_) {
         mode_ = Mode_Of_Finder_Mode(g_FinderMode);
-        rights_ = Open_Document_Rights(*this, Finder());
+        rights_ = Open_Rights();
     }
     Center_Form(*this);
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
@@ -374,7 +377,7 @@ void Ent_EPV_General::Open_New(Mode mode) {
         return;
     }
     mode_ = mode;
-    rights_ = Open_Document_Rights(*this, Finder());
+    rights_ = Open_Rights();
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click(true);
@@ -727,13 +730,13 @@ void Ent_EPV_General::Show_Totals() {
     txtNetDrCr->setText(lines_->NetDrCr());
 }
 
-void Ent_EPV_General::Populate(qint64 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Open_Document_Rights(*this, Finder())); }
+void Ent_EPV_General::Populate(qint64 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode), Open_Rights()); }
 
 void Ent_EPV_General::Open_Document(qint64 trxId, bool viewOnly) {
     // What the voucher's status allows, and only what the user was granted:
     // entering, posting and cancelling, and reversing are programs of their own.
     Mode mode = Mode::View;
-    const Document_Rights held = Open_Document_Rights(*this, Finder());
+    const Document_Rights held = Open_Rights();
     const Document_Rights rights = viewOnly ? held.Looking_Only() : held;
     if (!viewOnly && held.Any()) {
         orv::db::Recordset rs(App_Conn());
@@ -853,7 +856,6 @@ void Ent_EPV_General::Set_Buttons_For_Mode() {
 
 void Ent_EPV_General::Save_Click() {
     if (mode_ == Mode::View || !rights_.save || !cmdSave->isEnabled()) return;
-    const Document_Action_Scope action(this, Document_Action::Save);
     if (refund_) {
         g_JvTrx = kJvEpvRefund;
         if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
@@ -968,7 +970,6 @@ void Ent_EPV_General::Save_Click() {
 
 void Ent_EPV_General::Post_Click() {
     if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
-    const Document_Action_Scope action(this, Document_Action::Post);
     // What is posted is what is stored: edits not saved first are refused.
     if (dirty_) throw orv::db::Refusal(QStringLiteral("Save the changes before posting"), vbInformation);
     if (!Confirm_And_Post(orv::doc::Trx_Id(mTrxId))) return;
@@ -980,7 +981,6 @@ void Ent_EPV_General::Post_Click() {
 
 void Ent_EPV_General::Cancel_Click() {
     if (mode_ != Mode::Post_Cancel || !rights_.post || mTrxId == 0) return;
-    const Document_Action_Scope action(this, Document_Action::Post);
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
     Cancel_Epv(mTrxId);
     MsgBox(QStringLiteral("Document Cancelled"));
@@ -997,7 +997,6 @@ void Ent_EPV_General::Reverse_Click() {
 
 void Ent_EPV_General::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
-    const Document_Action_Scope action(this, Document_Action::Reverse);
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();
@@ -1037,7 +1036,7 @@ void Ent_EPV_General::Narration_Key(int keyCode) {
 
 bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
                                       const QVariantList& lines) {
-    if (!Document_Rights_Of(Finder()).save) {
+    if (!Open_Rights().save) {
         MsgBox(QStringLiteral("You have no access to Expense Voucher"), vbExclamation);
         return false;
     }

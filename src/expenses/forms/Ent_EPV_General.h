@@ -1,5 +1,5 @@
 #pragma once
-#include "app/kit/Document_Rights.h"
+#include "app/kit/Document_Form.h"
 #include "documents/forms/Reversal_Panel.h"
 #include "platform/db/Doc_Types.h"
 #include "platform/db/Typed_Figure.h"
@@ -17,7 +17,7 @@ namespace orv::tax { struct Gst_Item; }
 // The general expense purchase voucher (document code 20): a party's bill,
 // taken from the inward register, booked against expense lines; saved
 // unposted, then posted or cancelled, or, once posted, reversed.
-class Ent_EPV_General : public orv::ui::Form {
+class Ent_EPV_General : public Document_Form {
     Q_OBJECT
 public:
     // What the opener allows; fixed when the form opens.
@@ -37,7 +37,7 @@ public:
     // Shows the form empty for a new voucher in the given mode.
     void Open_New(Mode mode);
     // The finder's Show Details: the voucher in the finder's mode.
-    void Open_Voucher(qint64 trxId, Mode mode) { Load(trxId, mode, Document_Rights_Of(Finder())); }
+    void Open_Voucher(qint64 trxId, Mode mode) { Load(trxId, mode, Open_Rights()); }
     static Mode Mode_Of_Finder_Mode(long finderMode);
 
     // The hand-over of another program (service tax, bank charges): the form
@@ -124,7 +124,7 @@ private:
     // What the user was granted, read when the form opens: an action not
     // granted stays off whatever the mode offers.
     Document_Rights rights_;
-    QString Finder() const;
+    static QString Finder_Of(Kind kind);
     void Withhold_Ungranted_Actions();
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"

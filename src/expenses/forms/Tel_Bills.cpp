@@ -318,7 +318,7 @@ bool Tel_Bills::eventFilter(QObject* watched, QEvent* event) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const QString t = k->text();
         if (t.size() == 1 && t[0].isPrint() && !t[0].isDigit() && t[0] != QLatin1Char('.')) {
-            Guard([] { MsgBox(QStringLiteral("Enter Numaric Value only."), vbCritical); });
+            Guard([] { MsgBox(QStringLiteral("Enter Numaric Value only."), vbCritical); }, vbOKOnly, this);
             return true;
         }
     }

@@ -113,7 +113,7 @@ Calendar::Calendar() {
         if (VSF_Year->Row() >= 1) Choose_Year(VSF_Year->Row(), false);
     });
     connect(VSF_Year, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn) Guard([&] { Choose_Year(VSF_Year->Row(), true); });
+        if (key == vbKeyReturn) Guard([&] { Choose_Year(VSF_Year->Row(), true); }, vbOKOnly, this);
         else if (key == vbKeyEscape) VSF_Year->hide();
     });
     connect(VSF_Year, &VSFlexGrid::LostFocus, this, [this] { VSF_Year->hide(); });
@@ -123,8 +123,8 @@ Calendar::Calendar() {
         if (col == cNo) cancel = true;  // the number is never typed
     });
     connect(VSF, &VSFlexGrid::ValidateEdit, this,
-            [this](int row, int col, bool& cancel) { Guard([&] { VSF_ValidateEdit(row, col, cancel); }); });
-    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { VSF_AfterEdit(row, col); }); });
+            [this](int row, int col, bool& cancel) { Guard([&] { VSF_ValidateEdit(row, col, cancel); }, vbOKOnly, this); });
+    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { VSF_AfterEdit(row, col); }, vbOKOnly, this); });
     connect(VSF, &VSFlexGrid::KeyPress, this, [this](int& key) {
         if (key == vbKeyReturn && saveMode_ != QLatin1String("X")) DTP->show();
     });

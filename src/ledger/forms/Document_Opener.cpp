@@ -57,8 +57,7 @@ bool User_Holds_Form(const QStringList& formClasses) {
     if (access.administrator) return true;
     for (const QString& program : access.Held_Programs(App_Conn())) {
         for (const Program_Entry& e : Program_Table())
-            if (e.name == program && formClasses.contains(e.form) &&
-                !e.settings.contains(QLatin1String("g_ViewOnly=-1")))
+            if (e.name == program && formClasses.contains(e.form) && !Is_View_Program(e))
                 return true;
     }
     return false;

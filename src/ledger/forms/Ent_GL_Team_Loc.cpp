@@ -105,15 +105,15 @@ Ent_GL_Team_Loc::Ent_GL_Team_Loc() : Last_Year_Form(QStringLiteral("Enter Gl Cod
         if (VSF_GL->Col() == cTeam || VSF_GL->Col() == cLoc) Clear_Status_Hint();
     });
     connect(VSF_GL, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) { Before_Edit(row, col, cancel); });
-    connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
+    connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }, vbOKOnly, this); });
     connect(VSF_GL, &VSFlexGrid::ValidateEdit, this,
-            [this](int, int col, bool& cancel) { Guard([&] { Validate_Edit(col, cancel); }); });
+            [this](int, int col, bool& cancel) { Guard([&] { Validate_Edit(col, cancel); }, vbOKOnly, this); });
     connect(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (!Has_Combination(row)) return;
         Guard([&] {
             if (Is_Period_Col(col)) Show_Line_Total(row, cFirstPeriod);
             Rebuild_Grand_Total();
-        });
+        }, vbOKOnly, this);
     });
     connect(VSF_GL, &VSFlexGrid::BeforeRowColChange, this,
             [this](int oldRow, int oldCol, int newRow, int, bool& cancel) {

@@ -503,14 +503,14 @@ bool Mst_GL::eventFilter(QObject* watched, QEvent* event) {
                 mCodeOnFocus = Txt_Code->text();
             } else if (!loadingCode_ && Txt_Code->text() != mCodeOnFocus && !Txt_Code->text().isEmpty()) {
                 mCodeOnFocus = Txt_Code->text();
-                Guard([this] { Populate_GL(); });
+                Guard([this] { Populate_GL(); }, vbOKOnly, this);
             }
         }
     } else if (watched == Txt_Std_Narration) {
         if (type == QEvent::FocusIn) Show_List_Hint();
         else if (type == QEvent::FocusOut) Clear_Status_Hint();
         else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
-            Guard([this] { Txt_Std_Narration_F9(); });
+            Guard([this] { Txt_Std_Narration_F9(); }, vbOKOnly, this);
             return true;
         }
     }

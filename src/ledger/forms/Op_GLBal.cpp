@@ -70,7 +70,7 @@ Op_GLBal::Op_GLBal() {
     On(Cmd_Period, &QPushButton::clicked, this, [this] { Show_Periods(); });
     On(VSF_Per, &VSFlexGrid::Click, this, [this] { Take_Period(true); });
     connect(VSF_Per, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn) Guard([&] { Take_Period(false); });
+        if (key == vbKeyReturn) Guard([&] { Take_Period(false); }, vbOKOnly, this);
     });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
         if (VSF->Col() == cGl) Show_List_Hint();
@@ -79,12 +79,12 @@ Op_GLBal::Op_GLBal() {
         cancel = row >= Total_Row();  // the Total row is the grid's own
     });
     auto f9 = [this](int& key) {
-        if (key == vbKeyF9 && VSF->Col() == cGl && VSF->Row() < Total_Row()) Guard([&] { Pick_GL_Code(); });
+        if (key == vbKeyF9 && VSF->Col() == cGl && VSF->Row() < Total_Row()) Guard([&] { Pick_GL_Code(); }, vbOKOnly, this);
     };
     connect(VSF, &VSFlexGrid::KeyDown, this, [f9](int& key, int) { f9(key); });
     connect(VSF, &VSFlexGrid::KeyDownEdit, this, [f9](int, int, int& key, int) { f9(key); });
     connect(VSF, &VSFlexGrid::ValidateEdit, this,
-            [this](int row, int col, bool& cancel) { Guard([&] { Validate_Edit(row, col, cancel); }); });
+            [this](int row, int col, bool& cancel) { Guard([&] { Validate_Edit(row, col, cancel); }, vbOKOnly, this); });
     On(VSF, &VSFlexGrid::AfterEdit, this, [this] { Show_Totals(); });
     connect(VSF, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int, int) { Show_Totals(); });
 }

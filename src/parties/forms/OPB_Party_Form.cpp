@@ -111,12 +111,12 @@ OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonNam
     connect(VSF, &VSFlexGrid::BeforeEdit, this, [this](int, int col, bool& cancel) {
         cancel = col == col_.docDate || col == col_.branch || (col_.security >= 0 && col == col_.security);
     });
-    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
+    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }, vbOKOnly, this); });
     On(DTP, &DTPicker::LostFocus, this, [this] { Date_Editor_Left(); });
     connect(DTP, &DTPicker::KeyDown, this, [this](int& key, int) {
         if (key == vbKeyReturn || key == vbKeyTab) {
             key = 0;
-            Guard([&] { Date_Editor_Left(); });
+            Guard([&] { Date_Editor_Left(); }, vbOKOnly, this);
         }
     });
 }
@@ -186,7 +186,7 @@ void OPB_Party_Form::Need_Party_Type() {
 }
 
 bool OPB_Party_Form::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == cbo_ptype && e->type() == QEvent::FocusOut) Guard([&] { Party_Type_Left(); });
+    if (watched == cbo_ptype && e->type() == QEvent::FocusOut) Guard([&] { Party_Type_Left(); }, vbOKOnly, this);
     return Form::eventFilter(watched, e);
 }
 

@@ -294,9 +294,9 @@ bool Mst_Dealer::eventFilter(QObject* watched, QEvent* event) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched == Txt_No) {
             if (in) codeOnEntry_ = Txt_No->text();
-            else Guard([this] { Txt_No_LostFocus(); });
+            else Guard([this] { Txt_No_LostFocus(); }, vbOKOnly, this);
         } else if (!in && (watched == txt_time_from || watched == txt_time_to)) {
-            Guard([this, watched] { Check_Time_Box(static_cast<QLineEdit*>(watched)); });
+            Guard([this, watched] { Check_Time_Box(static_cast<QLineEdit*>(watched)); }, vbOKOnly, this);
         }
     }
     return Form::eventFilter(watched, event);

@@ -163,7 +163,7 @@ Set_Holidays::Set_Holidays() {
     On(Cmd_Year, &QPushButton::clicked, this, [this] { Show_Years(); });
     On(VSF_Year, &VSFlexGrid::Click, this, [this] { Choose_Year(VSF_Year->MouseRow()); });
     connect(VSF_Year, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn) Guard([&] { Choose_Year(VSF_Year->Row()); });
+        if (key == vbKeyReturn) Guard([&] { Choose_Year(VSF_Year->Row()); }, vbOKOnly, this);
         else if (key == vbKeyEscape) VSF_Year->hide();
     });
     connect(VSF_Year, &VSFlexGrid::LostFocus, this, [this] { VSF_Year->hide(); });
@@ -439,7 +439,7 @@ bool Set_Holidays::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QDropEvent*>(event);
         const auto [r, c] = Cell_At(part->mapTo(VSF, e->position().toPoint()));
         const QString picture = QString::fromUtf8(e->mimeData()->data(kDragFormat));
-        Guard([&] { Drop_On(r, c, picture); });
+        Guard([&] { Drop_On(r, c, picture); }, vbOKOnly, this);
         e->acceptProposedAction();
         return true;
     }

@@ -141,7 +141,7 @@ void Show_Text_Starts(QWidget& form) {
 class Form_Runtime {
 public:
     static void Activated(Form* f) {
-        if (f && f->loaded_ && !f->released_) Guard([f] { f->Form_Activate(); });
+        if (f && f->loaded_ && !f->released_) Guard([f] { f->Form_Activate(); }, vbOKOnly, f);
     }
     static void Release(Form* f) { f->Release(); }
 };
@@ -621,7 +621,7 @@ void Unload_All_Forms() {
     for (const QPointer<Form>& f : forms) {
         if (!f || f->Is_Released()) continue;
         bool unloaded = false;
-        Guard([&] { unloaded = f->Unload(); });
+        Guard([&] { unloaded = f->Unload(); }, vbOKOnly, f);
         if (unloaded || !f || f->Is_Released()) continue;
         if (f->Frame_Window()->isVisible()) return;
         kept.push_back(f);

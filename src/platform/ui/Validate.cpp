@@ -115,7 +115,7 @@ protected:
                     if (cancel) break;
                 }
             },
-            0);
+            0, control_.data());
         running_ = false;
         if (!cancel || !control_) return false;
         if (taker && taker != control_) Hold_Back_Press(taker);

@@ -80,7 +80,7 @@ bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
         for (const Program_Entry& e : Program_Table()) {
             if (e.name != program) continue;
             const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            if (settings.contains(QStringLiteral("g_ViewOnly=-1"))) continue;
+            if (Is_View_Program(e)) continue;
             if ((e.form == QLatin1String("Fnd_BCRV") && settings.contains(finderSetting)) ||
                 (!entryForm.isEmpty() && e.form == entryForm))
                 return true;

@@ -147,7 +147,7 @@ void Ent_GST_Details::Populate(qint64 mtrxid, const QString& Travel_no) {
         Init_GST_Details_Grid();
         Load_Items();
         save_.Allow(mayUpdate_);
-    });
+    }, vbOKOnly, this);
     if (Is_Released() || mtrxid_ != mtrxid) return;
     Show_Modal();
 }

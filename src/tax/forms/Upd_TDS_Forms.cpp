@@ -151,7 +151,7 @@ Upd_TDS_Forms::Upd_TDS_Forms() {
             cancel = true;
     });
     connect(vsfg, &VSFlexGrid::ValidateEdit, this,
-            [this](int row, int col, bool& cancel) { Guard([&] { vsfg_ValidateEdit(row, col, cancel); }); });
+            [this](int row, int col, bool& cancel) { Guard([&] { vsfg_ValidateEdit(row, col, cancel); }, vbOKOnly, this); });
     Show_Filter();
 }
 

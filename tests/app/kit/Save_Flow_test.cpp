@@ -94,7 +94,7 @@ TEST_F(SaveFlow, RunsItsStepsInOrderAndShowsEveryMessageOutsideTheTransaction) {
         writeFails = c.writeFails;
         Queue_Message_Answer(c.answer);
         bool saved = false;
-        Guard([&] { saved = flow.Run(); });
+        orv::test::Guarded([&] { saved = flow.Run(); });
         EXPECT_EQ(saved, c.saved);
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(Shown_Message_Texts(), c.messages);

@@ -1,0 +1,45 @@
+#pragma once
+#include "app/kit/Document_Rights.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <functional>
+
+// A form that opens documents of one kind. It names the kind once (the
+// finder whose programs are the kind's, narrowed by a setting: the rule of
+// Document_Rights) and from then on acts for the kind's programs, however it
+// opens or starts a document: its finder, a report's drill-down, another
+// form's hand-over, New, an amendment. Every opening reads what the user may
+// do with Open_Rights(); every document action (Save, Post or Cancel,
+// Reverse) runs as Action(...) or under a Document_Action_Scope, both of
+// which take the kind from the form, so no path of the form can leave the
+// kind out of its rights or its actions.
+class Document_Form : public orv::ui::Form {
+public:
+    struct Kind_Name {
+        QString finder;
+        QString setting;
+    };
+    // The kind named (an empty finder: not yet known).
+    const Kind_Name& Document_Kind() const { return kind_; }
+    // What an action of the kind acts for: the kind's programs, asking the
+    // action's right (an action of a kind not yet named names no kind, and
+    // the check refuses it).
+    orv::db::Acting_For Kind_Acting(Document_Action action) const;
+
+protected:
+    explicit Document_Form(Kind_Name kind = {});
+    // A kind the form learns when it opens (the bank and cash viewer's view
+    // type, set by its opener): named again before the opening reads it.
+    void Name_Kind(Kind_Name kind);
+    // Each opening of a document or of a new one: the rights over the kind as
+    // the user's grants stand now, the form acting for the kind.
+    Document_Rights Open_Rights();
+    // The handler as the kind's action: its transactions ask the kind's right
+    // for it (a button's handler: strip.Add(..., Action(Document_Action::Post,
+    // [this] { Post_Click(); }))).
+    std::function<void()> Action(Document_Action action, std::function<void()> handler);
+
+private:
+    Kind_Name kind_;
+};
