@@ -4,6 +4,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Typed_Kind.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ TEST(Ledger_Line, CellsGiveDatesNumbersAndFlags) {
     EXPECT_FALSE(l.refDates[0].isValid());
     EXPECT_EQ(l.security, 42);
     EXPECT_EQ(l.issueSeries, std::nullopt);  // named as junk, never read by its leading digit
-    EXPECT_EQ(l.vehicle.currentKm, 1200.5);
+    ASSERT_TRUE(l.vehicle.currentKm);
+    EXPECT_EQ(orv::typed::Figure_Text(*l.vehicle.currentKm), "1200.5");
     EXPECT_EQ(l.tax.taxable, 0);  // a third decimal is named as junk, never rounded
     EXPECT_EQ(l.tax.percent, 18);
     EXPECT_EQ(l.equity.trade, "S");

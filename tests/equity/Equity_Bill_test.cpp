@@ -9,6 +9,8 @@
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/reports/Bill_Print.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
@@ -110,7 +112,7 @@ protected:
         a.broker = QStringLiteral("B01");
         a.contractDate = QDate(2024, 7, 1);
         a.equityId = 7;
-        a.rate = 25;
+        a.rate = {25, 0};
         a.proceedsPaise = proceeds;
         a.lots = std::move(lots);
         return a;
@@ -163,7 +165,7 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
     const qint64 older = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
     const qint64 newer = Buy(50, 150000, QDate(2024, 6, 10), QStringLiteral("P-2"));
     // 30 of the older lot (its whole cost) and 10 of the newer one's 50.
-    Stage_Sale(conn(), Sale(1, {{older, 30, 60000}, {newer, 10, 30000}}, 100000));
+    Stage_Sale(conn(), Sale(1, {{older, {30, 0}, 60000}, {newer, {10, 0}, 30000}}, 100000));
     EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 40);
 
     Bill_Doc b = Bill(QStringLiteral("S-1"));
@@ -196,6 +198,34 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
     EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Lot %1 stands at 41 shares").arg(newer))) << problems[0].toStdString();
 }
 
+// A lot's share of the proceeds is worked out on the exact shares: through
+// doubles this half paisa rounded down.
+TEST(Equity_Bill_Proceeds, EachLotsShareIsRoundedOnceOnTheExactShares) {
+    const std::vector<Lot_Take> halves = {{1, {20, 3}, 0}, {2, {20, 3}, 0}};
+    EXPECT_EQ(Proceeds_Shares(999244071446453, halves), (std::vector<qint64>{499622035723227, 499622035723227}));
+    EXPECT_EQ(Proceeds_Shares(100, {{1, {1, 0}, 0}, {2, {2, 0}, 0}}), (std::vector<qint64>{33, 67}));
+    EXPECT_EQ(Proceeds_Shares(100, {{1, {0, 0}, 0}}), (std::vector<qint64>{0}));
+}
+
+// The sale rate and the shares taken reach the staged and the filed rows as
+// typed, and the lot's balance is lowered exactly.
+TEST_F(Equity_Bill_Save, SaleRowsKeepTheTypedRateAndShares) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    Sale_Allocation a = Sale(1, {{lot, {12345, 3}, 24690}}, 50000);
+    a.rate = *orv::money::ParseFigure(QStringLiteral("12345678901.2345"));
+    Stage_Sale(conn(), a);
+    EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_RATE FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?", {token_})).Units(4),
+              123456789012345);
+    orv::db::Transaction trx(conn());
+    File_Staged_Sales(conn(), token_, 77);
+    trx.Commit();
+    EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = 77")).Units(4),
+              123456789012345);
+    EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = 77")).Units(4), 123450);
+    EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot})).Units(4),
+              176550);
+}
+
 // Whatever refuses a sale bill leaves the ledger, the lots and the form's
 // staged allocation as they were.
 TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
@@ -213,13 +243,13 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
          "A lot sold on line 1 no longer holds the shares: select the lots again"},
     };
     for (const Case& k : cases) {
-        Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
+        Stage_Sale(conn(), Sale(1, {{lot, {20, 0}, 40000}}, 50000));
         if (k.soldElsewhere > 0) {
             Sale_Row other;
             other.lotId = lot;
             other.trxIdMain = 999;
             other.srNoMain = 1;
-            other.qty = k.soldElsewhere;
+            other.qty = *orv::money::ParseFigure(QString::number(k.soldElsewhere, 'g', 15));
             other.costPaise = 30000;
             Write_Sale_Row(conn(), other);
         }
@@ -247,11 +277,11 @@ TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
     const qint64 mine = token_;
     token_ = New_Allocation_Token(conn());
     const qint64 other = token_;
-    Stage_Sale(conn(), Sale(1, {{lot, 10, 20000}}, 30000));
+    Stage_Sale(conn(), Sale(1, {{lot, {10, 0}, 20000}}, 30000));
     token_ = mine;
-    Stage_Sale(conn(), Sale(1, {{lot, 5, 10000}}, 15000));
-    Stage_Sale(conn(), Sale(1, {{lot, 8, 16000}}, 24000));
-    Stage_Sale(conn(), Sale(2, {{lot, 2, 4000}}, 6000));
+    Stage_Sale(conn(), Sale(1, {{lot, {5, 0}, 10000}}, 15000));
+    Stage_Sale(conn(), Sale(1, {{lot, {8, 0}, 16000}}, 24000));
+    Stage_Sale(conn(), Sale(2, {{lot, {2, 0}, 4000}}, 6000));
     EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), mine, 1), 8);
     EXPECT_EQ(Staged_From_Lot(conn(), mine, lot).costPaise, 20000);
     Drop_Staged(conn(), mine, 2);
@@ -259,7 +289,7 @@ TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
     Drop_Staged(conn(), mine);
     EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 0);
     EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), other, lot).qty, 10);
-    EXPECT_THROW(Stage_Sale(conn(), Sale(3, {{lot, 0, 0}}, 100)), Bill_Refusal);
+    EXPECT_THROW(Stage_Sale(conn(), Sale(3, {{lot, {0, 0}, 0}}, 100)), Bill_Refusal);
 }
 
 // Reversing a sale gives its lots back; a purchase bill goes only while
@@ -268,7 +298,7 @@ TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
 TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
     const qint32 purchase = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toInt();
-    Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
+    Stage_Sale(conn(), Sale(1, {{lot, {20, 0}, 40000}}, 50000));
     Bill_Doc b = Bill(QStringLiteral("S-1"));
     b.lines = {Shares(1, QStringLiteral("S"), 20, 25, 50000, QDate(2024, 7, 1))};
     const qint32 sale = Save_Bill(b).trxId.value();
@@ -334,7 +364,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)), 20);
     EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)), 25);
 
-    Sale_Allocation a = Sale(1, {{older, 20, 40000}}, 70000);
+    Sale_Allocation a = Sale(1, {{older, {20, 0}, 40000}}, 70000);
     a.group = group;
     Stage_Sale(conn(), a);
     Bill_Doc b = Bill(QStringLiteral("S"));

@@ -45,7 +45,7 @@ protected:
         sale.trxIdMain = 900;
         sale.srNoMain = 1;
         sale.contractDate = QDate(2019, 3, 10);
-        sale.qty = qty;
+        sale.qty = *orv::money::ParseFigure(QString::number(qty, 'g', 15));
         sale.costPaise = orv::money::ToPaise(cost);
         Write_Sale_Row(conn(), sale);
     }

@@ -34,8 +34,7 @@ void Refuse_Junk(const Ledger_Line& l, std::initializer_list<int> columns) {
         if (l.Unreadable(c)) throw DbError(13, QStringLiteral("Type mismatch"));
 }
 
-QVariant Or_Null(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant Or_Null(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+using orv::entry::Or_Null;
 
 // The line's number as its refusals name it.
 // What a line stores, worked out once.

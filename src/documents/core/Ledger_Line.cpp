@@ -191,20 +191,20 @@ const Field<QDate> kDates[] = {
     {col::CompConfig + 11, [](Ledger_Line& l) -> QDate& { return l.asset.componentDates[3]; }},
 };
 const Field<std::optional<double>> kNumbers[] = {
-    {col::CurrentKM, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.currentKm; }},
-    {col::CurrentQty, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.currentQty; }},
-    {col::PreviousKM, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.previousKm; }},
-    {col::PreviousQty, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.previousQty; }},
-    {col::RMQty, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.rmQty; }},
-    {col::Average, [](Ledger_Line& l) -> std::optional<double>& { return l.vehicle.average; }},
     {col::BalanceQty, [](Ledger_Line& l) -> std::optional<double>& { return l.equity.balanceQty; }},
-    {col::DepRate, [](Ledger_Line& l) -> std::optional<double>& { return l.asset.depRate; }},
-    {col::Quantity, [](Ledger_Line& l) -> std::optional<double>& { return l.asset.quantity; }},
 };
 // The figures a user types that are stored as typed.
 const Field<std::optional<orv::money::Figure>> kFigures[] = {
     {col::Shares, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.equity.shares; }},
     {col::Rate, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.equity.rate; }},
+    {col::CurrentKM, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.vehicle.currentKm; }},
+    {col::CurrentQty, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.vehicle.currentQty; }},
+    {col::PreviousKM, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.vehicle.previousKm; }},
+    {col::PreviousQty, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.vehicle.previousQty; }},
+    {col::RMQty, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.vehicle.rmQty; }},
+    {col::Average, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.vehicle.average; }},
+    {col::DepRate, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.asset.depRate; }},
+    {col::Quantity, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.asset.quantity; }},
 };
 const Field<std::optional<qint64>> kIds[] = {
     {col::Security, [](Ledger_Line& l) -> std::optional<qint64>& { return l.security; }},

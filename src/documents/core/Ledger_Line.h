@@ -59,12 +59,13 @@ struct Line_Tax {
 struct Line_Vehicle {
     std::optional<qint64> dataGroup;
     QString assetCode;     // empty: the line names no vehicle
-    std::optional<double> currentKm, currentQty, previousKm, previousQty;
+    // The readings as typed (their columns' kinds), bound as decimal text.
+    std::optional<orv::money::Figure> currentKm, currentQty, previousKm, previousQty;
     QString repairMaintain;
-    std::optional<double> rmQty;
+    std::optional<orv::money::Figure> rmQty;
     QString rmExpType;
     QString tankFull;      // "Y", "N" or empty, stored as typed
-    std::optional<double> average;
+    std::optional<orv::money::Figure> average;
     QString insTaxPuc;
     QString policyNo;
     QDate policyDate;
@@ -91,9 +92,9 @@ struct Line_Asset {
     QString tangible, supplier;
     std::optional<qint64> category;
     QString group;
-    std::optional<double> depRate;
+    std::optional<orv::money::Figure> depRate;  // as typed
     QString basis, depCode, accDepCode, taxGroup;
-    std::optional<double> quantity;
+    std::optional<orv::money::Figure> quantity;  // as typed
     std::optional<qint64> parentLease;
     QString subLoc1, subLoc2;
     QString warranty, warrantySrNo, warrantySupplier;

@@ -13,8 +13,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
+#include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -34,6 +36,7 @@ QVariant Opt(const std::optional<orv::money::Figure>& v) { return v ? QVariant(o
 
 // Shares compared in thousandths, the precision they are kept in.
 qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
+qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(3); }
 
 } // namespace
 
@@ -42,11 +45,12 @@ qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
 qint64 New_Allocation_Token(Connection& c) { return Next_Lot_Id(c); }
 
 std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots) {
-    double total = 0;
-    for (const auto& l : lots) total += l.qty;
+    // In thousandths, exactly: the shares of a lot over the shares of all.
+    qint64 total = 0;
+    for (const auto& l : lots) total += Qty_Units(l.qty);
     std::vector<qint64> out;
     for (const auto& l : lots)
-        out.push_back(total > 0 ? std::llround(static_cast<double>(proceedsPaise) * l.qty / total) : 0);
+        out.push_back(total > 0 ? orv::tax::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total) : 0);
     return out;
 }
 
@@ -64,8 +68,8 @@ void Stage_Sale(Connection& c, const Sale_Allocation& s) {
                   {"ET_EQCONTRACT_DATE", Date_Or_Null(s.contractDate)}, {"ET_DOCDATE", Date_Or_Null(s.docDate)},
                   {"ET_BROKER", s.broker}, {"ET_STKEXCH", s.stkExch}, {"ET_EQUITYTYPE", s.type},
                   {"ET_VALLANNO", s.vallanNo}, {"ET_EQUITY_TRX", QStringLiteral("S")}, {"ET_EQUITY_ID", s.equityId},
-                  {"ET_BILLNO", s.billNo}, {"ET_BILLDATE", Date_Or_Null(s.billDate)}, {"ET_QTY", l.qty},
-                  {"ET_RATE", s.rate}, {"ET_AMOUNT", orv::money::DbAmount(shares[i])},
+                  {"ET_BILLNO", s.billNo}, {"ET_BILLDATE", Date_Or_Null(s.billDate)}, {"ET_QTY", orv::typed::Figure_Text(l.qty)},
+                  {"ET_RATE", orv::typed::Figure_Text(s.rate)}, {"ET_AMOUNT", orv::money::DbAmount(shares[i])},
                   {"ET_EQYEAR", Text_Or_Null(Equity_Year(s.contractDate))},
                   {"ET_COST", orv::money::DbAmount(l.costPaise)}, {"ET_LINK_TRXID", l.lotId},
                   {"ET_EQUITYGRP", s.group}})
@@ -137,8 +141,8 @@ void File_Staged_Sales(Connection& c, qint64 token, qint64 trxIdMain) {
         s.stkExch = staged["ET_STKEXCH"].Str();
         s.vallanNo = staged["ET_VALLANNO"].Str();
         s.billNo = staged["ET_BILLNO"].Str();
-        s.qty = staged["ET_QTY"].Dbl();
-        s.rate = staged["ET_RATE"].Dbl();
+        s.qty = orv::typed::Shown_Figure(staged["ET_QTY"].Str());
+        s.rate = orv::typed::Shown_Figure(staged["ET_RATE"].Str());
         s.amountPaise = staged["ET_AMOUNT"].Paise();
         s.costPaise = staged["ET_COST"].Paise();
         try {

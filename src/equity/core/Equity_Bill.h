@@ -6,6 +6,7 @@
 #include "banking/core/Voucher_Lines.h"
 #include "banking/core/Voucher_Save.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
@@ -30,7 +31,7 @@ qint64 New_Allocation_Token(orv::db::Connection& c);
 // One lot ticked in the lot panel: the shares taken and their cost.
 struct Lot_Take {
     qint64 lotId = 0;
-    double qty = 0;
+    orv::money::Figure qty;  // as typed
     qint64 costPaise = 0;
 };
 
@@ -42,7 +43,7 @@ struct Sale_Allocation {
     QString group, type, broker, stkExch, vallanNo, billNo;
     QDate docDate, contractDate, billDate;
     qint64 equityId = 0;
-    double rate = 0;
+    orv::money::Figure rate;  // as typed
     qint64 proceedsPaise = 0;
     std::vector<Lot_Take> lots;
 };

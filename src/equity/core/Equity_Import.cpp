@@ -800,11 +800,9 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         net += drCr == QLatin1String("D") ? paise : -paise;
         const QDate lineContract = rs["ET_EQCONTRACT_DATE"].Date();
         // The quantity and rate as the import rows keep them: exact texts to
-        // the ledger line and the lots (and, within the fifteen digits the
-        // import lets through, exact as doubles to the sales).
+        // the ledger line, the lots and the sales.
         const qint64 qtyMilli = Qty_Milli(rs["ET_QTY"].Str());
         const QString rateText = rs["ET_RATE"].Str();
-        const double rate = rs["ET_RATE"].Dbl();
         const qint64 equityId = rs["ET_EQUITY_ID"].Lng();
         rows.push_back(ledgerRow(srNo, rs["ET_GLCODE"].Str(), paise, drCr,
                                  QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs["ET_BILLNO"].Str(), rs["ET_VALLANNO"].Str(), setl).trimmed()));
@@ -862,8 +860,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.stkExch = rs["ET_STKEXCH"].Str();
             s.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
             s.billNo = rs["ET_BILLNO"].Str();
-            s.qty = static_cast<double>(take) / 1000.0;
-            s.rate = rate;
+            s.qty = orv::money::Figure{take, 3};
+            s.rate = orv::typed::Shown_Figure(rateText);
             s.costPaise = take == open ? o.openPaise : orv::tax::Mul_Div_Paise(o.openPaise, take, open);
             s.amountPaise = take == want ? proceedsLeft : orv::tax::Mul_Div_Paise(paise, take, qtyMilli);
             proceedsLeft -= s.amountPaise;

@@ -29,12 +29,7 @@ QString Figure_Value(const orv::money::Figure& f) { return orv::typed::Figure_Te
 // Quantities are kept to four decimals: compare them so.
 qint64 Qty_Units(double qty) { return std::llround(qty * 10000.0); }
 // ... a typed quantity exactly (its kind, ET_QTY's, has at most four decimals).
-qint64 Qty_Units(const orv::money::Figure& qty) {
-    qint64 units = qty.digits;
-    for (int s = qty.scale; s < 4; ++s) units *= 10;
-    for (int s = qty.scale; s > 4; --s) units /= 10;
-    return units;
-}
+qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 // Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
 // drawn from the sequence first, on PostgreSQL by the insert itself (one
@@ -143,11 +138,12 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
                  c.ForUpdate(),
              {sale.lotId});
     if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
-    if (sale.qty <= 0 || Qty_Units(sale.qty) > Qty_Units(lot["ET_BALQTY"].Dbl()))
+    const qint64 openUnits = Qty_Units(lot["ET_BALQTY"].Dbl());
+    if (Qty_Units(sale.qty) <= 0 || Qty_Units(sale.qty) > openUnits)
         Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
                    .arg(sale.lotId)
                    .arg(lot["ET_BALQTY"].Str())
-                   .arg(sale.qty));
+                   .arg(Figure_Value(sale.qty)));
     // A sale draws only on lots bought by its own contract date.
     if (sale.contractDate.isValid() && lot["ET_EQCONTRACT_DATE"].Date().isValid() && lot["ET_EQCONTRACT_DATE"].Date() > sale.contractDate)
         Refuse(QStringLiteral("Lot %1 was bought after the sale's contract date").arg(sale.lotId));
@@ -167,18 +163,18 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
               {"ET_DOCDATE", Date_Value(sale.docDate)},
               {"ET_EQCONTRACT_DATE", Date_Value(sale.contractDate)},
               {"ET_BILLDATE", Date_Value(sale.billDate)},
-              {"ET_QTY", sale.qty},
-              {"ET_RATE", sale.rate},
+              {"ET_QTY", Figure_Value(sale.qty)},
+              {"ET_RATE", Figure_Value(sale.rate)},
               {"ET_AMOUNT", orv::money::FromPaise(sale.amountPaise)},
               {"ET_COST", orv::money::FromPaise(sale.costPaise)},
               {"ET_EQYEAR", Equity_Year(sale.contractDate)},
               {"ET_EQUITY_TRX", QStringLiteral("S")}});
     Insert_Lot_Row(c, row, sale.trxId, {"ET_TRXID"});
-    // The open cost is worked out in paise from the locked row and written
-    // as its decimal: a double subtracted in the statement would store
-    // 166.6699999999999 on SQLite.
+    // The open quantity and cost are worked out in exact units from the
+    // locked row and written as their decimals: a figure subtracted in the
+    // statement is a double on SQLite and would store 166.6699999999999.
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-        .Set_Sql(QStringLiteral("ET_BALQTY"), QStringLiteral("ET_BALQTY - ?"), {sale.qty})
+        .Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits - Qty_Units(sale.qty), 4})}})
         .Set_Paise(QStringLiteral("ET_BALAMT"), lot["ET_BALAMT"].Paise() - sale.costPaise)
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }

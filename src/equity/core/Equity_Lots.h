@@ -85,8 +85,9 @@ struct Sale_Row {
     int srNoMain = -1;
     QDate docDate, contractDate, billDate;
     QString broker, stkExch, vallanNo, billNo;
-    double qty = 0;          // shares taken
-    double rate = 0;         // the sale rate
+    // Shares taken and the sale rate, as typed or kept, bound as decimal text.
+    orv::money::Figure qty;
+    orv::money::Figure rate;
     qint64 amountPaise = 0;  // the sale value allocated to the lot
     qint64 costPaise = 0;    // the cost taken out of the lot
 };

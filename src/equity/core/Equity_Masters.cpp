@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 
 namespace orv::equity {
@@ -44,7 +45,7 @@ std::vector<Index_Year> Cost_Inflation_Index(Connection& c) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX ORDER BY EI_FIN_YEAR"));
     std::vector<Index_Year> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EI_FIN_YEAR"].Int(), rs["ET_INDEX"].Dbl()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["EI_FIN_YEAR"].Int(), orv::typed::Shown_Figure(rs["ET_INDEX"].Str())});
     return out;
 }
 
@@ -52,7 +53,7 @@ void Save_Cost_Inflation_Index(Connection& c, const std::vector<Index_Year>& yea
     c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_INDEX"));
     for (const Index_Year& y : years)
         orv::db::Row(QStringLiteral("ZB_EQUITY_INDEX"))
-            .Set({{"EI_FIN_YEAR", QString::number(y.year)}, {"ET_INDEX", y.index}})
+            .Set({{"EI_FIN_YEAR", QString::number(y.year)}, {"ET_INDEX", orv::typed::Figure_Text(y.index)}})
             .Insert(c);
 }
 

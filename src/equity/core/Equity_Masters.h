@@ -29,7 +29,7 @@ bool Delete_Equity_Type(orv::db::Connection& c, const QString& type);
 // The cost inflation index of a financial year ("2019").
 struct Index_Year {
     int year = 0;  // a four-digit year
-    double index = 0;
+    orv::money::Figure index;  // as typed or kept, bound as decimal text
 };
 std::vector<Index_Year> Cost_Inflation_Index(orv::db::Connection& c);
 // Replaces the whole list with the given years.

@@ -118,7 +118,7 @@ void Ent_JV_Equity::Build() {
         s.docDate = dtpVoucherDate->Value();
     };
     sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
-        VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate, 'f', 2));
+        VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate.Value(), 'f', 2));
         // A sale credits the inventory with the cost of its lots.
         VSFTran->SetTextMatrix(line, col::AmountDr, QString());
         VSFTran->SetTextMatrix(line, col::AmountCr, Paise_Text(choice.costPaise));

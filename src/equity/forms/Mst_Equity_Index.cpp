@@ -142,7 +142,7 @@ void Mst_Equity_Index::Load_Index() {
         g.SetRows(static_cast<int>(years.size()) + 2);
         for (size_t i = 0; i < years.size(); ++i) {
             g.SetTextMatrix(static_cast<int>(i) + 1, C_Year, QString::number(years[i].year));
-            g.SetTextMatrix(static_cast<int>(i) + 1, C_Index, grid::Number_Text(years[i].index));
+            g.SetTextMatrix(static_cast<int>(i) + 1, C_Index, grid::Number_Text(years[i].index.Value()));
         }
     } catch (const std::exception& e) {
         throw orv::db::Refusal(Error_Text(e), vbCritical, QStringLiteral("Cost Inflation Index"));
@@ -170,7 +170,7 @@ std::vector<orv::equity::Index_Year> Mst_Equity_Index::Index_Years() const {
     for (int r = 1; r < g.Rows(); ++r) {
         const QString year = g.TextMatrix(r, C_Year).trimmed();
         if (year.isEmpty()) continue;
-        years.push_back({static_cast<int>(Typed_Whole(g, r, C_Year)), Typed_Figure(g, r, C_Index).Value()});
+        years.push_back({static_cast<int>(Typed_Whole(g, r, C_Year)), Typed_Figure(g, r, C_Index)});
     }
     return years;
 }

@@ -285,7 +285,7 @@ void Sell_Lot_Panel::Ok_Click() {
     Choice choice;
     for (int r = p.FixedRows(); r < total; ++r)
         if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() == 1)
-            choice.lots.push_back({orv::typed::Shown_Whole(p.TextMatrix(r, lot::TrxId)), Typed_Figure(p, r, lot::Sold).Value(),
+            choice.lots.push_back({orv::typed::Shown_Whole(p.TextMatrix(r, lot::TrxId)), Typed_Figure(p, r, lot::Sold),
                                    orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost))});
     // The rate goes on the bill's line as typed. A text the boxes' kinds
     // refuse ("Invalid Sell Rate", "Invalid Sell Amount") stops here too.
@@ -296,11 +296,11 @@ void Sell_Lot_Panel::Ok_Click() {
         if (rate.digits == 0) throw Refusal(QStringLiteral("Enter Sell Rate"), vbInformation).Focus(Txt_Sell_Rate);
         if (proceeds == 0) throw Refusal(QStringLiteral("Enter Sell Amount"), vbInformation).Focus(Txt_Sell_Amt);
     }
-    choice.rate = rate.Value();
+    choice.rate = rate;
     choice.rateText = Txt_Sell_Rate->text().trimmed();
     choice.proceedsPaise = proceeds;
     for (const auto& l : choice.lots) {
-        choice.units += Share_Units(l.qty);
+        choice.units += l.qty.Units(3);
         choice.costPaise += l.costPaise;
     }
     Chosen(choice);

@@ -24,7 +24,7 @@ class Sell_Lot_Panel {
 public:
     struct Choice {
         std::vector<Lot_Take> lots;  // the ticked lots; empty: nothing chosen
-        double rate = 0;
+        orv::money::Figure rate;     // as typed
         QString rateText;            // as typed
         qint64 proceedsPaise = 0;
         qint64 units = 0;            // shares taken, in thousandths

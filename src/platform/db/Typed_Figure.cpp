@@ -4,6 +4,7 @@
 #include "platform/db/Typed_Kind.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orv::money {
 
@@ -49,6 +50,23 @@ std::optional<qint64> Figure::Exact_Paise() const {
         if (digits % den != 0) return std::nullopt;
     }
     return Scaled_Paise(digits, 2 - scale);
+}
+
+qint64 Figure::Units(int decimals) const {
+    const bool negative = digits < 0;
+    Wide a = negative ? -static_cast<Wide>(digits) : static_cast<Wide>(digits);
+    if (decimals >= scale) {
+        for (int n = scale; n < decimals && a <= std::numeric_limits<qint64>::max(); ++n) a *= 10;
+    } else if (scale - decimals > 37) {
+        a = 0;
+    } else {
+        const Wide den = Power_Of_Ten(scale - decimals);
+        const Wide q = a / den, r = a % den;
+        a = q + (2 * r >= den ? 1 : 0);
+    }
+    if (a > std::numeric_limits<qint64>::max()) return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    const qint64 u = static_cast<qint64>(a);
+    return negative ? -u : u;
 }
 
 std::optional<Figure> ParseFigure(const QString& text) {

@@ -18,6 +18,10 @@ struct Figure {
     double Value() const;
     // Nothing when it is wider than kMaxPaise or has a third decimal.
     std::optional<qint64> Exact_Paise() const;
+    // The figure in units of 10^-decimals (a quantity in the thousandths it
+    // is kept in), a finer decimal rounded half away from zero; one past 64
+    // bits stays at the widest of its sign instead of wrapping round.
+    qint64 Units(int decimals) const;
 };
 
 // The whole text as a plain decimal: blanks around it, a sign, digits with
