@@ -96,7 +96,7 @@ protected:
         r.group = group;
         r.from = From;
         r.to = To;
-        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
+        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate.Value()});
         return r;
     }
     QString Statuses() {
@@ -115,10 +115,10 @@ TEST_F(Equity_Valuation, SheetValuesOpenLotsAtTheLowerOfCostOrMarketAndLotsWitho
     EXPECT_EQ(a.linkId, lotA_);
     EXPECT_DOUBLE_EQ(a.qty, 60);
     EXPECT_EQ(a.stockPaise, 60000);
-    EXPECT_DOUBLE_EQ(a.orgRate, 8);  // bought before the period: its original rate
+    EXPECT_DOUBLE_EQ(a.orgRate.Value(), 8);  // bought before the period: its original rate
     ASSERT_TRUE(a.marketRate);
-    EXPECT_DOUBLE_EQ(*a.marketRate, 9);
-    EXPECT_DOUBLE_EQ(a.lowerRate, 8);
+    EXPECT_DOUBLE_EQ(a.marketRate->Value(), 9);
+    EXPECT_DOUBLE_EQ(a.lowerRate.Value(), 8);
     EXPECT_EQ(a.finalPaise, 48000);
     EXPECT_EQ(a.term, "LT");  // from the original date in 2022
     EXPECT_EQ(a.diminutionPaise, -6000);  // (9 - 10) x 60
@@ -126,17 +126,17 @@ TEST_F(Equity_Valuation, SheetValuesOpenLotsAtTheLowerOfCostOrMarketAndLotsWitho
 
     const Valuation_Row& b = rows[1];  // BETA: a sale after To does not count
     EXPECT_DOUBLE_EQ(b.qty, 50);
-    EXPECT_DOUBLE_EQ(b.orgRate, 20);
+    EXPECT_DOUBLE_EQ(b.orgRate.Value(), 20);
     EXPECT_FALSE(b.marketRate);
-    EXPECT_DOUBLE_EQ(b.lowerRate, 20);
+    EXPECT_DOUBLE_EQ(b.lowerRate.Value(), 20);
     EXPECT_EQ(b.finalPaise, 100000);
     EXPECT_EQ(b.remarks, No_Rate_Remark);
     EXPECT_EQ(b.term, "ST");
 
     // a lot bought on Date From is compared at its book rate
     const auto later = Sheet(QDate(2023, 6, 15));
-    EXPECT_DOUBLE_EQ(later[0].orgRate, 10);
-    EXPECT_DOUBLE_EQ(later[0].lowerRate, 9);
+    EXPECT_DOUBLE_EQ(later[0].orgRate.Value(), 10);
+    EXPECT_DOUBLE_EQ(later[0].lowerRate.Value(), 9);
 }
 
 TEST_F(Equity_Valuation, HoldingTermCountsBothEnds) {
@@ -178,12 +178,18 @@ TEST_F(Equity_Valuation, SavedValuationReloadsByNameAndKeepsNamesAndIdsApartAcro
     // an edited rate updates the saved row
     Valuation_Header again = loaded->header;
     auto edited = loaded->rows;
-    edited[0].marketRate = 7;
+    edited[0].marketRate = orv::money::Figure{7, 0};
     Revalue(edited[0]);
     Save_Valuation(conn(), again, edited);
     EXPECT_EQ(One("SELECT ED_LOWERVAL FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = 1 AND ED_LINKTRXID = ?", {lotA_})
                   .toDouble(),
               420);
+    // a rate of fifteen digits is stored and read back as typed
+    edited[0].orgRate = *orv::money::ParseFigure(QStringLiteral("12345678901.2345"));
+    Save_Valuation(conn(), again, edited);
+    const auto reloaded = Load_Valuation(conn(), QStringLiteral("Year End"));
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->rows[0].orgRate.Units(4), 123456789012345);
 
     // another user's save takes the next id; a used name is refused there
     orv::db::Connection other(options);

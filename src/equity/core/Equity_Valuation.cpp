@@ -7,7 +7,9 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -22,22 +24,25 @@ using orv::db::Recordset;
 namespace {
 
 QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant Rate_Or_Null(const std::optional<orv::money::Figure>& r) {
+    return r ? QVariant(orv::typed::Figure_Text(*r)) : QVariant();
+}
 
 // Rates are kept to four decimals.
 double Rate4(double r) { return std::round(r * 10000.0) / 10000.0; }
 
 } // namespace
 
-double Lower_Rate(double orgRate, std::optional<double> marketRate) {
+orv::money::Figure Lower_Rate(const orv::money::Figure& orgRate, const std::optional<orv::money::Figure>& marketRate) {
     if (!marketRate) return orgRate;
-    return *marketRate > orgRate ? orgRate : *marketRate;
+    return marketRate->Units(Rate_Scale) > orgRate.Units(Rate_Scale) ? orgRate : *marketRate;
 }
 
 qint64 Value_Paise(double qty, double rate) { return orv::money::ToPaise(qty * rate); }
 
 void Revalue(Valuation_Row& row) {
     row.lowerRate = Lower_Rate(row.orgRate, row.marketRate);
-    row.finalPaise = Value_Paise(row.qty, row.lowerRate);
+    row.finalPaise = Value_Paise(row.qty, row.lowerRate.Value());
 }
 
 QString Holding_Term(const QDate& purchase, const QDate& asOn) {
@@ -46,9 +51,10 @@ QString Holding_Term(const QDate& purchase, const QDate& asOn) {
 }
 
 std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Selection& s) {
-    QHash<qint64, double> rates;
+    // Kept to the rate column's four decimals, as stored.
+    QHash<qint64, orv::money::Figure> rates;
     if (s.asOn.isValid())
-        for (const Market_Rate& r : Market_Rates_On(c, s.asOn)) rates.insert(r.equityId, Rate4(r.Value()));
+        for (const Market_Rate& r : Market_Rates_On(c, s.asOn)) rates.insert(r.equityId, orv::typed::Shown_Figure(r.rate));
 
     orv::db::Sql_Filter cat;
     if (!s.categories.isEmpty()) {
@@ -87,14 +93,14 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         r.bookRate = rs["ET_RATE"].Dbl();
         r.stockPaise = rs["BALAMT"].Paise();
         // A lot bought before the period is compared at its original rate.
-        r.orgRate = r.contractDate < s.from ? rs["ORGRATE"].Dbl() : r.bookRate;
+        r.orgRate = orv::typed::Shown_Figure(rs[r.contractDate < s.from ? "ORGRATE" : "ET_RATE"].Str());
         r.shortName = rs["EM_SHORTNAME"].Str();
         r.orgPurDate = rs["ET_ORGPUR_DATE"].Date();
         const auto rate = rates.constFind(r.equityId);
         if (rate != rates.constEnd()) r.marketRate = *rate;
         r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
         Revalue(r);
-        const double market = r.marketRate.value_or(r.orgRate);
+        const double market = r.marketRate.value_or(r.orgRate).Value();
         r.diminutionPaise = Value_Paise(r.qty, market - r.bookRate);
         r.portfolioPaise = Value_Paise(r.qty, market);
         r.term = Holding_Term(rs["PUR_DATE"].Date(), s.to);
@@ -135,9 +141,9 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
                      {"ED_TO_DATE", h.to}, {"ED_EQUITYGRP", h.group}, {"ED_LINKTRXID", r.linkId},
                      {"ED_EQUITY_ID", r.equityId}, {"ED_CONTRACT_DATE", Day(r.contractDate)},
                      {"ED_BILLNO", r.billNo.trimmed()}, {"ED_BILLDT", Day(r.billDate)}, {"ED_STKQTY", r.qty},
-                     {"ED_BOOKRATE", r.bookRate}, {"ED_ORGRATE", r.orgRate},
-                     {"ED_MKTRATE", r.marketRate ? QVariant(*r.marketRate) : QVariant()},
-                     {"ED_LOWERRATE", r.lowerRate}, {"ED_REMARK", r.remarks.trimmed()},
+                     {"ED_BOOKRATE", r.bookRate}, {"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
+                     {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
+                     {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()},
                      {"ED_UPD_YN", r.fromTable.isEmpty() ? QStringLiteral("N") : r.fromTable}});
             row.Set_Paise("ED_STKVAL", r.stockPaise).Set_Paise("ED_LOWERVAL", r.finalPaise);
             det.push_back(std::move(row));
@@ -149,9 +155,9 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
     } else {
         for (const Valuation_Row& r : rows) {
             orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
-            row.Set({{"ED_ORGRATE", r.orgRate},
-                     {"ED_MKTRATE", r.marketRate ? QVariant(*r.marketRate) : QVariant()},
-                     {"ED_LOWERRATE", r.lowerRate}, {"ED_REMARK", r.remarks.trimmed()}});
+            row.Set({{"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
+                     {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
+                     {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()}});
             row.Set_Paise("ED_LOWERVAL", r.finalPaise);
             row.Update_Any(c, QStringLiteral("ED_ID = ? AND ED_LINKTRXID = ?"), {h.id, r.linkId});
         }
@@ -187,9 +193,9 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
         r.qty = rs["ED_STKQTY"].Dbl();
         r.bookRate = rs["ED_BOOKRATE"].Dbl();
         r.stockPaise = rs["ED_STKVAL"].Paise();
-        r.orgRate = rs["ED_ORGRATE"].Dbl();
-        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = rs["ED_MKTRATE"].Dbl();
-        r.lowerRate = rs["ED_LOWERRATE"].Dbl();
+        r.orgRate = orv::typed::Shown_Figure(rs["ED_ORGRATE"].Str());
+        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = orv::typed::Shown_Figure(rs["ED_MKTRATE"].Str());
+        r.lowerRate = orv::typed::Shown_Figure(rs["ED_LOWERRATE"].Str());
         r.finalPaise = rs["ED_LOWERVAL"].Paise();
         r.remarks = rs["ED_REMARK"].Str();
         r.fromTable = rs["ED_UPD_YN"].Str();

@@ -3,6 +3,8 @@
 // valued at the lower of cost or market on a date, saved under a name with
 // a per-equity movement summary of its period (ZB_FIN_EQUITY_VALUATION_DET
 // and ZB_FIN_EQUITY_VALUATION).
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -26,9 +28,10 @@ struct Valuation_Row {
     double qty = 0;
     double bookRate = 0;
     qint64 stockPaise = 0;
-    double orgRate = 0;
-    std::optional<double> marketRate;  // none: no rate on the as-on date
-    double lowerRate = 0;
+    // The rates a user may type, as typed or kept, bound as decimal text.
+    orv::money::Figure orgRate;
+    std::optional<orv::money::Figure> marketRate;  // none: no rate on the as-on date
+    orv::money::Figure lowerRate;
     qint64 finalPaise = 0;
     QString remarks;
     QString fromTable;  // "Y" keeps the row's rates and remarks read-only
@@ -39,7 +42,7 @@ struct Valuation_Row {
 
 // The lower of the cost rate and the market rate; a lot without a market
 // rate is valued at its cost rate.
-double Lower_Rate(double orgRate, std::optional<double> marketRate);
+orv::money::Figure Lower_Rate(const orv::money::Figure& orgRate, const std::optional<orv::money::Figure>& marketRate);
 // Quantity times rate, in paise (half away from zero).
 qint64 Value_Paise(double qty, double rate);
 // Sets the row's lower rate and final value from its rates and quantity.

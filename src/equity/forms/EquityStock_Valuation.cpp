@@ -203,10 +203,10 @@ EquityStock_Valuation::EquityStock_Valuation() {
         if (col == C_OrgRate || col == C_Market) {
             Valuation_Row r;
             r.qty = Shown(s, row, C_Qty);
-            r.orgRate = Typed_Figure(s, row, C_OrgRate).Value();
-            if (!Typed_Empty(s, row, C_Market)) r.marketRate = Typed_Figure(s, row, C_Market).Value();
+            r.orgRate = Typed_Figure(s, row, C_OrgRate);
+            if (!Typed_Empty(s, row, C_Market)) r.marketRate = Typed_Figure(s, row, C_Market);
             orv::equity::Revalue(r);
-            s.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate));
+            s.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate.Value()));
             s.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
         }
         // The sheet no longer is what was saved.
@@ -311,9 +311,9 @@ void EquityStock_Valuation::Fill_Row(int row, const Valuation_Row& r) {
     g.SetTextMatrix(row, C_Qty, grid::Number_Text(r.qty));
     g.SetTextMatrix(row, C_BookRate, Rate_Text(r.bookRate));
     g.SetTextMatrix(row, C_StockVal, Amount_Text(r.stockPaise));
-    g.SetTextMatrix(row, C_OrgRate, Rate_Text(r.orgRate));
-    g.SetTextMatrix(row, C_Market, r.marketRate ? Rate_Text(*r.marketRate) : QString());
-    g.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate));
+    g.SetTextMatrix(row, C_OrgRate, Rate_Text(r.orgRate.Value()));
+    g.SetTextMatrix(row, C_Market, r.marketRate ? Rate_Text(r.marketRate->Value()) : QString());
+    g.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate.Value()));
     g.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
     g.SetTextMatrix(row, C_Remarks, r.remarks);
     g.SetTextMatrix(row, C_FromTable, r.fromTable);
@@ -338,9 +338,9 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
         r.qty = Shown(g, row, C_Qty);
         r.bookRate = Shown(g, row, C_BookRate);
         r.stockPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_StockVal));
-        r.orgRate = Typed_Figure(g, row, C_OrgRate).Value();
-        if (!Typed_Empty(g, row, C_Market)) r.marketRate = Typed_Figure(g, row, C_Market).Value();
-        r.lowerRate = Shown(g, row, C_Lower);
+        r.orgRate = Typed_Figure(g, row, C_OrgRate);
+        if (!Typed_Empty(g, row, C_Market)) r.marketRate = Typed_Figure(g, row, C_Market);
+        r.lowerRate = orv::typed::Shown_Figure(g.TextMatrix(row, C_Lower));
         r.finalPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_Final));
         r.remarks = g.TextMatrix(row, C_Remarks);
         r.fromTable = g.TextMatrix(row, C_FromTable);
@@ -531,7 +531,7 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
     r.from = DTP_From->Value();
     r.to = DTP_To->Value();
     const auto rows = Sheet_Rows();
-    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
+    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate.Value()});
     if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
     if (!Lots_Without_Rate_Accepted(rows)) return;
     if (r.group == QLatin1String("03")) {
