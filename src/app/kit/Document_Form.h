@@ -5,13 +5,15 @@
 #include <QString>
 #include <functional>
 
+namespace orv::ui { struct Save_Flow; }
+
 // A form that opens documents of one kind. It names the kind once (the
 // finder whose programs are the kind's, narrowed by a setting: the rule of
 // Document_Rights) and from then on acts for the kind's programs, however it
 // opens or starts a document: its finder, a report's drill-down, another
 // form's hand-over, New, an amendment. Every opening reads what the user may
 // do with Open_Rights(); every document action (Save, Post or Cancel,
-// Reverse) runs as Action(...) or under a Document_Action_Scope, both of
+// Reverse) runs as Action(...) or a Save_Flow given by Act_As(...), both of
 // which take the kind from the form, so no path of the form can leave the
 // kind out of its rights or its actions.
 class Document_Form : public orv::ui::Form {
@@ -39,6 +41,10 @@ protected:
     // for it (a button's handler: strip.Add(..., Action(Document_Action::Post,
     // [this] { Post_Click(); }))).
     std::function<void()> Action(Document_Action action, std::function<void()> handler);
+    // A Save_Flow of the form as the kind's action (a flow wired to its own
+    // button, or run by a handler that is no button's): its transaction asks
+    // the kind's right for it.
+    void Act_As(orv::ui::Save_Flow& flow, Document_Action action);
 
 private:
     Kind_Name kind_;

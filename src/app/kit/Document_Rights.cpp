@@ -4,6 +4,7 @@
 #include "app/App_Conn.h"
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
+#include "app/kit/Save_Flow.h"
 #include "schema/Program_Table.h"
 #include "platform/ui/Form.h"
 
@@ -106,6 +107,11 @@ std::function<void()> Document_Form::Action(Document_Action action, std::functio
         const Document_Action_Scope scope(this, action);
         handler();
     };
+}
+
+void Document_Form::Act_As(orv::ui::Save_Flow& flow, Document_Action action) {
+    flow.documentAction = static_cast<int>(action);
+    flow.form = this;
 }
 
 QString Program_Granting(const QString& finder, const QString& setting, Document_Action action) {

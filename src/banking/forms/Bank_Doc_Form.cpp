@@ -29,7 +29,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace orv::vouchers {
 
@@ -129,7 +128,7 @@ void Bank_Doc_Form::Add_Buttons(Button_Strip& strip, std::initializer_list<Butto
                                  labels ? "Label43" : nullptr);
             break;
         case Button::Save:
-            cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); },
+            cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), Save_Action([this] { Save_Click(); }),
                                 labels ? "Label48" : nullptr);
             break;
         case Button::Clear:
@@ -166,9 +165,6 @@ void Bank_Doc_Form::Tell_Grid_Party() {
 
 bool Bank_Doc_Form::Save_Click() {
     if (viewOnly_) return false;
-    // The save asks the kind's Save right as the grants stand at its write.
-    std::optional<Document_Action_Scope> action;
-    if (viewType_ >= 0) action.emplace(this, Document_Action::Save);
     if (!Confirm_Save_And_Post()) return false;
     if (!Prepare_Save()) return false;
     Bank_Doc doc = Collect_Doc();
@@ -186,6 +182,12 @@ bool Bank_Doc_Form::Save_Click() {
     Saved(saved);
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, Save_Button());
     return true;
+}
+
+std::function<void()> Bank_Doc_Form::Save_Action(std::function<void()> handler) {
+    // The save asks the kind's Save right as the grants stand at its write; a
+    // payment of no finder's kind (a lease's) acts as the form does.
+    return viewType_ >= 0 ? Action(Document_Action::Save, std::move(handler)) : handler;
 }
 
 // ---------------------------------------------------------------- shared

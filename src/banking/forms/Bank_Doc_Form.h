@@ -134,6 +134,9 @@ protected:
     // ---- the one save
     // Save's handler: true once the document is committed and shown saved.
     bool Save_Click();
+    // A handler that saves (the Save button's, or a form's own button that
+    // saves through Save_Click) as the kind's Save action.
+    std::function<void()> Save_Action(std::function<void()> handler);
     // The kind's checks, questions and last marks on the grid before the
     // save: false when the user said no (a refusal is thrown).
     virtual bool Prepare_Save() = 0;

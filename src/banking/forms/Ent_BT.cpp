@@ -653,7 +653,7 @@ void Ent_BT::Check_Transfer_Header() {
 
 void Ent_BT::Declare_Save() {
     save_.button = cmdSave;
-    save_.documentAction = static_cast<int>(Document_Action::Save);
+    Act_As(save_, Document_Action::Save);
     save_.check = [this] {
         Show_Net();
         if (Net_Paise(Transfer_Paise_So_Far()) < 0) throw orv::db::Refusal(QStringLiteral("Net Amount cannot be Debit"));

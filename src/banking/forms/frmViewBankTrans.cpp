@@ -216,7 +216,7 @@ frmViewBankTrans::frmViewBankTrans() {
     });
     On(cmd_reverse, &QPushButton::clicked, this, [this] { cmd_reverse_Click(); });
     On(cmd_rev_close, &QPushButton::clicked, this, [this] { Frame4->hide(); });
-    On(cmd_reverse_ok, &QPushButton::clicked, this, [this] { cmd_reverse_ok_Click(); });
+    On(cmd_reverse_ok, &QPushButton::clicked, this, Action(Document_Action::Reverse, [this] { cmd_reverse_ok_Click(); }));
     resize(900, 640);
 }
 
@@ -410,7 +410,6 @@ void frmViewBankTrans::cmd_reverse_Click() {
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
     if (!AllowReverse) return;
-    const Document_Action_Scope action(this, Document_Action::Reverse);
     // A refused request keeps the panel open to be mended; a refused or
     // failed reversal closes it.
     const Bank_Reversal_Result result = Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));

@@ -111,11 +111,11 @@ void Journal_Form::Add_Buttons(Button_Strip& strip, std::initializer_list<Button
             });
             break;
         case Button::Cancel:
-            Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
+            Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), Action(Document_Action::Post, [this] { Cancel_Click(); }));
             break;
-        case Button::Post: CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); }); break;
+        case Button::Post: CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), Action(Document_Action::Post, [this] { Post_Click(); })); break;
         case Button::Print: CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); }); break;
-        case Button::Save: cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); }); break;
+        case Button::Save: cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), Action(Document_Action::Save, [this] { Save_Click(); })); break;
         case Button::Clear: CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); }); break;
         case Button::Close: strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); }); break;
         }
@@ -132,7 +132,7 @@ QGroupBox* Journal_Form::Add_Inverse_Frame(const char* labelName) {
 void Journal_Form::Add_Who_And_Reversal(QVBoxLayout& outer) {
     Lbl_User = Build_Who_Panel(*this, outer).user;
     if (kind_.actions.reversible)
-        reverse_ = Add_Reversal_Panel(*this, outer, [this] { Reverse_Ok_Click(); }, kind_.reversalCaption, "Label17");
+        reverse_ = Add_Reversal_Panel(*this, outer, Action(Document_Action::Reverse, [this] { Reverse_Ok_Click(); }), kind_.reversalCaption, "Label17");
 }
 
 void Journal_Form::Wire_Header(bool narrationList) {
@@ -362,7 +362,6 @@ void Journal_Form::Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_R
 
 void Journal_Form::Save_Click() {
     if (mode_ == Jv_Mode::View || !rights_.save) return;
-    const Document_Action_Scope action(this, Document_Action::Save);
     if (!kind_.saveQuestion.isEmpty() && MsgBox(kind_.saveQuestion, vbYesNo) != vbYes) return;
     // A row below the lines that holds data would be left out unseen.
     lines_->Refuse_Line_Gaps();
@@ -406,7 +405,6 @@ orv::doc::Doc_No Journal_Form::Write_Journal(orv::db::Connection& c, Jv_Header& 
 
 void Journal_Form::Post_Click() {
     if (!rights_.post) return;
-    const Document_Action_Scope action(this, Document_Action::Post);
     if (!Confirm_And_Post(orv::doc::Trx_Id(mTrxId))) return;
     Show_Stage(Doc_Stage::Posted);
     txtStatus->setText(QStringLiteral("Posted"));
@@ -414,7 +412,6 @@ void Journal_Form::Post_Click() {
 
 void Journal_Form::Cancel_Click() {
     if (!rights_.post) return;
-    const Document_Action_Scope action(this, Document_Action::Post);
     if (!Ask_And_Cancel(mTrxId)) return;
     Show_Stage(Doc_Stage::Cancelled);
     txtStatus->setText(QStringLiteral("Cancelled"));
@@ -436,7 +433,6 @@ void Journal_Form::Reverse_Click() {
 void Journal_Form::Reverse_Ok_Click() {
     if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse || !rights_.reverse || mTrxId == 0 || !Stands_For_Reversal())
         return;
-    const Document_Action_Scope action(this, Document_Action::Reverse);
     if (Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text(), kind_.reversalNarration, kind_.reversalJvTrx) == 0) return;
     After_Reversal();
 }

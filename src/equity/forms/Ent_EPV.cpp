@@ -224,7 +224,7 @@ void Ent_EPV::Build() {
     });
     CmdCalc = strip.Add("CmdCalc", "RUN", QStringLiteral("Calc P && L"), [this] { Calc_Click(); });
     CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), Action(Document_Action::Save, [this] { Save_Click(); }));
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     auto* who = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
@@ -253,7 +253,7 @@ void Ent_EPV::Build() {
     outer->addWidget(frm_who);
 
     Build_Sell_Panel(*outer);
-    rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+    rev_ = Add_Reversal_Panel(*this, *outer, Action(Document_Action::Reverse, [this] { Reverse_Ok_Click(); }),
                               QStringLiteral("Select Period for Reversed Exp. Pur.Voucher"), "Label22");
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
@@ -745,7 +745,6 @@ void Ent_EPV::Validate_Bill() {
 
 void Ent_EPV::Save_Click() {
     if (mode_ == Mode::View || !rights_.save || !cmdSave->isEnabled()) return;
-    const Document_Action_Scope action(this, Document_Action::Save);
     Validate_Bill();
     if (loaded_) {
         Post_Loaded_Bill();
@@ -932,6 +931,5 @@ void Ent_EPV::Reverse_Click() {
 
 void Ent_EPV::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
-    const Document_Action_Scope action(this, Document_Action::Reverse);
     if (Reverse_Lot_Document(rev_, mTrxId, Bill_Reversal_Kind())) txtStatus->setText(QStringLiteral("Reversed"));
 }

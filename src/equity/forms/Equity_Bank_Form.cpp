@@ -83,7 +83,7 @@ void Equity_Bank_Form::Build() {
     cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
     CmdReverse = strip.Add("CmdReverse", "UNDO", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
 
-    rev_ = Add_Reversal_Panel(*this, *outer, [this] { cmd_reverse_ok_Click(); },
+    rev_ = Add_Reversal_Panel(*this, *outer, Action(Document_Action::Reverse, [this] { cmd_reverse_ok_Click(); }),
                               QStringLiteral("Select Period for Reversed Bank Receipt (Equity)"), "Label17");
 
     orv::entry::Line_Form_Hooks hooks;
@@ -455,7 +455,6 @@ void Equity_Bank_Form::CmdReverse_Click() {
 
 void Equity_Bank_Form::cmd_reverse_ok_Click() {
     if (viewOnly_ || mTrxId == 0) return;
-    const Document_Action_Scope action(this, Document_Action::Reverse);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     r.kind = Equity_Bank_Reversal_Kind();
     const auto result = Reverse_Bank_Document(r);

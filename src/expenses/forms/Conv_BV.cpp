@@ -119,7 +119,7 @@ Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
     outer->addWidget(VSFTran, 1);
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
 
-    const Reversal_Panel rev = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+    const Reversal_Panel rev = Add_Reversal_Panel(*this, *outer, Action(Document_Action::Reverse, [this] { Reverse_Ok_Click(); }),
                                                   QStringLiteral("Select Period for Reversed Cash Voucher"), "Label17");
     Frame4 = rev.Frame_Reverse;
     Frame4->setObjectName(QStringLiteral("Frame4"));
@@ -144,7 +144,7 @@ Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
     outer->addWidget(Frame_EmpWise_BreakUp);
 
     Button_Strip strip(this, *outer);
-    Cmd_Create_BV = strip.Add("Cmd_Create_BV", "SAVE", QStringLiteral("Create Bank Voucher"), [this] { Create_Click(); },
+    Cmd_Create_BV = strip.Add("Cmd_Create_BV", "SAVE", QStringLiteral("Create Bank Voucher"), Save_Action([this] { Create_Click(); }),
                               "lbl_create");
     lbl_create = findChild<QLabel*>(QStringLiteral("lbl_create"));
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
@@ -496,7 +496,6 @@ void Conv_BV::Reverse_Click() {
 }
 
 void Conv_BV::Reverse_Ok_Click() {
-    const Document_Action_Scope action(this, Document_Action::Reverse);
     const Bank_Reversal_Result res = Reverse_Bank_Document(Reversal_Request(mTrxId, *rev_period, *DTP_RevDate, *Txt_Reason));
     if (res.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     Frame4->setVisible(false);

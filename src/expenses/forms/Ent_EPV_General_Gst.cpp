@@ -336,8 +336,7 @@ void Ent_EPV_General::Save_Gst_Click() {
     Read_Gst_Items(items);
     Save_Flow flow;
     // Correcting a posted voucher's items is entering it: the kind's Save right.
-    flow.documentAction = static_cast<int>(Document_Action::Save);
-    flow.form = this;
+    Act_As(flow, Document_Action::Save);
     flow.write = [&](orv::db::Connection& c) {
         orv::expenses::Write_Posted_Gst_Items(c, mTrxId, std::move(items),
                                               rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
