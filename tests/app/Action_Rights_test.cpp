@@ -124,6 +124,63 @@ TEST_F(ActionRights, ATransactionNamingNoProgramIsAFaultHereAndRefusedForAUser) 
     orv::db::Set_Unnamed_Action_Is_Fault(true);
 }
 
+// A handler acts for the form that holds it, never for a scope open around
+// it: run inside another form's action (its nested loop), a handler whose
+// context is in no form acts for no program, and one of a form for its form.
+TEST_F(ActionRights, AHandlerOfNoFormActsForNoProgramNotForTheActionAroundIt) {
+    const QString narrations = QStringLiteral("Standard Narrations");
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), narrations);
+    auto& f = orv::ui::Instance<Act_Form>();
+    f.Set_Program(narrations);
+    f.Show();
+    orv::ui::Form other;
+    other.Set_Program(QStringLiteral("Define Company"));
+    QWidget bare;  // a window of no form
+    std::function<void()> inner;
+    const auto button_on = [&](QObject* context) {
+        auto* b = new QPushButton(&bare);
+        orv::ui::On(b, &QPushButton::clicked, context, [&] { inner(); });
+        return b;
+    };
+    QPushButton* ofNoForm = button_on(&bare);
+    QPushButton* ofForm = button_on(&f);
+    QPushButton* ofOther = button_on(&other);
+    QString refused;
+    bool fault = false;
+    inner = [&] {
+        try {
+            refused = Begin();
+        } catch (const std::logic_error&) {
+            fault = true;
+        }
+    };
+    // The signal raised by the form's action itself, as a nested loop's event.
+    const auto inside_the_forms_action = [&](QPushButton* b) {
+        refused = QStringLiteral("-");
+        fault = false;
+        f.action = [b] { b->click(); };
+        EXPECT_TRUE(orv::ui::Click(&f, QStringLiteral("Cmd_Go")));
+    };
+    inside_the_forms_action(ofNoForm);
+    EXPECT_TRUE(fault);
+    EXPECT_FALSE(conn().InTransaction());
+    orv::db::Set_Unnamed_Action_Is_Fault(false);
+    inside_the_forms_action(ofNoForm);
+    EXPECT_FALSE(fault);
+    EXPECT_EQ(refused, QStringLiteral("There is no access for user : CLERK"));
+    orv::db::Set_Unnamed_Action_Is_Fault(true);
+    inside_the_forms_action(ofForm);
+    EXPECT_EQ(refused, QString());
+    inside_the_forms_action(ofOther);
+    EXPECT_EQ(refused, QStringLiteral("You have no access to Define Company"));
+    // A guard given no context at all, the same.
+    f.action = [&] { orv::ui::Guard([&] { inner(); }); };
+    fault = false;
+    EXPECT_TRUE(orv::ui::Click(&f, QStringLiteral("Cmd_Go")));
+    EXPECT_TRUE(fault);
+}
+
 // The few writes that act for no program ask only that the user may still act here.
 TEST_F(ActionRights, AWriteForNoProgramAsksOnlyThatTheUserMayActHere) {
     LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));

@@ -79,7 +79,7 @@ TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
     for (auto& d : again) {
         for (auto& l : d.lines)
             if (l.linkTrxId == orv::doc::Trx_Id(earlier)) l.linkTrxId = orv::doc::Trx_Id(bill);
-        orv::ui::Guard([&] { Save_Document(d.header, d.lines, true).value(); });  // a refused one is shown and left out
+        orv::test::Guarded([&] { Save_Document(d.header, d.lines, true).value(); });  // a refused one is shown and left out
     }
     EXPECT_EQ(Balances(), bulk);
 }

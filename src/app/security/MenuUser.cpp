@@ -232,6 +232,6 @@ void MenuUser::Cmd_Save_Click() {
                     .Insert(c);
             trx.Commit();
         },
-        vbCritical);
+        vbCritical, this);
     if (saved) MsgBox(QStringLiteral("Saved"));
 }

@@ -139,6 +139,6 @@ void Outstanding_Report_Form::cmd_Run_Click() {
     const bool includeZero = chkZeroBal->isChecked();
     mReportFile = g_AppDataPath + QStringLiteral("\\AR.txt");
     Wait_Cursor wait;
-    const bool written = kind_.write(k, includeZero, mReportFile);
+    const bool written = kind_.write(k, includeZero, mReportFile, this);
     orv::parties::Show_Run_Result(written, cmd_View, cmd_Print);
 }

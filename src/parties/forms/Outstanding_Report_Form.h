@@ -20,7 +20,7 @@ struct Outstanding_Report_Kind {
     QString title;
     QString otherPartiesCaption;
     Filter filter = Filter::Gl_Codes;
-    bool (*write)(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) = nullptr;
+    bool (*write)(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile, QObject* form) = nullptr;
 };
 
 } // namespace orv::parties

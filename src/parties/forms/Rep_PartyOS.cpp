@@ -154,12 +154,12 @@ void Rep_PartyOS::cmd_Run_Click() {
     const int n = static_cast<int>(Typed_Whole(Txt_days));
     bool written = false;
     if (opt_detail->isChecked())
-        written = orv::parties::Print_Party_OS_Detail(k, includeZero, chk_FullPart->isChecked(), mReportFile);
+        written = orv::parties::Print_Party_OS_Detail(k, includeZero, chk_FullPart->isChecked(), mReportFile, this);
     else if (k.partyType.isEmpty())
         return;  // no writer for no party type: nothing changes
     else if (opt_summary->isChecked())
-        written = orv::parties::Print_OS_Summary(k, n, includeZero, mReportFile);
+        written = orv::parties::Print_OS_Summary(k, n, includeZero, mReportFile, this);
     else
-        written = orv::parties::Print_Age_Analysis(k, n, includeZero, mReportFile);
+        written = orv::parties::Print_Age_Analysis(k, n, includeZero, mReportFile, this);
     orv::parties::Show_Run_Result(written, cmd_View, cmd_Print);
 }

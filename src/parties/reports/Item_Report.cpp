@@ -135,7 +135,7 @@ void Item_Report::Finish(qint64 grandTotal) {
 }
 
 bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const std::function<Settlements()>& settlements,
-                     const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write) {
+                     const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write, QObject* form) {
     bool written = false;
     orv::ui::Guard([&] {
         const std::vector<Item_Line> found = bills();
@@ -145,7 +145,7 @@ bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const
         }
         write(found, settlements());
         written = true;
-    });
+    }, orv::ui::vbOKOnly, form);
     return written;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "parties/core/Open_Items.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -91,9 +92,10 @@ private:
 // A run of a detail report: reads the bills and, when there are any, their
 // settlements, and hands both to `write`; with no bill it says "There are
 // no records satisfying the given criteria". An error is shown as "Error : "
-// and its description. True when the report was written.
+// and its description. True when the report was written. The run is a step
+// of the form's action that starts it (`form`, which it acts for).
 bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const std::function<Settlements()>& settlements,
-                     const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write);
+                     const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write, QObject* form);
 
 // A bill's balance in the opening and security-wise reports: a bill of any
 // side but "D" is a credit; a settlement of any side but "C" a debit.

@@ -400,17 +400,17 @@ private:
 
 } // namespace
 
-bool Print_OS_Summary(const Outstanding_Criteria& k, int days, bool includeZero, const QString& reportFile) {
+bool Print_OS_Summary(const Outstanding_Criteria& k, int days, bool includeZero, const QString& reportFile, QObject* form) {
     Outstanding_Criteria c = k;
     c.showReversed = true;  // the summary counts reversed documents too
     bool written = false;
-    orv::ui::Guard([&] { written = Summary_Report(c, days).Run(includeZero, reportFile); });
+    orv::ui::Guard([&] { written = Summary_Report(c, days).Run(includeZero, reportFile); }, orv::ui::vbOKOnly, form);
     return written;
 }
 
-bool Print_Age_Analysis(const Outstanding_Criteria& k, int days, bool includeZero, const QString& reportFile) {
+bool Print_Age_Analysis(const Outstanding_Criteria& k, int days, bool includeZero, const QString& reportFile, QObject* form) {
     bool written = false;
-    orv::ui::Guard([&] { written = Age_Analysis_Report(k).Run(includeZero, reportFile); });
+    orv::ui::Guard([&] { written = Age_Analysis_Report(k).Run(includeZero, reportFile); }, orv::ui::vbOKOnly, form);
     return written;
 }
 

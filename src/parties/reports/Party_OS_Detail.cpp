@@ -133,12 +133,13 @@ void Detail_Run::Print_Bill(Item_Report& r, const Item_Line& bill, const std::ve
 
 } // namespace
 
-bool Print_Party_OS_Detail(const Outstanding_Criteria& k, bool includeZero, bool fullNarration, const QString& reportFile) {
+bool Print_Party_OS_Detail(const Outstanding_Criteria& k, bool includeZero, bool fullNarration, const QString& reportFile, QObject* form) {
     return Run_Item_Report([&] { return Read_Party_Bills(App_Conn(), k, Item_Source::Ledger); },
                            [&] { return Read_Party_Settlements(App_Conn(), k, Item_Source::Ledger); },
                            [&](const std::vector<Item_Line>& bills, const Settlements& settlements) {
                                Detail_Run(k, includeZero, fullNarration).Write(reportFile, bills, settlements);
-                           });
+                           },
+                           form);
 }
 
 } // namespace orv::parties

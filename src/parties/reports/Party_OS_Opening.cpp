@@ -92,12 +92,13 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
 
 } // namespace
 
-bool Print_Party_OS_Opening(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) {
+bool Print_Party_OS_Opening(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile, QObject* form) {
     return Run_Item_Report([&] { return Read_Party_Bills(App_Conn(), k, Item_Source::Staging); },
                            [&] { return Read_Party_Settlements(App_Conn(), k, Item_Source::Staging); },
                            [&](const std::vector<Item_Line>& bills, const Settlements& settlements) {
                                Opening_Run(k, includeZero).Write(reportFile, bills, settlements);
-                           });
+                           },
+                           form);
 }
 
 } // namespace orv::parties

@@ -145,7 +145,7 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
 
 } // namespace
 
-bool Print_Security_OS_Detail(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) {
+bool Print_Security_OS_Detail(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile, QObject* form) {
     return Run_Item_Report(
         [&] {
             // The report is always written anew: a run that finds nothing
@@ -156,7 +156,8 @@ bool Print_Security_OS_Detail(const Outstanding_Criteria& k, bool includeZero, c
         [&] { return Read_Security_Settlements(App_Conn(), k); },
         [&](const std::vector<Item_Line>& bills, const Settlements& settlements) {
             Security_Run(k, includeZero).Write(reportFile, bills, settlements);
-        });
+        },
+        form);
 }
 
 } // namespace orv::parties

@@ -50,9 +50,10 @@ namespace {
 bool Run_Guarded(const std::function<void()>& handler, int style, QObject* context, bool ownWork) {
     // The action acts for the form that holds the control the user acts on
     // (the context: the form, a frame or strip of it, a dialog of it),
-    // whatever started it.
-    std::optional<orv::db::Acting_Scope> acting;
-    if (const orv::db::Acting_For* a = Acting_Of(context)) acting.emplace(*a);
+    // whatever started it. With no such form it acts for no program, never
+    // for a scope open around it (another form's nested loop, its action).
+    const orv::db::Acting_For* own = Acting_Of(context);
+    const orv::db::Acting_Scope acting(own ? *own : orv::db::Acting_For::Unnamed());
     // Inside the try: a savepoint that cannot be taken is a failure of the
     // event, shown as any other, and the handler does not run.
     std::optional<Event_Transaction> work;

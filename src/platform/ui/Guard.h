@@ -28,7 +28,9 @@ QString Error_Description(const std::exception& e);
 // Runs the handler; returns false when it failed (the failure was reported
 // with the given message-box style; a refusal with its own). A refusal's
 // control named by its object name is looked for under `context` (the form
-// the handler belongs to) and then in the context's window.
+// the handler belongs to) and then in the context's window. The handler acts
+// for the form that holds `context` (Acting_Of); with none it acts for no
+// program, never for a scope open around it.
 bool Guard(const std::function<void()>& handler, int style = vbOKOnly, QObject* context = nullptr);
 
 // Connects a signal to a handler that runs inside Guard:

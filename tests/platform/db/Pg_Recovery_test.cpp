@@ -327,7 +327,7 @@ TEST_F(PgRecovery, ACommitTheServerNeverMadeIsToldNotSaved) {
         const After_Commit_Sent end([&](orv::db::Connection&) {
             killer.Execute(QStringLiteral("SELECT pg_terminate_backend(CAST(? AS INTEGER), 10000)"), {pid});
         });
-        orv::ui::Guard([&] {
+        orv::test::Guarded([&] {
             orv::db::Transaction trx(conn());
             conn().Execute(QStringLiteral("INSERT INTO orv_test_commit (k) VALUES (1)"));
             trx.Commit();

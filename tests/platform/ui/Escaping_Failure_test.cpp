@@ -127,6 +127,8 @@ class FailedHandler : public EscapingFailure {
 protected:
     void SetUp() override {
         EscapingFailure::SetUp();
+        // The test's own form: its handlers act for what the test acts for.
+        form.Act_For(orv::db::Acting_Now());
         grid = new VSFlexGrid(&form);
         grid->SetRows(3);
         grid->SetCols(3);
@@ -154,7 +156,7 @@ protected:
         return ids;
     }
 
-    QWidget form;
+    Form form;
     VSFlexGrid* grid = nullptr;
     QPushButton* save = new QPushButton(QStringLiteral("Save"), &form);
 };

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(GuardRefusal, IsShownAsItStandsOnceTheTransactionHasRolledBack) {
-    EXPECT_FALSE(Guard([&] {
+    EXPECT_FALSE(orv::test::Guarded([&] {
         orv::db::Transaction trx(conn());
         conn().Execute(QStringLiteral("INSERT INTO orv_test_guard (id) VALUES (?)"), {1});
         throw Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
