@@ -5,6 +5,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ QString Figure_Value(const orv::money::Figure& f) { return orv::typed::Figure_Te
 
 // Quantities are kept to four decimals: compare them so.
 qint64 Qty_Units(double qty) { return std::llround(qty * 10000.0); }
-// ... a typed quantity exactly (its kind, ET_QTY's, has at most four decimals).
+// ... a typed or stored quantity exactly (ET_QTY's kind has at most four decimals).
 qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 // Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
@@ -138,7 +139,7 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
                  c.ForUpdate(),
              {sale.lotId});
     if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
-    const qint64 openUnits = Qty_Units(lot["ET_BALQTY"].Dbl());
+    const qint64 openUnits = Qty_Units(orv::typed::Shown_Figure(lot["ET_BALQTY"].Str()));
     if (Qty_Units(sale.qty) <= 0 || Qty_Units(sale.qty) > openUnits)
         Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
                    .arg(sale.lotId)
