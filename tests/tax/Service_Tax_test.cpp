@@ -1,10 +1,12 @@
 // The arithmetic of the service-tax and transaction-charge worksheets.
+#include "platform/db/Reckon.h"
 #include "tax/core/STax_Worksheets.h"
 #include "tax/core/Trx_Charges.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv::tax;
+using orv::money::Mul_Div_Paise;
 
 TEST(TrxCharges, TwoSlabsMeetAtTheirEdge) {
     const struct { qint64 turnover, paise; } cases[] = {

@@ -1,4 +1,5 @@
 #include "equity/core/Equity_Bill.h"
+#include "platform/db/Reckon.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -50,7 +51,7 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
     for (const auto& l : lots) total += Qty_Units(l.qty);
     std::vector<qint64> out;
     for (const auto& l : lots)
-        out.push_back(total > 0 ? orv::tax::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total) : 0);
+        out.push_back(total > 0 ? orv::money::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total) : 0);
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "equity/core/Equity_Import.h"
+#include "platform/db/Reckon.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -128,7 +129,7 @@ qint64 Qty_Milli(const QString& stored) {
     }
     qint64 unit = 1;
     for (int i = Trade_Qty_Scale; i < f.scale; ++i) unit *= 10;
-    return orv::tax::Mul_Div_Paise(f.digits, 1, unit);
+    return orv::money::Mul_Div_Paise(f.digits, 1, unit);
 }
 
 // Whether a line is a buy (12) or a sale (11), by its kind field.
@@ -512,7 +513,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 // 10^14 rupees a share or more is past the columns (and past a qint64 of ten-thousandths)
                 if (static_cast<__int128>(g.paise) * 100000 >= static_cast<__int128>(1000000000000000000LL) * g.qty)
                     Refuse_Group(g.key, wide);
-                rate4 = orv::tax::Mul_Div_Paise_Even(g.paise, 100000, g.qty);
+                rate4 = orv::money::Mul_Div_Paise(g.paise, 100000, g.qty, orv::money::Rounding::Half_Even);
                 if (Width_Of(Trade_Rate_Text(rate4)) != Book_Width::Fits) Refuse_Group(g.key, wide);
             }
             qint64 left = g.paise;
@@ -525,7 +526,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 // paisa; the last part takes what the others' rounding left.
                 l.amountPaise = i + 1 == parts.size() || kind == QLatin1String("Exp")
                                     ? left
-                                    : orv::tax::Mul_Div_Paise_Even(g.paise, parts[i].second, g.qty);
+                                    : orv::money::Mul_Div_Paise(g.paise, parts[i].second, g.qty, orv::money::Rounding::Half_Even);
                 left -= l.amountPaise;
                 l.kind = kind;
                 l.company = k.company;
@@ -862,8 +863,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.billNo = rs["ET_BILLNO"].Str();
             s.qty = orv::money::Figure{take, 3};
             s.rate = orv::typed::Shown_Figure(rateText);
-            s.costPaise = take == open ? o.openPaise : orv::tax::Mul_Div_Paise(o.openPaise, take, open);
-            s.amountPaise = take == want ? proceedsLeft : orv::tax::Mul_Div_Paise(paise, take, qtyMilli);
+            s.costPaise = take == open ? o.openPaise : orv::money::Mul_Div_Paise(o.openPaise, take, open);
+            s.amountPaise = take == want ? proceedsLeft : orv::money::Mul_Div_Paise(paise, take, qtyMilli);
             proceedsLeft -= s.amountPaise;
             want -= take;
             try {

@@ -43,6 +43,51 @@ qint64 Field::Paise() const {
     return money::ToPaise(Value.toDouble());
 }
 
+orv::money::Figure Field::Figure() const {
+    if (IsNull()) return {};
+    switch (Value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return {Value.toLongLong(), 0};
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // SQLite keeps a NUMERIC with decimals as a double, to fifteen
+        // significant digits: those digits are the figure that was stored.
+        const double d = Value.toDouble();
+        if (!std::isfinite(d)) break;
+        const QByteArray g = QByteArray::number(d, 'e', 14);  // d.dddddddddddddde±x
+        const qsizetype e = g.indexOf('e');
+        QByteArray mantissa = g.left(e);
+        const int exponent = g.mid(e + 1).toInt();
+        const bool negative = mantissa.startsWith('-');
+        if (negative) mantissa.remove(0, 1);
+        mantissa.remove(1, 1);  // the point: fifteen digits, the first before it
+        while (mantissa.size() > 1 && mantissa.endsWith('0')) mantissa.chop(1);
+        int scale = static_cast<int>(mantissa.size()) - 1 - exponent;
+        qint64 digits = mantissa.toLongLong();
+        bool fits = true;
+        for (; scale < 0 && fits; ++scale) fits = !__builtin_mul_overflow(digits, qint64{10}, &digits);
+        if (!fits) break;
+        if (scale > 18) {
+            // Finer than any column keeps: a figure of no decimals we hold.
+            const orv::money::Figure f{digits, scale};
+            return {f.Units(18), 18};
+        }
+        return {negative ? -digits : digits, scale};
+    }
+    default: {
+        const std::optional<orv::money::Figure> f = orv::money::ParseFigure(Value.toString());
+        if (f) return *f;
+        break;
+    }
+    }
+    throw DbError(ErrGeneric, QStringLiteral("The stored value of %1 is no figure: %2").arg(Name, Value.toString()));
+}
+
 namespace {
 template <typename Char>
 bool Iso_Date(const Char* t, qsizetype n, QDate* out);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,6 +29,11 @@ public:
     qint64 Lng() const;
     int Int() const { return static_cast<int>(Lng()); }
     qint64 Paise() const;
+    // A stored decimal (a quantity, a rate, a percentage) exactly as the
+    // column keeps it, never through a double: PostgreSQL's NUMERIC by its
+    // text, SQLite's real by the fifteen significant digits it keeps. NULL
+    // is 0; a value that is no number throws (DbError).
+    orv::money::Figure Figure() const;
     QDate Date() const;
     QDateTime DateTime() const;
     orv::doc::Doc_No DocNo() const { return orv::doc::Doc_No(Lng()); }
@@ -159,6 +165,7 @@ public:
         orv::doc::Doc_No DocNo() const { return orv::doc::Doc_No(Lng()); }
         orv::doc::Trx_Id TrxId() const { return orv::doc::Trx_Id(Lng()); }
         orv::doc::Company_Id CompanyId() const { return orv::doc::Company_Id(Int()); }
+        orv::money::Figure Figure() const { return row_->Slow(index_).Figure(); }
         double Dbl() const { return row_->Slow(index_).Dbl(); }
         QDateTime DateTime() const { return row_->Slow(index_).DateTime(); }
         QVariant Value() const { return row_->Value(index_); }

@@ -125,6 +125,15 @@ bool Whole_Paise(const Field& f) {
     }
 }
 
+orv::money::Figure Param_Figure(const QString& routine, const std::vector<ProcParam>& params, size_t i) {
+    const QVariant& v = Param_Value(routine, params, i);
+    if (const auto n = Integer_Of(v)) return {*n, 0};
+    if (v.typeId() != QMetaType::QString) Bad_Arguments(routine);
+    const std::optional<money::Figure> f = money::ParseFigure(v.toString());
+    if (!f) Bad_Arguments(routine);
+    return *f;
+}
+
 QDate Param_Date(const QString& routine, const std::vector<ProcParam>& params, size_t i) {
     const QVariant& v = Param_Value(routine, params, i);
     QDate d;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Command.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <functional>
@@ -46,6 +47,9 @@ qint64 Param_Paise(const QString& routine, const std::vector<ProcParam>& params,
 // - A whole number (an id, a company): an integer, or a text of its digits
 //   (a company box's tag), never a double.
 qint64 Param_Whole(const QString& routine, const std::vector<ProcParam>& params, size_t i);
+// - A figure (a rate, a quantity, a number of years): an integer, or a
+//   plain decimal text (orv::typed::Figure_Text of a Figure), never a double.
+orv::money::Figure Param_Figure(const QString& routine, const std::vector<ProcParam>& params, size_t i);
 // - A date: a date, a date-time's date, or a text beginning with its ISO form.
 QDate Param_Date(const QString& routine, const std::vector<ProcParam>& params, size_t i);
 

@@ -1,4 +1,5 @@
 #include "tax/core/STax_Payments.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Worksheets.h"
 
@@ -30,7 +31,7 @@ void Read_Tax(STax_Paid_Row& r, orv::db::Recordset& rs) {
 
 qint64 STax_Paid_Row::Paid(qint64 tax) const {
     if (billTrxType.isEmpty() || billAmount == 0) return tax;
-    return Mul_Div_Paise(tax, bvAmount, billAmount);
+    return orv::money::Mul_Div_Paise(tax, bvAmount, billAmount);
 }
 
 std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, const QDate& month, const QDate& today) {

@@ -1,4 +1,5 @@
 #include "tax/core/Trx_Charges.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Worksheets.h"
 
@@ -61,8 +62,8 @@ std::vector<Trx_Month> Read_Trx_Turnover(orv::db::Connection& c, int company, co
 
 qint64 Trx_Charges_Paise(qint64 turnoverRupees) {
     const qint64 slab = 250'000'000'000LL;
-    if (turnoverRupees <= slab) return Mul_Div_Paise(turnoverRupees, 1, 20000);
-    return 12'500'000 + Mul_Div_Paise(turnoverRupees - slab, 1, 50000);
+    if (turnoverRupees <= slab) return orv::money::Mul_Div_Paise(turnoverRupees, 1, 20000);
+    return 12'500'000 + orv::money::Mul_Div_Paise(turnoverRupees - slab, 1, 50000);
 }
 
 std::map<QDate, qint64> Read_Trx_Paid(orv::db::Connection& c, int company, const QDate& from, const QDate& to) {

@@ -1,4 +1,5 @@
 #include "tax/forms/Calculate_STax.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Worksheets.h"
 
@@ -147,7 +148,7 @@ void Calculate_STax::View() {
         g.SetTextMatrix(r, cBrAmount, orv::money::PaiseText(received));
         g.SetTextMatrix(r, cBrokerage, orv::money::PaiseText(brokerage));
         if (brokerage != 0)
-            g.SetTextMatrix(r, cPercent, orv::money::PaiseText(orv::tax::Mul_Div_Paise(stax, 10000, brokerage)));
+            g.SetTextMatrix(r, cPercent, orv::money::PaiseText(orv::money::Mul_Div_Paise(stax, 10000, brokerage)));
         g.SetTextMatrix(r, cSTax, orv::money::PaiseText(stax));
         g.SetTextMatrix(r, cDealId, rs["DL_TRXID"].Str());
         g.SetTextMatrix(r, cTrxId, rs["TM_TRXID"].Str());
@@ -165,7 +166,7 @@ void Calculate_STax::Row_Calculation(int row) {
         const qint64 brokerage = Cell_Paise(g, row, cBrokerage), stax = Cell_Paise(g, row, cSTax);
         // The tax in proportion to what this receipt paid of the brokerage.
         const qint64 payable =
-            brokerage != 0 ? orv::tax::Mul_Div_Paise(stax, Cell_Paise(g, row, cBrAmount), brokerage) : stax;
+            brokerage != 0 ? orv::money::Mul_Div_Paise(stax, Cell_Paise(g, row, cBrAmount), brokerage) : stax;
         g.SetTextMatrix(row, cPayable, orv::money::PaiseText(payable));
     } else if (state == Worksheet_Frame::Unchecked) {
         g.SetTextMatrix(row, cPayable, QString());

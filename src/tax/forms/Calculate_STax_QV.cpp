@@ -1,4 +1,5 @@
 #include "tax/forms/Calculate_STax_QV.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Queries.h"
 #include "tax/core/STax_Worksheets.h"
@@ -112,7 +113,7 @@ void Calculate_STax_QV::View() {
         g.SetTextMatrix(r, cAccrCess2, PaiseText(accCess2));
         g.SetTextMatrix(r, cTotSTax, PaiseText(billedTax));
         g.SetTextMatrix(r, cSTaxPerc,
-                        accIncome != 0 ? PaiseText(orv::tax::Mul_Div_Paise(billedTax, 10000, accIncome)) : QStringLiteral("0"));
+                        accIncome != 0 ? PaiseText(orv::money::Mul_Div_Paise(billedTax, 10000, accIncome)) : QStringLiteral("0"));
         g.SetTextMatrix(r, cSTaxDiff, PaiseText(-billedTax));
         g.SetTextMatrix(r, cRecvdIncome, PaiseText(recIncome));
         g.SetTextMatrix(r, cRecvdSTax, PaiseText(recSTax));

@@ -1,4 +1,5 @@
 #include "tax/forms/Calculate_STax_QV_Old.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Worksheets.h"
 
@@ -159,9 +160,9 @@ void Calculate_STax_QV_Old::View() {
                                                     Cell(g, row, cNet)));
         const qint64 accrued = Cell(g, row, cAccrued);
         const int rate = Rate_Cell(g, row);
-        g.SetTextMatrix(row, cToBeRecd, PaiseText(orv::tax::Mul_Div_Paise(accrued, rate, 100)));
+        g.SetTextMatrix(row, cToBeRecd, PaiseText(orv::money::Mul_Div_Paise(accrued, rate, 100)));
         g.SetTextMatrix(row, cTdsPerc,
-                        accrued != 0 ? PlainPaiseText(orv::tax::Mul_Div_Paise(Cell(g, row, cTds), 10000, accrued)) : QString());
+                        accrued != 0 ? PlainPaiseText(orv::money::Mul_Div_Paise(Cell(g, row, cTds), 10000, accrued)) : QString());
         g.SetTextMatrix(row, cDiff, PaiseText(Cell(g, row, cToBeRecd) - Cell(g, row, cSTaxRecvd)));
         if (Cell(g, row, cSTaxRecvd) == 0) {
             // No service tax of its own: the tax contained in the brokerage received.
@@ -217,7 +218,7 @@ void Calculate_STax_QV_Old::Row_Calculation(int row) {
     if (state == Worksheet_Frame::Checked) {
         // The tax contained in the brokerage received, at the accrual's rate.
         const int rate = Rate_Cell(g, row);
-        g.SetTextMatrix(row, cPayable, PaiseText(orv::tax::Mul_Div_Paise_Even(Cell(g, row, cRecvd), rate, 100 + rate)));
+        g.SetTextMatrix(row, cPayable, PaiseText(orv::money::Mul_Div_Paise(Cell(g, row, cRecvd), rate, 100 + rate, orv::money::Rounding::Half_Even)));
     } else if (state == Worksheet_Frame::Unchecked) {
         g.SetTextMatrix(row, cPayable, QStringLiteral("0"));
     }

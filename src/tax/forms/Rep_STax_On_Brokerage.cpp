@@ -1,4 +1,5 @@
 #include "tax/forms/Rep_STax_On_Brokerage.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Queries.h"
 #include "tax/core/STax_Worksheets.h"
@@ -120,7 +121,7 @@ void Rep_STax_On_Brokerage::View() {
             }
             const qint64 income = Cell(g, r, cAccr0);
             g.SetTextMatrix(r, cTotTax, PaiseText(tax));
-            g.SetTextMatrix(r, cPerc, income != 0 ? PaiseText(orv::tax::Mul_Div_Paise(tax, 10000, income)) : QStringLiteral("0"));
+            g.SetTextMatrix(r, cPerc, income != 0 ? PaiseText(orv::money::Mul_Div_Paise(tax, 10000, income)) : QStringLiteral("0"));
         }
         first = false;
         previous = incTrxId;

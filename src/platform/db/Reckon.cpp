@@ -1,0 +1,199 @@
+#include "platform/db/Reckon.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace orv::money {
+
+namespace {
+using Wide = __int128;
+
+Wide Abs(Wide a) { return a < 0 ? -a : a; }
+
+Wide Gcd(Wide a, Wide b) {
+    a = Abs(a);
+    b = Abs(b);
+    while (b != 0) {
+        const Wide t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// 10^n, or nothing past what 128 bits hold.
+std::optional<Wide> Ten_To(int n) {
+    if (n < 0 || n > 37) return std::nullopt;
+    Wide p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// num / den (den > 0) rounded to a whole number by the rule.
+Wide Round_Quotient(Wide num, Wide den, Rounding rounding) {
+    const bool negative = num < 0;
+    const Wide a = Abs(num);
+    Wide q = a / den;
+    const Wide r = a % den;
+    if (r != 0) {
+        switch (rounding) {
+        case Rounding::Half_Away:
+            if (r >= den - r) ++q;
+            break;
+        case Rounding::Half_Even:
+            if (r > den - r || (r == den - r && q % 2 == 1)) ++q;
+            break;
+        case Rounding::Toward_Zero:
+            break;
+        case Rounding::Up:
+            ++q;
+            break;
+        }
+    }
+    return negative ? -q : q;
+}
+} // namespace
+
+Reckoning::Reckoning(qint64 paise) : num_(paise), den_(100) {}
+
+Reckoning::Reckoning(const Figure& rupees) {
+    const std::optional<Wide> den = Ten_To(rupees.scale);
+    if (!den) {
+        failed_ = true;
+        return;
+    }
+    num_ = rupees.digits;
+    den_ = *den;
+}
+
+void Reckoning::Multiply(Wide n, Wide d) {
+    if (failed_) return;
+    if (d == 0) {
+        failed_ = true;
+        return;
+    }
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    // Reduced crosswise first, so that the fraction grows only by what it
+    // must keep.
+    const Wide g1 = Gcd(num_, d), g2 = Gcd(n, den_);
+    const Wide a = g1 ? num_ / g1 : num_, b = g1 ? d / g1 : d;
+    const Wide c = g2 ? n / g2 : n, e = g2 ? den_ / g2 : den_;
+    Wide num = 0, den = 0;
+    if (__builtin_mul_overflow(a, c, &num) || __builtin_mul_overflow(e, b, &den)) {
+        failed_ = true;
+        return;
+    }
+    if (num == 0) den = 1;
+    num_ = num;
+    den_ = den;
+}
+
+Reckoning& Reckoning::Times(const Figure& f) {
+    const std::optional<Wide> den = Ten_To(f.scale);
+    if (!den) failed_ = true;
+    else Multiply(f.digits, *den);
+    return *this;
+}
+
+Reckoning& Reckoning::Times(qint64 n) {
+    Multiply(n, 1);
+    return *this;
+}
+
+Reckoning& Reckoning::Over(const Figure& f) {
+    const std::optional<Wide> num = Ten_To(f.scale);
+    if (!num) failed_ = true;
+    else Multiply(*num, f.digits);
+    return *this;
+}
+
+Reckoning& Reckoning::Over(qint64 n) {
+    Multiply(1, n);
+    return *this;
+}
+
+Reckoning& Reckoning::Percent(const Figure& pct) { return Times(pct).Over(100); }
+
+std::optional<qint64> Reckoning::Paise(Rounding rounding, qint64 limit) const {
+    if (failed_) return std::nullopt;
+    Wide num = 0;
+    if (__builtin_mul_overflow(num_, Wide{100}, &num)) return std::nullopt;
+    const Wide p = Round_Quotient(num, den_, rounding);
+    if (Abs(p) > limit) return std::nullopt;
+    return static_cast<qint64>(p);
+}
+
+std::optional<Figure> Reckoning::As_Figure(int decimals, Rounding rounding) const {
+    if (failed_) return std::nullopt;
+    const std::optional<Wide> scale = Ten_To(decimals);
+    if (!scale) return std::nullopt;
+    Wide num = 0;
+    if (__builtin_mul_overflow(num_, *scale, &num)) return std::nullopt;
+    const Wide d = Round_Quotient(num, den_, rounding);
+    if (Abs(d) > std::numeric_limits<qint64>::max()) return std::nullopt;
+    return Figure{static_cast<qint64>(d), decimals};
+}
+
+int Reckoning::Sign() const {
+    if (failed_ || num_ == 0) return 0;
+    return num_ < 0 ? -1 : 1;
+}
+
+qint64 Mul_Div_Paise(qint64 a, qint64 b, qint64 c, Rounding rounding) {
+    if (c == 0) return 0;
+    Wide num = static_cast<Wide>(a) * b, den = c;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    return static_cast<qint64>(Round_Quotient(num, den, rounding));
+}
+
+std::optional<qint64> Percent_Of_Paise(qint64 paise, const Figure& pct, Rounding rounding) {
+    return Reckoning(paise).Percent(pct).Paise(rounding);
+}
+
+namespace {
+// Both figures at the finer scale; nothing past 64 bits.
+bool Aligned(const Figure& a, const Figure& b, Wide* x, Wide* y, int* scale) {
+    *scale = std::max(a.scale, b.scale);
+    const std::optional<Wide> ua = Ten_To(*scale - a.scale), ub = Ten_To(*scale - b.scale);
+    if (!ua || !ub) return false;
+    *x = static_cast<Wide>(a.digits) * *ua;
+    *y = static_cast<Wide>(b.digits) * *ub;
+    return true;
+}
+
+std::optional<Figure> Narrow(Wide d, int scale) {
+    if (Abs(d) > std::numeric_limits<qint64>::max()) return std::nullopt;
+    return Figure{static_cast<qint64>(d), scale};
+}
+} // namespace
+
+std::optional<Figure> Figure_Plus(const Figure& a, const Figure& b) {
+    Wide x = 0, y = 0;
+    int scale = 0;
+    if (!Aligned(a, b, &x, &y, &scale)) return std::nullopt;
+    return Narrow(x + y, scale);
+}
+
+std::optional<Figure> Figure_Minus(const Figure& a, const Figure& b) {
+    Wide x = 0, y = 0;
+    int scale = 0;
+    if (!Aligned(a, b, &x, &y, &scale)) return std::nullopt;
+    return Narrow(x - y, scale);
+}
+
+int Figure_Compare(const Figure& a, const Figure& b) {
+    Wide x = 0, y = 0;
+    int scale = 0;
+    // A figure of more decimals than 128 bits can align is no figure the
+    // scanner or a column gives.
+    if (!Aligned(a, b, &x, &y, &scale)) throw std::logic_error("Figure_Compare: a scale beyond any figure");
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+} // namespace orv::money

@@ -1,0 +1,122 @@
+// The one exact reckoning: amounts worked out from figures are rounded once,
+// on the exact product, at and just under a half paisa; stored figures are
+// read back exactly as both databases keep them.
+#include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Routine_Registry.h"
+#include "platform/db/Typed_Kind.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using orv::money::Figure;
+using orv::money::Reckoning;
+using orv::money::Rounding;
+
+namespace {
+
+Figure F(const char* text) { return orv::money::ParseFigure(QString::fromLatin1(text)).value(); }
+
+TEST(Reckon, ProductsAtAndJustUnderAHalfPaisaRoundOnce) {
+    struct Case {
+        const char* a;
+        const char* b;
+        qint64 paise;
+    };
+    const Case cases[] = {
+        {"51863.41", "79662.8695", 413158806265},    // 4131588062.654995
+        {"83275.361", "29011.0457", 241590530365},   // 2415905303.6549977
+        {"21559.549", "58864.8581", 126909979258},   // 1269099792.5849969
+        {"0.005", "1", 1},                           // exactly half a paisa
+        {"0.0049999", "1", 0},
+        {"-0.005", "1", -1},
+        {"1.005", "1", 101},                         // 1.005 as a double is under it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Reckoning(F(c.a)).Times(F(c.b)).Paise(), c.paise) << c.a << " x " << c.b;
+        EXPECT_EQ(orv::money::ProductPaise(F(c.a), F(c.b)), c.paise) << c.a << " x " << c.b;
+    }
+}
+
+TEST(Reckon, PercentagesAndProRataSharesRoundOnceByTheirRule) {
+    // 12,345,670.00 at 13.45 % is 1,660,492.615 exactly.
+    EXPECT_EQ(orv::money::Percent_Of_Paise(1234567000, F("13.45")), 166049262);
+    EXPECT_EQ(orv::money::Percent_Of_Paise(765433000, F("13.45")), 102950739);  // ...507.385
+    EXPECT_EQ(orv::money::Percent_Of_Paise(1234567000, F("13.45"), Rounding::Half_Even), 166049262);
+    EXPECT_EQ(orv::money::Percent_Of_Paise(765433000, F("13.45"), Rounding::Half_Even), 102950738);
+    EXPECT_EQ(orv::money::Percent_Of_Paise(765433000, F("13.45"), Rounding::Toward_Zero), 102950738);
+    EXPECT_EQ(orv::money::Percent_Of_Paise(765433001, F("13.45"), Rounding::Up), 102950739);
+    // A year's charge for 181 of 365 days, the fraction kept exact.
+    EXPECT_EQ(Reckoning(1234567000).Percent(F("13.45")).Times(181).Over(365).Paise(), 82342237);  // 823422.3652...
+    EXPECT_EQ(Reckoning(100).Over(3).Times(3).Paise(), 100);
+    // A zero divisor, or an amount past the columns, gives nothing.
+    EXPECT_FALSE(Reckoning(100).Over(0).Paise());
+    EXPECT_FALSE(Reckoning(F("99999999999999")).Times(F("1000")).Paise());
+    EXPECT_EQ(Reckoning(F("99999999999999")).Times(F("1000")).Paise(Rounding::Half_Away, orv::money::kMaxBookPaise),
+              std::nullopt);
+    // A rate as amount over quantity, to four decimals.
+    const auto rate = Reckoning(100).Over(F("3")).As_Figure(4);
+    ASSERT_TRUE(rate);
+    EXPECT_EQ(rate->digits, 3333);
+    EXPECT_EQ(rate->scale, 4);
+    EXPECT_EQ(orv::money::Mul_Div_Paise(5, 1, 2), 3);
+    EXPECT_EQ(orv::money::Mul_Div_Paise(5, 1, 2, Rounding::Half_Even), 2);
+    EXPECT_EQ(orv::money::Mul_Div_Paise(-5, 1, 2), -3);
+}
+
+TEST(Reckon, FiguresAddAndCompareExactlyAcrossScales) {
+    const auto sum = orv::money::Figure_Plus(F("51863.41"), F("0.0001"));
+    ASSERT_TRUE(sum);
+    EXPECT_EQ(orv::typed::Figure_Text(*sum), QStringLiteral("51863.4101"));
+    const auto diff = orv::money::Figure_Minus(F("10"), F("10.0001"));
+    ASSERT_TRUE(diff);
+    EXPECT_EQ(orv::typed::Figure_Text(*diff), QStringLiteral("-0.0001"));
+    EXPECT_EQ(orv::money::Figure_Compare(F("1.10"), F("1.1")), 0);
+    EXPECT_LT(orv::money::Figure_Compare(F("0.9999"), F("1")), 0);
+    EXPECT_FALSE(orv::money::Figure_Plus(Figure{std::numeric_limits<qint64>::max(), 0}, F("1")));
+}
+
+class StoredFigures : public orv::test::DbTest {};
+
+TEST_F(StoredFigures, ADecimalColumnIsReadBackAsTheFigureStored) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_fig (id INTEGER PRIMARY KEY, q NUMERIC(18,4), r NUMERIC(24,6))"));
+    const char* figures[] = {"51863.41", "0.0001", "99999999999.9999", "99999999999999.9", "79662.8695", "0", "12"};
+    int id = 0;
+    for (const char* f : figures) {
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_fig (id, q, r) VALUES (?, ?, ?)"),
+                       {++id, QString::fromLatin1(f), QString::fromLatin1(f)});
+    }
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_fig (id) VALUES (?)"), {++id});
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT q, r FROM orv_test_fig ORDER BY id"));
+    for (const char* f : figures) {
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(orv::money::Figure_Compare(rs["q"].Figure(), F(f)), 0) << f << " read " << rs["q"].Str().toStdString();
+        EXPECT_EQ(orv::money::Figure_Compare(rs["r"].Figure(), F(f)), 0) << f;
+        rs.MoveNext();
+    }
+    EXPECT_EQ(rs["q"].Figure().digits, 0);  // NULL
+    int seen = 0;
+    orv::db::For_Each_Row(conn(), QStringLiteral("SELECT q FROM orv_test_fig WHERE id = 1"), {},
+                          [&](const orv::db::Row_Values& row) {
+                              EXPECT_EQ(orv::money::Figure_Compare(row["q"].Figure(), F("51863.41")), 0);
+                              ++seen;
+                          });
+    EXPECT_EQ(seen, 1);
+}
+
+TEST(Reckon, ARoutineReadsAFigureParameterOnlyAsAnIntegerOrADecimalText) {
+    const QString routine = QStringLiteral("Test.Figure");
+    std::vector<orv::db::ProcParam> params(3);
+    params[0].Value = QStringLiteral("13.45");
+    params[1].Value = 5;
+    params[2].Value = 13.45;
+    EXPECT_EQ(orv::typed::Figure_Text(orv::db::Param_Figure(routine, params, 0)), QStringLiteral("13.45"));
+    EXPECT_EQ(orv::db::Param_Figure(routine, params, 1).digits, 5);
+    EXPECT_THROW(orv::db::Param_Figure(routine, params, 2), orv::db::DbError);
+}
+
+} // namespace
