@@ -126,6 +126,15 @@ void Check_Programs(const Acting_For& a, const Rights_Now& now) {
             throw std::logic_error("a document's action was begun with no kind named for its rights");
         throw No_Access(a.Name());
     }
+    // A write of a document form that is none of the kind's actions (a
+    // handler wired without Action, a Save_Flow without Act_As) would pass on
+    // any program of the kind that grants writes, whichever action it is: it
+    // is the form's fault, refused whoever acts.
+    if (!a.doc_action && !a.doc_finder.isEmpty()) {
+        if (orv::db::Unnamed_Action_Is_Fault())
+            throw std::logic_error("a document form wrote outside its document actions, naming none");
+        throw No_Access(a.Name());
+    }
     if (now.standing.administrator) return;
     // Every transaction is a write: a view program's grant lets none.
     bool any = false;

@@ -1,5 +1,7 @@
 #include "app/Action_Rights.h"
+#include "app/kit/Document_Form.h"
 #include "app/kit/Document_Rights.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Session_State.h"
 #include "schema/Program_Table.h"
 #include "platform/db/Command.h"
@@ -45,6 +47,31 @@ public:
     }
     std::function<void()> action;
     QDialog* dialog = nullptr;
+};
+
+// A journal's form: one button wired as the kind's Save, one by On() alone
+// (a handler that forgot Action), and a Save_Flow on a button of its own,
+// without Act_As unless the test gives it.
+class Doc_Act_Form : public Document_Form {
+    Q_OBJECT
+public:
+    Doc_Act_Form() : Document_Form({QStringLiteral("FndJV")}) {
+        auto* save = new QPushButton(QStringLiteral("Save"), this);
+        save->setObjectName(QStringLiteral("Cmd_Save"));
+        orv::ui::On(save, &QPushButton::clicked, this, Action(Document_Action::Save, [this] { action(); }));
+        auto* bare = new QPushButton(QStringLiteral("Bare"), this);
+        bare->setObjectName(QStringLiteral("Cmd_Bare"));
+        orv::ui::On(bare, &QPushButton::clicked, this, [this] { action(); });
+        auto* flowed = new QPushButton(QStringLiteral("Flowed"), this);
+        flowed->setObjectName(QStringLiteral("Cmd_Flowed"));
+        flow.button = flowed;
+        flow.write = [](orv::db::Connection&) {};
+        orv::ui::On(flowed, &QPushButton::clicked, this, [this] { saved = flow.Run(); });
+    }
+    void Act_As_Save() { Act_As(flow, Document_Action::Save); }
+    std::function<void()> action;
+    orv::ui::Save_Flow flow;
+    bool saved = false;
 };
 
 class ActionRights : public orv::test::DbTest {
@@ -271,6 +298,55 @@ TEST_F(ActionRights, ADocumentsActionNamingNoKindIsAFaultForEveryUser) {
         EXPECT_EQ(act(), QStringLiteral("You have no access to Journal Voucher"));
         orv::db::Set_Unnamed_Action_Is_Fault(true);
     }
+}
+
+// A write of a document form outside its document actions (a handler wired
+// by On() alone, a Save_Flow without Act_As) would pass on any program of
+// the kind, whichever action it is: it is the form's fault for everyone,
+// administrators too, and refused in the program. Wired as the kind's
+// action, the same write asks that action's right.
+TEST_F(ActionRights, ADocumentFormsWriteOutsideItsActionsIsAFaultForEveryUser) {
+    auto& f = orv::ui::Instance<Doc_Act_Form>();
+    f.Show();
+    f.action = [&] {
+        orv::db::Transaction trx(conn());
+        trx.Commit();
+    };
+    const auto click = [&](const char* button) {
+        orv::ui::Reset_Message_Test_State();
+        f.saved = false;
+        EXPECT_TRUE(orv::ui::Click(&f, QString::fromLatin1(button)));
+        EXPECT_FALSE(conn().InTransaction());
+        return orv::ui::Shown_Message_Texts();
+    };
+    const QStringList fault{QStringLiteral("Error : a document form wrote outside its document actions, naming none")};
+    for (const char* type : {"A", "U"}) {
+        SCOPED_TRACE(type);
+        LoginAs(QStringLiteral("CLERK"), QString::fromLatin1(type));
+        // Holding only the reversal program, which grants writes: it would
+        // have saved, had the form not named the action.
+        Grant(QStringLiteral("CLERK"), QStringLiteral("JV-Reverse"));
+        EXPECT_EQ(click("Cmd_Bare"), fault);
+        EXPECT_EQ(click("Cmd_Flowed"), fault);
+        EXPECT_FALSE(f.saved);
+        orv::db::Set_Unnamed_Action_Is_Fault(false);
+        const QStringList refused{QStringLiteral("You have no access to Journal Voucher")};
+        EXPECT_EQ(click("Cmd_Bare"), refused);
+        orv::db::Set_Unnamed_Action_Is_Fault(true);
+        EXPECT_EQ(click("Cmd_Save"), *type == 'A' ? QStringList() : refused);
+        Grant(QStringLiteral("CLERK"), QStringLiteral("Journal Voucher"));
+        EXPECT_EQ(click("Cmd_Save"), QStringList());
+        EXPECT_EQ(click("Cmd_Bare"), fault);
+        conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS"));
+    }
+    // The flow given the action saves on the kind's entry program alone.
+    LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+    Grant(QStringLiteral("CLERK"), QStringLiteral("JV-Reverse"));
+    f.Act_As_Save();
+    EXPECT_EQ(click("Cmd_Flowed"), QStringList{QStringLiteral("You have no access to Journal Voucher")});
+    Grant(QStringLiteral("CLERK"), QStringLiteral("Journal Voucher"));
+    EXPECT_EQ(click("Cmd_Flowed"), QStringList());
+    EXPECT_TRUE(f.saved);
 }
 
 // A form of several programs acts at a write only for those that grant it:

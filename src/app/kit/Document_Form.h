@@ -15,7 +15,10 @@ namespace orv::ui { struct Save_Flow; }
 // do with Open_Rights(); every document action (Save, Post or Cancel,
 // Reverse) runs as Action(...) or a Save_Flow given by Act_As(...), both of
 // which take the kind from the form, so no path of the form can leave the
-// kind out of its rights or its actions.
+// kind out of its rights or its actions. A write of the form that names no
+// action (a handler wired by On() alone, a Save_Flow without Act_As) is
+// refused for everyone, administrators too: it would otherwise pass on any
+// program of the kind, whichever action it is.
 class Document_Form : public orv::ui::Form {
 public:
     struct Kind_Name {
@@ -41,6 +44,11 @@ protected:
     // for it (a button's handler: strip.Add(..., Action(Document_Action::Post,
     // [this] { Post_Click(); }))).
     std::function<void()> Action(Document_Action action, std::function<void()> handler);
+    // Work that is part of one of the kind's actions though none of its
+    // buttons starts it (the working rows a sale line stages for the save,
+    // dropped again when the lines change or the form closes), run now as
+    // that action.
+    void Run_As(Document_Action action, const std::function<void()>& work);
     // A Save_Flow of the form as the kind's action (a flow wired to its own
     // button, or run by a handler that is no button's): its transaction asks
     // the kind's right for it.

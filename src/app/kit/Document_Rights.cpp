@@ -87,8 +87,13 @@ Document_Form::Document_Form(Kind_Name kind) { Name_Kind(std::move(kind)); }
 
 void Document_Form::Name_Kind(Kind_Name kind) {
     kind_ = std::move(kind);
-    if (const QStringList programs = Document_Programs_Of(kind_.finder, kind_.setting); !programs.isEmpty())
-        Act_For(Acting_For_Kind(programs, kind_.finder, kind_.setting));
+    if (kind_.finder.isEmpty()) return;
+    // A kind no program opens (a document of no kind the form knows) acts
+    // for none: the kind named before it never stands in, and its actions
+    // are refused.
+    orv::db::Acting_For acting = Acting_For_Kind(Document_Programs_Of(kind_.finder, kind_.setting), kind_.finder, kind_.setting);
+    if (acting.programs.isEmpty()) acting.shown = kind_.finder;
+    Act_For(acting);
 }
 
 Document_Rights Document_Form::Open_Rights() { return Open_Document_Rights(*this, kind_.finder, kind_.setting); }
@@ -107,6 +112,11 @@ std::function<void()> Document_Form::Action(Document_Action action, std::functio
         const Document_Action_Scope scope(this, action);
         handler();
     };
+}
+
+void Document_Form::Run_As(Document_Action action, const std::function<void()>& work) {
+    const Document_Action_Scope scope(this, action);
+    work();
 }
 
 void Document_Form::Act_As(orv::ui::Save_Flow& flow, Document_Action action) {

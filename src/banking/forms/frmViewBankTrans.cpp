@@ -1,5 +1,6 @@
 #include "banking/forms/frmViewBankTrans.h"
 
+#include "app/Action_Rights.h"
 #include "app/App_Conn.h"
 #include "app/kit/Document_Rights.h"
 #include "app/kit/Form_Utilities.h"
@@ -221,8 +222,34 @@ frmViewBankTrans::frmViewBankTrans() {
 }
 
 void frmViewBankTrans::Form_Load() {
+    // Shown by a caller that set the members alone: the document's kind and
+    // rights are read at the load (Reverse as the caller set AllowReverse).
+    if (kindTrx_ != mtrxid) {
+        Name_Own_Kind();
+        rights_ = Open_Rights();
+    }
     Apply_Kind();
     Load_Voucher();
+}
+
+namespace {
+QString Kind_Setting(int viewType) { return QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType); }
+} // namespace
+
+// The document acts for its own kind, as every opener but a finder chooses
+// it: by its code and whether its header row has a party, whatever view type
+// opened the viewer (the bank voucher finder lists the miscellaneous ones
+// too, the cash voucher finder the miscellaneous and expense-claim ones).
+void frmViewBankTrans::Name_Own_Kind() {
+    kindTrx_ = mtrxid;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT x.TRX_DOCCODE, t.TM_PARTYTYPE FROM ZB_FIN_TRXMAIN t "
+                           "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
+                           "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+            {mtrxid});
+    ownViewType_ = rs.Eof() ? -1
+                            : Viewer_Type_For(rs["TRX_DOCCODE"].Int(), !rs["TM_PARTYTYPE"].Str().trimmed().isEmpty());
+    Name_Kind({QStringLiteral("Fnd_BCRV"), Kind_Setting(ownViewType_)});
 }
 
 // The kind's caption and grid, and Reverse as the opener allowed it (fixed
@@ -246,11 +273,21 @@ void frmViewBankTrans::Apply_Kind() {
 
 void frmViewBankTrans::Open_Document(qint64 trxId, bool viewOnly) {
     mtrxid = trxId;
-    // What the user holds of the bank and cash programs of this kind, read
-    // now; Reverse besides only when the opener allows it.
-    Name_Kind({QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(ViewType)});
+    // What the user holds of the programs of the document's own kind, read
+    // now. The kind he opened it as (a finder's, which lists documents of
+    // other kinds too) lets him look at it and print it, never reverse it:
+    // Reverse is offered as the opener allows it and refused, naming the
+    // kind's program, where the kind does not grant it.
+    Name_Own_Kind();
     rights_ = Open_Rights();
-    AllowReverse = !viewOnly && rights_.reverse;
+    bool openerReverses = rights_.reverse;
+    if (ViewType != ownViewType_) {
+        const Document_Rights opener = Document_Rights_Of(QStringLiteral("Fnd_BCRV"), Kind_Setting(ViewType));
+        rights_.references = rights_.references || opener.references;
+        rights_.print = rights_.print || opener.print;
+        openerReverses = opener.reverse || rights_.reverse;
+    }
+    AllowReverse = !viewOnly && openerReverses;
     if (Is_Loaded()) {
         Clear_Text_Boxes(*this);
         for (QPlainTextEdit* t : {Txt_Rev_Reason, Txt_Story, Txt_Reason}) t->clear();
@@ -399,6 +436,10 @@ void frmViewBankTrans::CmdPrint_Click() {
 
 void frmViewBankTrans::cmd_reverse_Click() {
     if (!AllowReverse) return;
+    if (!rights_.reverse)
+        throw orv::db::Refusal(No_Access_Text(Program_Granting(Document_Kind().finder, Document_Kind().setting,
+                                                               Document_Action::Reverse)),
+                               vbExclamation);
     rev_period->Init_Connection(static_cast<int>(orv::ui::Shown_Whole(txtCompanyCode)));
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);

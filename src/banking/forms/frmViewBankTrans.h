@@ -12,9 +12,11 @@ class UserControl1;
 // Callers set the four members, then call Open_Document (or Show(), the
 // document then being read while the form loads). Reverse is offered only
 // when the document is opened not view-only (the finder of the user's own
-// menu program does so); a viewer opened from a query is view-only. Reverse,
-// References and Print are besides offered only as the user's grants of the
-// bank and cash programs of the viewer's kind allow (Document_Rights).
+// menu program does so); a viewer opened from a query is view-only. The
+// viewer acts for the document's own kind (by its code and party), whatever
+// ViewType opened it: Reverse is granted only by that kind's programs
+// (Document_Rights); References and Print also by the opener's kind, whose
+// finder lists the document.
 class frmViewBankTrans : public Document_Form {
     Q_OBJECT
     Q_PROPERTY(int ViewType MEMBER ViewType)
@@ -53,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Name_Own_Kind();
     void Apply_Kind();
     void Lay_Out_Lines();
     void Load_Voucher();
@@ -63,4 +66,6 @@ private:
     std::unique_ptr<orv::entry::Line_Grid> lines_;
     QString mPartyName;
     int mJvTrx = 0;
+    int ownViewType_ = -1;   // the kind of the document read, by its code and party
+    qint64 kindTrx_ = -1;    // the document that kind is of
 };

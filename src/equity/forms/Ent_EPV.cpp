@@ -392,7 +392,7 @@ void Ent_EPV::Form_Load() {
 }
 
 void Ent_EPV::Form_Unload(bool&) {
-    Drop_Staged_Of_Closing_Form(App_Conn(), mToken);
+    Run_As(Document_Action::Save, [this] { Drop_Staged_Of_Closing_Form(App_Conn(), mToken); });
     if (lines_) lines_->Set_Header_Party();
 }
 
@@ -456,7 +456,7 @@ void Ent_EPV::Clear_Click() {
     Reset_Bill_Entry();
     Layout_Grid();
     VSFEquity->SetTag(Tag(txtEquityGroup));
-    Drop_Staged(App_Conn(), mToken);
+    Run_As(Document_Action::Save, [this] { Drop_Staged(App_Conn(), mToken); });
     sell_->Close();
     rev_.Frame_Reverse->setVisible(false);
     cmdReferences->setEnabled(false);

@@ -200,7 +200,7 @@ void Ent_JV_Equity::Form_Load() {
 }
 
 void Ent_JV_Equity::Form_Unload(bool&) {
-    Drop_Staged_Of_Closing_Form(App_Conn(), mToken);
+    Run_As(Document_Action::Save, [this] { Drop_Staged_Of_Closing_Form(App_Conn(), mToken); });
 }
 
 void Ent_JV_Equity::Open_New() {
@@ -232,7 +232,7 @@ void Ent_JV_Equity::After_Reset() {
 void Ent_JV_Equity::After_Clear() {
     // The lots chosen so far go with the lines; a choice in progress is
     // abandoned.
-    Drop_Staged(App_Conn(), mToken);
+    Run_As(Document_Action::Save, [this] { Drop_Staged(App_Conn(), mToken); });
     sell_->Close();
 }
 
@@ -261,7 +261,7 @@ void Ent_JV_Equity::Company_Click() {
         mDocNo = {};
         mAutoGenerate = QStringLiteral("N");
         Layout_Grid(true);
-        Drop_Staged(App_Conn(), mToken);
+        Run_As(Document_Action::Save, [this] { Drop_Staged(App_Conn(), mToken); });
     }
 }
 

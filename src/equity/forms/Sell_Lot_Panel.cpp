@@ -17,6 +17,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
+#include "app/kit/Document_Rights.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
@@ -191,6 +192,9 @@ void Sell_Lot_Panel::Chosen(const Choice& choice) {
         s.contractDate = Typed_Date(grid_, line, col::ContractDate);
         s.equityId = Typed_Whole(grid_, line, col::Equity);
         sale_.fill(line, s);
+        // The lots a sale line takes are staged for the document's save:
+        // part of entering it, asked as the kind's Save.
+        const Document_Action_Scope saving(&grid_, Document_Action::Save);
         Stage_Chosen_Sale(s, choice);
         grid_.SetTextMatrix(line, col::Shares, Share_Text(static_cast<double>(choice.units) / 1000.0));
         grid_.SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
@@ -330,6 +334,7 @@ void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choic
 }
 
 void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
+    const Document_Action_Scope saving(&grid, Document_Action::Save);  // as they were staged
     QSet<int> lines;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         if (!grid.TextMatrix(r, orv::entry::col::SrNo).isEmpty())

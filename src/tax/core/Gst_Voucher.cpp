@@ -4,6 +4,7 @@
 #include "app/App_Conn.h"
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
+#include "app/kit/Document_Rights.h"
 #include "ledger/core/Voucher_View_Types.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -67,25 +68,25 @@ int Voucher_View_Type(int docCode, bool hasParty, int jvTrx) {
     return Viewer_Type_For(docCode, hasParty);
 }
 
+QStringList Voucher_Programs(const Gst_Voucher& v) {
+    const int viewType = Voucher_View_Type(v.docCode, v.hasParty, v.jvTrx);
+    const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
+    if (!kind) return {};
+    QStringList programs =
+        Document_Programs_Of(QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType));
+    const QString entryForm = QString::fromLatin1(kind->newForm);
+    if (!entryForm.isEmpty())
+        for (const Program_Entry& e : Program_Table())
+            if (e.form == entryForm && !programs.contains(e.name)) programs << e.name;
+    return programs;
+}
+
 bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
     const User_Access access = Current_User_Access();
     if (access.administrator) return true;
-    const int viewType = Voucher_View_Type(v.docCode, v.hasParty, v.jvTrx);
-    const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
-    if (!kind) return false;
-    const QString finderSetting = QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType);
-    const QString entryForm = QString::fromLatin1(kind->newForm);
     const QSet<QString> held = access.Held_Programs(App_Conn());
-    for (const QString& program : held) {
-        for (const Program_Entry& e : Program_Table()) {
-            if (e.name != program) continue;
-            const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            if (Is_View_Program(e)) continue;
-            if ((e.form == QLatin1String("Fnd_BCRV") && settings.contains(finderSetting)) ||
-                (!entryForm.isEmpty() && e.form == entryForm))
-                return true;
-        }
-    }
+    for (const QString& program : Voucher_Programs(v))
+        if (held.contains(program) && Program_Grants_Writes(program)) return true;
     return false;
 }
 

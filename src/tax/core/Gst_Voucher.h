@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace orv::db { class Connection; }
 
@@ -49,6 +50,8 @@ bool Voucher_Run_Closed(orv::db::Connection& c, qint64 trxId, bool lock);
 // administrator does; a user when a granted menu item opens the finder of
 // the voucher's kind (or its entry form) other than view-only.
 bool User_Holds_Voucher_Program(const Gst_Voucher& v);
+// Those programs: what a write of the voucher's details acts for.
+QStringList Voucher_Programs(const Gst_Voucher& v);
 // The finder kinds (Fnd_BCRV view types) of the programs that hold a
 // voucher of this code, party and generated kind.
 int Voucher_View_Type(int docCode, bool hasParty, int jvTrx);

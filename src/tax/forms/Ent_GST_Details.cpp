@@ -22,6 +22,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
+#include <QStringList>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -132,6 +133,10 @@ void Ent_GST_Details::Populate(qint64 mtrxid, const QString& Travel_no) {
         docCode_ = v.docCode;
         docNo_ = v.docNo;
         mayUpdate_ = orv::tax::User_Holds_Voucher_Program(v);
+        // The details are the voucher's own: their save acts for its kind's
+        // programs, whichever form (and whichever kind's action) showed them.
+        const QStringList programs = orv::tax::Voucher_Programs(v);
+        Act_For(orv::db::Acting_For::Any_Of(programs, programs.isEmpty() ? Caption() : QString()));
         Txt_Company->setText(v.companyName);
         Set_Tag(Txt_Company, QString::number(v.company));
         TxtPeriod->setText(v.period.isValid() ? QLocale::c().toString(v.period, QStringLiteral("MMM-yyyy")) : QString());
