@@ -412,7 +412,8 @@ void Fnd_BCRV::Cmd_ShowDet_Click() {
     v.ViewType = ViewType;
     v.DOCCODE = docCode;
     v.PartyType = vsfBR->TextMatrix(r, kPartyType);
-    v.Open_Document(trx, false);  // the finder's own program was granted to the user
+    // Reverse as the document's own kind grants it: the list holds other kinds too.
+    v.Open_Document(trx, false);
 }
 
 void Fnd_BCRV::Cmd_New_Click() {
