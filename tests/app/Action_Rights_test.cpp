@@ -69,6 +69,7 @@ public:
         orv::ui::On(flowed, &QPushButton::clicked, this, [this] { saved = flow.Run(); });
     }
     void Act_As_Save() { Act_As(flow, Document_Action::Save); }
+    void Rename(const Kind_Name& kind) { Name_Kind(kind); }
     std::function<void()> action;
     orv::ui::Save_Flow flow;
     bool saved = false;
@@ -347,6 +348,12 @@ TEST_F(ActionRights, ADocumentFormsWriteOutsideItsActionsIsAFaultForEveryUser) {
     Grant(QStringLiteral("CLERK"), QStringLiteral("Journal Voucher"));
     EXPECT_EQ(click("Cmd_Flowed"), QStringList());
     EXPECT_TRUE(f.saved);
+    // Named again as a kind no program opens (a document of no kind the
+    // form knows), it acts for none: the journal's grant does not stand in.
+    f.Rename({QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=3")});
+    EXPECT_EQ(click("Cmd_Save"),
+              QStringList{QStringLiteral("Error : a document's action was begun with no kind named for its rights")});
+    EXPECT_EQ(click("Cmd_Bare"), fault);
 }
 
 // A form of several programs acts at a write only for those that grant it:
