@@ -129,20 +129,21 @@ void Change_Password::Check_Old_Password() {
 }
 
 void Change_Password::Validate_New_Password() {
-    // A text blank after trimming is blank for every check; the lengths and
-    // digits are counted of the new password as typed.
+    // A text blank after trimming is blank for every check. The new password
+    // is kept trimmed, so its length, letters and digits are counted on the
+    // trimmed text: blanks around it would pass the rules and not be kept.
     const QString code = Txt_No->text();
-    const QString pw = Txt_Password->text();
+    const QString pw = Txt_Password->text().trimmed();
     const QString old = Txt_Old_PAssword->text();
     auto fail = [](const QString& text, int icon) { throw orv::db::Refusal(text, vbOKOnly + icon); };
     if (code.trimmed().isEmpty()) fail(QStringLiteral("Enter Employee Code."), vbCritical);
-    if (pw.trimmed().isEmpty()) fail(QStringLiteral("Enter New Password."), vbCritical);
+    if (pw.isEmpty()) fail(QStringLiteral("Enter New Password."), vbCritical);
     if (!Old_Password_Matches(old)) fail(QStringLiteral("Invalid old password"), vbCritical);
     if (old.trimmed().isEmpty()) fail(QStringLiteral("Old Password cannot be blank"), vbCritical);
     if (pw.size() < 6) fail(QStringLiteral("Password should be atleast 6 characters"), vbCritical);
     if (pw.size() > 10) fail(QStringLiteral("Password should be max 10 characters"), vbCritical);
     // Both are kept trimmed: " abc123" is the password "abc123" again.
-    if (pw.trimmed().compare(old.trimmed(), Qt::CaseInsensitive) == 0)
+    if (pw.compare(old.trimmed(), Qt::CaseInsensitive) == 0)
         fail(QStringLiteral("New password cannot be same as old password."), 0);
     if (Digits(pw) < 2) fail(QStringLiteral("Password should contain atleast 2 numeric characters"), 0);
     if (pw.size() - Digits(pw) < 4) fail(QStringLiteral("Password should contain atleast 4 characters"), 0);

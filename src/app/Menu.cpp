@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -59,6 +60,12 @@ Menu::Menu() {
     On(VSF, &VSFlexGrid::Click, this, [this] { VSF_Click(); });
     On(VSF, &VSFlexGrid::KeyPress, this, [this](int& key) { VSF_KeyPress(key); });
     On(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    // The wallpaper stands still behind the rows, and a scroll moves the
+    // pixels already drawn with them: a folder collapsed, then the wheel,
+    // would leave strips of rows and background where they were until the
+    // next repaint. The outline is drawn whole after each.
+    On(VSF->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { VSF->viewport()->update(); });
+    On(VSF, &VSFlexGrid::AfterCollapse, this, [this] { VSF->viewport()->update(); });
 }
 
 void Menu::Form_Load() {

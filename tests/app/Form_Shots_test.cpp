@@ -17,6 +17,7 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Test_Hooks.h"
+#include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
@@ -247,6 +248,15 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
          [](Form& f, orv::db::Connection&) { f.findChild<QLineEdit*>(QStringLiteral("txt_CompFrom"))->setText(kLongCompany); }},
         {"TDS_Prn_Cert", "company",
          [](Form& f, orv::db::Connection&) { f.findChild<QLineEdit*>(QStringLiteral("txtCompany"))->setText(kLongCompany); }},
+        {"TDSLstPrm", "company",
+         [](Form& f, orv::db::Connection&) { f.findChild<QLineEdit*>(QStringLiteral("txtCompany"))->setText(kLongCompany); }},
+        {"TDSListing", "company",
+         [](Form& f, orv::db::Connection&) { f.findChild<QLineEdit*>(QStringLiteral("txtCompany"))->setText(kLongCompany); }},
+        {"TDS_Para", "company",
+         [](Form& f, orv::db::Connection&) {
+             f.findChild<SSTab*>(QStringLiteral("Tab_Tds"))->Set_Tab(0);
+             f.findChild<QLineEdit*>(QStringLiteral("Txt_Name"))->setText(kLongCompany);
+         }},
         {"Mst_Bank", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("Cmd_List")); }},
         // The company and the tax block picked, with names as long as their columns take.
         {"Ast_Opening", "picked",

@@ -314,7 +314,9 @@ TEST_F(MdiWindows, ACompanyBoxShowsTheBeginningOfALongNameOrTheWholeName) {
     };
     for (const Case c : {Case{"Define Calendar", "Calendar", "cmd_compFrom", "txt_CompFrom", false},
                          Case{"OpenYear", "OpCl_OpYear", "cmd_compFrom", "txt_CompFrom", true},
-                         Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany", true}}) {
+                         Case{"Print Certs", "TDS_Prn_Cert", "cmdCompany", "txtCompany", true},
+                         Case{"TDS Payable", "TDSLstPrm", "cmdCompany", "txtCompany", true},
+                         Case{"Define TDS Parameters", "TDS_Para", "cmdCompany", "Txt_Name", true}}) {
         SCOPED_TRACE(c.program);
         Open_Program(QString::fromLatin1(c.program));
         Flush();

@@ -11,7 +11,11 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 // A form of the dispatcher's table for the menu to open.
 namespace menu_stand_in {
@@ -150,6 +154,75 @@ TEST_F(MenuWindow, TheWallpaperSwitchChangesTheSelectionColour) {
     m.Check1->click();
     EXPECT_FALSE(m.VSF->WallPaper().isNull());
     EXPECT_EQ(m.VSF->Cell(Grid_Cell::Back_Color, 1, 0).value<QColor>(), QColor(128, 128, 255));
+}
+
+// The outline after a folder is collapsed and the wheel scrolled: what the
+// screen shows is what a whole repaint draws (the wallpaper stands still
+// behind the rows), and the visible rows follow one another with no gap and
+// none drawn over another.
+TEST_F(MenuWindow, AfterACollapseAndAWheelScrollTheOutlineIsDrawnWhole) {
+    for (int f = 0; f < 6; ++f) {
+        const int folder = 100 + f * 20;
+        Item(folder, 0, QString(), QStringLiteral("Folder %1").arg(f));
+        for (int i = 1; i <= 12; ++i)
+            Item(folder + i, folder, QStringLiteral("Trial Balance"), QStringLiteral("Program %1.%2").arg(f).arg(i));
+    }
+    Menu& m = Open();
+    m.resize(360, 260);
+    QWidget* window = m.window();
+    window->show();
+    QTest::qWait(50);
+    VSFlexGrid& g = *m.VSF;
+    Grid_Driver d(g);
+    auto folder = [&](int f) { return Row_Of(g, QStringLiteral("Folder %1").arg(f)); };
+    auto enter_on = [&](int row) {
+        g.SetRow(row);
+        d.Press_Key(vbKeyReturn);
+        QTest::qWait(20);
+    };
+    auto wheel = [&](int notches) {
+        const QPoint at = g.viewport()->rect().center();
+        QWheelEvent e(at, g.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(g.viewport(), &e);
+        QTest::qWait(20);
+    };
+    // What the screen holds now, the viewport's part of the window.
+    auto shown = [&] {
+        const QPoint at = g.viewport()->mapTo(window, QPoint(0, 0));
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), g.viewport()->width(), g.viewport()->height())
+            .toImage();
+    };
+    auto expect_whole = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const QImage seen = shown();
+        g.viewport()->repaint();
+        QTest::qWait(20);
+        EXPECT_TRUE(seen == shown()) << "the screen is not what a whole repaint draws";
+        int bottom = -1;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (g.RowHidden(r)) continue;
+            const QRect rect = g.Cell_Rect(r, 0);
+            if (bottom >= 0) EXPECT_EQ(rect.top(), bottom + 1) << "row " << r;
+            bottom = rect.bottom();
+        }
+    };
+    for (int f = 0; f < 6; ++f) enter_on(folder(f));  // every folder open
+    g.SetTopRow(folder(2) + 4);
+    QTest::qWait(20);
+    enter_on(folder(2));  // the folder the view stands in, closed
+    ASSERT_EQ(g.IsCollapsed(folder(2)), 2);
+    expect_whole("the collapse");
+    for (int notches : {-1, 2, -3, 1}) {
+        wheel(notches);
+        expect_whole(notches < 0 ? "the wheel down" : "the wheel up");
+    }
+    // The last folder closed at the bottom of the list, then the wheel.
+    wheel(-30);
+    enter_on(folder(5));
+    wheel(1);
+    expect_whole("the wheel after the last folder closed");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
 #include "app/Login.h"
+#include "app/Menu_Tree.h"
 #include "app/security/Credentials.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
@@ -52,6 +53,35 @@ QDate Parse_Date(const QString& text) {
     return d;
 }
 
+// The clerk of --as-clerk holds every program of the menu and, as User
+// Access saves a program's grant, every folder above it up to the root (the
+// root itself is never granted): the menu shows a folder only where it is
+// granted, so a step that opens one plays as it does for an administrator.
+void Grant_Every_Program(orv::db::Connection& c, const QString& user) {
+    c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                             "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS I WHERE MI_MODULE_CODE = 3 "
+                             "AND TRIM(MI_FORM_NAME) <> '' AND NOT EXISTS (SELECT 1 FROM ALL_MENU_USER_ACCESS A "
+                             "WHERE A.MA_MODULE_CODE = 3 AND A.MA_USER_ID = ? AND A.MA_MENU_ID = I.MI_MENU_ID)"),
+              {user, user});
+    const std::vector<Menu_Item> items = Read_Menu_Items(c);
+    QHash<int, const Menu_Item*> byId;
+    for (const Menu_Item& item : items) byId.insert(item.id, &item);
+    QSet<QString> granted = Granted_Menu_Ids(c, user);
+    for (const Menu_Item& item : items) {
+        if (item.program.trimmed().isEmpty()) continue;
+        // the walk up is bounded by the item's depth, as User Access bounds it
+        int budget = item.level;
+        for (const Menu_Item* up = byId.value(item.parent); up && up->level > 1 && budget > 0;
+             up = byId.value(up->parent), --budget) {
+            const QString id = QString::number(up->id);
+            if (granted.contains(id)) continue;
+            c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) VALUES (3, ?, ?)"),
+                      {user, up->id});
+            granted.insert(id);
+        }
+    }
+}
+
 } // namespace
 
 // The runner's own rows (users, employees, a statement of the scenario's)
@@ -61,7 +91,8 @@ using orv::test::Harness_Write;
 void Register_Database_Commands() {
     // login USER [TYPE]: the user exists (created when missing) and is logged in.
     // Played as a clerk, the file's administrator is a user of type U who
-    // holds every program of the menu, granted as User Access grants them.
+    // holds every program of the menu and its folders, granted as User
+    // Access grants them.
     Register_Command(QStringLiteral("login"), [](Context& ctx, const Step& s) {
         const Harness_Write harness;
         const QString user = Arg(s, 0).toUpper();
@@ -73,12 +104,7 @@ void Register_Database_Commands() {
         rs.Open(QStringLiteral("SELECT 1 FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {user});
         rows = rs.RecordCount();
         if (rows == 0) orv::test::CreateUser(ctx.conn(), user, QStringLiteral("secret"), type);
-        if (clerk)
-            ctx.conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
-                                              "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS I WHERE MI_MODULE_CODE = 3 "
-                                              "AND TRIM(MI_FORM_NAME) <> '' AND NOT EXISTS (SELECT 1 FROM ALL_MENU_USER_ACCESS A "
-                                              "WHERE A.MA_MODULE_CODE = 3 AND A.MA_USER_ID = ? AND A.MA_MENU_ID = I.MI_MENU_ID)"),
-                               {user, user});
+        if (clerk) Grant_Every_Program(ctx.conn(), user);
         orv::test::LoginAs(user, type);
     });
     // employee CODE "NAME" [password "PW" [changed YYYY-MM-DD]]: an employee

@@ -102,6 +102,18 @@ void Activate_Window_Of(QWidget* w) {
 // that had it runs its LostFocus and Validate; a Validate that keeps the
 // focus swallows the press, and the click does not happen. Nothing runs
 // between the focus change and the press, as nothing does for the user.
+// The left button pressed and released at a point of the widget.
+void Press_And_Release(QWidget* w, QPoint at) {
+    QPointer<QWidget> alive(w);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        if (!alive) return;
+        QMouseEvent e(type, QPointF(at), QPointF(alive->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(alive, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 void Mouse_Click(QAbstractButton* b) {
     Activate_Window_Of(b);
     QPoint at = b->rect().center();
@@ -115,14 +127,7 @@ void Mouse_Click(QAbstractButton* b) {
         if (!box.isEmpty()) at = box.center();
     }
     if ((b->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
-    QPointer<QAbstractButton> alive(b);
-    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-        if (!alive) return;
-        QMouseEvent e(type, QPointF(at), QPointF(alive->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(alive, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    Press_And_Release(b, at);
 }
 
 // A button pressed by a key (its access key, Space) is released a moment
@@ -209,8 +214,17 @@ void Register_Widget_Commands() {
         }
     });
     Register_Command(QStringLiteral("click"), [](Context&, const Step& s) {
-        auto* b = qobject_cast<QAbstractButton*>(Find_Widget(Arg(s, 0)));
-        Require(b, QStringLiteral("%1 is not a button").arg(Arg(s, 0)));
+        QWidget* w = Find_Widget(Arg(s, 0));
+        // A label the window makes clickable (the menu's "Change Password")
+        // is clicked in its middle, as the user clicks it.
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            Require(label->isEnabled() && label->isVisible(), QStringLiteral("%1 cannot be clicked (disabled or hidden)").arg(Arg(s, 0)));
+            Activate_Window_Of(label);
+            Press_And_Release(label, label->rect().center());
+            return;
+        }
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        Require(b, QStringLiteral("%1 is not a button or a label").arg(Arg(s, 0)));
         Require(b->isEnabled() && b->isVisible(), QStringLiteral("%1 cannot be clicked (disabled or hidden)").arg(Arg(s, 0)));
         Mouse_Click(b);
     });

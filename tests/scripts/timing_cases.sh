@@ -21,5 +21,7 @@ else
     >"$tmp/bench.log"
   book="--sqlite $tmp/book.db"
 fi
+# Every DISABLED_ case: the suites named DISABLED_*_Timing, and a disabled
+# case inside a suite of the ordinary run (*.DISABLED_*).
 ORVELLE_REPORTS_BOOK="$book" ORVELLE_REPORTS_BOOK_SMALL=1 QT_QPA_PLATFORM=offscreen \
-  "$build/tests/orvelle_tests" --gtest_also_run_disabled_tests --gtest_filter='DISABLED_*_Timing.*'
+  "$build/tests/orvelle_tests" --gtest_also_run_disabled_tests --gtest_filter='DISABLED_*:*.DISABLED_*'

@@ -9,10 +9,12 @@
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "support/TestDatabase.h"
+#include "support/Timing_Case.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace orv::ui;
@@ -84,8 +86,9 @@ TEST_F(TDSListing_Form, AReversedCreditRowIsListedButNotTicked) {
     f.Unload();
 }
 
-// Not part of the suite (its figure depends on the machine): run it by hand
-// with --gtest_also_run_disabled_tests --gtest_filter='*TDSListing_Form*'.
+// Not part of the ordinary run (its figure depends on the machine): the
+// small-book run plays it without holding it to its aim; by hand with
+// --gtest_also_run_disabled_tests --gtest_filter='*TDSListing_Form*'.
 TEST_F(TDSListing_Form, DISABLED_AYearOf20000TaxRowsFillsTheListingInUnderTwoSeconds) {
     for (int s = 1; s <= 200; ++s)
         conn().Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES (?, ?)"),
@@ -98,7 +101,12 @@ TEST_F(TDSListing_Form, DISABLED_AYearOf20000TaxRowsFillsTheListingInUnderTwoSec
     QElapsedTimer t;
     t.start();
     ASSERT_NO_THROW(f.Populate());
-    EXPECT_LT(t.elapsed(), 2000);
+    const qint64 ms = t.elapsed();
+    std::printf("[%s] TDS listing of a year of 20,000 tax rows: %lld ms\n",
+                orv::test::OnPostgres() ? "postgres" : "sqlite", static_cast<long long>(ms));
+    orv::test::Expect_Within_Aim(ms, 2000, "the listing filled");
+    auto* grid = qobject_cast<VSFlexGrid*>(Find_Control(&f, QStringLiteral("Vsf1")));
+    EXPECT_EQ(grid->Rows() - grid->FixedRows(), 20000);
     f.Unload();
 }
 

@@ -5,8 +5,10 @@
 namespace orv::db {
 
 namespace {
+// Each thread's own: a session on another thread (a second client of a test)
+// acts for what its own scopes name, and never sees or moves another's.
 std::vector<const Acting_For*>& Scopes() {
-    static std::vector<const Acting_For*> scopes;
+    thread_local std::vector<const Acting_For*> scopes;
     return scopes;
 }
 bool g_unnamedIsFault = false;

@@ -185,7 +185,6 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
 
 Connection::~Connection() {
     if (g_shared == this) g_shared = nullptr;
-    Forget_Open_Xid(*this);
     cache_.reset();
     sqlite_.reset();
     Forget_Column_Rules(*this);

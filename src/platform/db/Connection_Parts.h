@@ -30,16 +30,11 @@ bool Starts_With(const QString& sql, std::initializer_list<QLatin1String> words)
 // runs: it runs again in a transaction of its own.
 struct Lone_Write {};
 
-// PostgreSQL: the id of the connection's open transaction, taken with its
-// BEGIN in the same round trip (0: not known), what a lost commit is asked
-// by; forgotten with the connection.
-qint64& Open_Xid(const Connection& c);
-void Forget_Open_Xid(const Connection& c);
-
 // PostgreSQL: a transaction's BEGIN (with what goes in the same simple query)
-// and its id (Open_Xid), one round trip for all, once the walks are settled.
-// False, with the first failure's words, when the server did not run it all.
-bool Pg_Begin(const Connection& c, PGconn* pg, const QByteArray& sql, QString* code, QString* message);
+// and its id (`xid`, 0 when not known), one round trip for all, once the
+// walks are settled. False, with the first failure's words, when the server
+// did not run it all.
+bool Pg_Begin(PGconn* pg, const QByteArray& sql, qint64* xid, QString* code, QString* message);
 
 // PostgreSQL: a COMMIT sent on libpq's own handle (with what a test does once
 // it went) and its answer read. False, with the first failure's words, when
@@ -57,7 +52,8 @@ bool IsIdentifier(const QString& s);
 void Require_Table_Name(const QString& table);
 } // namespace connection_parts
 
-// The driver's prepared statements, kept by their text.
+// The driver's prepared statements, kept by their text, and what else the
+// session keeps of its own that Connection.h need not show.
 class Connection::QueryCache {
 public:
     explicit QueryCache(QSqlDatabase& db) : db_(db) {}
@@ -77,6 +73,10 @@ public:
         columns.clear();
     }
     QHash<QString, QStringList> columns;  // restored column names per query
+    // PostgreSQL: the id of the session's open transaction, taken with its
+    // BEGIN in the same round trip (0: not known), what a lost commit is
+    // asked by. The connection's own: sessions on other threads never share it.
+    qint64 openXid = 0;
 
     // A statement run through the driver (PostgreSQL's; SQLite's only where
     // its own handle is not to be had): the rows it touched, or each row it

@@ -408,14 +408,14 @@ void Connection::sendPendingBegin() {
     }
     settleWalks();
     QString code, message;
-    if (!Pg_Begin(*this, pg, QByteArrayLiteral("BEGIN READ WRITE"), &code, &message)) failWith(code, message);
+    if (!Pg_Begin(pg, QByteArrayLiteral("BEGIN READ WRITE"), &cache_->openXid, &code, &message)) failWith(code, message);
 }
 
-bool connection_parts::Pg_Begin(const Connection& c, PGconn* pg, const QByteArray& sql, QString* code, QString* message) {
+bool connection_parts::Pg_Begin(PGconn* pg, const QByteArray& sql, qint64* xid, QString* code, QString* message) {
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
     PGresult* r = PQexec(pg, (sql + QByteArrayLiteral("; SELECT txid_current()")).constData());
     const bool ok = r && PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
-    Open_Xid(c) = ok ? QByteArray(PQgetvalue(r, 0, 0)).toLongLong() : 0;
+    *xid = ok ? QByteArray(PQgetvalue(r, 0, 0)).toLongLong() : 0;
     if (!ok) {
         *code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
         *message = (r ? QString::fromUtf8(PQresultErrorMessage(r)) : QString::fromUtf8(PQerrorMessage(pg))).trimmed();
@@ -647,17 +647,6 @@ void Commit_Sent(Connection& c, PGconn* pg) {
 
 void Set_Commit_Sent_Hook(std::function<void(Connection&)> hook) { g_commitSent = std::move(hook); }
 
-namespace {
-QHash<const Connection*, qint64>& Open_Xids() {
-    static QHash<const Connection*, qint64> xids;
-    return xids;
-}
-} // namespace
-
-qint64& connection_parts::Open_Xid(const Connection& c) { return Open_Xids()[&c]; }
-
-void connection_parts::Forget_Open_Xid(const Connection& c) { Open_Xids().remove(&c); }
-
 bool connection_parts::Pg_Commit(Connection& c, PGconn* pg, QString* code, QString* message) {
     while (PGresult* left = PQgetResult(pg)) PQclear(left);
     Pipeline_Failure failure;
@@ -741,7 +730,7 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     const bool prepare = fresh.front();
     const int count = static_cast<int>(values.values.size());
     if (!PQenterPipelineMode(pg)) failWith(QString(), QString::fromUtf8(PQerrorMessage(pg)).trimmed());
-    const qint64 xid = Open_Xid(*this);
+    const qint64 xid = cache_->openXid;
     const bool commitSent = (!prepare || PQsendPrepare(pg, name.constData(), pg::Numbered(sql).constData(), count, nullptr)) &&
                             PQsendQueryPrepared(pg, name.constData(), count, values.values.data(), nullptr, nullptr, 0) &&
                             PQsendQueryParams(pg, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
@@ -894,7 +883,7 @@ std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vect
     }
     Leave_Pipeline(pg, sent);
     if (failed) failWith(failure.code, failure.message, stale);
-    if (withBegin) Open_Xid(*this) = xid.rows.empty() ? 0 : xid.rows.front().value(0).toLongLong();
+    if (withBegin) cache_->openXid = xid.rows.empty() ? 0 : xid.rows.front().value(0).toLongLong();
     return out;
 }
 
@@ -916,7 +905,7 @@ void Connection::BeginTransLocking(const QString& table) {
     const QByteArray sql = QByteArrayLiteral("BEGIN READ WRITE; LOCK TABLE ") + table.toLatin1() + QByteArrayLiteral(" IN EXCLUSIVE MODE");
     QString code, message;
     settleWalks();
-    const bool ok = Pg_Begin(*this, pg, sql, &code, &message);
+    const bool ok = Pg_Begin(pg, sql, &cache_->openXid, &code, &message);
     inTransaction_ = true;
     txFailed_ = false;
     savepointFailState_.clear();

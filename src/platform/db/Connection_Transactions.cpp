@@ -183,7 +183,7 @@ void Connection::BeginTrans() {
     } else if (pg) {
         settleWalks();
         QString code, message;
-        if (!Pg_Begin(*this, pg, QByteArrayLiteral("BEGIN READ WRITE"), &code, &message)) failWith(code, message);
+        if (!Pg_Begin(pg, QByteArrayLiteral("BEGIN READ WRITE"), &cache_->openXid, &code, &message)) failWith(code, message);
     } else {
         execRaw(isPostgres() ? kBegin : kBeginImmediate);
     }
@@ -243,7 +243,7 @@ void Connection::CommitTrans() {
     // PostgreSQL: on libpq's own handle, where a connection lost once the
     // COMMIT went (or as it went) is told from a failure the server reported
     PGconn* pg = isPostgres() ? pgConnection() : nullptr;
-    const qint64 xid = pg ? Open_Xid(*this) : 0;
+    const qint64 xid = pg ? cache_->openXid : 0;
     bool lost = false;
     try {
         static const QString kCommit = QStringLiteral("COMMIT");

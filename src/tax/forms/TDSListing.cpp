@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Text_Room.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
@@ -66,6 +67,7 @@ TDSListing::TDSListing() {
     top->addWidget(new QLabel(QStringLiteral("Company"), this), 0, 0);
     txtCompCd = Make_Box(this, "txtCompCd", 0, true);
     txtCompany = Make_Box(this, "txtCompany", 0, true);
+    Room_For_Text(txtCompany, kCompany_Name_Chars);
     top->addWidget(txtCompCd, 0, 1);
     top->addWidget(txtCompany, 0, 2);
     top->addWidget(new QLabel(QStringLiteral("GL Code"), this), 1, 0);

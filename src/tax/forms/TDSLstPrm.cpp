@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "app/kit/Text_Room.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -28,6 +29,7 @@ TDSLstPrm::TDSLstPrm() {
     Form_Rows rows(this);
     const Pick_Row company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
     txtCompany = company.box;
+    Room_For_Text(txtCompany, kCompany_Name_Chars);
     cmdCompany = company.button;
     cmdCompany->setText(QStringLiteral("...."));
     const Pick_Row gl = rows.Pick("txtGLCode", "cmdGLCode", QStringLiteral("GL Code"), {.readOnly = true}, "txtGLDesc");

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "app/Session_State.h"
 #include "app/kit/Report_Dialog.h"
+#include "app/kit/Text_Room.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -48,6 +49,7 @@ TDS_Para::TDS_Para() {
     Form_Rows left(para), right(para);
     const Pick_Row company = left.Pick("Txt_Name", "cmdCompany", QStringLiteral("Company Name"), {.readOnly = true, .noFocus = true});
     Txt_Name = company.box;
+    Room_For_Text(Txt_Name, kCompany_Name_Chars);
     cmdCompany = company.button;
     cmdCompany->setText(QStringLiteral("...."));
     Txt_Addr1 = left.Text("Txt_Addr1", QStringLiteral("Address"), {.max = 40});

@@ -7,11 +7,13 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
 #include "schema/Schema.h"
+#include "support/Harness_Write.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
 
 #include <functional>
+#include <thread>
 
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -116,6 +118,32 @@ TEST_F(DbLayer, RolledBackTransactionLeavesNothingAndCommittedOneStays) {
     conn().CommitTrans();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 1);
     EXPECT_THROW(conn().CommitTrans(), DbError);
+}
+
+// Sessions opened, used and closed on several threads at once (as tests and
+// the scenario runner's second client open them) keep their transactions'
+// state to themselves: none is lost or mixed with another's.
+TEST_F(DbLayer, SessionsOnSeveralThreadsEachKeepTheirOwnTransactions) {
+    constexpr int kThreads = 4, kSessions = 15;
+    auto work = [this](int who) {
+        const orv::test::Harness_Write harness;
+        for (int n = 0; n < kSessions; ++n) {
+            orv::db::Connection c(options);
+            orv::db::Transaction trx(c);
+            c.Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"),
+                      {who * 100 + n, QStringLiteral("t%1").arg(who)});
+            trx.Commit();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int who = 0; who < kThreads; ++who) threads.emplace_back(work, who);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), kThreads * kSessions);
+    // and the test's own session still begins and commits as before
+    conn().BeginTrans();
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {9999, QStringLiteral("own")});
+    conn().CommitTrans();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT txt FROM orv_test_t WHERE id = 9999")).toString(), QStringLiteral("own"));
 }
 
 TEST_F(DbLayer, AFailedStatementNeverLetsItsTransactionReportSuccess) {
