@@ -73,15 +73,12 @@ bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
     const int viewType = Voucher_View_Type(v.docCode, v.hasParty, v.jvTrx);
     const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
     if (!kind) return false;
-    const QString finderSetting = QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType);
     const QString entryForm = QString::fromLatin1(kind->newForm);
     const QSet<QString> held = access.Held_Programs(App_Conn());
     for (const QString& program : held) {
         for (const Program_Entry& e : Program_Table()) {
-            if (e.name != program) continue;
-            const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            if (Is_View_Program(e)) continue;
-            if ((e.form == QLatin1String("Fnd_BCRV") && settings.contains(finderSetting)) ||
+            if (e.name != program || !e.Grants_Writes()) continue;
+            if ((e.form == QLatin1String("Fnd_BCRV") && e.view_type == viewType) ||
                 (!entryForm.isEmpty() && e.form == entryForm))
                 return true;
         }
