@@ -28,9 +28,6 @@ QList<QStringList> ReadTsv(const QString& path) {
     }
     return rows;
 }
-} // namespace
-
-namespace {
 
 // A setting the table may hold: its key, the values it is known to take (as
 // the table writes them), where it is read into, and for a public member of

@@ -26,6 +26,21 @@ void For_Each_Entry(const QString& finder, const QString& setting, Each each) {
         each(e);
     }
 }
+
+// The finder mode whose entry grants the action.
+Finder_Mode Mode_Granting(Document_Action action) {
+    switch (action) {
+    case Document_Action::Save: return Finder_Mode::Enter;
+    case Document_Action::Post: return Finder_Mode::Post;
+    case Document_Action::Reverse: return Finder_Mode::Reverse;
+    }
+    return Finder_Mode::Enter;
+}
+// Whether a granted entry of the kind that is no view program grants the
+// action: by its finder mode, or every action when it sets none.
+bool Entry_Grants(const Program_Entry& e, Document_Action action) {
+    return !e.finder_mode || *e.finder_mode == Mode_Granting(action);
+}
 } // namespace
 
 Document_Rights Document_Rights_Of(const QString& finder, const QString& setting) {
@@ -45,13 +60,9 @@ Document_Rights Document_Rights_From(const QString& finder, const QString& setti
             r.references = r.print = true;
             return;
         }
-        const bool enter = e.finder_mode == Finder_Mode::Enter;
-        const bool post = e.finder_mode == Finder_Mode::Post;
-        const bool reverse = e.finder_mode == Finder_Mode::Reverse;
-        const bool whole = !e.finder_mode;
-        r.save = r.save || enter || whole;
-        r.post = r.post || post || whole;
-        r.reverse = r.reverse || reverse || whole;
+        r.save = r.save || Entry_Grants(e, Document_Action::Save);
+        r.post = r.post || Entry_Grants(e, Document_Action::Post);
+        r.reverse = r.reverse || Entry_Grants(e, Document_Action::Reverse);
         r.references = r.print = true;
     });
     return r;
@@ -122,10 +133,7 @@ QString Program_Granting(const QString& finder, const QString& setting, Document
             if (whole.isEmpty()) whole = e.name;
             return;
         }
-        if ((action == Document_Action::Save && e.finder_mode == Finder_Mode::Enter) ||
-            (action == Document_Action::Post && e.finder_mode == Finder_Mode::Post) ||
-            (action == Document_Action::Reverse && e.finder_mode == Finder_Mode::Reverse))
-            found = e.name;
+        if (Entry_Grants(e, action)) found = e.name;
     });
     return found.isEmpty() ? whole : found;
 }
