@@ -7,7 +7,6 @@
 #include "schema/Program_Table.h"
 #include "app/Session_State.h"
 #include "platform/db/Refusal.h"
-#include "platform/db/Shown_Text.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Form.h"
@@ -19,12 +18,7 @@ namespace {
 // The mode settings a form was opened with by the dispatcher.
 constexpr const char* kOpenedAs = "orv_opened_as";
 
-const Program_Entry* Find_Entry(const QString& name) {
-    const QString trimmed = name.trimmed();
-    for (const auto& e : Program_Table())
-        if (e.name == trimmed) return &e;
-    return nullptr;
-}
+const Program_Entry* Find_Entry(const QString& name) { return Program_Entry_Of(name.trimmed()); }
 
 void Reset_Mode_Globals() {
     g_ViewOnly = 0;
@@ -45,36 +39,26 @@ void Set_Menu_State(bool enabled, bool gridVisible) {
     if (QWidget* grid = menu->Control(QStringLiteral("VSF"))) grid->setVisible(gridVisible);
 }
 
+template <class Mode>
+int Mode_Value(const std::optional<Mode>& mode) { return mode ? static_cast<int>(*mode) : 0; }
+
 void Apply_Settings(const Program_Entry& e, orv::ui::Form& form) {
     Reset_Mode_Globals();
-    QStringList controlSettings;
-    for (const QString& item : e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString key = item.section(QLatin1Char('='), 0, 0);
-        const QString value = item.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("g_ViewOnly")) g_ViewOnly = static_cast<int>(orv::typed::Shown_Whole(value));
-        else if (key == QLatin1String("g_FinderMode")) g_FinderMode = static_cast<int>(orv::typed::Shown_Whole(value));
-        else if (key == QLatin1String("g_ApproveMode")) g_ApproveMode = static_cast<int>(orv::typed::Shown_Whole(value));
-        else if (key == QLatin1String("g_LeaseConvertMode")) g_LeaseConvertMode = static_cast<int>(orv::typed::Shown_Whole(value));
-        else if (key == QLatin1String("g_FbtMode")) g_FbtMode = static_cast<int>(orv::typed::Shown_Whole(value));
-        else if (key.startsWith(e.form + QLatin1Char('.'))) {
-            const QString member = key.mid(e.form.size() + 1);
-            if (member.contains(QLatin1Char('.'))) {
-                controlSettings << item;  // a control of the form: after it is loaded
-            } else {
-                // A public member of the form, declared as a Qt property.
-                const QByteArray prop = member.toLatin1();
-                if (form.metaObject()->indexOfProperty(prop.constData()) < 0)
-                    qWarning("%s has no public member %s", qPrintable(e.form), prop.constData());
-                form.setProperty(prop.constData(), value);
-            }
-        }
+    g_ViewOnly = Mode_Value(e.view_only);
+    g_FinderMode = Mode_Value(e.finder_mode);
+    g_ApproveMode = Mode_Value(e.approve_mode);
+    g_LeaseConvertMode = Mode_Value(e.lease_convert_mode);
+    g_FbtMode = Mode_Value(e.fbt_mode);
+    // Public members of the form, each declared as a Qt property.
+    for (const Form_Member& m : Form_Members(e)) {
+        if (form.metaObject()->indexOfProperty(m.property.constData()) < 0)
+            qWarning("%s has no public member %s", qPrintable(e.form), m.property.constData());
+        form.setProperty(m.property.constData(), m.value);
     }
-    for (const QString& item : controlSettings) {
-        // "Form.Control.Enabled=0"
-        const QStringList parts = item.section(QLatin1Char('='), 0, 0).split(QLatin1Char('.'));
+    // A control of the form: after it is loaded.
+    if (e.save_disabled) {
         form.Ensure_Loaded();
-        if (QWidget* w = form.Control(parts.value(1)); w && parts.value(2) == QLatin1String("Enabled"))
-            w->setEnabled(item.section(QLatin1Char('='), 1) != QLatin1String("0"));
+        if (QWidget* w = form.Control(QStringLiteral("cmd_Save"))) w->setEnabled(false);
     }
 }
 
@@ -83,10 +67,14 @@ void Apply_Settings(const Program_Entry& e, orv::ui::Form& form) {
 Program_Action Program_Action_Of(const QString& program_name) {
     Register_All_Forms();
     const Program_Entry* e = Find_Entry(program_name);
-    if (!e) return Program_Action::None;
-    if (e->settings == QLatin1String("action=exit")) return Program_Action::Exit;
-    if (e->settings == QLatin1String("action=help")) return Program_Action::Help;
-    if (e->settings == QLatin1String("action=none")) return Program_Action::Nothing_To_Open;
+    // An entry whose settings could not be read opens nothing.
+    if (!e || !e->Readable()) return Program_Action::None;
+    switch (e->kind) {
+    case Program_Kind::Exit: return Program_Action::Exit;
+    case Program_Kind::Help: return Program_Action::Help;
+    case Program_Kind::Nothing: return Program_Action::Nothing_To_Open;
+    case Program_Kind::Form: break;
+    }
     return orv::ui::Is_Form_Class(e->form) ? Program_Action::Form : Program_Action::None;
 }
 

@@ -27,7 +27,7 @@ void Register_Missing_Programs(orv::db::Connection& c) {
     };
     const QDateTime now = c.ServerNow();
     for (const auto& p : Program_Table()) {
-        if (p.settings.startsWith(QLatin1String("action=")) && p.settings != QLatin1String("action=none")) continue;
+        if (p.kind == Program_Kind::Exit || p.kind == Program_Kind::Help) continue;
         if (scalar(QStringLiteral("SELECT 1 FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3 AND AL_FORM_NAME = ?"), {p.name})
                 .isValid())
             continue;
@@ -54,7 +54,7 @@ void AddMenuSeedMigrations(std::vector<Migration>& out) {
         const auto& table = Program_Table();
         std::map<int, int> folderId;  // area -> menu id, in area order
         for (const auto& p : table)
-            if (!p.settings.startsWith(QLatin1String("action=")) || p.settings == QLatin1String("action=none"))
+            if (p.kind == Program_Kind::Form || p.kind == Program_Kind::Nothing)
                 folderId[p.subsystem] = 0;
         int next = 1;
         for (auto& [area, id] : folderId) id = next++;
@@ -78,13 +78,12 @@ void AddMenuSeedMigrations(std::vector<Migration>& out) {
             c.Execute(insertItem, {id, parent, p.name, p.name});
         };
         for (const auto& p : table)
-            if (folderId.count(p.subsystem) && (!p.settings.startsWith(QLatin1String("action=")) ||
-                                                p.settings == QLatin1String("action=none")))
+            if (folderId.count(p.subsystem) && (p.kind == Program_Kind::Form || p.kind == Program_Kind::Nothing))
                 addProgram(p, folderId[p.subsystem]);
         for (const auto& p : table)
-            if (p.settings == QLatin1String("action=help")) addProgram(p, 0);
+            if (p.kind == Program_Kind::Help) addProgram(p, 0);
         for (const auto& p : table)
-            if (p.settings == QLatin1String("action=exit")) addProgram(p, 0);
+            if (p.kind == Program_Kind::Exit) addProgram(p, 0);
     }});
 
     // The menu window ends every menu with an Exit row of its own, so a
@@ -92,7 +91,7 @@ void AddMenuSeedMigrations(std::vector<Migration>& out) {
     // go with it; the program stays registered (the window's row opens it).
     out.push_back({2004, "no stored menu item for the exit program", [](orv::db::Connection& c) {
         for (const auto& p : Program_Table()) {
-            if (p.settings != QLatin1String("action=exit")) continue;
+            if (p.kind != Program_Kind::Exit) continue;
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = 3 AND MA_MENU_ID IN "
                                      "(SELECT MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?)"),
                       {p.name});

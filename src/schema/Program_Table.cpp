@@ -1,9 +1,13 @@
 #include "schema/Program_Table.h"
 
+#include "platform/db/Acting_For.h"
+
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QTextStream>
+
+#include <functional>
+#include <stdexcept>
 
 // The resources live in the static library: bring them in explicitly.
 static void InitOrvelleResources() { Q_INIT_RESOURCE(resources); }
@@ -24,42 +28,200 @@ QList<QStringList> ReadTsv(const QString& path) {
     }
     return rows;
 }
+
+// A setting the table may hold: its key, the values it is known to take (as
+// the table writes them), where it is read into, and for a public member of
+// the form the value the member is set to.
+struct Known_Setting {
+    QString key;
+    QStringList values;
+    std::function<void(Program_Entry&, const QString&)> read;
+    std::function<QVariant(const Program_Entry&)> member;
+};
+
+View_Mode View_Mode_Of(const QString& v) { return v == QLatin1String("-1") ? View_Mode::View : View_Mode::Maintain; }
+// A value of a known list of whole numbers (it is one of them: checked first).
+int Whole(const QString& v) { return v.toInt(); }
+QStringList Numbers(std::initializer_list<int> values) {
+    QStringList out;
+    for (int v : values) out << QString::number(v);
+    return out;
+}
+QVariant Book_Text(const Program_Entry& e) {
+    if (!e.book) return {};
+    return *e.book == Book_Kind::Bank ? QStringLiteral("B") : QStringLiteral("C");
+}
+QVariant Doc_Code(const Program_Entry& e) { return e.doc_code ? QVariant(*e.doc_code) : QVariant(); }
+
+const std::vector<Known_Setting>& Known_Settings() {
+    static const std::vector<Known_Setting> known = {
+        {QStringLiteral("action"), {QStringLiteral("none"), QStringLiteral("exit"), QStringLiteral("help")},
+         [](Program_Entry& e, const QString& v) {
+             e.kind = v == QLatin1String("exit") ? Program_Kind::Exit
+                    : v == QLatin1String("help") ? Program_Kind::Help
+                                                 : Program_Kind::Nothing;
+         },
+         {}},
+        {QStringLiteral("g_ViewOnly"), {QStringLiteral("-1"), QStringLiteral("0")},
+         [](Program_Entry& e, const QString& v) { e.view_only = View_Mode_Of(v); }, {}},
+        {QStringLiteral("g_FinderMode"), Numbers({0, 1, 2}),
+         [](Program_Entry& e, const QString& v) { e.finder_mode = static_cast<Finder_Mode>(Whole(v)); }, {}},
+        {QStringLiteral("g_ApproveMode"), Numbers({0, 1}),
+         [](Program_Entry& e, const QString& v) { e.approve_mode = static_cast<Approve_Mode>(Whole(v)); }, {}},
+        {QStringLiteral("g_LeaseConvertMode"), Numbers({0, 1}),
+         [](Program_Entry& e, const QString& v) { e.lease_convert_mode = static_cast<Lease_Convert_Mode>(Whole(v)); }, {}},
+        {QStringLiteral("g_FbtMode"), Numbers({1, 2}),
+         [](Program_Entry& e, const QString& v) { e.fbt_mode = static_cast<Fbt_Mode>(Whole(v)); }, {}},
+        {QStringLiteral("Fnd_BCRV.ViewType"), Numbers({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+         [](Program_Entry& e, const QString& v) { e.view_type = Whole(v); },
+         [](const Program_Entry& e) { return e.view_type ? QVariant(*e.view_type) : QVariant(); }},
+        {QStringLiteral("Bank_Reco.readOnly"), {QStringLiteral("Y"), QStringLiteral("N")},
+         [](Program_Entry& e, const QString& v) { e.reco_read_only = v == QLatin1String("Y"); },
+         [](const Program_Entry& e) {
+             return e.reco_read_only ? QVariant(*e.reco_read_only ? QStringLiteral("Y") : QStringLiteral("N")) : QVariant();
+         }},
+        {QStringLiteral("Rep_Bank_Listing.Bankcash_Flg"), {QStringLiteral("B"), QStringLiteral("C")},
+         [](Program_Entry& e, const QString& v) { e.book = v == QLatin1String("B") ? Book_Kind::Bank : Book_Kind::Cash; },
+         &Book_Text},
+        {QStringLiteral("Rep_Daily_BankBook.Book_Type"), {QStringLiteral("B"), QStringLiteral("C")},
+         [](Program_Entry& e, const QString& v) { e.book = v == QLatin1String("B") ? Book_Kind::Bank : Book_Kind::Cash; },
+         &Book_Text},
+        {QStringLiteral("Print_BV.DOCCODE"), Numbers({10, 11}),
+         [](Program_Entry& e, const QString& v) { e.doc_code = Whole(v); }, &Doc_Code},
+        {QStringLiteral("Print_CV.DOCCODE"), Numbers({12, 13}),
+         [](Program_Entry& e, const QString& v) { e.doc_code = Whole(v); }, &Doc_Code},
+        {QStringLiteral("Rep_Bank_Bal.Viewonly"), {QStringLiteral("-1"), QStringLiteral("0")},
+         [](Program_Entry& e, const QString& v) { e.bank_bal = View_Mode_Of(v); },
+         [](const Program_Entry& e) { return e.bank_bal ? QVariant(static_cast<int>(*e.bank_bal)) : QVariant(); }},
+        {QStringLiteral("Fnd_Assets.Call_Form"), Numbers({0, 1, 2}),
+         [](Program_Entry& e, const QString& v) { e.asset_call = Whole(v); },
+         [](const Program_Entry& e) { return e.asset_call ? QVariant(*e.asset_call) : QVariant(); }},
+        {QStringLiteral("OPB_Bankbal.cmd_Save.Enabled"), {QStringLiteral("0")},
+         [](Program_Entry& e, const QString&) { e.save_disabled = true; }, {}},
+    };
+    return known;
+}
+
+const Known_Setting* Known_Setting_Of(const QString& key) {
+    for (const Known_Setting& k : Known_Settings())
+        if (k.key == key) return &k;
+    return nullptr;
+}
+
+// The form a setting belongs to: "Fnd_BCRV" of "Fnd_BCRV.ViewType"; none for
+// a global or an action.
+QString Form_Of_Key(const QString& key) { return key.contains(QLatin1Char('.')) ? key.section(QLatin1Char('.'), 0, 0) : QString(); }
+
 } // namespace
 
+Program_Entry Read_Program_Entry(const QStringList& row) {
+    Program_Entry e;
+    e.name = row.value(0);
+    e.form = row.value(1);
+    bool whole = false;
+    e.subsystem = row.value(2).toInt(&whole);
+    e.settings = row.value(3);
+    const auto fault = [&e](const QString& why) {
+        if (e.fault.isEmpty()) e.fault = e.name + QStringLiteral(": ") + why;
+    };
+    if (!whole) fault(QStringLiteral("area \"%1\" is no number").arg(row.value(2)));
+    if (row.size() > 4) fault(QStringLiteral("more than four columns"));
+    QStringList keys;
+    for (const QString& item : e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        e.items << item;
+        const qsizetype eq = item.indexOf(QLatin1Char('='));
+        const QString key = eq < 0 ? item : item.left(eq);
+        const QString value = eq < 0 ? QString() : item.mid(eq + 1);
+        const Known_Setting* known = Known_Setting_Of(key);
+        if (!known) {
+            fault(QStringLiteral("unknown setting \"%1\"").arg(item));
+            continue;
+        }
+        if (keys.contains(key)) {
+            fault(QStringLiteral("\"%1\" set twice").arg(key));
+            continue;
+        }
+        keys << key;
+        if (eq < 0 || !known->values.contains(value)) {
+            fault(QStringLiteral("unknown value of %1: \"%2\"").arg(key, value));
+            continue;
+        }
+        if (const QString form = Form_Of_Key(key); !form.isEmpty() && form != e.form) {
+            fault(QStringLiteral("\"%1\" is no setting of %2").arg(key, e.form.isEmpty() ? QStringLiteral("an action") : e.form));
+            continue;
+        }
+        known->read(e, value);
+    }
+    if (e.kind == Program_Kind::Form && e.form.isEmpty()) fault(QStringLiteral("opens no form and is no action"));
+    if (e.kind != Program_Kind::Form && (!e.form.isEmpty() || e.items.size() > 1))
+        fault(QStringLiteral("an action opens no form and sets nothing"));
+    if (!e.Readable()) {
+        // An entry not read whole keeps none of what was read: it opens
+        // nothing and grants nothing (Readable() false), and no mode of it
+        // is left to be taken for one it does not set.
+        Program_Entry none;
+        none.name = e.name;
+        none.form = e.form;
+        none.subsystem = e.subsystem;
+        none.kind = e.kind;
+        none.settings = e.settings;
+        none.items = e.items;
+        none.fault = e.fault;
+        return none;
+    }
+    return e;
+}
+
+bool Program_Entry::Is_View() const {
+    return view_only == View_Mode::View || fbt_mode == Fbt_Mode::View || reco_read_only == true ||
+           bank_bal == View_Mode::View || save_disabled;
+}
+
+std::vector<Form_Member> Form_Members(const Program_Entry& e) {
+    std::vector<Form_Member> members;
+    for (const Known_Setting& k : Known_Settings()) {
+        if (!k.member || Form_Of_Key(k.key) != e.form) continue;
+        if (const QVariant v = k.member(e); v.isValid()) members.push_back({k.key.section(QLatin1Char('.'), 1).toLatin1(), v});
+    }
+    return members;
+}
+
+std::vector<Program_Entry> Read_Program_Table(const QList<QStringList>& rows) {
+    std::vector<Program_Entry> t;
+    QStringList faults;
+    for (const QStringList& r : rows) {
+        t.push_back(Read_Program_Entry(r));
+        if (!t.back().Readable()) faults << t.back().fault;
+    }
+    if (!faults.isEmpty()) {
+        // In the test build a fault of the table is the program's, loud.
+        if (orv::db::Unnamed_Action_Is_Fault())
+            throw std::logic_error(
+                ("the program table holds settings it cannot read: " + faults.join(QStringLiteral("; "))).toStdString());
+        for (const QString& f : faults) qWarning("program table: %s", qPrintable(f));
+    }
+    return t;
+}
+
 const std::vector<Program_Entry>& Program_Table() {
-    static const std::vector<Program_Entry> table = [] {
-        std::vector<Program_Entry> t;
-        for (const auto& r : ReadTsv(QStringLiteral(":/orvelle/programs.tsv")))
-            t.push_back({r.value(0), r.value(1), r.value(2).toInt(), r.value(3)});
-        return t;
-    }();
+    static const std::vector<Program_Entry> table = Read_Program_Table(ReadTsv(QStringLiteral(":/orvelle/programs.tsv")));
     return table;
 }
 
-bool Is_View_Program(const Program_Entry& entry) {
-    for (const QString& setting : entry.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = setting.indexOf(QLatin1Char('='));
-        if (eq < 0) continue;
-        // The variable named, without the form it belongs to ("Bank_Reco.")
-        // or the mark of a global ("g_").
-        QString name = setting.left(eq).section(QLatin1Char('.'), -1);
-        if (name.startsWith(QLatin1String("g_"))) name = name.mid(2);
-        const QString value = setting.mid(eq + 1);
-        if (name.compare(QLatin1String("ViewOnly"), Qt::CaseInsensitive) == 0 && value == QLatin1String("-1")) return true;
-        if (name.compare(QLatin1String("readOnly"), Qt::CaseInsensitive) == 0 && value == QLatin1String("Y")) return true;
-        if (setting.left(eq).endsWith(QLatin1String("cmd_Save.Enabled")) && value == QLatin1String("0")) return true;
-    }
-    return false;
+const Program_Entry* Program_Entry_Of(const QString& program) {
+    static const QHash<QString, const Program_Entry*> byName = [] {
+        QHash<QString, const Program_Entry*> h;
+        for (const Program_Entry& e : Program_Table()) h.insert(e.name, &e);
+        return h;
+    }();
+    return byName.value(program, nullptr);
 }
 
+bool Is_View_Program(const Program_Entry& entry) { return entry.Is_View(); }
+
 bool Program_Grants_Writes(const QString& program) {
-    static const QSet<QString> views = [] {
-        QSet<QString> v;
-        for (const Program_Entry& e : Program_Table())
-            if (Is_View_Program(e)) v.insert(e.name);
-        return v;
-    }();
-    return !views.contains(program);
+    const Program_Entry* e = Program_Entry_Of(program);
+    return !e || e->Grants_Writes();
 }
 
 QString Program_Area_Name(int subsystem) {

@@ -68,22 +68,119 @@ protected:
     }
 };
 
-TEST(ProgramTable, EveryEntryIsWellFormed) {
+// The table as shipped reads whole: every setting one of the known keys with
+// one of its known values, read into its typed field (reading it in the test
+// build would have thrown otherwise).
+TEST(ProgramTable, EveryEntryReadsIntoItsTypedFields) {
     const auto& table = Program_Table();
     EXPECT_EQ(table.size(), 306u);
     QSet<QString> names;
-    const QSet<QString> globals = {"g_ViewOnly", "g_FinderMode", "g_ApproveMode", "g_LeaseConvertMode", "g_FbtMode"};
+    int views = 0, forms = 0;
     for (const auto& e : table) {
-        EXPECT_FALSE(names.contains(e.name)) << qPrintable(e.name);
+        SCOPED_TRACE(qPrintable(e.name));
+        EXPECT_TRUE(e.Readable()) << qPrintable(e.fault);
+        EXPECT_FALSE(names.contains(e.name));
         names.insert(e.name);
         EXPECT_EQ(e.name, e.name.trimmed());
-        if (e.settings.startsWith(QLatin1String("action="))) continue;
-        EXPECT_FALSE(e.form.isEmpty()) << qPrintable(e.name);
-        for (const QString& item : e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString key = item.section(QLatin1Char('='), 0, 0);
-            EXPECT_TRUE(globals.contains(key) || key.startsWith(e.form + QLatin1Char('.'))) << qPrintable(e.name + ": " + item);
-        }
+        EXPECT_EQ(e.kind == Program_Kind::Form, !e.form.isEmpty());
+        forms += e.kind == Program_Kind::Form;
+        views += e.Is_View();
+        // A program named as one to view opens its form to look only.
+        if (e.name.startsWith(QLatin1String("View "))) EXPECT_TRUE(e.Is_View());
+        EXPECT_EQ(Program_Entry_Of(e.name), &e);
     }
+    EXPECT_EQ(forms, 303);
+    EXPECT_EQ(views, 33);
+    const auto entry = [](const char* name) { return *Program_Entry_Of(QString::fromLatin1(name)); };
+    EXPECT_EQ(entry("Exit").kind, Program_Kind::Exit);
+    EXPECT_EQ(entry("Help").kind, Program_Kind::Help);
+    EXPECT_EQ(entry("Update Asset").kind, Program_Kind::Nothing);
+    EXPECT_EQ(entry("JV-Post/Cancel").finder_mode, Finder_Mode::Post);
+    EXPECT_FALSE(entry("JV-Memo").finder_mode.has_value());
+    EXPECT_EQ(entry("Approve Supplier").approve_mode, Approve_Mode::Approve);
+    EXPECT_EQ(entry("Approve Supplier").view_only, View_Mode::Maintain);
+    EXPECT_EQ(entry("Leased Assets-Convert").lease_convert_mode, Lease_Convert_Mode::Convert);
+    EXPECT_EQ(entry("Calculate FBT").fbt_mode, Fbt_Mode::Calculate);
+    EXPECT_EQ(entry("View FBT Valuation").fbt_mode, Fbt_Mode::View);
+    EXPECT_EQ(entry("CV-Misc").view_type, 7);
+    EXPECT_TRUE(entry("CV-Misc").Sets(QStringLiteral("Fnd_BCRV.ViewType=7")));
+    EXPECT_FALSE(entry("CV-Misc").Sets(QStringLiteral("Fnd_BCRV.ViewType=8")));
+    EXPECT_EQ(entry("View Bank Reco").reco_read_only, true);
+    EXPECT_EQ(entry("Daily Cash Book").book, Book_Kind::Cash);
+    EXPECT_EQ(entry("Print Cash Receipts").doc_code, 13);
+    EXPECT_EQ(entry("Bank Balances").bank_bal, View_Mode::View);
+    EXPECT_EQ(entry("Retire Asset-Partial").asset_call, 2);
+    EXPECT_TRUE(entry("View Op.Bank Balance").save_disabled);
+    // The public members each entry sets on its form, by the form's names.
+    const auto members = [&](const char* name) {
+        QStringList out;
+        for (const Form_Member& m : Form_Members(entry(name))) out << QString::fromLatin1(m.property) + "=" + m.value.toString();
+        return out.join(';');
+    };
+    EXPECT_EQ(members("Bank Receipt"), "ViewType=2");
+    EXPECT_EQ(members("Summary Cash Book"), "Bankcash_Flg=C");
+    EXPECT_EQ(members("Daily Bank Book"), "Book_Type=B");
+    EXPECT_EQ(members("Print Bank Receipts"), "DOCCODE=11");
+    EXPECT_EQ(members("Bank Balances(save)"), "Viewonly=0");
+    EXPECT_EQ(members("Bank Reco"), "readOnly=N");
+    EXPECT_EQ(members("Asset History"), "Call_Form=0");
+    EXPECT_EQ(members("Journal Voucher"), "");
+}
+
+// Each program that opens its form only to look grants no write; every
+// other entry of the same form does.
+TEST(ProgramTable, ViewProgramsGrantNoWrite) {
+    for (const char* view : {"View CJV", "View FBT Valuation", "View Story in Bank Trx", "View Bank Reco", "Bank Balances",
+                             "View Op.Bank Balance", "View GLCodes", "View Leased Assets", "View Unposted Documents"})
+        EXPECT_FALSE(Program_Grants_Writes(QString::fromLatin1(view))) << view;
+    for (const char* write : {"Journal Voucher", "Calculate FBT", "Bank Reco", "Bank Balances(save)", "Opening Bank Balance",
+                              "Define GLCodes", "Leased Assets-Convert", "Unposted Documents"})
+        EXPECT_TRUE(Program_Grants_Writes(QString::fromLatin1(write))) << write;
+}
+
+// A row holding a key or a value the table does not know is read as nothing
+// at all: it opens nothing and grants nothing, so a typo never grants every
+// action of a kind (a finder entry with no mode grants all three).
+TEST(ProgramTable, AnUnknownKeyOrValueMakesTheEntryUnreadable) {
+    const auto read = [](const char* form, const char* settings) {
+        return Read_Program_Entry({QStringLiteral("Typo"), QString::fromLatin1(form), QStringLiteral("15"), QString::fromLatin1(settings)});
+    };
+    struct Case {
+        const char* form;
+        const char* settings;
+        const char* fault;  // empty: read
+    };
+    const Case cases[] = {
+        {"FndJV", "g_FinderMode=1", ""},
+        {"FndJV", "g_FinderMode=3", "Typo: unknown value of g_FinderMode: \"3\""},
+        {"FndJV", "g_FinderMode", "Typo: unknown value of g_FinderMode: \"\""},
+        {"FndJV", "g_FinderMode= 1", "Typo: unknown value of g_FinderMode: \" 1\""},
+        {"FndJV", "g_Findermode=1", "Typo: unknown setting \"g_Findermode=1\""},
+        {"Mst_GL", "g_ViewOnly=1", "Typo: unknown value of g_ViewOnly: \"1\""},
+        {"Mst_GL", "g_ViewOnly=-1;g_ViewOnly=0", "Typo: \"g_ViewOnly\" set twice"},
+        {"Rep_FBT_Valuation_Summary", "g_FbtMode=0", "Typo: unknown value of g_FbtMode: \"0\""},
+        {"Fnd_BCRV", "Fnd_BCRV.ViewType=3", "Typo: unknown value of Fnd_BCRV.ViewType: \"3\""},
+        {"Print_BV", "Print_BV.DOCCODE=12", "Typo: unknown value of Print_BV.DOCCODE: \"12\""},
+        {"Bank_Reco", "Bank_Reco.readOnly=y", "Typo: unknown value of Bank_Reco.readOnly: \"y\""},
+        {"Bank_Reco", "Bank_Reco.ReadOnly=Y", "Typo: unknown setting \"Bank_Reco.ReadOnly=Y\""},
+        {"Rep_Bank_Bal", "Fnd_BCRV.ViewType=2", "Typo: \"Fnd_BCRV.ViewType\" is no setting of Rep_Bank_Bal"},
+        {"", "g_ViewOnly=0", "Typo: opens no form and is no action"},
+        {"", "action=quit", "Typo: unknown value of action: \"quit\""},
+        {"Mst_GL", "action=exit", "Typo: an action opens no form and sets nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const Program_Entry e = read(c.form, c.settings);
+        EXPECT_EQ(e.fault, QString::fromLatin1(c.fault));
+        if (e.Readable()) continue;
+        EXPECT_FALSE(e.Grants_Writes());
+        EXPECT_FALSE(e.finder_mode || e.view_only || e.fbt_mode || e.view_type || e.doc_code || e.reco_read_only);
+    }
+    EXPECT_EQ(read("FndJV", "g_FinderMode=2").finder_mode, Finder_Mode::Reverse);
+    // Read as a table in the test build, the typo is the program's fault.
+    const QList<QStringList> rows = {{"Journal Voucher", "FndJV", "15", "g_FinderMode=0"}, {"JV-Post", "FndJV", "15", "g_FinderMode=3"}};
+    EXPECT_THROW(Read_Program_Table(rows), std::logic_error);
+    EXPECT_EQ(Read_Program_Table({rows[0]}).size(), 1u);
 }
 
 TEST_F(Dispatcher, ModesNeverCarryOverFromAnEarlierProgram) {
@@ -107,7 +204,7 @@ TEST_F(Dispatcher, NamesMatchExactlyAfterTrimming) {
     QStringList nothing = {QStringLiteral("VIEW BANKS"), QStringLiteral("View  Banks"), QString(), QStringLiteral("No Such Program")};
     // a program whose form is not built yet, while there is one
     for (const auto& p : Program_Table())
-        if (!p.settings.startsWith(QLatin1String("action=")) && !orv::ui::Is_Form_Class(p.form)) {
+        if (p.kind == Program_Kind::Form && !orv::ui::Is_Form_Class(p.form)) {
             nothing << p.name;
             break;
         }

@@ -15,16 +15,31 @@
 Document_Rights Document_Rights::All() { return {true, true, true, true, true}; }
 
 namespace {
-// The kind's entries of the program table, each with its settings.
+// The kind's entries of the program table. An entry whose settings could
+// not be read is none of them: it grants nothing.
 template <class Each>
 void For_Each_Entry(const QString& finder, const QString& setting, Each each) {
     if (finder.isEmpty()) return;
     for (const Program_Entry& e : Program_Table()) {
-        if (e.form != finder) continue;
-        const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (!setting.isEmpty() && !settings.contains(setting)) continue;
-        each(e, settings);
+        if (e.form != finder || !e.Readable()) continue;
+        if (!setting.isEmpty() && !e.Sets(setting)) continue;
+        each(e);
     }
+}
+
+// The finder mode whose entry grants the action.
+Finder_Mode Mode_Granting(Document_Action action) {
+    switch (action) {
+    case Document_Action::Save: return Finder_Mode::Enter;
+    case Document_Action::Post: return Finder_Mode::Post;
+    case Document_Action::Reverse: return Finder_Mode::Reverse;
+    }
+    return Finder_Mode::Enter;
+}
+// Whether a granted entry of the kind that is no view program grants the
+// action: by its finder mode, or every action when it sets none.
+bool Entry_Grants(const Program_Entry& e, Document_Action action) {
+    return !e.finder_mode || *e.finder_mode == Mode_Granting(action);
 }
 } // namespace
 
@@ -39,19 +54,15 @@ Document_Rights Document_Rights_Of(const QString& finder, const QString& setting
 
 Document_Rights Document_Rights_From(const QString& finder, const QString& setting, const QSet<QString>& held) {
     Document_Rights r;
-    For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList& settings) {
+    For_Each_Entry(finder, setting, [&](const Program_Entry& e) {
         if (!held.contains(e.name)) return;
-        if (Is_View_Program(e)) {
+        if (e.Is_View()) {
             r.references = r.print = true;
             return;
         }
-        const bool enter = settings.contains(QLatin1String("g_FinderMode=0"));
-        const bool post = settings.contains(QLatin1String("g_FinderMode=1"));
-        const bool reverse = settings.contains(QLatin1String("g_FinderMode=2"));
-        const bool whole = !enter && !post && !reverse;
-        r.save = r.save || enter || whole;
-        r.post = r.post || post || whole;
-        r.reverse = r.reverse || reverse || whole;
+        r.save = r.save || Entry_Grants(e, Document_Action::Save);
+        r.post = r.post || Entry_Grants(e, Document_Action::Post);
+        r.reverse = r.reverse || Entry_Grants(e, Document_Action::Reverse);
         r.references = r.print = true;
     });
     return r;
@@ -59,7 +70,7 @@ Document_Rights Document_Rights_From(const QString& finder, const QString& setti
 
 QStringList Document_Programs_Of(const QString& finder, const QString& setting) {
     QStringList programs;
-    For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList&) {
+    For_Each_Entry(finder, setting, [&](const Program_Entry& e) {
         if (!programs.contains(e.name)) programs << e.name;
     });
     return programs;
@@ -126,18 +137,13 @@ void Document_Form::Act_As(orv::ui::Save_Flow& flow, Document_Action action) {
 
 QString Program_Granting(const QString& finder, const QString& setting, Document_Action action) {
     QString whole, found;
-    For_Each_Entry(finder, setting, [&](const Program_Entry& e, const QStringList& settings) {
-        if (!found.isEmpty() || Is_View_Program(e)) return;
-        const bool enter = settings.contains(QLatin1String("g_FinderMode=0"));
-        const bool post = settings.contains(QLatin1String("g_FinderMode=1"));
-        const bool reverse = settings.contains(QLatin1String("g_FinderMode=2"));
-        if (!enter && !post && !reverse) {
+    For_Each_Entry(finder, setting, [&](const Program_Entry& e) {
+        if (!found.isEmpty() || e.Is_View()) return;
+        if (!e.finder_mode) {
             if (whole.isEmpty()) whole = e.name;
             return;
         }
-        if ((action == Document_Action::Save && enter) || (action == Document_Action::Post && post) ||
-            (action == Document_Action::Reverse && reverse))
-            found = e.name;
+        if (Entry_Grants(e, action)) found = e.name;
     });
     return found.isEmpty() ? whole : found;
 }

@@ -212,6 +212,8 @@ void Mst_Leased_Assets::Validate_Asset_Details() {
 }
 
 void Mst_Leased_Assets::Cmd_Convert_Click() {
+    // Only the conversion program converts, however the handler is reached.
+    if (!convertMode_ || save_.Is_View_Only()) return;
     Validate_Asset_Details();
     Wait_Cursor wait;
     orv::assets::Lease_Recording r;

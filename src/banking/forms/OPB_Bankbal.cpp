@@ -5,6 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "banking/core/Bank_Reco.h"
+#include "schema/Program_Table.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -58,6 +59,10 @@ OPB_Bankbal::OPB_Bankbal() {
 
 void OPB_Bankbal::Form_Load() {
     Center_Form(*this);
+    // Opened to look only (its program holds the Save back), the form saves
+    // nothing however its Save is reached, not only while the button is off.
+    const Program_Entry* entry = Program_Entry_Of(Program());
+    save_.View_Only(entry && entry->save_disabled);
     DTP_Ason->Set_Value(Get_Year_Start(App_Conn().ServerNow().date()));
 }
 

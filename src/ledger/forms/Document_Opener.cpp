@@ -57,7 +57,7 @@ bool User_Holds_Form(const QStringList& formClasses) {
     if (access.administrator) return true;
     for (const QString& program : access.Held_Programs(App_Conn())) {
         for (const Program_Entry& e : Program_Table())
-            if (e.name == program && formClasses.contains(e.form) && !Is_View_Program(e))
+            if (e.name == program && formClasses.contains(e.form) && e.Grants_Writes())
                 return true;
     }
     return false;

@@ -228,6 +228,8 @@ void Mst_Dealer::cmd_Excel_Click() {
 // ---- approval and relation
 
 void Mst_Dealer::Cmd_Approve_Click() {
+    // Only the approval program approves, however the handler is reached.
+    if (approveMode_ != 1 || save_.Is_View_Only()) return;
     QDateTime when;
     try {
         when = orv::employees::Approve_Employee(App_Conn(), Txt_No->text(), g_UserShortName);

@@ -181,6 +181,7 @@ void Rep_FBT_Valuation_Summary::View() {
 }
 
 void Rep_FBT_Valuation_Summary::Row_Chosen(int row) {
+    // Only in calculate mode does a row open its valuation (which saves).
     if (mode_ != 1) return;
     VSFlexGrid& g = *PG->Inner_Grid;
     if (row < 1 || row >= g.Rows()) return;
@@ -193,6 +194,9 @@ void Rep_FBT_Valuation_Summary::Row_Chosen(int row) {
 }
 
 void Rep_FBT_Valuation_Summary::Freeze() {
+    // Opened to view, the form freezes nothing, however its handler is
+    // reached: the disabled button is not what holds it back.
+    if (mode_ != 1) return;
     if (MsgBox(QStringLiteral("Are you sure you want to freeze this quarter?"), vbYesNo) != vbYes) return;
     try {
         orv::payroll::Freeze_Fbt_Quarter(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), Shown_Int(Txt_Quarter->text()),
