@@ -26,14 +26,14 @@ public:
     void Heading() {
         const QString pad(3, QLatin1Char(' '));
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOn);
+        f_.Print_Coded_Line(g_PrnCondensedOn);
         const int c = Centre_Blanks(Firm, Width);
         f_.Print(pad);
         Go_To_Column(f_, c);
-        f_.Print_Line(g_PrnBoldOn + Firm);
+        f_.Print_Coded_Line(g_PrnBoldOn + Firm);
         f_.Print(pad);
         Go_To_Column(f_, c);
-        f_.Print_Line(QString(Firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f_.Print_Coded_Line(QString(Firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
         f_.Print(pad);
         Go_To_Column(f_, Centre_Blanks(Title, Width));
         f_.Print_Line(Title);
@@ -58,7 +58,7 @@ public:
     // next page's heading.
     void Page_Check() {
         if (lines_ + 1 > Page_Lines) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             Heading();
         }
         ++lines_;
@@ -103,8 +103,8 @@ public:
 
     void End() {
         f_.Print_Line(QStringLiteral("   ****End of Report****"));
-        f_.Print_Line(g_PrnCondensedOff);
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         f_.Close();
     }
 
