@@ -68,9 +68,9 @@ TEST_F(Tel_Charge_Listing_Test, HeadingGroupsAndNamesStandAtTheirColumns) {
     EXPECT_EQ(S(body[0].mid(44)), S(QStringLiteral("2560  3056  1663  1476  ") +
                                    QStringLiteral("Calls") + QString(36, QLatin1Char(' ')) + QStringLiteral("Local")));
     // Name line 2 beside the next charge; the third name line is dropped; a
-    // control character of the data is dropped too.
+    // control character of the data is a blank.
     EXPECT_EQ(S(body[1].mid(3, 40).trimmed()), "Western Region Circle Office");
-    EXPECT_EQ(S(body[1].mid(68)), S(QStringLiteral("Rental") + QString(35, QLatin1Char(' ')) + QStringLiteral("Line Rent")));
+    EXPECT_EQ(S(body[1].mid(68)), S(QStringLiteral("Rental") + QString(35, QLatin1Char(' ')) + QStringLiteral("Line  Rent")));
     EXPECT_EQ(S(body[2]), S(QString(68, QLatin1Char(' ')) + QStringLiteral("Rental") + QString(35, QLatin1Char(' ')) +
                            QStringLiteral("Extra")));
     // No supplier: no name, its codes and charge still printed.
