@@ -3,7 +3,6 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Shown_Text.h"
-#include "platform/shell/Printer_Codes.h"
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Report_Viewer.h"
@@ -14,18 +13,18 @@
 #include <algorithm>
 #include <exception>
 
-QString g_PrnFormFeed;
-QString g_PrnCondensedOn;
-QString g_PrnCondensedOff;
-QString g_PrnBoldOn;
-QString g_PrnBoldOff;
-QString g_PrnElite;
-QString g_PrnPica;
-QString g_PrnUnderlineOn;
-QString g_PrnUnderlineOff;
+Printer_Code g_PrnFormFeed;
+Printer_Code g_PrnCondensedOn;
+Printer_Code g_PrnCondensedOff;
+Printer_Code g_PrnBoldOn;
+Printer_Code g_PrnBoldOff;
+Printer_Code g_PrnElite;
+Printer_Code g_PrnPica;
+Printer_Code g_PrnUnderlineOn;
+Printer_Code g_PrnUnderlineOff;
 
 void Init_Printer_Codes() {
-    namespace prn = orv::shell::prn;
+    using prn = orv::shell::Printer_Code;
     g_PrnFormFeed = prn::FormFeed;
     g_PrnCondensedOn = prn::CondensedOn;
     g_PrnCondensedOff = prn::CondensedOff;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/shell/Printer_Codes.h"
+
 #include <QString>
 #include <QStringList>
 #include <type_traits>
@@ -9,16 +11,19 @@ namespace orv::shell { class Report_File; }
 // layout helpers, the amount in words, and the two ways a finished report
 // leaves the program (the printer, or the report viewer on the screen).
 
-// Printer control strings (Epson ESC/P), set by Init_Printer_Codes.
-extern QString g_PrnFormFeed;
-extern QString g_PrnCondensedOn;
-extern QString g_PrnCondensedOff;
-extern QString g_PrnBoldOn;
-extern QString g_PrnBoldOff;
-extern QString g_PrnElite;
-extern QString g_PrnPica;
-extern QString g_PrnUnderlineOn;
-extern QString g_PrnUnderlineOff;
+// The printer codes (Epson ESC/P), set by Init_Printer_Codes. They are
+// written only by Report_File's Print_Coded calls (see Printer_Codes.h).
+using orv::shell::Coded_Text;
+using orv::shell::Printer_Code;
+extern Printer_Code g_PrnFormFeed;
+extern Printer_Code g_PrnCondensedOn;
+extern Printer_Code g_PrnCondensedOff;
+extern Printer_Code g_PrnBoldOn;
+extern Printer_Code g_PrnBoldOff;
+extern Printer_Code g_PrnElite;
+extern Printer_Code g_PrnPica;
+extern Printer_Code g_PrnUnderlineOn;
+extern Printer_Code g_PrnUnderlineOff;
 
 // Every report calls this before it writes.
 void Init_Printer_Codes();

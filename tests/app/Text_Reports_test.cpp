@@ -22,15 +22,15 @@ std::string Lines(const QStringList& lines) {
 
 TEST(TextReports, PrinterCodesAreTheEscPStrings) {
     Init_Printer_Codes();
-    EXPECT_EQ(g_PrnFormFeed, QString(QChar(12)));
-    EXPECT_EQ(g_PrnCondensedOn, QString(QChar(15)));
-    EXPECT_EQ(g_PrnCondensedOff, QString(QChar(18)));
-    EXPECT_EQ(g_PrnBoldOn, QStringLiteral("\x1B" "E"));
-    EXPECT_EQ(g_PrnBoldOff, QStringLiteral("\x1B" "F"));
-    EXPECT_EQ(g_PrnElite, QStringLiteral("\x1B" "M"));
-    EXPECT_EQ(g_PrnPica, QStringLiteral("\x1B" "P"));
-    EXPECT_EQ(g_PrnUnderlineOn, QStringLiteral("\x1B" "-1"));
-    EXPECT_EQ(g_PrnUnderlineOff, QStringLiteral("\x1B" "-0"));
+    EXPECT_EQ(g_PrnFormFeed.Text(), QString(QChar(12)));
+    EXPECT_EQ(g_PrnCondensedOn.Text(), QString(QChar(15)));
+    EXPECT_EQ(g_PrnCondensedOff.Text(), QString(QChar(18)));
+    EXPECT_EQ(g_PrnBoldOn.Text(), QStringLiteral("\x1B" "E"));
+    EXPECT_EQ(g_PrnBoldOff.Text(), QStringLiteral("\x1B" "F"));
+    EXPECT_EQ(g_PrnElite.Text(), QStringLiteral("\x1B" "M"));
+    EXPECT_EQ(g_PrnPica.Text(), QStringLiteral("\x1B" "P"));
+    EXPECT_EQ(g_PrnUnderlineOn.Text(), QStringLiteral("\x1B" "-1"));
+    EXPECT_EQ(g_PrnUnderlineOff.Text(), QStringLiteral("\x1B" "-0"));
 }
 
 TEST(TextReports, WrapTextBreaksAsTheLayoutRulesSay) {

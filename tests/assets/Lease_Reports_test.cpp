@@ -65,9 +65,9 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QString text = QString::fromLatin1(f.readAll());
-        text.replace(g_PrnCondensedOn, QStringLiteral("<c>")).replace(g_PrnCondensedOff, QStringLiteral("</c>"));
-        text.replace(g_PrnBoldOn, QStringLiteral("<b>")).replace(g_PrnBoldOff, QStringLiteral("</b>"));
-        text.replace(g_PrnFormFeed, QStringLiteral("<ff>"));
+        text.replace(g_PrnCondensedOn.Text(), QStringLiteral("<c>")).replace(g_PrnCondensedOff.Text(), QStringLiteral("</c>"));
+        text.replace(g_PrnBoldOn.Text(), QStringLiteral("<b>")).replace(g_PrnBoldOff.Text(), QStringLiteral("</b>"));
+        text.replace(g_PrnFormFeed.Text(), QStringLiteral("<ff>"));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         for (QString& l : lines) while (l.endsWith(u' ')) l.chop(1);
         return lines;

@@ -96,14 +96,14 @@ protected:
 TEST_F(BankBooksTest, BankBookListsTheOtherSideBetweenOpeningAndClosing) {
     const QString text = Run(Instance<RepBankBook>(), QStringLiteral("7"), QDate(2024, 5, 1), QDate(2024, 5, 1));
     EXPECT_EQ(Shown_Message_Texts().back(), "Report Created.");
-    EXPECT_TRUE(Line_With(text, "Opening Balance as on 01/05/2024 : ").endsWith(" : 1000.00" + g_PrnBoldOff))
+    EXPECT_TRUE(Line_With(text, "Opening Balance as on 01/05/2024 : ").endsWith(" : 1000.00" + g_PrnBoldOff.Text()))
         << text.toStdString();
     // The payment's expense line in the debit column, the receipt's income
     // in the credit column; the bank's own lines are not listed.
     EXPECT_TRUE(Line_With(text, "5100").contains("      300.00"));
     EXPECT_TRUE(Line_With(text, "4000").contains("      250.00"));
     EXPECT_FALSE(Line_With(text, "*** CANCELLED ***").isEmpty());
-    EXPECT_TRUE(Line_With(text, g_PrnBoldOn + "Total : ").contains("      250.00        300.00"));
+    EXPECT_TRUE(Line_With(text, g_PrnBoldOn.Text() + "Total : ").contains("      250.00        300.00"));
     EXPECT_TRUE(Line_With(text, "Closing Balance as on 31/05/2024 : ").contains(" : 950.00"));
     // The summary follows on its own sheet: both sides of every document.
     EXPECT_TRUE(text.contains("Page No :  1 "));
@@ -125,7 +125,7 @@ TEST_F(BankBooksTest, TheOpeningIsTheChainsWhateverTheRange) {
     for (const Case& k : cases) {
         Instance<RepBankBook>().Chk_Summ->setChecked(false);
         const QString text = Run(Instance<RepBankBook>(), QStringLiteral("7"), k.from, QDate(2024, 6, 1));
-        EXPECT_TRUE(Line_With(text, "Opening Balance").contains(" : " + k.opening + g_PrnBoldOff)) << text.toStdString();
+        EXPECT_TRUE(Line_With(text, "Opening Balance").contains(" : " + k.opening + g_PrnBoldOff.Text())) << text.toStdString();
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(BankBooksTest, CashBookKeepsItsOwnLinesAndContraGlEmptyPutsNoCondition) {
     EXPECT_EQ(Shown_Message_Texts().back(), "Report Created.");
     EXPECT_TRUE(text.contains("Cash Book For The Period From May-2024 To May-2024"));
     EXPECT_TRUE(Line_With(text, "Tea and snacks").contains("40.00"));  // the cash line carries the document
-    EXPECT_TRUE(Line_With(text, g_PrnBoldOn + "Total : ").contains("        0.00         40.00"));
+    EXPECT_TRUE(Line_With(text, g_PrnBoldOn.Text() + "Total : ").contains("        0.00         40.00"));
     EXPECT_TRUE(Line_With(text, "Closing Balance").contains(" : 40.00Cr"));
 }
 
@@ -227,13 +227,13 @@ TEST_F(BankBooksTest, ListingKeepsTheAccountsOwnLinesDayByDay) {
     const qsizetype at = lines.indexOf(opening);
     ASSERT_GE(at, 2);
     EXPECT_TRUE(opening.startsWith(QString(39, QLatin1Char(' ')) + "Opening Balance")) << opening.toStdString();
-    EXPECT_EQ(lines[at - 1], "   " + g_PrnBoldOn + QString(14, QLatin1Char('-')) + g_PrnBoldOff);
-    EXPECT_EQ(lines[at - 2], "   " + g_PrnBoldOn + "10-05-2024" + g_PrnBoldOff);
+    EXPECT_EQ(lines[at - 1], "   " + g_PrnBoldOn.Text() + QString(14, QLatin1Char('-')) + g_PrnBoldOff.Text());
+    EXPECT_EQ(lines[at - 2], "   " + g_PrnBoldOn.Text() + "10-05-2024" + g_PrnBoldOff.Text());
     EXPECT_TRUE(Line_With(text, "Rent for May").contains("300.00"));
     EXPECT_TRUE(Line_With(text, "5100").isEmpty());
     EXPECT_TRUE(Line_With(text, "99.00").endsWith("Cancelled"));
     EXPECT_TRUE(Line_With(text, "Closing Balance as on 14-05-2024 : ").endsWith("950.00"));
-    EXPECT_TRUE(text.endsWith(g_PrnCondensedOff + "\r\n" + g_PrnFormFeed + "\r\n"));
+    EXPECT_TRUE(text.endsWith(g_PrnCondensedOff.Text() + "\r\n" + g_PrnFormFeed.Text() + "\r\n"));
 }
 
 // The daily summary is summed from the book's lines instead of a second

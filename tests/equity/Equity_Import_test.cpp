@@ -334,6 +334,38 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
                  orv::db::DbError);
 }
 
+TEST_F(Equity_Import, ARefusalNamesAnOverLongFieldByItsHead) {
+    // A field of 100,000 characters is quoted by its first 40, "…" and its
+    // length: the message stays short enough to read in a box.
+    const QByteArray good = Trade("11", 12, 501, 7, "ACME", "100", "25000");
+    QString scrip;
+    while (scrip.size() < 100000) scrip += QStringLiteral("RELIANCE INDUSTRIES ");
+    scrip.truncate(100000);
+    const QString head = scrip.left(40) + QChar(0x2026);
+    struct Case { const char* what; QByteArray file; QString message; };
+    const Case cases[] = {
+        {"scrip name", kHeading + good + With(good, 10, scrip),
+         QStringLiteral("Line 3, field 11: \"%1\" (100000 characters) is longer than the 100 characters the field may hold")
+             .arg(head)},
+        {"quantity", kHeading + With(good, 11, QString(100000, QLatin1Char('x'))),
+         QStringLiteral("Line 2, field 12: \"%1\" (100000 characters) is not a number").arg(QString(40, QLatin1Char('x')) + QChar(0x2026))},
+        {"amount of digits", kHeading + With(good, 13, QString(100000, QLatin1Char('9'))),
+         QStringLiteral("Line 2, field 14: \"%1\" (100000 characters) is not an amount in rupees and paise")
+             .arg(QString(40, QLatin1Char('9')) + QChar(0x2026))},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        try {
+            Load(k.file);
+            ADD_FAILURE() << "accepted";
+        } catch (const Import_Refusal& e) {
+            EXPECT_EQ(e.message, k.message);
+            EXPECT_LT(e.message.size(), 160);
+        }
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_IMPORT"), "0");
+    }
+}
+
 // What a group adds up to, and the rate worked out from it, are exact and
 // held to what the books keep as each figure of the file is: past it the
 // load is refused naming the group.

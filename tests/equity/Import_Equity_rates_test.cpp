@@ -107,7 +107,7 @@ TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
         {"500010\tACME\tA\tQ\t1\t2\t1\t1e9\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
         {"500010\tACME\tA\tQ\t1\t2\t1\tnan\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
         {"500010\tACME\tA\tQ\t1\t2\t1\tinf\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
-        {"7.5\tACME\tA\tQ\t1\t2\t1\t12\n", "Equity ID 7.5 is not a number, cannot import (line 2)", nullptr},
+        {"7.5\tACME\tA\tQ\t1\t2\t1\t12\n", "Equity ID \"7.5\" is not a number, cannot import (line 2)", nullptr},
     };
     for (const auto& c : cases) {
         auto& form = Form_For(day, c.lines);

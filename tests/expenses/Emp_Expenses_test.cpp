@@ -148,11 +148,11 @@ TEST_F(EmpExpensesTest, DetailsReport) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
     if (qEnvironmentVariableIsSet("DUMP")) for (const QString& l : lines) qDebug().noquote() << l;
-    const QString b = g_PrnBoldOn, bo = g_PrnBoldOff;
+    const QString b = g_PrnBoldOn.Text(), bo = g_PrnBoldOff.Text();
     const QString dashes = QString(6, ' ') + QString(138, '-');
     const QStringList expected = {
         QString(),
-        g_PrnCondensedOn,
+        g_PrnCondensedOn.Text(),
         QString(59, ' ') + b + QStringLiteral("Velmont Securities"),
         QString(59, ' ') + QString(18, '-') + bo,
         QString(55, ' ') + QStringLiteral("Employee's Expenses Details"),
@@ -194,8 +194,8 @@ TEST_F(EmpExpensesTest, DetailsReport) {
         QString(),
         dashes,
         QStringLiteral("      *** End Of Report ***"),
-        g_PrnCondensedOff,
-        g_PrnFormFeed,
+        g_PrnCondensedOff.Text(),
+        g_PrnFormFeed.Text(),
         QString()};
     ASSERT_EQ(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
@@ -212,11 +212,11 @@ TEST_F(EmpExpensesTest, APageBreaksWhenTheCountReachesSixtySix) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
     EXPECT_TRUE(lines[62].startsWith(QStringLiteral("      JV        49 ")));
-    EXPECT_EQ(lines[63].toStdString(), g_PrnFormFeed.toStdString());
+    EXPECT_EQ(lines[63].toStdString(), g_PrnFormFeed.Text().toStdString());
     EXPECT_EQ(lines[64], QString());
     EXPECT_TRUE(lines[70].endsWith(QStringLiteral(" Page No : 2")));
     EXPECT_TRUE(lines[76].startsWith(QStringLiteral("      JV        50 ")));
-    EXPECT_EQ(lines.count(g_PrnFormFeed), 2);  // the break and the end
+    EXPECT_EQ(lines.count(g_PrnFormFeed.Text()), 2);  // the break and the end
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(Epv_Print_Test, HeaderLinesNetAndAnnexure) {
     Row(3, "4000", "C", 200, QStringLiteral("Discount"));
 
     const QStringList l = Print(50);
-    const QString bold = g_PrnBoldOn, unbold = g_PrnBoldOff;
+    const QString bold = g_PrnBoldOn.Text(), unbold = g_PrnBoldOff.Text();
     // The firm heading at fixed columns, the title at 32.
     const int firm = Line_With(l, QStringLiteral("Company 1"));
     ASSERT_NE(firm, -1);
@@ -117,7 +117,7 @@ TEST_F(Epv_Print_Test, HeaderLinesNetAndAnnexure) {
     ASSERT_EQ(annex, net + 2);
     const int refs = Line_With(l, QStringLiteral("GL Referances"), annex);
     ASSERT_NE(refs, -1);
-    EXPECT_EQ(l[refs - 2], bold + g_PrnUnderlineOn + QStringLiteral("GL 5000 (5000)") + g_PrnUnderlineOff + unbold);
+    EXPECT_EQ(l[refs - 2], bold + g_PrnUnderlineOn.Text() + QStringLiteral("GL 5000 (5000)") + g_PrnUnderlineOff.Text() + unbold);
     EXPECT_EQ(l[refs + 1], QStringLiteral("Invoice Ref") + QString(13, QLatin1Char(' ')) +
                                QStringLiteral(":ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(l[refs + 2].left(35), QString(25, QLatin1Char(' ')) + QStringLiteral("UVWXYZ0123"));
@@ -136,8 +136,8 @@ TEST_F(Epv_Print_Test, HeaderLinesNetAndAnnexure) {
     EXPECT_NE(Line_With(l, QStringLiteral(":W.D.V"), both), -1);
     EXPECT_EQ(Line_With(l, QStringLiteral("GL 4000 (4000)"), annex), -1);  // nothing for line 3
     // The closing printer codes.
-    EXPECT_EQ(l[l.size() - 3], g_PrnCondensedOff);
-    EXPECT_EQ(l[l.size() - 2], g_PrnFormFeed);
+    EXPECT_EQ(l[l.size() - 3], g_PrnCondensedOff.Text());
+    EXPECT_EQ(l[l.size() - 2], g_PrnFormFeed.Text());
 }
 
 TEST_F(Epv_Print_Test, PagesBreakAfterSixtyFiveLinesAndAVoucherWithoutRowsPrintsTheTotalAlone) {
@@ -148,7 +148,7 @@ TEST_F(Epv_Print_Test, PagesBreakAfterSixtyFiveLinesAndAVoucherWithoutRowsPrints
     const int part = Line_With(l, QStringLiteral("Particulars : "));
     EXPECT_EQ(l[part].trimmed(), QStringLiteral("Particulars :"));
     EXPECT_EQ(l[part + 1], QString(14, QLatin1Char(' ')));
-    const int feed = Line_With(l, g_PrnFormFeed);
+    const int feed = Line_With(l, g_PrnFormFeed.Text());
     ASSERT_NE(feed, -1);
     EXPECT_LT(feed, Line_With(l, QStringLiteral("Net Amount")));
     EXPECT_TRUE(l[feed + 4].startsWith(QStringLiteral("Page No     : 2")));

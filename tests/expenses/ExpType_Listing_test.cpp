@@ -39,15 +39,15 @@ protected:
         return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
     }
     static QStringList Heading() {
-        return {QString(), QString(19, ' ') + g_PrnBoldOn + QStringLiteral("Velmont & Company "),
-                QString(19, ' ') + QString(18, '-') + g_PrnBoldOff,
+        return {QString(), QString(19, ' ') + g_PrnBoldOn.Text() + QStringLiteral("Velmont & Company "),
+                QString(19, ' ') + QString(18, '-') + g_PrnBoldOff.Text(),
                 QString(11, ' ') + QStringLiteral("Groupwise Listing Of Expense Types"), QString(), QString()};
     }
 };
 
 TEST_F(ExpTypeListingTest, AllGroupsWithTheirHeadingsAndAWrappedLongCode) {
     const auto rows = orv::expenses::Read_Exp_Type_Listing(conn(), QString());
-    const QString b = g_PrnBoldOn, bo = g_PrnBoldOff;
+    const QString b = g_PrnBoldOn.Text(), bo = g_PrnBoldOff.Text();
     QStringList expected = Heading();
     expected << QStringLiteral("   ") + b + QStringLiteral("Office") + bo
              << QStringLiteral("   ") + b + QStringLiteral("------") + bo
@@ -83,12 +83,12 @@ TEST_F(ExpTypeListingTest, ABlockThatPassesLineSixtyFiveStartsANewPage) {
         rows.push_back({QStringLiteral("B"), QStringLiteral("Beta"), QString::number(i), QStringLiteral("U")});
     const QStringList lines = Write(rows);
     EXPECT_EQ(lines[63], QStringLiteral("     56     T"));
-    EXPECT_EQ(lines[64], g_PrnFormFeed);
+    EXPECT_EQ(lines[64], g_PrnFormFeed.Text());
     EXPECT_EQ(lines.mid(65, 6), Heading());
     EXPECT_EQ(lines[71], QStringLiteral("     57     T"));
     EXPECT_EQ(lines[72], QString());
-    EXPECT_EQ(lines[73], QStringLiteral("   ") + g_PrnBoldOn + QStringLiteral("Beta") + g_PrnBoldOff);
-    EXPECT_EQ(lines.count(g_PrnFormFeed), 1);
+    EXPECT_EQ(lines[73], QStringLiteral("   ") + g_PrnBoldOn.Text() + QStringLiteral("Beta") + g_PrnBoldOff.Text());
+    EXPECT_EQ(lines.count(g_PrnFormFeed.Text()), 1);
 }
 
 } // namespace

@@ -99,14 +99,14 @@ TEST_F(SupplierExpensesTest, SummaryKeepsDebitBalancesInBothOrders) {
     int count = 0;
     QStringList l = Write(May(), false, &count);
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(S(l[0]), S(g_PrnCondensedOn));
+    EXPECT_EQ(S(l[0]), S(g_PrnCondensedOn.Text()));
     EXPECT_EQ(S(l[3]), S(QString(49, ' ') + QStringLiteral("Supplierwise Expense Summary")));
     EXPECT_EQ(S(l[10]), S(QString(9, ' ') + QStringLiteral("Acme").leftJustified(62) + QStringLiteral("5100    Travel") +
                           QString(35, ' ') + QStringLiteral("         100.00")));
     EXPECT_EQ(S(l[11]), S(QString(71, ' ') + QStringLiteral("5200    Phone") + QString(36, ' ') + QStringLiteral("          50.00")));
-    EXPECT_EQ(S(l[13]), S(g_PrnBoldOn + QString(78, ' ') + QStringLiteral("Total") + QString(36, ' ') +
+    EXPECT_EQ(S(l[13]), S(g_PrnBoldOn.Text() + QString(78, ' ') + QStringLiteral("Total") + QString(36, ' ') +
                           QStringLiteral("         150.00")));
-    EXPECT_TRUE(l.contains(g_PrnBoldOn + QString(78, ' ') + QStringLiteral("Grand Total") + QString(30, ' ') +
+    EXPECT_TRUE(l.contains(g_PrnBoldOn.Text() + QString(78, ' ') + QStringLiteral("Grand Total") + QString(30, ' ') +
                            QStringLiteral("         180.00")));
     l = Write(May(true), false);
     EXPECT_EQ(S(l[3]), S(QString(45, ' ') + QStringLiteral("GL Codewise Supplier Expense Summary")));
@@ -120,7 +120,7 @@ TEST_F(SupplierExpensesTest, DetailsUnderSupplierAndGlHeadingsWithTotals) {
     Put(QStringLiteral("S1"), QStringLiteral("5100"), "C", 100);
     Put(QStringLiteral("S1"), QStringLiteral("5200"), "D", 20);
     const QStringList l = Write(May(), true);
-    const QString b = g_PrnBoldOn, bo = g_PrnBoldOff;
+    const QString b = g_PrnBoldOn.Text(), bo = g_PrnBoldOff.Text();
     EXPECT_EQ(S(l[10]), S(b + QStringLiteral(" Supplier : S1  Acme") + bo));
     EXPECT_EQ(S(l[11]), S(b + QStringLiteral(" GL Code  : 5100  Travel") + bo));
     EXPECT_EQ(S(l[12]), S(QStringLiteral("  EPV     1      10-May-2024 Flights to Delhi and back for the annual ") +

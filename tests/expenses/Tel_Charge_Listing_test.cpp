@@ -48,9 +48,9 @@ TEST_F(Tel_Charge_Listing_Test, HeadingGroupsAndNamesStandAtTheirColumns) {
                               {"T03", "Two line name of an authority that wraps around", "1", "2", "3", "4", "Calls", "STD"}},
                              QStringLiteral(" City Telephones "));
     ASSERT_GE(lines.size(), 13);
-    EXPECT_EQ(S(lines[1]), S(g_PrnCondensedOn));
+    EXPECT_EQ(S(lines[1]), S(g_PrnCondensedOn.Text()));
     // The firm centred in 147 columns at 64 (129 / 2, the half to the even side).
-    EXPECT_EQ(lines[2].indexOf(QStringLiteral("Velmont")) - g_PrnBoldOn.size() + 1, 64);
+    EXPECT_EQ(lines[2].indexOf(QStringLiteral("Velmont")) - g_PrnBoldOn.Text().size() + 1, 64);
     EXPECT_EQ(lines[4].indexOf(QStringLiteral("Authoritywise")) + 1, 54);
     EXPECT_EQ(S(lines[5]), S(QString(121, QLatin1Char(' ')) + QStringLiteral("Run Date : 05-Apr-2026 09:07")));
     EXPECT_TRUE(lines[6].startsWith(QStringLiteral("   Authority : City Telephones ")));
@@ -68,9 +68,9 @@ TEST_F(Tel_Charge_Listing_Test, HeadingGroupsAndNamesStandAtTheirColumns) {
     EXPECT_EQ(S(body[0].mid(44)), S(QStringLiteral("2560  3056  1663  1476  ") +
                                    QStringLiteral("Calls") + QString(36, QLatin1Char(' ')) + QStringLiteral("Local")));
     // Name line 2 beside the next charge; the third name line is dropped; a
-    // control character of the data is dropped too.
+    // control character of the data is a blank.
     EXPECT_EQ(S(body[1].mid(3, 40).trimmed()), "Western Region Circle Office");
-    EXPECT_EQ(S(body[1].mid(68)), S(QStringLiteral("Rental") + QString(35, QLatin1Char(' ')) + QStringLiteral("Line Rent")));
+    EXPECT_EQ(S(body[1].mid(68)), S(QStringLiteral("Rental") + QString(35, QLatin1Char(' ')) + QStringLiteral("Line  Rent")));
     EXPECT_EQ(S(body[2]), S(QString(68, QLatin1Char(' ')) + QStringLiteral("Rental") + QString(35, QLatin1Char(' ')) +
                            QStringLiteral("Extra")));
     // No supplier: no name, its codes and charge still printed.
@@ -79,8 +79,8 @@ TEST_F(Tel_Charge_Listing_Test, HeadingGroupsAndNamesStandAtTheirColumns) {
     // A two-line name with a single charge: the second line stands alone.
     EXPECT_EQ(S(body[5].trimmed()), "around");
     EXPECT_EQ(S(body[6]), S(QStringLiteral("   ****End of Report****")));
-    EXPECT_EQ(S(body[7]), S(g_PrnCondensedOff));
-    EXPECT_EQ(S(body[8]), S(g_PrnFormFeed));
+    EXPECT_EQ(S(body[7]), S(g_PrnCondensedOff.Text()));
+    EXPECT_EQ(S(body[8]), S(g_PrnFormFeed.Text()));
     EXPECT_EQ(body.size(), 9);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Tel_Charge_Listing_Test, FiftyTwoBodyLinesFillAPageTheNextStartsPageTwo) 
         rows.push_back({"T01", "City", "1", "2", "3", "4", "Calls", QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0'))});
     const auto lines = Write(rows);
     EXPECT_TRUE(lines[13 + 51].endsWith(QStringLiteral("C51")));
-    EXPECT_EQ(S(lines[65]), S(g_PrnFormFeed));
+    EXPECT_EQ(S(lines[65]), S(g_PrnFormFeed.Text()));
     EXPECT_TRUE(lines[66 + 6].contains(QStringLiteral("Page No : 2")));
     EXPECT_TRUE(lines[66 + 13].endsWith(QStringLiteral("C52")));
     EXPECT_EQ(S(lines[66 + 14]), S(QStringLiteral("   ****End of Report****")));

@@ -85,18 +85,18 @@ TEST_F(GLGroupStore, ThePrintBreaksPagesAfter61And62NodeLines) {
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(lines[0], QString());
     // (70 - 65) / 2 = 2.5, rounded to the even 2
-    EXPECT_EQ(lines[1], QStringLiteral(" ") + g_PrnBoldOn + QString(65, QLatin1Char('x')) + g_PrnBoldOff);
+    EXPECT_EQ(lines[1], QStringLiteral(" ") + g_PrnBoldOn.Text() + QString(65, QLatin1Char('x')) + g_PrnBoldOff.Text());
     EXPECT_EQ(lines[4], QString(41, QLatin1Char(' ')) + QStringLiteral("Print Date :30/06/2026 09:05"));
     EXPECT_EQ(lines[5], QString(41, QLatin1Char(' ')) + QStringLiteral("Page       : 1"));
     EXPECT_EQ(lines[6], QString(70, QLatin1Char('-')));
-    EXPECT_EQ(lines[7], g_PrnBoldOn + QStringLiteral("Root") + g_PrnBoldOff);
+    EXPECT_EQ(lines[7], g_PrnBoldOn.Text() + QStringLiteral("Root") + g_PrnBoldOff.Text());
     EXPECT_EQ(lines[8], QStringLiteral("   Node 1"));
     // the root and 60 nodes on page one, then the form feed and page two's heading
-    const int feed1 = static_cast<int>(lines.indexOf(g_PrnFormFeed));
+    const int feed1 = static_cast<int>(lines.indexOf(g_PrnFormFeed.Text()));
     EXPECT_EQ(feed1, 7 + 61);
     EXPECT_EQ(lines[feed1 + 5], QString(41, QLatin1Char(' ')) + QStringLiteral("Page       : 2"));
     EXPECT_EQ(lines[feed1 + 7], QStringLiteral("   Node 61"));
-    const int feed2 = static_cast<int>(lines.indexOf(g_PrnFormFeed, feed1 + 1));
+    const int feed2 = static_cast<int>(lines.indexOf(g_PrnFormFeed.Text(), feed1 + 1));
     EXPECT_EQ(feed2 - (feed1 + 7), 62);
     EXPECT_EQ(lines.back(), QString());
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Other group")));

@@ -197,10 +197,10 @@ TEST_F(PartyLedgerTest, DepositorsLedgerIsWrittenAsTheAuditReadsIt) {
         path));
     const QStringList raw = Raw("DepAudit.txt");
     if (qEnvironmentVariableIsSet("DUMP")) for (const QString& l : raw) qDebug().noquote() << l;
-    const QString b = g_PrnBoldOn, bo = g_PrnBoldOff, u = g_PrnUnderlineOn, uo = g_PrnUnderlineOff;
+    const QString b = g_PrnBoldOn.Text(), bo = g_PrnBoldOff.Text(), u = g_PrnUnderlineOn.Text(), uo = g_PrnUnderlineOff.Text();
     const QStringList expected = {
         QString(),
-        g_PrnCondensedOn,
+        g_PrnCondensedOn.Text(),
         QString(3 + 64, ' ') + b + QStringLiteral("Velmont Securities"),
         QString(3 + 64, ' ') + QString(18, '-') + bo,
         QString(3 + 62, ' ') + QStringLiteral("Deposits For Tax Audit"),

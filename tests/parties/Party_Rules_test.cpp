@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(SupplierSheet, WithoutACodeOnlyTheClosingLinesArePrinted) {
-    EXPECT_EQ(Write({}), (QStringList{g_PrnCondensedOff, g_PrnFormFeed}));
+    EXPECT_EQ(Write({}), (QStringList{g_PrnCondensedOff.Text(), g_PrnFormFeed.Text()}));
 }
 
 TEST_F(SupplierSheet, FieldsKeepTheirColumnsAndALongLeftValuePushesTheRightOne) {
@@ -87,12 +87,12 @@ TEST_F(SupplierSheet, FieldsKeepTheirColumnsAndALongLeftValuePushesTheRightOne) 
     EXPECT_FALSE(lines[name].contains(QStringLiteral("LST No")));
     EXPECT_EQ(lines[name + 1].indexOf(QStringLiteral("LST No")), 91);
     // A sister grid whose first row is empty prints no sister block.
-    EXPECT_EQ(Line_Starting(lines, g_PrnBoldOn + QStringLiteral("Sister")), -1);
+    EXPECT_EQ(Line_Starting(lines, g_PrnBoldOn.Text() + QStringLiteral("Sister")), -1);
     // Inactive papers are skipped without renumbering.
     EXPECT_GE(Line_Starting(lines, QStringLiteral("1  Bill")), 0);
     EXPECT_EQ(Line_Starting(lines, QStringLiteral("2  Old form")), -1);
     EXPECT_GE(Line_Starting(lines, QStringLiteral("3  Ticket")), 0);
-    EXPECT_EQ(lines.back(), g_PrnFormFeed);
+    EXPECT_EQ(lines.back(), g_PrnFormFeed.Text());
 }
 
 } // namespace

@@ -237,15 +237,17 @@ TEST_F(Tds, ListingPrintBreaksAfter56RowsAndEndsBalancesInColumn147) {
 
 TEST_F(Tds, PanLetterIs51LinesWithItsHeadingsCentred) {
     Init_Printer_Codes();
-    const QStringList l = Pan_Letter({{}, QStringLiteral("Ravi"), QStringLiteral("12"), {}, {}, {}}, QDate(2026, 12, 5),
-                                     QStringLiteral("A. Signer"), {});
+    QStringList l;
+    for (const auto& line : Pan_Letter({{}, QStringLiteral("Ravi"), QStringLiteral("12"), {}, {}, {}}, QDate(2026, 12, 5),
+                                       QStringLiteral("A. Signer"), {}))
+        l << line.Text();
     ASSERT_EQ(l.size(), 51);
-    EXPECT_EQ(l[1], QString(4, QLatin1Char(' ')) + g_PrnBoldOn + QString(24, QLatin1Char(' ')) + g_PrnBoldOn +
-                        QStringLiteral("Velmont And Company PVT LTD.") + g_PrnBoldOff);
+    EXPECT_EQ(l[1], QString(4, QLatin1Char(' ')) + g_PrnBoldOn.Text() + QString(24, QLatin1Char(' ')) + g_PrnBoldOn.Text() +
+                        QStringLiteral("Velmont And Company PVT LTD.") + g_PrnBoldOff.Text());
     EXPECT_EQ(l[4], QStringLiteral("    Date : 05-Dec-2026"));
     EXPECT_EQ(l[7], QStringLiteral("    Ravi"));
     EXPECT_EQ(l[10], QStringLiteral("    "));
-    EXPECT_TRUE(l[13].startsWith(QString(4, QLatin1Char(' ')) + g_PrnBoldOn + QString(29, QLatin1Char(' ')) + g_PrnBoldOn));
+    EXPECT_TRUE(l[13].startsWith(QString(4, QLatin1Char(' ')) + g_PrnBoldOn.Text() + QString(29, QLatin1Char(' ')) + g_PrnBoldOn.Text()));
     EXPECT_EQ(l[48], QStringLiteral("    A. Signer"));
 }
 

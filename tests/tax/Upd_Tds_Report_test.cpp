@@ -67,7 +67,7 @@ TEST(UpdTdsReport, LongTextsWrapOnceAndPagesBreakBeforeTheSixtySixthLine) {
     EXPECT_EQ(lines[at].indexOf(QStringLiteral("Private Limited")), 98);
     // Nine heading lines, then rows counting three each (the line and both
     // continuations) up to the counter's limit of 66: 19 rows on a page.
-    EXPECT_EQ(lines.indexOf(g_PrnFormFeed), 9 + 2 * 19);
+    EXPECT_EQ(lines.indexOf(g_PrnFormFeed.Text()), 9 + 2 * 19);
 }
 
 TEST(UpdTdsReport, AnAmountWiderThanItsFieldIsWrittenWhole) {

@@ -93,7 +93,7 @@ void Write_Depre_Summary(const QString& path, const std::vector<Summary_Asset>& 
         for (; i < rows.size() && rows[i].group == group; ++i) {
             const Summary_Asset& a = rows[i];
             if (lines > 60) {
-                if (page > 0) f.Print_Line(QString(QChar(12)));
+                if (page > 0) f.Print_Coded_Line(orv::shell::Printer_Code::FormFeed);
                 ++page;
                 f.Print_Line(QStringLiteral("Date - ") + runDate + QStringLiteral(" ]") + QString(30, ' ') + Fit(h.company, 40) +
                              QString(30, ' ') + QStringLiteral("[ Page - ") + QString::number(page).rightJustified(4));

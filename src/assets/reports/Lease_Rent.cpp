@@ -54,10 +54,10 @@ void Write_Lease_Rent(const std::vector<Lease_Rent_Row>& rows, const Lease_Rent_
     int page = 1, line = 0;
     auto heading = [&] {
         f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Coded_Line(g_PrnCondensedOn);
         const QString company = h.company;
-        f.Print_Line(Centring(company.size()) + g_PrnBoldOn + orv::shell::Printable_Text(company));
-        f.Print_Line(Centring(company.size()) + QString(company.size(), u'-') + g_PrnBoldOff);
+        f.Print_Coded_Line(Centring(company.size()) + g_PrnBoldOn + orv::shell::Printable_Text(company));
+        f.Print_Coded_Line(Centring(company.size()) + QString(company.size(), u'-') + g_PrnBoldOff);
         const QString title = QStringLiteral("Lease Installments Due  As on ") + Format_Sql_Date(s.asOn);
         f.Print_Line(Centring(title.size()) + title);
         f.Print_Line();
@@ -92,7 +92,7 @@ void Write_Lease_Rent(const std::vector<Lease_Rent_Row>& rows, const Lease_Rent_
             line += n;
             return;
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         heading();
     };
     auto dashes = [&] {
@@ -121,9 +121,9 @@ void Write_Lease_Rent(const std::vector<Lease_Rent_Row>& rows, const Lease_Rent_
                     supPrincipal = supDue = 0;
                 }
                 check_page(1);
-                f.Print(g_PrnBoldOn);
+                f.Print_Coded(g_PrnBoldOn);
                 f.Print(orv::shell::Printable_Text(r.supplierName));
-                f.Print_Line(g_PrnBoldOff);
+                f.Print_Coded_Line(g_PrnBoldOff);
             }
             supPrincipal += r.principalPaise;
             supDue += r.amountDuePaise;
@@ -164,8 +164,8 @@ void Write_Lease_Rent(const std::vector<Lease_Rent_Row>& rows, const Lease_Rent_
         dashes();
     }
     f.Print_Line(QStringLiteral("****End of Report****"));
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
 }
 

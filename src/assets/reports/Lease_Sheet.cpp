@@ -27,9 +27,9 @@ QString Amount(const QString& cell) {
 void Write_Lease_Sheet(const Lease_Sheet& s, const QString& path) {
     orv::shell::Report_File f(path);
     const QString& caption = s.withPayments ? kCaption1Payments : kCaption1;
-    const QString condensed = s.withPayments ? g_PrnCondensedOn : g_PrnCondensedOff;
+    const Printer_Code condensed = s.withPayments ? g_PrnCondensedOn : g_PrnCondensedOff;
     auto table_head = [&] {
-        f.Print_Line(condensed);
+        f.Print_Coded_Line(condensed);
         f.Print_Line(QStringLiteral("  ") + QString(caption.size(), u'-'));
         f.Print_Line(QStringLiteral("  ") + caption);
         f.Print_Line(QStringLiteral("  ") + kCaption2);
@@ -40,9 +40,9 @@ void Write_Lease_Sheet(const Lease_Sheet& s, const QString& path) {
         if (label.isEmpty() && value.isEmpty()) {
             f.Print_Line();
         } else if (label.isEmpty()) {
-            f.Print(QStringLiteral("  ") + g_PrnBoldOn);
+            f.Print_Coded(QStringLiteral("  ") + g_PrnBoldOn);
             f.Print(value);
-            f.Print_Line(g_PrnBoldOff);
+            f.Print_Coded_Line(g_PrnBoldOff);
         } else {
             f.Print(QStringLiteral("  ") + label.leftJustified(23) + QStringLiteral(": "));
             f.Print(orv::shell::Printable_Text(value.trimmed()));
@@ -51,9 +51,9 @@ void Write_Lease_Sheet(const Lease_Sheet& s, const QString& path) {
         }
         first = false;
     }
-    f.Print(QStringLiteral("  ") + g_PrnBoldOn);
+    f.Print_Coded(QStringLiteral("  ") + g_PrnBoldOn);
     f.Print(QStringLiteral("Asset Installment Details"));
-    f.Print_Line(g_PrnBoldOff);
+    f.Print_Coded_Line(g_PrnBoldOff);
     table_head();
     int lines = 40;
     auto check_page = [&](int n) {
@@ -61,11 +61,11 @@ void Write_Lease_Sheet(const Lease_Sheet& s, const QString& path) {
             lines += n;
             return;
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         f.Print_Line();
-        f.Print(QStringLiteral("  ") + g_PrnBoldOn);
+        f.Print_Coded(QStringLiteral("  ") + g_PrnBoldOn);
         f.Print(QStringLiteral("Asset Installment Details"));
-        f.Print_Line(g_PrnBoldOff);
+        f.Print_Coded_Line(g_PrnBoldOff);
         table_head();
         lines = 7;
     };
@@ -92,8 +92,8 @@ void Write_Lease_Sheet(const Lease_Sheet& s, const QString& path) {
                                                     : QString(kAmounts[k].width, u'-'));
         if (s.withPayments || line < 2) f.Print_Line();
     }
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
 }
 

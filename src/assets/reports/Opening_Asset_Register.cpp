@@ -59,24 +59,25 @@ namespace {
 class Lines {
 public:
     explicit Lines(orv::shell::Report_File& file) : file_(file) {}
-    void Add(const QString& text) { line_ += text; }
-    void At(int column, const QString& text) {
+    void Add(const Coded_Text& text) { line_ += text; }
+    void At(int column, const Coded_Text& text) {
         if (line_.size() >= column) {
-            file_.Print_Line(line_);
-            line_.clear();
+            file_.Print_Coded_Line(line_);
+            line_ = {};
         }
-        line_ += QString(column - 1 - line_.size(), QLatin1Char(' ')) + text;
+        line_ += QString(column - 1 - line_.size(), QLatin1Char(' '));
+        line_ += text;
     }
     // Ends the line and returns how many lines it took.
     int End() {
-        file_.Print_Line(line_);
-        line_.clear();
+        file_.Print_Coded_Line(line_);
+        line_ = {};
         return 1;
     }
 
 private:
     orv::shell::Report_File& file_;
-    QString line_;
+    Coded_Text line_;
 };
 
 QString Amount(qint64 paise, int width) { return Format_Amount(orv::money::PaiseText(paise), width, QString()); }
@@ -104,7 +105,7 @@ void Write_Opening_Asset_Register(const QString& path, const QString& companyNam
         out.End();
         out.At(187, QStringLiteral("Run Date - ") + runDate);
         out.End();
-        file.Print_Line(g_PrnCondensedOn);
+        file.Print_Coded_Line(g_PrnCondensedOn);
         file.Print_Line(kRule);
         file.Print_Line(QStringLiteral("        Asset Code and Description   ") +
                         QStringLiteral("          Name of Supplier           ") +
@@ -124,7 +125,7 @@ void Write_Opening_Asset_Register(const QString& path, const QString& companyNam
         for (; i < rows.size() && rows[i].group == group; ++i) {
             const Opening_Register_Row& r = rows[i];
             if (lineCount > 60) {
-                if (page > 0) file.Print_Line(g_PrnFormFeed);
+                if (page > 0) file.Print_Coded_Line(g_PrnFormFeed);
                 ++page;
                 heading();
                 lineCount = 8;
@@ -186,7 +187,7 @@ void Write_Opening_Asset_Register(const QString& path, const QString& companyNam
     out.At(193, Amount(grandCost - grandDeprn, 17));
     out.Add(g_PrnBoldOff);
     out.End();
-    file.Print_Line(g_PrnCondensedOff);
+    file.Print_Coded_Line(g_PrnCondensedOff);
     file.Print_Line();
     file.Print_Line();
     file.Print_Line(QStringLiteral("   *** End of Run ***"));

@@ -25,8 +25,8 @@ public:
         Detail_Heading();
         Blocks();
         Summary();
-        f_.Print_Line(g_PrnCondensedOff);
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         f_.Close();
     }
 
@@ -45,8 +45,8 @@ private:
     void Firm(int width) {
         const QString firm = QStringLiteral("Velmont & Company ");
         const int p = Centre(width, firm.size());
-        f_.Print_Line(QStringLiteral(" ") + QString(p, ' ') + g_PrnBoldOn + firm);
-        f_.Print_Line(QStringLiteral(" ") + QString(p, ' ') + QString(firm.size(), '-') + g_PrnBoldOff);
+        f_.Print_Coded_Line(QStringLiteral(" ") + QString(p, ' ') + g_PrnBoldOn + firm);
+        f_.Print_Coded_Line(QStringLiteral(" ") + QString(p, ' ') + QString(firm.size(), '-') + g_PrnBoldOff);
     }
     void Company_And_Page(int width) {
         const QString run = QStringLiteral("Run Date : ") + QLocale::c().toString(r_.runAt, QStringLiteral("dd-MMM-yyyy HH:mm"));
@@ -61,7 +61,7 @@ private:
 
     void Detail_Heading() {
         f_.Print_Line();
-        f_.Print_Line(g_PrnElite);
+        f_.Print_Coded_Line(g_PrnElite);
         Firm(108);
         const QString title = QStringLiteral("Tax Group wise Asset Additions");
         f_.Print_Line(QStringLiteral(" ") + QString(Centre(108, title.size()), ' ') + title);
@@ -79,7 +79,7 @@ private:
 
     void Summary_Heading() {
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
         Firm(55);
         const QString title = QStringLiteral("GL Code wise Summary");
         f_.Print_Line(QStringLiteral(" ") + QString(Centre(55, title.size()), ' ') + title);
@@ -95,7 +95,7 @@ private:
 
     void Page_Break(int n, bool detail) {
         if (lines_ + n > 65) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             if (detail) Detail_Heading();
             else Summary_Heading();
         }
@@ -136,7 +136,7 @@ private:
                     Dash();
                     Total_Line(block + QStringLiteral(" Total"), bCost, bBefore, bAfter);
                     Dash();
-                    f_.Print_Line(g_PrnFormFeed);
+                    f_.Print_Coded_Line(g_PrnFormFeed);
                     Detail_Heading();
                 }
                 Page_Break(3, true);
@@ -183,7 +183,7 @@ private:
         Dash();
         Total_Line(QStringLiteral("Grand Total"), gCost, gBefore, gAfter);
         Dash();
-        f_.Print_Line(g_PrnPica + g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnPica + g_PrnFormFeed);
     }
 
     void Summary() {

@@ -151,7 +151,7 @@ public:
             for (int k = 0; k < 6; ++k) grand[k] += group[k];
         }
         Total(QStringLiteral("                      GRAND TOTAL ---->"), grand);
-        file_.Print_Line(g_PrnCondensedOff);
+        file_.Print_Coded_Line(g_PrnCondensedOff);
         file_.Print_Line();
         file_.Print_Line();
         file_.Print_Line(QStringLiteral("   *** End of Run ***"));
@@ -163,14 +163,14 @@ private:
     QString Key(const Yearly_Register_Row& x) const { return r_.locationwise ? x.location : x.group; }
 
     void Centred(const QString& text, const QString& shown) {
-        file_.Print_Line(QString(orv::shell::Centred_Column(kWidth, text.size()) - 1, QLatin1Char(' ')) + g_PrnBoldOn +
+        file_.Print_Coded_Line(QString(orv::shell::Centred_Column(kWidth, text.size()) - 1, QLatin1Char(' ')) + g_PrnBoldOn +
                          shown + g_PrnBoldOff);
     }
 
     void Heading() {
         ++page_;
-        if (page_ > 1) file_.Print_Line(g_PrnFormFeed);
-        file_.Print_Line(g_PrnCondensedOn);
+        if (page_ > 1) file_.Print_Coded_Line(g_PrnFormFeed);
+        file_.Print_Coded_Line(g_PrnCondensedOn);
         const QString name = orv::shell::Printable_Text(r_.companyName);
         Centred(name, name);
         Centred(name, QString(name.size(), QLatin1Char('-')));
@@ -178,11 +178,11 @@ private:
         if (r_.ownership == Ownership::Own) title += QStringLiteral("(Own Assets)");
         if (r_.ownership == Ownership::Lease) title += QStringLiteral("(Lease Assets)");
         Centred(title, title);
-        file_.Print(g_PrnBoldOn + QStringLiteral("Period : From ") + r_.yearStartText + QStringLiteral(" TO ") +
+        file_.Print_Coded(g_PrnBoldOn + QStringLiteral("Period : From ") + r_.yearStartText + QStringLiteral(" TO ") +
                     r_.yearEndText + g_PrnBoldOff);
         file_.Tab(202);
         file_.Print_Line(QStringLiteral("Page       : ") + QString::number(page_));
-        file_.Print(g_PrnBoldOn + (r_.locationwise ? QStringLiteral("Location  : ") : QStringLiteral("Group     : ")) +
+        file_.Print_Coded(g_PrnBoldOn + (r_.locationwise ? QStringLiteral("Location  : ") : QStringLiteral("Group     : ")) +
                     caption_ + g_PrnBoldOff);
         file_.Tab(196);
         file_.Print_Line(QStringLiteral("Run Date   : ") + r_.runAt.toString(QStringLiteral("dd-MMM-yyyy HH:mm")));
@@ -214,7 +214,7 @@ private:
     }
 
     void Total(const QString& label, const Six& a) {
-        file_.Print_Line(g_PrnBoldOn + QString(68, QLatin1Char(' ')) + label + Seven(a) + g_PrnBoldOff);
+        file_.Print_Coded_Line(g_PrnBoldOn + QString(68, QLatin1Char(' ')) + label + Seven(a) + g_PrnBoldOff);
     }
 
     orv::shell::Report_File file_;

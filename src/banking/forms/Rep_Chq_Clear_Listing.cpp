@@ -332,7 +332,7 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
     bool any = false, pendingBreak = false;
     auto write = [&] {
         if (pendingBreak) {
-            f.Print_Line(g_PrnFormFeed);
+            f.Print_Coded_Line(g_PrnFormFeed);
             ++page;
             heading();
             lines = 6;

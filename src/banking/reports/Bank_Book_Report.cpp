@@ -38,9 +38,9 @@ void Detail_Heading(Pages& pg, const Bank_Book_Print& p) {
     const QString title = Bank_Book_Title(p);
     const QString pad = Centring(name, w);
     f.Print_Line();
-    f.Print_Line(g_PrnCondensedOn);
-    f.Print_Line(Blanks(5) + pad + g_PrnBoldOn + name);
-    f.Print_Line(Blanks(5) + pad + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Coded_Line(g_PrnCondensedOn);
+    f.Print_Coded_Line(Blanks(5) + pad + g_PrnBoldOn + name);
+    f.Print_Coded_Line(Blanks(5) + pad + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Print_Line(Blanks(5) + Centring(title, w) + title);
     const QString bank = Printable_Text(p.bankName).trimmed();
     f.Print_Line(Blanks(5) + QStringLiteral("Bank     : ") + QString::number(p.sel.bankCode) + QLatin1Char('/') +
@@ -71,11 +71,11 @@ void Check(Pages& pg, const Bank_Book_Print& p, int limit, int k) {
         pg.lines += k;
         return;
     }
-    pg.f.Print_Line(g_PrnFormFeed);
+    pg.f.Print_Coded_Line(g_PrnFormFeed);
     Detail_Heading(pg, p);
 }
 
-QString Group_Total(int lead, qint64 dr, qint64 cr) {
+Coded_Text Group_Total(int lead, qint64 dr, qint64 cr) {
     return Blanks(lead) + g_PrnBoldOn + QStringLiteral("Transaction Total : ") + Right(PaiseText(dr), 12) + Blanks(2) +
            Right(PaiseText(cr), 12) + g_PrnBoldOff;
 }
@@ -116,13 +116,13 @@ QStringList Narration_Lines(const QString& particulars, int width) {
 // counted either way.
 void Cash_Check(Pages& pg, const Bank_Book_Print& p, int limit, int k) {
     if (pg.lines >= limit) {
-        pg.f.Print_Line(g_PrnFormFeed);
+        pg.f.Print_Coded_Line(g_PrnFormFeed);
         Detail_Heading(pg, p);
     }
     pg.lines += k;
 }
 
-QString Balance_Line(const QString& label, const QDate& day, qint64 paise, int lead) {
+Coded_Text Balance_Line(const QString& label, const QDate& day, qint64 paise, int lead) {
     const QString a = PaiseText(paise);
     return Blanks(5) + g_PrnBoldOn + Blanks(lead - (35 + static_cast<int>(a.size()))) + label + Dmy(day) +
            QStringLiteral(" : ") + Balance_Text(paise) + g_PrnBoldOff;
@@ -133,7 +133,7 @@ QString Balance_Line(const QString& label, const QDate& day, qint64 paise, int l
 bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vector<Book_Line>& lines) {
     Report_File& f = pg.f;
     const qint64 opening = Book_Opening(p.sel.company, p.sel.bankGl, p.sel.fromMonth);
-    f.Print_Line(Balance_Line(QStringLiteral("Opening Balance as on "), p.range.start, opening, 120));
+    f.Print_Coded_Line(Balance_Line(QStringLiteral("Opening Balance as on "), p.range.start, opening, 120));
     f.Print_Line();
     Party_Names names;
     auto partyName = [&](const QString& type, const QString& code) {
@@ -157,13 +157,13 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
             if (row > 1) {
                 Cash_Check(pg, p, 64, 2);
                 f.Print_Line(Blanks(5) + QStringLiteral("***"));
-                f.Print_Line(groupTotal());
+                f.Print_Coded_Line(groupTotal());
             }
             groupDr = groupCr = 0;
             Cash_Check(pg, p, 64, 2);
             const QString desc = Printable_Text(l.typeDesc).trimmed();
-            f.Print_Line(Blanks(5) + g_PrnBoldOn + l.trxType + QStringLiteral(" : ") + desc + g_PrnBoldOff);
-            f.Print_Line(Blanks(5) + g_PrnBoldOn + QString(l.trxType.size() + 3 + desc.size(), QLatin1Char('-')) +
+            f.Print_Coded_Line(Blanks(5) + g_PrnBoldOn + l.trxType + QStringLiteral(" : ") + desc + g_PrnBoldOff);
+            f.Print_Coded_Line(Blanks(5) + g_PrnBoldOn + QString(l.trxType.size() + 3 + desc.size(), QLatin1Char('-')) +
                          g_PrnBoldOff);
         } else if (docNo != prevDocNo && docNo != prevDocNo + 1) {
             Cash_Check(pg, p, 66, 1);
@@ -214,16 +214,16 @@ bool Write_Cash_Book_Detail(Pages& pg, const Bank_Book_Print& p, const std::vect
     }
     Cash_Check(pg, p, 58, 8);
     f.Print_Line();
-    f.Print_Line(groupTotal());
+    f.Print_Coded_Line(groupTotal());
     f.Print_Line(Blanks(5) + QString(120, QLatin1Char('-')));
     f.Print_Line();
-    f.Print_Line(Blanks(91) + g_PrnBoldOn + QStringLiteral("Total : ") + Right(PaiseText(accDr), 12) + Blanks(2) +
+    f.Print_Coded_Line(Blanks(91) + g_PrnBoldOn + QStringLiteral("Total : ") + Right(PaiseText(accDr), 12) + Blanks(2) +
                  Right(PaiseText(accCr), 12) + g_PrnBoldOff);
     f.Print_Line(Blanks(5) + QString(120, QLatin1Char('-')));
     f.Print_Line();
     // Cash in hand: the account's own debits add to it.
-    f.Print_Line(Balance_Line(QStringLiteral("Closing Balance as on "), p.range.end, opening + accDr - accCr, 120));
-    f.Print_Line(g_PrnCondensedOff + g_PrnFormFeed);
+    f.Print_Coded_Line(Balance_Line(QStringLiteral("Closing Balance as on "), p.range.end, opening + accDr - accCr, 120));
+    f.Print_Coded_Line(g_PrnCondensedOff + g_PrnFormFeed);
     return true;
 }
 
@@ -250,7 +250,7 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
     // of balances (the same figure every book prints).
     const qint64 opening = Book_Opening(p.sel.company, p.sel.bankGl, p.sel.fromMonth);
     const QString a = PaiseText(opening);
-    f.Print_Line(Blanks(5) + g_PrnBoldOn + Blanks(132 - (35 + static_cast<int>(a.size()))) +
+    f.Print_Coded_Line(Blanks(5) + g_PrnBoldOn + Blanks(132 - (35 + static_cast<int>(a.size()))) +
                  QStringLiteral("Opening Balance as on ") + Dmy(p.range.start) + QStringLiteral(" : ") +
                  Balance_Text(opening) + g_PrnBoldOff);
     f.Print_Line();
@@ -268,14 +268,14 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
             if (row > 1) {
                 Check(pg, p, 66, 2);
                 f.Print_Line(Blanks(5) + QStringLiteral("***"));
-                f.Print_Line(Group_Total(91, groupDr, groupCr));
+                f.Print_Coded_Line(Group_Total(91, groupDr, groupCr));
             }
             groupDr = groupCr = 0;
             Check(pg, p, 66, 2);
             const QString desc = Printable_Text(l.typeDesc).trimmed();
-            f.Print_Line(Blanks(5) + g_PrnBoldOn + l.trxType +
+            f.Print_Coded_Line(Blanks(5) + g_PrnBoldOn + l.trxType +
                          (desc.isEmpty() ? QStringLiteral(" : ") : QStringLiteral(" : ") + desc) + g_PrnBoldOff);
-            f.Print_Line(Blanks(5) + g_PrnBoldOn + QString(l.trxType.size() + 3 + desc.size(), QLatin1Char('-')) +
+            f.Print_Coded_Line(Blanks(5) + g_PrnBoldOn + QString(l.trxType.size() + 3 + desc.size(), QLatin1Char('-')) +
                          g_PrnBoldOff);
         } else if (docNo != prevDocNo && docNo != prevDocNo + 1) {
             Check(pg, p, 67, 1);
@@ -357,19 +357,19 @@ bool Write_Bank_Book_Detail(Report_File& f, const Bank_Book_Print& p) {
     }
     Check(pg, p, 60, 8);
     f.Print_Line();
-    f.Print_Line(Group_Total(99, groupDr, groupCr));
+    f.Print_Coded_Line(Group_Total(99, groupDr, groupCr));
     f.Print_Line(Blanks(5) + QString(140, QLatin1Char('-')));
     f.Print_Line();
-    f.Print_Line(Blanks(111) + g_PrnBoldOn + QStringLiteral("Total : ") + Right(PaiseText(sumCr), 12) + Blanks(2) +
+    f.Print_Coded_Line(Blanks(111) + g_PrnBoldOn + QStringLiteral("Total : ") + Right(PaiseText(sumCr), 12) + Blanks(2) +
                  Right(PaiseText(sumDr), 12) + g_PrnBoldOff);
     f.Print_Line(Blanks(5) + QString(140, QLatin1Char('-')));
     f.Print_Line();
     const qint64 closing = opening + sumCr - sumDr;
     const QString c = PaiseText(closing);
-    f.Print_Line(Blanks(5) + Blanks(140 - (35 + static_cast<int>(c.size()))) + g_PrnBoldOn +
+    f.Print_Coded_Line(Blanks(5) + Blanks(140 - (35 + static_cast<int>(c.size()))) + g_PrnBoldOn +
                  QStringLiteral("Closing Balance as on ") + Dmy(p.range.end) + QStringLiteral(" : ") +
                  Balance_Text(closing) + g_PrnBoldOff);
-    f.Print_Line(g_PrnCondensedOff + g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff + g_PrnFormFeed);
     return true;
 }
 
@@ -381,9 +381,9 @@ void Summary_Heading(Pages& pg, const Bank_Book_Print& p) {
     const QString title = Bank_Book_Title(p);
     const QString pad = Centring(name, 107);
     f.Print_Line();
-    f.Print_Line(g_PrnCondensedOn);
-    f.Print_Line(Blanks(5) + pad + g_PrnBoldOn + name);
-    f.Print_Line(Blanks(5) + pad + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Coded_Line(g_PrnCondensedOn);
+    f.Print_Coded_Line(Blanks(5) + pad + g_PrnBoldOn + name);
+    f.Print_Coded_Line(Blanks(5) + pad + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Print_Line(Blanks(5) + Centring(title, 107) + title);
     f.Print_Line(Blanks(5) + QStringLiteral("Run Date : ") + English(p.runAt, "dd-MMM-yyyy HH:mm") +
                  Blanks(73) + QStringLiteral("Page No : ") + Page_Number(pg.page));
@@ -413,7 +413,7 @@ void Write_Bank_Book_Summary(Report_File& f, const Bank_Book_Print& p) {
     for (const Book_Group& g : Bank_Book_Groups(p.sel)) {
         if (pg.lines < 66) ++pg.lines;
         else {
-            f.Print_Line(g_PrnFormFeed);
+            f.Print_Coded_Line(g_PrnFormFeed);
             Summary_Heading(pg, p);
         }
         if (first || g.trxType != prevType) {
@@ -433,7 +433,7 @@ void Write_Bank_Book_Summary(Report_File& f, const Bank_Book_Print& p) {
         first = false;
     }
     if (pg.lines >= 63) {
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         Summary_Heading(pg, p);
     }
     f.Print_Line(Blanks(5) + QString(107, QLatin1Char('_')));

@@ -85,7 +85,7 @@ private:
         if (lineCount_ + n <= 67) {
             lineCount_ += n;
         } else {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             lineCount_ = n;
         }
     }
@@ -248,7 +248,7 @@ void Single(bool bank, qint64 trxId, int docCode) {
             run.Write();
             MsgBox(QStringLiteral("File Printed."), vbInformation);
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         f.Close();
         Print_File(f.Path());
     });
@@ -272,8 +272,8 @@ QString Bulk(bool bank, int company, const QString& trxType, orv::doc::Doc_No do
             run.Write();
             MsgBox(QStringLiteral("File Created."), vbInformation);
         }
-        if (!bank) f.Print_Line(g_PrnCondensedOff);
-        f.Print_Line(g_PrnFormFeed);
+        if (!bank) f.Print_Coded_Line(g_PrnCondensedOff);
+        f.Print_Coded_Line(g_PrnFormFeed);
         f.Close();
         path = f.Path();
     });

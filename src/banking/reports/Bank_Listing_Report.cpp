@@ -57,7 +57,7 @@ struct Listing_Pages {
             lines += n;
             return;
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         Heading();
     }
 };
@@ -71,8 +71,8 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
     sel.ownGlOnly = true;
     const auto lines = Daily_Book_Lines(sel);
     if (lines.empty()) {
-        f.Print_Line(g_PrnCondensedOff);
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnCondensedOff);
+        f.Print_Coded_Line(g_PrnFormFeed);
         return false;
     }
     qint64 opening = Book_Opening(p.sel.company, p.sel.bankGl, p.sel.fromDay);
@@ -139,8 +139,8 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
     pg.page = 1;
     pg.Heading();
     Write_Type_Gl_Summary(f, Daily_Book_Groups(sel, lines), pg.lines, [&pg] { pg.Heading(); });
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     return true;
 }
 

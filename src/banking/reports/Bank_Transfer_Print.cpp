@@ -63,7 +63,7 @@ public:
 private:
     void Page_Break(int n) {
         if (count_ + n >= 67) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             count_ = n;
         } else {
             count_ += n;
@@ -181,7 +181,7 @@ QString Run(const QString& file, const QString& where, const QVariantList& value
             run.Write();
             MsgBox(single ? QStringLiteral("File Printed.") : QStringLiteral("File Created."), vbInformation);
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         f.Close();
         path = f.Path();
         if (single) Print_File(path);

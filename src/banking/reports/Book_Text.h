@@ -56,10 +56,10 @@ inline QString Day_Text(const QDate& d, char sep) {
     return QString::fromLatin1(text, 10);
 }
 // A field at a column: a line already at or past it is ended first.
-inline void At(orv::shell::Report_File& f, int column, const QString& text) {
+inline void At(orv::shell::Report_File& f, int column, const orv::shell::Coded_Text& text) {
     if (f.Column() > column) f.Print_Line();
     f.Tab(column);
-    f.Print(text);
+    f.Print_Coded(text);
 }
 // A day's totals of the daily books: "Total : " between two rules of
 // `ruleWidth` from column 81, the debits right in 15 columns from

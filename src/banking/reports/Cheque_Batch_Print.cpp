@@ -239,7 +239,7 @@ private:
             f_.Print_Line();
             Print_At(f_, 6, rest[i]);
         }
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnFormFeed);
     }
 
     Report_File& f_;

@@ -76,7 +76,7 @@ struct Pages {
 
     void Check(int n) {
         if (lines + n > 65) {
-            f.Print_Line(g_PrnFormFeed);
+            f.Print_Coded_Line(g_PrnFormFeed);
             Heading();
         }
         lines += n;
@@ -177,9 +177,9 @@ void Write_Book_Heading(Report_File& f, const Book_Heading& h) {
     const int w = h.width;
     const QString name = Printable_Text(h.companyName);
     f.Print_Line();
-    f.Print_Line(g_PrnCondensedOn);
-    f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + g_PrnBoldOn + name);
-    f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Coded_Line(g_PrnCondensedOn);
+    f.Print_Coded_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + g_PrnBoldOn + name);
+    f.Print_Coded_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Print_Line(Blanks(3) + Half(w - static_cast<int>(h.title.size())) + h.title);
     f.Print(Blanks(3) + h.account);
     const QString run = QStringLiteral("Run Date : ") + h.runDate;
@@ -231,7 +231,7 @@ void Write_Type_Gl_Summary(Report_File& f, const std::vector<Book_Group>& groups
     for (const Book_Group& g : groups) {
         if (lines < 66) ++lines;
         else {
-            f.Print_Line(g_PrnFormFeed);
+            f.Print_Coded_Line(g_PrnFormFeed);
             heading();
         }
         if (first || g.trxType != prevType) {
@@ -249,7 +249,7 @@ void Write_Type_Gl_Summary(Report_File& f, const std::vector<Book_Group>& groups
         first = false;
     }
     if (lines > 62) {
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         heading();
     }
     f.Print_Line(Blanks(3) + QString(97, QLatin1Char('-')));

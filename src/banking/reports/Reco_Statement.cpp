@@ -61,10 +61,10 @@ public:
     }
 
 private:
-    void At(int column, const QString& text) {
+    void At(int column, const Coded_Text& text) {
         if (file_.Column() > column) file_.Print_Line();
         file_.Tab(column);
-        file_.Print(text);
+        file_.Print_Coded(text);
     }
 
     void Heading() {
@@ -73,12 +73,12 @@ private:
         const QString rundate = QStringLiteral("Rundate : ") + kEnglish.toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm"));
         const QString gap = QString(Centre_Gap(static_cast<int>(company_.size())), QLatin1Char(' '));
         file_.Print_Line();
-        file_.Print_Line(QString(QChar(15)));
-        file_.Print_Line(QStringLiteral("  ") + gap + g_PrnBoldOn + orv::shell::Printable_Text(company_) + g_PrnBoldOff);
+        file_.Print_Coded_Line(orv::shell::Printer_Code::CondensedOn);
+        file_.Print_Coded_Line(QStringLiteral("  ") + gap + g_PrnBoldOn + orv::shell::Printable_Text(company_) + g_PrnBoldOff);
         file_.Print_Line(QStringLiteral("  ") + gap + QString(company_.size(), QLatin1Char('-')));
-        file_.Print_Line(QStringLiteral("  ") + QString(56, QLatin1Char(' ')) + g_PrnBoldOn + QStringLiteral("Bank Reconciliation Statement") + g_PrnBoldOff);
+        file_.Print_Coded_Line(QStringLiteral("  ") + QString(56, QLatin1Char(' ')) + g_PrnBoldOn + QStringLiteral("Bank Reconciliation Statement") + g_PrnBoldOff);
         file_.Print_Line();
-        file_.Print_Line(QStringLiteral("  ") + QString(56, QLatin1Char(' ')) + g_PrnBoldOn + QStringLiteral("List of Unlinked Transactions") + g_PrnBoldOff);
+        file_.Print_Coded_Line(QStringLiteral("  ") + QString(56, QLatin1Char(' ')) + g_PrnBoldOn + QStringLiteral("List of Unlinked Transactions") + g_PrnBoldOff);
         file_.Print_Line();
         file_.Print(QStringLiteral("  Bank Code  : ") + QString::number(in_.bankCode).leftJustified(4) + orv::shell::Printable_Text(in_.bankName));
         At(116, rundate);
@@ -96,7 +96,7 @@ private:
 
     void Page_Check() {
         if (lineCount_ <= 64) return;
-        file_.Print_Line(g_PrnFormFeed);
+        file_.Print_Coded_Line(g_PrnFormFeed);
         Heading();
     }
 
@@ -106,7 +106,7 @@ private:
         for (const auto& l : lines) {
             if (l.drCr != side) continue;
             if (first) {
-                file_.Print_Line(g_PrnCondensedOff + g_PrnBoldOn + title + g_PrnBoldOff + g_PrnCondensedOn);
+                file_.Print_Coded_Line(g_PrnCondensedOff + g_PrnBoldOn + title + g_PrnBoldOff + g_PrnCondensedOn);
                 file_.Print_Line();
                 lineCount_ += 2;
                 first = false;

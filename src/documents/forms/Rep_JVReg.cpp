@@ -36,12 +36,11 @@ using namespace orv::ui;
 
 namespace {
 
-const QChar kEsc(27);
-const QString kBoldOn = QString(kEsc) + QLatin1Char('E');
-const QString kBoldOff = QString(kEsc) + QLatin1Char('F');
-const QString kCondensedOn(QChar(15));
-const QString kCondensedOff(QChar(18));
-const QString kFormFeed(QChar(12));
+const orv::shell::Printer_Code& kBoldOn = orv::shell::Printer_Code::BoldOn;
+const orv::shell::Printer_Code& kBoldOff = orv::shell::Printer_Code::BoldOff;
+const orv::shell::Printer_Code& kCondensedOn = orv::shell::Printer_Code::CondensedOn;
+const orv::shell::Printer_Code& kCondensedOff = orv::shell::Printer_Code::CondensedOff;
+const orv::shell::Printer_Code& kFormFeed = orv::shell::Printer_Code::FormFeed;
 
 // Half of a difference, halves to the even neighbour.
 int Half(int difference) { return static_cast<int>(std::nearbyint(difference / 2.0)); }
@@ -172,9 +171,9 @@ public:
                 }
                 const QString head = type + QStringLiteral(" : ") + rs["TRX_DESCRIPTION"].Str().trimmed();
                 At(f_, 2);
-                f_.Print_Line(kBoldOn + head + kBoldOff);
+                f_.Print_Coded_Line(kBoldOn + head + kBoldOff);
                 At(f_, 2);
-                f_.Print_Line(kBoldOn + QString(head.size(), QLatin1Char('-')) + kBoldOff);
+                f_.Print_Coded_Line(kBoldOn + QString(head.size(), QLatin1Char('-')) + kBoldOff);
             } else if (docNo != prevDocNo && docNo.value() != prevDocNo.value() + 1) {
                 Page_Check(66, 1);
                 At(f_, 2);
@@ -223,14 +222,14 @@ public:
         const QString rule(153, QLatin1Char('_'));
         f_.Print_Line(Blanks(2) + rule);
         At(f_, 74);
-        f_.Print(kBoldOn + QStringLiteral("Grand Total : "));
+        f_.Print_Coded(kBoldOn + QStringLiteral("Grand Total : "));
         At(f_, 104);
         f_.Print(Amount(grandDr_, 13));
         At(f_, 117);
-        f_.Print_Line(Amount(grandCr_, 13) + kBoldOff);
+        f_.Print_Coded_Line(Amount(grandCr_, 13) + kBoldOff);
         f_.Print_Line(Blanks(2) + rule);
         f_.Print_Line();
-        f_.Print_Line(kCondensedOff + kFormFeed);
+        f_.Print_Coded_Line(kCondensedOff + kFormFeed);
         return true;
     }
 
@@ -270,7 +269,7 @@ public:
         for (; !rs.Eof(); rs.MoveNext()) {
             if (lines_ < 66) ++lines_;
             else {
-                f_.Print_Line(kFormFeed);
+                f_.Print_Coded_Line(kFormFeed);
                 Summary_Heading();
             }
             const QString type = rs["TM_TRXTYPE"].Str();
@@ -292,7 +291,7 @@ public:
             first = false;
         }
         if (lines_ >= 63) {
-            f_.Print_Line(kFormFeed);
+            f_.Print_Coded_Line(kFormFeed);
             Summary_Heading();
         }
         f_.Print_Line(Blanks(2) + QString(107, QLatin1Char('_')));
@@ -323,9 +322,9 @@ private:
         const QString period = QLocale::c().toString(c_.period, QStringLiteral("MMM-yyyy"));
         const int a = Half(width - static_cast<int>(c_.companyName.size()));
         f_.Print_Line();
-        f_.Print_Line(kCondensedOn);
-        f_.Print_Line(Blanks(2 + a) + kBoldOn + orv::shell::Printable_Text(c_.companyName));
-        f_.Print_Line(Blanks(2 + a) + QString(c_.companyName.size(), QLatin1Char('-')) + kBoldOff);
+        f_.Print_Coded_Line(kCondensedOn);
+        f_.Print_Coded_Line(Blanks(2 + a) + kBoldOn + orv::shell::Printable_Text(c_.companyName));
+        f_.Print_Coded_Line(Blanks(2 + a) + QString(c_.companyName.size(), QLatin1Char('-')) + kBoldOff);
         f_.Print_Line(Blanks(2 + Half(width - static_cast<int>(title.size() + period.size()))) + title + period);
     }
 
@@ -334,7 +333,7 @@ private:
             lines_ += step;
             return;
         }
-        f_.Print_Line(kFormFeed);
+        f_.Print_Coded_Line(kFormFeed);
         Heading();
     }
 
@@ -401,11 +400,11 @@ private:
         Page_Check(63, 3);
         f_.Print_Line();
         At(f_, 74);
-        f_.Print(kBoldOn + QStringLiteral("Transaction Total : "));
+        f_.Print_Coded(kBoldOn + QStringLiteral("Transaction Total : "));
         At(f_, 104);
         f_.Print(Amount(docDr_, 13));
         At(f_, 117);
-        f_.Print_Line(Amount(docCr_, 13) + kBoldOff);
+        f_.Print_Coded_Line(Amount(docCr_, 13) + kBoldOff);
         f_.Print_Line();
         docDr_ = docCr_ = 0;
     }

@@ -39,7 +39,7 @@ public:
                 {trxId});
         if (rs.RecordCount() == 0 || !orv::jv::May_See_Document(trxId)) return;
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
         company_ = rs["TM_SRC_COMPANY"].Int();
         title_ = Get_Jv_Trx_Desc(rs["TM_JVTRX"].Value) + QStringLiteral(" JV");
         Heading();
@@ -78,12 +78,12 @@ public:
     void Totals() {
         At(3);
         f_.Print_Line(kRule);
-        f_.Print(g_PrnBoldOn);
+        f_.Print_Coded(g_PrnBoldOn);
         At(54);
         f_.Print(Format_Amount(orv::money::PaiseText(dr_), 15, QStringLiteral("2")));
         At(71);
         f_.Print(Format_Amount(orv::money::PaiseText(cr_), 15, QStringLiteral("2")));
-        f_.Print(g_PrnBoldOff);
+        f_.Print_Coded(g_PrnBoldOff);
         f_.Print_Line();
         At(3);
         f_.Print_Line(kRule);
@@ -102,10 +102,10 @@ private:
         const int t = orv::shell::Centred_Column(kWidth, title_.size());
         At(3);
         At(c);
-        f_.Print_Line(g_PrnBoldOn + orv::shell::Printable_Text(name));
+        f_.Print_Coded_Line(g_PrnBoldOn + orv::shell::Printable_Text(name));
         At(3);
         At(c);
-        f_.Print_Line(QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f_.Print_Coded_Line(QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
         At(3);
         At(t);
         f_.Print_Line(title_);
@@ -181,7 +181,7 @@ private:
             lines_ += count;
             return;
         }
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         lines_ = 0;
         Heading();
         Column_Heading();
@@ -202,8 +202,8 @@ QString Write_JV_Print(qint64 trxId) {
     Jv_Print print(f);
     print.Lines(trxId);
     print.Totals();
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
     return f.Path();
 }

@@ -12,9 +12,9 @@
 
 #include <QDateTime>
 
-void Print_At(orv::shell::Report_File& f, int column, const QString& text) {
+void Print_At(orv::shell::Report_File& f, int column, const orv::shell::Coded_Text& text) {
     Go_To_Column(f, column);
-    f.Print(text);
+    f.Print_Coded(text);
 }
 
 QString Amount_Text(qint64 paise) {

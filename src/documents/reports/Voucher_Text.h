@@ -17,7 +17,7 @@
 
 // Writes text at a column; a line already at or past the column is ended
 // first and the text starts at that column of a new line.
-void Print_At(orv::shell::Report_File& f, int column, const QString& text);
+void Print_At(orv::shell::Report_File& f, int column, const orv::shell::Coded_Text& text);
 
 // "1234.50": two decimals, no grouping, a minus when negative. Amounts in a
 // field: Amount_Field of the ledger reports (never cut).

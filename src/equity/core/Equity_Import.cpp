@@ -92,7 +92,7 @@ std::optional<QString> Trade_Number(int p, const QString& s) {
 // Why a field that is read does not read as its kind (Trade_Number gave
 // nothing).
 QString Not_Its_Kind(int p, const QString& s) {
-    const QString quoted = QLatin1Char('"') + s + QLatin1Char('"');
+    const QString quoted = orv::file_numbers::Quoted_Field(s);
     if (p == Amt) {
         if (orv::file_numbers::Decimal(s, 1000, 2, true)) return orv::money::Too_Wide_Text(quoted);
         return quoted + QStringLiteral(" is not an amount in rupees and paise");
@@ -243,30 +243,32 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
                 if (trade && p == Amt) refuse(p, QStringLiteral("the amount of a buy or a sale is empty"));
                 continue;
             }
-            if (!Is_Number(f[p])) refuse(p, QStringLiteral("\"%1\" is not a number").arg(f[p]));
+            if (!Is_Number(f[p])) refuse(p, QStringLiteral("%1 is not a number").arg(orv::file_numbers::Quoted_Field(f[p])));
             const auto v = Trade_Number(p, f[p]);
             if (!v) refuse(p, Not_Its_Kind(p, f[p]));
             if (v->startsWith(QLatin1Char('-'))) refuse(p, QStringLiteral("%1 is negative").arg(f[p]));
             // The kind is read as a whole number of 32 bits: a wider one
             // would be cut into another kind (4294967307 into a sale).
             if (p == SubTp && v->toLongLong() > std::numeric_limits<qint32>::max())
-                refuse(p, QStringLiteral("\"%1\" is beyond the %2 the field may hold")
-                              .arg(f[p])
+                refuse(p, QStringLiteral("%1 is beyond the %2 the field may hold")
+                              .arg(orv::file_numbers::Quoted_Field(f[p]))
                               .arg(std::numeric_limits<qint32>::max()));
         }
         // A figure that is staged but not read is stored as 0 when it is no
         // number; one wider than its column is refused like the others.
         for (int p : kNumbers)
             if (!kReadNumbers.count(p) && Is_Number(f[p]) && !Trade_Number(p, f[p]))
-                refuse(p, QStringLiteral("\"%1\" is wider than the 14 digits the field may hold").arg(f[p]));
+                refuse(p, QStringLiteral("%1 is wider than the 14 digits the field may hold").arg(orv::file_numbers::Quoted_Field(f[p])));
         // The texts as wide as their staging columns (ZB_EQUITY_IMPORT).
         static const std::pair<int, int> kTextWidths[] = {{EquityName, 100}, {DrCr, 10}, {20, 20}, {21, 20}, {ValNo, 20}, {23, 20}};
         for (const auto& [p, width] : kTextWidths)
             if (f[p].size() > width)
-                refuse(p, QStringLiteral("\"%1\" is longer than the %2 characters the field may hold").arg(f[p]).arg(width));
+                refuse(p, QStringLiteral("%1 is longer than the %2 characters the field may hold")
+                              .arg(orv::file_numbers::Quoted_Field(f[p]))
+                              .arg(width));
         for (int p : kDates)
             if (!f[p].trimmed().isEmpty() && !Parse_Date(p, f[p]).isValid())
-                refuse(p, QStringLiteral("\"%1\" is not a date").arg(f[p]));
+                refuse(p, QStringLiteral("%1 is not a date").arg(orv::file_numbers::Quoted_Field(f[p])));
         out.push_back(f);
     }
     return out;

@@ -141,7 +141,8 @@ Closing_Prices Check_Closing_Prices(const Closing_Price_File& file) {
         }
         const auto whole = orv::file_numbers::Whole(code, 9);
         if (!whole || code.startsWith(QLatin1Char('+'))) {
-            out.refusal = QStringLiteral("Equity ID %1 is not a number, cannot import (line %2)").arg(code, line);
+            out.refusal = QStringLiteral("Equity ID %1 is not a number, cannot import (line %2)")
+                              .arg(orv::file_numbers::Quoted_Field(code), line);
             break;
         }
         const qint64 id = *whole;

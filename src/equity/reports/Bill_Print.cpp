@@ -98,7 +98,7 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
 
     Init_Printer_Codes();
     orv::shell::Report_File f(path);
-    f.Print_Line(QStringLiteral("   ") + g_PrnCondensedOn);
+    f.Print_Coded_Line(QStringLiteral("   ") + g_PrnCondensedOn);
     int printLine = 0;
     while (!rs.Eof()) {
         const QString key = rs[QStringLiteral("Billno")].Str();
@@ -147,9 +147,9 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
         f.Print_Line();
         At(f, 3, Rule);
         f.Print_Line();
-        f.Print_Line(QStringLiteral("   ") + (run.pageBreak ? g_PrnFormFeed : QString()));
+        f.Print_Coded_Line(Coded_Text(QStringLiteral("   ")) + (run.pageBreak ? g_PrnFormFeed : Printer_Code()));
     }
-    f.Print_Line(g_PrnCondensedOff + (run.pageBreak ? QString() : g_PrnFormFeed));
+    f.Print_Coded_Line(g_PrnCondensedOff + (run.pageBreak ? Printer_Code() : g_PrnFormFeed));
     f.Close();
     return true;
 }

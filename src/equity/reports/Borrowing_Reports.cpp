@@ -48,7 +48,7 @@ public:
         if (count_ + n < 66) {
             count_ += n;
         } else {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             count_ = 0;
         }
     }
@@ -62,9 +62,9 @@ void Heading(Report_File& f, const QString& company, const QString& title, const
     const auto centre = [](const QString& x) { return orv::shell::Centred_Column(137, static_cast<int>(x.size())); };
     const QString b3(3, QLatin1Char(' '));
     f.Print_Line();
-    f.Print_Line(g_PrnCondensedOn);
-    f.Print_Line(b3 + QString(centre(company), QLatin1Char(' ')) + g_PrnBoldOn + company);
-    f.Print_Line(b3 + QString(centre(company), QLatin1Char(' ')) + g_PrnBoldOff + QString(company.size(), QLatin1Char('-')));
+    f.Print_Coded_Line(g_PrnCondensedOn);
+    f.Print_Coded_Line(b3 + QString(centre(company), QLatin1Char(' ')) + g_PrnBoldOn + company);
+    f.Print_Coded_Line(b3 + QString(centre(company), QLatin1Char(' ')) + g_PrnBoldOff + QString(company.size(), QLatin1Char('-')));
     f.Print_Line(b3 + QString(centre(title), QLatin1Char(' ')) + title);
     const QString r = QStringLiteral("Run Date : ") + QLocale::c().toString(run, QStringLiteral("dd-MMM-yyyy HH:mm"));
     f.Print(b3);
@@ -80,7 +80,7 @@ void Heading(Report_File& f, const QString& company, const QString& title, const
 void End(Report_File& f) {
     f.Print_Line();
     f.Print_Line(QStringLiteral("   ****End of Report****"));
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnFormFeed);
 }
 
 // A grid's rows as the form shows them, one field a column (0: after the

@@ -58,11 +58,11 @@ public:
     void Heading() {
         const QString indent = QStringLiteral("   ");
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOn);
+        f_.Print_Coded_Line(g_PrnCondensedOn);
         const int pad = static_cast<int>(std::nearbyint(static_cast<double>(215 - company_.size()) / 2.0));
         const QString lead = indent + QString(std::max(0, pad), QLatin1Char(' '));
-        f_.Print_Line(lead + g_PrnBoldOn + company_);
-        f_.Print_Line(lead + QString(company_.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f_.Print_Coded_Line(lead + g_PrnBoldOn + company_);
+        f_.Print_Coded_Line(lead + QString(company_.size(), QLatin1Char('-')) + g_PrnBoldOff);
         const QString title = QStringLiteral("Opening Equity Details");
         const int titlePad = static_cast<int>(std::nearbyint(static_cast<double>(215 - title.size()) / 2.0));
         f_.Print_Line(indent + QString(std::max(0, titlePad), QLatin1Char(' ')) + title);
@@ -97,7 +97,7 @@ public:
             lines_ += n;
             return;
         }
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         Heading();
     }
 
@@ -200,8 +200,8 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
         report.Total_Block(QStringLiteral("Grand Total"), 161, grandTotal);
     }
     f.Print_Line(QStringLiteral("   ****End of Report****"));
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
     if (any) orv::ui::MsgBox(QStringLiteral("Report Created."), orv::ui::vbInformation);
     return any;

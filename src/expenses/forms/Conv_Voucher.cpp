@@ -867,10 +867,10 @@ void Conv_Voucher::Print() {
     orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\Conv.txt"));
     int page = 1, lines = 0;
     // A field at a column; a line already past it ends first.
-    auto at = [&f](int col, const QString& text) { orv::banking::book_text::At(f, col, text); };
+    auto at = [&f](int col, const Coded_Text& text) { orv::banking::book_text::At(f, col, text); };
     const QString hyphens(134, QLatin1Char('-'));
     auto heading = [&] {
-        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Coded_Line(g_PrnCondensedOn);
         at(58, g_PrnBoldOn + firm);
         f.Print_Line();
         at(58, QString(firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
@@ -893,7 +893,7 @@ void Conv_Voucher::Print() {
             lines += n;
             return;
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         heading();
         lines += n - 1;
     };
@@ -939,7 +939,7 @@ void Conv_Voucher::Print() {
     const qint64 net = orv::ui::Shown_Paise(txt_total_amount);
     at(128, QString(9, QLatin1Char('-')));
     f.Print_Line();
-    f.Print(g_PrnBoldOn);
+    f.Print_Coded(g_PrnBoldOn);
     at(29, QStringLiteral("Total"));
     at(129, right(net, 9));
     f.Print_Line();
@@ -947,8 +947,8 @@ void Conv_Voucher::Print() {
     f.Print_Line();
     at(3, QStringLiteral("*** End Of Report ***"));
     f.Print_Line();
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
     Print_File(f.Path());
     MsgBox(QStringLiteral("Report Printed."), vbInformation);

@@ -130,7 +130,7 @@ void Tel_Bills_Due::View_Click() {
     const auto telephones = orv::expenses::Query_Tel_Bills_Due(App_Conn(), s);
     VSFlexGrid& g = *PG->Inner_Grid;
     const QLocale l = QLocale::c();
-    const auto text = orv::expenses::Tel_Report_Text;
+    const auto text = orv::shell::Printable_Text;
     QString previous;
     bool first = true;
     for (const auto& t : telephones) {

@@ -188,7 +188,7 @@ void Tel_History::Cmd_View_Click() {
     int r = 1;
     for (const auto& b : bills) {
         const QString cells[C_Count] = {
-            orv::expenses::Tel_Report_Text(b.billNo), l.toString(b.billDate, Dmy), l.toString(b.periodFrom, Dmy),
+            orv::shell::Printable_Text(b.billNo), l.toString(b.billDate, Dmy), l.toString(b.periodFrom, Dmy),
             l.toString(b.periodTo, Dmy), l.toString(b.dueDate, Dmy),
             b.callsPaise ? Hundredths_Text(*b.callsPaise) : QString(), Money_Text(b.billPaise),
             Money_Text(b.depositPaise), Money_Text(b.taxPaise), Money_Text(b.expensePaise), Money_Text(b.recoveryPaise),

@@ -220,7 +220,7 @@ void Tel_Rep_Charges::View_Click() {
     std::vector<std::vector<std::optional<qint64>>> sums;
     QSet<int> without;
     const QLocale l = QLocale::c();
-    const auto text = orv::expenses::Tel_Report_Text;
+    const auto text = orv::shell::Printable_Text;
     QString previous;
     int row = 0;
     for (const auto& r : records) {

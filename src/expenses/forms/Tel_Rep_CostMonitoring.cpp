@@ -239,7 +239,7 @@ void Tel_Rep_CostMonitoring::Populate() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(static_cast<int>(rows.size()) + 2);
     const QLocale l = QLocale::c();
-    const auto text = orv::expenses::Tel_Report_Text;
+    const auto text = orv::shell::Printable_Text;
     std::array<qint64, Cols> grand{};
     int r = 1;
     for (const auto& t : rows) {

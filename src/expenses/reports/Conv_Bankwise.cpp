@@ -26,7 +26,7 @@ struct Page {
         const QLocale en(QLocale::English);
         const QString ten(10, QLatin1Char(' '));
         f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Coded_Line(g_PrnCondensedOn);
         f.Print_Line(QString(68, QLatin1Char(' ')) + QStringLiteral("Conveyance Vouchers"));
         const QString run = QStringLiteral("Run Date : ") + en.toString(Get_Server_Date(), QStringLiteral("dd-MMM-yyyy hh:mm"));
         f.Print(ten + QStringLiteral("Company : ") + s.companyName);
@@ -43,7 +43,7 @@ struct Page {
     }
     void Check(int n) {
         if (lines + n > 65) {
-            f.Print_Line(g_PrnFormFeed);
+            f.Print_Coded_Line(g_PrnFormFeed);
             Heading();
         }
         lines += n;
@@ -119,7 +119,7 @@ void Write_Conv_Bankwise(orv::db::Connection& c, const Bankwise_Selection& s, co
             first = false;
             p.Check(3);
             f.Print_Line(underscores);
-            f.Print_Line(g_PrnBoldOn + QStringLiteral("Document  ") + rs["TM_TRXTYPE"].Str() + QStringLiteral(" / ") +
+            f.Print_Coded_Line(g_PrnBoldOn + QStringLiteral("Document  ") + rs["TM_TRXTYPE"].Str() + QStringLiteral(" / ") +
                          rs["CD_DOCNO"].Str() + QStringLiteral(" / ") + Date_Text(rs["TM_DOCDATE"].Date()) +
                          QStringLiteral(" Net Amount : ") + Amount(rs["TM_AMOUNT_CONVERTED"].Paise(), 13) +
                          (rs["TM_STATUS"].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString()) + g_PrnBoldOff);
@@ -144,8 +144,8 @@ void Write_Conv_Bankwise(orv::db::Connection& c, const Bankwise_Selection& s, co
         }
     }
     f.Print_Line(QString(10, QLatin1Char(' ')) + QStringLiteral("****End of Report****"));
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
 }
 

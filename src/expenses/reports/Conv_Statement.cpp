@@ -32,10 +32,10 @@ struct Writer {
     void At(int col, const QString& text) { orv::banking::book_text::At(f, col, text); }
     void Heading(orv::db::Connection& c, qint64 trxId) {
         const QString blanks3(3, QLatin1Char(' '));
-        f.Print_Line(summary ? QString() : g_PrnCondensedOn);
+        f.Print_Coded_Line(summary ? Printer_Code() : g_PrnCondensedOn);
         const int k = Half_Even(width - static_cast<int>(kFirm.size()));
-        f.Print_Line(blanks3 + QString(k, QLatin1Char(' ')) + g_PrnBoldOn + kFirm);
-        f.Print_Line(blanks3 + QString(k, QLatin1Char(' ')) + QString(kFirm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f.Print_Coded_Line(blanks3 + QString(k, QLatin1Char(' ')) + g_PrnBoldOn + kFirm);
+        f.Print_Coded_Line(blanks3 + QString(k, QLatin1Char(' ')) + QString(kFirm.size(), QLatin1Char('-')) + g_PrnBoldOff);
         const QString title = summary ? QStringLiteral("Employeewise Conveyance Reimbursement Summary")
                                       : QStringLiteral("Employeewise Conveyance Reimbursement Details");
         f.Print_Line(blanks3 + QString(Half_Even(width - static_cast<int>(title.size())), QLatin1Char(' ')) + title);
@@ -84,7 +84,7 @@ struct Writer {
             lines += n;
             return;
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         Heading(c, trxId);
     }
     void Rules(int a, int b) {
@@ -196,8 +196,8 @@ bool Write_Conv_Statement(orv::db::Connection& c, qint64 trxId, bool summary, co
             w.Total(100, QStringLiteral("Grand Total"), 126, 136, amt, paid);
         }
     }
-    f.Print_Line(g_PrnFormFeed);
-    f.Print_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
     f.Close();
     return any;
 }

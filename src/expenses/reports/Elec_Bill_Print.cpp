@@ -48,10 +48,10 @@ void Write_Elec_Bill(const QString& path, const Elec_Bill_Sheet& sheet, const QD
     f.Print_Line();
     f.Tab(10);
     f.Tab(Centred(firm));
-    f.Print_Line(g_PrnBoldOn + firm);
+    f.Print_Coded_Line(g_PrnBoldOn + firm);
     f.Tab(10);
     f.Tab(Centred(firm));
-    f.Print_Line(QString(firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Coded_Line(QString(firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Tab(10);
     f.Tab(Centred(title));
     f.Print_Line(title);
@@ -67,11 +67,11 @@ void Write_Elec_Bill(const QString& path, const Elec_Bill_Sheet& sheet, const QD
     for (const auto& [caption, value] : sheet.fields) Field(f, caption, value);
     f.Print_Line();
     f.Tab(10);
-    f.Print_Line(g_PrnBoldOn + g_PrnUnderlineOn + QStringLiteral("Bill Details") + g_PrnUnderlineOff + g_PrnBoldOff);
+    f.Print_Coded_Line(g_PrnBoldOn + g_PrnUnderlineOn + QStringLiteral("Bill Details") + g_PrnUnderlineOff + g_PrnBoldOff);
     f.Print_Line();
     for (const auto& [caption, paise] : sheet.charges) Field(f, caption, Elec_Amount(paise));
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
 }
 

@@ -19,10 +19,10 @@ class Emp_Exp_Writer {
 public:
     Emp_Exp_Writer(const Emp_Exp_Heading& h, const QString& path) : h_(h), file_(path) {}
 
-    void At(int column, const QString& text) {
+    void At(int column, const Coded_Text& text) {
         if (file_.Column() > column) file_.Print_Line();
         file_.Tab(column);
-        file_.Print(text);
+        file_.Print_Coded(text);
     }
     void End() { file_.Print_Line(); }
 
@@ -36,7 +36,7 @@ public:
     void Heading() {
         const QString company = orv::shell::Printable_Text(h_.company);
         End();
-        file_.Print_Line(g_PrnCondensedOn);
+        file_.Print_Coded_Line(g_PrnCondensedOn);
         At(7, QString());
         At(Centring(company), g_PrnBoldOn + company);
         End();
@@ -80,7 +80,7 @@ public:
 
     void Check_Page_Break(int n) {
         if (n + lines_ >= 66) {
-            file_.Print_Line(g_PrnFormFeed);
+            file_.Print_Coded_Line(g_PrnFormFeed);
             Heading();
             lines_ += n - 1;
         } else {
@@ -91,31 +91,31 @@ public:
     // A total: its side and an empty line after it; a zero total leaves its
     // line open, the next item starting a new one.
     void Total(int column, const QString& label, qint64 total) {
-        file_.Print(g_PrnBoldOn);
+        file_.Print_Coded(g_PrnBoldOn);
         At(column, label);
         Amount_At(125, total < 0 ? -total : total);
         if (total == 0) return;
         At(141, total > 0 ? QStringLiteral("D") : QStringLiteral("C"));
-        file_.Print(g_PrnBoldOff);
+        file_.Print_Coded(g_PrnBoldOff);
         End();
         End();
     }
 
     void Emp_Heading(const Emp_Exp_Line& l) {
-        file_.Print(g_PrnBoldOn);
+        file_.Print_Coded(g_PrnBoldOn);
         At(8, QStringLiteral("Employee : "));
         At(20, l.empKey + QStringLiteral("   ") + orv::shell::Printable_Text(l.empName));
-        file_.Print(g_PrnBoldOff);
+        file_.Print_Coded(g_PrnBoldOff);
         file_.Print(QStringLiteral(" Team : ") +
                     (l.empHasTeam ? orv::shell::Printable_Text(l.empTeamName) : QStringLiteral("No Team")) +
                     QStringLiteral(" Location : ") + orv::shell::Printable_Text(l.empLocName));
         End();
     }
     void Gl_Heading(const Emp_Exp_Line& l) {
-        file_.Print(g_PrnBoldOn);
+        file_.Print_Coded(g_PrnBoldOn);
         At(8, QStringLiteral("GL Code  : "));
         At(20, l.glCode + QStringLiteral("   ") + orv::shell::Printable_Text(l.glDesc));
-        file_.Print(g_PrnBoldOff);
+        file_.Print_Coded(g_PrnBoldOff);
         End();
     }
     // The detail line; gives the particulars' second line, if any.
@@ -210,8 +210,8 @@ public:
         Dashes();
         At(7, QStringLiteral("*** End Of Report ***"));
         End();
-        file_.Print_Line(g_PrnCondensedOff);
-        file_.Print_Line(g_PrnFormFeed);
+        file_.Print_Coded_Line(g_PrnCondensedOff);
+        file_.Print_Coded_Line(g_PrnFormFeed);
         file_.Close();
         return count;
     }

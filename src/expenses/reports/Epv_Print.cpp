@@ -64,7 +64,7 @@ public:
                 {trxId_});
         if (rs.Eof()) return;
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
         company_ = rs["TM_SRC_COMPANY"].Int();
         Firm_Heading();
         Doc_Header(rs);
@@ -98,11 +98,11 @@ public:
     void Total() {
         At(1, kRule);
         f_.Print_Line();
-        f_.Print(g_PrnBoldOn);
+        f_.Print_Coded(g_PrnBoldOn);
         At(24, QStringLiteral("Net Amount"));
         At(68, Format_Amount(orv::money::PaiseText(net_), 15, QStringLiteral("2")));
         At(87, partySide_);
-        f_.Print(g_PrnBoldOff);
+        f_.Print_Coded(g_PrnBoldOff);
         f_.Print_Line();
         f_.Print_Line(kRule);
     }
@@ -129,11 +129,11 @@ public:
 
 private:
     // "At column n": a line already at or past n is ended first.
-    void At(int column, const QString& text) { Print_At(f_, column, text); }
+    void At(int column, const Coded_Text& text) { Print_At(f_, column, text); }
 
     void Reserve(int n) {
         if (lines_ + n > kLinesPerPage) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             lines_ = 0;
             Firm_Heading();
             Page_Header();
@@ -410,8 +410,8 @@ QString Write_EPV_Print(qint64 trxId) {
         print.Body();
         print.Total();
         print.Annexure();
-        f.Print_Line(g_PrnCondensedOff);
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnCondensedOff);
+        f.Print_Coded_Line(g_PrnFormFeed);
         f.Close();
         path = f.Path();
     });

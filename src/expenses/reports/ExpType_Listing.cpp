@@ -41,8 +41,8 @@ public:
         const QString pad(3, QLatin1Char(' '));
         const QString k(Half_Even(50, static_cast<int>(kFirm.size())), QLatin1Char(' '));
         file_.Print_Line();
-        file_.Print_Line(pad + k + g_PrnBoldOn + kFirm);
-        file_.Print_Line(pad + k + QString(kFirm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        file_.Print_Coded_Line(pad + k + g_PrnBoldOn + kFirm);
+        file_.Print_Coded_Line(pad + k + QString(kFirm.size(), QLatin1Char('-')) + g_PrnBoldOff);
         file_.Print_Line(pad + QString(Half_Even(50, static_cast<int>(kTitle.size())), QLatin1Char(' ')) + kTitle);
         file_.Print_Line();
         file_.Print_Line();
@@ -51,7 +51,7 @@ public:
 
     void Check_Page_Break(int n) {
         if (lines_ + n > kPageLines) {
-            file_.Print_Line(g_PrnFormFeed);
+            file_.Print_Coded_Line(g_PrnFormFeed);
             Page_Heading();
         }
         lines_ += n;
@@ -76,8 +76,8 @@ public:
                     file_.Print_Line();
                 }
                 const QString desc = orv::shell::Printable_Text(r.groupDesc).trimmed();
-                file_.Print_Line(QStringLiteral("   ") + g_PrnBoldOn + desc + g_PrnBoldOff);
-                file_.Print_Line(QStringLiteral("   ") + g_PrnBoldOn + QString(desc.size(), QLatin1Char('-')) +
+                file_.Print_Coded_Line(QStringLiteral("   ") + g_PrnBoldOn + desc + g_PrnBoldOff);
+                file_.Print_Coded_Line(QStringLiteral("   ") + g_PrnBoldOn + QString(desc.size(), QLatin1Char('-')) +
                                  g_PrnBoldOff);
             }
             Check_Page_Break(1);

@@ -21,10 +21,10 @@ public:
         else title_ = q.byGl ? QStringLiteral("GL Codewise Supplier Expense Summary") : QStringLiteral("Supplierwise Expense Summary");
     }
 
-    void At(int column, const QString& text) {
+    void At(int column, const Coded_Text& text) {
         if (file_.Column() > column) file_.Print_Line();
         file_.Tab(column);
-        file_.Print(text);
+        file_.Print_Coded(text);
     }
     void End() { file_.Print_Line(); }
     // An amount right-aligned in its 15 characters; a wider one written whole.
@@ -36,7 +36,7 @@ public:
     void Heading() {
         const int m = margin_;
         if (details_) End();
-        else file_.Print_Line(g_PrnCondensedOn);
+        else file_.Print_Coded_Line(g_PrnCondensedOn);
         At(m, QString());
         At(Centring(kFirm), g_PrnBoldOn + kFirm);
         End();
@@ -77,7 +77,7 @@ public:
 
     void Check_Page_Break(int n) {
         if (n + lines_ > 65) {
-            file_.Print_Line(g_PrnFormFeed);
+            file_.Print_Coded_Line(g_PrnFormFeed);
             Heading();
             lines_ += n - 1;
         } else {
@@ -91,7 +91,7 @@ public:
     void Summary_Total_Block(qint64 total, const QString& label = QStringLiteral("Total")) {
         At(121, QString(15, QLatin1Char('-')));
         End();
-        file_.Print(g_PrnBoldOn);
+        file_.Print_Coded(g_PrnBoldOn);
         At(q_.byGl ? 60 : 81, label);
         Amount_At(q_.byGl ? 121 : 122, total);
         End();
@@ -178,16 +178,16 @@ public:
 
     // A total: its side; a zero total leaves its line open.
     void Total(const QString& label, qint64 total) {
-        file_.Print(g_PrnBoldOn);
+        file_.Print_Coded(g_PrnBoldOn);
         At(31, label);
         Amount_At(72, total < 0 ? -total : total);
         if (total == 0) return;
         At(88, total > 0 ? QStringLiteral("D") : QStringLiteral("C"));
-        file_.Print(g_PrnBoldOff);
+        file_.Print_Coded(g_PrnBoldOff);
         End();
     }
     void Group_Heading(const QString& label, const QString& code, const QString& name) {
-        file_.Print(g_PrnBoldOn);
+        file_.Print_Coded(g_PrnBoldOn);
         At(4, label + code + QStringLiteral("  ") + orv::shell::Printable_Text(name) + g_PrnBoldOff);
         End();
     }
@@ -295,8 +295,8 @@ public:
             count = Summary_Body(c);
             Summary_Footer();
         }
-        file_.Print_Line(g_PrnCondensedOff);
-        file_.Print_Line(g_PrnFormFeed);
+        file_.Print_Coded_Line(g_PrnCondensedOff);
+        file_.Print_Coded_Line(g_PrnFormFeed);
         file_.Close();
         return count;
     }

@@ -64,13 +64,13 @@ bool Write_Tel_Bill(const QString& path, qint64 billId) {
     const QString firm = QStringLiteral("Velmont & Company ");
     const QString title = QStringLiteral("Telephone Bills");
     f.Print_Line();
-    f.Print_Line(g_PrnElite);
+    f.Print_Coded_Line(g_PrnElite);
     f.Tab(3);
     f.Tab(Centred(firm));
-    f.Print_Line(g_PrnBoldOn + firm);
+    f.Print_Coded_Line(g_PrnBoldOn + firm);
     f.Tab(3);
     f.Tab(Centred(firm));
-    f.Print_Line(QString(firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Coded_Line(QString(firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Tab(3);
     f.Tab(Centred(title));
     f.Print_Line(title);
@@ -146,8 +146,8 @@ bool Write_Tel_Bill(const QString& path, qint64 billId) {
         At(f, 3, rule);
         f.Print_Line();
     }
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
     f.Close();
     return true;
 }

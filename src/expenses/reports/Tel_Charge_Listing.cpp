@@ -26,14 +26,14 @@ public:
     void Heading() {
         const QString pad(3, QLatin1Char(' '));
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOn);
+        f_.Print_Coded_Line(g_PrnCondensedOn);
         const int c = Centre_Blanks(Firm, Width);
         f_.Print(pad);
         Go_To_Column(f_, c);
-        f_.Print_Line(g_PrnBoldOn + Firm);
+        f_.Print_Coded_Line(g_PrnBoldOn + Firm);
         f_.Print(pad);
         Go_To_Column(f_, c);
-        f_.Print_Line(QString(Firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f_.Print_Coded_Line(QString(Firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
         f_.Print(pad);
         Go_To_Column(f_, Centre_Blanks(Title, Width));
         f_.Print_Line(Title);
@@ -41,7 +41,7 @@ public:
         f_.Print(pad);
         Go_To_Column(f_, runColumn);
         f_.Print_Line(run_);
-        f_.Print(pad + QStringLiteral("Authority : ") + Tel_Report_Text(authority_));
+        f_.Print(pad + QStringLiteral("Authority : ") + orv::shell::Printable_Text(authority_));
         Go_To_Column(f_, runColumn);
         f_.Print_Line(QStringLiteral("Page No : ") + QString::number(page_));
         f_.Print_Line(pad + QString(Width, QLatin1Char('_')));
@@ -58,7 +58,7 @@ public:
     // next page's heading.
     void Page_Check() {
         if (lines_ + 1 > Page_Lines) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             Heading();
         }
         ++lines_;
@@ -66,9 +66,9 @@ public:
 
     void Charge(const Tel_Charge_Listing_Row& r) {
         Go_To_Column(f_, 69);
-        f_.Print(Tel_Report_Text(r.typeName));
+        f_.Print(orv::shell::Printable_Text(r.typeName));
         Go_To_Column(f_, 110);
-        f_.Print_Line(Tel_Report_Text(r.chargeName));
+        f_.Print_Line(orv::shell::Printable_Text(r.chargeName));
     }
 
     void Body(const std::vector<Tel_Charge_Listing_Row>& rows) {
@@ -80,7 +80,7 @@ public:
                 continue;
             }
             QStringList name;
-            if (!r.authorityName.isEmpty()) name = Wrap_Text(Tel_Report_Text(r.authorityName), 40);
+            if (!r.authorityName.isEmpty()) name = Wrap_Text(orv::shell::Printable_Text(r.authorityName), 40);
             if (!name.isEmpty()) {
                 Go_To_Column(f_, 4);
                 f_.Print(name[0]);
@@ -88,7 +88,7 @@ public:
             const std::pair<int, const QString*> gls[] = {{45, &r.crGl}, {51, &r.expGl}, {57, &r.recGl}, {63, &r.depGl}};
             for (const auto& [column, code] : gls) {
                 Go_To_Column(f_, column);
-                f_.Print(Tel_Report_Text(*code));
+                f_.Print(orv::shell::Printable_Text(*code));
             }
             Charge(r);
             if (name.size() < 2) continue;
@@ -103,8 +103,8 @@ public:
 
     void End() {
         f_.Print_Line(QStringLiteral("   ****End of Report****"));
-        f_.Print_Line(g_PrnCondensedOff);
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         f_.Close();
     }
 
@@ -115,14 +115,6 @@ private:
     int lines_ = 0;
 };
 } // namespace
-
-QString Tel_Report_Text(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text)
-        if (ch.unicode() >= 0x20 && ch.unicode() != 0x7F) out += ch;
-    return out;
-}
 
 std::vector<Tel_Charge_Listing_Row> Query_Tel_Charge_Listing(orv::db::Connection& c, const QString& authority) {
     QString sql = QStringLiteral(

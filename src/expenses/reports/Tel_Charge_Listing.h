@@ -21,12 +21,8 @@ struct Tel_Charge_Listing_Row {
 std::vector<Tel_Charge_Listing_Row> Query_Tel_Charge_Listing(orv::db::Connection& c, const QString& authority);
 
 // Writes the report (replacing the file); `authorityText` is the heading's
-// "Authority : " text. Control characters of the data are dropped.
+// "Authority : " text.
 void Write_Tel_Charge_Listing(const QString& path, const std::vector<Tel_Charge_Listing_Row>& rows,
                               const QString& authorityText, const QDateTime& runDate);
-
-// Text from a record made safe for a text report line: characters below
-// 0x20 (and DEL) are dropped, so that no value sends codes to the printer.
-QString Tel_Report_Text(const QString& text);
 
 } // namespace orv::expenses

@@ -113,9 +113,9 @@ void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QS
         const QString company = orv::shell::Printable_Text(companyName);
         const int col = std::max(1, static_cast<int>(std::nearbyint(static_cast<double>(70 - company.size()) / 2.0)));
         f.Tab(col);
-        f.Print_Line(g_PrnBoldOn + company + g_PrnBoldOff);
+        f.Print_Coded_Line(g_PrnBoldOn + company + g_PrnBoldOff);
         f.Tab(30);
-        f.Print_Line(g_PrnBoldOn + g_PrnUnderlineOn + QStringLiteral("GL Grouping") + g_PrnUnderlineOff + g_PrnBoldOff);
+        f.Print_Coded_Line(g_PrnBoldOn + g_PrnUnderlineOn + QStringLiteral("GL Grouping") + g_PrnUnderlineOff + g_PrnBoldOff);
         f.Print_Line();
         const QString date = QStringLiteral("Print Date :") + now.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         const int right = 70 - static_cast<int>(date.size());
@@ -132,7 +132,7 @@ void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QS
             lines += n;
             return;
         }
-        f.Print_Line(g_PrnFormFeed);
+        f.Print_Coded_Line(g_PrnFormFeed);
         lines = 0;
         ++page;
         lines += 5;
@@ -146,7 +146,7 @@ void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QS
         const QString label = orv::shell::Printable_Text(r.desc);
         const int depth = Level_Depth(r.level);
         if (depth == 0) {
-            f.Print_Line(g_PrnBoldOn + label + g_PrnBoldOff);
+            f.Print_Coded_Line(g_PrnBoldOn + label + g_PrnBoldOff);
         } else {
             f.Tab(4 * depth);
             f.Print_Line(label);

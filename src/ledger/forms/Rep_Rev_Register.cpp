@@ -111,8 +111,8 @@ void Rep_Rev_Register::cmdRun_Click() {
         Print_RevReg_Heading();
         Print_RevReg_Body();
         Print_End_Of_Report();
-        file_->Print_Line(g_PrnCondensedOff);
-        file_->Print_Line(g_PrnFormFeed);
+        file_->Print_Coded_Line(g_PrnCondensedOff);
+        file_->Print_Coded_Line(g_PrnFormFeed);
         file_->Close();
         file_.reset();
     } catch (...) {
@@ -133,9 +133,9 @@ void Rep_Rev_Register::Print_RevReg_Heading() {
     const QString rule = QStringLiteral("   ") + QString(kWidth, QLatin1Char('-'));
     const QString c(Centre_Blanks(kFirm, kWidth), QLatin1Char(' '));
     f.Print_Line();
-    f.Print_Line(g_PrnCondensedOn);
-    f.Print_Line(QStringLiteral("   ") + c + g_PrnBoldOn + kFirm);
-    f.Print_Line(QStringLiteral("   ") + c + QString(kFirm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+    f.Print_Coded_Line(g_PrnCondensedOn);
+    f.Print_Coded_Line(QStringLiteral("   ") + c + g_PrnBoldOn + kFirm);
+    f.Print_Coded_Line(QStringLiteral("   ") + c + QString(kFirm.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Print_Line(QStringLiteral("   ") + QString(Centre_Blanks(title, kWidth), QLatin1Char(' ')) + title);
     f.Print(QStringLiteral("   "));
     Go_To_Column(f, 138 - static_cast<int>(runDate.size()));
@@ -155,7 +155,7 @@ void Rep_Rev_Register::Print_RevReg_Heading() {
 
 void Rep_Rev_Register::Check_RevReg_Page(int lines) {
     if (mLineCount + lines >= 66) {
-        file_->Print_Line(g_PrnFormFeed);
+        file_->Print_Coded_Line(g_PrnFormFeed);
         Print_RevReg_Heading();
     }
     mLineCount += lines;
@@ -204,9 +204,9 @@ void Rep_Rev_Register::Print_RevReg_Body() {
         if (first || name != user) {
             Check_RevReg_Page(2);
             Go_To_Column(file, 4);
-            file.Print_Line(g_PrnBoldOn + name);
+            file.Print_Coded_Line(g_PrnBoldOn + name);
             Go_To_Column(file, 4);
-            file.Print_Line(QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+            file.Print_Coded_Line(QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
             docNo = rs["TM_DOCNO"].Str();
         }
         if (rs["TM_DOCNO"].Str() != docNo) {

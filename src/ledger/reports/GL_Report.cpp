@@ -57,8 +57,8 @@ public:
         Print_Page_Heading();
         if (r_.request.periodwise) Print_Periodwise_Ledger();
         else Print_Whole_Range_Ledger();
-        f_.Print_Line(g_PrnCondensedOff);
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnFormFeed);
     }
 
 private:
@@ -76,8 +76,8 @@ private:
         const QString page = QStringLiteral(" Page No : ") + QString::number(pageNo_);
         const QString rule = QStringLiteral("  ") + QString(88, QLatin1Char('-'));
         f_.Print_Line();
-        f_.Print_Line(QStringLiteral("  ") + QString(Centre_Offset(company), QLatin1Char(' ')) + g_PrnBoldOn + company);
-        f_.Print_Line(QStringLiteral("  ") + QString(Centre_Offset(company), QLatin1Char(' ')) +
+        f_.Print_Coded_Line(QStringLiteral("  ") + QString(Centre_Offset(company), QLatin1Char(' ')) + g_PrnBoldOn + company);
+        f_.Print_Coded_Line(QStringLiteral("  ") + QString(Centre_Offset(company), QLatin1Char(' ')) +
                       QString(company.size(), QLatin1Char('-')) + g_PrnBoldOff);
         f_.Print_Line(QStringLiteral("  ") + QString(Centre_Offset(title), QLatin1Char(' ')) + title);
         f_.Print(QStringLiteral("  ") + range);
@@ -97,7 +97,7 @@ private:
 
     void Page_Check(int threshold, int count) {
         if (lineCount_ > threshold) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             Print_Page_Heading();
         }
         lineCount_ += count;
@@ -108,7 +108,7 @@ private:
         Page_Check(64, 1);
         f_.Print(QStringLiteral("  ") + row.trxType);
         Go_To(28);
-        f_.Print(g_PrnCondensedOn + Padded(row.typeDesc, 40) + g_PrnCondensedOff);
+        f_.Print_Coded(g_PrnCondensedOn + Padded(row.typeDesc, 40) + g_PrnCondensedOff);
         Print_Amounts_Of(row.dr, row.cr, {});
     }
     // A detail line with its continuation lines.
@@ -122,7 +122,7 @@ private:
         Go_To(28);
         QStringList pieces;
         if (!row.particulars.trimmed().isEmpty()) pieces = Wrap_Text(row.particulars, 40);
-        f_.Print(g_PrnCondensedOn + (pieces.isEmpty() ? QString(40, QLatin1Char(' ')) : pieces.front()) + g_PrnCondensedOff);
+        f_.Print_Coded(g_PrnCondensedOn + (pieces.isEmpty() ? QString(40, QLatin1Char(' ')) : pieces.front()) + g_PrnCondensedOff);
         Print_Amounts_Of(row.dr, row.cr, pieces);
     }
     void Print_Amounts_Of(qint64 dr, qint64 cr, const QStringList& pieces) {
@@ -133,7 +133,7 @@ private:
         for (int i = 1; i < pieces.size(); ++i) {
             Page_Check(64, 1);
             Go_To(28);
-            f_.Print_Line(g_PrnCondensedOn + pieces[i] + g_PrnCondensedOff);
+            f_.Print_Coded_Line(g_PrnCondensedOn + pieces[i] + g_PrnCondensedOff);
         }
         periodDr_ += dr;
         periodCr_ += cr;
@@ -143,11 +143,11 @@ private:
 
     void Print_Grand_Total() {
         f_.Print_Line(QStringLiteral("  ") + QString(88, QLatin1Char('_')));
-        f_.Print_Line(g_PrnBoldOn);
+        f_.Print_Coded_Line(g_PrnBoldOn);
         Amount_Line(QStringLiteral("Grand Total"), grandDr_, grandCr_ < 0 ? -grandCr_ : grandCr_);
         f_.Print_Line();
-        f_.Print_Line(g_PrnBoldOff);
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnBoldOff);
+        f_.Print_Coded_Line(g_PrnFormFeed);
     }
 
     // ---- Period by period
@@ -156,8 +156,8 @@ private:
         for (const Gl_Balance& gl : r_.gls) {
             Page_Check(64, 2);
             const QString heading = gl.glCode + QStringLiteral(" : ") + gl.glDesc;
-            f_.Print_Line(g_PrnBoldOn + QStringLiteral("  ") + heading);
-            f_.Print_Line(QStringLiteral("  ") + QString(heading.size(), QLatin1Char('-')) + g_PrnBoldOff);
+            f_.Print_Coded_Line(g_PrnBoldOn + QStringLiteral("  ") + heading);
+            f_.Print_Coded_Line(QStringLiteral("  ") + QString(heading.size(), QLatin1Char('-')) + g_PrnBoldOff);
             if (gl.postStyle == QLatin1String("D")) Print_Period_Blocks(gl, r_.detail);
             else if (gl.postStyle == QLatin1String("S")) Print_Period_Blocks(gl, r_.summary);
         }
@@ -185,21 +185,21 @@ private:
         const qint64 net = dr - cr;
         if (net >= 0) openingDr_ += net;
         else openingCr_ += -net;
-        f_.Print(g_PrnBoldOn + QStringLiteral("  "));
+        f_.Print_Coded(g_PrnBoldOn + QStringLiteral("  "));
         Go_To(29);
-        f_.Print(g_PrnCondensedOn + Padded(QStringLiteral("Opening Balance ") + Month_Text(period), 40) + g_PrnCondensedOff);
+        f_.Print_Coded(g_PrnCondensedOn + Padded(QStringLiteral("Opening Balance ") + Month_Text(period), 40) + g_PrnCondensedOff);
         // Both amounts stay on this line, following directly where the label
         // already reaches their columns.
         if (f_.Column() < 70) Go_To(70);
         f_.Print(Amount(net >= 0 ? net : 0));
         if (f_.Column() < 89) Go_To(89);
-        f_.Print_Line(Amount(net < 0 ? -net : 0) + g_PrnBoldOff);
+        f_.Print_Coded_Line(Amount(net < 0 ? -net : 0) + g_PrnBoldOff);
     }
 
     void Print_Period_Closing(const QDate& period) {
         Page_Check(62, 4);
         Print_Total_And_Closing(QStringLiteral("Closing Balance ") + Month_Text(period));
-        f_.Print_Line(g_PrnBoldOff);
+        f_.Print_Coded_Line(g_PrnBoldOff);
         f_.Print_Line();
         periodDr_ = periodCr_ = openingDr_ = openingCr_ = 0;
     }
@@ -207,7 +207,7 @@ private:
     // The bold total line of the movements and the closing line after it,
     // left open for the caller to end.
     void Print_Total_And_Closing(const QString& closingLabel) {
-        f_.Print_Line(g_PrnBoldOn);
+        f_.Print_Coded_Line(g_PrnBoldOn);
         Amount_Line(QStringLiteral("Total"), periodDr_, periodCr_ < 0 ? -periodCr_ : periodCr_);
         f_.Print_Line();
         const qint64 closing = (openingDr_ + periodDr_) - (openingCr_ + periodCr_);
@@ -219,7 +219,7 @@ private:
     void Amount_Line(const QString& label, qint64 dr, qint64 cr) {
         f_.Print(QStringLiteral("  "));
         Go_To(28);
-        f_.Print(g_PrnCondensedOn + Padded(label, 40) + g_PrnCondensedOff);
+        f_.Print_Coded(g_PrnCondensedOn + Padded(label, 40) + g_PrnCondensedOff);
         Go_To(71);
         f_.Print(Amount(dr));
         Go_To(90);
@@ -231,10 +231,10 @@ private:
     void Print_Gl_Totals(bool final) {
         Print_Total_And_Closing(QStringLiteral("Closing Balance"));
         if (final) {
-            f_.Print_Line(g_PrnBoldOff);
+            f_.Print_Coded_Line(g_PrnBoldOff);
         } else {
             f_.Print_Line();
-            f_.Print_Line(g_PrnBoldOff);
+            f_.Print_Coded_Line(g_PrnBoldOff);
         }
     }
 
@@ -250,14 +250,14 @@ private:
             openingDr_ = openingCr_ = periodDr_ = periodCr_ = 0;
             Page_Check(62, 3);
             const QString heading = gl.glCode + QStringLiteral(" : ") + gl.glDesc;
-            f_.Print_Line(g_PrnBoldOn + QStringLiteral("  ") + heading);
+            f_.Print_Coded_Line(g_PrnBoldOn + QStringLiteral("  ") + heading);
             f_.Print_Line(QStringLiteral("  ") + QString(heading.size(), QLatin1Char('-')));
             if (auto it = openingOf.find(gl.glCode); it != openingOf.end()) {
                 openingDr_ = it->second->openingDr;
                 openingCr_ = it->second->openingCr;
             }
             Amount_Line(QStringLiteral("Opening Balance"), openingDr_, openingCr_);
-            f_.Print_Line(g_PrnBoldOff);
+            f_.Print_Coded_Line(g_PrnBoldOff);
             Page_Check(64, 1);
             f_.Print_Line();
             if (gl.postStyle == QLatin1String("S")) {

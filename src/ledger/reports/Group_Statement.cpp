@@ -57,7 +57,7 @@ public:
             if (!shortest || len < shortest) shortest = len;
             longest = std::max(longest, len);
         }
-        f_.Print(g_PrnElite);
+        f_.Print_Coded(g_PrnElite);
         Page_Heading();
         lines_ = 3;
         Statement_Heading_Lines();
@@ -72,13 +72,13 @@ public:
             Page_Heading();
             lines_ = 3;
         }
-        f_.Print(g_PrnCondensedOff);
+        f_.Print_Coded(g_PrnCondensedOff);
     }
 
 private:
-    void At(int column, const QString& text = QString()) {
+    void At(int column, const Coded_Text& text = {}) {
         Go_To_Column(f_, column);
-        f_.Print(text);
+        f_.Print_Coded(text);
     }
     // An amount of statement column k: a wider amount before it pushes it
     // along the line, never onto the next.

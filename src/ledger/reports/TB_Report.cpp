@@ -35,9 +35,9 @@ public:
         const QString rule = QStringLiteral("   ") + QString(kWidth, QLatin1Char('-'));
         const QString c(Centre_Blanks(name, kWidth), QLatin1Char(' '));
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOn);
-        f_.Print_Line(QStringLiteral("   ") + c + g_PrnBoldOn + name);
-        f_.Print_Line(QStringLiteral("   ") + c + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f_.Print_Coded_Line(g_PrnCondensedOn);
+        f_.Print_Coded_Line(QStringLiteral("   ") + c + g_PrnBoldOn + name);
+        f_.Print_Coded_Line(QStringLiteral("   ") + c + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
         f_.Print_Line(QStringLiteral("   ") + QString(Centre_Blanks(title, kWidth), QLatin1Char(' ')) + title);
         f_.Print(QStringLiteral("   "));
         Go_To_Column(f_, 130 - static_cast<int>(runDate.size()));
@@ -79,15 +79,15 @@ public:
             f_.Print_Line();
         }
         Page(3);
-        f_.Print_Line(QStringLiteral("   ") + g_PrnBoldOn + QString(kWidth, QLatin1Char('-')));
+        f_.Print_Coded_Line(QStringLiteral("   ") + g_PrnBoldOn + QString(kWidth, QLatin1Char('-')));
         Amounts(tOpening, tDr, tCr, tClosing);
-        f_.Print_Line(QStringLiteral("   ") + g_PrnBoldOn + QString(kWidth, QLatin1Char('-')) + g_PrnBoldOff);
+        f_.Print_Coded_Line(QStringLiteral("   ") + g_PrnBoldOn + QString(kWidth, QLatin1Char('-')) + g_PrnBoldOff);
     }
 
 private:
     void Page(int lines) {
         if (lines_ + lines > 65) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             Heading();
         }
         lines_ += lines;
@@ -118,8 +118,8 @@ void Write_TB_Report(orv::shell::Report_File& f, const TB_Report& report) {
     TB_Writer w(f, report);
     w.Heading();
     w.Body();
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
 }
 
 } // namespace orv::ledger

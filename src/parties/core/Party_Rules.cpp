@@ -175,14 +175,14 @@ const QString Firm = QStringLiteral("Velmont & Company ");
 
 // Puts a field at its column; a line already past the column sends the
 // field to the next line at that column.
-void At(orv::shell::Report_File& f, int column, const QString& text) {
+void At(orv::shell::Report_File& f, int column, const Coded_Text& text) {
     if (f.Column() > column) f.Print_Line();
     f.Tab(column);
-    f.Print(text);
+    f.Print_Coded(text);
 }
 
-void Two(orv::shell::Report_File& f, const QString& left, const QString& right, int rightColumn = 92) {
-    if (!left.isNull()) At(f, 8, left);
+void Two(orv::shell::Report_File& f, const std::optional<Coded_Text>& left, const QString& right, int rightColumn = 92) {
+    if (left) At(f, 8, *left);
     if (!right.isNull()) At(f, rightColumn, right);
     f.Print_Line();
 }
@@ -198,7 +198,7 @@ void Write_Supplier_Sheet(const Supplier_Sheet& s, orv::shell::Report_File& f) {
         const int firmColumn = static_cast<int>(std::nearbyint(half));
         const QString rule40(40, QLatin1Char('='));
         f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Coded_Line(g_PrnCondensedOn);
         At(f, firmColumn, g_PrnBoldOn + Firm);
         f.Print_Line();
         At(f, firmColumn, QString(Firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
@@ -254,8 +254,8 @@ void Write_Supplier_Sheet(const Supplier_Sheet& s, orv::shell::Report_File& f) {
             }
         }
     }
-    f.Print_Line(g_PrnCondensedOff);
-    f.Print_Line(g_PrnFormFeed);
+    f.Print_Coded_Line(g_PrnCondensedOff);
+    f.Print_Coded_Line(g_PrnFormFeed);
 }
 
 } // namespace orv::parties

@@ -24,10 +24,10 @@ public:
 
     // A field at a column: blanks up to it, or the next line at that column
     // when the line is past it already.
-    void At(int column, const QString& text) {
+    void At(int column, const Coded_Text& text) {
         if (file_.Column() > column) file_.Print_Line();
         file_.Tab(column);
-        file_.Print(text);
+        file_.Print_Coded(text);
     }
     void End_Line() { file_.Print_Line(); }
 
@@ -59,11 +59,11 @@ public:
     void Page_Heading() {
         const QString pad(3, QLatin1Char(' '));
         file_.Print_Line();
-        file_.Print_Line(g_PrnCondensedOn);
+        file_.Print_Coded_Line(g_PrnCondensedOn);
         const QString company = orv::shell::Printable_Text(h_.company);
         const QString offset(Centring(company), QLatin1Char(' '));
-        file_.Print_Line(pad + offset + g_PrnBoldOn + company);
-        file_.Print_Line(pad + offset + QString(company.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        file_.Print_Coded_Line(pad + offset + g_PrnBoldOn + company);
+        file_.Print_Coded_Line(pad + offset + QString(company.size(), QLatin1Char('-')) + g_PrnBoldOff);
         file_.Print_Line(pad + QString(Centring(title_), QLatin1Char(' ')) + title_);
         file_.Print_Line();
         file_.Print_Line(pad + QStringLiteral(" Depositor : ") + orv::shell::Printable_Text(h_.depositor.trimmed()));
@@ -87,7 +87,7 @@ public:
 
     void Check_Page_Break(int n) {
         if (lines_ + n > kPageLines) {
-            file_.Print_Line(g_PrnFormFeed);
+            file_.Print_Coded_Line(g_PrnFormFeed);
             Page_Heading();
         }
         lines_ += n;
@@ -160,8 +160,8 @@ public:
         if (file_.Column() > 1) End_Line();
         At(3, QStringLiteral("****End of Report****"));
         End_Line();
-        file_.Print_Line(g_PrnCondensedOff);
-        file_.Print_Line(g_PrnFormFeed);
+        file_.Print_Coded_Line(g_PrnCondensedOff);
+        file_.Print_Coded_Line(g_PrnFormFeed);
         file_.Close();
         return any;
     }

@@ -34,7 +34,7 @@ void Item_Report::Page_Check(int k) {
 }
 
 void Item_Report::Page_Break() {
-    file_->Print_Line(g_PrnFormFeed);
+    file_->Print_Coded_Line(g_PrnFormFeed);
     lines = 1;
     heading_(*this);
 }
@@ -52,7 +52,7 @@ QStringList Item_Report::Item_Start(const QString& marker, const Item_Line& line
     if (particulars.size() > 19) gap = true;
     const QString date = line.docDate.isValid() ? line.docDate.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     const QString type = orv::shell::Printable_Text(line.trxType);
-    file_->Print(Margin() + marker + type + Blanks(7 - type.size()) + line.docNo + Blanks(7 - line.docNo.size()) + date +
+    file_->Print_Coded(Margin() + marker + type + Blanks(7 - type.size()) + line.docNo + Blanks(7 - line.docNo.size()) + date +
                  g_PrnCondensedOn + Blanks(11 - date.size() + 2) + pieces.first() + g_PrnCondensedOff +
                  (gap ? QStringLiteral(" ") : QString()));
     pieces.removeFirst();
@@ -63,25 +63,25 @@ void Item_Report::Continuations(const Item_Line& line, const QStringList& pieces
     for (const QString& piece : pieces) {
         Page_Check(4);
         ++lines;
-        file_->Print_Line(Margin() + QLatin1Char(' ') + Blanks(15 - line.trxType.size()) + Blanks(18 - line.docNo.size()) +
+        file_->Print_Coded_Line(Margin() + QLatin1Char(' ') + Blanks(15 - line.trxType.size()) + Blanks(18 - line.docNo.size()) +
                           g_PrnCondensedOn + Blanks(3) + piece + g_PrnCondensedOff);
     }
 }
 
 void Item_Report::Total_Line(int blanks, const QString& label, qint64 paise) {
-    file_->Print_Line(Margin() + Blanks(blanks) + g_PrnBoldOn + label + Amount_Text(std::abs(paise), 14) +
+    file_->Print_Coded_Line(Margin() + Blanks(blanks) + g_PrnBoldOn + label + Amount_Text(std::abs(paise), 14) +
                       (paise < 0 ? QStringLiteral("CR") : QString()) + g_PrnBoldOff);
 }
 
 void Item_Report::Party_Header(const QString& name, const QString& code, const QString& glDesc, const QString& gl) {
-    file_->Print_Line(Margin() + g_PrnBoldOn + QStringLiteral("Party : ") + orv::shell::Printable_Text(name) +
+    file_->Print_Coded_Line(Margin() + g_PrnBoldOn + QStringLiteral("Party : ") + orv::shell::Printable_Text(name) +
                       QStringLiteral(" (") + code + QLatin1Char(')'));
-    file_->Print_Line(Margin() + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) + QStringLiteral(" (") +
+    file_->Print_Coded_Line(Margin() + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) + QStringLiteral(" (") +
                       gl + QLatin1Char(')') + g_PrnBoldOff);
 }
 
 void Item_Report::Gl_Header(const QString& glDesc, const QString& gl) {
-    file_->Print_Line(Margin() + g_PrnBoldOn + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) +
+    file_->Print_Coded_Line(Margin() + g_PrnBoldOn + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) +
                       QStringLiteral(" (") + gl + QLatin1Char(')') + g_PrnBoldOff);
 }
 
@@ -130,7 +130,7 @@ void Item_Report::Finish(qint64 grandTotal) {
     file_->Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
     file_->Print_Line();
     Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
-    file_->Print_Line(g_PrnFormFeed);
+    file_->Print_Coded_Line(g_PrnFormFeed);
     file_->Close();
 }
 

@@ -69,7 +69,7 @@ protected:
             ++lines_;
             return;
         }
-        F().Print_Line(g_PrnFormFeed);
+        F().Print_Coded_Line(g_PrnFormFeed);
         Heading();
     }
     // A heading ends in a blank line; the page's count starts below it, its
@@ -119,7 +119,7 @@ protected:
                     QStringLiteral(" ORDER BY GM_GLCODE"),
                 f.values);
         if (rs.RecordCount() == 0) return;
-        F().Print_Line(g_PrnFormFeed);
+        F().Print_Coded_Line(g_PrnFormFeed);
         F().Print(Blanks(5) + QStringLiteral("GL Code"));
         Go_To(15);
         F().Print_Line(QStringLiteral("GL Description"));
@@ -153,7 +153,7 @@ private:
     void Heading() override {
         auto& f = F();
         f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Coded_Line(g_PrnCondensedOn);
         f.Print_Line(Blanks(5) + Blanks(Centre_Blanks(companyName_, width_)) + companyName_);
         const QString title = Title();
         f.Print_Line(Blanks(5) + Blanks(Centre_Blanks(title, width_)) + title);
@@ -232,7 +232,7 @@ private:
         Finish_Line();
         if (blockLines_ >= 2) {
             Page_Test(67);
-            F().Print(g_PrnBoldOn);
+            F().Print_Coded(g_PrnBoldOn);
             Go_To(56);
             F().Print(QStringLiteral("Total "));
             Amounts(partyAbove_ + partyOther_, partyAbove_, partyOther_, false);
@@ -305,7 +305,7 @@ private:
     void Heading() override {
         auto& f = F();
         f.Print_Line();
-        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Coded_Line(g_PrnCondensedOn);
         f.Print_Line(Blanks(Centre_Blanks(companyName_, width_)) + companyName_);
         const QString title = Title();
         f.Print_Line(Blanks(Centre_Blanks(title, width_)) + title);

@@ -40,7 +40,7 @@ void Detail_Run::Heading(Item_Report& r) {
     auto& f = r.File();
     r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, &k_.glCodes);
     if (twoDates_)
-        f.Print_Line(g_PrnBoldOn + r.Margin() + QStringLiteral("The Value in Amount column represent Oustanding as on ") +
+        f.Print_Coded_Line(g_PrnBoldOn + r.Margin() + QStringLiteral("The Value in Amount column represent Oustanding as on ") +
                      run_.referenceText + g_PrnBoldOff);
     else f.Print_Line();
     r.Heading_End(index_ != 0, [&] { r.Party_Header(partyName_, partyCode_, glDesc_, gl_); }, 11);

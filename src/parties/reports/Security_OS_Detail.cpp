@@ -36,9 +36,9 @@ private:
 };
 
 void Security_Run::Header_Pair(Item_Report& r, const QString& security, const QString& glDesc, const QString& gl) {
-    r.File().Print_Line(r.Margin() + g_PrnBoldOn + QStringLiteral("Security :(") + orv::shell::Printable_Text(security) +
+    r.File().Print_Coded_Line(r.Margin() + g_PrnBoldOn + QStringLiteral("Security :(") + orv::shell::Printable_Text(security) +
                         QLatin1Char(')'));
-    r.File().Print_Line(r.Margin() + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) + QStringLiteral(" (") +
+    r.File().Print_Coded_Line(r.Margin() + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) + QStringLiteral(" (") +
                         gl + QLatin1Char(')') + g_PrnBoldOff);
 }
 

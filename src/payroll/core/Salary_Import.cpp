@@ -97,17 +97,18 @@ std::optional<QString> Read_Salary_File(const QString& path, std::vector<Salary_
 }
 
 std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& rows) {
+    using orv::file_numbers::Quoted_Field;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const QString at = QStringLiteral("Row %1 of the file: ").arg(i + 1);
         if (!orv::file_numbers::Whole(r[kCompany], 9))
-            return at + QStringLiteral("the company \"%1\" is not a number").arg(r[kCompany]);
+            return at + QStringLiteral("the company %1 is not a number").arg(Quoted_Field(r[kCompany]));
         if (r[kEmp].trimmed().isEmpty()) return at + QStringLiteral("no employee code");
-        if (!Parse_Salary_Month(r[kMonth]).isValid()) return at + QStringLiteral("the month \"%1\" is not a month").arg(r[kMonth]);
+        if (!Parse_Salary_Month(r[kMonth]).isValid()) return at + QStringLiteral("the month %1 is not a month").arg(Quoted_Field(r[kMonth]));
         if (r[kCode].trimmed().isEmpty()) return at + QStringLiteral("no earning or deduction code");
-        if (!Amount(r[kAmount], true)) return at + QStringLiteral("the amount \"%1\" is not an amount in rupees and paise").arg(r[kAmount]);
-        if (!Amount(r[kEps], false)) return at + QStringLiteral("the company EPS \"%1\" is not an amount in rupees and paise").arg(r[kEps]);
-        if (!Amount(r[kPf], false)) return at + QStringLiteral("the company PF \"%1\" is not an amount in rupees and paise").arg(r[kPf]);
+        if (!Amount(r[kAmount], true)) return at + QStringLiteral("the amount %1 is not an amount in rupees and paise").arg(Quoted_Field(r[kAmount]));
+        if (!Amount(r[kEps], false)) return at + QStringLiteral("the company EPS %1 is not an amount in rupees and paise").arg(Quoted_Field(r[kEps]));
+        if (!Amount(r[kPf], false)) return at + QStringLiteral("the company PF %1 is not an amount in rupees and paise").arg(Quoted_Field(r[kPf]));
     }
     return std::nullopt;
 }

@@ -287,9 +287,9 @@ void Rep_FBT_Valuation::Write_Valuation_Report(const QString& path) {
     const QString equals(132, QLatin1Char('='));
     int counter = 61, page = 0;
     auto heading = [&](bool continuation, bool full) {
-        if (page > 0) f.Print_Line(QString(QChar(12)));
+        if (page > 0) f.Print_Coded_Line(orv::shell::Printer_Code::FormFeed);
         ++page;
-        f.Print_Line(QString(QChar(18)) + QStringLiteral("Date - ") + orv::session::Business_Day().toString(QStringLiteral("dd.MM.yyyy")) +
+        f.Print_Coded_Line(orv::shell::Printer_Code::CondensedOff + QStringLiteral("Date - ") + orv::session::Business_Day().toString(QStringLiteral("dd.MM.yyyy")) +
                      QStringLiteral(" ]") + QString(40, QLatin1Char(' ')) + Left(QStringLiteral("Velmont & Company "), 30) +
                      QString(20, QLatin1Char(' ')) + QStringLiteral("[ Page - ") + Right(QString::number(page), 4));
         f.Print_Line();
@@ -349,7 +349,7 @@ void Rep_FBT_Valuation::Write_Valuation_Report(const QString& path) {
                  Right(Grouped(txt_D_Valuation->text()), 21) + Right(Grouped(txt_D_Tax_Amt->text()), 22));
     f.Print_Line(equals);
     f.Print_Line();
-    f.Print_Line(QString(QChar(18)));
+    f.Print_Coded_Line(orv::shell::Printer_Code::CondensedOff);
     f.Print_Line();
     f.Print_Line();
     f.Print_Line(QStringLiteral("   *** End of Run ***"));

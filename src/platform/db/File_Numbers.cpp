@@ -81,4 +81,11 @@ int Significant_Digits(const QString& decimal) {
     return static_cast<int>(to - from);
 }
 
+QString Quoted_Field(const QString& field) {
+    if (field.size() <= Quoted_Head) return QLatin1Char('"') + field + QLatin1Char('"');
+    // A head never ends halfway through a character of two UTF-16 units.
+    const int head = field[Quoted_Head - 1].isHighSurrogate() ? Quoted_Head - 1 : Quoted_Head;
+    return QLatin1Char('"') + field.left(head) + QStringLiteral("\u2026\" (%1 characters)").arg(field.size());
+}
+
 } // namespace orv::file_numbers

@@ -35,4 +35,11 @@ std::optional<QString> Decimal(const QString& text, int maxWholeDigits, int maxD
 int Significant_Digits(const QString& decimal);
 inline constexpr int Sqlite_Significant_Digits = 15;
 
+// A field of the file as a refusal quotes it: in double quotes, or, when it
+// is longer than Quoted_Head characters, by its head: its first
+// Quoted_Head characters, "…" and its length (`"RELIANCE…" (100000
+// characters)`), so that a line of any length gives a message one can read.
+inline constexpr int Quoted_Head = 40;
+QString Quoted_Field(const QString& field);
+
 } // namespace orv::file_numbers

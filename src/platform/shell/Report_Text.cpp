@@ -35,14 +35,24 @@ QString Centred_Line(const QString& text, int width, int leftOffset) {
     return QString(Centred_Column(width, text.size(), leftOffset) - 1, QLatin1Char(' ')) + text;
 }
 
+namespace {
+
+// C0, DEL and C1, and the line and paragraph separators: a printer or a
+// viewer may act on any of them.
+bool Is_Control(QChar ch) {
+    const char16_t u = ch.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+} // namespace
+
 QString Printable_Text(const QString& text) {
-    const auto control = [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; };
     // Reports pass every cell of every line through here and most hold no
     // control character: such a text is handed back as it is, not copied.
-    if (std::none_of(text.cbegin(), text.cend(), control)) return text;
+    if (std::none_of(text.cbegin(), text.cend(), Is_Control)) return text;
     QString out = text;
     for (QChar& ch : out)
-        if (control(ch)) ch = QLatin1Char(' ');
+        if (Is_Control(ch)) ch = QLatin1Char(' ');
     return out;
 }
 
@@ -138,23 +148,9 @@ Report_File::~Report_File() {
     }
 }
 
-namespace {
+void Report_File::Print(const QString& text) { line_ += Printable_Text(text); }
 
-// A tab or a line break inside a value would move what follows it off its
-// column, or onto a line of its own: on a report's line it is a blank. The
-// lines' own ends are the file's (Print_Line); printer codes pass.
-void Append_On_Line(QString& line, const QString& text) {
-    const qsizetype at = line.size();
-    line += text;
-    for (qsizetype i = at; i < line.size(); ++i) {
-        const QChar ch = line[i];
-        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) line[i] = QLatin1Char(' ');
-    }
-}
-
-} // namespace
-
-void Report_File::Print(const QString& text) { Append_On_Line(line_, text); }
+void Report_File::Print_Coded(const Coded_Text& text) { line_ += text.Text(); }
 
 void Report_File::Tab(int column) {
     if (Column() < column) line_.resize(column - 1, QLatin1Char(' '));
@@ -162,7 +158,17 @@ void Report_File::Tab(int column) {
 }
 
 void Report_File::Print_Line(const QString& text) {
-    Append_On_Line(line_, text);
+    Print(text);
+    End_Line();
+}
+
+void Report_File::Print_Coded_Line(const Coded_Text& text) {
+    Print_Coded(text);
+    End_Line();
+}
+
+// The lines' own ends are the file's: nothing a report prints ends one.
+void Report_File::End_Line() {
     line_ += QStringLiteral("\r\n");
     if (file_) Put(line_);
     line_.resize(0);  // keeps its room for the next line
@@ -197,7 +203,7 @@ void Report_File::Close(bool endLine) {
     if (!file_) return;
     if (!line_.isEmpty()) {
         if (endLine) {
-            Print_Line();
+            End_Line();
         } else {
             Put(line_);
             line_.clear();

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/shell/Printer_Codes.h"
+
 #include <QSaveFile>
 #include <QString>
 #include <memory>
@@ -25,11 +27,6 @@ int Centred_Column(int width, qsizetype length, int leftOffset = 0);
 // The text preceded by the blanks that centre it that way.
 QString Centred_Line(const QString& text, int width, int leftOffset = 0);
 
-// Text from a record or a user made safe for a report line: control
-// characters (escape, form feed, line breaks, tabs) become blanks, so that
-// no value can send codes to the printer or break the layout.
-QString Printable_Text(const QString& text);
-
 // A number with exactly `decimals` decimals (0 for none), rounded half away
 // from zero on the decimal value it stands for, no digit grouping, a minus
 // sign when negative (never on a value that rounds to zero).
@@ -40,7 +37,10 @@ QString Fixed_Decimal_Text(double value, int decimals);
 
 // A text report being written: lines end with carriage return and line
 // feed, columns are counted from 1 and count every character written,
-// printer control strings included. The file replaces the old one only
+// printer control strings included. Text is written through Print and
+// Print_Line with every control character in it blanked (Printable_Text);
+// the report's own printer codes go only through Print_Coded and
+// Print_Coded_Line, which take them as Printer_Code values. The file replaces the old one only
 // when the report is complete: at Close, or when the object goes out of
 // scope normally; a report abandoned by an exception leaves the previous
 // file untouched.
@@ -54,14 +54,19 @@ public:
     Report_File& operator=(const Report_File&) = delete;
 
     const QString& Path() const { return path_; }
-    // Appends text to the current line; a tab or a line break inside it is
-    // written as a blank, so that a value never leaves its line or column.
+    // Appends text to the current line; every control character inside it
+    // (a tab, a line break, an escape, a form feed...) is written as a
+    // blank, so that a value never leaves its line or column nor reaches
+    // the printer as a code.
     void Print(const QString& text);
     // Pads the current line with blanks up to the column (1-based); a line
     // already past it gets one blank, so two items never run together.
     void Tab(int column);
     // Appends text (as Print does) and ends the line.
     void Print_Line(const QString& text = QString());
+    // The same for a piece made of text and the report's printer codes.
+    void Print_Coded(const Coded_Text& text);
+    void Print_Coded_Line(const Coded_Text& text);
     // The column where the next character goes.
     int Column() const { return static_cast<int>(line_.size()) + 1; }
     // Ends an unfinished line (left as it is with `endLine` false, for a
@@ -73,6 +78,7 @@ public:
 
 private:
     void Put(const QString& text);
+    void End_Line();
     void Flush();
 
     QString path_;

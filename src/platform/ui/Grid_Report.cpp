@@ -11,7 +11,8 @@
 
 namespace orv::ui {
 
-namespace prn = orv::shell::prn;
+using prn = orv::shell::Printer_Code;
+using orv::shell::Coded_Text;
 using orv::shell::Printable_Text;
 
 namespace {
@@ -104,7 +105,7 @@ std::optional<double> Grid_Cell_Number(const Grid_Table& table, int row, int col
     return std::nullopt;
 }
 
-QStringList Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Headings& headings,
+QList<orv::shell::Coded_Text> Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Headings& headings,
                               const std::vector<int>& widths, const std::set<int>& hiddenColumns,
                               const Grid_Report_Layout& layout) {
     const std::vector<int> cols = ShownColumns(table, hiddenColumns);
@@ -139,7 +140,7 @@ QStringList Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Heading
     };
 
     // The headings of every page.
-    QStringList titleBlock;
+    QList<Coded_Text> titleBlock;
     const QString company = Printable_Text(headings.Company_Heading).trimmed();
     if (!company.isEmpty()) {
         const QString line = orv::shell::Centred_Line(company, reportWidth);
@@ -156,7 +157,7 @@ QStringList Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Heading
     for (int r = 0; r < fixedRows; ++r)
         if (!table.rows[r].hidden) columnHeadings << rowLine(r);
 
-    QStringList lines;
+    QList<Coded_Text> lines;
     int page = 0;
     int bodyUsed = 0;
     const int headerLines = static_cast<int>(titleBlock.size()) + 2 + static_cast<int>(columnHeadings.size()) +
@@ -164,13 +165,16 @@ QStringList Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Heading
     const int perPage = std::max(1, layout.Lines_Per_Page - headerLines);
     auto startPage = [&] {
         ++page;
-        QStringList block = titleBlock;
+        QList<Coded_Text> block = titleBlock;
         const QString pageText = QStringLiteral("Page : %1").arg(page);
         block << QString(std::max(0, reportWidth - static_cast<int>(pageText.size())), QLatin1Char(' ')) + pageText;
         block << rule;
-        if (!columnHeadings.isEmpty()) block << columnHeadings << rule;
-        if (page > 1) block.first().prepend(prn::FormFeed);
-        else if (condensed) block.first().prepend(prn::CondensedOn);
+        if (!columnHeadings.isEmpty()) {
+            for (const QString& h : columnHeadings) block << h;
+            block << rule;
+        }
+        if (page > 1) block.first() = prn::FormFeed + block.first();
+        else if (condensed) block.first() = prn::CondensedOn + block.first();
         lines << block;
         bodyUsed = 0;
     };
@@ -187,22 +191,22 @@ QStringList Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Heading
             lines << rule;
             ++bodyUsed;
         }
-        QString line = rowLine(r);
+        Coded_Text line = rowLine(r);
         if (row.subtotal || row.bold) line = prn::BoldOn + line + prn::BoldOff;
         lines << line;
         ++bodyUsed;
         inSubtotals = row.subtotal;
     }
-    lines << rule + (condensed ? prn::CondensedOff : QString());
+    lines << (condensed ? rule + prn::CondensedOff : Coded_Text(rule));
     return lines;
 }
 
 void Write_Grid_Report(const Grid_Table& table, const Grid_Report_Headings& headings,
                        const std::vector<int>& widths, const QString& outputFile,
                        const std::set<int>& hiddenColumns, const Grid_Report_Layout& layout) {
-    const QStringList lines = Grid_Report_Lines(table, headings, widths, hiddenColumns, layout);
+    const QList<Coded_Text> lines = Grid_Report_Lines(table, headings, widths, hiddenColumns, layout);
     orv::shell::Report_File file(outputFile);
-    for (const QString& line : lines) file.Print_Line(line);
+    for (const Coded_Text& line : lines) file.Print_Coded_Line(line);
     file.Close();
 }
 

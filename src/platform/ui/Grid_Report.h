@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/shell/Printer_Codes.h"
 #include "platform/ui/Grid_Table.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ bool Grid_Value_Is_Number(const QVariant& value);
 // an empty or non-numeric cell.
 std::optional<double> Grid_Cell_Number(const Grid_Table& table, int row, int col);
 
-// The lines of the text report (without line ends).
+// The lines of the text report (without line ends), with their printer codes.
 //
 // Layout: on every page the company line (bold), the title, the heading
 // lines, the page number, a rule, the grid's fixed rows as column headings
@@ -46,7 +47,7 @@ std::optional<double> Grid_Cell_Number(const Grid_Table& table, int row, int col
 // wider than its width widens the whole report. Numeric columns and right-
 // aligned ones are right-aligned, centred ones centred, the rest left-aligned;
 // one blank separates columns.
-QStringList Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Headings& headings,
+QList<orv::shell::Coded_Text> Grid_Report_Lines(const Grid_Table& table, const Grid_Report_Headings& headings,
                               const std::vector<int>& widths, const std::set<int>& hiddenColumns = {},
                               const Grid_Report_Layout& layout = {});
 

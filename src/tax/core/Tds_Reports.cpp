@@ -318,22 +318,22 @@ std::vector<No_Pan_Party> Parties_Without_Pan(Connection& c, int kind, bool with
     return out;
 }
 
-QStringList Pan_Letter(const No_Pan_Party& p, const QDate& letterDate, const QString& signatory,
-                       const QString& designation) {
+QList<orv::shell::Coded_Text> Pan_Letter(const No_Pan_Party& p, const QDate& letterDate, const QString& signatory,
+                                         const QString& designation) {
     static const QString firm = QStringLiteral("Velmont And Company PVT LTD.");
-    QStringList lines;
-    auto at = [](QString line, int column, const QString& text) {
-        if (line.size() < column - 1) line = line.leftJustified(column - 1, QLatin1Char(' '));
+    QList<Coded_Text> lines;
+    auto at = [](Coded_Text line, int column, const Coded_Text& text) {
+        if (line.size() < column - 1) line += QString(column - 1 - line.size(), QLatin1Char(' '));
         return line + text;
     };
-    auto text = [&](const QString& t) { lines << at(QString(), 5, t); };
+    auto text = [&](const QString& t) { lines << at({}, 5, t); };
     auto blank = [&](int n) {
-        for (int i = 0; i < n; ++i) lines << QString();
+        for (int i = 0; i < n; ++i) lines << Coded_Text();
     };
     // Centred in 90 columns, halves to the even column.
     auto centre = [](const QString& t) { return static_cast<int>(std::nearbyint(static_cast<double>(90 - t.size()) / 2.0)); };
     auto heading = [&](const QString& t) {
-        lines << at(at(QString(), 5, g_PrnBoldOn), centre(t), g_PrnBoldOn + t + g_PrnBoldOff);
+        lines << at(at({}, 5, g_PrnBoldOn), centre(t), g_PrnBoldOn + t + g_PrnBoldOff);
     };
     blank(1);
     heading(firm);
@@ -347,7 +347,7 @@ QStringList Pan_Letter(const No_Pan_Party& p, const QDate& letterDate, const QSt
     blank(2);
     text(QStringLiteral("Dear Sir or Madam"));
     blank(2);
-    lines << at(QString(), 18,
+    lines << at({}, 18,
                 g_PrnUnderlineOn + QStringLiteral("SUB: Permanent Account No. (PAN) under Income Tax Act.") +
                     g_PrnUnderlineOff);
     blank(2);

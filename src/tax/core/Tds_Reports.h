@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/shell/Printer_Codes.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -71,7 +73,7 @@ struct No_Pan_Party {
 std::vector<No_Pan_Party> Parties_Without_Pan(orv::db::Connection& c, int kind, bool withTransactions, int company,
                                               const QDate& from, const QDate& to);
 // One PAN request letter, 51 lines (printer codes inline).
-QStringList Pan_Letter(const No_Pan_Party& party, const QDate& letterDate, const QString& signatory,
-                       const QString& designation);
+QList<orv::shell::Coded_Text> Pan_Letter(const No_Pan_Party& party, const QDate& letterDate,
+                                         const QString& signatory, const QString& designation);
 
 } // namespace orv::tax

@@ -201,15 +201,15 @@ void TDS_Rep_PartiesWithout_PAN::cmd_letter_Click() {
         VSFlexGrid& g = *vsfg;
         for (int row = 1; row < g.Rows(); ++row) {
             if (g.Cell(Grid_Cell::Checked, row, pan::Tick).toInt() != 1) continue;
-            file.Print_Line(g_PrnCondensedOff);
+            file.Print_Coded_Line(g_PrnCondensedOff);
             const No_Pan_Party p{g.TextMatrix(row, pan::Code), g.TextMatrix(row, pan::Name), g.TextMatrix(row, pan::Add1),
                                  g.TextMatrix(row, pan::Add2), g.TextMatrix(row, pan::Add3), QString()};
-            for (const QString& line : Pan_Letter(p, dtp_letter_date->Value(), txt_authorised_sign->text(),
-                                                  Txt_designation->text()))
-                file.Print_Line(line);
-            file.Print_Line(g_PrnFormFeed);
+            for (const Coded_Text& line : Pan_Letter(p, dtp_letter_date->Value(), txt_authorised_sign->text(),
+                                                     Txt_designation->text()))
+                file.Print_Coded_Line(line);
+            file.Print_Coded_Line(g_PrnFormFeed);
         }
-        file.Print_Line(g_PrnCondensedOff);
+        file.Print_Coded_Line(g_PrnCondensedOff);
         file.Close();
     }
     View_Print::show_dialog(path);

@@ -14,7 +14,10 @@ namespace {
 using orv::shell::Printable_Text;
 using orv::shell::Report_File;
 
-const QChar kSI(15), kDC2(18), kFF(12), kEsc(27);
+using Code = orv::shell::Printer_Code;
+const Code& kSI = Code::CondensedOn;
+const Code& kDC2 = Code::CondensedOff;
+const Code& kFF = Code::FormFeed;
 const QString kMargin(13, QLatin1Char(' '));
 
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
@@ -74,8 +77,8 @@ public:
         const QString name = h_.company;
         const int k = Centre_Blanks(name, 88);
         f_.Print_Line();
-        f_.Print_Line(Blanks(2 + k) + g_PrnBoldOn + name);
-        f_.Print_Line(Blanks(2 + k) + Rule(name.size(), '-') + g_PrnBoldOff);
+        f_.Print_Coded_Line(Blanks(2 + k) + g_PrnBoldOn + name);
+        f_.Print_Coded_Line(Blanks(2 + k) + Rule(name.size(), '-') + g_PrnBoldOff);
         const QString title = QStringLiteral("TDS Certificates List to Generate");
         f_.Print_Line(Blanks(2 + Centre_Blanks(title, 88)) + title);
         const QString run = QStringLiteral("Run Date : ") + h_.runDate.toString(QStringLiteral("dd-MMM-yyyy HH:mm"));
@@ -100,7 +103,7 @@ public:
             lines_ += n;
             return;
         }
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         Heading();
         lines_ = 9 + n - 1;
     }
@@ -142,11 +145,11 @@ public:
     }
     void Total(const QString& label, qint64 taxable, qint64 tax) {
         Go_To_Column(f_, 27);
-        f_.Print(g_PrnBoldOn + label);
+        f_.Print_Coded(g_PrnBoldOn + label);
         Go_To_Column(f_, 39);
         f_.Print(Amount_Field(taxable, 13));
         Go_To_Column(f_, 54);
-        f_.Print_Line(Amount_Field(tax, 11) + g_PrnBoldOff);
+        f_.Print_Coded_Line(Amount_Field(tax, 11) + g_PrnBoldOff);
     }
     void Party_Total(qint64 taxable, qint64 tax) {
         Reserve(3);
@@ -159,7 +162,7 @@ public:
         f_.Print_Line(Blanks(2) + Rule(88, '-'));
         Total(QStringLiteral("Grand Total"), taxable, tax);
         f_.Print_Line(Blanks(2) + Rule(88, '-'));
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnFormFeed);
     }
     void Close() { f_.Close(); }
 
@@ -238,14 +241,14 @@ public:
     }
     void Footer() {
         Check_Page();
-        f_.Print_Line(kEsc + QStringLiteral("E") + kMargin + QLatin1Char('|') + Left(QStringLiteral("TOTAL"), 15) +
+        f_.Print_Coded_Line(Code::BoldOn + kMargin + QLatin1Char('|') + Left(QStringLiteral("TOTAL"), 15) +
                       QLatin1Char('|') + Right(Money(totalPaid_), 15) + QLatin1Char('|') + Right(Money(totalTax_), 16) +
                       QLatin1Char('|') + Blanks(14) + QLatin1Char('|') + Blanks(20) + QLatin1Char('|') + Blanks(34) +
-                      QLatin1Char('|') + kEsc + QStringLiteral("F"));
+                      QLatin1Char('|') + Code::BoldOff);
         ++lines_;
         Table_Rule();
         if (lines_ > 54) {
-            f_.Print_Line(QString(kFF));
+            f_.Print_Coded_Line(kFF);
             Title();
         }
         f_.Print_Line();
@@ -261,14 +264,14 @@ public:
         f_.Print_Line(kMargin + QStringLiteral("DATE  :") + certDate_);
         f_.Print_Line(Blanks(97) + QStringLiteral("FULL NAME : ") + Printable_Text(p_.authority));
         f_.Print_Line(Blanks(97) + Printable_Text(p_.designation));
-        f_.Print_Line(QString(kDC2) + kFF);
+        f_.Print_Coded_Line(kDC2 + kFF);
     }
     void Close() { f_.Close(); }
 
 private:
     void Boxed(const QString& inner) { f_.Print_Line(kMargin + QLatin1Char('|') + inner + QLatin1Char('|')); }
     void Title() {
-        f_.Print_Line(QString(kSI));
+        f_.Print_Coded_Line(kSI);
         f_.Print_Line(kMargin + Rule(120));
         Boxed(Blanks(119));
         Boxed(Blanks(50) + QStringLiteral("F O R M  N O. 1 6 A") + Blanks(42) + Left(Printable_Text(cert_), 8));
@@ -348,7 +351,7 @@ private:
         Boxed(Rule(15) + QLatin1Char('|') + Rule(15) + QLatin1Char('|') + Rule(16) + QLatin1Char('|') + Rule(14) +
               QLatin1Char('|') + Rule(20) + QLatin1Char('|') + Rule(27) + Blanks(7));
         f_.Print_Line(Blanks(124) + QStringLiteral("Contd..."));
-        f_.Print_Line(QString(kFF));
+        f_.Print_Coded_Line(kFF);
         Title();
         f_.Print_Line(kMargin + QLatin1Char('|') + Blanks(111) + QStringLiteral("Contd..."));
         Payment_Heading();
@@ -401,9 +404,9 @@ public:
         const QString name = h_.company.trimmed();
         const int k = Centre_Blanks(name, 84);
         f_.Print_Line();
-        f_.Print_Line(g_PrnCondensedOff);
-        f_.Print_Line(indent + Blanks(k) + kEsc + QStringLiteral("E") + name);
-        f_.Print_Line(indent + Blanks(k) + Rule(name.size(), '-') + kEsc + QStringLiteral("F"));
+        f_.Print_Coded_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(indent + Blanks(k) + Code::BoldOn + name);
+        f_.Print_Coded_Line(indent + Blanks(k) + Rule(name.size(), '-') + Code::BoldOff);
         f_.Print_Line(indent + Blanks(30) + QStringLiteral("TDS Certificate Listing"));
         f_.Print_Line();
         const QString run = QStringLiteral("Run Date : ") + h_.runDate.toString(QStringLiteral("dd-MMM-yyyy HH:mm"));
@@ -426,7 +429,7 @@ public:
     }
     void Check(int n) {
         if (lines_ + n > 65) {
-            f_.Print_Line(g_PrnFormFeed);
+            f_.Print_Coded_Line(g_PrnFormFeed);
             Heading();
         }
         lines_ += n;
@@ -459,8 +462,8 @@ public:
             return;
         }
         f_.Print_Line(Blanks(3) + QStringLiteral("****End of Report****"));
-        f_.Print_Line(g_PrnCondensedOff);
-        f_.Print_Line(g_PrnFormFeed);
+        f_.Print_Coded_Line(g_PrnCondensedOff);
+        f_.Print_Coded_Line(g_PrnFormFeed);
         f_.Close();
     }
 

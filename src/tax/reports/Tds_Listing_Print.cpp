@@ -44,7 +44,7 @@ public:
     }
     void Break_If_Full() {
         if (lines_ <= kPageEnd) return;
-        file_.Print_Line(QString(QChar(12)));
+        file_.Print_Coded_Line(orv::shell::Printer_Code::FormFeed);
         Heading();
     }
     void Detail(const Tds_Print_Row& r) {
@@ -59,9 +59,9 @@ public:
     void Amount_Line(const QString& caption, const QString& amount, const QString& side) {
         file_.Print_Line(QString(84, QLatin1Char(' ')) + caption + Right(amount, 10) + side);
     }
-    void Start() { file_.Print(QString(QChar(15))); }
+    void Start() { file_.Print_Coded(orv::shell::Printer_Code::CondensedOn); }
     void Finish() {
-        file_.Print_Line(QString(QChar(18)) + QChar(12));
+        file_.Print_Coded_Line(orv::shell::Printer_Code::CondensedOff + orv::shell::Printer_Code::FormFeed);
         file_.Close();
     }
     int& Lines() { return lines_; }

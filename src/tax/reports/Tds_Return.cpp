@@ -43,10 +43,10 @@ public:
         if (known) Load_Headings();
     }
 
-    void Start() { f_.Print(QString(QChar(15))); }
+    void Start() { f_.Print_Coded(orv::shell::Printer_Code::CondensedOn); }
     void Finish() {
         Rule();
-        f_.Print_Line(QString(QChar(18)) + QChar(12));
+        f_.Print_Coded_Line(orv::shell::Printer_Code::CondensedOff + orv::shell::Printer_Code::FormFeed);
         f_.Close();
     }
 
@@ -239,7 +239,7 @@ private:
             return;
         }
         Rule();
-        f_.Print_Line(QString(QChar(12)));
+        f_.Print_Coded_Line(orv::shell::Printer_Code::FormFeed);
         Heading();
     }
     void At(int bar, const QString& text) {

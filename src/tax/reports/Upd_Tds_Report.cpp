@@ -17,12 +17,12 @@ constexpr int kPageLines = 66;
 class Report_Writer {
 public:
     explicit Report_Writer(const QString& path) : file_(path) {}
-    void At(int column, const QString& text) {
+    void At(int column, const Coded_Text& text) {
         if (column < 1) column = 1;
         column += shift_;
         if (file_.Column() - 1 >= column) End(), column -= shift_;
         if (file_.Column() < column) file_.Print(QString(column - file_.Column(), QLatin1Char(' ')));
-        file_.Print(text);
+        file_.Print_Coded(text);
     }
     // An amount wider than its field is written whole: the rest of the line
     // moves right by what it overran.
@@ -35,9 +35,9 @@ public:
         shift_ = 0;
     }
     bool Open_Line() const { return file_.Column() > 1; }
-    void Line(const QString& text) {
+    void Line(const Coded_Text& text) {
         if (Open_Line()) End();
-        file_.Print_Line(text);
+        file_.Print_Coded_Line(text);
     }
     void Close() { file_.Close(); }
 

@@ -18,7 +18,7 @@ using namespace orv::ui;
 
 namespace {
 
-namespace prn = orv::shell::prn;
+using prn = orv::shell::Printer_Code;
 
 QString Spaces(int n) { return QString(n, QLatin1Char(' ')); }
 QString Rule(int n) { return QString(n, QLatin1Char('-')); }
@@ -262,7 +262,7 @@ TEST_F(AccessListing, PrintsTheGridWithTheChosenFiltersInItsHeadings) {
     const QStringList columns = {Rule(125), QStringLiteral("Emp Code   Name                           Team                 "
                                                            "Location             Module     Menu"),
                                  Rule(125)};
-    const QString company = Spaces(53) + prn::BoldOn + QStringLiteral("Velmont & Company") + prn::BoldOff;
+    const QString company = Spaces(53) + prn::BoldOn.Text() + QStringLiteral("Velmont & Company") + prn::BoldOff.Text();
     const QString title = Spaces(50) + QStringLiteral("Employee Access Listing");
     const QString e1 = QStringLiteral("E1         Asha Rao                       Equity Desk          Fort                 Orvelle    Masters");
     const QStringList e1Rest = {Spaces(95) + QStringLiteral("Company"), Spaces(95) + QStringLiteral("Banks"),
@@ -270,10 +270,10 @@ TEST_F(AccessListing, PrintsTheGridWithTheChosenFiltersInItsHeadings) {
     Click(&f, QStringLiteral("cmd_view"));
     Click(&f, QStringLiteral("cmd_print"));
     const QStringList everyone =
-        QStringList{prn::CondensedOn + company, title, page} + columns + QStringList{e1} + e1Rest +
+        QStringList{prn::CondensedOn.Text() + company, title, page} + columns + QStringList{e1} + e1Rest +
         QStringList{QStringLiteral("E2         Ravi Menon                     Debt Desk                                 "
                                    "Orvelle    Journal"),
-                    Rule(125) + prn::CondensedOff};
+                    Rule(125) + prn::CondensedOff.Text()};
     EXPECT_EQ(Report(QStringLiteral("empmenu.txt")), everyone);
 
     Queue_Lov_Choice(1, QStringLiteral("1"));
@@ -285,9 +285,9 @@ TEST_F(AccessListing, PrintsTheGridWithTheChosenFiltersInItsHeadings) {
     Click(&f, QStringLiteral("cmd_view"));
     Click(&f, QStringLiteral("cmd_print"));
     const QStringList filtered =
-        QStringList{prn::CondensedOn + Spaces(53) + prn::BoldOn + QStringLiteral("Velmont Securities") + prn::BoldOff, title,
+        QStringList{prn::CondensedOn.Text() + Spaces(53) + prn::BoldOn.Text() + QStringLiteral("Velmont Securities") + prn::BoldOff.Text(), title,
                     Spaces(51) + QStringLiteral("Team     : Equity Desk"), Spaces(54) + QStringLiteral("Location : Fort"), page} +
-        columns + QStringList{e1} + e1Rest + QStringList{Rule(125) + prn::CondensedOff};
+        columns + QStringList{e1} + e1Rest + QStringList{Rule(125) + prn::CondensedOff.Text()};
     EXPECT_EQ(Report(QStringLiteral("empmenu.txt")), filtered);
     EXPECT_EQ(Shown_Message_Texts(), (QStringList{"Report Printed", "Report Printed"}));
     EXPECT_EQ(started.size(), 2);

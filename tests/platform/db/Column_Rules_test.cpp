@@ -208,6 +208,18 @@ TEST(File_Numbers, IdsCountsAndAmountsAreReadStrictly) {
     for (const auto& k : decimals) EXPECT_EQ(Decimal(QLatin1String(k.text), 14, 4), k.value) << k.text;
 }
 
+TEST(File_Numbers, ARefusalQuotesAFieldWholeUpTo40CharactersAndByItsHeadBeyond) {
+    using orv::file_numbers::Quoted_Field;
+    const QString forty(40, QLatin1Char('a'));
+    EXPECT_EQ(Quoted_Field(QString()), QStringLiteral("\"\""));
+    EXPECT_EQ(Quoted_Field(forty), QLatin1Char('"') + forty + QLatin1Char('"'));
+    EXPECT_EQ(Quoted_Field(forty + QLatin1Char('b')), QLatin1Char('"') + forty + QStringLiteral("\u2026\" (41 characters)"));
+    // A head never ends in the middle of a character of two units.
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    const QString split = QString(39, QLatin1Char('a')) + face + QLatin1Char('b');
+    EXPECT_EQ(Quoted_Field(split), QLatin1Char('"') + QString(39, QLatin1Char('a')) + QStringLiteral("\u2026\" (42 characters)"));
+}
+
 TEST(Paise, TheConversionNeverWrapsBeyondTheCap) {
     using orv::money::kMaxPaise;
     EXPECT_EQ(orv::money::ToPaise(9999999999999.99), kMaxPaise);

@@ -502,8 +502,9 @@ TEST(GridOut, AStoredTabOrLineBreakKeepsItsCell) {
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"" + narration + "\",\"Bull\tBrokers\",1000.00\r\n");
 
     QStringList rowLines;
-    for (const QString& line : orv::ui::Grid_Report_Lines(grid.Table(), {}, {30, 15, 10}))
-        if (line.contains(QLatin1String("office")) || line.contains(QLatin1String("Bull"))) rowLines << line;
+    for (const auto& coded : orv::ui::Grid_Report_Lines(grid.Table(), {}, {30, 15, 10}))
+        if (const QString& line = coded.Text(); line.contains(QLatin1String("office")) || line.contains(QLatin1String("Bull")))
+            rowLines << line;
     EXPECT_EQ(rowLines.join(QLatin1Char('|')).toStdString(), "Bought chairs  for the office  Bull Brokers    1000.00");
 
     const QString report = dir.filePath(QStringLiteral("Report.txt"));

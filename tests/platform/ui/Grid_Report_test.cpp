@@ -48,6 +48,12 @@ Grid_Table Ledger() {
     return t;
 }
 
+QStringList Texts(const QList<orv::shell::Coded_Text>& lines) {
+    QStringList out;
+    for (const auto& line : lines) out << line.Text();
+    return out;
+}
+
 std::string Joined(const QStringList& lines) {
     std::string out;
     for (const QString& l : lines) out += "[" + l.toStdString() + "]\n";
@@ -130,7 +136,7 @@ TEST_F(GridOutputs, AWideReportIsCondensedAndUnsetWidthsFitTheirColumn) {
     orv::ui::Grid_Report_Headings h;
     h.Report_Title = QStringLiteral("Wide");
     // Widths for the first column only: the others fit their texts.
-    QStringList lines = orv::ui::Grid_Report_Lines(t, h, {70});
+    QStringList lines = Texts(orv::ui::Grid_Report_Lines(t, h, {70}));
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("\x0F"))) << lines.first().toStdString();
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("\x12")));
     const QString widest = QStringLiteral("A1") + QString(68, QLatin1Char(' ')) +
@@ -139,7 +145,7 @@ TEST_F(GridOutputs, AWideReportIsCondensedAndUnsetWidthsFitTheirColumn) {
 
     // A column the form hides is left out; a centred column is centred.
     t.columns[0].alignment = Qt::AlignHCenter;
-    lines = orv::ui::Grid_Report_Lines(t, h, {6, 3, 10, 8}, {2});
+    lines = Texts(orv::ui::Grid_Report_Lines(t, h, {6, 3, 10, 8}, {2}));
     EXPECT_TRUE(lines.contains(QStringLiteral("  A1         100.00"))) << Joined(lines);
 }
 

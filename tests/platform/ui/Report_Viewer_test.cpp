@@ -24,7 +24,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-namespace prn = orv::shell::prn;
+using prn = orv::shell::Printer_Code;
 using orv::shell::Report_Viewer;
 
 namespace {
@@ -54,12 +54,12 @@ protected:
     }
     QString WriteReport(const QString& name) {
         orv::shell::Report_File f(name);
-        f.Print_Line(prn::CondensedOn + prn::BoldOn + QStringLiteral("ORVELLE SECURITIES") + prn::BoldOff);
-        f.Print_Line(QStringLiteral("Trial Balance ") + prn::UnderlineOn + QStringLiteral("April") + prn::UnderlineOff);
-        f.Print_Line(prn::Elite + QStringLiteral("Cash   100.00"));
-        f.Print_Line(prn::FormFeed + QStringLiteral("ORVELLE SECURITIES") + prn::Pica);
-        f.Print_Line(QStringLiteral("Bank   250.00") + prn::CondensedOff);
-        f.Print_Line(prn::FormFeed);
+        f.Print_Coded_Line(prn::CondensedOn + prn::BoldOn + QStringLiteral("ORVELLE SECURITIES") + prn::BoldOff);
+        f.Print_Coded_Line(QStringLiteral("Trial Balance ") + prn::UnderlineOn + QStringLiteral("April") + prn::UnderlineOff);
+        f.Print_Coded_Line(prn::Elite + QStringLiteral("Cash   100.00"));
+        f.Print_Coded_Line(prn::FormFeed + QStringLiteral("ORVELLE SECURITIES") + prn::Pica);
+        f.Print_Coded_Line(QStringLiteral("Bank   250.00") + prn::CondensedOff);
+        f.Print_Coded_Line(prn::FormFeed);
         f.Close();
         return f.Path();
     }
@@ -213,7 +213,7 @@ TEST_F(ReportScreens, ACondensedRunTakesItsPrintedWidthAndAmountsStandUnderTheir
     font.setPointSize(10);
     const QString narration = QStringLiteral("Paid to Acme Stationers for April paper");  // 39
     const QString raw = QStringLiteral("Date        Narration               Amount\n") +
-                        QStringLiteral("01/04/2025  ") + prn::CondensedOn + narration + QLatin1Char('.') + prn::CondensedOff +
+                        QStringLiteral("01/04/2025  ") + prn::CondensedOn.Text() + narration + QLatin1Char('.') + prn::CondensedOff.Text() +
                         QStringLiteral("1,250.00\n");
     QTextDocument doc;
     orv::shell::Render_Report_Text(raw, doc, font);
