@@ -361,8 +361,8 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     const qint64 older = buy(30, 60000, QDate(2024, 6, 1));
     buy(10, 40000, QDate(2024, 6, 10));
     const QString group = QStringLiteral("01");
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)), 20);
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)), 25);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)).Value(), 20);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)).Value(), 25);
 
     Sale_Allocation a = Sale(1, {{older, {20, 0}, 40000}}, 70000);
     a.group = group;
@@ -389,7 +389,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     rs.MoveNext();
     EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("4000C"));
     // The sale took 20 at 25: what is left still stands at 25.
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 7, 31)), 25);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 7, 31)).Value(), 25);
 
     const Bank_Reversal_Result undone = Reverse(sale);
     ASSERT_EQ(undone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
@@ -397,7 +397,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
                      -500);
     EXPECT_EQ(One("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {jv}), "R");
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, Jv_Equity_PnL}), "2");
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)), 25);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)).Value(), 25);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
