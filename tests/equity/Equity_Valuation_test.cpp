@@ -12,6 +12,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
 using namespace orv::equity;
@@ -445,6 +446,46 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
         EXPECT_EQ(held.qtyUnits, 37713722);
         EXPECT_EQ(held.costPaise, 3488349169971 - 3279891938754);
     }
+}
+
+// The books checker compares a lot with its rows in the ten-thousandths of a
+// share ET_BALQTY keeps, and a lot the carry-forward opened with its shares
+// at its rate; one the valuation did not list stands at the balance it
+// closed.
+TEST_F(Exact_Valuation, BooksCheckSeesALotOffByTheLeastShareAndACarriedLotAPaisaOffItsSharesAtItsRate) {
+    for (const char* name : {"E21", "E22", "E23", "E24", "E25"})
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                       {QString::fromLatin1(name).mid(1).toLongLong(), QLatin1String(name)});
+    Book(2, 200, false);
+    auto rows = Sheet_Of(2);
+    std::erase_if(rows, [](const Valuation_Row& r) { return r.linkId == 205; });  // carried at its own rate and balance
+    Carry_Request carry = Carry(rows);
+    carry.company = 2;
+    ASSERT_EQ(Carry_Forward(conn(), carry), 6);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), 2), QStringList());
+
+    auto carried = [&](qint64 equity, const char* qty) {
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = 2 AND ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                   " AND ET_TRXID_MAIN IS NULL AND ET_QTY = ?",
+                   {equity, QLatin1String(qty)})
+            .toLongLong();
+    };
+    const qint64 share = carried(21, "51863.41"), paisa = carried(22, "83275.361");
+    ASSERT_TRUE(share && paisa);
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = '51863.4101' WHERE ET_TRXID = ?"), {share});
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = '2415905303.66', ET_BALAMT = '2415905303.66'"
+                                  " WHERE ET_TRXID = ?"),
+                   {paisa});
+    const QStringList problems = orv::ledger::Check_Books(conn(), 2);
+    ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(problems[0].toStdString(), QStringLiteral("Lot %1 stands at 51863.4101 shares and 4131588062.65; its rows"
+                                                        " leave 51863.41 shares and 4131588062.65")
+                                             .arg(share)
+                                             .toStdString());
+    EXPECT_EQ(problems[1].toStdString(), QStringLiteral("Lot %1 carried forward at 83275.361 shares of 29011.0457 stands at"
+                                                        " 2415905303.66; its shares at its rate are 2415905303.65")
+                                             .arg(paisa)
+                                             .toStdString());
 }
 
 } // namespace
