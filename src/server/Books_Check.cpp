@@ -2,9 +2,10 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "server/Year_Balances.h"
 
-#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -395,30 +396,100 @@ void Leave_Out_Entered_Years(Connection& c, const Filter& f, std::map<RowKey, Fi
 
 namespace {
 
+// Shares are kept to four decimals (ET_QTY, ET_BALQTY): they are compared
+// in ten-thousandths, so that a lot off by the least share it keeps is seen.
+constexpr int kQtyScale = 4;
+
+// Ten-thousandths of shares as a text: "41", "51863.4101".
+QString Shares_Text(qint64 units) {
+    const bool negative = units < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
+    QString t = QString::number(magnitude / 10000);
+    if (const quint64 frac = magnitude % 10000) {
+        QString d = QString::number(frac).rightJustified(kQtyScale, QLatin1Char('0'));
+        while (d.endsWith(QLatin1Char('0'))) d.chop(1);
+        t += QLatin1Char('.') + d;
+    }
+    return negative ? QLatin1Char('-') + t : t;
+}
+
 // Every lot's stored open balance is what its rows leave: its purchase rows'
 // shares and amounts less its sale rows' shares and costs (reversal copies
 // count with their negative figures).
 void CheckLots(Connection& c, const Filter& f, QStringList& out) {
+    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    // Each row's shares read as the figure stored and added in
+    // ten-thousandths here: the widest a column keeps (99999999999999.9) is
+    // past what a double multiplied or summed in SQLite holds exactly.
     Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT r.ET_LINK_TRXID, r.ET_EQUITY_TRX, r.ET_QTY FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r"
+                           " ON r.ET_LINK_TRXID = l.ET_TRXID WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1")
+                .arg(byCompany),
+            params);
+    std::map<qint64, qint64> left;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 units = rs["ET_QTY"].Figure().Units(kQtyScale);
+        left[rs["ET_LINK_TRXID"].Lng()] += rs["ET_EQUITY_TRX"].Str() == QLatin1String("S") ? -units : units;
+    }
     rs.Open(QStringLiteral(
                 "SELECT l.ET_TRXID, COALESCE(l.ET_BALQTY, 0) AS BAL_QTY, COALESCE(l.ET_BALAMT, 0) AS BAL_AMT,"
-                " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -r.ET_QTY ELSE r.ET_QTY END), 0) AS ROWS_QTY,"
                 " COALESCE(%2, 0) AS ROWS_AMT"
                 " FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r ON r.ET_LINK_TRXID = l.ET_TRXID"
                 " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1"
                 " GROUP BY l.ET_TRXID, l.ET_BALQTY, l.ET_BALAMT ORDER BY l.ET_TRXID")
-                .arg(f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString(),
+                .arg(byCompany,
                      Sum_Paise_Sql(c, QStringLiteral("CASE WHEN r.ET_EQUITY_TRX = 'S' THEN 0 - COALESCE(r.ET_COST, 0) "
                                                      "ELSE COALESCE(r.ET_AMOUNT, 0) END"))),
-            f.company ? QVariantList{f.company} : QVariantList{});
-    for (; !rs.Eof(); rs.MoveNext())
-        if (std::llround(rs["BAL_QTY"].Dbl() * 1000) != std::llround(rs["ROWS_QTY"].Dbl() * 1000) ||
-            rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 held = rs["BAL_QTY"].Figure().Units(kQtyScale), rows = left[rs["ET_TRXID"].Lng()];
+        if (held != rows || rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
             out << QStringLiteral("Lot %1 stands at %2 shares and %3; its rows leave %4 shares and %5")
                        .arg(rs["ET_TRXID"].Lng())
-                       .arg(rs["BAL_QTY"].Dbl())
-                       .arg(PaiseText(rs["BAL_AMT"].Paise()), QString::number(rs["ROWS_QTY"].Dbl()),
+                       .arg(Shares_Text(held), PaiseText(rs["BAL_AMT"].Paise()), Shares_Text(rows),
                             PaiseText(rs["ROWS_AMT"].Lng()));
+    }
+}
+
+// A lot the year-end carry-forward opens (a purchase of no document beside
+// the closing sale, of no document, of the same equity, day, bill and
+// shares) is worth its shares at its rate, exactly and rounded once; a lot
+// the valuation did not list is carried at the balance its closing sale
+// took instead.
+void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
+    using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
+    const QString byCompany = f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString columns = QStringLiteral("ET_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_BILLNO,"
+                                           " ET_QTY, ET_RATE, ET_AMOUNT, ET_COST");
+    auto key = [](const Recordset& r) {
+        return Key{r["ET_COMPANY"].Int(), r["ET_EQUITYGRP"].Str(), r["ET_EQUITY_ID"].Lng(), r["ET_EQCONTRACT_DATE"].Date(),
+                   r["ET_BILLNO"].Str(), r["ET_QTY"].Figure().Units(kQtyScale)};
+    };
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL%2")
+                .arg(columns, byCompany),
+            params);
+    std::map<Key, std::set<qint64>> closed;  // the costs the closing sales took
+    for (; !rs.Eof(); rs.MoveNext()) closed[key(rs)].insert(rs["ET_COST"].Paise());
+    if (closed.empty()) return;
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID = ET_LINK_TRXID"
+                           " AND ET_TRXID_MAIN IS NULL%2 ORDER BY ET_TRXID")
+                .arg(columns, byCompany),
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto sale = closed.find(key(rs));
+        if (sale == closed.end()) continue;
+        const qint64 amount = rs["ET_AMOUNT"].Paise();
+        const orv::money::Figure qty = rs["ET_QTY"].Figure(), rate = rs["ET_RATE"].Figure();
+        const std::optional<qint64> worth = orv::money::ProductPaise(qty, rate);
+        if ((worth && *worth == amount) || sale->second.count(amount)) continue;
+        out << QStringLiteral("Lot %1 carried forward at %2 shares of %3 stands at %4; its shares at its rate are %5")
+                   .arg(rs["ET_TRXID"].Lng())
+                   .arg(Shares_Text(qty.Units(kQtyScale)), orv::typed::Figure_Text(rate), PaiseText(amount),
+                        worth ? PaiseText(*worth) : QStringLiteral("beyond the widest amount"));
+    }
 }
 
 // A weighted-average company's investment sales are costed at their
@@ -529,6 +600,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckDays(c, f, stored, out);
     CheckBills(c, f, out);
     CheckLots(c, f, out);
+    CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);
     return out;
 }

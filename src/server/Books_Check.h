@@ -17,7 +17,11 @@
 // - open balances of bills that differ from their amount less what posted
 //   lines settled (plus what they reopened), and settlement lines that carry
 //   a balance of their own.
-// - equity lots whose open balance differs from what their rows leave.
+// - equity lots whose open balance differs from what their rows leave, in
+//   the ten-thousandths of a share and the paise their columns keep, and
+//   lots the year-end carry-forward opened whose amount is not their shares
+//   at their rate (exactly, rounded once) nor the balance their closing sale
+//   took.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested
 // against a run before.
 // Lines written as already posted by the opening entries count as openings,

@@ -343,6 +343,42 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A reversal gives a lot back exactly the shares its sale took, worked out
+// in ten-thousandths from the locked lot: a float sum on SQLite would leave
+// 51863.410099999994 of 51863.4101. A lot a sale of 0.0001 share has
+// touched is no longer untouched.
+TEST_F(Equity_Bill_Save, ReversalGivesTheLotBackExactlyItsShares) {
+    const qint64 lot = Buy(51863.4101, 129658525, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint32 purchase = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toInt();
+    auto sell = [&](const char* qty, qint64 paise, const QString& billNo) {
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        Stage_Sale(conn(), Sale(1, {{lot, shares, paise}}, paise));
+        Bill_Doc b = Bill(billNo);
+        b.lines = {Shares(1, QStringLiteral("S"), shares.Value(), 25, paise, QDate(2024, 7, 1))};
+        return Save_Bill(b).trxId.value();
+    };
+    const qint32 sale = sell("33333.3333", 83333333, QStringLiteral("S-1"));
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 18530.0768);
+    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    orv::db::Recordset held(conn());
+    held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+    EXPECT_EQ(held[0].Figure().Units(4), 518634101);
+    EXPECT_EQ(held[1].Paise(), 129658525);
+    // stored as the very figure bought, not a double a hair off it
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_BALQTY = ET_QTY", {lot}), "1");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    Sale_Row least;
+    least.lotId = lot;
+    least.contractDate = QDate(2024, 7, 2);
+    least.qty = {1, 4};
+    least.rate = {25, 0};
+    least.costPaise = 0;
+    Write_Sale_Row(conn(), least);
+    EXPECT_EQ(Reverse(purchase).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
+}
+
 // A weighted-average company: the sale is costed at the average of what is
 // held, the journal moves the difference between the proceeds booked on the
 // line and that cost to the type's P&L code, and the reversal undoes both.
@@ -361,8 +397,8 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     const qint64 older = buy(30, 60000, QDate(2024, 6, 1));
     buy(10, 40000, QDate(2024, 6, 10));
     const QString group = QStringLiteral("01");
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)), 20);
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)), 25);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)).Value(), 20);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)).Value(), 25);
 
     Sale_Allocation a = Sale(1, {{older, {20, 0}, 40000}}, 70000);
     a.group = group;
@@ -389,7 +425,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     rs.MoveNext();
     EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("4000C"));
     // The sale took 20 at 25: what is left still stands at 25.
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 7, 31)), 25);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 7, 31)).Value(), 25);
 
     const Bank_Reversal_Result undone = Reverse(sale);
     ASSERT_EQ(undone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
@@ -397,7 +433,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
                      -500);
     EXPECT_EQ(One("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {jv}), "R");
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, Jv_Equity_PnL}), "2");
-    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)), 25);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)).Value(), 25);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

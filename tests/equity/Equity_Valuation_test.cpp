@@ -4,6 +4,7 @@
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
+#include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"
 
 #include "books/Ledger_Books.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
 using namespace orv::equity;
@@ -96,7 +98,7 @@ protected:
         r.group = group;
         r.from = From;
         r.to = To;
-        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate.Value()});
+        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
         return r;
     }
     QString Statuses() {
@@ -113,7 +115,7 @@ TEST_F(Equity_Valuation, SheetValuesOpenLotsAtTheLowerOfCostOrMarketAndLotsWitho
     ASSERT_EQ(rows.size(), 2u);
     const Valuation_Row& a = rows[0];  // ACME
     EXPECT_EQ(a.linkId, lotA_);
-    EXPECT_DOUBLE_EQ(a.qty, 60);
+    EXPECT_EQ(a.qty.Units(4), 600000);
     EXPECT_EQ(a.stockPaise, 60000);
     EXPECT_DOUBLE_EQ(a.orgRate.Value(), 8);  // bought before the period: its original rate
     ASSERT_TRUE(a.marketRate);
@@ -125,7 +127,7 @@ TEST_F(Equity_Valuation, SheetValuesOpenLotsAtTheLowerOfCostOrMarketAndLotsWitho
     EXPECT_EQ(a.remarks, "Default");
 
     const Valuation_Row& b = rows[1];  // BETA: a sale after To does not count
-    EXPECT_DOUBLE_EQ(b.qty, 50);
+    EXPECT_EQ(b.qty.Units(4), 500000);
     EXPECT_DOUBLE_EQ(b.orgRate.Value(), 20);
     EXPECT_FALSE(b.marketRate);
     EXPECT_DOUBLE_EQ(b.lowerRate.Value(), 20);
@@ -302,6 +304,188 @@ TEST_F(Equity_Valuation, ValuationWrittenInTheCallersTransactionGoesWithItsRollb
     EXPECT_EQ(Write_Valuation(conn(), h, rows), 1);
     trx.Commit();
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = 1"), "2");
+}
+
+// Every amount the sheet, the saved valuation and the carry-forward work
+// out from shares and a rate is the exact product rounded once, half away
+// from zero: figures whose product lies just under half a paisa (where a
+// double rounded to fifteen digits gives a paisa more) and at half a paisa.
+// A weighted-average company's closing sales are costed at shares x the
+// holding's cost / its shares, exactly.
+class Exact_Valuation : public Equity_Valuation {
+protected:
+    void Lot_Of(int company, qint64 id, qint64 equity, const char* qty, const char* rate, const char* amount) {
+        conn().Execute(QStringLiteral(
+                           "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
+                           " ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN) VALUES (?, ?, ?, '01', ?, 'P', ?, ?, ?, ?, ?, ?, 'X', '2025', 1)"),
+                       {id, id, company, equity, QDate(2024, 6, 1), QLatin1String(qty), QLatin1String(rate),
+                        QLatin1String(amount), QLatin1String(qty), QLatin1String(amount)});
+    }
+    // Lots of one company, ids from `base`.
+    void Book(int company, qint64 base, bool weighted) {
+        orv::test::Define_Company(conn(), company);
+        orv::test::Define_Year(conn(), company, QStringLiteral("2025"), From, false);
+        if (weighted)
+            conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = ?"),
+                           {company});
+        Lot_Of(company, base + 1, 21, "51863.41", "79662.8695", "4131588062.65");   // ...062.654995
+        Lot_Of(company, base + 2, 22, "83275.361", "29011.0457", "2415905303.65");  // ...303.6549977
+        Lot_Of(company, base + 3, 23, "21559.549", "60000", "1293572940");          // at 58864.8581: ...792.5849969
+        Lot_Of(company, base + 4, 24, "123456.5", "1.23", "151851.5");              // 151851.495: half a paisa
+        Lot_Of(company, base + 5, 25, "59339.2381", "54843.63", "32543955527.81");
+        Lot_Of(company, base + 6, 25, "3771.3722", "62033.2", "2339536171.90");
+        if (!weighted) return;
+        // the same two lots, the first sold out in the year without a weighted cost
+        Lot_Of(company, base + 7, 26, "59339.2381", "54843.63", "32543955527.81");
+        Lot_Of(company, base + 8, 26, "3771.3722", "62033.2", "2339536171.90");
+        conn().Execute(QStringLiteral(
+                           "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_COST, ET_TRXID_MAIN)"
+                           " VALUES (?, ?, ?, '01', 26, 'S', ?, '59339.2381', '32543955527.81', '32543955527.81', 2)"),
+                       {base + 9, base + 7, company, QDate(2024, 12, 1)});
+    }
+    std::vector<Valuation_Row> Sheet_Of(int company) {
+        Sheet_Selection s;
+        s.company = company;
+        s.group = QStringLiteral("01");
+        s.from = From;
+        s.to = To;
+        s.asOn = To;
+        return Query_Valuation_Sheet(conn(), s);
+    }
+    qint64 Paise_Of(const QString& sql, const QVariantList& values) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, values);
+        EXPECT_EQ(rs.RecordCount(), 1) << sql.toStdString();
+        return rs.RecordCount() ? rs[0].Paise() : -1;
+    }
+};
+
+TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOnceOnEitherMethod) {
+    for (const char* name : {"E21", "E22", "E23", "E24", "E25", "E26"})
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                       {QString::fromLatin1(name).mid(1).toLongLong(), QLatin1String(name)});
+    Save_Market_Rates(conn(), To, {{22, QStringLiteral("29011.0457")}, {23, QStringLiteral("58864.8581")}});
+    struct Lot_Case {
+        qint64 lot;  // from the company's base
+        const char* qty;
+        qint64 finalPaise, portfolioPaise, diminutionPaise;
+    };
+    const Lot_Case cases[] = {
+        {1, "51863.41", 413158806265, 413158806265, 0},        // at cost, no market rate: .65, not .66
+        {2, "83275.361", 241590530365, 241590530365, 0},       // market at cost: .65
+        {3, "21559.549", 126909979258, 126909979258, -2447314742},  // market lower: .58; (58864.8581 - 60000) x shares
+        {4, "123456.5", 15185150, 15185150, 0},                // half a paisa: up
+        {5, "59339.2381", 325437921884, 325437921884, 0},
+        {6, "3771.3722", 23395028596, 23395028596, 0},
+    };
+    for (const bool weighted : {false, true}) {
+        SCOPED_TRACE(weighted ? "weighted average" : "FIFO");
+        const int company = weighted ? 3 : 2;
+        const qint64 base = weighted ? 300 : 200;
+        Book(company, base, weighted);
+        const auto rows = Sheet_Of(company);
+        ASSERT_EQ(rows.size(), weighted ? 7u : 6u);
+        for (const Lot_Case& k : cases) {
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const Valuation_Row& r) { return r.linkId == base + k.lot; });
+            ASSERT_NE(row, rows.end());
+            EXPECT_EQ(orv::typed::Figure_Text(row->qty), orv::typed::Figure_Text(Kept_Qty(*orv::money::ParseFigure(QLatin1String(k.qty)))));
+            EXPECT_EQ(row->finalPaise, k.finalPaise) << k.qty;
+            EXPECT_EQ(row->portfolioPaise, k.portfolioPaise) << k.qty;
+            EXPECT_EQ(row->diminutionPaise, k.diminutionPaise) << k.qty;
+        }
+
+        Valuation_Header h = Header(QStringLiteral("Exact %1").arg(company));
+        h.company = company;
+        const qint32 id = Save_Valuation(conn(), h, rows);
+        for (const Lot_Case& k : cases)
+            EXPECT_EQ(Paise_Of(QStringLiteral("SELECT ED_LOWERVAL FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? AND ED_LINKTRXID = ?"),
+                               {id, base + k.lot}),
+                      k.finalPaise);
+        // an equity's market value is the sum of its shares x rate, rounded once
+        EXPECT_EQ(Paise_Of(QStringLiteral("SELECT EV_MARKET_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 21"), {id}),
+                  413158806265);
+        EXPECT_EQ(Paise_Of(QStringLiteral("SELECT EV_MARKET_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 25"), {id}),
+                  348832950480);
+        orv::db::Recordset rate(conn());
+        rate.Open(QStringLiteral("SELECT EV_MARKET_RATE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 25"), {id});
+        EXPECT_EQ(rate[0].Figure().Units(4), 552732653);  // 3488329504.795343 / 63110.6103
+
+        const auto loaded = Load_Valuation(conn(), h.name);
+        ASSERT_TRUE(loaded);
+        Carry_Request carry = Carry(loaded->rows);
+        carry.company = company;
+        EXPECT_EQ(Carry_Forward(conn(), carry), weighted ? 7 : 6);
+        for (const Lot_Case& k : cases) {
+            orv::db::Recordset lot(conn());
+            lot.Open(QStringLiteral("SELECT n.ET_QTY, n.ET_AMOUNT, n.ET_BALAMT FROM ZB_EQUITY_TRX n WHERE n.ET_COMPANY = ?"
+                                    " AND n.ET_EQUITY_TRX = 'P' AND n.ET_TRXID_MAIN IS NULL AND n.ET_QTY = (SELECT o.ET_QTY"
+                                    " FROM ZB_EQUITY_TRX o WHERE o.ET_TRXID = ?) AND n.ET_EQUITY_ID = (SELECT o.ET_EQUITY_ID"
+                                    " FROM ZB_EQUITY_TRX o WHERE o.ET_TRXID = ?)"),
+                     {company, base + k.lot, base + k.lot});
+            ASSERT_EQ(lot.RecordCount(), 1) << k.qty;
+            EXPECT_EQ(lot[0].Figure().Units(4), orv::money::ParseFigure(QLatin1String(k.qty))->Units(4));
+            EXPECT_EQ(lot[1].Paise(), k.finalPaise) << k.qty;
+            EXPECT_EQ(lot[2].Paise(), k.finalPaise) << k.qty;
+        }
+        if (!weighted) continue;
+        // 59339.2381 x 34883491699.71 / 63110.6103 is ...938.7549718: .75, and
+        // the rest of the holding goes with the other lot to the paisa.
+        const QString cost = QStringLiteral("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_EQUITY_TRX = 'S'"
+                                            " AND ET_TRXID_MAIN IS NULL");
+        EXPECT_EQ(Paise_Of(cost, {base + 5}), 3279891938754);
+        EXPECT_EQ(Paise_Of(cost, {base + 6}), 208457231217);
+        // after a sale costed by the walk, not stored: what the holding has left
+        EXPECT_EQ(Paise_Of(cost, {base + 8}), 3488349169971 - 3279891938754);
+        orv::db::Recordset wt(conn());
+        wt.Open(QStringLiteral("SELECT ET_RATE_WTAVG FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_EQUITY_TRX = 'S'"),
+                {base + 5});
+        EXPECT_EQ(wt[0].Figure().Units(4), 5527357687);  // 552735.76873824...
+        const Weighted_Holding held = Equity_Holding(conn(), company, QStringLiteral("01"), 26, QDate(2024, 12, 1));
+        EXPECT_EQ(held.qtyUnits, 37713722);
+        EXPECT_EQ(held.costPaise, 3488349169971 - 3279891938754);
+    }
+}
+
+// The books checker compares a lot with its rows in the ten-thousandths of a
+// share ET_BALQTY keeps, and a lot the carry-forward opened with its shares
+// at its rate; one the valuation did not list stands at the balance it
+// closed.
+TEST_F(Exact_Valuation, BooksCheckSeesALotOffByTheLeastShareAndACarriedLotAPaisaOffItsSharesAtItsRate) {
+    for (const char* name : {"E21", "E22", "E23", "E24", "E25"})
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                       {QString::fromLatin1(name).mid(1).toLongLong(), QLatin1String(name)});
+    Book(2, 200, false);
+    auto rows = Sheet_Of(2);
+    std::erase_if(rows, [](const Valuation_Row& r) { return r.linkId == 205; });  // carried at its own rate and balance
+    Carry_Request carry = Carry(rows);
+    carry.company = 2;
+    ASSERT_EQ(Carry_Forward(conn(), carry), 6);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), 2), QStringList());
+
+    auto carried = [&](qint64 equity, const char* qty) {
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = 2 AND ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                   " AND ET_TRXID_MAIN IS NULL AND ET_QTY = ?",
+                   {equity, QLatin1String(qty)})
+            .toLongLong();
+    };
+    const qint64 share = carried(21, "51863.41"), paisa = carried(22, "83275.361");
+    ASSERT_TRUE(share && paisa);
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = '51863.4101' WHERE ET_TRXID = ?"), {share});
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = '2415905303.66', ET_BALAMT = '2415905303.66'"
+                                  " WHERE ET_TRXID = ?"),
+                   {paisa});
+    const QStringList problems = orv::ledger::Check_Books(conn(), 2);
+    ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(problems[0].toStdString(), QStringLiteral("Lot %1 stands at 51863.4101 shares and 4131588062.65; its rows"
+                                                        " leave 51863.41 shares and 4131588062.65")
+                                             .arg(share)
+                                             .toStdString());
+    EXPECT_EQ(problems[1].toStdString(), QStringLiteral("Lot %1 carried forward at 83275.361 shares of 29011.0457 stands at"
+                                                        " 2415905303.66; its shares at its rate are 2415905303.65")
+                                             .arg(paisa)
+                                             .toStdString());
 }
 
 } // namespace

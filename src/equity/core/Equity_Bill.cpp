@@ -341,8 +341,10 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("S")) continue;
+        // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
+        // share is a sale.
         if (kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-            Qty_Units(rs["ET_QTY"].Dbl()) == Qty_Units(rs["ET_BALQTY"].Dbl()))
+            rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
             continue;
         return QStringLiteral("Cannot reverse bill");
     }
@@ -383,16 +385,19 @@ void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
                       " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_RATE_WTAVG, -ET_COST_WTAVG, ET_TRXID_PLJV"
                       " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
                   {Next_Lot_Id(c), journal, row});
-        // The lot's open cost is worked out in paise from its locked row and
-        // written as its decimal, never as a double subtracted in SQL.
+        // The lot's open shares and cost are worked out in exact units (the
+        // ten-thousandths ET_BALQTY keeps, paise) from its locked row and
+        // written as their decimals: a figure added in SQL is a double on
+        // SQLite and would store 51863.410099999994.
         Recordset held(c);
-        held.Open(QStringLiteral("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
+        held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
         if (held.RecordCount() != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
         const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
         const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
+        const qint64 heldUnits = held["ET_BALQTY"].Figure().Units(4), rowUnits = rows["ET_QTY"].Figure().Units(4);
+        const orv::money::Figure shares{purchase ? heldUnits - rowUnits : heldUnits + rowUnits, 4};
         const long changed = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                                 .Set_Sql(QStringLiteral("ET_BALQTY"), QStringLiteral("ET_BALQTY + ?"),
-                                          {purchase ? -rows["ET_QTY"].Dbl() : rows["ET_QTY"].Dbl()})
+                                 .Set(QStringLiteral("ET_BALQTY"), orv::typed::Figure_Text(shares))
                                  .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
                                  .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});

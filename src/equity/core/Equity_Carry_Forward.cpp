@@ -14,6 +14,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QHash>
 
@@ -41,12 +42,6 @@ bool Already_Carried(Connection& c, int company, const QString& group, const QDa
             {company, group, to, to.addDays(1)});  // on the day, whatever its time
     return rs["N"].Lng() > 0;
 }
-
-struct Open_Balance {
-    qint64 lot = 0;
-    double qty = 0;
-    qint64 paise = 0;
-};
 
 // The open lots of contracts on or before a day: its values are the company,
 // the group and the day after.
@@ -105,7 +100,9 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
     c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
     if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);
 
-    QHash<qint64, double> sheet;
+    using orv::money::Figure;
+    using orv::typed::Figure_Text;
+    QHash<qint64, Figure> sheet;
     for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v.lowerRate);
 
     Recordset rs(c);
@@ -118,31 +115,32 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
             {r.company, r.group, r.to.addDays(1)});
 
     const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
-    QHash<qint64, double> wtRates;  // the weighted rate of each equity before the carry
+    QHash<qint64, Weighted_Holding> held;  // each equity's weighted holding before the carry
     const qint64 token = New_Allocation_Token(c);
     std::vector<orv::db::Row> staged;
     struct Sale_Cost {
         qint64 saleId;
-        double rate;
+        Figure rate;
         qint64 paise;
     };
     std::vector<Sale_Cost> wtCosts;
     int lots = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++lots) {
         const qint64 lot = rs["ET_LINK_TRXID"].Lng();
-        const double qty = rs["BAL_QTY"].Dbl();
+        const Figure qty = Kept_Qty(rs["BAL_QTY"].Figure());
         const qint64 balPaise = rs["BAL_PAISE"].Paise();
 
         const qint64 equity = rs["ET_EQUITY_ID"].Lng();
-        const double rate = rs["ET_RATE"].Dbl();
-        const QVariant orgRate = rs["ET_ORGPUR_RATE"].IsNull() ? QVariant() : QVariant(rs["ET_ORGPUR_RATE"].Dbl());
+        const Figure rate = rs["ET_RATE"].Figure();
+        const QVariant orgRate =
+            rs["ET_ORGPUR_RATE"].IsNull() ? QVariant() : QVariant(Figure_Text(rs["ET_ORGPUR_RATE"].Figure()));
         auto common = [&](orv::db::Row& row) {
             row.Set({{"ET_SESSION_ID", static_cast<qint64>(g_SessionId)}, {"ET_FORM_TOKEN", token},
                      {"ET_COMPANY", r.company}, {"ET_EQCONTRACT_DATE", r.to}, {"ET_DOCDATE", r.to},
                      {"ET_BROKER", rs["ET_BROKER"].Str()}, {"ET_STKEXCH", rs["ET_STKEXCH"].Str()},
                      {"ET_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"ET_VALLANNO", rs["ET_VALLANNO"].Str()},
                      {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs["ET_BILLNO"].Str()},
-                     {"ET_BILLDATE", Day(rs["ET_BILLDATE"].Date())}, {"ET_QTY", qty},
+                     {"ET_BILLDATE", Day(rs["ET_BILLDATE"].Date())}, {"ET_QTY", Figure_Text(qty)},
                      {"ET_EQYEAR", rs["ET_EQYEAR"].Str()}, {"ET_PLEDGED_LOC", rs["ET_PLEDGED_LOC"].Str()},
                      {"ET_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
         };
@@ -150,13 +148,13 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         orv::db::Row sale(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
         sale.Set("ET_TRXID", saleId);
         common(sale);
-        sale.Set({{"ET_EQUITY_TRX", QStringLiteral("S")}, {"ET_RATE", rate}, {"ET_LINK_TRXID", lot},
+        sale.Set({{"ET_EQUITY_TRX", QStringLiteral("S")}, {"ET_RATE", Figure_Text(rate)}, {"ET_LINK_TRXID", lot},
                   {"ET_ORGPUR_RATE", orgRate}, {"ET_BALQTY", QVariant()}, {"ET_ORGPUR_DATE", QVariant()}});
         sale.Set_Paise("ET_AMOUNT", balPaise).Set_Paise("ET_COST", balPaise).Set("ET_BALAMT", QVariant());
         staged.push_back(std::move(sale));
 
         const auto value = sheet.constFind(lot);
-        const double newRate = value != sheet.constEnd() ? *value : rate;
+        const Figure newRate = value != sheet.constEnd() ? *value : rate;
         const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, *value) : balPaise;
         const qint64 newId = Next_Lot_Id(c);
         const QDate orgDate = rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date()
@@ -164,16 +162,16 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         orv::db::Row purchase(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
         purchase.Set("ET_TRXID", newId);
         common(purchase);
-        purchase.Set({{"ET_EQUITY_TRX", QStringLiteral("P")}, {"ET_RATE", newRate}, {"ET_LINK_TRXID", newId},
-                      {"ET_ORGPUR_RATE", orgRate.isValid() ? orgRate : QVariant(rate)},
-                      {"ET_BALQTY", qty}, {"ET_ORGPUR_DATE", Day(orgDate)}});
+        purchase.Set({{"ET_EQUITY_TRX", QStringLiteral("P")}, {"ET_RATE", Figure_Text(newRate)}, {"ET_LINK_TRXID", newId},
+                      {"ET_ORGPUR_RATE", orgRate.isValid() ? orgRate : QVariant(Figure_Text(rate))},
+                      {"ET_BALQTY", Figure_Text(qty)}, {"ET_ORGPUR_DATE", Day(orgDate)}});
         purchase.Set_Paise("ET_AMOUNT", newPaise).Set("ET_COST", QVariant()).Set_Paise("ET_BALAMT", newPaise);
         staged.push_back(std::move(purchase));
 
         if (wtavg) {
-            if (!wtRates.contains(equity)) wtRates.insert(equity, Find_Equity_Rate(c, r.company, r.group, equity, r.to));
-            const double wr = wtRates.value(equity);
-            wtCosts.push_back({saleId, wr, orv::money::ToPaise(qty * wr)});
+            if (!held.contains(equity)) held.insert(equity, Equity_Holding(c, r.company, r.group, equity, r.to));
+            const Weighted_Holding& h = held[equity];
+            wtCosts.push_back({saleId, h.Rate(), h.Cost_Of(qty)});
         }
     }
     for (size_t i = 0; i < staged.size(); i += 100) {
@@ -188,7 +186,7 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
     Drop_Staged(c, token);
     for (const Sale_Cost& w : wtCosts)
         orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set(QStringLiteral("ET_RATE_WTAVG"), w.rate)
+            .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(w.rate))
             .Set_Paise(QStringLiteral("ET_COST_WTAVG"), w.paise)
             .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {w.saleId});
     if (r.group == QLatin1String("03")) {

@@ -3,6 +3,8 @@
 // the values of a saved valuation, and the lot scratch table
 // ZB_EQUITY_TRX_TEMP through which it (and any other writer of many lot rows
 // at once) stages new rows before they become lots.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -32,7 +34,7 @@ long Publish_Scratch(orv::db::Connection& c, qint64 token);
 // The sheet's value of one lot: its "Whichever Is Lower" rate.
 struct Carry_Value {
     qint64 linkId = 0;
-    double lowerRate = 0;
+    orv::money::Figure lowerRate;
 };
 
 struct Carry_Request {
@@ -56,10 +58,11 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // refusals above are read again inside it (a DbError -20001 with the
 // message); each open lot gets a sale row taking its whole balance at cost
 // and a new lot dated Date To of the same quantity, at the sheet's rate
-// (its own rate and value when the sheet has no row for it), keeping the
+// (its shares x that rate, exactly and rounded once; its own rate and
+// balance value when the sheet has no row for it), keeping the
 // old lot's original purchase date and rate; the old lots' balance columns
 // become 0; for a weighted-average company the sale rows get their weighted
-// cost; group "03" closes the company's equity year. Returns the lots carried.
+// cost (shares x the holding's cost / its shares, rounded once); group "03" closes the company's equity year. Returns the lots carried.
 int Carry_Forward(orv::db::Connection& c, const Carry_Request& r);
 
 } // namespace orv::equity

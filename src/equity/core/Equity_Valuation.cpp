@@ -5,7 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
@@ -13,7 +15,8 @@
 #include "platform/db/Transaction.h"
 
 #include <QHash>
-#include <cmath>
+#include <limits>
+#include <map>
 
 namespace orv::equity {
 
@@ -28,8 +31,11 @@ QVariant Rate_Or_Null(const std::optional<orv::money::Figure>& r) {
     return r ? QVariant(orv::typed::Figure_Text(*r)) : QVariant();
 }
 
-// Rates are kept to four decimals.
-double Rate4(double r) { return std::round(r * 10000.0) / 10000.0; }
+using orv::money::Figure;
+using orv::typed::Figure_Text;
+
+// Quantities are kept to four decimals.
+constexpr int Qty_Scale = 4;
 
 } // namespace
 
@@ -38,11 +44,19 @@ orv::money::Figure Lower_Rate(const orv::money::Figure& orgRate, const std::opti
     return marketRate->Units(Rate_Scale) > orgRate.Units(Rate_Scale) ? orgRate : *marketRate;
 }
 
-qint64 Value_Paise(double qty, double rate) { return orv::money::ToPaise(qty * rate); }
+qint64 Value_Paise(const Figure& qty, const Figure& rate) {
+    const std::optional<qint64> paise = orv::money::Reckoning(qty).Times(rate).Paise();
+    if (!paise)
+        throw orv::db::Refusal(orv::money::Too_Wide_Text(
+            QStringLiteral("The value of %1 shares at %2").arg(Figure_Text(qty), Figure_Text(rate))));
+    return *paise;
+}
+
+Figure Kept_Qty(const Figure& qty) { return Figure{qty.Units(Qty_Scale), Qty_Scale}; }
 
 void Revalue(Valuation_Row& row) {
     row.lowerRate = Lower_Rate(row.orgRate, row.marketRate);
-    row.finalPaise = Value_Paise(row.qty, row.lowerRate.Value());
+    row.finalPaise = Value_Paise(row.qty, row.lowerRate);
 }
 
 QString Holding_Term(const QDate& purchase, const QDate& asOn) {
@@ -89,19 +103,22 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         r.equityId = rs["ET_EQUITY_ID"].Lng();
         r.billNo = rs["ET_BILLNO"].Str();
         r.billDate = rs["ET_BILLDATE"].Date();
-        r.qty = rs["BALQTY"].Dbl();
-        r.bookRate = rs["ET_RATE"].Dbl();
+        r.qty = Kept_Qty(rs["BALQTY"].Figure());
+        r.bookRate = rs["ET_RATE"].Figure();
         r.stockPaise = rs["BALAMT"].Paise();
         // A lot bought before the period is compared at its original rate.
-        r.orgRate = orv::typed::Shown_Figure(rs[r.contractDate < s.from ? "ORGRATE" : "ET_RATE"].Str());
+        r.orgRate = rs[r.contractDate < s.from ? "ORGRATE" : "ET_RATE"].Figure();
         r.shortName = rs["EM_SHORTNAME"].Str();
         r.orgPurDate = rs["ET_ORGPUR_DATE"].Date();
         const auto rate = rates.constFind(r.equityId);
         if (rate != rates.constEnd()) r.marketRate = *rate;
         r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
         Revalue(r);
-        const double market = r.marketRate.value_or(r.orgRate).Value();
-        r.diminutionPaise = Value_Paise(r.qty, market - r.bookRate);
+        const Figure market = r.marketRate.value_or(r.orgRate);
+        // (no stored rate is wide enough for the difference to pass 64 bits;
+        // one that did would be refused as too wide)
+        const std::optional<Figure> fall = orv::money::Figure_Minus(market, r.bookRate);
+        r.diminutionPaise = Value_Paise(r.qty, fall.value_or(Figure{std::numeric_limits<qint64>::max(), 0}));
         r.portfolioPaise = Value_Paise(r.qty, market);
         r.term = Holding_Term(rs["PUR_DATE"].Date(), s.to);
         out.push_back(std::move(r));
@@ -140,8 +157,9 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
             row.Set({{"ED_ID", h.id}, {"ED_NAME", h.name}, {"ED_COMPANY", h.company}, {"ED_FROM_DATE", h.from},
                      {"ED_TO_DATE", h.to}, {"ED_EQUITYGRP", h.group}, {"ED_LINKTRXID", r.linkId},
                      {"ED_EQUITY_ID", r.equityId}, {"ED_CONTRACT_DATE", Day(r.contractDate)},
-                     {"ED_BILLNO", r.billNo.trimmed()}, {"ED_BILLDT", Day(r.billDate)}, {"ED_STKQTY", r.qty},
-                     {"ED_BOOKRATE", r.bookRate}, {"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
+                     {"ED_BILLNO", r.billNo.trimmed()}, {"ED_BILLDT", Day(r.billDate)},
+                     {"ED_STKQTY", Figure_Text(r.qty)}, {"ED_BOOKRATE", Figure_Text(r.bookRate)},
+                     {"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
                      {"ED_MKTRATE", Rate_Or_Null(r.marketRate)},
                      {"ED_LOWERRATE", orv::typed::Figure_Text(r.lowerRate)}, {"ED_REMARK", r.remarks.trimmed()},
                      {"ED_UPD_YN", r.fromTable.isEmpty() ? QStringLiteral("N") : r.fromTable}});
@@ -190,12 +208,12 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
         r.contractDate = rs["ED_CONTRACT_DATE"].Date();
         r.billNo = rs["ED_BILLNO"].Str();
         r.billDate = rs["ED_BILLDT"].Date();
-        r.qty = rs["ED_STKQTY"].Dbl();
-        r.bookRate = rs["ED_BOOKRATE"].Dbl();
+        r.qty = Kept_Qty(rs["ED_STKQTY"].Figure());
+        r.bookRate = rs["ED_BOOKRATE"].Figure();
         r.stockPaise = rs["ED_STKVAL"].Paise();
-        r.orgRate = orv::typed::Shown_Figure(rs["ED_ORGRATE"].Str());
-        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = orv::typed::Shown_Figure(rs["ED_MKTRATE"].Str());
-        r.lowerRate = orv::typed::Shown_Figure(rs["ED_LOWERRATE"].Str());
+        r.orgRate = rs["ED_ORGRATE"].Figure();
+        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = rs["ED_MKTRATE"].Figure();
+        r.lowerRate = rs["ED_LOWERRATE"].Figure();
         r.finalPaise = rs["ED_LOWERVAL"].Paise();
         r.remarks = rs["ED_REMARK"].Str();
         r.fromTable = rs["ED_UPD_YN"].Str();
@@ -214,13 +232,12 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
     for (const Movement_Line& s : rows) {
-        const QVariant qtyOp = static_cast<double>(s.opQty) / 10000.0, qtyPur = static_cast<double>(s.purQty) / 10000.0,
-                       qtySale = static_cast<double>(s.saleQty) / 10000.0;
+        auto qty = [](qint64 units) { return Figure_Text(Figure{units, Qty_Scale}); };
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
         r.Set({{"EV_ID", h.id}, {"EV_NAME", h.name.trimmed()}, {"EV_EQUITY_ID", s.equityId},
                {"EV_EQUITY_TYPE", s.secClass == No_Type_Class ? QVariant() : QVariant(s.secClass)},
-               {"EV_OP_QTY", qtyOp}, {"EV_PUR_QTY", qtyPur}, {"EV_SALE_QTY", qtySale},
-               {"EV_CL_QTY", static_cast<double>(s.Closing_Qty()) / 10000.0}, {"EV_COMPANY", h.company},
+               {"EV_OP_QTY", qty(s.opQty)}, {"EV_PUR_QTY", qty(s.purQty)}, {"EV_SALE_QTY", qty(s.saleQty)},
+               {"EV_CL_QTY", qty(s.Closing_Qty())}, {"EV_COMPANY", h.company},
                {"EV_FROM_DATE", h.from}, {"EV_TO_DATE", h.to},
                {"EV_EQ_TRXTYPE", s.group.isEmpty() ? QVariant() : QVariant(s.group)},
                {"EV_UPD_YN", QStringLiteral("N")}});
@@ -232,19 +249,38 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
             .Set_Paise("EV_CL_VALUE", s.Closing_Paise());
         r.Insert(c);
     }
-    // Market figures from the saved rows; an equity whose saved quantities
-    // add up to nothing has no market rate of its own.
+    // Market figures from the saved rows, each equity's sum of shares x rate
+    // exact and rounded once; an equity whose saved quantities add up to
+    // nothing has no market rate of its own.
+    struct Market {
+        orv::money::Reckoning value{Figure{}};
+        qint64 qtyUnits = 0;
+        qint64 lowerPaise = 0;
+    };
+    std::map<qint64, Market> markets;
     Recordset m(c);
-    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, SUM(ED_STKQTY) AS QTY, SUM(ED_STKQTY * COALESCE(ED_MKTRATE, ED_ORGRATE)) AS MARKET,"
-                          " SUM(ED_LOWERVAL) AS LOWER_VALUE FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? GROUP BY ED_EQUITY_ID"),
+    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, ED_STKQTY, ED_MKTRATE, ED_ORGRATE, ED_LOWERVAL"
+                          " FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? ORDER BY ED_EQUITY_ID, ED_LINKTRXID"),
            {h.id});
     for (; !m.Eof(); m.MoveNext()) {
-        const double qty = m["QTY"].Dbl();
-        const qint64 marketPaise = orv::money::ToPaise(m["MARKET"].Dbl());
+        Market& e = markets.try_emplace(m["ED_EQUITY_ID"].Lng()).first->second;
+        const Figure qty = Kept_Qty(m["ED_STKQTY"].Figure());
+        const Figure rate = m["ED_MKTRATE"].IsNull() ? m["ED_ORGRATE"].Figure() : m["ED_MKTRATE"].Figure();
+        e.value.Plus(orv::money::Reckoning(qty).Times(rate));
+        e.qtyUnits += qty.Units(Qty_Scale);
+        e.lowerPaise += m["ED_LOWERVAL"].Paise();
+    }
+    for (const auto& [equity, e] : markets) {
+        const std::optional<qint64> marketPaise = e.value.Paise();
+        if (!marketPaise)
+            throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The market value of equity %1").arg(equity)));
+        const std::optional<Figure> rate =
+            e.qtyUnits == 0 ? std::nullopt
+                            : orv::money::Reckoning(e.value).Over(Figure{e.qtyUnits, Qty_Scale}).As_Figure(Rate_Scale);
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
-        r.Set("EV_MARKET_RATE", orv::money::IsZero(qty) ? QVariant() : QVariant(Rate4(m["MARKET"].Dbl() / qty)));
-        r.Set_Paise("EV_MARKET_VALUE", marketPaise).Set_Paise("EV_STOCK_VALUE", m["LOWER_VALUE"].Paise());
-        r.Update_Any(c, QStringLiteral("EV_ID = ? AND EV_EQUITY_ID = ?"), {h.id, m["ED_EQUITY_ID"].Lng()});
+        r.Set("EV_MARKET_RATE", rate ? QVariant(Figure_Text(*rate)) : QVariant());
+        r.Set_Paise("EV_MARKET_VALUE", *marketPaise).Set_Paise("EV_STOCK_VALUE", e.lowerPaise);
+        r.Update_Any(c, QStringLiteral("EV_ID = ? AND EV_EQUITY_ID = ?"), {h.id, equity});
     }
 }
 

@@ -25,8 +25,10 @@ struct Valuation_Row {
     QString shortName;
     QDate contractDate, orgPurDate, billDate;
     QString billNo;
-    double qty = 0;
-    double bookRate = 0;
+    // The shares open (to the four decimals ET_QTY keeps) and the lot's own
+    // rate, exactly as stored.
+    orv::money::Figure qty;
+    orv::money::Figure bookRate;
     qint64 stockPaise = 0;
     // The rates a user may type, as typed or kept, bound as decimal text.
     orv::money::Figure orgRate;
@@ -43,8 +45,12 @@ struct Valuation_Row {
 // The lower of the cost rate and the market rate; a lot without a market
 // rate is valued at its cost rate.
 orv::money::Figure Lower_Rate(const orv::money::Figure& orgRate, const std::optional<orv::money::Figure>& marketRate);
-// Quantity times rate, in paise (half away from zero).
-qint64 Value_Paise(double qty, double rate);
+// Shares times rate in paise, on their exact values rounded once, half away
+// from zero; refused (orv::db::Refusal) when wider than the amount columns.
+qint64 Value_Paise(const orv::money::Figure& qty, const orv::money::Figure& rate);
+// A quantity as ET_QTY keeps it: four decimals (a sum read back from SQLite
+// as a double is its fifteen digits, taken to the fourth decimal).
+orv::money::Figure Kept_Qty(const orv::money::Figure& qty);
 // Sets the row's lower rate and final value from its rates and quantity.
 void Revalue(Valuation_Row& row);
 // "ST" while the holding, counting its first and last day, is at most 365

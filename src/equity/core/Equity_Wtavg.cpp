@@ -8,12 +8,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QDateTime>
 #include <functional>
-#include <cmath>
 #include <map>
 
 namespace orv::equity {
@@ -24,11 +26,14 @@ using orv::db::Recordset;
 
 namespace {
 
-struct Holding {
-    double qty = 0;
-    qint64 costPaise = 0;
-    double Rate() const { return qty > 0 ? orv::money::FromPaise(costPaise) / qty : 0; }
-};
+using orv::money::Figure;
+using orv::money::Reckoning;
+using Holding = Weighted_Holding;
+
+// Shares are kept to four decimals, and so is a weighted rate (ET_RATE_WTAVG).
+constexpr int Qty_Scale = 4;
+constexpr int Rate_Scale = 4;
+qint64 Qty_Units(const orv::db::Field& f) { return f.Figure().Units(Qty_Scale); }
 
 // Walks the equity's opening stock and rows up to `upTo` (every row when
 // invalid; with `throughId`, the rows of that day up to that id only);
@@ -37,14 +42,22 @@ struct Holding {
 Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo, bool costing,
              qint64 throughId = 0, const std::function<void(qint64, const Holding&)>& after = {}) {
     Holding h;
+    // The opening stock at its rates: the exact sum of shares x rate,
+    // rounded once.
     Recordset op(c);
-    op.Open(QStringLiteral("SELECT COALESCE(SUM(OR_OP_STOCK), 0) AS QTY, COALESCE(SUM(OR_OP_STOCK * OR_OP_RATE), 0) AS COST"
-                           " FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ? AND OR_EQUITY_ID = ?"
-                           " AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
+    op.Open(QStringLiteral("SELECT OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
+                           " AND OR_EQUITY_ID = ? AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
             {company, equityId, group});
-    h.qty = op["QTY"].Dbl();
-    h.costPaise = op["COST"].Paise();
-  // half away from zero on the sum as stored
+    Reckoning opening{Figure{}};
+    for (; !op.Eof(); op.MoveNext()) {
+        const Figure qty{Qty_Units(op["OR_OP_STOCK"]), Qty_Scale};
+        h.qtyUnits += qty.digits;
+        opening.Plus(Reckoning(qty).Times(op["OR_OP_RATE"].Figure()));
+    }
+    const std::optional<qint64> openingPaise = opening.Paise();
+    if (!openingPaise)
+        throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The opening stock of equity %1").arg(equityId)));
+    h.costPaise = *openingPaise;
     Recordset rs(c);
     QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
                                  " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
@@ -59,9 +72,9 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
     }
     rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double qty = rs["ET_QTY"].Dbl();
+        const Figure qty{Qty_Units(rs["ET_QTY"]), Qty_Scale};
         if (rs["ET_EQUITY_TRX"].Str() != QLatin1String("S")) {
-            h.qty += qty;
+            h.qtyUnits += qty.digits;
             h.costPaise += rs["ET_AMOUNT"].Paise();
             if (after) after(rs["ET_TRXID"].Lng(), h);
             continue;
@@ -70,15 +83,14 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
         if (!rs["ET_COST_WTAVG"].IsNull()) {
             cost = rs["ET_COST_WTAVG"].Paise();
         } else {
-            const double rate = h.Rate();
-            cost = orv::money::ToPaise(qty * rate);
+            cost = h.Cost_Of(qty);
             if (costing)
                 orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                    .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
+                    .Set(QStringLiteral("ET_RATE_WTAVG"), orv::typed::Figure_Text(h.Rate()))
                     .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost)
                     .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs["ET_TRXID"].Lng()});
         }
-        h.qty -= qty;
+        h.qtyUnits -= qty.digits;
         h.costPaise -= cost;
         if (after) after(rs["ET_TRXID"].Lng(), h);
     }
@@ -108,6 +120,20 @@ qint64 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& li
 
 } // namespace
 
+Figure Weighted_Holding::Rate() const {
+    if (qtyUnits <= 0) return Figure{};
+    return Reckoning(costPaise).Over(Figure{qtyUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
+}
+
+qint64 Weighted_Holding::Cost_Of(const Figure& shares) const {
+    if (qtyUnits <= 0) return 0;
+    const std::optional<qint64> cost = Reckoning(costPaise).Times(shares).Over(Figure{qtyUnits, Qty_Scale}).Paise();
+    if (!cost)
+        throw orv::db::Refusal(orv::money::Too_Wide_Text(
+            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(shares))));
+    return *cost;
+}
+
 bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
     if (group != QLatin1String("01")) return false;
     Recordset rs(c);
@@ -115,18 +141,22 @@ bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
     return rs.RecordCount() > 0 && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
 }
 
-double Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
+Weighted_Holding Equity_Holding(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
+    return Walk(c, company, group, equityId, upTo, false);
+}
+
+Figure Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     return Walk(c, company, group, equityId, upTo, false).Rate();
 }
 
-double Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& asOn,
+Figure Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& asOn,
                         qint64 throughTrxId) {
     return Walk(c, company, group, equityId, asOn, false, throughTrxId).Rate();
 }
 
-QHash<qint64, double> Equity_Rates_After_Rows(Connection& c, int company, const QString& group, qint64 equityId,
+QHash<qint64, Figure> Equity_Rates_After_Rows(Connection& c, int company, const QString& group, qint64 equityId,
                                               const QDate& upTo) {
-    QHash<qint64, double> rates;
+    QHash<qint64, Figure> rates;
     Walk(c, company, group, equityId, upTo, false, 0, [&](qint64 id, const Holding& h) { rates.insert(id, h.Rate()); });
     return rates;
 }

@@ -4,6 +4,8 @@
 // equity walks the opening stock, then the lot and sale rows in contract
 // date and id order. A sale's weighted cost is fixed when it is first
 // costed and never recomputed.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -19,17 +21,35 @@ inline constexpr int Jv_Equity_PnL = 23;
 // True when the company values group `group`'s sales at weighted average.
 bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
 
-// The weighted-average rate of the equity after every row up to `upTo`
-// (contract dates, inclusive); 0 with no shares held.
-double Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
+// The shares of an equity held and what they cost, exactly: a sale is
+// costed at shares x cost / shares held, rounded once to the paisa, never
+// at the rate rounded first.
+struct Weighted_Holding {
+    qint64 qtyUnits = 0;  // in ten-thousandths, as ET_QTY keeps shares
+    qint64 costPaise = 0;
+    // cost / shares to the four decimals a rate is kept in (half away from
+    // zero); 0 with no shares held.
+    orv::money::Figure Rate() const;
+    // The weighted cost of `shares`; 0 with no shares held. Refused
+    // (orv::db::Refusal) when wider than the amount columns.
+    qint64 Cost_Of(const orv::money::Figure& shares) const;
+};
+
+// The holding of the equity after every row up to `upTo` (contract dates,
+// inclusive).
+Weighted_Holding Equity_Holding(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
+                                const QDate& upTo);
+// Its weighted-average rate.
+orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
+                                    const QDate& upTo);
 // The same as on `asOn` once the row `throughTrxId` is counted: the rows of
 // that day with higher ids are not.
-double Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& asOn,
-                        qint64 throughTrxId);
+orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
+                                    const QDate& asOn, qint64 throughTrxId);
 // The rate after each row up to `upTo`, by row id, in one walk: the rate
 // Find_Equity_Rate gives as on the row's date through its id.
-QHash<qint64, double> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
-                                              qint64 equityId, const QDate& upTo);
+QHash<qint64, orv::money::Figure> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
+                                                          qint64 equityId, const QDate& upTo);
 
 // Costs the bill's sale rows (ET_RATE_WTAVG, ET_COST_WTAVG; and any earlier
 // uncosted sale row of the same equities) and writes, posted, one journal

@@ -76,9 +76,12 @@ QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiter
 // Cells hold plain numbers; the columns' formats show them.
 QString Amount_Text(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
-QString Rate_Text(double r) { return grid::Number_Text(r); }
+// A figure as a cell holds it, exactly: no trailing zeros ("60", "7.5").
+QString Figure_Cell(const orv::money::Figure& f) {
+    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(f)));
+}
 // A figure the sheet wrote itself (a lot's quantity, its book and lower rates).
-double Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); }
+orv::money::Figure Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); }
 
 // The date as dd-Mon-yyyy, by each database's own means.
 QString Date_Text_Sql(const QString& column) {
@@ -187,14 +190,26 @@ EquityStock_Valuation::EquityStock_Valuation() {
     });
     // The columns' kinds have refused what is no rate; one wider than the
     // columns keep is refused in the same words.
-    connect(g, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+    connect(g, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != C_OrgRate && col != C_Market) return;
         // An empty market rate means none: the lot is valued at its cost; a
         // lot has a cost rate.
-        const bool empty = VSF_Stock_Val->EditText().trimmed().isEmpty();
+        const VSFlexGrid& s = *VSF_Stock_Val;
+        const bool empty = s.EditText().trimmed().isEmpty();
         if (col == C_Market && empty) return;
-        if (empty || !orv::equity::Rate_Column_Text(Typed_Edit_Figure(*VSF_Stock_Val, col))) {
+        if (empty || !orv::equity::Rate_Column_Text(Typed_Edit_Figure(s, col))) {
             MsgBox(QStringLiteral("Enter a rate of 0 or more"), vbInformation);
+            cancel = true;
+            return;
+        }
+        // The lot's value at the new lower rate must fit an amount.
+        const orv::money::Figure edited = Typed_Edit_Figure(s, col);
+        const orv::money::Figure org = col == C_OrgRate ? edited : Typed_Figure(s, row, C_OrgRate);
+        std::optional<orv::money::Figure> market;
+        if (col == C_Market) market = edited;
+        else if (!Typed_Empty(s, row, C_Market)) market = Typed_Figure(s, row, C_Market);
+        if (!orv::money::ProductPaise(Shown(s, row, C_Qty), orv::equity::Lower_Rate(org, market))) {
+            MsgBox(orv::money::Too_Wide_Text(QStringLiteral("Final Value")), vbInformation);
             cancel = true;
         }
     });
@@ -206,7 +221,7 @@ EquityStock_Valuation::EquityStock_Valuation() {
             r.orgRate = Typed_Figure(s, row, C_OrgRate);
             if (!Typed_Empty(s, row, C_Market)) r.marketRate = Typed_Figure(s, row, C_Market);
             orv::equity::Revalue(r);
-            s.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate.Value()));
+            s.SetTextMatrix(row, C_Lower, Figure_Cell(r.lowerRate));
             s.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
         }
         // The sheet no longer is what was saved.
@@ -308,12 +323,12 @@ void EquityStock_Valuation::Fill_Row(int row, const Valuation_Row& r) {
     g.SetTextMatrix(row, C_OrgDate, Date_Text(r.orgPurDate));
     g.SetTextMatrix(row, C_BillNo, r.billNo);
     g.SetTextMatrix(row, C_BillDt, Date_Text(r.billDate));
-    g.SetTextMatrix(row, C_Qty, grid::Number_Text(r.qty));
-    g.SetTextMatrix(row, C_BookRate, Rate_Text(r.bookRate));
+    g.SetTextMatrix(row, C_Qty, Figure_Cell(r.qty));
+    g.SetTextMatrix(row, C_BookRate, Figure_Cell(r.bookRate));
     g.SetTextMatrix(row, C_StockVal, Amount_Text(r.stockPaise));
-    g.SetTextMatrix(row, C_OrgRate, Rate_Text(r.orgRate.Value()));
-    g.SetTextMatrix(row, C_Market, r.marketRate ? Rate_Text(r.marketRate->Value()) : QString());
-    g.SetTextMatrix(row, C_Lower, Rate_Text(r.lowerRate.Value()));
+    g.SetTextMatrix(row, C_OrgRate, Figure_Cell(r.orgRate));
+    g.SetTextMatrix(row, C_Market, r.marketRate ? Figure_Cell(*r.marketRate) : QString());
+    g.SetTextMatrix(row, C_Lower, Figure_Cell(r.lowerRate));
     g.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
     g.SetTextMatrix(row, C_Remarks, r.remarks);
     g.SetTextMatrix(row, C_FromTable, r.fromTable);
@@ -531,7 +546,7 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
     r.from = DTP_From->Value();
     r.to = DTP_To->Value();
     const auto rows = Sheet_Rows();
-    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate.Value()});
+    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
     if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
     if (!Lots_Without_Rate_Accepted(rows)) return;
     if (r.group == QLatin1String("03")) {

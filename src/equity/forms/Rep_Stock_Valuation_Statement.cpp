@@ -172,10 +172,10 @@ void Rep_Stock_Valuation_Statement::Cmd_Show_Market_Rate_Click() {
 // without a market rate the holding is valued at its cost.
 void Rep_Stock_Valuation_Statement::Value_Company_Row(int row) {
     VSFlexGrid& g = *vsf;
-    const double qty = Shown(g, row, C_Qty);
+    const orv::money::Figure qty = orv::typed::Shown_Figure(g.TextMatrix(row, C_Qty));
     const qint64 cost = Amount_At(g, row, C_PurValue);
     const bool hasRate = !Typed_Empty(g, row, C_Market);
-    const qint64 market = hasRate ? orv::equity::Value_Paise(qty, Typed_Figure(g, row, C_Market).Value()) : cost;
+    const qint64 market = hasRate ? orv::equity::Value_Paise(qty, Typed_Figure(g, row, C_Market)) : cost;
     g.SetTextMatrix(row, C_MktValue, Amount(market));
     g.SetTextMatrix(row, C_Var, Amount(market - cost));
     g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / static_cast<double>(market)) : QString());

@@ -27,10 +27,10 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     Cardex card;
     if (rs.RecordCount() == 0) return card;
     card.rows.reserve(rs.RecordCount());
-    QHash<qint64, double> rates;
+    QHash<qint64, orv::money::Figure> rates;
     if (m.weighted) {
         card.openingRate =
-            Find_Equity_Rate(c, m.company, m.group, m.equityId, Cardex_Opening_Date, Cardex_Opening_Trx_Id);
+            Find_Equity_Rate(c, m.company, m.group, m.equityId, Cardex_Opening_Date, Cardex_Opening_Trx_Id).Value();
         rates = Equity_Rates_After_Rows(c, m.company, m.group, m.equityId, m.upTo);
     }
     std::optional<qint64> lot;
@@ -62,7 +62,7 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             card.purQty += r.qty.value_or(0);
             card.purAmount += r.amount.value_or(0);
             lotBalance += r.qty.value_or(0);
-            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng());
+            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng()).Value();
         } else if (r.kind == QLatin1String("S")) {
             // A weighted-average company's investments at their
             // weighted-average cost (none counts as 0), else the cost recorded.

@@ -42,6 +42,9 @@ public:
     Reckoning& Over(qint64 n);
     // x pct / 100.
     Reckoning& Percent(const Figure& pct);
+    // Adds another reckoning exactly (a sum of products rounded once, as a
+    // holding's value over its lots); either one failed fails the sum.
+    Reckoning& Plus(const Reckoning& other);
 
     // Nothing when the reckoning overflowed, divided by zero, or its amount
     // is wider than `limit` paise (the amount columns' kMaxPaise by default).

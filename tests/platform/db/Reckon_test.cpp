@@ -79,6 +79,24 @@ TEST(Reckon, FiguresAddAndCompareExactlyAcrossScales) {
     EXPECT_FALSE(orv::money::Figure_Plus(Figure{std::numeric_limits<qint64>::max(), 0}, F("1")));
 }
 
+TEST(Reckon, ASumOfProductsIsRoundedOnce) {
+    // Each product is a paisa and a half under half; rounded each they
+    // would give 0.00 + 0.00, the sum is exactly 0.009 and so 0.01.
+    Reckoning sum(Figure{0});
+    sum.Plus(Reckoning(F("0.3")).Times(F("0.015"))).Plus(Reckoning(F("0.3")).Times(F("0.015")));
+    EXPECT_EQ(sum.Paise(), 1);
+    // 4131588062.654995 + 2415905303.6549977 is 6547493366.3099927: .31,
+    // where the products rounded first give .65 + .65 = .30.
+    Reckoning value = Reckoning(F("51863.41")).Times(F("79662.8695"));
+    value.Plus(Reckoning(F("83275.361")).Times(F("29011.0457")));
+    EXPECT_EQ(value.Paise(), 654749336631LL);
+    // a paise amount and a figure add on their own denominators
+    EXPECT_EQ(Reckoning(qint64{5}).Plus(Reckoning(F("0.005"))).Paise(), 6);
+    EXPECT_EQ(Reckoning(qint64{5}).Plus(Reckoning(F("-0.105"))).Paise(), -6);  // -0.055: half away
+    Reckoning failed = Reckoning(qint64{1}).Over(qint64{0});
+    EXPECT_FALSE(Reckoning(qint64{1}).Plus(failed).Paise());
+}
+
 class StoredFigures : public orv::test::DbTest {};
 
 TEST_F(StoredFigures, ADecimalColumnIsReadBackAsTheFigureStored) {
