@@ -117,6 +117,27 @@ Reckoning& Reckoning::Over(qint64 n) {
 
 Reckoning& Reckoning::Percent(const Figure& pct) { return Times(pct).Over(100); }
 
+Reckoning& Reckoning::Plus(const Reckoning& other) {
+    if (failed_ || other.failed_) {
+        failed_ = true;
+        return *this;
+    }
+    // Over the least common denominator: a/b + c/d = (a d/g + c b/g) / (b d/g).
+    const Wide g = Gcd(den_, other.den_);
+    const Wide left = den_ / g, right = other.den_ / g;
+    Wide a = 0, c = 0, num = 0, den = 0;
+    if (__builtin_mul_overflow(num_, right, &a) || __builtin_mul_overflow(other.num_, left, &c) ||
+        __builtin_add_overflow(a, c, &num) || __builtin_mul_overflow(den_, right, &den)) {
+        failed_ = true;
+        return *this;
+    }
+    const Wide r = Gcd(num, den);
+    num_ = r > 1 ? num / r : num;
+    den_ = r > 1 ? den / r : den;
+    if (num_ == 0) den_ = 1;
+    return *this;
+}
+
 std::optional<qint64> Reckoning::Paise(Rounding rounding, qint64 limit) const {
     if (failed_) return std::nullopt;
     Wide num = 0;

@@ -42,6 +42,9 @@ public:
     Reckoning& Over(qint64 n);
     // x pct / 100.
     Reckoning& Percent(const Figure& pct);
+    // + another reckoning, exactly: a sum of products (shares of several lots
+    // at their own rates) rounded once, not once a lot.
+    Reckoning& Plus(const Reckoning& other);
 
     // Nothing when the reckoning overflowed, divided by zero, or its amount
     // is wider than `limit` paise (the amount columns' kMaxPaise by default).
