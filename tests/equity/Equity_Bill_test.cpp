@@ -166,7 +166,7 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
     const qint64 newer = Buy(50, 150000, QDate(2024, 6, 10), QStringLiteral("P-2"));
     // 30 of the older lot (its whole cost) and 10 of the newer one's 50.
     Stage_Sale(conn(), Sale(1, {{older, {30, 0}, 60000}, {newer, {10, 0}, 30000}}, 100000));
-    EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 40);
+    EXPECT_EQ(Staged_Quantity(conn(), token_, 1).Units(3), 40000);
 
     Bill_Doc b = Bill(QStringLiteral("S-1"));
     b.lines = {Shares(1, QStringLiteral("S"), 40, 25, 90000, QDate(2024, 7, 1))};
@@ -265,7 +265,7 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
         EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), rows) << k.what;
         EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN IS NOT NULL AND ET_EQUITY_TRX = 'S'"
                       " AND ET_TRXID_MAIN <> 999"), "0") << k.what;
-        EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 20) << k.what;
+        EXPECT_EQ(Staged_Quantity(conn(), token_, 1).Units(3), 20000) << k.what;
     }
     EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 15);
 }
@@ -282,13 +282,13 @@ TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
     Stage_Sale(conn(), Sale(1, {{lot, {5, 0}, 10000}}, 15000));
     Stage_Sale(conn(), Sale(1, {{lot, {8, 0}, 16000}}, 24000));
     Stage_Sale(conn(), Sale(2, {{lot, {2, 0}, 4000}}, 6000));
-    EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), mine, 1), 8);
+    EXPECT_EQ(Staged_Quantity(conn(), mine, 1).Units(3), 8000);
     EXPECT_EQ(Staged_From_Lot(conn(), mine, lot).costPaise, 20000);
     Drop_Staged(conn(), mine, 2);
-    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 8);
+    EXPECT_EQ(Staged_From_Lot(conn(), mine, lot).qty.Units(3), 8000);
     Drop_Staged(conn(), mine);
-    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 0);
-    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), other, lot).qty, 10);
+    EXPECT_EQ(Staged_From_Lot(conn(), mine, lot).qty.Units(3), 0);
+    EXPECT_EQ(Staged_From_Lot(conn(), other, lot).qty.Units(3), 10000);
     EXPECT_THROW(Stage_Sale(conn(), Sale(3, {{lot, {0, 0}, 0}}, 100)), Bill_Refusal);
 }
 

@@ -110,7 +110,7 @@ TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
     const auto lots = Open_Lots(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 3, 31));
     ASSERT_EQ(lots.size(), 2u);
     EXPECT_EQ(lots[0].trxId, older);
-    EXPECT_EQ(Open_Quantity(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 1, 31)), 100);
+    EXPECT_EQ(Open_Quantity(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 1, 31)).Units(4), 1000000);
 
     orv::db::Transaction trx(conn());
     Sell_From(older, 100, 1000);
@@ -119,7 +119,7 @@ TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
     trx.Commit();
     EXPECT_EQ(Open_Lots(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 3, 31)).size(), 1u);
     const Lot_Drawn drawn = Drawn_From_Lot(conn(), later.trxId);
-    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}).toDouble(), 50 - drawn.qty);
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}).toDouble(), 50 - drawn.qty.Value());
     EXPECT_EQ(orv::money::ToPaise(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}).toDouble()),
               60000 - drawn.costPaise);
 }

@@ -113,16 +113,17 @@ TEST_F(Stock_Reports, StockValuationAveragesTheOpenLotsAndLeavesAMissingRateEmpt
     const auto rows = Query_Stock_Valuation(conn(), {1, 2}, QString(), QString(), AsOn);
     ASSERT_EQ(rows.size(), 4u);  // ACME 1 and 2, FUND 1, ZETA 1
     EXPECT_EQ(rows[0].equityId, 7);
-    EXPECT_DOUBLE_EQ(rows[0].qty, 90);
-    EXPECT_DOUBLE_EQ(rows[0].avgRate, (70 * 10 + 20 * 12) / 90.0);
+    EXPECT_EQ(rows[0].qty.Units(4), 900000);
+    ASSERT_TRUE(rows[0].avgRate);
+    EXPECT_EQ(rows[0].avgRate->Units(8), 1044444444);  // (70 x 10 + 20 x 12) / 90
     ASSERT_TRUE(rows[0].marketRate);
-    EXPECT_DOUBLE_EQ(*rows[0].marketRate, 12);
+    EXPECT_EQ(rows[0].marketRate->Units(4), 120000);
     EXPECT_EQ(rows[1].company, 2);
     EXPECT_FALSE(rows[2].marketRate);
 
     const auto one = Query_Stock_Valuation(conn(), {2}, QStringLiteral("7"), QStringLiteral("01"), AsOn);
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_DOUBLE_EQ(one[0].qty, 40);
+    EXPECT_EQ(one[0].qty.Units(4), 400000);
     EXPECT_TRUE(Query_Stock_Valuation(conn(), {1}, QStringLiteral("9%"), QStringLiteral("03"), AsOn).empty());
 }
 

@@ -80,7 +80,7 @@ TEST_F(Stock_Movement, AYearOfTwentyThousandRowsByEitherMethodTakesUnderTwoSecon
         // plus 10 opening rates under the weighted average.
         qint64 closing = 0;
         for (const Movement_Line& l : lines) closing += l.Closing_Qty();
-        EXPECT_EQ(closing, Qty4(500 * (120 + (weighted ? 10 : 0)))) << weighted;
+        EXPECT_EQ(closing, Qty4(orv::money::Figure{500 * (120 + (weighted ? 10 : 0)), 0})) << weighted;
     }
 }
 

@@ -8,7 +8,9 @@
 #include "app/Session_State.h"
 #include "documents/core/Line_Rules.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Message_Box.h"
@@ -24,14 +26,20 @@ using orv::db::Recordset;
 
 namespace {
 
+// Shares are counted exactly, in the ten-thousandths a lot keeps them in.
+qint64 Units(const orv::money::Figure& qty) { return qty.Units(4); }
+QString Units_Text(qint64 units) {
+    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(orv::money::Figure{units, 4})));
+}
+
 // Shares of the equity that the sell lines above a row already sell.
-double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, qint64 equity) {
-    double sold = 0;
+qint64 Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, qint64 equity) {
+    qint64 sold = 0;
     for (int r = g.FixedRows(); r < row; ++r)
         if (g.TextMatrix(r, col::InventoryFlag) == QLatin1String("Y") &&
             g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") && Typed_Whole(g, r, col::Equity) == equity &&
             g.TextMatrix(r, col::EquityGroup) == g.TextMatrix(row, col::EquityGroup))
-            sold += Typed_Figure(g, r, col::Shares).Value();
+            sold += Units(Typed_Figure(g, r, col::Shares));
     return sold;
 }
 
@@ -60,8 +68,8 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
                     {company, T(col::EquityGroup), Typed_Date(g, row, col::ContractDate).addDays(1), equity});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.
-            const double open = (rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0) - Earlier_Sold(g, row, equity);
-            g.SetTextMatrix(row, col::BalanceQty, Number_Text(open));
+            const qint64 open = (rs.RecordCount() ? Units(rs[QStringLiteral("OPEN_QTY")].Figure()) : 0) - Earlier_Sold(g, row, equity);
+            g.SetTextMatrix(row, col::BalanceQty, Units_Text(open));
         }
         return;
     case col::PurchaseSell:
@@ -74,8 +82,8 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         // The column's kind took the text as a plain number ("1,000" among
         // them): it is read whole, never by its leading digits. The balance
         // is the program's own figure.
-        const double qty = Typed_Edit_Figure(g, col::Shares).Value();
-        if (qty > orv::typed::Shown_Figure(T(col::BalanceQty)).Value()) {
+        const qint64 qty = Units(Typed_Edit_Figure(g, col::Shares));
+        if (qty > Units(orv::typed::Shown_Figure(T(col::BalanceQty)))) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
             return;
@@ -86,28 +94,32 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             return;
         }
         // Priced first in, first out at the parcels' purchase rates; the
-        // document's earlier sell lines of the same equity draw first.
+        // document's earlier sell lines of the same equity draw first. The
+        // parts' costs are added exactly and the sum rounded once.
         const qint64 equity = Typed_Whole(g, row, col::Equity);
-        double earlier = Earlier_Sold(g, row, equity);
+        qint64 earlier = Earlier_Sold(g, row, equity);
         Recordset rs;
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT ET_BALQTY, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
                                " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
                                " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
                 {company, T(col::EquityGroup), equity, Typed_Date(g, row, col::ContractDate).addDays(1)});
-        double remaining = qty, cost = 0;
+        qint64 remaining = qty;
+        orv::money::Reckoning cost(qint64{0});
         for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
-            double bal = rs[QStringLiteral("ET_BALQTY")].Dbl();
-            const double taken = std::min(bal, earlier);
+            qint64 bal = Units(rs[QStringLiteral("ET_BALQTY")].Figure());
+            const qint64 taken = std::min(bal, earlier);
             bal -= taken;
             earlier -= taken;
             if (bal <= 0) continue;
-            const double part = std::min(bal, remaining);
-            cost += part * rs[QStringLiteral("ET_RATE")].Dbl();
+            const qint64 part = std::min(bal, remaining);
+            cost.Plus(orv::money::Reckoning(orv::money::Figure{part, 4}).Times(rs[QStringLiteral("ET_RATE")].Figure()));
             remaining -= part;
         }
-        // The cell holds an amount: to the paisa, as the save reads it.
-        g.SetTextMatrix(row, col::Amount, orv::money::PlainPaiseText(orv::money::ToPaise(cost)));
+        // The cell holds an amount: to the paisa, as the save reads it; a
+        // cost wider than an amount leaves it empty, for the save to refuse.
+        const auto paise = cost.Paise();
+        g.SetTextMatrix(row, col::Amount, paise ? orv::money::PlainPaiseText(*paise) : QString());
         return;
     }
     case col::ContractDate:

@@ -1,13 +1,15 @@
 #include "equity/core/Cashline_Transactions.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 
 #include <QDateTime>
-#include <cmath>
+#include <limits>
 
 namespace orv::equity {
 
@@ -47,24 +49,25 @@ std::vector<Cashline_Line> Query_Cashline_Lines(orv::db::Connection& c, int comp
                               l.dealTrxId = r["TM_DEAL_TRXID"].Str();
                               l.amountPaise = r["TM_AMOUNT_CONVERTED"].Paise();
                               l.destination = r["TM_DESTINATION"].Str();
-                              if (!r["TM_CHARGES"].IsNull()) l.rate = r["TM_CHARGES"].Dbl();
+                              if (!r["TM_CHARGES"].IsNull()) l.rate = r["TM_CHARGES"].Figure();
                               out.push_back(std::move(l));
                           });
     return out;
 }
 
-qint64 Cashline_Charge_Paise(qint64 amountPaise, double ratePercent) {
-    // The rate has at most three decimals: thousandths of a percent times
-    // paise is exact, then one rounding to the paisa.
-    const qint64 milli = std::llround(ratePercent * 1000.0);
-    const long double exact = static_cast<long double>(amountPaise) * milli / 100000.0L;
-    return static_cast<qint64>(std::llround(exact));
+qint64 Cashline_Charge_Paise(qint64 amountPaise, const orv::money::Figure& ratePercent) {
+    // A rate is kept to three decimals and below 10,000 %: the charge on any
+    // amount the books hold fits in 64 bits, so it is never cut to nothing.
+    return orv::money::Reckoning(amountPaise)
+        .Percent(ratePercent)
+        .Paise(orv::money::Rounding::Half_Away, std::numeric_limits<qint64>::max())
+        .value_or(0);
 }
 
 void Write_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Stamp>& stamps, const QString& user) {
     for (const Cashline_Stamp& s : stamps) {
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        r.Set({{"TM_DESTINATION", s.destination}, {"TM_CHARGES", s.rate}, {"TM_UPDATED_BY", user}});
+        r.Set({{"TM_DESTINATION", s.destination}, {"TM_CHARGES", orv::typed::Figure_Text(s.rate)}, {"TM_UPDATED_BY", user}});
         r.Set_Sql(QStringLiteral("TM_UPDATED_DATE"), c.ClockSql(), c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{});
         // The receipt is read again under the save's lock: one reversed or
         // unposted meanwhile is not stamped.

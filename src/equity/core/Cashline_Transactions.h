@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -24,7 +26,7 @@ struct Cashline_Line {
     QString dealTrxId;    // as stored; empty when none
     qint64 amountPaise = 0;
     QString destination;
-    std::optional<double> rate;  // percent; nothing when the receipt has none
+    std::optional<orv::money::Figure> rate;  // percent as stored; nothing when the receipt has none
 };
 
 // The lines of the company's posted cash-line receipts on the bank account
@@ -33,15 +35,15 @@ struct Cashline_Line {
 std::vector<Cashline_Line> Query_Cashline_Lines(orv::db::Connection& c, int company, int bankCode, const QDate& from,
                                                 const QDate& to);
 
-// The bank's charge on an amount at a rate in percent, to the nearest paisa
-// (half away from zero).
-qint64 Cashline_Charge_Paise(qint64 amountPaise, double ratePercent);
+// The bank's charge on an amount at a rate in percent: the exact product,
+// rounded once to the nearest paisa (half away from zero).
+qint64 Cashline_Charge_Paise(qint64 amountPaise, const orv::money::Figure& ratePercent);
 
 // What a receipt is to carry: its destination and rate (0 when empty).
 struct Cashline_Stamp {
     qint64 trxId = 0;
     QString destination;
-    double rate = 0;
+    orv::money::Figure rate;  // as listed or picked, written as its decimal
 };
 
 // Writes each receipt's destination and rate on all its rows, stamped with

@@ -16,7 +16,6 @@
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
-#include <cmath>
 
 namespace orv::equity {
 
@@ -146,7 +145,7 @@ std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
         const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("S")) continue;
         const bool whole = kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-                           std::llround(rs["ET_QTY"].Dbl() * 1000) == std::llround(rs["ET_BALQTY"].Dbl() * 1000);
+                           rs["ET_QTY"].Figure().Units(3) == rs["ET_BALQTY"].Figure().Units(3);
         if (!whole) return QStringLiteral("Cannot reverse bill");
     }
     return std::nullopt;

@@ -20,7 +20,6 @@
 #include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
-#include <cmath>
 
 namespace orv::equity {
 
@@ -35,9 +34,9 @@ QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVar
 template <class T> QVariant Opt(const std::optional<T>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
 QVariant Opt(const std::optional<orv::money::Figure>& v) { return v ? QVariant(orv::typed::Figure_Text(*v)) : QVariant(); }
 
-// Shares compared in thousandths, the precision they are kept in.
-qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
-qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(3); }
+// Shares compared in ten-thousandths, the precision ET_QTY and ET_BALQTY
+// keep, on the figure as typed or stored.
+qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 } // namespace
 
@@ -46,7 +45,7 @@ qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(3); }
 qint64 New_Allocation_Token(Connection& c) { return Next_Lot_Id(c); }
 
 std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots) {
-    // In thousandths, exactly: the shares of a lot over the shares of all.
+    // In ten-thousandths, exactly: the shares of a lot over the shares of all.
     qint64 total = 0;
     for (const auto& l : lots) total += Qty_Units(l.qty);
     std::vector<qint64> out;
@@ -102,12 +101,12 @@ void Drop_Staged_Of_Closing_Form(Connection& c, qint64 token) {
     }
 }
 
-double Staged_Quantity(Connection& c, qint64 token, int srNo) {
+orv::money::Figure Staged_Quantity(Connection& c, qint64 token, int srNo) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) AS TOTAL FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
                            " AND ET_SRNO_MAIN = ?"),
             {token, srNo});
-    return rs["TOTAL"].Dbl();
+    return rs["TOTAL"].Figure();
 }
 
 Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
@@ -115,8 +114,7 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) AS QTY, COALESCE(SUM(ET_COST), 0) AS COST FROM ZB_EQUITY_TRX_TEMP"
                            " WHERE ET_FORM_TOKEN = ? AND ET_LINK_TRXID = ?"),
             {token, lotId});
-    return {rs["QTY"].Dbl(), rs["COST"].Paise()};
-
+    return {rs["QTY"].Figure(), rs["COST"].Paise()};
 }
 
 void File_Staged_Sales(Connection& c, qint64 token, qint64 trxIdMain) {
@@ -179,7 +177,7 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
         // A sale of shares must consume lots for exactly its shares: else
         // its cost would be booked with no lot lowered.
         if (l.side == QLatin1String("S") && l.inventory &&
-            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty ? l.qty->Value() : 0))
+            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty.value_or(orv::money::Figure{})))
             throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again")
                                    .arg(l.srNo),
                                vbInformation);

@@ -68,11 +68,11 @@ void Drop_Staged(orv::db::Connection& c, qint64 token, int srNo = -1);
 void Drop_Staged_Of_Closing_Form(orv::db::Connection& c, qint64 token);
 
 // The shares the form has staged for a line.
-double Staged_Quantity(orv::db::Connection& c, qint64 token, int srNo);
+orv::money::Figure Staged_Quantity(orv::db::Connection& c, qint64 token, int srNo);
 
 // What the form's staged rows take out of one lot: shares and cost.
 struct Staged_Take {
-    double qty = 0;
+    orv::money::Figure qty;
     qint64 costPaise = 0;
 };
 Staged_Take Staged_From_Lot(orv::db::Connection& c, qint64 token, qint64 lotId);

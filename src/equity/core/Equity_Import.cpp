@@ -844,13 +844,13 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         // the lot's lock and never below zero.
         const auto lots = Open_Lots(c, company, rs["ET_EQUITYGRP"].Str(), equityId, lineContract);
         qint64 want = qtyMilli, have = 0;
-        for (const auto& o : lots) have += std::llround(o.openQty * 1000);
+        for (const auto& o : lots) have += o.openQty.Units(3);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
         qint64 proceedsLeft = paise;
         for (const auto& o : lots) {
             if (want == 0) break;
-            const qint64 open = std::llround(o.openQty * 1000);
+            const qint64 open = o.openQty.Units(3);
             const qint64 take = std::min(open, want);
             Sale_Row s;
             s.lotId = o.trxId;
@@ -865,7 +865,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.billNo = rs["ET_BILLNO"].Str();
             s.qty = orv::money::Figure{take, 3};
             s.rate = orv::typed::Shown_Figure(rateText);
-            s.costPaise = take == open ? o.openPaise : orv::money::Mul_Div_Paise(o.openPaise, take, open);
+            s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, orv::money::Figure{open, 3});
             s.amountPaise = take == want ? proceedsLeft : orv::money::Mul_Div_Paise(paise, take, qtyMilli);
             proceedsLeft -= s.amountPaise;
             want -= take;

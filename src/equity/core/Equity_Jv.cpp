@@ -26,7 +26,8 @@ using namespace orv::ui;
 namespace {
 
 bool Inventory(const Ledger_Line& l) { return l.gl.inventory == QLatin1String("Y"); }
-qint64 Units(double qty) { return std::llround(qty * 1000); }
+// Shares compared in thousandths, on the figures as typed and staged.
+qint64 Units(const orv::money::Figure& qty) { return qty.Units(3); }
 
 // What an equity line must name, in the order the user is asked for it. A
 // cell holding anything counts as named; its value is checked after.
@@ -127,7 +128,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                 Write_Purchase_Lot(c, lot);
             } else if (Is_Equity_Sale(l)) {
                 // A sale files exactly the shares its staged rows take.
-                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(orv::money::Figure{}).Value()))
+                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(orv::money::Figure{})))
                     throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the "
                                                       "lots again")
                                            .arg(sr),

@@ -3,12 +3,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 
-#include <cmath>
+#include <limits>
 
 namespace orv::equity {
 
@@ -19,7 +20,6 @@ using orv::db::Recordset;
 namespace {
 
 QVariant Date_Value(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-QVariant Rate_Value(const std::optional<double>& rate) { return rate ? QVariant(*rate) : QVariant(); }
 QVariant Rate_Value(const std::optional<orv::money::Figure>& rate) {
     return rate ? QVariant(orv::typed::Figure_Text(*rate)) : QVariant();
 }
@@ -27,9 +27,8 @@ QString Figure_Value(const orv::money::Figure& f) { return orv::typed::Figure_Te
 
 [[noreturn]] void Refuse(const QString& why) { throw DbError(Lot_Refused, why); }
 
-// Quantities are kept to four decimals: compare them so.
-qint64 Qty_Units(double qty) { return std::llround(qty * 10000.0); }
-// ... a typed or stored quantity exactly (ET_QTY's kind has at most four decimals).
+// Quantities are kept to four decimals: a typed or stored quantity is
+// compared so, exactly (ET_QTY's kind has at most four decimals).
 qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 // Inserts a row of ZB_EQUITY_TRX whose id columns carry `id`; an id of 0 is
@@ -52,6 +51,19 @@ void Insert_Lot_Row(Connection& c, orv::db::Row& row, qint64& id, std::initializ
 
 } // namespace
 
+qint64 Taken_Cost_Paise(qint64 openPaise, const orv::money::Figure& taken, const orv::money::Figure& open) {
+    if (taken.Units(3) == open.Units(3)) return openPaise;
+    return orv::money::Reckoning(openPaise)
+        .Times(taken)
+        .Over(open)
+        .Paise(orv::money::Rounding::Half_Away, std::numeric_limits<qint64>::max())
+        .value_or(0);
+}
+
+std::optional<orv::money::Figure> Per_Share_Rate(qint64 amountPaise, const orv::money::Figure& shares) {
+    return orv::money::Reckoning(amountPaise).Over(shares).As_Figure(4);
+}
+
 qint64 Next_Lot_Id(Connection& c) { return c.NextVal(QStringLiteral("SEQ_Equity_Trx_Trxid")); }
 
 QString Equity_Year(const QDate& date) {
@@ -67,11 +79,11 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
                 " ELSE -COALESCE(ET_AMOUNT, 0) END), 0) AS COST"
                 " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?"),
             {lotId, lotId});
-    return {rs[QStringLiteral("QTY")].Dbl(), orv::money::ToPaise(rs[QStringLiteral("COST")].Dbl())};
+    return {rs[QStringLiteral("QTY")].Figure(), rs[QStringLiteral("COST")].Paise()};
 }
 
 void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
-    const double amount = orv::money::FromPaise(lot.amountPaise);
+    const QVariant amount = orv::money::DbAmount(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
     orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
     row.Set({{"ET_TRXID", lot.trxId},
@@ -119,17 +131,16 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
     std::vector<Open_Lot> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs["ET_TRXID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_BILLDATE"].Date(), rs["ET_BROKER"].Str(),
-                       rs["ET_BILLNO"].Str(), rs["ET_EQUITYTYPE"].Str(), rs["ET_BALQTY"].Dbl(), rs["ET_BALAMT"].Paise(),
-                       rs["ET_RATE"].Dbl()});
+                       rs["ET_BILLNO"].Str(), rs["ET_EQUITYTYPE"].Str(), rs["ET_BALQTY"].Figure(), rs["ET_BALAMT"].Paise(),
+                       rs["ET_RATE"].Figure()});
     return out;
 }
 
-double Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
+orv::money::Figure Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0) AS QTY") + Open_Lot_Condition,
             {company, group, equityId, upTo.addDays(1)});
-    return rs["QTY"].Dbl();
-
+    return rs["QTY"].Figure();
 }
 
 void Write_Sale_Row(Connection& c, Sale_Row& sale) {
@@ -166,8 +177,8 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
               {"ET_BILLDATE", Date_Value(sale.billDate)},
               {"ET_QTY", Figure_Value(sale.qty)},
               {"ET_RATE", Figure_Value(sale.rate)},
-              {"ET_AMOUNT", orv::money::FromPaise(sale.amountPaise)},
-              {"ET_COST", orv::money::FromPaise(sale.costPaise)},
+              {"ET_AMOUNT", orv::money::DbAmount(sale.amountPaise)},
+              {"ET_COST", orv::money::DbAmount(sale.costPaise)},
               {"ET_EQYEAR", Equity_Year(sale.contractDate)},
               {"ET_EQUITY_TRX", QStringLiteral("S")}});
     Insert_Lot_Row(c, row, sale.trxId, {"ET_TRXID"});
@@ -183,7 +194,7 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
 void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
     for (Opening_Lot& lot : lots) {
-        const double amount = orv::money::FromPaise(lot.amountPaise);
+        const QVariant amount = orv::money::DbAmount(lot.amountPaise);
         orv::db::Row fields(QStringLiteral("ZB_EQUITY_TRX"));
         fields.Set({{"ET_EQUITY_ID", equityId},
                     {"ET_DOCDATE", Date_Value(docDate)},
@@ -229,12 +240,12 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
             Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
                                   "of %5")
                        .arg(lot.trxId)
-                       .arg(orv::db::Field(QString(), drawn.qty).Str())
+                       .arg(Figure_Value(drawn.qty))
                        .arg(orv::money::PlainPaiseText(drawn.costPaise))
                        .arg(Figure_Value(lot.qty))
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
         fields.Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
-                    {"ET_BALAMT", orv::money::FromPaise(openPaise)}});
+                    {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
         if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
     }

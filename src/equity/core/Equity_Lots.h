@@ -31,10 +31,20 @@ QString Equity_Year(const QDate& date);
 // of it: sale rows count their quantity and cost, reversal copies give them
 // back. Quantities as the table keeps them, cost in paise.
 struct Lot_Drawn {
-    double qty = 0;
+    orv::money::Figure qty;
     qint64 costPaise = 0;
 };
 Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
+
+// The cost of `taken` shares of a lot holding `open` shares at `openPaise`:
+// taken x openPaise / open on the exact figures, rounded once to the paisa;
+// the whole open cost when the whole balance is taken (shares are taken in
+// thousandths), 0 when nothing is open.
+qint64 Taken_Cost_Paise(qint64 openPaise, const orv::money::Figure& taken, const orv::money::Figure& open);
+
+// A rate per share: an amount over shares to four decimals (the rate
+// columns' scale), rounded once; nothing for no shares.
+std::optional<orv::money::Figure> Per_Share_Rate(qint64 amountPaise, const orv::money::Figure& shares);
 
 // ---- lots and sales, as the documents that buy and sell write them
 
@@ -53,7 +63,7 @@ struct Purchase_Lot {
     orv::money::Figure qty;
     orv::money::Figure rate;
     qint64 amountPaise = 0;
-    std::optional<double> orgPurRate;
+    std::optional<orv::money::Figure> orgPurRate;
 };
 // Inserts the lot (its equity year from the original purchase date when it
 // has one, else from the contract date). The caller gives a bill's lot its
@@ -65,9 +75,9 @@ struct Open_Lot {
     qint64 trxId = 0;
     QDate contractDate, billDate;
     QString broker, billNo, type;
-    double openQty = 0;
+    orv::money::Figure openQty;  // as ET_BALQTY keeps it
     qint64 openPaise = 0;
-    double rate = 0;
+    orv::money::Figure rate;
 };
 // The open lots of a company, group and equity with a contract date on or
 // before `upTo`, oldest first (contract date, then bill date): the order
@@ -75,7 +85,7 @@ struct Open_Lot {
 std::vector<Open_Lot> Open_Lots(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                 const QDate& upTo);
 // Their open quantity.
-double Open_Quantity(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
+orv::money::Figure Open_Quantity(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
 
 // A sale row drawing on one lot.
 struct Sale_Row {

@@ -57,11 +57,11 @@ void Save_Cost_Inflation_Index(Connection& c, const std::vector<Index_Year>& yea
             .Insert(c);
 }
 
-std::optional<double> Index_Of_Year(Connection& c, int year) {
+std::optional<orv::money::Figure> Index_Of_Year(Connection& c, int year) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_INDEX FROM ZB_EQUITY_INDEX WHERE EI_FIN_YEAR = ?"), {QString::number(year)});
     if (rs.RecordCount() == 0) return std::nullopt;
-    return rs["ET_INDEX"].Dbl();
+    return rs["ET_INDEX"].Figure();
 }
 
 QString First_Open_Equity_Year(Connection& c, int company) {

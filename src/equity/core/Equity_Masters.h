@@ -35,7 +35,7 @@ std::vector<Index_Year> Cost_Inflation_Index(orv::db::Connection& c);
 // Replaces the whole list with the given years.
 void Save_Cost_Inflation_Index(orv::db::Connection& c, const std::vector<Index_Year>& years);
 // The index of a year, when one is kept.
-std::optional<double> Index_Of_Year(orv::db::Connection& c, int year);
+std::optional<orv::money::Figure> Index_Of_Year(orv::db::Connection& c, int year);
 
 // The earliest year of the company whose equity year of group "03" is open
 // (empty when none).

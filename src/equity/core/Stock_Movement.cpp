@@ -1,19 +1,20 @@
 #include "equity/core/Stock_Movement.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
 #include <QMap>
 #include <algorithm>
-#include <cmath>
 
 namespace orv::equity {
 
 using orv::db::Connection;
 using orv::db::Recordset;
 
-qint64 Qty4(double qty) { return std::llround(qty * 10000.0); }
+qint64 Qty4(const orv::money::Figure& qty) { return qty.Units(4); }
 
 QString Qty4_Text(qint64 qty4) {
     const bool neg = qty4 < 0;
@@ -115,21 +116,22 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     for (; !rs.Eof(); rs.MoveNext()) {
         Part& p = parts[Key{rs["SEC_CLASS"].Str(), rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng(), rs["EQUITY_GROUP"].Str()}];
         p.opening = rs["OP_ROWS"].Lng() > 0;
-        p.opQty = Qty4(rs["OP_QTY"].Dbl());
+        p.opQty = Qty4(rs["OP_QTY"].Figure());
         p.opPaise = rs["OP_AMOUNT"].Paise();
         p.period = rs["PERIOD_ROWS"].Lng() > 0;
-        p.purQty = Qty4(rs["PUR_QTY"].Dbl());
+        p.purQty = Qty4(rs["PUR_QTY"].Figure());
         p.purPaise = rs["PUR_AMOUNT"].Paise();
-        p.saleQty = Qty4(rs["SALE_QTY"].Dbl());
+        p.saleQty = Qty4(rs["SALE_QTY"].Figure());
         p.salePaise = rs["SALE_AMOUNT"].Paise();
         p.costPaise = rs["SALE_COST"].Paise();
     }
     if (m.weighted) {
-        // The anchor year's opening stock, whatever the equity type.
+        // The anchor year's opening stock, whatever the equity type. Its
+        // value is the sum of each row's stock x rate, on the figures the
+        // rows keep, rounded to the paisa once for the equity and group.
         QString open = QStringLiteral("SELECT ") + Class_Expr +
                        QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, '') AS EQUITY_GROUP,"
-                                      " SUM(COALESCE(OR_OP_STOCK, 0)) AS OP_QTY,"
-                                      " SUM(COALESCE(OR_OP_STOCK, 0) * COALESCE(OR_OP_RATE, 0)) AS OP_AMOUNT"
+                                      " OR_OP_STOCK, OR_OP_RATE"
                                       " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
                                       " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
         QVariantList ov{m.company, Wtavg_Anchor_Year};
@@ -141,16 +143,25 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
             open += QStringLiteral(" AND ") + Class_Expr + QStringLiteral(" = ?");
             ov << m.secClass;
         }
-        open += QStringLiteral(" GROUP BY ") + Class_Expr +
-                QStringLiteral(", EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, '')");
         Recordset o(c);
         o.Open(open, ov);
+        QMap<Key, orv::money::Reckoning> values;
         for (; !o.Eof(); o.MoveNext()) {
-            Part& p = parts[Key{o["SEC_CLASS"].Str(), o["EM_SHORTNAME"].Str(), o["OR_EQUITY_ID"].Lng(), o["EQUITY_GROUP"].Str()}];
+            const Key k{o["SEC_CLASS"].Str(), o["EM_SHORTNAME"].Str(), o["OR_EQUITY_ID"].Lng(), o["EQUITY_GROUP"].Str()};
+            Part& p = parts[k];
             p.opening = true;
-            p.opQty += Qty4(o["OP_QTY"].Dbl());
-            p.opPaise += o["OP_AMOUNT"].Paise();
-
+            const orv::money::Figure stock = o["OR_OP_STOCK"].Figure();
+            p.opQty += Qty4(stock);
+            auto at = values.find(k);
+            if (at == values.end()) at = values.insert(k, orv::money::Reckoning(qint64{0}));
+            at->Plus(orv::money::Reckoning(stock).Times(o["OR_OP_RATE"].Figure()));
+        }
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const auto paise = it.value().Paise();
+            if (!paise)
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("The opening value of %1 is beyond the widest amount").arg(it.key().shortName));
+            parts[it.key()].opPaise += *paise;
         }
     }
 
@@ -226,17 +237,17 @@ std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QSt
         r.equityId = rs["EV_EQUITY_ID"].Lng();
         r.shortName = rs["EM_SHORTNAME"].Str();
         r.secClass = rs["EV_EQUITY_TYPE"].Str();
-        r.opQty = rs["EV_OP_QTY"].Dbl();
+        r.opQty = rs["EV_OP_QTY"].Figure();
         r.opPaise = rs["EV_OP_VALUE"].Paise();
-        r.purQty = rs["EV_PUR_QTY"].Dbl();
+        r.purQty = rs["EV_PUR_QTY"].Figure();
         r.purPaise = rs["EV_PUR_VALUE"].Paise();
-        r.saleQty = rs["EV_SALE_QTY"].Dbl();
+        r.saleQty = rs["EV_SALE_QTY"].Figure();
         r.salePaise = rs["EV_SALE_VALUE"].Paise();
         r.costPaise = rs["EV_COST_SALE"].Paise();
         r.profitPaise = rs["EV_PROFIT"].Paise();
-        r.clQty = rs["EV_CL_QTY"].Dbl();
+        r.clQty = rs["EV_CL_QTY"].Figure();
         r.clPaise = rs["EV_CL_VALUE"].Paise();
-        r.marketRate = rs["EV_MARKET_RATE"].Dbl();
+        r.marketRate = rs["EV_MARKET_RATE"].Figure();
         r.rateRef = rs["EV_RATE_REF"].Str();
         r.marketPaise = rs["EV_MARKET_VALUE"].Paise();
         r.stockPaise = rs["EV_STOCK_VALUE"].Paise();

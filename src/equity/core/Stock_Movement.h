@@ -4,6 +4,8 @@
 // holding, by first-in first-out (the costs recorded on the sales) or by
 // weighted average (the opening stock of the anchor year and the sales'
 // weighted-average costs).
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -19,7 +21,7 @@ inline const QString Wtavg_Anchor_Year = QStringLiteral("2007");
 inline const QString No_Type_Class = QStringLiteral("No Type");
 
 // Quantities are kept exact, in ten-thousandths of a unit.
-qint64 Qty4(double qty);
+qint64 Qty4(const orv::money::Figure& qty);
 QString Qty4_Text(qint64 qty4);
 
 struct Movement_Criteria {
@@ -64,9 +66,9 @@ struct Valuation_Run_Row {
     QString secClass;  // empty when stored without one
     qint64 equityId = 0;
     QString shortName, group;
-    double opQty = 0, purQty = 0, saleQty = 0, clQty = 0;
+    orv::money::Figure opQty, purQty, saleQty, clQty;  // as the run keeps them
     qint64 opPaise = 0, purPaise = 0, salePaise = 0, costPaise = 0, profitPaise = 0, clPaise = 0;
-    double marketRate = 0;
+    orv::money::Figure marketRate;
     qint64 marketPaise = 0, stockPaise = 0;
     QString rateRef, updYn;
 };

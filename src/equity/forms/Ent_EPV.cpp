@@ -646,7 +646,7 @@ void Ent_EPV::Calc_Click() {
     for (int r = g.FixedRows(); r < first; ++r) {
         if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") || !Is_Sale_Line(g, r)) continue;
         const int srNo = static_cast<int>(orv::typed::Shown_Whole(g.TextMatrix(r, col::SrNo)));
-        if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(Typed_Figure(g, r, col::Shares).Value())) {
+        if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(Typed_Figure(g, r, col::Shares))) {
             throw orv::db::Refusal(
                 QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
                 vbInformation);

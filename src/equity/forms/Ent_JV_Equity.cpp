@@ -19,6 +19,8 @@
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/forms/Equity_Form_Kit.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
@@ -118,7 +120,10 @@ void Ent_JV_Equity::Build() {
         s.docDate = dtpVoucherDate->Value();
     };
     sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
-        VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate.Value(), 'f', 2));
+        // The line takes the rate to two decimals, rounded once from the
+        // figure typed (half away from zero), never through a double.
+        const auto rate = orv::money::Reckoning(choice.rate).As_Figure(2);
+        VSFTran->SetTextMatrix(line, col::Rate, rate ? orv::typed::Figure_Text(*rate) : QString());
         // A sale credits the inventory with the cost of its lots.
         VSFTran->SetTextMatrix(line, col::AmountDr, QString());
         VSFTran->SetTextMatrix(line, col::AmountCr, Paise_Text(choice.costPaise));

@@ -2,10 +2,12 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "equity/core/Equity_Lots.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -212,10 +214,13 @@ void After_Edit(VSFlexGrid& g, int row, int col) {
                         g.TextMatrix(row, C_OrgRate).trimmed().isEmpty() ? QString() : Product_Text(g, row, C_OrgRate));
         break;
     case C_OrgAmount:
-        g.SetTextMatrix(row, C_OrgRate,
-                        shares.digits == 0 ? QStringLiteral("0")
-                                           : orv::shell::Fixed_Decimal_Text(
-                                                 orv::money::FromPaise(Typed_Paise(g, row, C_OrgAmount)) / shares.Value(), 4));
+        // The amount over the shares, to four decimals, rounded once.
+        if (shares.digits == 0) {
+            g.SetTextMatrix(row, C_OrgRate, QStringLiteral("0"));
+        } else {
+            const auto rate = Per_Share_Rate(Typed_Paise(g, row, C_OrgAmount), shares);
+            g.SetTextMatrix(row, C_OrgRate, rate ? orv::typed::Figure_Text(*rate) : QString());
+        }
         break;
     case C_Amount: break;
     default: return;

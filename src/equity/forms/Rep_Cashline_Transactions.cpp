@@ -44,7 +44,9 @@ enum : int {
 const int kPrintWidths[cCount] = {1, 11, 8, 11, 10, 8, 20, 8, 8, 13, 15, 7, 11, 1, 1};
 const QColor kTotalColour(0, 0, 255);
 
-QString Rate_Text(double rate) { return QString::number(rate, 'g', 12); }
+// A rate as the grid shows it (no trailing zeros); the charge is worked
+// out from the figure itself.
+QString Rate_Text(const orv::money::Figure& rate) { return QString::number(rate.Value(), 'g', 12); }
 
 QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
@@ -180,7 +182,7 @@ void Rep_Cashline_Transactions::View() {
         g.SetTextMatrix(row, cAmount, Paise_Text(l.amountPaise));
         g.SetTextMatrix(row, cDestination, l.destination);
         g.SetTextMatrix(row, cRate, l.rate ? Rate_Text(*l.rate) : QString());
-        g.SetTextMatrix(row, cCharges, Paise_Text(orv::equity::Cashline_Charge_Paise(l.amountPaise, l.rate.value_or(0))));
+        g.SetTextMatrix(row, cCharges, Paise_Text(orv::equity::Cashline_Charge_Paise(l.amountPaise, l.rate.value_or(orv::money::Figure{}))));
         g.SetTextMatrix(row, cSrno, QString::number(l.srNo));
         g.SetTextMatrix(row, cDealTrxid, l.dealTrxId);
         listed_[l.trxId] = {l.destination, g.TextMatrix(row, cRate)};
@@ -231,7 +233,7 @@ void Rep_Cashline_Transactions::Grid_Key(int& keyCode) {
     const auto pick = orv::vouchers::Pick_Cashline_Destination(Tag(txtBankCode).toInt());
     const QString destination = pick.Get_Column_1();
     const QString rateText = pick.Get_Column_2();
-    const double rate = orv::typed::Shown_Figure(rateText).Value();  // as the destinations list holds it
+    const orv::money::Figure rate = orv::typed::Shown_Figure(rateText);  // as the destinations list holds it
     const auto [first, last] = Receipt_Lines(VSF->Row());
     for (int r = first; r <= last; ++r) {
         VSF->SetTextMatrix(r, cDestination, destination);
@@ -254,7 +256,7 @@ void Rep_Cashline_Transactions::Save() {
         if (was == listed_.end() || was->second == shown || now.count(trx)) continue;
         now[trx] = shown;
         // The rate as the listing or the destinations list wrote it.
-        stamps.push_back({trx, shown.first, orv::typed::Shown_Figure(shown.second).Value()});
+        stamps.push_back({trx, shown.first, orv::typed::Shown_Figure(shown.second)});
     }
     if (stamps.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbInformation);
     Save_Flow flow;

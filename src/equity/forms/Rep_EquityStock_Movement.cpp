@@ -445,7 +445,7 @@ void Rep_EquityStock_Movement::Load_Run(int id) {
                                 Plain(r.profitPaise),
                                 orv::equity::Qty4_Text(orv::equity::Qty4(r.clQty)),
                                 Plain(r.clPaise),
-                                QString::number(r.marketRate),
+                                orv::equity::Qty4_Text(orv::equity::Qty4(r.marketRate)),
                                 r.rateRef,
                                 Plain(r.marketPaise),
                                 Plain(r.stockPaise),

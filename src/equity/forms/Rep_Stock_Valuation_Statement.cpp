@@ -10,6 +10,8 @@
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
@@ -49,9 +51,21 @@ const QString Equity_Row = QStringLiteral("E");
 const QString Company_Row = QStringLiteral("C");
 const QString Total_Row = QStringLiteral("T");
 
+// A percentage as the statement shows it (a variation, a share of the
+// total): a proportion of amounts, no amount itself.
 QString Num(double v) { return grid::Number_Text(v); }
+// A quantity or a rate as a cell holds it: every digit, no trailing zeros.
+QString Fig(const orv::money::Figure& f) {
+    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(f)));
+}
 // A figure the statement wrote itself (a holding's quantity, its share).
-double Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); }
+orv::money::Figure Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); }
+// An amount over the holding's shares, exactly to the decimals an average
+// rate keeps.
+QString Rate_Over(qint64 paise, const orv::money::Figure& qty) {
+    const auto rate = orv::money::Reckoning(paise).Over(qty).As_Figure(orv::equity::Avg_Rate_Decimals);
+    return rate ? Fig(*rate) : QString();
+}
 
 // The value columns hold whole paise written as their decimal, so that a
 // sum of them, on screen or in the export, is exact.
@@ -172,10 +186,13 @@ void Rep_Stock_Valuation_Statement::Cmd_Show_Market_Rate_Click() {
 // without a market rate the holding is valued at its cost.
 void Rep_Stock_Valuation_Statement::Value_Company_Row(int row) {
     VSFlexGrid& g = *vsf;
-    const orv::money::Figure qty = orv::typed::Shown_Figure(g.TextMatrix(row, C_Qty));
     const qint64 cost = Amount_At(g, row, C_PurValue);
     const bool hasRate = !Typed_Empty(g, row, C_Market);
-    const qint64 market = hasRate ? orv::equity::Value_Paise(qty, Typed_Figure(g, row, C_Market)) : cost;
+    // The shares times the rate as typed or stored, rounded once.
+    const auto value = hasRate ? orv::money::ProductPaise(Shown(g, row, C_Qty), Typed_Figure(g, row, C_Market))
+                               : std::optional<qint64>(cost);
+    if (!value) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("Value At Market Rate")));
+    const qint64 market = *value;
     g.SetTextMatrix(row, C_MktValue, Amount(market));
     g.SetTextMatrix(row, C_Var, Amount(market - cost));
     g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / static_cast<double>(market)) : QString());
@@ -188,28 +205,29 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (Is(g, row, Equity_Row)) first = row + 1;
         if (!Is(g, row, Total_Row) || first < 0) continue;
-        double qty = 0;
+        qint64 units = 0;  // the shares, in the ten-thousandths lots keep
         qint64 cost = 0, market = 0, var = 0;
         for (int r = first; r < row; ++r) {
-            qty += Shown(g, r, C_Qty);
+            units += Shown(g, r, C_Qty).Units(4);
             cost += Amount_At(g, r, C_PurValue);
             market += Amount_At(g, r, C_MktValue);
             var += Amount_At(g, r, C_Var);
         }
+        const orv::money::Figure qty{units, 4};
         double shares = 0;
         for (int r = first; r < row; ++r) {
-            const QString share = qty != 0 ? Num(Shown(g, r, C_Qty) * 100 / qty) : QString();
+            const QString share = units != 0 ? Num(Shown(g, r, C_Qty).Value() * 100 / qty.Value()) : QString();
             g.SetTextMatrix(r, C_Share, share);
-            shares += Shown(g, r, C_Share);
+            shares += Shown(g, r, C_Share).Value();
         }
-        g.SetTextMatrix(row, C_Qty, Num(qty));
-        g.SetTextMatrix(row, C_AvgRate, qty != 0 ? Num(orv::money::FromPaise(cost) / qty) : QString());
+        g.SetTextMatrix(row, C_Qty, Fig(qty));
+        g.SetTextMatrix(row, C_AvgRate, units != 0 ? Rate_Over(cost, qty) : QString());
         g.SetTextMatrix(row, C_PurValue, Amount(cost));
-        g.SetTextMatrix(row, C_Market, qty != 0 ? Num(orv::money::FromPaise(market) / qty) : QString());
+        g.SetTextMatrix(row, C_Market, units != 0 ? Rate_Over(market, qty) : QString());
         g.SetTextMatrix(row, C_MktValue, Amount(market));
         g.SetTextMatrix(row, C_Var, Amount(var));
         g.SetTextMatrix(row, C_VarPct, Num(market != 0 ? static_cast<double>(var) * 100 / static_cast<double>(market) : 0));
-        g.SetTextMatrix(row, C_Share, qty != 0 ? Num(shares) : QString());
+        g.SetTextMatrix(row, C_Share, units != 0 ? Num(shares) : QString());
         first = -1;
     }
 }
@@ -240,10 +258,10 @@ void Rep_Stock_Valuation_Statement::Cmd_View_Click() {
             g.SetTextMatrix(add(Equity_Row, r.equityId), C_Company, QString::number(r.equityId) + QStringLiteral(" ") + r.shortName);
         const int row = add(Company_Row, r.equityId);
         g.SetTextMatrix(row, C_Company, Get_Company_Name(r.company));
-        g.SetTextMatrix(row, C_Qty, Num(r.qty));
-        g.SetTextMatrix(row, C_AvgRate, Num(r.avgRate));
+        g.SetTextMatrix(row, C_Qty, Fig(r.qty));
+        g.SetTextMatrix(row, C_AvgRate, Fig(r.avgRate.value_or(orv::money::Figure{})));
         g.SetTextMatrix(row, C_PurValue, Amount(r.costPaise));
-        g.SetTextMatrix(row, C_Market, r.marketRate ? Num(*r.marketRate) : QString());
+        g.SetTextMatrix(row, C_Market, r.marketRate ? Fig(*r.marketRate) : QString());
         Value_Company_Row(row);
         if (i + 1 == rows.size() || rows[i + 1].equityId != r.equityId) Style_Total(g, add(Total_Row, r.equityId));
     }

@@ -6,11 +6,13 @@
 #include "banking/core/Voucher_Lines.h"
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Reversal_Panel.h"
+#include "equity/core/Equity_Lots.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
@@ -31,8 +33,6 @@
 #include <QSet>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 using namespace orv::ui;
 using orv::typed::Kind;
@@ -44,24 +44,21 @@ namespace {
 
 namespace lot = orv::entry::lot;
 
-QString Two(double v) { return orv::money::PaiseText(orv::money::ToPaise(v)); }
 QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 // A cell's amount as the panel shows it, to the paisa.
 QString Two(const QString& cell) { return orv::money::PaiseText(orv::money::Shown_Paise(cell)); }
-// A quantity the panel or a lot wrote into a cell.
-double Shown_Qty(const VSFlexGrid& g, int row, int col) { return Shown_Figure(g.TextMatrix(row, col)).Value(); }
+// A quantity the panel or a lot wrote into a cell, as written.
+orv::money::Figure Shown_Qty(const VSFlexGrid& g, int row, int col) { return Shown_Figure(g.TextMatrix(row, col)); }
 
 } // namespace
 
-qint64 Share_Units(double qty) {
-    // A quantity past what 64 bits hold in thousandths (eighteen digits; no
-    // lot holds one) stays past every balance instead of wrapping round.
-    const double units = std::round(qty * 1000);
-    if (!(units < 9.2e18)) return std::numeric_limits<qint64>::max();
-    if (!(units > -9.2e18)) return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(units);
+// A quantity past what 64 bits hold in thousandths (eighteen digits; no lot
+// holds one) stays past every balance instead of wrapping round.
+qint64 Share_Units(const orv::money::Figure& qty) { return qty.Units(3); }
+QString Share_Text(qint64 thousandths) {
+    namespace grid = orv::ui::grid;
+    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(orv::money::Figure{thousandths, 3})));
 }
-QString Share_Text(double qty) { return orv::ui::grid::Number_Text(static_cast<double>(Share_Units(qty)) / 1000.0); }
 
 Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)
     : grid_(grid), sale_(std::move(line)) {
@@ -101,11 +98,11 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     On(VSF_Eqt_Sell, &VSFlexGrid::ValidateEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
         // The column's kind has refused what is no quantity before this.
         if (c != lot::Sold || VSF_Eqt_Sell->EditText().trimmed().isEmpty()) return;
-        const double qty = Typed_Edit_Figure(*VSF_Eqt_Sell, lot::Sold).Value();
+        const orv::money::Figure qty = Typed_Edit_Figure(*VSF_Eqt_Sell, lot::Sold);
         if (Share_Units(qty) > Share_Units(Shown_Qty(*VSF_Eqt_Sell, row, lot::BalQty))) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
-        } else if (qty < 0) {
+        } else if (qty.digits < 0) {
             MsgBox(QStringLiteral("Sold Qty. must be above 0"));
             cancel = true;
         }
@@ -196,7 +193,7 @@ void Sell_Lot_Panel::Chosen(const Choice& choice) {
         // part of entering it, asked as the kind's Save.
         const Document_Action_Scope saving(&grid_, Document_Action::Save);
         Stage_Chosen_Sale(s, choice);
-        grid_.SetTextMatrix(line, col::Shares, Share_Text(static_cast<double>(choice.units) / 1000.0));
+        grid_.SetTextMatrix(line, col::Shares, Share_Text(choice.units));
         grid_.SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
         sale_.write(line, choice);
     }
@@ -211,22 +208,21 @@ void Sell_Lot_Panel::After_Edit(int row, int c) {
     const bool ticked = p.Cell(Grid_Cell::Checked, row, lot::Tick).toInt() == 1;
     if (c == lot::Tick) {
         if (ticked) {
-            p.SetTextMatrix(row, lot::Sold, Share_Text(Shown_Qty(p, row, lot::BalQty)));
+            p.SetTextMatrix(row, lot::Sold, Share_Text(Share_Units(Shown_Qty(p, row, lot::BalQty))));
             p.SetTextMatrix(row, lot::Cost, Two(p.TextMatrix(row, lot::BalAmt)));
         } else {
             p.SetTextMatrix(row, lot::Sold, QString());
         }
     } else if (c == lot::Sold) {
-        const double bal = Shown_Qty(p, row, lot::BalQty);
-        const double sold = Typed_Figure(p, row, lot::Sold).Value();
-        const double balAmt = orv::money::FromPaise(orv::money::Shown_Paise(p.TextMatrix(row, lot::BalAmt)));
-        // The whole balance takes the whole open cost, to the paisa.
-        p.SetTextMatrix(row, lot::Cost, Share_Units(sold) == Share_Units(bal) ? Two(p.TextMatrix(row, lot::BalAmt))
-                                                                              : Two(bal != 0 ? sold * balAmt / bal : 0));
+        // Its share of the open cost, exactly; the whole balance takes the
+        // whole open cost, to the paisa.
+        p.SetTextMatrix(row, lot::Cost,
+                        Paise_Text(Taken_Cost_Paise(orv::money::Shown_Paise(p.TextMatrix(row, lot::BalAmt)),
+                                                    Typed_Figure(p, row, lot::Sold), Shown_Qty(p, row, lot::BalQty))));
     } else {
         return;
     }
-    if (Share_Units(Typed_Figure(p, row, lot::Sold).Value()) == 0) {
+    if (Share_Units(Typed_Figure(p, row, lot::Sold)) == 0) {
         p.SetTextMatrix(row, lot::Cost, QStringLiteral("0.00"));
         p.SetCell(Grid_Cell::Checked, row, lot::Tick, 2);
     }
@@ -239,10 +235,10 @@ void Sell_Lot_Panel::Totals() {
     const int total = Total_Row();
     for (int r = p.FixedRows(); r < total; ++r) {
         if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() != 1) continue;
-        units += Share_Units(Typed_Figure(p, r, lot::Sold).Value());
+        units += Share_Units(Typed_Figure(p, r, lot::Sold));
         cost += orv::money::Shown_Paise(p.TextMatrix(r, lot::Cost));
     }
-    p.SetTextMatrix(total, lot::Sold, Share_Text(static_cast<double>(units) / 1000.0));
+    p.SetTextMatrix(total, lot::Sold, Share_Text(units));
     p.SetTextMatrix(total, lot::Cost, Paise_Text(cost));
 }
 
@@ -262,17 +258,19 @@ void Sell_Lot_Panel::Keep_Total_Row_Last() {
 // these run.
 void Sell_Lot_Panel::Amount_Left() {
     const qint64 amount = Typed_Paise(Txt_Sell_Amt);
-    const double qty = Shown_Qty(*VSF_Eqt_Sell, Total_Row(), lot::Sold);
+    const orv::money::Figure qty = Shown_Qty(*VSF_Eqt_Sell, Total_Row(), lot::Sold);
     if (amount != sellAmount_ && Share_Units(qty) != 0) {
-        Txt_Sell_Rate->setText(QString::number(orv::money::FromPaise(amount) / qty, 'f', 4));
-        sellRate_ = Typed_Figure(Txt_Sell_Rate).Value();
+        // The proceeds over the shares, to four decimals, rounded once.
+        const auto rate = Per_Share_Rate(amount, qty);
+        Txt_Sell_Rate->setText(rate ? orv::typed::Figure_Text(*rate) : QString());
+        sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
     }
     sellAmount_ = amount;
 }
 
 void Sell_Lot_Panel::Rate_Left() {
     const orv::money::Figure rate = Typed_Figure(Txt_Sell_Rate);
-    if (rate.Value() != sellRate_) {
+    if (rate.Units(4) != sellRate_) {
         // The proceeds are the exact product of the quantity and the rate as
         // typed; a product too wide for an amount gives no proceeds to book.
         const auto proceeds =
@@ -280,7 +278,7 @@ void Sell_Lot_Panel::Rate_Left() {
         Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
         sellAmount_ = proceeds.value_or(0);
     }
-    sellRate_ = rate.Value();
+    sellRate_ = rate.Units(4);
 }
 
 void Sell_Lot_Panel::Ok_Click() {

@@ -12,9 +12,10 @@ struct Reversal_Panel;
 
 namespace orv::equity {
 
-// Shares are kept and compared in thousandths.
-qint64 Share_Units(double qty);
-QString Share_Text(double qty);
+// Shares are kept and compared in thousandths, on the figure as typed or
+// shown; a count of thousandths as a cell shows it.
+qint64 Share_Units(const orv::money::Figure& qty);
+QString Share_Text(qint64 thousandths);
 
 // The sell-lot panel of the equity forms (Frame_Eqt_Sell): the open lots of
 // a sale line's equity, each ticked whole or in part (Sold Qty.), a Total
@@ -79,7 +80,7 @@ private:
     int company_ = 0;
     qint64 token_ = 0;
     qint64 sellAmount_ = 0;  // paise, the proceeds box as last left
-    double sellRate_ = 0;    // the rate box as last left
+    qint64 sellRate_ = 0;    // the rate box as last left, in ten-thousandths
 };
 
 // A line that sells from the lots: an inventory line marked Sell.

@@ -126,8 +126,12 @@ bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
             At(f, 78, Day(rs[QStringLiteral("TM_EQCONTRACT_DATE")].Date()).leftJustified(11));
             At(f, 91, rs[QStringLiteral("TM_GLCODE")].Str());
             const bool sale = rs[QStringLiteral("TM_EQUITY_TRX")].Str() == QLatin1String("S");
-            At(f, sale ? 123 : 99, Format_Amount_Neg(rs[QStringLiteral("TM_QTY")].Dbl(), 7, QStringLiteral("0")));
-            At(f, sale ? 131 : 108, Format_Amount_Neg(rs[QStringLiteral("TM_RATE")].Dbl(), 13, QStringLiteral("4")));
+            // The shares and the rate printed from the figures stored (none as 0).
+            const auto figure = [&](const QString& column) {
+                return rs[column].IsNull() ? QStringLiteral("0") : rs[column].Str();
+            };
+            At(f, sale ? 123 : 99, Format_Amount(figure(QStringLiteral("TM_QTY")), 7, QStringLiteral("0")));
+            At(f, sale ? 131 : 108, Format_Amount(figure(QStringLiteral("TM_RATE")), 13, QStringLiteral("4")));
             At(f, 146, Format_Amount(orv::money::PaiseText(amount), 13, QStringLiteral("2")) +
                            rs[QStringLiteral("TM_DRCR_FLG")].Str());
             f.Print_Line();

@@ -54,7 +54,7 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
         r.orgDate = rs["ET_ORGPUR_DATE"].Date();
         r.kind = rs["ET_EQUITY_TRX"].Str();
         if (r.kind == QLatin1String("P") || r.kind == QLatin1String("S")) {
-            if (!rs["ET_QTY"].IsNull()) r.qty = Qty4(rs["ET_QTY"].Dbl());
+            if (!rs["ET_QTY"].IsNull()) r.qty = Qty4(rs["ET_QTY"].Figure());
             if (!rs["ET_RATE"].IsNull()) r.rate = rs["ET_RATE"].Dbl();
             r.amount = Opt_Paise(rs["ET_AMOUNT"]);
         }

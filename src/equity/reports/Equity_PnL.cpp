@@ -96,7 +96,7 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         s.company = rs["CP_SHORTNAME"].Str().isEmpty() ? rs["CP_COMPANYID"].Str() : rs["CP_SHORTNAME"].Str();
         s.saleDate = rs["ET_EQCONTRACT_DATE"].Date();
         s.billNo = rs["ET_BILLNO"].Str();
-        s.qty4 = Qty4(rs["ET_QTY"].Dbl());
+        s.qty4 = Qty4(rs["ET_QTY"].Figure());
         s.rate = rs["ET_RATE"].Dbl();
         s.amountPaise = rs["ET_AMOUNT"].Paise();
         if (m.weighted) {
@@ -134,7 +134,7 @@ QHash<int, qint64> Read_Cost_Index(orv::db::Connection& c) {
     QHash<int, qint64> index;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX"));
-    for (; !rs.Eof(); rs.MoveNext()) index[static_cast<int>(orv::typed::Shown_Whole(rs["EI_FIN_YEAR"].Str()))] += Qty4(rs["ET_INDEX"].Dbl());
+    for (; !rs.Eof(); rs.MoveNext()) index[static_cast<int>(orv::typed::Shown_Whole(rs["EI_FIN_YEAR"].Str()))] += Qty4(rs["ET_INDEX"].Figure());
     return index;
 }
 

@@ -150,10 +150,10 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         r.contractDate = rs["ET_EQCONTRACT_DATE"].Date();
         const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("P")) {
-            r.qtyP = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Dbl());
+            r.qtyP = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Figure());
             r.amountP = rs["ET_AMOUNT"].IsNull() ? std::optional<qint64>() : rs["ET_AMOUNT"].Paise();
         } else if (kind == QLatin1String("S")) {
-            r.qtyS = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Dbl());
+            r.qtyS = rs["ET_QTY"].IsNull() ? std::optional<qint64>() : Qty4(rs["ET_QTY"].Figure());
             r.amountS = rs["ET_AMOUNT"].IsNull() ? std::optional<qint64>() : rs["ET_AMOUNT"].Paise();
         }
         // A weighted-average company's investments at their weighted-average

@@ -2,8 +2,11 @@
 
 #include "equity/core/Market_Rates.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QHash>
@@ -157,29 +160,48 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
     QVariantList values{asOn.addDays(1)};  // contracts on or before the day
     values += f.values;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, SUM(b.STOCK) AS STOCK, SUM(p.ET_RATE * b.STOCK) AS COST"
-                           " FROM (") +
+    // Each open lot's stock at its own rate, added exactly: the holding's
+    // cost is rounded to the paisa once, not once a lot.
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, b.STOCK, p.ET_RATE FROM (") +
                 Open_Lots_Sql(f.text) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
-                               " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"
-                               " GROUP BY EM_ID, EM_SHORTNAME, p.ET_COMPANY ORDER BY EM_ID, p.ET_COMPANY"),
+                               " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID ORDER BY EM_ID, p.ET_COMPANY"),
             values);
-    QHash<qint64, double> rates;
-    for (const Market_Rate& r : Market_Rates_On(c, asOn)) rates.insert(r.equityId, r.Value());
+    QHash<qint64, orv::money::Figure> rates;
+    for (const Market_Rate& r : Market_Rates_On(c, asOn)) rates.insert(r.equityId, orv::typed::Shown_Figure(r.rate));
     std::vector<Valued_Stock> out;
+    qint64 units = 0;  // the holding's shares in ten-thousandths
+    orv::money::Reckoning cost(qint64{0});
+    auto finish = [&] {
+        Valued_Stock& v = out.back();
+        v.qty = orv::money::Figure{units, 4};
+        const auto paise = cost.Paise();
+        if (!paise)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("The cost of %1 is beyond the widest amount").arg(v.shortName));
+        v.costPaise = *paise;
+        if (units != 0) v.avgRate = orv::money::Reckoning(cost).Over(v.qty).As_Figure(Avg_Rate_Decimals);
+    };
     for (; !rs.Eof(); rs.MoveNext()) {
-        Valued_Stock v;
-        v.equityId = rs["EM_ID"].Lng();
-        v.shortName = rs["EM_SHORTNAME"].Str();
-        v.company = rs["ET_COMPANY"].Int();
-        v.qty = rs["STOCK"].Dbl();
-        v.avgRate = v.qty != 0 ? rs["COST"].Dbl() / v.qty : 0;
-        v.costPaise = rs["COST"].Paise();
-
-        const auto rate = rates.constFind(v.equityId);
-        if (rate != rates.constEnd()) v.marketRate = *rate;
-        out.push_back(v);
+        const qint64 equityId = rs["EM_ID"].Lng();
+        const int company = rs["ET_COMPANY"].Int();
+        if (out.empty() || out.back().equityId != equityId || out.back().company != company) {
+            if (!out.empty()) finish();
+            Valued_Stock v;
+            v.equityId = equityId;
+            v.shortName = rs["EM_SHORTNAME"].Str();
+            v.company = company;
+            const auto rate = rates.constFind(equityId);
+            if (rate != rates.constEnd()) v.marketRate = *rate;
+            out.push_back(v);
+            units = 0;
+            cost = orv::money::Reckoning(qint64{0});
+        }
+        const orv::money::Figure stock = rs["STOCK"].Figure();
+        units += stock.Units(4);
+        cost.Plus(orv::money::Reckoning(stock).Times(rs["ET_RATE"].Figure()));
     }
+    if (!out.empty()) finish();
     return out;
 }
 

@@ -3,6 +3,8 @@
 // equity and group, day by day, company by company, and against market
 // rates. All figures come from the lot movements up to the date (contract
 // dates), never from the lots' stored balances.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -63,11 +65,14 @@ struct Valued_Stock {
     qint64 equityId = 0;
     QString shortName;
     int company = 0;
-    double qty = 0;
-    double avgRate = 0;               // purchase rate of the open lots, weighted by quantity
-    qint64 costPaise = 0;             // the open lots at their purchase rates
-    std::optional<double> marketRate;  // none: no rate on the day itself
+    orv::money::Figure qty;                       // the open shares, exactly
+    std::optional<orv::money::Figure> avgRate;    // cost over shares (Avg_Rate_Decimals); none for no shares
+    qint64 costPaise = 0;                         // the open lots at their purchase rates, rounded once
+    std::optional<orv::money::Figure> marketRate;  // as stored; none: no rate on the day itself
 };
+// The decimals an average purchase rate is worked out to: past what the
+// statement shows, so that the cell keeps the rate, not its display.
+inline constexpr int Avg_Rate_Decimals = 8;
 // `equity` an id or a like-pattern over ids (empty: every equity); `group` a
 // code or empty for every group that is set. By equity id, then company.
 std::vector<Valued_Stock> Query_Stock_Valuation(orv::db::Connection& c, const QVariantList& companies,

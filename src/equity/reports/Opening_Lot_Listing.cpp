@@ -180,9 +180,14 @@ bool Write_Opening_Lot_Listing(int company, const QString& companyName) {
             f.Tab(123); f.Print(Day_Text(rs["ET_EQCONTRACT_DATE"].Date()));
             f.Tab(135); f.Print(Printable_Text(rs["ET_BILLNO"].Str()));
             f.Tab(161); f.Print(Day_Text(rs["ET_BILLDATE"].Date()));
-            Put_Right(f, 173, 8, Fixed_Decimal_Text(rs["ET_QTY"].Dbl(), 0));
-            Put_Right(f, 182, 10, Fixed_Decimal_Text(rs["ET_RATE"].Dbl(), 2));
-            Put_Right(f, 193, 10, rs["ET_ORGPUR_RATE"].IsNull() ? QString() : Fixed_Decimal_Text(rs["ET_ORGPUR_RATE"].Dbl(), 2));
+            // The figures stored, printed from their decimal text (none as 0).
+            const auto figure = [&](const char* column, int decimals) {
+                const QString text = rs[column].IsNull() ? QStringLiteral("0") : rs[column].Str();
+                return Fixed_Decimal_Text(text, decimals).value_or(text);
+            };
+            Put_Right(f, 173, 8, figure("ET_QTY", 0));
+            Put_Right(f, 182, 10, figure("ET_RATE", 2));
+            Put_Right(f, 193, 10, rs["ET_ORGPUR_RATE"].IsNull() ? QString() : figure("ET_ORGPUR_RATE", 2));
             Put_Right(f, 204, 15, orv::money::PaiseText(rs["ET_AMOUNT"].Paise()));
             f.Print_Line();
             // Further lines of a long broker name under the first.

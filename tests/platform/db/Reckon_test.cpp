@@ -97,6 +97,21 @@ TEST(Reckon, ASumOfProductsIsRoundedOnce) {
     EXPECT_FALSE(Reckoning(qint64{1}).Plus(failed).Paise());
 }
 
+TEST(Reckon, ASumOfProductsIsRoundedOnceNotOnceAPart) {
+    // Each part alone is just under or at half a paisa; their sum is rounded once.
+    Reckoning sum(F("51863.41"));
+    sum.Times(F("79662.8695")).Plus(Reckoning(F("0.0001")).Times(F("0.05")));  // ...654995 + 0.000005
+    EXPECT_EQ(sum.Paise(), 413158806266);
+    Reckoning halves(F("0.004"));
+    halves.Plus(Reckoning(F("0.001")));
+    EXPECT_EQ(halves.Paise(), 1);  // 0.4 + 0.1 paisa, never 0 + 0
+    Reckoning third(100);
+    third.Over(3).Plus(Reckoning(200).Over(3));
+    EXPECT_EQ(third.Paise(Rounding::Toward_Zero), 100);
+    EXPECT_FALSE(Reckoning(100).Over(0).Plus(Reckoning(1)).Paise());
+    EXPECT_EQ(Reckoning(100).Plus(Reckoning(-100)).Sign(), 0);
+}
+
 class StoredFigures : public orv::test::DbTest {};
 
 TEST_F(StoredFigures, ADecimalColumnIsReadBackAsTheFigureStored) {
