@@ -162,8 +162,8 @@ void Split_Rows(Connection& c, const QString& table, qint64 sourceId, qint64 new
                 copy.Set(column, newId);
                 source.Set(column, sourceId);
             } else if (column == QLatin1String("DP_QUANTITY") && quantities) {
-                copy.Set(column, orv::money::FromPaise(quantities->first));
-                source.Set(column, orv::money::FromPaise(quantities->second));
+                copy.Set(column, DbAmount(quantities->first));
+                source.Set(column, DbAmount(quantities->second));
             } else {
                 copy.Set(column, rs[name].Value);
                 source.Set(column, rs[name].Value);
@@ -335,7 +335,7 @@ Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const 
         .Set_Paise("AH_NET_CARRYING_COST", r.balNcc).Set_Paise("AH_ACCUM_DEPRE", r.balAccumTag);
     source.Set_Sql(QStringLiteral("AH_UPDATE_DATE"), c.ClockSql(), stamp);
     source.Update(c, QStringLiteral("AH_ID = ? AND AH_RETIRE_FLG = 'N' AND AH_QUANTITY = ? AND AH_ASSET_COST = ?"),
-                  {a.id, orv::money::FromPaise(a.quantity), DbAmount(a.cost)},
+                  {a.id, DbAmount(a.quantity), DbAmount(a.cost)},
                   QStringLiteral("Asset %1 was changed by another user since it was loaded: load it again").arg(a.id));
 
     const qint64 newId = Next_Asset_Id(c);
