@@ -186,6 +186,21 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
     // months to the date.
     EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 19521);
     EXPECT_EQ(Scalar("SELECT MAX(DP_PERIOD) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'").toDate(), QDate(2024, 6, 1));
+
+    // The rate of a life: years and months as whole numbers, the rate back
+    // as an exact decimal text; a life in doubles is refused.
+    orv::db::Command rate(conn());
+    rate.CommandText = QStringLiteral("Pkg_FA_Depreciation.get_Rate");
+    rate.Append("basis", ParamDir::In, QMetaType::QString, QStringLiteral("C"));
+    rate.Append("years", ParamDir::In, QMetaType::Int, 0);
+    rate.Append("months", ParamDir::In, QMetaType::QString, QStringLiteral("7"));
+    rate.Append("flag", ParamDir::In, QMetaType::QString, QStringLiteral("N"));
+    rate.Append("zero", ParamDir::In, QMetaType::Int, 0);
+    rate.Append("rate", ParamDir::Out, QMetaType::QString);
+    rate.ExecuteProc();
+    EXPECT_EQ(rate.Param(5).Value.toString(), "171.428571");  // 1200 / 7
+    rate.Param(1).Value = 5.0;
+    EXPECT_THROW(rate.ExecuteProc(), orv::db::DbError);
 }
 
 TEST_F(Retirement, PartialRetirementSplitsTheAssetAndItsRows) {
