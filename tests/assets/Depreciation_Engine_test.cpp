@@ -135,6 +135,12 @@ TEST(DepreciationEngine, LeaseConversionSplitsTheMonthByDays) {
     a.conversion = QDate();
     a.leased = true;
     EXPECT_EQ(Asset_Year_Depreciation(a, Year_Of(QDate(2024, 4, 1)))[3].ownPaise, 0);
+    // The lease part is amount x days before the conversion / days, rounded
+    // once, a half away from zero: 15 days of 30 of 1000.01 is 500.005.
+    const QDate apr(2024, 4, 1), end(2024, 4, 30);
+    EXPECT_EQ(Lease_Share_Paise(100001, apr, end, false, QDate(2024, 4, 16)), 50001);
+    EXPECT_EQ(Lease_Share_Paise(-100001, apr, end, false, QDate(2024, 4, 16)), -50001);
+    EXPECT_EQ(Lease_Share_Paise(100001, apr, end, false, QDate(2024, 4, 15)), 46667);  // 14 days: 46667.13
 }
 
 } // namespace
