@@ -4,9 +4,10 @@
 # through the kind of the box or column that holds it (docs/TYPED_VALUES.md);
 # and when a database routine (src/server) reads a stored value or a
 # parameter by a conversion of its own instead of the data layer's typed
-# reads (a field's Paise(), Lng(), Date(); a parameter's Param_Paise,
-# Param_Whole, Param_Date), so that no amount reaches a routine through a
-# double.
+# reads (a field's Paise(), Figure(), Lng(), Date(); a parameter's
+# Param_Paise, Param_Figure, Param_Whole, Param_Date), so that no amount
+# reaches a routine through a double; and wherever a double is taken from a
+# stored value or made into money.
 #
 #     scripts/check-typed-reads.sh [--hits] [AREA...]
 #
@@ -50,18 +51,28 @@
 # wrote itself (a hidden id cell, a total, a report's cell, a stored code) by
 # the Shown_* readers of platform/db/Shown_Text.h, whose names say so.
 #
+#  - a double taken from a stored value or made into money, wherever it
+#    stands: a field's or a cell's .Dbl(), value<double>(),
+#    qvariant_cast<double>(...) and ToPaise(...) (a double made into paise).
+#    A quantity, a rate or an amount is read exactly (a field's Figure() or
+#    Paise(), a routine's Param_Figure or Param_Paise) and reckoned on its
+#    exact value (platform/db/Reckon.h); a double read only to be shown or to
+#    weigh what holds no amount is listed, with its reason.
+#
 # A use that only shows a figure and stores nothing may stay, and in a
 # routine a conversion of a value the program itself made that holds no
-# amount (a run's supplementary number kept as its text, a rate the
-# depreciation engine works in): one line for it, saying why, in
-# scripts/typed-reads-allowed.txt,
+# amount (a run's supplementary number kept as its text): one line for it,
+# saying why, in scripts/typed-reads-allowed.txt,
 #
-#     src/AREA/.../FILE.cpp | a fragment of the code of its line | why it only shows
+#     src/AREA/.../FILE.cpp | the code of its line | why it only shows
 #
-# The fragment is matched within the hit's line (comments and strings left
-# out); an entry that no longer matches a hit fails the check, so the list
-# stays as short as the uses it names. It checks the code's conventions only;
-# it counts no tests (tests/scripts/check_typed_reads_test.sh tests it).
+# The code is the hit's whole line as it stands, comments left out and
+# blanks between words taken as one, so that an entry lets that line stand
+# and nothing else: a second conversion written onto an allowed line is a
+# hit, and the entry no longer matching fails the check. An entry that
+# matches no hit fails the check, so the list stays as short as the uses it
+# names. It checks the code's conventions only; it counts no tests
+# (tests/scripts/check_typed_reads_test.sh tests it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec python3 - "$@" <<'PY'
@@ -87,8 +98,8 @@ for a in areas:
         sys.exit(f"check-typed-reads: no area src/{a} (a domain with forms, core or reports, app or server)")
 areas = areas or sorted(all_areas)
 
-def strip(text):
-    """Comments and string literals blanked, line breaks kept."""
+def strip(text, keep_strings=False):
+    """Comments (and, unless keep_strings, string literals) blanked, line breaks kept."""
     out, i, n = [], 0, len(text)
     while i < n:
         c = text[i]
@@ -107,12 +118,12 @@ def strip(text):
             end = ')' + m.group(1) + '"'
             j = text.find(end, i + m.end())
             j = n if j < 0 else j + len(end)
-            out.append('""' + re.sub(r'[^\n]', ' ', text[i + 2:j])); i = j
+            out.append(text[i:j] if keep_strings else '""' + re.sub(r'[^\n]', ' ', text[i + 2:j])); i = j
         elif c in '"\'':
             j = i + 1
             while j < n and text[j] != c and text[j] != '\n':
                 j += 2 if text[j] == '\\' else 1
-            out.append(c + ' ' * (min(j, n) - i - 1) + (c if j < n else '')); i = j + 1
+            out.append(text[i:j + 1] if keep_strings else c + ' ' * (min(j, n) - i - 1) + (c if j < n else '')); i = j + 1
         else:
             out.append(c); i += 1
     return ''.join(out)
@@ -125,6 +136,7 @@ READERS = re.compile(
     r'|\b(std::)?(stod|stof|stold|stoi|stol|stoll|stoul|stoull|strtod|strtof|strtol|strtoll|strtoul|strtoull|atoi|atof|atol|atoll|sscanf)\s*\(')
 CONVERSIONS = re.compile(r'\.\s*(toDouble|toInt|toLongLong|toLong|toFloat|toUInt|toULong|toULongLong|toShort|toUShort|toDate)\s*\(')
 SHOWN = re.compile(r'\b(?:orv::(?:typed|money)::)?(Shown_(?:Paise|Figure|Whole|Date))\s*\(')
+DOUBLES = re.compile(r'(\.\s*Dbl\s*\(\s*\))|\b(value\s*<\s*double\s*>)\s*\(|\b(qvariant_cast\s*<\s*double\s*>)\s*\(|\b(ToPaise)\s*\(')
 BOX_TEXT = re.compile(r'(->|\.)\s*text\s*\(\s*\)')
 HELD = {'Tag', 'ColData', 'RowData', 'data', 'itemData', 'currentData', 'Value', 'property'}
 SHOWN_CELL = re.compile(r'^\s*(orv::ui::)?Grid_Cell::(Text|Display_Text|Value)\b')
@@ -193,10 +205,18 @@ def hits_of(path):
     for m in CONVERSIONS.finditer(code):
         if not receiver_is_held(code, m.start()):
             found.append((line_of(m.start()), m.group(1)))
+    for m in DOUBLES.finditer(code):
+        what = next(g for g in m.groups() if g)
+        found.append((line_of(m.start()), 'Dbl' if what.lstrip('.').lstrip().startswith('Dbl') else re.sub(r'\s+', '', what)))
     for m in SHOWN.finditer(code):
         if BOX_TEXT.search(argument_of(code, m.end() - 1)):
             found.append((line_of(m.start()), m.group(1) + ' of a text()'))
-    return [(ln + 1, what, lines[ln].strip(), code_lines[ln]) for ln, what in sorted(set(found))]
+    kept = strip(raw, keep_strings=True).split('\n')
+    return [(ln + 1, what, lines[ln].strip(), Whole_Line(kept[ln])) for ln, what in sorted(set(found))]
+
+def Whole_Line(code):
+    """A line's code as an entry names it: blanks around it dropped, a run of blanks one blank."""
+    return re.sub(r'\s+', ' ', code).strip()
 
 allowed = []
 allow_file = 'scripts/typed-reads-allowed.txt'
@@ -205,10 +225,14 @@ if os.path.exists(allow_file):
         for n, line in enumerate(f, 1):
             if not line.strip() or line.lstrip().startswith('#'):
                 continue
-            parts = [p.strip() for p in line.rstrip('\n').split(' | ')]
-            if len(parts) != 3 or not all(parts):
-                sys.exit(f"{allow_file}:{n}: an entry is 'path | fragment | why'")
-            allowed.append({'path': parts[0], 'fragment': parts[1], 'why': parts[2], 'line': n, 'used': False})
+            # The code may hold ' | ' itself: the path is the first field and
+            # the reason the last.
+            head, _, why = line.rstrip('\n').rpartition(' | ')
+            path, _, code = head.partition(' | ')
+            parts = [path.strip(), Whole_Line(code), why.strip()]
+            if not all(parts):
+                sys.exit(f"{allow_file}:{n}: an entry is 'path | the code of its line | why'")
+            allowed.append({'path': parts[0], 'code': parts[1], 'why': parts[2], 'line': n, 'used': False})
 
 counts, failed = {}, False
 for d in areas:
@@ -221,7 +245,7 @@ for d in areas:
                     continue
                 path = os.path.join(root, name)
                 for ln, what, text, code_line in hits_of(path):
-                    entry = next((a for a in allowed if a['path'] == path and a['fragment'] in code_line), None)
+                    entry = next((a for a in allowed if a['path'] == path and a['code'] == code_line), None)
                     if entry:
                         entry['used'] = True
                         continue
@@ -233,7 +257,7 @@ for d in areas:
 checked = tuple(top + os.sep for d in areas for top in all_areas[d])
 for a in allowed:
     if a['path'].startswith(checked) and not a['used']:
-        print(f"{allow_file}:{a['line']}: no such use any more in {a['path']}: {a['fragment']}")
+        print(f"{allow_file}:{a['line']}: no such use any more in {a['path']}: {a['code']}")
         failed = True
 
 for d in areas:

@@ -65,6 +65,12 @@ run_case demo/core/A.cpp     'const QDate d = orv::typed::Shown_Date(Txt_Date->t
 # converted by the routine itself is a hit.
 run_case server/A.cpp        'r.costPaise = orv::money::ToPaise(p[4].Value.toDouble());'  toDouble
 run_case server/A.cpp        'const qint64 id = rs["TM_TRXID"].Value.toLongLong();'     toLongLong
+# A double taken from a stored value, or made into money, wherever it stands.
+run_case demo/core/A.cpp     'const double q = rs["ET_QTY"].Dbl();'                      Dbl
+run_case server/A.cpp        'const double rate = row["DP_RATE"] . Dbl ( ) / 100;'       Dbl
+run_case demo/forms/A.cpp    'const double r = cell.value<double>();'                    'value<double>'
+run_case app/A.cpp           'const double r = qvariant_cast<double>(v);'                'qvariant_cast<double>'
+run_case demo/reports/A.cpp  'const qint64 p = orv::money::ToPaise(qty * rate);'         ToPaise
 
 # Clean lines: data the program set, typed readers, a box handed whole to a
 # Shown_* reader, comments and strings, and files the check does not cover.
@@ -78,14 +84,26 @@ run_case demo/core/A.cpp     'const qint64 n = orv::typed::Shown_Whole(rs["CODE"
 run_case demo/core/A.cpp     'const qint64 n = rs["CODE"].Lng();  // not text.toInt()'   pass
 run_case server/A.cpp        'r.costPaise = orv::db::Param_Paise(kCalculate, p, 4);'    pass
 run_case server/A.cpp        'const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();' pass
+run_case demo/core/A.cpp     'const auto q = rs["ET_QTY"].Figure();'                     pass
+run_case server/A.cpp        'const auto rate = orv::db::Param_Figure(kCalculate, p, 6);' pass
 run_case demo/reports/A.cpp  'const QString s = QStringLiteral("x.toDouble() and Shown_Paise(b->text())");' pass
 run_case platform/ui/A.cpp   'const double v = Leading_Number(text);'                    pass
 run_case demo/tests/A.cpp    'const int n = value.toInt();'                              pass
 
-# The allowed list: an entry lets its use stand; one that matches no use
-# any more fails the check.
+# The allowed list: an entry lets its whole line stand, and nothing else; one
+# that matches no use any more fails the check.
 run_case demo/reports/A.cpp  'const double r = rate.toDouble();'                         pass \
-    'src/demo/reports/A.cpp | rate.toDouble() | the rate is only shown'
+    'src/demo/reports/A.cpp | const double r = rate.toDouble(); | the rate is only shown'
+run_case demo/reports/A.cpp  'const double r  =  rate.toDouble();  // shown'             pass \
+    'src/demo/reports/A.cpp | const double r = rate.toDouble(); | the rate is only shown'
+run_case demo/reports/A.cpp  'const std::string s = "a | b"; const double r = rate.toDouble();' pass \
+    'src/demo/reports/A.cpp | const std::string s = "a | b"; const double r = rate.toDouble(); | the rate is only shown'
+# A second conversion planted on an allowed line is a hit: an entry is not a
+# fragment that lets its whole line through.
+run_case server/A.cpp        'r.rate = p[6].Value.toDouble(); r.cost = p[4].Value.toDouble();' toDouble \
+    'src/server/A.cpp | r.rate = p[6].Value.toDouble(); | the rate only'
+run_case demo/core/A.cpp     'const double r = rate.toDouble();'                         toDouble \
+    'src/demo/core/A.cpp | rate.toDouble() | a fragment names no line'
 new_tree 'src/demo/forms/A.cpp | rate.toDouble() | the rate is only shown'
 printf 'void f() {}\n' >"$tree/src/demo/forms/A.cpp"
 out="$(bash "$tree/scripts/check-typed-reads.sh" 2>&1)"
