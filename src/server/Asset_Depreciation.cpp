@@ -30,7 +30,8 @@ orv::money::Figure Asset_Depreciation_Rate(const QString& basis, qint64 years, q
         for (qint64 k = 12 / lifeMonths; k > 0; --k) power *= 20;
         return Reckoning(Figure{power - 1, 0}).Times(100).Over(power).As_Figure(decimals).value_or(Figure{0, decimals});
     }
-    // Irrational: no decimal is at a half, so twenty digits round it truly.
+    // Irrational, so never at a half: a long double's nineteen digits round
+    // it truly at the few decimals a rate is kept to.
     qint64 scale = 1;
     for (int d = 0; d < decimals; ++d) scale *= 10;
     const long double rate = 100.0L * (1.0L - std::pow(0.05L, 12.0L / static_cast<long double>(lifeMonths)));

@@ -113,7 +113,9 @@ QString Check_Lease_Terms(int payFreq, int dueDay, int count, const std::optiona
 QString Check_Lease_Dates(const QDate& startMonth, int payFreq, int dueDay, int count) {
     if (!startMonth.isValid() || count < 1) return {};
     const QDate first(startMonth.year(), startMonth.month(), 1);
-    const QDate last = Lease_Due_Date(first.addMonths(static_cast<qint64>(count - 1) * payFreq), dueDay);
+    // (months beyond a hundred thousand years are as far past as those)
+    const qint64 months = std::min<qint64>(static_cast<qint64>(count - 1) * std::max(payFreq, 0), 1200000);
+    const QDate last = Lease_Due_Date(first.addMonths(static_cast<int>(months)), dueDay);
     if (last <= orv::typed::Last_Date()) return {};
     return QStringLiteral("Pay Frequency %1, Due Day %2 and %3 instalments from %4 fall due after %5 (the last on %6): "
                           "lessen the Pay Frequency or the No. of Installment")

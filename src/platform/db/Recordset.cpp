@@ -99,11 +99,10 @@ QDate Long_Year_Day(const QString& s, qsizetype* length) {
     qsizetype y = 0;
     while (y < s.size() && s.at(y).isDigit()) ++y;
     if (y <= 4 || y > 9 || s.size() < y + 6 || s.at(y) != u'-' || s.at(y + 3) != u'-') return {};
-    bool ok[3] = {false, false, false};
-    const int year = s.left(y).toInt(&ok[0]), month = s.mid(y + 1, 2).toInt(&ok[1]), day = s.mid(y + 4, 2).toInt(&ok[2]);
-    if (!ok[0] || !ok[1] || !ok[2] || !s.at(y + 1).isDigit() || !s.at(y + 4).isDigit()) return {};
+    for (const qsizetype at : {y + 1, y + 2, y + 4, y + 5})
+        if (!s.at(at).isDigit()) return {};
     *length = y + 6;
-    return QDate(year, month, day);
+    return QDate(s.left(y).toInt(), s.mid(y + 1, 2).toInt(), s.mid(y + 4, 2).toInt());
 }
 } // namespace
 
