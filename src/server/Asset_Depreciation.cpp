@@ -2,19 +2,40 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Typed_Kind.h"
 #include "server/Depreciation_Engine.h"
 #include "server/Routines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::server {
 
-double Asset_Depreciation_Rate(const QString& basis, double years, double months) {
-    const double life = std::max(0.0, years) + std::max(0.0, months) / 12.0;
-    if (life <= 0) return 0;
-    if (basis.trimmed().toUpper() == QLatin1String("C")) return 100.0 / life;
-    return 100.0 * (1.0 - std::pow(0.05, 1.0 / life));
+orv::money::Figure Asset_Depreciation_Rate(const QString& basis, qint64 years, qint64 months, int decimals) {
+    using orv::money::Figure;
+    using orv::money::Reckoning;
+    // The life in months; a life past a million years is as good as none
+    // (and kept from overflowing).
+    auto part = [](qint64 n) { return std::clamp<qint64>(n, 0, 12000000); };
+    const qint64 lifeMonths = part(years) * 12 + part(months);
+    if (lifeMonths <= 0) return Figure{0, decimals};
+    if (basis.trimmed().toUpper() == QLatin1String("C"))
+        return Reckoning(Figure{1200, 0}).Over(lifeMonths).As_Figure(decimals).value_or(Figure{0, decimals});
+    // 100 x (1 - 0.05^(12 / lifeMonths)). A life of a whole part of a year
+    // (k = 12 / lifeMonths whole) gives 100 x (20^k - 1) / 20^k exactly.
+    if (12 % lifeMonths == 0) {
+        qint64 power = 1;
+        for (qint64 k = 12 / lifeMonths; k > 0; --k) power *= 20;
+        return Reckoning(Figure{power - 1, 0}).Times(100).Over(power).As_Figure(decimals).value_or(Figure{0, decimals});
+    }
+    // Irrational, so never at a half: a long double's nineteen digits round
+    // it truly at the few decimals a rate is kept to.
+    qint64 scale = 1;
+    for (int d = 0; d < decimals; ++d) scale *= 10;
+    const long double rate = 100.0L * (1.0L - std::pow(0.05L, 12.0L / static_cast<long double>(lifeMonths)));
+    return Figure{std::llround(rate * static_cast<long double>(scale)), decimals};
 }
 
 namespace {
@@ -31,9 +52,11 @@ const QString kCurrAddition = QStringLiteral("Pkg_FA_Depreciation.Depreciation_O
 void Register_Asset_Depreciation_Routines() {
     RegisterRoutine(kGetRate, [](orv::db::Connection&, std::vector<orv::db::ProcParam>& params) {
         RequireParams(kGetRate, params, 3);
-        const double rate =
-            Asset_Depreciation_Rate(params[0].Value.toString(), params[1].Value.toDouble(), params[2].Value.toDouble());
-        params.back().Value = rate;
+        // The life's years and months are whole numbers; a double is refused.
+        const orv::money::Figure rate = Asset_Depreciation_Rate(params[0].Value.toString(),
+                                                                orv::db::Param_Whole(kGetRate, params, 1),
+                                                                orv::db::Param_Whole(kGetRate, params, 2), 6);
+        params.back().Value = orv::typed::Figure_Text(rate);
     });
 
     // The current year's depreciation of an asset just capitalised: its

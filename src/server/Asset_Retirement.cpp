@@ -173,7 +173,7 @@ void Register_Asset_Retirement_Routines() {
         r.retireDate = orv::db::Param_Date(kCalculate, p, 3);
         r.costPaise = orv::db::Param_Paise(kCalculate, p, 4);
         r.opWdvPaise = orv::db::Param_Paise(kCalculate, p, 5);
-        r.rate = p[6].Value.toDouble();
+        r.rate = orv::db::Param_Figure(kCalculate, p, 6);
         r.salvagePaise = orv::db::Param_Paise(kCalculate, p, 7);
         r.accumPaise = orv::db::Param_Paise(kCalculate, p, 8);
         p[9].Value = QVariant::fromValue<qint64>(Depreciation_For_Retirement(c, r));

@@ -3,6 +3,8 @@
 // (or of the part being retired) from the start of its asset year to the
 // retirement date, and the retirement of an asset in the depreciation rows.
 // Both run in the caller's transaction (or none) on the engine's rules.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <optional>
 
@@ -18,7 +20,7 @@ struct Retirement_Depre_Request {
     QDate retireDate;
     qint64 costPaise = 0;      // cost of the asset or of the retired part
     qint64 opWdvPaise = 0;     // its net carrying cost (not used by the engine)
-    double rate = 0;           // percent a year
+    orv::money::Figure rate;   // percent a year
     qint64 salvagePaise = 0;
     qint64 accumPaise = 0;     // depreciation before the year, adjustments included
 };
@@ -43,7 +45,8 @@ void Retire_Asset_Depreciation(orv::db::Connection& c, qint64 assetId, const QDa
 
 // "Pkg_FA_Depreciation.CALCULATE_DEPRE_FOR_RETIREMENT" (assetid, Company,
 // Start_Date, Retire_Date, Asset_Cost, Op_WDV, Deprn_Rate, Salvage_Val,
-// Accum_Deprn, Cur_Deprn out; the amounts as integer paise, Param_Paise) and
+// Accum_Deprn, Cur_Deprn out; the amounts as integer paise, Param_Paise; the
+// rate an integer or a decimal text, Param_Figure) and
 // "Pkg_FA_Depreciation.RETIRE_ASSET"
 // (Asset_ID, Retire_Date).
 void Register_Asset_Retirement_Routines();

@@ -3,13 +3,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Routines.h"
 #include "server/Year_Balances.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orv::server {
 
@@ -32,7 +33,7 @@ qint64 Days(const QDate& from, const QDate& to) { return to < from ? 0 : from.da
 
 qint64 Round_Share(qint64 amount, qint64 part, qint64 whole) {
     if (whole <= 0) return 0;
-    return std::llround(static_cast<long double>(amount) * part / whole);
+    return orv::money::Mul_Div_Paise(amount, part, whole);
 }
 
 struct Year_Info {
@@ -92,7 +93,7 @@ std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Dep
     if (to < from) return out;
     const qint64 yearDays = Days(y.start, y.end);
     const qint64 base = a.wdv ? a.costPaise - a.accumPaise : a.costPaise - a.salvagePaise;
-    const long double annual = static_cast<long double>(std::max<qint64>(0, base)) * a.rate / 100.0L;
+    const qint64 basis = std::max<qint64>(0, base);
     const qint64 cap = std::max<qint64>(0, a.costPaise - a.salvagePaise - a.accumPaise);
 
     // Each month's share from the cumulative figure, so the year adds up.
@@ -102,7 +103,13 @@ std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Dep
     for (const QDate& p : y.periods) {
         const QDate monthEnd = std::min(p.addMonths(1).addDays(-1), y.end);
         const qint64 upTo = Days(from, std::min(to, monthEnd));
-        const qint64 target = std::min<qint64>(cap, std::llround(annual * upTo / yearDays));
+        // The exact share of the year so far, rounded once; a rate too wide
+        // for any amount is refused rather than charged at a guess.
+        const std::optional<qint64> exact =
+            orv::money::Reckoning(basis).Percent(a.rate).Times(upTo).Over(yearDays).Paise();
+        if (!exact) Refuse(QStringLiteral("The depreciation of an asset of cost %1 at %2 % is beyond the widest amount")
+                               .arg(orv::money::PaiseText(a.costPaise), orv::typed::Figure_Text(a.rate)));
+        const qint64 target = std::min<qint64>(cap, *exact);
         const qint64 amount = target - cum;
         cum = target;
         const QDate first = std::max(from, p), last = std::min(to, monthEnd);
@@ -146,7 +153,7 @@ Depre_Asset Asset_Of(const Asset_Row& r, const QDate& yearStart) {
     a.costPaise = r["AH_ASSET_COST"].Paise();
     a.salvagePaise = r["AH_SALVAGE_VALUE"].Paise();
     a.accumPaise = r["AH_ACCUM_DEPRE"].Paise() + r["BROUGHT_IN"].Lng();  // summed in paise
-    a.rate = r["AH_DEPRE_RATE"].Dbl();
+    a.rate = r["AH_DEPRE_RATE"].Figure();
     a.wdv = r["AH_BASIS_FLG"].Str().trimmed().toUpper() == QLatin1String("R");
     a.inService = r["AH_IN_SERVICE_DATE"].Date();
     a.expiry = r["AH_ASSET_EXPIRY"].Date();

@@ -2,6 +2,8 @@
 // Book depreciation of the fixed assets, month by month for an open asset
 // year, and the close of an asset year into the history. One engine serves
 // the monthly rows, the depreciation of a new addition and the year close.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -15,7 +17,7 @@ struct Depre_Asset {
     qint64 costPaise = 0;
     qint64 salvagePaise = 0;
     qint64 accumPaise = 0;       // depreciation before the year
-    double rate = 0;             // percent a year
+    orv::money::Figure rate;     // percent a year, as the column keeps it
     bool wdv = false;            // on the year's opening written-down value, else straight line on cost less salvage
     QDate inService;
     QDate expiry;                // first day after the useful life; invalid: no end
@@ -48,8 +50,9 @@ struct Depre_Month {
 };
 
 // The regular rows of one asset for one year. Pro rata by day from the
-// in-service date, rounded cumulatively so that the months add up to the
-// year exactly; never beyond cost less salvage, nor after the end of life or
+// in-service date: each month's target is the exact base x rate / 100 x
+// days so far / days of the year, rounded once half away from zero, and a
+// month is its target less the last, so that the months add up to the year; never beyond cost less salvage, nor after the end of life or
 // the retirement; a closed period's amount goes into the first later open
 // period (the last open one when none follows). Months of no amount give no row.
 std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Depre_Year& y);

@@ -9,7 +9,6 @@
 #include "server/Routines.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace orv::server {
@@ -65,7 +64,7 @@ void Convert_Asset(Connection& c, qint64 assetId, const QDate& date) {
             u.Update_Any(c, QStringLiteral("DP_ID = ? AND DP_PERIOD = ? AND COALESCE(DP_AMOUNT, 0) = 0"), {assetId, s.period});
         else
             u.Update_Any(c, QStringLiteral("DP_ID = ? AND DP_PERIOD = ? AND DP_AMOUNT = ?"),
-                         {assetId, s.period, orv::money::FromPaise(s.amount)});
+                         {assetId, s.period, orv::money::DbAmount(s.amount)});
     }
 }
 

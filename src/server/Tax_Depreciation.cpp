@@ -3,11 +3,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Routines.h"
 
-#include <cmath>
 #include <map>
 
 namespace orv::server {
@@ -104,18 +105,24 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
         rs.Open(QStringLiteral("SELECT TR_RATE FROM ZB_FA_TAXGROUP_RATES WHERE TR_TAXGROUP = ? AND TR_PYEAR = ?"), {group, year});
         if (rs.RecordCount() == 0 || rs["TR_RATE"].IsNull())
             Refuse(QStringLiteral("Tax depreciation rate of block %1 for year %2 not defined").arg(group, year));
-        const double rate = rs["TR_RATE"].Dbl();
+        const orv::money::Figure rate = rs["TR_RATE"].Figure();
         // Sale values come off the full-rate part first, then off the
         // half-rate additions; a block never falls below nothing (a sale
         // above the block's value is a gain outside it).
         const qint64 beforeSales = b.opening + b.adjust + b.addBefore;
         const qint64 full = std::max<qint64>(0, beforeSales - b.deletions);
         const qint64 half = std::max<qint64>(0, b.addAfter - std::max<qint64>(0, b.deletions - beforeSales));
-        const qint64 depre = std::llround(static_cast<long double>(full) * rate / 100.0L + static_cast<long double>(half) * rate / 200.0L);
+        // full x rate / 100 + half x rate / 200 is (2 full + half) x rate / 200:
+        // one exact figure, rounded once.
+        const std::optional<qint64> reckoned = orv::money::Reckoning(2 * full + half).Percent(rate).Over(2).Paise();
+        if (!reckoned)
+            Refuse(QStringLiteral("Tax depreciation of block %1 at %2 % is beyond the widest amount")
+                       .arg(group, orv::typed::Figure_Text(rate)));
+        const qint64 depre = *reckoned;
         const qint64 closing = full + half - depre;
         Row r(QStringLiteral("ZB_FA_TAXGROUP_DEPRE"));
         r.Set_Paise("TD_ADDITIONS", b.addBefore + b.addAfter).Set_Paise("TD_DELETIONS", b.deletions)
-            .Set("TD_RATE", rate).Set_Paise("TD_DEPRE", depre).Set_Paise("TD_CLWDV", closing);
+            .Set("TD_RATE", orv::typed::Figure_Text(rate)).Set_Paise("TD_DEPRE", depre).Set_Paise("TD_CLWDV", closing);
         if (b.stored) {
             r.Update(c, QStringLiteral("TD_TAXGROUP = ? AND TD_YEAR = ? AND TD_COMPANY = ?"), {group, year, company});
         } else {

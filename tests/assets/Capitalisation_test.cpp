@@ -7,6 +7,7 @@
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "server/Asset_Depreciation.h"
 
 namespace orv::assets {
@@ -175,10 +176,17 @@ TEST(AssetRules, YearLabelsExpiryAndRates) {
     EXPECT_EQ(Asset_Year_Label(QDate(1998, 12, 31)), "1999");
     EXPECT_EQ(Asset_Expiry(QDate(2019, 4, 1), 5, 0), QDate(2024, 3, 30));
     EXPECT_EQ(Asset_Expiry(QDate(2019, 4, 1), 0, 0), QDate(2019, 4, 1));
-    EXPECT_DOUBLE_EQ(orv::server::Asset_Depreciation_Rate("C", 5, 0), 20);
-    EXPECT_DOUBLE_EQ(orv::server::Asset_Depreciation_Rate("C", 0, 0), 0);
-    EXPECT_NEAR(orv::server::Asset_Depreciation_Rate("R", 5, 0), 45.07, 0.005);
-    EXPECT_NEAR(orv::server::Asset_Depreciation_Rate("C", 2, 6), 40, 1e-9);
+    // basis, years, months, decimals -> the rate as text.
+    const struct { const char* basis; qint64 years, months; int decimals; const char* rate; } rates[] = {
+        {"C", 5, 0, 2, "20.00"}, {"C", 0, 0, 2, "0.00"}, {"C", 2, 6, 2, "40.00"},
+        {"C", 0, 7, 6, "171.428571"},  // 1200 / 7, rounded once
+        {"R", 5, 0, 2, "45.07"}, {"R", 1, 0, 2, "95.00"},
+        {"R", 0, 6, 4, "99.7500"},     // two half-years: 100 x (1 - 0.05^2), exactly
+        {"R", 3, 0, 6, "63.159685"},   // 100 x (1 - 0.05^(1/3)) = 63.1596850...
+    };
+    for (const auto& r : rates)
+        EXPECT_EQ(orv::typed::Figure_Text(orv::server::Asset_Depreciation_Rate(r.basis, r.years, r.months, r.decimals)), r.rate)
+            << r.basis << r.years << "/" << r.months;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ Depre_Year Year_Of(const QDate& start, std::vector<int> closedMonths = {}) {
     return y;
 }
 
-Depre_Asset Asset(qint64 cost, double rate, bool wdv = false, qint64 accum = 0, qint64 salvage = 0) {
+Depre_Asset Asset(qint64 cost, orv::money::Figure rate, bool wdv = false, qint64 accum = 0, qint64 salvage = 0) {
     Depre_Asset a;
     a.costPaise = cost;
     a.rate = rate;
@@ -27,6 +27,9 @@ Depre_Asset Asset(qint64 cost, double rate, bool wdv = false, qint64 accum = 0, 
     a.salvagePaise = salvage;
     a.inService = QDate(2020, 1, 1);
     return a;
+}
+Depre_Asset Asset(qint64 cost, int rate, bool wdv = false, qint64 accum = 0, qint64 salvage = 0) {
+    return Asset(cost, orv::money::Figure{rate, 0}, wdv, accum, salvage);
 }
 
 struct Case {
@@ -83,6 +86,44 @@ TEST(DepreciationEngine, MonthlyRowsAddUpToTheYear) {
     }
 }
 
+// Each month's cumulative target is base x rate / 100 x days so far / days
+// of the year, exactly, rounded once half away from zero: recomputed here
+// in integers for rates whose products fall at and just under a half paisa.
+TEST(DepreciationEngine, MonthTargetsAreTheExactShareRoundedOnce) {
+    const orv::money::Figure rate{1345, 2};  // 13.45 as a double is 13.4499999999999993
+    struct Exact_Case {
+        const char* name;
+        Depre_Asset asset;
+        qint64 base;  // what the rate applies to
+        qint64 year;  // the full year's charge
+    };
+    const std::vector<Exact_Case> cases{
+        // 12,345,670.00 x 13.45 % = 1,660,492.615: .62, not .61.
+        {"straight line at a half", Asset(1234567000, rate), 1234567000, 166049262},
+        // ...71 paise more: 1,660,492.844995, just under a half.
+        {"straight line under a half", Asset(1234567171, rate), 1234567171, 166049284},
+        // From a written-down value of 7,654,330.00: 1,029,507.385 gives .39.
+        {"written-down value at a half", Asset(1000000000, rate, true, 234567000), 765433000, 102950739},
+        {"written-down value under a half", Asset(1000000171, rate, true, 234567000), 765433171, 102950761},
+    };
+    const Depre_Year y = Year_Of(QDate(2024, 4, 1));
+    const qint64 yearDays = 365;
+    for (const Exact_Case& c : cases) {
+        const auto rows = Asset_Year_Depreciation(c.asset, y);
+        ASSERT_EQ(rows.size(), 12u) << c.name;
+        qint64 cum = 0, days = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            days += y.periods[i].daysInMonth();
+            cum += rows[i].amountPaise;
+            // base x 1345 x days / (10000 x 365), a half away from zero.
+            const __int128 num = static_cast<__int128>(c.base) * 1345 * days, den = static_cast<__int128>(10000) * yearDays;
+            const qint64 target = static_cast<qint64>((2 * num + den) / (2 * den));
+            EXPECT_EQ(cum, target) << c.name << " month " << i;
+        }
+        EXPECT_EQ(cum, c.year) << c.name;
+    }
+}
+
 TEST(DepreciationEngine, LeaseConversionSplitsTheMonthByDays) {
     Depre_Asset a = Asset(3650000, 100);
     a.conversion = QDate(2024, 4, 11);
@@ -94,6 +135,12 @@ TEST(DepreciationEngine, LeaseConversionSplitsTheMonthByDays) {
     a.conversion = QDate();
     a.leased = true;
     EXPECT_EQ(Asset_Year_Depreciation(a, Year_Of(QDate(2024, 4, 1)))[3].ownPaise, 0);
+    // The lease part is amount x days before the conversion / days, rounded
+    // once, a half away from zero: 15 days of 30 of 1000.01 is 500.005.
+    const QDate apr(2024, 4, 1), end(2024, 4, 30);
+    EXPECT_EQ(Lease_Share_Paise(100001, apr, end, false, QDate(2024, 4, 16)), 50001);
+    EXPECT_EQ(Lease_Share_Paise(-100001, apr, end, false, QDate(2024, 4, 16)), -50001);
+    EXPECT_EQ(Lease_Share_Paise(100001, apr, end, false, QDate(2024, 4, 15)), 46667);  // 14 days: 46667.13
 }
 
 } // namespace

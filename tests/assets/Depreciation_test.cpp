@@ -8,7 +8,9 @@
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 #include "server/Books_Check.h"
 #include "server/Depreciation_Engine.h"
 #include "server/Tax_Depreciation.h"
@@ -250,6 +252,101 @@ TEST_F(Depreciation, TaxRunOfABlockAndItsRerun) {
         EXPECT_EQ(rs[1].Paise(), k.depre);
         EXPECT_EQ(rs[2].Paise(), k.closing);
     }
+}
+
+// Amounts worked out from a rate are the exact result rounded once, a half
+// paisa away from zero: 13.45 % is 13.4499999999999993 as a double, which
+// took an exact half paisa down. Each case is recomputed here in integers.
+TEST_F(Depreciation, ChargesAtAndJustUnderAHalfPaisaAreTheExactResultRoundedOnce) {
+    auto& c = conn();
+    const QString rate = orv::typed::Figure_Text({1345, 2});
+    // x a / b rounded half away from zero, for positive figures.
+    auto rounded = [](__int128 num, __int128 den) { return static_cast<qint64>((2 * num + den) / (2 * den)); };
+    struct Book_Case { int id; qint64 cost, accum; const char* basis; qint64 year; };
+    const Book_Case books[] = {
+        {11, 1234567000, 0, "C", 166049262},          // 1,660,492.615 is .62
+        {12, 1234567171, 0, "C", 166049284},          // ...284.4995 stays
+        {13, 1000000000, 234567000, "R", 102950739},  // from 7,654,330.00: 1,029,507.385 is .39
+        {14, 1000000171, 234567000, "R", 102950761},  // ...761.4995 stays
+    };
+    for (const Book_Case& b : books)
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY,"
+                      " AH_IN_SERVICE_DATE, AH_ASSET_COST, AH_SALVAGE_VALUE, AH_ACCUM_DEPRE, AH_WDV, AH_DEPRE_RATE,"
+                      " AH_BASIS_FLG, AH_DEPRE_ACC, AH_ACCDEPRE_ACC, AH_CHG_LOCATION, AH_CHG_TEAM, AH_EMPLOYEE,"
+                      " AH_OWNERSHIP_FLG, AH_RETIRE_FLG, AH_YEAR, AH_TAXBLOCK)"
+                      " VALUES (?, ?, 1, 'Exact', 1, ?, ?, 0, ?, ?, ?, ?, '5500', '1590', 'MUM', 'T1', 'E1', 'O', 'N', '2020', 'B1')"),
+                  {b.id, b.id, QDate(2020, 1, 1), orv::money::DbAmount(b.cost), orv::money::DbAmount(b.accum),
+                   orv::money::DbAmount(b.cost - b.accum), rate, QString::fromLatin1(b.basis)});
+    {
+        orv::db::Transaction trx(c);
+        for (const Book_Case& b : books) orv::server::Compute_Year_Depreciation(c, 1, QStringLiteral("2025"), b.id);
+        trx.Commit();
+    }
+    for (const Book_Case& b : books) {
+        SCOPED_TRACE(b.id);
+        orv::db::Recordset rs(c);
+        rs.Open("SELECT DP_PERIOD, DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = ? ORDER BY DP_PERIOD", {b.id});
+        ASSERT_EQ(rs.RecordCount(), 12);
+        const qint64 base = b.cost - b.accum;
+        qint64 cum = 0, days = 0;
+        // Each month's cumulative target is base x 13.45 / 100 x days / 365.
+        for (; !rs.Eof(); rs.MoveNext()) {
+            days += rs["DP_PERIOD"].Date().daysInMonth();
+            cum += rs["DP_AMOUNT"].Paise();
+            EXPECT_EQ(cum, rounded(static_cast<__int128>(base) * 1345 * days, static_cast<__int128>(10000) * 365));
+        }
+        EXPECT_EQ(cum, b.year);
+    }
+
+    // The tax run: (2 x full + half-rate additions) x rate / 200, and the
+    // next year opens at the closing value.
+    orv::test::Define_Year(c, 1, QStringLiteral("2026"), QDate(2025, 4, 1));
+    c.Execute("UPDATE ZB_FIN_CALENDER SET GC_ASSETYEAR_STATUS = 'C' WHERE GC_YEAR = '2025'");
+    c.Execute("DELETE FROM ZB_FIN_SYSTEM_PARA");
+    c.Execute("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_TAX_REFDATE) VALUES (?)", {QDate(2024, 9, 30)});
+    struct Tax_Case { const char* block; qint64 opening, afterRef, depre; };
+    const Tax_Case blocks[] = {
+        {"B2", 1234567000, 0, 166049262},          // closes at 10,685,177.38, not .39
+        {"B3", 1000000000, 100002000, 141225135},  // ...134.5 is ...135
+        {"B4", 1000000000, 100002342, 141225157},  // ...157.4995 stays
+    };
+    int id = 20;
+    for (const Tax_Case& t : blocks) {
+        const QString block = QString::fromLatin1(t.block);
+        c.Execute("INSERT INTO ZB_FA_TAXGROUP_RATES (TR_TAXGROUP, TR_PYEAR, TR_RATE) VALUES (?, '2025', ?)", {block, rate});
+        c.Execute("INSERT INTO ZB_FA_TAXGROUP_DEPRE (TD_TAXGROUP, TD_YEAR, TD_COMPANY, TD_OPWDV, TD_WDV_ADJUST)"
+                  " VALUES (?, '2025', 1, ?, 0)",
+                  {block, orv::money::DbAmount(t.opening)});
+        if (t.afterRef == 0) continue;
+        ++id;
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_QUANTITY, AH_IN_SERVICE_DATE,"
+                      " AH_ASSET_COST, AH_SALVAGE_VALUE, AH_ACCUM_DEPRE, AH_WDV, AH_DEPRE_RATE, AH_BASIS_FLG,"
+                      " AH_OWNERSHIP_FLG, AH_RETIRE_FLG, AH_YEAR, AH_TAXBLOCK)"
+                      " VALUES (?, ?, 1, 1, ?, ?, 0, 0, ?, ?, 'C', 'O', 'N', '2025', ?)"),
+                  {id, id, QDate(2024, 11, 1), orv::money::DbAmount(t.afterRef), orv::money::DbAmount(t.afterRef), rate, block});
+    }
+    {
+        orv::db::Transaction trx(c);
+        orv::server::Calculate_Tax_Depreciation(c, QStringLiteral("2025"), 1);
+        trx.Commit();
+    }
+    for (const Tax_Case& t : blocks) {
+        SCOPED_TRACE(t.block);
+        EXPECT_EQ(t.depre, rounded((static_cast<__int128>(2) * t.opening + t.afterRef) * 1345, 20000));
+        orv::db::Recordset rs(c);
+        rs.Open("SELECT TD_DEPRE, TD_CLWDV, TD_RATE FROM ZB_FA_TAXGROUP_DEPRE WHERE TD_TAXGROUP = ? AND TD_YEAR = '2025'",
+                {QString::fromLatin1(t.block)});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs[0].Paise(), t.depre);
+        EXPECT_EQ(rs[1].Paise(), t.opening + t.afterRef - t.depre);
+        EXPECT_EQ(orv::typed::Figure_Text(rs[2].Figure()), "13.45");
+        EXPECT_EQ(Paise("SELECT TD_OPWDV FROM ZB_FA_TAXGROUP_DEPRE WHERE TD_TAXGROUP = ? AND TD_YEAR = '2026'",
+                        {QString::fromLatin1(t.block)}),
+                  t.opening + t.afterRef - t.depre);
+    }
+    EXPECT_EQ(Paise("SELECT TD_OPWDV FROM ZB_FA_TAXGROUP_DEPRE WHERE TD_TAXGROUP = 'B2' AND TD_YEAR = '2026'"), 1068517738);
 }
 
 } // namespace

@@ -48,6 +48,18 @@ TEST(LeaseSchedule, TermsOutsideTheirRangeAreRefused) {
     }
 }
 
+TEST(LeaseSchedule, DueDatesPastTheLastKeptDayAreRefusedNamingTheTerms) {
+    // Pay Frequency 99, Due Day 31 and 999 instalments: the last falls due on 31-Oct-10238.
+    const QString refusal = Check_Lease_Dates(QDate(2005, 4, 1), 99, 31, 999);
+    for (const char* part : {"Pay Frequency 99", "Due Day 31", "999 instalments", "Apr-2005", "31-Dec-9999", "31-Oct-10238"})
+        EXPECT_TRUE(refusal.contains(QString::fromLatin1(part))) << part << " in " << refusal.toStdString();
+    EXPECT_EQ(Make_Lease_Schedule(QDate(2005, 4, 1), 999, 99, 31, 100).back().dueDate, QDate(10238, 10, 31));
+    // The last day kept is the last day allowed; a month more is refused.
+    EXPECT_TRUE(Check_Lease_Dates(QDate(9999, 11, 1), 1, 31, 2).isEmpty());
+    EXPECT_FALSE(Check_Lease_Dates(QDate(9999, 11, 1), 1, 31, 3).isEmpty());
+    EXPECT_TRUE(Check_Lease_Dates(QDate(2026, 4, 1), 99, 31, 12).isEmpty());
+}
+
 class LeaseSave : public orv::test::DbTest {
 protected:
     Lease_Terms Terms() const {
@@ -101,6 +113,48 @@ TEST_F(LeaseSave, NewLeasesAreNumberedAndARecordedLeaseKeepsItsPrincipal) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = 1 AND LS_OTHER IS NULL"
                      " AND LS_TRXID = 90"), "1");
     EXPECT_THROW(Save_Lease_Changes(conn(), 9, more, edited, QStringLiteral("BOSS")), Lease_Refusal);
+}
+
+TEST_F(LeaseSave, ASchedulePastTheLastKeptDayWritesNothing) {
+    Lease_Terms t = Terms();
+    t.payFreq = 99;
+    t.dueDay = 31;
+    t.count = 999;
+    try {
+        Save_New_Lease(conn(), t, {}, Make_Lease_Schedule(t.startMonth, t.count, t.payFreq, t.dueDay, 100000), QStringLiteral("ACC"));
+        ADD_FAILURE() << "saved";
+    } catch (const Lease_Refusal& e) {
+        EXPECT_TRUE(e.message.startsWith(QStringLiteral("Pay Frequency 99, Due Day 31 and 999 instalments"))) << e.message.toStdString();
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_LEASED_ASSETS"), "0");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_LEASING_SCHEDULE"), "0");
+}
+
+// A day past the year 9999 written by another path reads back as that day
+// on both databases (SQLite keeps its text, PostgreSQL its date), and the
+// reloaded lease lists its rows in the same order on both.
+TEST_F(LeaseSave, ADayPastTheYear9999StoredElsewhereReadsBackAlike) {
+    const auto rows = Make_Lease_Schedule(QDate(2005, 4, 1), 3, 1, 5, 100000);
+    ASSERT_EQ(Save_New_Lease(conn(), Terms(), {}, rows, QStringLiteral("ACC")), 1);
+    const QDate far(10238, 10, 31);
+    conn().Execute("UPDATE ZB_FIN_LEASING_SCHEDULE SET LS_MONTH = ?, LS_DUE_DATE = ? WHERE LS_ASSET_CODE = 1 AND LS_MONTH = ?",
+                   {QDate(10238, 10, 1), far, QDate(2005, 5, 1)});
+    orv::db::Recordset rs(conn());
+    rs.Open("SELECT LS_DUE_DATE FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_INSTALLMENT_NO = 2");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs[0].Date(), far);
+    EXPECT_EQ(rs[0].Str(), "10238-10-31");
+    EXPECT_EQ(rs[0].DateTime(), QDateTime(far, QTime(0, 0)));
+    QDate walked;
+    orv::db::For_Each_Row(conn(), "SELECT LS_DUE_DATE FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_INSTALLMENT_NO = 2", {},
+                          [&](const orv::db::Row_Values& r) { walked = r["LS_DUE_DATE"].Date(); });
+    EXPECT_EQ(walked, far);
+    const auto lease = Load_Lease_Record(conn(), 1);
+    ASSERT_TRUE(lease.has_value());
+    ASSERT_EQ(lease->rows.size(), 3u);
+    EXPECT_EQ(lease->rows[0].dueDate, QDate(2005, 4, 5));
+    EXPECT_EQ(lease->rows[2].dueDate, far);
+    EXPECT_EQ(lease->rows[2].month, QDate(10238, 10, 1));
 }
 
 } // namespace

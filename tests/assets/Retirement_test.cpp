@@ -7,6 +7,7 @@
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Typed_Kind.h"
 #include "server/Books_Check.h"
 #include "server/Depreciation_Engine.h"
 #include "support/TestDatabase.h"
@@ -154,7 +155,8 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
     // The amounts travel as paise, in and out.
     calc.Append("Asset_Cost", ParamDir::In, QMetaType::LongLong, Q_INT64_C(1000000));
     calc.Append("Op_WDV", ParamDir::In, QMetaType::LongLong, Q_INT64_C(600000));
-    calc.Append("Deprn_Rate", ParamDir::In, QMetaType::Float, 10.0f);
+    // The rate as an exact decimal text (or an integer), never a double.
+    calc.Append("Deprn_Rate", ParamDir::In, QMetaType::QString, orv::typed::Figure_Text({1000, 2}));
     calc.Append("Salvage_Val", ParamDir::In, QMetaType::LongLong, 0);
     calc.Append("Accum_Deprn", ParamDir::In, QMetaType::LongLong, Q_INT64_C(400000));
     calc.Append("Cur_Deprn", ParamDir::Out, QMetaType::LongLong);
@@ -166,6 +168,11 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
         EXPECT_THROW(calc.ExecuteProc(), orv::db::DbError);
     }
     calc.Param(4).Value = Q_INT64_C(1000000);
+    calc.Param(6).Value = 10.0;
+    EXPECT_THROW(calc.ExecuteProc(), orv::db::DbError);
+    calc.Param(6).Value = 10;
+    calc.ExecuteProc();
+    EXPECT_EQ(calc.Param(9).Value.toLongLong(), 20548);
     // Another company than the asset's is refused.
     calc.Param(1).Value = 2;
     EXPECT_THROW(calc.ExecuteProc(), orv::db::DbError);
@@ -179,6 +186,21 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
     // months to the date.
     EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 19521);
     EXPECT_EQ(Scalar("SELECT MAX(DP_PERIOD) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'").toDate(), QDate(2024, 6, 1));
+
+    // The rate of a life: years and months as whole numbers, the rate back
+    // as an exact decimal text; a life in doubles is refused.
+    orv::db::Command rate(conn());
+    rate.CommandText = QStringLiteral("Pkg_FA_Depreciation.get_Rate");
+    rate.Append("basis", ParamDir::In, QMetaType::QString, QStringLiteral("C"));
+    rate.Append("years", ParamDir::In, QMetaType::Int, 0);
+    rate.Append("months", ParamDir::In, QMetaType::QString, QStringLiteral("7"));
+    rate.Append("flag", ParamDir::In, QMetaType::QString, QStringLiteral("N"));
+    rate.Append("zero", ParamDir::In, QMetaType::Int, 0);
+    rate.Append("rate", ParamDir::Out, QMetaType::QString);
+    rate.ExecuteProc();
+    EXPECT_EQ(rate.Param(5).Value.toString(), "171.428571");  // 1200 / 7
+    rate.Param(1).Value = 5.0;
+    EXPECT_THROW(rate.ExecuteProc(), orv::db::DbError);
 }
 
 TEST_F(Retirement, PartialRetirementSplitsTheAssetAndItsRows) {
@@ -258,6 +280,40 @@ TEST_F(Retirement, PartByValueRoundsTheQuantityHalfToEven) {
     EXPECT_EQ(r.balQty, 1000);  // the whole quantity stays
     EXPECT_EQ(r.retCost, 250000);
     EXPECT_EQ(r.balCost, 750000);
+}
+
+TEST_F(Retirement, DepreciationToTheDateAndTheRetiredSharesAreExactRoundedOnce) {
+    // 13.45 % is 13.4499999999999993 as a double: an exact half paisa went down.
+    conn().Execute("UPDATE ZB_FA_ASSETS_HEADER SET AH_DEPRE_RATE = ? WHERE AH_ID = 5", {orv::typed::Figure_Text({1345, 2})});
+    const Retire_Asset a = Loaded();
+    EXPECT_EQ(orv::typed::Figure_Text(a.rate), "13.45");
+    const QDate date(2024, 6, 15);
+    const Retirement_Entry e = Entry(date, 0);
+    // cost x 13.45 % x 75 / 365 (to the day before the date), half away from zero.
+    for (const auto& [cost, current] : {std::pair<qint64, qint64>{1007400, 27842},   // 27841.5
+                                        std::pair<qint64, qint64>{1017857, 28130}}) {  // 28130.4999...
+        const __int128 num = static_cast<__int128>(cost) * 1345 * 75, den = static_cast<__int128>(10000) * 365;
+        EXPECT_EQ(current, static_cast<qint64>((2 * num + den) / (2 * den)));
+        EXPECT_EQ(Retirement_Depreciation(conn(), a, e.period, date, cost, cost, 0), current) << cost;
+    }
+
+    // The retired part's figures: amount x retired / whole, exactly, to the
+    // paisa, a half to the even one.
+    struct Share_Case { qint64 quantity, retired, cost, salvage; qint64 retCost, retSalvage; };
+    const Share_Case shares[] = {
+        {200, 100, 1000001, 1000003, 500000, 500002},   // 500000.5 and 500001.5: to the even paisa
+        {300, 100, 1000000, 1000001, 333333, 333334},   // 333333.33 and 333333.67
+    };
+    for (const Share_Case& k : shares) {
+        Retire_Asset part = a;
+        part.quantity = k.quantity;
+        part.cost = k.cost;
+        part.salvage = k.salvage;
+        const Part_Result r = Split_Part(part, true, k.retired, QStringLiteral("1"));
+        EXPECT_EQ(r.retCost, k.retCost) << k.cost;
+        EXPECT_EQ(r.balCost, k.cost - k.retCost) << k.cost;
+        EXPECT_EQ(r.retSalvage, k.retSalvage) << k.salvage;
+    }
 }
 
 TEST_F(Retirement, RefusalsLeaveNothingWritten) {

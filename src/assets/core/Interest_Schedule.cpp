@@ -1,16 +1,17 @@
 #include "assets/core/Interest_Schedule.h"
 
-#include <cmath>
+#include "platform/db/Reckon.h"
 
 namespace orv::assets {
 
 namespace {
 
+// In units of 10^-4 rupee (a hundredth of a paisa), where 4 % and 5 % of
+// an amount in paise are whole.
 Interest_Schedule_Row With_Taxes(Interest_Schedule_Row r) {
-    const double interest = static_cast<double>(r.interestPaise) / 100.0;
-    r.tax4 = 4 * interest / 100;
-    r.tax5 = 5 * interest / 100;
-    r.total = static_cast<double>(r.instalmentPaise) / 100.0 + r.tax4 + r.tax5;
+    r.tax4 = orv::money::Figure{4 * r.interestPaise, 4};
+    r.tax5 = orv::money::Figure{5 * r.interestPaise, 4};
+    r.total = orv::money::Figure{100 * r.instalmentPaise + 9 * r.interestPaise, 4};
     return r;
 }
 
@@ -31,9 +32,18 @@ Interest_Schedule Make_Interest_Schedule(const Interest_Schedule_Input& in) {
         Interest_Schedule_Row r;
         r.date = prev.date.addMonths(1);
         r.balancePaise = prev.balancePaise - prev.principalPaise;
-        // Interest in paise, a half to the even paisa.
-        const long double exact = static_cast<long double>(r.balancePaise) * in.ratePercent / 100.0L / 365.0L * days;
-        r.interestPaise = static_cast<qint64>(std::nearbyint(static_cast<double>(exact)));
+        // Interest in paise on the exact balance x rate / 100 / 365 x days,
+        // rounded once, a half to the even paisa.
+        const std::optional<qint64> interest = orv::money::Reckoning(r.balancePaise)
+                                                   .Percent(in.ratePercent)
+                                                   .Over(365)
+                                                   .Times(days)
+                                                   .Paise(orv::money::Rounding::Half_Even);
+        if (!interest) {
+            out.refusal = orv::money::Too_Wide_Text(QStringLiteral("The interest"));
+            return out;
+        }
+        r.interestPaise = *interest;
         const bool last = in.regularPaise > r.balancePaise;
         if (last) {
             r.principalPaise = r.balancePaise;

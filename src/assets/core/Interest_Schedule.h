@@ -2,6 +2,8 @@
 // The repayment schedule of a loan or lease: interest accrues by day on the
 // outstanding balance; a first instalment of principal, then a regular
 // monthly instalment on the due day until the balance is repaid.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -10,7 +12,7 @@ namespace orv::assets {
 
 struct Interest_Schedule_Input {
     qint64 principalPaise = 0;
-    double ratePercent = 0;      // a year
+    orv::money::Figure ratePercent;  // a year, as typed
     qint64 firstPaise = 0;       // all of it principal
     qint64 regularPaise = 0;
     QDate start;                 // interest runs from this day
@@ -23,8 +25,9 @@ struct Interest_Schedule_Row {
     qint64 interestPaise = 0;
     qint64 principalPaise = 0;
     qint64 instalmentPaise = 0;
-    double tax4 = 0, tax5 = 0;   // 4 % and 5 % of the interest, unrounded
-    double total = 0;            // instalment and both taxes
+    // 4 % and 5 % of the interest, and the instalment with both, unrounded:
+    // exact in four decimals of a rupee.
+    orv::money::Figure tax4, tax5, total;
 };
 
 struct Interest_Schedule {

@@ -110,6 +110,22 @@ QString Check_Lease_Terms(int payFreq, int dueDay, int count, const std::optiona
     return {};
 }
 
+QString Check_Lease_Dates(const QDate& startMonth, int payFreq, int dueDay, int count) {
+    if (!startMonth.isValid() || count < 1) return {};
+    const QDate first(startMonth.year(), startMonth.month(), 1);
+    // (months beyond a hundred thousand years are as far past as those)
+    const qint64 months = std::min<qint64>(static_cast<qint64>(count - 1) * std::max(payFreq, 0), 1200000);
+    const QDate last = Lease_Due_Date(first.addMonths(static_cast<int>(months)), dueDay);
+    if (last <= orv::typed::Last_Date()) return {};
+    return QStringLiteral("Pay Frequency %1, Due Day %2 and %3 instalments from %4 fall due after %5 (the last on %6): "
+                          "lessen the Pay Frequency or the No. of Installment")
+        .arg(payFreq)
+        .arg(dueDay)
+        .arg(count)
+        .arg(first.toString(QStringLiteral("MMM-yyyy")), orv::typed::Last_Date().toString(QStringLiteral("dd-MMM-yyyy")),
+             last.toString(QStringLiteral("dd-MMM-yyyy")));
+}
+
 qint64 Save_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeable& more,
                       const std::vector<Lease_Instalment>& rows, const QString& user) {
     if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"), orv::ui::vbInformation);
@@ -122,6 +138,20 @@ qint64 Save_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeabl
 qint64 Write_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeable& more,
                        const std::vector<Lease_Instalment>& rows, const QString& user) {
     if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"), orv::ui::vbInformation);
+    // A row due after the last day kept alike on both databases is refused
+    // before anything is written, whatever made the schedule.
+    for (const Lease_Instalment& i : rows)
+        if (!i.dueDate.isValid() || i.dueDate > orv::typed::Last_Date() || i.month > orv::typed::Last_Date()) {
+            QString refusal = Check_Lease_Dates(t.startMonth, t.payFreq, t.dueDay, t.count);
+            if (refusal.isEmpty())
+                refusal = QStringLiteral("Instalment %1 of Pay Frequency %2, Due Day %3 and %4 instalments falls due after %5")
+                              .arg(i.number)
+                              .arg(t.payFreq)
+                              .arg(t.dueDay)
+                              .arg(t.count)
+                              .arg(orv::typed::Last_Date().toString(QStringLiteral("dd-MMM-yyyy")));
+            throw Lease_Refusal(refusal, orv::ui::vbInformation);
+        }
     c.LockTableForWrite(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MAX(LA_ASSET_CODE) AS HIGHEST FROM ZB_FIN_LEASED_ASSETS"));
@@ -259,6 +289,9 @@ std::optional<Lease_Record> Load_Lease_Record(Connection& c, qint64 code) {
         i.docNo = f("LS_DOCNO").Str();
         l.rows.push_back(i);
     }
+    // In the order of the months themselves: SQLite orders a day past the
+    // year 9999 by its text, before every other.
+    std::stable_sort(l.rows.begin(), l.rows.end(), [](const Lease_Instalment& a, const Lease_Instalment& b) { return a.month < b.month; });
     return l;
 }
 

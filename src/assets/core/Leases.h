@@ -68,6 +68,13 @@ orv::typed::Kind Lease_Term_Kind(Lease_Term term);
 // message, or empty.
 QString Check_Lease_Terms(int payFreq, int dueDay, int count, const std::optional<qint64>& amountPaise);
 
+// The due dates of the terms against the last day both databases keep and
+// read back as the day it is (orv::typed::Last_Date, 31-Dec-9999): the
+// refusal naming the terms when the last instalment would fall due after
+// it, or empty. Pay Frequency 99 and 999 instalments from Apr-2026 run into
+// the year 10238.
+QString Check_Lease_Dates(const QDate& startMonth, int payFreq, int dueDay, int count);
+
 // What every save writes.
 struct Lease_Changeable {
     qint64 totalBillPaise = 0;

@@ -26,7 +26,7 @@ void Fill(Row& r, const Opening_Asset& a) {
     r.Set({{"AH_YEAR", Asset_Year_Label(a.inService)}, {"AH_SHORT_DESC", a.shortDesc.trimmed()},
            {"AH_ASSET_CAT_ID", Code_Or_Null(a.categoryId)}, {"AH_ASSET_GRP", a.assetGroup},
            {"AH_TANGIBLE_FLG", a.tangible ? QStringLiteral("T") : QStringLiteral("I")},
-           {"AH_QUANTITY", double(a.quantityHundredths) / 100.0}, {"AH_TAXBLOCK", a.taxBlock},
+           {"AH_QUANTITY", orv::money::DbAmount(a.quantityHundredths)}, {"AH_TAXBLOCK", a.taxBlock},
            {"AH_IN_SERVICE_DATE", Date_Or_Null(a.inService)}, {"AH_CHG_LOCATION", a.location},
            {"AH_SUPPLIER_NAME", a.supplier.trimmed()}, {"AH_DEPRE_RATE", orv::typed::Figure_Text(a.rate)},
            {"AH_BASIS_FLG", a.costBasis ? QStringLiteral("C") : QStringLiteral("R")},

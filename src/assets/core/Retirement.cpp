@@ -8,12 +8,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "server/Asset_Retirement.h"
 
-#include <cmath>
 
 namespace orv::assets {
 
@@ -26,9 +26,19 @@ namespace {
 
 constexpr int kJvRetirement = 16;
 
-// Rounded to the unit, a half to the even one (the two-decimal figures of
-// the partial result).
-qint64 Even(long double v) { return static_cast<qint64>(std::nearbyint(v)); }
+using orv::money::Mul_Div_Paise;
+using orv::money::Rounding;
+
+// The retired share of an amount in paise: amount x ratio exactly, rounded
+// once to the paisa, a half to the even one (the two-decimal figures of the
+// partial result). No share when the ratio has no divisor.
+qint64 Share_Of(qint64 amount, const Part_Result& r) {
+    return r.ratioDen ? Mul_Div_Paise(amount, r.ratioNum, r.ratioDen, Rounding::Half_Even) : 0;
+}
+
+// A quantity in hundredths as the whole number the register keeps, a half
+// away from zero.
+qint64 Whole_Quantity(qint64 hundredths) { return Mul_Div_Paise(hundredths, 1, 100); }
 
 QString Q(const char* s) { return QString::fromLatin1(s); }
 
@@ -130,7 +140,7 @@ Retirement_Jv Create_Retirement_Jv(Connection& c, const Retire_Asset& a, const R
 
 // Every row of the asset in the table split at the ratio: the copy for the
 // new id gets its share in paise, the source keeps the rest.
-void Split_Rows(Connection& c, const QString& table, qint64 sourceId, qint64 newId, long double ratio,
+void Split_Rows(Connection& c, const QString& table, qint64 sourceId, qint64 newId, const orv::money::Figure& ratio,
                 std::optional<std::pair<qint64, qint64>> quantities) {
     static const QStringList amounts{Q("DP_AMOUNT"), Q("DP_OP_DEPRE"), Q("DP_AMOUNT_OWN"), Q("DP_AMOUNT_LEASE")};
     Recordset rs(c);
@@ -144,15 +154,16 @@ void Split_Rows(Connection& c, const QString& table, qint64 sourceId, qint64 new
             if (amounts.contains(column)) {
                 if (rs[name].IsNull()) continue;
                 const qint64 whole = rs[name].Paise();
-                const qint64 share = std::llround(static_cast<long double>(whole) * ratio);
+                // Exact, rounded once: the ratio has six decimals.
+                const qint64 share = orv::money::Reckoning(whole).Times(ratio).Paise().value_or(0);
                 copy.Set_Paise(column, share);
                 source.Set_Paise(column, whole - share);
             } else if (column == QLatin1String("DP_ID")) {
                 copy.Set(column, newId);
                 source.Set(column, sourceId);
             } else if (column == QLatin1String("DP_QUANTITY") && quantities) {
-                copy.Set(column, orv::money::FromPaise(quantities->first));
-                source.Set(column, orv::money::FromPaise(quantities->second));
+                copy.Set(column, DbAmount(quantities->first));
+                source.Set(column, DbAmount(quantities->second));
             } else {
                 copy.Set(column, rs[name].Value);
                 source.Set(column, rs[name].Value);
@@ -190,7 +201,7 @@ std::optional<Retire_Asset> Load_Retire_Asset(Connection& c, qint64 id) {
     a.ncc = rs["AH_NET_CARRYING_COST"].Paise();
     a.accum = rs["AH_ACCUM_DEPRE"].Paise();
     a.wdv = rs["AH_WDV"].Paise();
-    a.rate = rs["AH_DEPRE_RATE"].Dbl();
+    a.rate = rs["AH_DEPRE_RATE"].Figure();
     a.taxBlock = rs["AH_TAXBLOCK"].Str();
     a.taxDesc = rs["TAX_DESC"].Str();
     a.additionGl = rs["AH_ADDITION_ACC"].Str();
@@ -246,23 +257,25 @@ Part_Result Split_Part(const Retire_Asset& a, bool byQuantity, qint64 typed, con
     Part_Result r;
     r.byQuantity = byQuantity;
     r.retiredText = typedText;
+    r.ratioNum = typed;
     if (byQuantity) {
+        r.ratioDen = a.quantity;
         r.retQty = typed;
-        r.ratio = a.quantity ? static_cast<long double>(typed) / a.quantity : 0;
-        r.retCost = Even(a.cost * r.ratio);
+        r.retCost = Share_Of(a.cost, r);
         r.balQty = a.quantity - typed;
     } else {
+        r.ratioDen = a.cost;
         r.retCost = typed;
-        r.ratio = a.cost ? static_cast<long double>(typed) / a.cost : 0;
-        r.retQty = Even(a.quantity / 100.0L * r.ratio) * 100;
+        // quantity x ratio to whole units, a half to the even one.
+        r.retQty = a.cost ? Mul_Div_Paise(a.quantity, typed, a.cost * 100, Rounding::Half_Even) * 100 : 0;
         r.balQty = a.quantity;
     }
-    r.retSalvage = Even(a.salvage * r.ratio);
-    r.retWdv = Even(a.Wdv_Shown() * r.ratio);
-    r.retWdvTag = Even(a.wdv * r.ratio);
-    r.retNcc = Even(a.ncc * r.ratio);
-    r.retAccum = Even(a.Accum_Shown() * r.ratio);
-    r.retAccumTag = Even(a.accum * r.ratio);
+    r.retSalvage = Share_Of(a.salvage, r);
+    r.retWdv = Share_Of(a.Wdv_Shown(), r);
+    r.retWdvTag = Share_Of(a.wdv, r);
+    r.retNcc = Share_Of(a.ncc, r);
+    r.retAccum = Share_Of(a.Accum_Shown(), r);
+    r.retAccumTag = Share_Of(a.accum, r);
     r.balAccum = a.Accum_Shown() - r.retAccum;
     r.balAccumTag = a.accum - r.retAccumTag;
     r.balCost = a.cost - r.retCost;
@@ -315,14 +328,14 @@ Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const 
     const QVariantList stamp = c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{};
 
     Row source(QStringLiteral("ZB_FA_ASSETS_HEADER"));
-    source.Set({{"AH_QUANTITY", static_cast<qint64>(std::llround(static_cast<double>(r.balQty) / 100.0))}, {"AH_UPDATE_BY", g_UserShortName},
+    source.Set({{"AH_QUANTITY", Whole_Quantity(r.balQty)}, {"AH_UPDATE_BY", g_UserShortName},
                 {"AH_TAXBLOCK", e.taxBlock}});
     source.Set_Paise("AH_ASSET_COST", r.balCost).Set_Paise("AH_SALVAGE_VALUE", a.salvage)
         .Set_Paise("AH_DEPRE_COST", r.balCost - a.salvage).Set_Paise("AH_WDV", r.balWdvTag)
         .Set_Paise("AH_NET_CARRYING_COST", r.balNcc).Set_Paise("AH_ACCUM_DEPRE", r.balAccumTag);
     source.Set_Sql(QStringLiteral("AH_UPDATE_DATE"), c.ClockSql(), stamp);
     source.Update(c, QStringLiteral("AH_ID = ? AND AH_RETIRE_FLG = 'N' AND AH_QUANTITY = ? AND AH_ASSET_COST = ?"),
-                  {a.id, orv::money::FromPaise(a.quantity), DbAmount(a.cost)},
+                  {a.id, DbAmount(a.quantity), DbAmount(a.cost)},
                   QStringLiteral("Asset %1 was changed by another user since it was loaded: load it again").arg(a.id));
 
     const qint64 newId = Next_Asset_Id(c);
@@ -332,7 +345,7 @@ Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const 
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?").arg(copied.join(QStringLiteral(", "))), {a.id});
     Row part(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     for (int i = 0; i < copied.size(); ++i) part.Set(copied[i], rs[i].Value);
-    part.Set({{"AH_ID", newId}, {"AH_ASSET_CODE", a.code}, {"AH_QUANTITY", static_cast<qint64>(std::llround(static_cast<double>(r.retQty) / 100.0))},
+    part.Set({{"AH_ID", newId}, {"AH_ASSET_CODE", a.code}, {"AH_QUANTITY", Whole_Quantity(r.retQty)},
               {"AH_RETIRE_DATE", e.date}, {"AH_RETIRE_FLG", Q("Y")}, {"AH_ENTERED_BY", g_UserShortName},
               {"AH_RETIREMENT_ENTERED_BY", g_UserShortName}});
     part.Set_Paise("AH_ASSET_COST", r.retCost).Set_Paise("AH_WDV", r.retWdvTag).Set_Paise("AH_ACCUM_DEPRE", r.retAccumTag)
@@ -341,8 +354,13 @@ Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const 
     part.Set_Sql(QStringLiteral("AH_RETIREMENT_ENTERED_DATE"), c.ClockSql(), stamp);
     part.Insert(c);
 
-    // The depreciation rows and the history at the ratio shown to six decimals.
-    const long double ratio6 = std::nearbyint(r.ratio * 1000000.0L) / 1000000.0L;
+    // The depreciation rows and the history at the ratio of the two-decimal
+    // operands, to six decimals, a half to the even.
+    const orv::money::Figure ratio6 = r.ratioDen ? orv::money::Reckoning(orv::money::Figure{r.ratioNum, 0})
+                                                       .Over(r.ratioDen)
+                                                       .As_Figure(6, Rounding::Half_Even)
+                                                       .value_or(orv::money::Figure{0, 6})
+                                                 : orv::money::Figure{0, 6};
     Split_Rows(c, QStringLiteral("ZB_FA_DEPRE"), a.id, newId, ratio6, std::make_pair(r.retQty, r.balQty));
     Split_Rows(c, QStringLiteral("ZB_FA_DEPRE_HISTORY"), a.id, newId, ratio6, std::nullopt);
 

@@ -7,6 +7,7 @@
 // quantities in hundredths.
 #include "assets/core/Depreciation_Jv.h"
 #include "platform/db/Doc_Types.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
@@ -26,7 +27,7 @@ struct Retire_Asset {
     qint64 cost = 0, salvage = 0, ncc = 0;
     qint64 accum = 0, wdv = 0;  // as stored on the header
     qint64 adjustment = 0;      // pending adjustment rows (not "N")
-    double rate = 0;
+    orv::money::Figure rate;    // percent a year, as the column keeps it
     QString taxBlock, taxDesc;
     QString additionGl, accDepreGl, team, location;
 
@@ -61,7 +62,9 @@ Full_Result Full_Retirement_Result(const Retire_Asset& a, qint64 current, qint64
 // The result of a partial retirement: the retired and the retained part.
 struct Part_Result {
     bool byQuantity = true;
-    long double ratio = 0;          // retired share, unrounded
+    // The retired share is retired / whole (quantity in hundredths or cost in
+    // paise), kept as the two integers so that every share of it is exact.
+    qint64 ratioNum = 0, ratioDen = 0;
     QString retiredText;            // the quantity or value as typed, for the journal
     qint64 retQty = 0, retCost = 0, retAccum = 0, retAccumTag = 0, retWdv = 0, retWdvTag = 0, retNcc = 0, retSalvage = 0;
     qint64 balQty = 0, balCost = 0, balAccum = 0, balAccumTag = 0, balWdv = 0, balWdvTag = 0, balNcc = 0, balSalvage = 0;

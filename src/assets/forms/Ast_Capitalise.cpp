@@ -1,5 +1,7 @@
 #include "assets/forms/Ast_Capitalise.h"
 
+#include "platform/shell/Report_Text.h"
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -258,7 +260,7 @@ void Ast_Capitalise::Cmd_View_Click() {
         g.SetTextMatrix(row, C_Tangible, tangible == QLatin1String("T") ? QStringLiteral("Yes")
                                          : tangible == QLatin1String("I") ? QStringLiteral("No") : QString());
         g.SetTextMatrix(row, C_AssetGroup, Get_Sundry_Desc(31, s("AH_ASSET_GRP").Str()));
-        g.SetTextMatrix(row, C_Rate, QString::number(s("AH_DEPRE_RATE").Dbl(), 'f', 2));
+        g.SetTextMatrix(row, C_Rate, orv::money::PaiseText(s("AH_DEPRE_RATE").Figure().Units(2)));
         g.SetTextMatrix(row, C_TaxGroup, Get_Description(s("AH_TAXBLOCK").Str(), QStringLiteral("T")));
         g.SetTextMatrix(row, C_Cost, s("AH_ASSET_COST").Str());
         g.SetTextMatrix(row, C_DrCr, tm["TM_DRCR_FLG"].Str());
@@ -390,7 +392,7 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         g.SetTextMatrix(row, C_CategoryId, p.Get_Column(2));
         const QString basis = p.Get_Column(3);
         if (basis == QLatin1String("C") || basis == QLatin1String("R")) Set_Basis(g, row, basis);
-        g.SetTextMatrix(row, C_Rate, QString::number(p.Get_Column(4).toDouble(), 'f', 2));
+        g.SetTextMatrix(row, C_Rate, orv::shell::Fixed_Decimal_Text(p.Get_Column(4), 2).value_or(QStringLiteral("0.00")));
         g.SetTextMatrix(row, C_DepCode, p.Get_Column(5));
         g.SetTextMatrix(row, C_AccDepCode, p.Get_Column(6));
         g.SetTextMatrix(row, C_GrpCd, p.Get_Column(7));

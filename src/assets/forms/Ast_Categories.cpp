@@ -5,7 +5,9 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "assets/core/Asset_Masters.h"
+#include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -121,10 +123,15 @@ void Ast_Categories::Clear_Form() {
 }
 
 void Ast_Categories::Look_Up_Rate() {
-    const double rate = orv::server::Asset_Depreciation_Rate(
-        optCost->isChecked() ? QStringLiteral("C") : QStringLiteral("R"), static_cast<double>(Whole_Or_Zero(txt_Life_YY)),
-        static_cast<double>(Whole_Or_Zero(txt_Life_MM)));
-    txtDepRate->setText(grid::Number_Text(std::nearbyint(rate * 100.0) / 100.0));
+    orv::money::Figure rate = orv::server::Asset_Depreciation_Rate(
+        optCost->isChecked() ? QStringLiteral("C") : QStringLiteral("R"), Whole_Or_Zero(txt_Life_YY),
+        Whole_Or_Zero(txt_Life_MM), 2);
+    // Shown as a cell writes a number: "20", "12.5", "45.07".
+    while (rate.scale > 0 && rate.digits % 10 == 0) {
+        rate.digits /= 10;
+        --rate.scale;
+    }
+    txtDepRate->setText(orv::typed::Figure_Text(rate));
 }
 
 void Ast_Categories::Pick_Gl(QLineEdit* box) {
@@ -181,7 +188,7 @@ void Ast_Categories::Load_Category() {
     // The stored rate is what shows: ".50" for a half.
     QString rate = QStringLiteral("0.00");
     if (!rs[QStringLiteral("FC_DEPRE_RATE")].IsNull()) {
-        rate = QString::number(rs[QStringLiteral("FC_DEPRE_RATE")].Dbl(), 'f', 2);
+        rate = orv::money::PaiseText(rs[QStringLiteral("FC_DEPRE_RATE")].Figure().Units(2));
         if (rate.startsWith(QLatin1String("0."))) rate = rate.mid(1);
     }
     txtDepRate->setText(rate);

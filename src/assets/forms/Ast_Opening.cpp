@@ -1,5 +1,6 @@
 #include "assets/forms/Ast_Opening.h"
 
+#include "platform/shell/Report_Text.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -297,7 +298,7 @@ void Ast_Opening::Load_Opening_Asset(qint32 id) {
     coded(txtLocation, f("LOC_DESC").Str(), f("AH_CHG_LOCATION").Str());
     coded(txtAssetGroup, f("GRP_DESC").Str(), f("AH_ASSET_GRP").Str());
     coded(txtTaxBlock, f("TG_DESC").Str(), f("AH_TAXBLOCK").Str());
-    txtDepRate->setText(QString::number(f("AH_DEPRE_RATE").Dbl(), 'f', 2));
+    txtDepRate->setText(orv::money::PaiseText(f("AH_DEPRE_RATE").Figure().Units(2)));
     Set_Basis(f("AH_BASIS_FLG").Str());
     txtAccumDeprnCode->setText(f("AH_ACCDEPRE_ACC").Str());
     txtDeprnExpCode->setText(f("AH_DEPRE_ACC").Str());
@@ -353,7 +354,7 @@ void Ast_Opening::Apply_Parent(const QString& code) {
     coded(txtCategory, rs["FC_CAT_NAME"].Str(), rs["AH_ASSET_CAT_ID"].Str());
     coded(txtAssetGroup, rs["SM_DESC"].Str(), rs["AH_ASSET_GRP"].Str());
     coded(txtTaxBlock, rs["TG_DESC"].Str(), rs["AH_TAXBLOCK"].Str());
-    txtDepRate->setText(QString::number(rs["AH_DEPRE_RATE"].Dbl(), 'f', 2));
+    txtDepRate->setText(orv::money::PaiseText(rs["AH_DEPRE_RATE"].Figure().Units(2)));
     txtAstCostCode->setText(rs["AH_ADDITION_ACC"].Str());
     txtDeprnExpCode->setText(rs["AH_DEPRE_ACC"].Str());
     txtAccumDeprnCode->setText(rs["AH_ACCDEPRE_ACC"].Str());
@@ -385,7 +386,7 @@ void Ast_Opening::cmdCategory_Click() {
     txtCategory->setText(p.Get_Column(1));
     Set_Tag(txtCategory, p.Get_Column(2));
     Set_Basis(p.Get_Column(3));
-    txtDepRate->setText(QString::number(p.Get_Column(4).toDouble(), 'f', 2));
+    txtDepRate->setText(orv::shell::Fixed_Decimal_Text(p.Get_Column(4), 2).value_or(QStringLiteral("0.00")));
     txtDeprnExpCode->setText(p.Get_Column(5));
     txtAccumDeprnCode->setText(p.Get_Column(6));
     txtAstCostCode->setText(p.Get_Column(7));

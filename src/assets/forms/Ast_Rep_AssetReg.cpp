@@ -192,7 +192,7 @@ void Ast_Rep_AssetReg::cmdRun_Click() {
         g.SetTextMatrix(n, reg::Type, r.type);
         g.SetTextMatrix(n, reg::Quantity, r.quantity);
         g.SetTextMatrix(n, reg::YearOfAddition, r.yearOfAddition);
-        g.SetTextMatrix(n, reg::Rate, r.rate);
+        g.SetTextMatrix(n, reg::Rate, orv::money::PlainPaiseText(r.rate.Units(2)));
         g.SetTextMatrix(n, reg::InService,
                         r.inService.isValid() ? r.inService.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
         for (int c = reg::FirstAmount; c <= reg::LastAmount; ++c)

@@ -144,7 +144,7 @@ void Ast_Rep_Asset_Additions::cmd_View_Click() {
         g.SetTextMatrix(n, add::Qty, r.quantity);
         g.SetTextMatrix(n, add::InService, r.inService);
         g.SetTextMatrix(n, add::Cost, orv::money::PaiseText(r.cost));
-        g.SetTextMatrix(n, add::Rate, orv::shell::Fixed_Decimal_Text(r.rate, 2));
+        g.SetTextMatrix(n, add::Rate, orv::money::PaiseText(r.rate.Units(2)));
         g.SetTextMatrix(n, add::Location, r.location);
         g.SetTextMatrix(n, add::Retired, r.retired);
         g.SetTextMatrix(n, add::IdNo, r.laId);

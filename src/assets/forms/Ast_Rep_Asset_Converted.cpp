@@ -144,7 +144,7 @@ void Ast_Rep_Asset_Converted::Cmd_View_Click() {
         g.SetTextMatrix(n, conv::ConvertedOn, r.convertedOn.toString(QStringLiteral("dd-MMM-yyyy")));
         g.SetTextMatrix(n, conv::Cost, money(r.costPaise));
         g.SetTextMatrix(n, conv::Residual, money(r.residualPaise));
-        g.SetTextMatrix(n, conv::Rate, QString::number(r.rate, 'f', 2));
+        g.SetTextMatrix(n, conv::Rate, orv::money::PaiseText(r.rate.Units(2)));
         g.SetTextMatrix(n, conv::Total, money(r.totalPaise));
         g.SetTextMatrix(n, conv::DepreUpto, money(r.leasePaise));
         g.SetTextMatrix(n, conv::DepreAfter, money(r.ownPaise));

@@ -131,7 +131,7 @@ void Ast_Rep_Asset_Retirement::Cmd_View_Click() {
         g.SetTextMatrix(r, ret::Retired,
                         l.retired.isValid() ? QLocale::c().toString(l.retired, QStringLiteral("dd-MMM-yyyy")) : QString());
         g.SetTextMatrix(r, ret::Cost, PaiseText(l.cost));
-        g.SetTextMatrix(r, ret::Rate, QString::number(l.rate, 'f', 2));
+        g.SetTextMatrix(r, ret::Rate, orv::money::PaiseText(l.rate.Units(2)));
         g.SetTextMatrix(r, ret::Depreciation, PaiseText(l.depreciation));
         g.SetTextMatrix(r, ret::Accumulated, PaiseText(l.accumulated));
         g.SetTextMatrix(r, ret::NetWdv, PaiseText(l.netWdv));

@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Retirement_Jv_Frame.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
@@ -141,7 +142,7 @@ void Ast_RetireFull::Populate_AstRetire_Details(qlonglong assetId) {
     txtAssetCode->setText(QString::number(a.code));
     txtDescription->setText(a.description);
     txtYear->setText(a.year);
-    txtQuantity->setText(QString::number(std::llround(static_cast<double>(a.quantity) / 100.0)));
+    txtQuantity->setText(QString::number(orv::money::Mul_Div_Paise(a.quantity, 1, 100)));
     txtAssetCost->setText(PaiseText(a.cost));
     txtAccumDeprn->setText(PaiseText(a.Accum_Shown()));
     txtWDV->setText(PaiseText(a.Wdv_Shown()));

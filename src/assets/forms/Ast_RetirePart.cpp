@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Retirement_Jv_Frame.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
@@ -213,7 +214,7 @@ void Ast_RetirePart::Populate_Asset(qlonglong assetId) {
     txt_Asset_Code->setText(QString::number(a.code));
     txt_Description->setText(a.description);
     txt_Year->setText(a.year);
-    txt_Quantity->setText(QString::number(std::llround(static_cast<double>(a.quantity) / 100.0)));
+    txt_Quantity->setText(QString::number(orv::money::Mul_Div_Paise(a.quantity, 1, 100)));
     txt_Asset_Cost->setText(PaiseText(a.cost));
     txt_Salvage_Val->setText(PaiseText(a.salvage));
     txt_Accum_Deprn->setText(PaiseText(a.Accum_Shown()));

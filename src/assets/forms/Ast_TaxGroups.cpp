@@ -1,5 +1,6 @@
 #include "assets/forms/Ast_TaxGroups.h"
 
+#include "platform/db/Money.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -141,7 +142,7 @@ void Ast_TaxGroups::Load_Tax_Rates() {
         ++k;
         g.SetRows(k + 1);
         g.SetTextMatrix(k, C_Year, rs["TR_PYEAR"].Str());
-        g.SetTextMatrix(k, C_Rate, rs["TR_RATE"].IsNull() ? QString() : QString::number(rs["TR_RATE"].Dbl(), 'f', 2));
+        g.SetTextMatrix(k, C_Rate, rs["TR_RATE"].IsNull() ? QString() : orv::money::PaiseText(rs["TR_RATE"].Figure().Units(2)));
         g.SetTextMatrix(k, C_Status, QStringLiteral(" "));
     }
     g.SetRows(k + 2);

@@ -518,7 +518,8 @@ void Mst_Leased_Assets::Validate_Lease() {
     // the lease, focused on its box.
     const int freq = Term(Txt_Pay_Freq), dueDay = Term(Txt_Due_Day), count = Term(Txt_No_Of_Inst);
     const qint64 amount = Typed_Paise(Txt_Amount);
-    const QString refusal = orv::assets::Check_Lease_Terms(freq, dueDay, count, amount);
+    QString refusal = orv::assets::Check_Lease_Terms(freq, dueDay, count, amount);
+    if (refusal.isEmpty()) refusal = orv::assets::Check_Lease_Dates(DTP_Start_Mth->Value(), freq, dueDay, count);
     if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbInformation);
 }
 

@@ -1,5 +1,6 @@
 // The leased-asset master's asset-details panel: the lease described as a
 // fixed asset and recorded in the books.
+#include "platform/shell/Report_Text.h"
 #include "platform/session/Business_Day.h"
 #include "assets/core/Lease_Recording.h"
 #include "assets/forms/Mst_Leased_Assets.h"
@@ -157,7 +158,7 @@ void Mst_Leased_Assets::Cmd_Category_Click() {
     Opt_WDV->setChecked(basis == QLatin1String("R"));
     Opt_Cost->setAutoExclusive(true);
     Opt_WDV->setAutoExclusive(true);
-    Txt_Dep_Rate->setText(chosen ? QString::number(pick.Get_Column_4().toDouble(), 'f', 2) : QStringLiteral("0.00"));
+    Txt_Dep_Rate->setText(chosen ? orv::shell::Fixed_Decimal_Text(pick.Get_Column_4(), 2).value_or(QStringLiteral("0.00")) : QStringLiteral("0.00"));
     Txt_Dep_Code->setText(chosen ? pick.Get_Column_5() : QString());
     Txt_Acc_Dep_Code->setText(chosen ? pick.Get_Column_6() : QString());
     Set_Tag(Txt_Asset_Group, chosen ? pick.Get_Column_7() : QString());

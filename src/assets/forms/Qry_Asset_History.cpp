@@ -363,7 +363,7 @@ void Qry_Asset_History::Populate_Asset(qlonglong assetId) {
         Txt_Dep_Rate->setText(rs["AH_DEPRE_RATE"].Str());
         txtCategory->setText(rs["FC_CAT_NAME"].Str());
         Set_Tag(txtCategory, rs["AH_ASSET_CAT_ID"].Str());
-        Txt_Quantity->setText(rs["AH_QUANTITY"].IsNull() ? QString() : QString::number(qRound64(rs["AH_QUANTITY"].Dbl())));
+        Txt_Quantity->setText(rs["AH_QUANTITY"].IsNull() ? QString() : QString::number(rs["AH_QUANTITY"].Figure().Units(0)));
         txtTaxBlock->setText(rs["TG_DESC"].Str());
         Set_Tag(txtTaxBlock, rs["AH_TAXBLOCK"].Str());
         txtTeam->setText(Get_Sundry_Desc(10, rs["AH_CHG_TEAM"].Str()));

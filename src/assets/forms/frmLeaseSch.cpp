@@ -2,6 +2,7 @@
 
 #include "app/kit/Form_Utilities.h"
 #include "assets/core/Interest_Schedule.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
@@ -98,7 +99,7 @@ void frmLeaseSch::cmd_View_Click() {
     orv::assets::Interest_Schedule_Input in;
     // Each entry by its box's kind: a text it refuses draws no schedule.
     in.principalPaise = Typed_Paise(txtPrincipal);
-    in.ratePercent = Typed_Figure(txtInterest).Value();  // the schedule is only shown
+    in.ratePercent = Typed_Figure(txtInterest);
     in.firstPaise = Typed_Paise(txtFirstIns);
     in.regularPaise = Typed_Paise(txtRegIns);
     in.start = dtpStart->Value();
@@ -116,9 +117,9 @@ void frmLeaseSch::cmd_View_Click() {
         g.SetTextMatrix(row, sch::Interest, money(r.interestPaise));
         g.SetTextMatrix(row, sch::Principal, money(r.principalPaise));
         g.SetTextMatrix(row, sch::Instalment, money(r.instalmentPaise));
-        g.SetTextMatrix(row, sch::Tax4, QString::number(r.tax4, 'f', 6));
-        g.SetTextMatrix(row, sch::Tax5, QString::number(r.tax5, 'f', 6));
-        g.SetTextMatrix(row, sch::Total, QString::number(r.total, 'f', 6));
+        g.SetTextMatrix(row, sch::Tax4, orv::typed::Figure_Text(r.tax4));
+        g.SetTextMatrix(row, sch::Tax5, orv::typed::Figure_Text(r.tax5));
+        g.SetTextMatrix(row, sch::Total, orv::typed::Figure_Text(r.total));
     }
     for (int c = sch::Interest; c < sch::Count; ++c)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Grand Total"));

@@ -79,7 +79,7 @@ std::vector<Addition_Row> Query_Asset_Additions(orv::db::Connection& c, const As
         r.inService = Day(rs["AH_IN_SERVICE_DATE"].Date());
         r.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), f.asOn);
         r.cost = rs["AH_ASSET_COST"].Paise();
-        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.rate = rs["AH_DEPRE_RATE"].Figure();
         r.location = rs["AH_CHG_LOCATION"].Str();
         r.category = rs["FC_CAT_NAME"].Str();
         r.retired = Day(rs["AH_RETIRE_DATE"].Date());
@@ -142,7 +142,7 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
         x << code << rs["AH_TRXTYPE"].Str() << rs["AH_DOCNO"].Str() << Day(rs["AH_DOC_DATE"].Date()) << Day(rs["AH_IN_SERVICE_DATE"].Date()) << rs["AH_SHORT_DESC"].Str() << rs["FC_CAT_NAME"].Str()
           << (basis == QLatin1String("R") ? QStringLiteral("W.D.V") : basis == QLatin1String("C") ? QStringLiteral("Cost") : QString())
           << (tangible == QLatin1String("T") ? QStringLiteral("Yes") : tangible == QLatin1String("I") ? QStringLiteral("No") : QString())
-          << rs["ASSET_GROUP"].Str() << orv::shell::Fixed_Decimal_Text(rs["AH_DEPRE_RATE"].Dbl(), 2) << rs["TG_DESC"].Str() << rs["AH_PARENT_CODE"].Str() << rs["AH_SUPPLIER_NAME"].Str()
+          << rs["ASSET_GROUP"].Str() << orv::money::PaiseText(rs["AH_DEPRE_RATE"].Figure().Units(2)) << rs["TG_DESC"].Str() << rs["AH_PARENT_CODE"].Str() << rs["AH_SUPPLIER_NAME"].Str()
           << Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), f.asOn) << rs["AH_LEASED_ID"].Str() << Number(rs["AH_QUANTITY"]) << rs["AH_ALIAS"].Str()
           << rs["AH_LA_ID"].Str();
         for (const char* name : {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 // The asset additions of a date range and the asset listing with its
 // maintenance-contract, insurance and warranty filters. A code chosen for
 // group, category, location or team selects that code; none chosen puts no
@@ -29,7 +30,7 @@ struct Addition_Row {
     QString group;       // the group's description
     QString category, description, quantity, inService, location, retired, laId, employee;
     qint64 cost = 0;
-    double rate = 0;
+    orv::money::Figure rate;  // as the column keeps it
 };
 
 // The assets put in service from `from` to `to` (both included), with a

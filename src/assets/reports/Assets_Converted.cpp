@@ -55,7 +55,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
         r.convertedOn = rs["AH_LEASE_CONVERSION_DATE"].Date();
         r.costPaise = rs["AH_ASSET_COST"].Paise();
         r.residualPaise = rs["RESIDUAL"].Paise();
-        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.rate = rs["AH_DEPRE_RATE"].Figure();
         r.totalPaise = rs["DEPRE_TOTAL"].Paise();
         r.leasePaise = rs["DEPRE_LEASE"].Paise();
         r.ownPaise = rs["DEPRE_OWN"].Paise();

@@ -2,6 +2,7 @@
 
 #include "assets/reports/Yearly_Asset_Register.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
@@ -110,7 +111,7 @@ void Write_Depre_Summary(const QString& path, const std::vector<Summary_Asset>& 
                 lines = 8;
             }
             const QString code = a.code + QStringLiteral("/") + a.leasedId + QStringLiteral(" ");
-            const QString rate = QString::number(orv::typed::Shown_Figure(a.rate).Value(), 'f', 2).rightJustified(7);
+            const QString rate = orv::money::PaiseText(orv::typed::Shown_Figure(a.rate).Units(2)).rightJustified(7);
             f.Print_Line(Fit(code, 10) + QStringLiteral(" ") + Fit(a.description, 30) + QStringLiteral(" ") + Fit(a.type, 5) +
                          QStringLiteral(" ") + Fit(a.inService.toString(QStringLiteral("dd/MM/yy")), 9) + QStringLiteral("  ") +
                          (a.wdvBasis ? QStringLiteral("WDV") : QStringLiteral("SLM")) + rate + Amount17(a.costPaise) +

@@ -91,7 +91,7 @@ std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int
         r.quantity = orv::money::PlainPaiseText(rs["AH_QUANTITY"].Paise());
         r.inService = rs["AH_IN_SERVICE_DATE"].Date();
         r.yearOfAddition = Year_Of_Addition(rs["AH_YEAR"].Str());
-        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.rate = rs["AH_DEPRE_RATE"].Figure();
         r.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), e);
         const qint64 cost = rs["AH_ASSET_COST"].Paise();
         const QDate retired = rs["AH_RETIRE_DATE"].Date();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 // The fixed-asset register of a closed asset year: per asset held in the
 // year, its gross block (cost, deletion, net cost) and its written-down
 // values (opening, the year's depreciation, sold, closing) from the yearly
@@ -22,7 +23,7 @@ struct Register_Row {
     QString type;         // "Own", "Convt", "Lease"
     QString quantity;
     QString yearOfAddition;  // "2004-2005"
-    double rate = 0;
+    orv::money::Figure rate;  // as the column keeps it
     QDate inService;
     // Cost, deletion, net cost, opening WDV, depreciation, WDV on sold
     // assets, closing WDV, in paise.

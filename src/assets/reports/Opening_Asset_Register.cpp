@@ -39,7 +39,7 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
 
         r.inService = rs["AH_IN_SERVICE_DATE"].Date();
         r.basis = rs["AH_BASIS_FLG"].Str();
-        r.rate = rs["AH_DEPRE_RATE"].Dbl();
+        r.rate = rs["AH_DEPRE_RATE"].Figure();
         r.cost = rs["AH_ASSET_COST"].Paise();
         r.deprn = rs["DEPRN"].Paise();
         out.push_back(std::move(r));
@@ -151,7 +151,7 @@ void Write_Opening_Asset_Register(const QString& path, const QString& companyNam
             out.At(112, (r.inService.isValid() ? r.inService.toString(QStringLiteral("dd-MMM-yyyy")) : QString())
                             .leftJustified(11, QLatin1Char(' ')));
             out.At(123, r.basis == QLatin1String("R") ? QStringLiteral("   WDV") : QStringLiteral("   SLM"));
-            out.At(129, Format_Amount(orv::shell::Fixed_Decimal_Text(r.rate, 2), 10, QString()));
+            out.At(129, Format_Amount(orv::money::PaiseText(r.rate.Units(2)), 10, QString()));
             out.At(139, Amount(r.cost, 17));
             out.At(156, Amount(rowOpening, 17));
             out.At(174, Amount(r.deprn, 17));

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 // The register of the opening assets ("FXASTREG.TXT"): the assets loaded
 // with the depreciation they carried before the system, recorded as the
 // depreciation of the year "2001", grouped by asset group, as a fixed-width
@@ -22,7 +23,7 @@ struct Opening_Register_Row {
     QString location;   // "Location Not Defined" without a lookup row
     QDate inService;
     QString basis;
-    double rate = 0;
+    orv::money::Figure rate;  // as the column keeps it
     qint64 cost = 0, deprn = 0;  // paise; deprn is the depreciation brought in
 };
 

@@ -40,7 +40,7 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
         l.description = rs["AH_SHORT_DESC"].Str();
         l.quantity = rs["AH_QUANTITY"].Paise();
         l.cost = rs["AH_ASSET_COST"].Paise();
-        l.rate = rs["AH_DEPRE_RATE"].Dbl();
+        l.rate = rs["AH_DEPRE_RATE"].Figure();
         l.location = rs["AH_CHG_LOCATION"].Str();
         l.category = rs["FC_CAT_NAME"].Str();
         l.depreciation = rs["DEPRN"].Paise();

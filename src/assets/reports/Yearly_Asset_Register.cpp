@@ -57,7 +57,7 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
         x.code = rs["AH_ASSET_CODE"].Str();
         x.quantity = orv::money::PlainPaiseText(rs["AH_QUANTITY"].Paise());
         x.supplier = rs["AH_SUPPLIER_NAME"].Str();
-        x.rate = rs["AH_DEPRE_RATE"].Dbl();
+        x.rate = rs["AH_DEPRE_RATE"].Figure();
         x.cost = rs["AH_ASSET_COST"].Paise();
         x.inService = rs["AH_IN_SERVICE_DATE"].Date();
         x.year = rs["AH_YEAR"].Str().trimmed();
@@ -204,7 +204,7 @@ private:
         line += Left(orv::shell::Printable_Text(x.description), 30) + QStringLiteral("  ");
         line += Right(x.quantity, 5).left(5) + QStringLiteral("  ");
         line += Left(Year_Of_Addition(x.year), 9);
-        line += Right(orv::shell::Fixed_Decimal_Text(x.rate, 2), 8) + QStringLiteral("   ");
+        line += Right(orv::money::PaiseText(x.rate.Units(2)), 8) + QStringLiteral("   ");
         line += Left(orv::shell::Printable_Text(r_.locationwise ? x.groupDesc : x.location), 25) + QStringLiteral("  ");
         line += Left(x.inService.isValid() ? Format_Sql_Date(x.inService) : QString(), 11) + QStringLiteral("  ");
         line += Seven(Amounts(x));

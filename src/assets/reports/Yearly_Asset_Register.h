@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 // The yearly fixed-asset register as a fixed-width text report for a
 // condensed dot-matrix print ("ASSETREG.TXT"): one line per asset held in the
 // year with its gross block and written-down values, a group per asset
@@ -37,7 +38,7 @@ struct Yearly_Register_Row {
     QString code;
     QString quantity;
     QString supplier;
-    double rate = 0;
+    orv::money::Figure rate;  // as the column keeps it
     QDate inService;
     QString year;        // of addition
     bool retiredInYear = false;

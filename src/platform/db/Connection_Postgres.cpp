@@ -20,6 +20,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QThread>
 
 #include <cstring>
@@ -204,6 +205,21 @@ std::vector<char> Numeric_Columns(const QSqlQuery& q, bool postgres) {
     return out;
 }
 
+// The server's own text of a day the driver could not read: Qt's ISO reader
+// refuses a year past 9999, which PostgreSQL keeps. Read from the driver's
+// result (its current row is the first in single-row mode, else at()), as
+// a walk reads it, so that such a day reads alike on both backends.
+QVariant Unread_Date(const QSqlQuery& q, int i) {
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (h.isValid() && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0)) {
+        const PGresult* r = *static_cast<PGresult* const*>(h.constData());
+        const int at = q.isForwardOnly() ? 0 : q.at();
+        if (r && at >= 0 && at < PQntuples(r) && i < PQnfields(r) && !PQgetisnull(r, at, i))
+            return pg::Value(pg::Cell{PQgetvalue(r, at, i), PQgetlength(r, at, i)}, PQftype(r, i));
+    }
+    return Iso_Text(QDate(), nullptr);
+}
+
 // One row as every read hands it over: nulls as null, dates and date-times
 // as the same ISO text on both backends, empty text as null, a numeric as a
 // walk reads it (a double, or the exact text of a wider amount).
@@ -216,7 +232,7 @@ void Read_Row(QSqlQuery& q, int n, const std::vector<char>& numeric, QVariantLis
         }
         switch (v.typeId()) {
         case QMetaType::QDate:
-            v = Iso_Text(v.toDate(), nullptr);
+            v = v.toDate().isValid() ? QVariant(Iso_Text(v.toDate(), nullptr)) : Unread_Date(q, i);
             break;
         case QMetaType::QDateTime: {
             const QDateTime dt = v.toDateTime();

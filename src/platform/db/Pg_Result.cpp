@@ -162,8 +162,16 @@ QVariant Value(const Cell& cell, unsigned int oid) {
     }
     case kAbstime:
     case kReltime:
-    case kDate:
-        return QVariant(Iso_Text(QDate::fromString(QString::fromLatin1(val, size), Qt::ISODate), nullptr));
+    case kDate: {
+        const QString text = QString::fromLatin1(val, size);
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        // A day past the year 9999 ("10238-10-31") is handed over as the
+        // server writes it, as SQLite keeps it, so that both read it alike;
+        // an era before Christ or an infinity stays no date.
+        if (!d.isValid() && size > 10 && val[0] >= '0' && val[0] <= '9' && !text.endsWith(QLatin1String("BC")))
+            return QVariant(text);
+        return QVariant(Iso_Text(d, nullptr));
+    }
     case kTime:
     case kTimetz:
         return QVariant(QTime::fromString(QString::fromLatin1(val, size), Qt::ISODate));

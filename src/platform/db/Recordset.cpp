@@ -91,6 +91,19 @@ orv::money::Figure Field::Figure() const {
 namespace {
 template <typename Char>
 bool Iso_Date(const Char* t, qsizetype n, QDate* out);
+
+// A day past the year 9999 as both databases hand it back, the year in more
+// than four digits ("10238-10-31"): read as that day on both, never as no
+// date. *length takes the length of the day's text.
+QDate Long_Year_Day(const QString& s, qsizetype* length) {
+    qsizetype y = 0;
+    while (y < s.size() && s.at(y).isDigit()) ++y;
+    if (y <= 4 || y > 9 || s.size() < y + 6 || s.at(y) != u'-' || s.at(y + 3) != u'-') return {};
+    for (const qsizetype at : {y + 1, y + 2, y + 4, y + 5})
+        if (!s.at(at).isDigit()) return {};
+    *length = y + 6;
+    return QDate(s.left(y).toInt(), s.mid(y + 1, 2).toInt(), s.mid(y + 4, 2).toInt());
+}
 } // namespace
 
 QDate Field::Date() const {
@@ -101,6 +114,9 @@ QDate Field::Date() const {
     // The stored shape read at once; a listing reads a date a line.
     QDate d;
     if (Iso_Date(s.utf16(), s.size(), &d)) return d;
+    qsizetype length = 0;
+    d = Long_Year_Day(s, &length);
+    if (d.isValid()) return d;
     return QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -112,11 +128,13 @@ QDateTime Field::DateTime() const {
     if (Value.typeId() == QMetaType::QDateTime) return Value.toDateTime();
     if (Value.typeId() == QMetaType::QDate) return QDateTime(Value.toDate(), QTime(0, 0));
     const QString s = Value.toString().trimmed();
-    const QDate day = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    qsizetype n = 10;
+    QDate day = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) day = Long_Year_Day(s, &n);
     if (!day.isValid()) return QDateTime();
-    if (s.size() == 10) return QDateTime(day, QTime(0, 0));
-    if (s.at(10) != QLatin1Char(' ') && s.at(10) != QLatin1Char('T')) return QDateTime();
-    const QString clock = s.mid(11);
+    if (s.size() == n) return QDateTime(day, QTime(0, 0));
+    if (s.at(n) != QLatin1Char(' ') && s.at(n) != QLatin1Char('T')) return QDateTime();
+    const QString clock = s.mid(n + 1);
     auto number = [&clock](int at) {
         if (clock.size() < at + 2 || !clock.at(at).isDigit() || !clock.at(at + 1).isDigit()) return -1;
         return clock.mid(at, 2).toInt();
