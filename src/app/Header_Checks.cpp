@@ -81,7 +81,7 @@ void Set_Header_Party(const QString& partyCode, const QString& partyType) {
     g_HeaderPartyCode = partyCode;
     g_HeaderPartyType = partyType;
     g_HeaderTdsCode.clear();
-    g_HeaderTdsRate = 0;
+    g_HeaderTdsRate = {};
 }
 
 void Set_Date_Control(orv::ui::DTPicker* picker) { g_DocDateControl = picker; }
@@ -119,19 +119,19 @@ bool Check_Party_TDS(const QString& partyCode, const QString& glCode, const QStr
     const QString pan = rs[QStringLiteral("PAN")].Str().trimmed();
     const QString taxCode = rs[QStringLiteral("TAXCODE")].Str();
     const QString taxGl = rs[QStringLiteral("XM_GLCODE")].Str().trimmed();
-    const double rate = rs[QStringLiteral("XM_RATE")].Dbl();
+    const orv::money::Figure rate = rs[QStringLiteral("XM_RATE")].Figure();
     rs.Close();
 
     if (pan.isEmpty()) {
         MsgBox(QStringLiteral("PAN not available, Cannot Proceed"), orv::ui::vbInformation);
         g_HeaderTdsCode.clear();
-        g_HeaderTdsRate = 0;
+        g_HeaderTdsRate = {};
         return false;
     }
     if (!taxGl.isEmpty() && taxGl != glCode.trimmed()) {
         MsgBox(QStringLiteral("Attached Tax Code not Valid for this GLCode, Valid GL : ") + taxGl);
         g_HeaderTdsCode.clear();
-        g_HeaderTdsRate = 0;
+        g_HeaderTdsRate = {};
         return false;
     }
     g_HeaderTdsCode = taxCode;
@@ -195,13 +195,16 @@ bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode) {
     return true;
 }
 
-void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
-    const double balance = Get_GL_Balance_Upto(company, bankGlCode, orv::session::Business_Day(), QStringLiteral("00"));
-    using orv::money::ToPaise;
-    if (ToPaise(balance) - ToPaise(voucherAmount) >= ToPaise(minimumBalance)) return;
-    throw orv::db::Refusal(QStringLiteral("Condition of minimum balance of Rs. ") +
-                               orv::money::PlainPaiseText(ToPaise(minimumBalance)) + QStringLiteral(" is violated,Cannot Proceed"),
+void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, qint64 voucherPaise, qint64 minimumPaise) {
+    const qint64 balance = Get_GL_Balance_Upto(company, bankGlCode, orv::session::Business_Day(), QStringLiteral("00"));
+    if (balance - voucherPaise >= minimumPaise) return;
+    throw orv::db::Refusal(QStringLiteral("Condition of minimum balance of Rs. ") + orv::money::PlainPaiseText(minimumPaise) +
+                               QStringLiteral(" is violated,Cannot Proceed"),
                            orv::ui::vbCritical);
+}
+
+void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
+    Refuse_Below_Minimum_Balance(company, bankGlCode, orv::money::ToPaise(voucherAmount), orv::money::ToPaise(minimumBalance));
 }
 
 bool May_See_Salary_Gl_Now(orv::db::Connection& c) {

@@ -5,7 +5,7 @@
 QString g_HeaderPartyCode;
 QString g_HeaderPartyType;
 QString g_HeaderTdsCode;
-double g_HeaderTdsRate = 0;
+orv::money::Figure g_HeaderTdsRate;
 QPointer<orv::ui::DTPicker> g_DocDateControl;
 
 QDate Header_Doc_Date() { return g_DocDateControl ? g_DocDateControl->Value() : QDate(); }
@@ -14,6 +14,6 @@ void Reset_Header_State() {
     g_HeaderPartyCode.clear();
     g_HeaderPartyType.clear();
     g_HeaderTdsCode.clear();
-    g_HeaderTdsRate = 0;
+    g_HeaderTdsRate = {};
     g_DocDateControl = nullptr;
 }

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/db/Typed_Figure.h"
+
 namespace orv::ui { class DTPicker; }
 
 // What a voucher form's header tells its line grid: the header party, the
@@ -14,7 +16,7 @@ namespace orv::ui { class DTPicker; }
 extern QString g_HeaderPartyCode;
 extern QString g_HeaderPartyType;  // a party type letter ("S", "C", "D", "O", ...)
 extern QString g_HeaderTdsCode;    // the header party's TDS tax code; empty when none is accepted
-extern double g_HeaderTdsRate;     // its rate in percent; 0 with an empty code
+extern orv::money::Figure g_HeaderTdsRate;  // its rate in percent, as kept; 0 with an empty code
 // The document-date box of the form in use. Held weakly: once its form is
 // gone it reads as null instead of pointing at a destroyed box.
 extern QPointer<orv::ui::DTPicker> g_DocDateControl;

@@ -85,16 +85,16 @@ qint64 BalanceAt(int company, const QString& glCode, const QDate& date, const QS
 
 } // namespace
 
-double Get_GL_Opening_Balance(int company, const QString& glCode, const QDate& period, const QString& suplNo) {
-    return orv::money::FromPaise(OpeningPaise(company, glCode, period, suplNo));
+qint64 Get_GL_Opening_Balance(int company, const QString& glCode, const QDate& period, const QString& suplNo) {
+    return OpeningPaise(company, glCode, period, suplNo);
 }
 
-double Get_GL_Balance_Upto(int company, const QString& glCode, const QDate& date, const QString& suplNo) {
-    return orv::money::FromPaise(BalanceAt(company, glCode, date, suplNo, true));
+qint64 Get_GL_Balance_Upto(int company, const QString& glCode, const QDate& date, const QString& suplNo) {
+    return BalanceAt(company, glCode, date, suplNo, true);
 }
 
-double Get_GL_Balance_Before(int company, const QString& glCode, const QDate& date, const QString& suplNo) {
-    return orv::money::FromPaise(BalanceAt(company, glCode, date, suplNo, false));
+qint64 Get_GL_Balance_Before(int company, const QString& glCode, const QDate& date, const QString& suplNo) {
+    return BalanceAt(company, glCode, date, suplNo, false);
 }
 
 QDate First_Of_Month(const QDate& date) { return date.isValid() ? QDate(date.year(), date.month(), 1) : date; }

@@ -33,12 +33,13 @@ QDate Get_Year_Start_Period(const QDate& date);
 // (null) date when no period of the company holds it.
 QDate Get_Period_Of_Date(int company, const QDate& date);
 
-// Balance of the GL at the start of the period in the given run: the year's
-// opening plus the movements of the year's earlier periods of that run.
-double Get_GL_Opening_Balance(int company, const QString& glCode, const QDate& period,
+// Balance of the GL at the start of the period in the given run, in paise:
+// the year's opening plus the movements of the year's earlier periods of
+// that run.
+qint64 Get_GL_Opening_Balance(int company, const QString& glCode, const QDate& period,
                               const QString& suplNo = QStringLiteral("00"));
 
 // Balance of the GL at the end of the date (Upto) or at its start (Before),
-// from the opening of the date's period and the day movements.
-double Get_GL_Balance_Upto(int company, const QString& glCode, const QDate& date, const QString& suplNo);
-double Get_GL_Balance_Before(int company, const QString& glCode, const QDate& date, const QString& suplNo);
+// from the opening of the date's period and the day movements, in paise.
+qint64 Get_GL_Balance_Upto(int company, const QString& glCode, const QDate& date, const QString& suplNo);
+qint64 Get_GL_Balance_Before(int company, const QString& glCode, const QDate& date, const QString& suplNo);

@@ -98,16 +98,16 @@ TEST_F(HeaderChecks, MinimumBalanceIsCheckedInWholePaiseOnTodaysBalance) {
     Exec("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
          "GB_OP_BAL_DR) VALUES (1, ?, 1, '00', '1000', 10000)",
          {yearStart});
-    ASSERT_DOUBLE_EQ(Get_GL_Balance_Upto(1, "1000", today, "00"), 10000.0);
+    ASSERT_EQ(Get_GL_Balance_Upto(1, "1000", today, "00"), 1000000);
 
     struct Case {
-        double amount, minimum;
+        qint64 amount, minimum;  // paise
         bool violated;
         QString minimumText;
     };
-    for (const Case& c : {Case{4000, 6000, false, ""}, Case{4000.01, 6000, true, "6000"},
-                          Case{0, 10000, false, ""}, Case{0.1 + 0.2, 9999.7, false, ""},
-                          Case{0, 10000.5, true, "10000.5"}, Case{12000, 0, true, "0"}}) {
+    for (const Case& c : {Case{400000, 600000, false, ""}, Case{400001, 600000, true, "6000"},
+                          Case{0, 1000000, false, ""}, Case{30, 999970, false, ""},
+                          Case{0, 1000050, true, "10000.5"}, Case{1200000, 0, true, "0"}}) {
         SCOPED_TRACE(c.amount);
         Reset_Ui_Test_State();
         // Shown by the handler's guard, as a save's check is.
@@ -285,33 +285,33 @@ TEST_F(HeaderChecks, PartyTdsNeedsThePartyItsPanAndATaxCodeOfTheGlCode) {
         SCOPED_TRACE((c.type + " " + c.code + " on " + c.gl).toStdString());
         Reset_Ui_Test_State();
         g_HeaderTdsCode = "OLD";
-        g_HeaderTdsRate = 7.5;
+        g_HeaderTdsRate = {75, 1};
         EXPECT_EQ(Check_Party_TDS(c.code, c.gl, c.type), c.passes);
         EXPECT_EQ(Shown_Message_Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         if (!c.message.isEmpty()) {
             EXPECT_EQ(Shown_Messages().back().icon, c.icon);
         }
         EXPECT_EQ(g_HeaderTdsCode, c.tdsCode);
-        EXPECT_DOUBLE_EQ(g_HeaderTdsRate, c.tdsRate);
+        EXPECT_DOUBLE_EQ(g_HeaderTdsRate.Value(), c.tdsRate);
     }
 }
 
 TEST_F(HeaderChecks, HeaderPartyAndDateBoxAreWhatTheLineGridReads) {
     g_HeaderTdsCode = "T194C";
-    g_HeaderTdsRate = 2;
+    g_HeaderTdsRate = {2, 0};
     Set_Header_Party("S00001", "S");
     EXPECT_EQ(g_HeaderPartyCode, "S00001");
     EXPECT_EQ(g_HeaderPartyType, "S");
     EXPECT_EQ(g_HeaderTdsCode, "");
-    EXPECT_EQ(g_HeaderTdsRate, 0);
+    EXPECT_EQ(g_HeaderTdsRate.digits, 0);
 
     g_HeaderTdsCode = "T194C";
-    g_HeaderTdsRate = 2;
+    g_HeaderTdsRate = {2, 0};
     Set_Header_Party();
     EXPECT_EQ(g_HeaderPartyCode, "");
     EXPECT_EQ(g_HeaderPartyType, "");
     EXPECT_EQ(g_HeaderTdsCode, "");
-    EXPECT_EQ(g_HeaderTdsRate, 0);
+    EXPECT_EQ(g_HeaderTdsRate.digits, 0);
 
     // The grid reads the date from the box; a box that is gone reads as none.
     auto box = std::make_unique<DTPicker>();

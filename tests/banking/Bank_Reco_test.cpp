@@ -239,30 +239,37 @@ TEST_F(BankRecoTest, TheUnclearedListRunsByDocumentTimeThenDocumentAndLineWhatev
 }
 
 TEST(BankInterest, AnOverdrawnDayBearsInterestAndBeyondTheLimitTheAdditionalRate) {
-    struct Case { double balance, rate, limit, rate1; int days; double interest, additional; };
+    // In paise, each the exact figure rounded once, half away from zero.
+    struct Case { qint64 balance; const char* rate; qint64 limit; const char* rate1; int days; qint64 interest, additional; };
     const Case cases[] = {
-        {-1500000, 12, 1000000, 2, 365, -493.15, -27.40},
-        {-1500000, 12, 1000000, 2, 366, -491.80, -27.32},
-        {-500000, 12, 1000000, 2, 365, -164.38, 0},  // within the limit
-        {2500000, 12, 1000000, 2, 365, 0, 0},        // a balance in the account's favour bears nothing
-        {0, 12, 0, 2, 365, 0, 0},
+        {-150000000, "12", 100000000, "2", 365, -49315, -2740},
+        {-150000000, "12", 100000000, "2", 366, -49180, -2732},
+        {-50000000, "12", 100000000, "2", 365, -16438, 0},  // within the limit
+        {250000000, "12", 100000000, "2", 365, 0, 0},       // a balance in the account's favour bears nothing
+        {0, "12", 0, "2", 365, 0, 0},
+        // 3,650.00 overdrawn at 13.45 % is 1.345 a day exactly: a half paisa,
+        // away from zero; a paisa less is just under it.
+        {-365000, "13.45", 0, "13.45", 365, -135, -135},
+        {-364999, "13.45", 0, "13.45", 365, -134, -134},
+        {-465000, "13.45", 100000, "13.45", 365, -171, -135},  // 1.7135...; beyond the limit 1.345
     };
+    const auto F = [](const char* t) { return *orv::money::ParseFigure(QString::fromLatin1(t)); };
     for (const Case& k : cases) {
-        const auto i = Interest_For_Day(k.balance, k.rate, k.limit, k.rate1, k.days);
-        EXPECT_NEAR(i.interest, k.interest, 0.005) << k.balance;
-        EXPECT_NEAR(i.additional, k.additional, 0.005) << k.balance;
+        const auto i = Interest_For_Day(k.balance, F(k.rate), k.limit, F(k.rate1), k.days);
+        EXPECT_EQ(i.interest, k.interest) << k.balance;
+        EXPECT_EQ(i.additional, k.additional) << k.balance;
     }
     EXPECT_EQ(Days_In_Year(QDate(2020, 6, 1)), 366);
     EXPECT_EQ(Days_In_Year(QDate(2000, 6, 1)), 366);
     EXPECT_EQ(Days_In_Year(QDate(2019, 6, 1)), 365);
     EXPECT_EQ(Days_In_Year(QDate(2100, 6, 1)), 365);
     // Overlapping limits: the one that starts earliest wins.
-    const std::vector<Bank_Limit> limits{{QDate(2019, 1, 1), QDate(2019, 6, 30), 12, 0, 0},
-                                         {QDate(2019, 3, 1), QDate(), 16, 0, 0},
-                                         {QDate(2019, 7, 1), QDate(), 14, 0, 0}};
-    EXPECT_EQ(Limit_On(limits, QDate(2019, 4, 10)).rate, 12);
-    EXPECT_EQ(Limit_On(limits, QDate(2019, 8, 10)).rate, 16);
-    EXPECT_EQ(Limit_On(limits, QDate(2018, 8, 10)).rate, 0);
+    const std::vector<Bank_Limit> limits{{QDate(2019, 1, 1), QDate(2019, 6, 30), {12, 0}, 0, {}},
+                                         {QDate(2019, 3, 1), QDate(), {16, 0}, 0, {}},
+                                         {QDate(2019, 7, 1), QDate(), {14, 0}, 0, {}}};
+    EXPECT_EQ(Limit_On(limits, QDate(2019, 4, 10)).rate.digits, 12);
+    EXPECT_EQ(Limit_On(limits, QDate(2019, 8, 10)).rate.digits, 16);
+    EXPECT_EQ(Limit_On(limits, QDate(2018, 8, 10)).rate.digits, 0);
 }
 
 TEST_F(BankRecoTest, OpeningItemsTakeTheCalendarsYearAndKeepTheChequeText) {

@@ -17,18 +17,18 @@ TEST_F(MinimumBalanceTest, TheBalanceIsTheOneOfTheServersDayPinnedAndMoved) {
     ASSERT_NE(Make(d), 0);
     // The workstation's day lies in no period of the books; the server's does.
     ASSERT_FALSE(QDate::currentDate() >= QDate(2024, 4, 1) && QDate::currentDate() <= QDate(2025, 3, 31));
-    struct Case { QDate serverDay; double amount; bool refused; };
+    struct Case { QDate serverDay; qint64 amount; bool refused; };  // paise
     const Case cases[] = {
-        {QDate(2024, 5, 31), 600, false},  // 1000 - 600 keeps the minimum of 300
-        {QDate(2024, 5, 31), 800, true},   // 200 left is below it
-        {QDate(2024, 5, 9), 600, true},    // the day before the receipt: nothing in the bank
-        {QDate(2026, 1, 1), 600, true},    // no period holds the day: the balance is 0
+        {QDate(2024, 5, 31), 60000, false},  // 1000 - 600 keeps the minimum of 300
+        {QDate(2024, 5, 31), 80000, true},   // 200 left is below it
+        {QDate(2024, 5, 9), 60000, true},    // the day before the receipt: nothing in the bank
+        {QDate(2026, 1, 1), 60000, true},    // no period holds the day: the balance is 0
     };
     for (const Case& k : cases) {
         conn().SetServerNowOverride(QDateTime(k.serverDay, QTime(10, 0)));
         bool refused = false;
         try {
-            Refuse_Below_Minimum_Balance(1, QStringLiteral("1000"), k.amount, 300);
+            Refuse_Below_Minimum_Balance(1, QStringLiteral("1000"), k.amount, qint64{30000});
         } catch (const orv::db::Refusal& r) {
             refused = true;
             EXPECT_EQ(r.text.toStdString(), "Condition of minimum balance of Rs. 300 is violated,Cannot Proceed");

@@ -139,7 +139,7 @@ protected:
             it.supplyKind = QStringLiteral("S");
             it.code = QStringLiteral("998212");
             it.taxable = 100 * orv::tax::kGstAmountUnit;
-            it.cgstRate = it.sgstRate = 9;
+            it.cgstRate = it.sgstRate = {9, 0};
             it.cgstAmt = it.sgstAmt = 9 * orv::tax::kGstAmountUnit;
             it.netAmt = 118 * orv::tax::kGstAmountUnit;
             it.rcmType = QStringLiteral("I");

@@ -60,7 +60,7 @@ TEST_F(LineGrid, NetAmountRoundsEachLineAndTakesTheBalancingSide) {
     struct Case {
         std::vector<std::tuple<const char*, const char*>> lines;  // side, amount
         const char* headerSide;
-        double header;
+        qint64 header;  // paise
         const char* net;
         const char* side;
     };
@@ -69,8 +69,8 @@ TEST_F(LineGrid, NetAmountRoundsEachLineAndTakesTheBalancingSide) {
         {{{"D", "100"}}, "", 0, "100.00", "C"},
         {{{"C", "100"}}, "", 0, "100.00", "D"},
         {{{"D", "100"}, {"C", "100"}}, "", 0, "0.00", "C"},
-        {{}, "C", 50, "50.00", "D"},
-        {{}, "D", 50, "50.00", "C"},
+        {{}, "C", 5000, "50.00", "D"},
+        {{}, "D", 5000, "50.00", "C"},
         {{{"D", "0.004"}, {"D", "0.004"}}, "", 0, "0.00", "C"},
         {{{"", "75"}, {"D", "0.105"}}, "", 0, "0.11", "C"},
     };
@@ -86,12 +86,35 @@ TEST_F(LineGrid, NetAmountRoundsEachLineAndTakesTheBalancingSide) {
 
 TEST_F(LineGrid, HeaderAdjustmentWaitsForTheNextNetAndIsUsedOnce) {
     Line(1, "5001", "D", "10");
-    lines.Update_Grid_Totals(1, col::Particulars, QStringLiteral("D"), 5);
+    lines.Update_Grid_Totals(1, col::Particulars, QStringLiteral("D"), 500);
     EXPECT_EQ(lines.NetText(), QStringLiteral("0.00"));
     lines.Calc_Net_Balance();
     EXPECT_EQ(lines.NetText(), QStringLiteral("15.00"));
     lines.Calc_Net_Balance();
     EXPECT_EQ(lines.NetText(), QStringLiteral("10.00"));
+}
+
+TEST_F(LineGrid, APurchasesRateIsItsAmountOverItsSharesRoundedOnceToFourDecimals) {
+    // 0.03 / 200 is 0.00015 exactly: a half of the fourth decimal, away from
+    // zero (through a double it was 0.0001); just under it, down.
+    struct Case { const char* shares; const char* amount; const char* rate; };
+    const Case cases[] = {
+        {"200", "0.03", "0.0002"},     {"201", "0.03", "0.0001"},     {"200", "1345.01", "6.7251"},
+        {"3", "100", "33.3333"},       {"3", "200", "66.6667"},       {"0.0001", "1660492.61", "16604926100"},
+        {"12345.6789", "1660492.62", "134.4999"},
+    };
+    for (const Case& c : cases) {
+        grid->SetTextMatrix(1, col::PurchaseSell, QStringLiteral("Purchase"));
+        grid->SetTextMatrix(1, col::Shares, QLatin1String(c.shares));
+        grid->SetTextMatrix(1, col::Rate, QString());
+        grid->SetTextMatrix(1, col::Amount, QLatin1String(c.amount));  // the edit, outside an editor
+        grid->SetRow(1);
+        grid->SetCol(col::Amount);
+        bool cancel = false;
+        lines.Validate_Grid_Cell(1, col::Amount, cancel, orv::entry::Line_Args{});
+        EXPECT_FALSE(cancel);
+        EXPECT_EQ(grid->TextMatrix(1, col::Rate), QLatin1String(c.rate)) << c.amount << " / " << c.shares;
+    }
 }
 
 TEST_F(LineGrid, DebitCreditTotalsLeaveDummyLinesOutAndRoundOnlyTheTotal) {

@@ -81,7 +81,7 @@ protected:
         it.supplyKind = QStringLiteral("S");
         it.code = QStringLiteral("998311");
         it.taxable = 1000 * orv::tax::kGstAmountUnit;
-        it.igstRate = 18;
+        it.igstRate = {18, 0};
         it.igstAmt = 180 * orv::tax::kGstAmountUnit;
         it.netAmt = 1180 * orv::tax::kGstAmountUnit;
         d.gstItems = {it};

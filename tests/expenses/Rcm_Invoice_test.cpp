@@ -48,7 +48,7 @@ protected:
         it.supplyKind = QStringLiteral("S");
         it.code = QStringLiteral("998212");
         it.taxable = 1000 * orv::tax::kGstAmountUnit;
-        it.cgstRate = it.sgstRate = 9;
+        it.cgstRate = it.sgstRate = {9, 0};
         it.cgstAmt = it.sgstAmt = 90 * orv::tax::kGstAmountUnit;
         it.netAmt = 1180 * orv::tax::kGstAmountUnit;
         it.rcmType = QStringLiteral("I");

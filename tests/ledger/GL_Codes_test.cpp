@@ -40,9 +40,9 @@ TEST_F(GLCodeStore, FbtRangesAreWrittenUpToTheFirstWithoutAFromYear) {
     EXPECT_EQ(orv::typed::Figure_Text(stored[0].percent), QStringLiteral("12.3456"));
     EXPECT_EQ(stored[1].toYear, QString());
     EXPECT_EQ(stored[1].percent.Value(), 0);
-    EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2003), 12.3456);
-    EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2030), 0);
-    EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 1999), -1);
+    EXPECT_EQ(orv::typed::Figure_Text(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2003).value()), QStringLiteral("12.3456"));
+    EXPECT_EQ(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 2030).value().digits, 0);
+    EXPECT_FALSE(Fbt_Percent_For_Year(conn(), QStringLiteral("5001"), 1999));
     // an empty grid removes every range of the code, and only of that code
     Save_Fbt_Ranges(conn(), QStringLiteral("5002"), {{QStringLiteral("2001"), {}, {1, 0}}});
     Save_Fbt_Ranges(conn(), QStringLiteral("5001"), {{QString(), QString(), {}}});

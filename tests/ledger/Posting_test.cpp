@@ -197,7 +197,7 @@ TEST_F(Posting, BalancesChainAcrossRunsAndASupplementaryRunOpenedLater) {
     EXPECT_EQ(Balance(kApr, "5000", "02").op, 10750);
     EXPECT_EQ(Balance(kMay, "5000").op, 10850);
     // the shell's helper works within one run
-    EXPECT_DOUBLE_EQ(Get_GL_Opening_Balance(1, "5000", kJun), 100.0);
+    EXPECT_EQ(Get_GL_Opening_Balance(1, "5000", kJun), 10000);
     ExpectBooksClean();
 }
 
@@ -217,12 +217,12 @@ TEST_F(Posting, DayRowsAddUpToTheMovementsAndGiveBalancesWithinAPeriod) {
     ASSERT_GT(Post(QDate(2024, 5, 3), {L(1, "1000", "D", 20), L(2, "4000", "C", 20)}), 0);
     ASSERT_GT(Post(QDate(2024, 5, 17), {L(1, "5000", "D", 45), L(2, "1000", "C", 45)}), 0);
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_GLBALANCES_DAILY WHERE GD_GLCODE = '1000'").toInt(), 2);
-    EXPECT_DOUBLE_EQ(Get_GL_Balance_Before(1, "1000", QDate(2024, 5, 3), "00"), 0.0);
-    EXPECT_DOUBLE_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2024, 5, 3), "00"), 120.0);
-    EXPECT_DOUBLE_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2024, 5, 31), "00"), 75.0);
-    EXPECT_DOUBLE_EQ(Get_GL_Balance_Before(1, "1000", QDate(2024, 6, 1), "00"), 75.0);
-    EXPECT_DOUBLE_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2024, 5, 17), "01"), 0.0);
-    EXPECT_DOUBLE_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2030, 1, 1), "00"), 0.0);  // outside every period
+    EXPECT_EQ(Get_GL_Balance_Before(1, "1000", QDate(2024, 5, 3), "00"), 0);
+    EXPECT_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2024, 5, 3), "00"), 12000);
+    EXPECT_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2024, 5, 31), "00"), 7500);
+    EXPECT_EQ(Get_GL_Balance_Before(1, "1000", QDate(2024, 6, 1), "00"), 7500);
+    EXPECT_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2024, 5, 17), "01"), 0);
+    EXPECT_EQ(Get_GL_Balance_Upto(1, "1000", QDate(2030, 1, 1), "00"), 0);  // outside every period
     ExpectBooksClean();
 }
 

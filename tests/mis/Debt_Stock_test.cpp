@@ -66,7 +66,7 @@ TEST_F(Debt_Stock, AccrualStartAndInterestByKindOfInterestDates) {
         ASSERT_TRUE(start.has_value());
         EXPECT_EQ(*start, k.start);
         Open_Holding h;
-        h.coupon = k.security == 1 ? 9 : k.security == 2 ? 8 : 10;
+        h.coupon = {k.security == 1 ? 9 : k.security == 2 ? 8 : 10, 0};
         h.slr = k.slr;
         h.balanceFV = 80000;
         EXPECT_EQ(orv::mis::Holding_Interest(h, *start, k.asOn), k.interestPaise);
@@ -75,9 +75,34 @@ TEST_F(Debt_Stock, AccrualStartAndInterestByKindOfInterestDates) {
     EXPECT_THROW(orv::mis::Get_Accrual_Start(c, QDate(2023, 3, 16), 4, true, QDate()), orv::db::DbError);
     // appreciation without coupon is kept to the paisa
     Open_Holding z;
-    z.appreciation = 1.5;
-    z.balanceQty = 10;
+    z.appreciation = {15, 1};
+    z.balanceQty = {10, 0};
     EXPECT_EQ(orv::mis::Holding_Interest(z, QDate(2023, 1, 1), QDate(2023, 1, 10)), 41);  // 10 x 1.5 x 10 / 365 = 0.41
+}
+
+TEST(Debt_Stock_Interest, AYearsInterestIsTheExactFigureRoundedOnceByItsRule) {
+    const auto F = [](const char* t) { return *orv::money::ParseFigure(QString::fromLatin1(t)); };
+    // A whole year (365 days of 365): the coupon's interest to the unit,
+    // halves to the even unit; an appreciation to the paisa, halves away.
+    struct Case { const char* coupon; qint64 balanceFV; const char* appreciation; const char* qty; qint64 paise; };
+    const Case cases[] = {
+        {"13.45", 100000, "0", "0", 13400},  // 134.5: to the even 134
+        {"13.45", 300000, "0", "0", 40400},  // 403.5: to the even 404 (13.45 as a double gave 403)
+        {"13.45", 99999, "0", "0", 13400},   // 134.4986...
+        {"13.45", 299999, "0", "0", 40300},  // 403.4986...
+        {"0", 0, "1.345", "1234567", 166049262},       // 1,660,492.615: away from zero (a double gave .61)
+        {"0", 0, "1.345", "1234566.99", 166049260},    // 1,660,492.6015...
+        {"0", 0, "1.345", "1234566.9963", 166049261},  // 1,660,492.6100...: four decimals of shares kept
+    };
+    for (const Case& c : cases) {
+        Open_Holding h;
+        h.coupon = F(c.coupon);
+        h.balanceFV = c.balanceFV;
+        h.appreciation = F(c.appreciation);
+        h.balanceQty = F(c.qty);
+        EXPECT_EQ(orv::mis::Holding_Interest(h, QDate(2023, 1, 1), QDate(2023, 12, 31)), c.paise)
+            << c.coupon << " " << c.balanceFV << " " << c.appreciation << " " << c.qty;
+    }
 }
 
 TEST_F(Debt_Stock, OpenHoldingsValuedProRataAndADealAccruesOnce) {

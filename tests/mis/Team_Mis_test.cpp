@@ -4,6 +4,7 @@
 #include "mis/forms/Rep_IncExp_MISTeamwise.h"
 #include "mis/reports/Team_Mis_Report.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
 #include "platform/ui/Controls.h"
@@ -96,6 +97,23 @@ TEST_F(Team_Mis, AsPerTbLeavesTheProfitAndLossRunOutAndCheckGlCountsIt) {
     const std::vector<std::pair<QString, qint64>> expected{{"1", 30000}, {"3", 100000}};
     EXPECT_EQ(tb, expected);
     EXPECT_EQ(orv::mis::Query_UnGrouped_GL(c, 1, s.fromMonth, s.toMonth, {}), QStringList{QStringLiteral("6200 Sundry")});
+}
+
+TEST(Team_Mis_Credits, APlacementCreditIsTheExactFigureRoundedOnce) {
+    const auto F = [](const char* t) { return *orv::money::ParseFigure(QString::fromLatin1(t)); };
+    struct Case { qint64 face; const char* effective; qint64 refund; const char* adjust; qint64 credit; };
+    const Case cases[] = {
+        {1234567000, "13.45", 0, "100", 166049262},   // 1,660,492.615: the half away from zero
+        {1234566999, "13.45", 0, "100", 166049261},   // 1,660,492.6136...: just under
+        {1234567000, "13.45", 0, "50", 83024631},     // 830,246.3075
+        {1234567000, "13.45", 2, "100", 166049260},   // less 0.02: 1,660,492.595, to .60
+        {1234567000, "13.45", 1, "100", 166049261},   // less 0.01: 1,660,492.605, to .61
+        {-1234567000, "13.45", 0, "100", -166049262},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orv::mis::Placement_Credit(c.face, F(c.effective), c.refund, F(c.adjust)), c.credit)
+            << c.face << " " << c.effective << " " << c.refund << " " << c.adjust;
+    EXPECT_FALSE(orv::mis::Placement_Credit(999999999999999, F("9999"), 0, F("9999")));
 }
 
 } // namespace

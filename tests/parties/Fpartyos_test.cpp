@@ -76,7 +76,7 @@ TEST_F(BillPicker, TickingACreditBillLinksItsWholeBalanceOnTheDebitSide) {
     EXPECT_EQ(f.link_flg, -1);
     EXPECT_EQ(f.link_trxid, billA);
     EXPECT_EQ(f.link_srno, 2);
-    EXPECT_EQ(f.Adj_amount, 150);
+    EXPECT_EQ(f.Adj_amount, 15000);  // paise
     EXPECT_EQ(f.Adj_DrCr, QStringLiteral("D"));
     EXPECT_TRUE(f.link_docno.startsWith(QStringLiteral("JV/")));
     EXPECT_FALSE(f.link_docno.contains(QLatin1Char('.')));
@@ -116,7 +116,7 @@ TEST_F(BillPicker, TheAmountMustLieAboveZeroAndWithinTheOpenBalance) {
     ASSERT_TRUE(linked);
     auto& f = Instance<Fpartyos>();
     EXPECT_EQ(f.link_trxid, billB);
-    EXPECT_EQ(f.Adj_amount, 99.5);
+    EXPECT_EQ(f.Adj_amount, 9950);
     f.Unload();
 }
 

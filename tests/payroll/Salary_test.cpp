@@ -234,17 +234,22 @@ TEST_F(Salary, TwoClientsFinalisingAMonthMakeOneJournal) {
 TEST(FbtFigures, ValuationAndTaxRoundToThePaisaFromTheFiguresShown) {
     struct Case {
         qint64 dr, cr;
-        double percent;
+        const char* percent;
         qint64 net, valuation, tax;
     };
     const Case cases[] = {
-        {150000, 0, 50, 150000, 75000, 25245},   // 1,500.00 at 50 %: 750.00 and 252.45
-        {10001, 0, 33, 10001, 3300, 1111},       // 100.01 at 33 %: 33.00 (33.0033) and 11.11 (11.1078)
-        {0, 10001, 33, -10001, -3300, -1111},    // more credit than debit: negative, rounded alike
-        {12345, 0, 12.5, 12345, 1543, 519},      // 15.43125 -> 15.43; 5.1937... -> 5.19
+        {150000, 0, "50", 150000, 75000, 25245},   // 1,500.00 at 50 %: 750.00 and 252.45
+        {10001, 0, "33", 10001, 3300, 1111},       // 100.01 at 33 %: 33.00 (33.0033) and 11.11 (11.1078)
+        {0, 10001, "33", -10001, -3300, -1111},    // more credit than debit: negative, rounded alike
+        {12345, 0, "12.5", 12345, 1543, 519},      // 15.43125 -> 15.43; 5.1937... -> 5.19
+        // 12,345,670.00 at 13.45 % is 1,660,492.615 exactly: .62; a paisa less
+        // is just under (.6136...): .61. The tax likewise on the valuation.
+        {1234567000, 0, "13.45", 1234567000, 166049262, 55892182},
+        {1234566999, 0, "13.45", 1234566999, 166049261, 55892181},
+        {100000, 0, "12.34565", 100000, 12346, 4156},  // 12,345.65: every decimal of the percent counts
     };
     for (const auto& k : cases) {
-        const auto f = Fbt_Value(k.dr, k.cr, k.percent);
+        const auto f = Fbt_Value(k.dr, k.cr, *orv::money::ParseFigure(QString::fromLatin1(k.percent)));
         EXPECT_EQ(f.net, k.net);
         EXPECT_EQ(f.valuation, k.valuation);
         EXPECT_EQ(f.tax, k.tax);

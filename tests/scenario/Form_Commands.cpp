@@ -2,6 +2,7 @@
 // expect list, expect hint: what a user meets around the controls.
 #include "Context.h"
 
+#include "platform/db/Money.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Format.h"
 #include "tax/forms/ShowTax.h"
@@ -105,12 +106,11 @@ QString Describe_Unchecked() {
 bool Call_Tax_Dialog(const QString& target, const QStringList& args) {
     if (target != QLatin1String("ShowTax.show_tax")) return false;
     Require(args.size() == 5, QStringLiteral("call ShowTax.show_tax TAXTYPE TAXABLE D|C GLCODE YYYY-MM-DD expected"));
-    bool ok = false;
-    const double taxable = args.at(1).toDouble(&ok);
-    Require(ok, QStringLiteral("call ShowTax.show_tax: a taxable amount expected, not %1").arg(args.at(1)));
+    const std::optional<qint64> taxable = orv::money::ParsePaise(args.at(1));
+    Require(taxable.has_value(), QStringLiteral("call ShowTax.show_tax: a taxable amount expected, not %1").arg(args.at(1)));
     const QDate on = QDate::fromString(args.at(4), Qt::ISODate);
     Require(on.isValid(), QStringLiteral("call ShowTax.show_tax: a date YYYY-MM-DD expected, not %1").arg(args.at(4)));
-    orv::ui::Instance<ShowTax>().show_tax(args.at(0), taxable, args.at(2), args.at(3), on);
+    orv::ui::Instance<ShowTax>().show_tax(args.at(0), *taxable, args.at(2), args.at(3), on);
     return true;
 }
 
@@ -119,7 +119,7 @@ QString Tax_Dialog_Result(const QString& name) {
     Require(d, QStringLiteral("the tax dialog was never called"));
     const std::map<QString, QString> results = {
         {"Tax_type", d->Tax_type},     {"tax_code", d->tax_code},     {"tax_perc", d->tax_perc},
-        {"tax_able", d->tax_able},     {"Tax_DrCr", d->Tax_DrCr},     {"Tax_Amt", orv::ui::grid::Number_Text(d->Tax_Amt)},
+        {"tax_able", d->tax_able},     {"Tax_DrCr", d->Tax_DrCr},     {"Tax_Amt", orv::money::PlainPaiseText(d->Tax_Amt)},
         {"Tax_Cancel", d->Tax_Cancel}, {"OkClk", d->OkClk ? QStringLiteral("true") : QStringLiteral("false")}};
     auto it = results.find(name);
     if (it == results.end()) {

@@ -6,6 +6,7 @@
 
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Shown_Text.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -113,7 +114,7 @@ Scn_Voucher::Scn_Voucher() {
     hooks.args = [this] { return Args(); };
     hooks.show_totals = [this] { Show_Totals(); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
-    hooks.header_amount = [this] { return txtAmountAdjust->text().toDouble(); };
+    hooks.header_paise = [this] { return orv::typed::Shown_Paise(txtAmountAdjust->text()); };
     hooks.link_party = [this](int row) {
         return std::make_pair(VSFTran->TextMatrix(row, col::PartyAppl), VSFTran->TextMatrix(row, col::Party));
     };

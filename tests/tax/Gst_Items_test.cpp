@@ -41,9 +41,9 @@ protected:
         i.code = code;
         i.gstSupplyType = QStringLiteral("G");
         i.taxable = 90 * kGstAmountUnit;
-        i.cgstRate = 9;
+        i.cgstRate = {9, 0};
         i.cgstAmt = 8100000;
-        i.sgstRate = 9;
+        i.sgstRate = {9, 0};
         i.sgstAmt = 8100000;
         i.igstAmt = 0;
         i.netAmt = 106200000;

@@ -24,13 +24,16 @@ protected:
             "('D', 'T3', 'Other GL', '9999', 5, NULL, NULL, 'Y')",
             "('D', 'T4', 'Retired', NULL, 1, NULL, NULL, 'N')",
             "('S', 'S1', 'Service tax', NULL, 12.24, NULL, NULL, 'Y')",
+            "('S', 'S2', 'Works contract', NULL, 13.45, NULL, NULL, 'Y')",
+            "('W', 'W1', 'Works', NULL, 13.45, NULL, NULL, 'Y')",
         };
         for (const char* r : rows)
             conn().Execute(QStringLiteral("INSERT INTO ZB_TAXMST (XM_TAXTYPE, XM_TAXCODE, XM_TAXDESC, XM_GLCODE, XM_RATE, "
                                           "XM_FROM_DATE, XM_TO_DATE, XM_ACTIVE_YN) VALUES ") + QString::fromLatin1(r));
     }
     // Opens the dialog for a line and lets `play` act in it.
-    ShowTax& Open(const QString& type, double taxable, const QString& gl, const QDate& date,
+    ShowTax& Open(const QString& type, qint64 taxable,  // paise
+                  const QString& gl, const QDate& date,
                   std::function<void(QDialog&)> play) {
         Queue_Modal_Handler([play](QDialog& d) {
             play(d);
@@ -72,7 +75,7 @@ TEST_F(TaxLineDialog, ThePickOffersActiveCodesOfTheTypeForTheLinesGlCodeAndDate)
     };
     for (const Case& c : cases) {
         Queue_Lov_Nothing();
-        Open(QStringLiteral("d"), 100, QString::fromLatin1(c.gl), c.date, [](QDialog& d) {
+        Open(QStringLiteral("d"), 10000, QString::fromLatin1(c.gl), c.date, [](QDialog& d) {
             Click(&d, QStringLiteral("cmdTaxCode"));
             Click(&d, QStringLiteral("cmdCancel"));
         });
@@ -90,7 +93,7 @@ TEST_F(TaxLineDialog, ThePickOffersActiveCodesOfTheTypeForTheLinesGlCodeAndDate)
 
 TEST_F(TaxLineDialog, OkHandsBackTheLinesTaxAndTheNextUseShowsItAgain) {
     Queue_Lov_Choice(1, QStringLiteral("T1"));
-    auto& t = Open(QStringLiteral("D"), 25, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
+    auto& t = Open(QStringLiteral("D"), 2500, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
         EXPECT_EQ(Box(d, "txtTaxDrCr"), QStringLiteral("C"));  // the other side of the taxable amount
         Click(&d, QStringLiteral("cmdOk"));                    // no code yet: refused, still open
         Click(&d, QStringLiteral("cmdTaxCode"));
@@ -108,14 +111,14 @@ TEST_F(TaxLineDialog, OkHandsBackTheLinesTaxAndTheNextUseShowsItAgain) {
     EXPECT_EQ(t.tax_code, QStringLiteral("T1"));
     EXPECT_EQ(t.tax_able, QStringLiteral("35"));
     EXPECT_EQ(t.tax_perc, QStringLiteral("10"));
-    EXPECT_EQ(t.Tax_Amt, 4.0);
+    EXPECT_EQ(t.Tax_Amt, 400);
     EXPECT_EQ(t.Tax_DrCr, QStringLiteral("D"));
     EXPECT_EQ(t.Tax_type, QStringLiteral("D"));
     EXPECT_TRUE(t.Tax_Cancel.isEmpty());
 
     // Kept results come back in place of the arguments; Cancel with a code
     // leaves Tax_Cancel empty and OkClk false.
-    Open(QStringLiteral("S"), 999, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
+    Open(QStringLiteral("S"), 99900, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
         EXPECT_EQ(Box(d, "txtTaxCode"), QStringLiteral("T1"));
         EXPECT_EQ(Box(d, "txtTaxableAmt"), QStringLiteral("35"));
         Click(&d, QStringLiteral("cmdCancel"));
@@ -127,7 +130,7 @@ TEST_F(TaxLineDialog, OkHandsBackTheLinesTaxAndTheNextUseShowsItAgain) {
 
 TEST_F(TaxLineDialog, ATypedAmountOfTypeSSetsTheRateOverATaxableAmountOnly) {
     Queue_Lov_Choice(1, QStringLiteral("S1"));
-    auto& t = Open(QStringLiteral("S"), 2000, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
+    auto& t = Open(QStringLiteral("S"), 200000, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
         Click(&d, QStringLiteral("cmdTaxCode"));
         EXPECT_EQ(Box(d, "txtTaxAmt"), QStringLiteral("244.80"));
         EXPECT_FALSE(d.findChild<QLineEdit*>(QStringLiteral("txtTaxAmt"))->isReadOnly());
@@ -141,7 +144,7 @@ TEST_F(TaxLineDialog, ATypedAmountOfTypeSSetsTheRateOverATaxableAmountOnly) {
         Click(&d, QStringLiteral("cmdOk"));
     });
     EXPECT_TRUE(t.OkClk);
-    EXPECT_EQ(t.Tax_Amt, 75.0);
+    EXPECT_EQ(t.Tax_Amt, 7500);
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -153,12 +156,38 @@ TEST_F(TaxLineDialog, AWindowOpenedWithItsCodeAndRateShowsTheirTaxAtOnce) {
     t.txtTaxCode->setText(QStringLiteral("T2"));
     t.txtPerc->setText(QStringLiteral("2"));
     t.cmdTaxCode->setEnabled(false);
-    auto& shown = Open(QStringLiteral("D"), 50000, QStringLiteral("2201"), QDate(2020, 5, 1), [](QDialog& d) {
+    auto& shown = Open(QStringLiteral("D"), 5000000, QStringLiteral("2201"), QDate(2020, 5, 1), [](QDialog& d) {
         EXPECT_EQ(Box(d, "txtTaxAmt"), QStringLiteral("1000.00"));
         Click(&d, QStringLiteral("cmdOk"));
     });
     ASSERT_TRUE(shown.OkClk);
-    EXPECT_EQ(shown.Tax_Amt, 1000.0);
+    EXPECT_EQ(shown.Tax_Amt, 100000);
+    EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TaxLineDialog, TheTaxIsTheExactProductOfTheStoredRateRoundedOnce) {
+    // 13.45 % is no double: the tax on 12,345,670.00 is exactly 1,660,492.615,
+    // a half to the even paisa (.62) on a two-decimal type and to the even
+    // unit on a whole-unit one; just under it rounds down.
+    struct Case { const char* type; const char* code; qint64 taxable; const char *tax, *retyped, *retax; };
+    const Case cases[] = {
+        {"S", "S2", 1234567000, "1660492.62", "12345669.99", "1660492.61"},
+        {"S", "S2", 1234569000, "1660495.30", "-12345670.00", "-1660492.62"},  // 1,660,495.305: to the even .30
+        {"W", "W1", 100000, "134.00", "3000", "404.00"},                    // 134.5 and 403.5
+        {"W", "W1", 299999, "403.00", "999.99", "134.00"},                  // just under each
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Queue_Lov_Choice(1, QString::fromLatin1(c.code));
+        Open(QString::fromLatin1(c.type), c.taxable, QStringLiteral("2201"), QDate(2024, 5, 1), [&c](QDialog& d) {
+            Click(&d, QStringLiteral("cmdTaxCode"));
+            EXPECT_EQ(Box(d, "txtTaxAmt"), QString::fromLatin1(c.tax));
+            Type_And_Leave(d, "txtTaxableAmt", QString::fromLatin1(c.retyped));
+            EXPECT_EQ(Box(d, "txtTaxAmt"), QString::fromLatin1(c.retax));
+            Click(&d, QStringLiteral("cmdCancel"));
+        });
+        Instance<ShowTax>().Reset_Results();
+    }
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 

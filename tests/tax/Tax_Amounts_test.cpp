@@ -1,5 +1,8 @@
 #include "tax/core/Tax_Amounts.h"
 
+#include "platform/db/Money.h"
+#include "platform/db/Typed_Kind.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,29 +32,37 @@ TEST(TaxAmounts, AmountByTypeRoundsHalvesToTheEvenDigit) {
         {"D", "10", "50000005", "5000000.00"},   {"D", "10", "50000015", "5000002.00"},
         {"S", "12.3456", "1000000", "123456.00"}, {"S", "0.0005", "1000", "0.00"},
         {"S", "0.0015", "1000", "0.02"},         {"S", "18", "9999999999999.99", "1800000000000.00"},
+        // 13.45 is no double: an exact half paisa (1,660,492.615) goes to the
+        // even paisa, one just under it down; a half unit likewise.
+        {"S", "13.45", "12345670.00", "1660492.62"}, {"S", "13.45", "12345669.99", "1660492.61"},
+        {"S", "13.45", "-12345670.00", "-1660492.62"}, {"S", "13.45", "12345670.20", "1660492.64"},
+        {"D", "13.45", "12345670", "1660493.00"},  {"D", "10", "34.99", "3.00"}, {"D", "10", "24.99", "2.00"},
+        {"D", "0.05", "5000", "2.00"},             {"D", "0.07", "5000", "4.00"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Tax_Figure_Text(Tax_Amount(QString::fromLatin1(c.type), F(c.rate), F(c.taxable))),
-                  QString::fromLatin1(c.shown))
-            << c.type << " " << c.rate << " x " << c.taxable;
+    for (const auto& c : cases) {
+        const std::optional<qint64> tax = Tax_Amount(QString::fromLatin1(c.type), F(c.rate), F(c.taxable));
+        ASSERT_TRUE(tax) << c.type << " " << c.rate << " x " << c.taxable;
+        EXPECT_EQ(orv::money::PaiseText(*tax), QString::fromLatin1(c.shown)) << c.type << " " << c.rate << " x " << c.taxable;
+    }
+    // A tax wider than an amount column is nothing, not a rounded guess.
+    EXPECT_FALSE(Tax_Amount(QStringLiteral("S"), F("9999"), F("9999999999999.99")));
+    EXPECT_FALSE(Tax_Amount(QStringLiteral("D"), F("9999"), F("9999999999999.99")));
 }
 
 TEST(TaxAmounts, ATypedAmountGivesTheRateOnlyOverATaxableAmount) {
-    double rate = -1;
-    ASSERT_TRUE(Tax_Rate_For_Amount(F("250"), F("2000"), &rate));
-    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("12.50"));
-    ASSERT_TRUE(Tax_Rate_For_Amount(F("1"), F("3"), &rate));
-    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("33.33"));
-    // 0.125 % and 0.135 %: exact halves, to the even hundredth.
-    ASSERT_TRUE(Tax_Rate_For_Amount(F("1.25"), F("1000"), &rate));
-    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("0.12"));
-    ASSERT_TRUE(Tax_Rate_For_Amount(F("1.35"), F("1000"), &rate));
-    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("0.14"));
-    ASSERT_TRUE(Tax_Rate_For_Amount(F("15226.31"), F("123190.17"), &rate));
-    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("12.36"));
-    rate = -1;
-    EXPECT_FALSE(Tax_Rate_For_Amount(F("250"), F("0"), &rate));
-    EXPECT_EQ(rate, -1);
+    const auto rate = [](const char* amount, const char* taxable) {
+        const std::optional<orv::money::Figure> r = Tax_Rate_For_Amount(F(amount), F(taxable));
+        return r ? orv::typed::Figure_Text(*r) : QStringLiteral("none");
+    };
+    EXPECT_EQ(rate("250", "2000"), QStringLiteral("12.50"));
+    EXPECT_EQ(rate("1", "3"), QStringLiteral("33.33"));
+    // 0.125 % and 0.135 %: exact halves, to the even hundredth; just under
+    // a half, down.
+    EXPECT_EQ(rate("1.25", "1000"), QStringLiteral("0.12"));
+    EXPECT_EQ(rate("1.35", "1000"), QStringLiteral("0.14"));
+    EXPECT_EQ(rate("1.34", "1000"), QStringLiteral("0.13"));
+    EXPECT_EQ(rate("15226.31", "123190.17"), QStringLiteral("12.36"));
+    EXPECT_EQ(rate("250", "0"), QStringLiteral("none"));
     EXPECT_TRUE(Tax_Amount_Typed(QStringLiteral("I")));
     EXPECT_TRUE(Tax_Amount_Typed(QStringLiteral("S")));
     EXPECT_FALSE(Tax_Amount_Typed(QStringLiteral("D")));

@@ -3,6 +3,8 @@
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Ledger_Read.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -297,8 +299,8 @@ std::vector<Bank_Limit> Bank_Limits(int bankCode) {
             {bankCode});
     std::vector<Bank_Limit> out;
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs["BL_FROM_DATE"].Date(), rs["BL_TO_DATE"].Date(), rs["BL_INT_RATE"].Dbl(), rs["BL_CR_LIMIT"].Dbl(),
-                       rs["BL_INT_RATE1"].Dbl()});
+        out.push_back({rs["BL_FROM_DATE"].Date(), rs["BL_TO_DATE"].Date(), rs["BL_INT_RATE"].Figure(), rs["BL_CR_LIMIT"].Paise(),
+                       rs["BL_INT_RATE1"].Figure()});
     return out;
 }
 
@@ -310,11 +312,17 @@ Bank_Limit Limit_On(const std::vector<Bank_Limit>& limits, const QDate& day) {
 
 int Days_In_Year(const QDate& day) { return QDate::isLeapYear(day.year()) ? 366 : 365; }
 
-Day_Interest Interest_For_Day(double balance, double rate, double limit, double rate1, int daysInYear) {
+Day_Interest Interest_For_Day(qint64 balance, const orv::money::Figure& rate, qint64 limit, const orv::money::Figure& rate1,
+                              int daysInYear) {
     Day_Interest out;
     if (balance >= 0) return out;
-    out.interest = balance * rate / 100.0 / daysInYear;
-    if (-balance > limit) out.additional = rate1 * (balance + limit) / 100.0 / daysInYear;
+    const auto day = [daysInYear](qint64 paise, const orv::money::Figure& pct) {
+        const std::optional<qint64> p = orv::money::Reckoning(paise).Percent(pct).Over(daysInYear).Paise();
+        if (!p) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("A day's interest")));
+        return *p;
+    };
+    out.interest = day(balance, rate);
+    if (-balance > limit) out.additional = day(balance + limit, rate1);
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 // The bank side of the books: which bank lines are uncleared on a date, the
 // balance as per book and as per bank statement of a bank GL code, and the
 // clearance records (the line's reconciliation columns and its copy row in
@@ -127,7 +128,9 @@ namespace orv::banking {
 // limits (in from-date order) whose range holds the day; all 0 when none.
 struct Bank_Limit {
     QDate from, to;     // to invalid: open-ended
-    double rate = 0, limit = 0, rate1 = 0;
+    orv::money::Figure rate;   // percent a year, as kept
+    qint64 limit = 0;          // paise
+    orv::money::Figure rate1;  // percent a year, as kept
 };
 std::vector<Bank_Limit> Bank_Limits(int bankCode);
 Bank_Limit Limit_On(const std::vector<Bank_Limit>& limits, const QDate& day);
@@ -138,11 +141,14 @@ int Days_In_Year(const QDate& day);
 // The interest one day's closing balance bears (rates a percentage a year):
 // an overdrawn balance bears the rate, and on its part beyond the credit
 // limit also the additional rate; both come out negative (charged). A
-// balance in the account's favour bears neither.
+// balance in the account's favour bears neither. In paise, each reckoned on
+// the exact balance and rates and rounded once, half away from zero; one
+// wider than an amount column is refused.
 struct Day_Interest {
-    double interest = 0;
-    double additional = 0;
+    qint64 interest = 0;
+    qint64 additional = 0;
 };
-Day_Interest Interest_For_Day(double balance, double rate, double limit, double rate1, int daysInYear);
+Day_Interest Interest_For_Day(qint64 balance, const orv::money::Figure& rate, qint64 limit, const orv::money::Figure& rate1,
+                              int daysInYear);
 
 } // namespace orv::banking

@@ -139,7 +139,7 @@ void BV_Lease::Build_Grids(QVBoxLayout& outer) {
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] { return head_.Line_Args(QStringLiteral("S"), txtSupplier->text()); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
-    hooks.header_amount = [this] { return orv::money::FromPaise(orv::ui::Shown_Paise(txtAmountAdjust)); };
+    hooks.header_paise = [this] { return orv::ui::Shown_Paise(txtAmountAdjust); };
     Wire_Lines(hooks);
     // A deleted line leaves the net, whichever line it was.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
@@ -422,7 +422,7 @@ bool BV_Lease::Validate_Lease_Voucher() {
     head_.Refuse_Cheque_For_Save();
     if (Min_Balance > 0) {
         const qint64 net = Net_Paise();
-        Refuse_Below_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance);
+        Refuse_Below_Minimum_Balance(Company(), Bank_GL_Code, net < 0 ? -net : net, Min_Balance);
     }
     Check_Team_Location(*VSFTran);
     return true;

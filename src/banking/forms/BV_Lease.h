@@ -21,7 +21,7 @@ public:
     qint64& Trx_Id = mTrxId;    // the voucher saved last; Print prints it
     orv::doc::Doc_No& Doc_No = head_.barrelNext;
     QString& Bank_GL_Code = head_.bankGl;
-    double& Min_Balance = head_.minBalance;
+    qint64& Min_Balance = head_.minBalancePaise;
     QString& Barrel_Auto_Flag = head_.autoNumber;
 
     QLineEdit* Txt_Location = nullptr;

@@ -291,7 +291,7 @@ bool Bank_Doc_Form::Detail_Ticked(int row) const {
 void Bank_Doc_Form::Show_Adjusted(qint64 h) {
     txtAmountAdjust->setText(orv::money::PlainPaiseText(h < 0 ? -h : h));
     txtAmtDrCr->setText(h < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), orv::money::FromPaise(h < 0 ? -h : h));
+    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), h < 0 ? -h : h);
     Show_Net();
 }
 

@@ -241,7 +241,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     hooks.args = [this] { return Line_Arguments(); };
     if (kind_.party) {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
-        hooks.header_amount = [this] { return orv::money::FromPaise(orv::ui::Shown_Paise(txtAmountAdjust)); };
+        hooks.header_paise = [this] { return orv::ui::Shown_Paise(txtAmountAdjust); };
     }
     Wire_Lines(hooks);
 }
@@ -653,7 +653,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (!b || b->Sum() != (net < 0 ? -net : net)) return refuse("Settlment Amt+Brokerage+Other Amt <> Net Amt");
     }
     if (bank && kind_.Payment() && mMinBalance > 0)
-        Refuse_Below_Minimum_Balance(Company(), mBankGLCode, orv::money::FromPaise(net < 0 ? -net : net), mMinBalance);
+        Refuse_Below_Minimum_Balance(Company(), mBankGLCode, net < 0 ? -net : net, mMinBalance);
     int ticked = 0;
     if (kind_.party && kind_.Payment()) {
         QString payTo;

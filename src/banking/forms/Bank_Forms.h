@@ -25,7 +25,7 @@ public:
 
     // Members other programs and the tests read.
     QString& mBankGLCode = head_.bankGl;
-    double& mMinBalance = head_.minBalance;
+    qint64& mMinBalance = head_.minBalancePaise;
     orv::doc::Doc_No& mBarrelNext = head_.barrelNext;
     QString& mAutoNumber = head_.autoNumber;
     QString mPartyType, mTdsYN, mSTaxYN, mEmpTeam, mEmpLocation;

@@ -14,6 +14,7 @@
 #include "banking/core/Voucher_Save.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Money.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
@@ -77,7 +78,7 @@ Bank_Account Read_Bank_Account(int company, int bankCode, bool cash) {
     a.accountName = rs["BA_ACCOUNT_NAME"].Str();
     a.accountNo = rs["BA_ACCOUNTNO"].Str();
     a.glCode = rs["BA_GLCODE_BNK"].Str();
-    a.minBalance = rs["BA_MIN_BAL_REQD"].Dbl();
+    a.minBalance = rs["BA_MIN_BAL_REQD"].Paise();
     a.rtgs = rs["BA_RTGS_IFSC_CODE"].Str();
     return a;
 }
@@ -111,7 +112,7 @@ Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved, co
     a.accountName = pick.Get_Column_3();
     a.accountNo = pick.Get_Column_4();
     a.glCode = pick.Get_Column_5();
-    a.minBalance = pick.Get_Column_6().toDouble();
+    a.minBalance = orv::money::Shown_Paise(pick.Get_Column_6());  // the list shows the stored amount
     a.rtgs = pick.Get_Column_7();
     return a;
 }
@@ -249,6 +250,7 @@ void Bank_Head::Forget_Account() {
     for (QLineEdit* box : {bankCode, bankName, account, rtgs, trxType, voucherNo})
         if (box) box->clear();
     bankGl.clear();
+    minBalancePaise = 0;
     minBalance = 0;
 }
 
@@ -280,7 +282,8 @@ void Bank_Head::Show_Account(const Bank_Account& a) {
     if (rtgs) rtgs->setText(a.rtgs);
     bankGl = a.glCode;
     // Only a payment from a bank account keeps the account's minimum.
-    minBalance = payment && !cash ? a.minBalance : 0;
+    minBalancePaise = payment && !cash ? a.minBalance : 0;
+    minBalance = orv::money::FromPaise(minBalancePaise);
     trxType->clear();
     voucherNo->clear();
     Select_Trxtype();

@@ -29,7 +29,7 @@ bool Pick_Voucher_Company(QLineEdit* codeBox, QLineEdit* nameBox);
 struct Bank_Account {
     bool chosen = false;
     QString code, bankName, accountName, accountNo, glCode, rtgs;
-    double minBalance = 0;
+    qint64 minBalance = 0;  // paise
 };
 // The list "Select Bank" ("Select Cash"): the company's accounts of that
 // kind, less the reserved account codes 1, 19 and 29 (the exchange
@@ -98,6 +98,9 @@ struct Bank_Head {
 
     // What the chosen account and the number barrel give.
     QString bankGl;
+    qint64 minBalancePaise = 0;
+    // The same minimum in rupees, for a form that still compares in them
+    // (the equity bank form); always a whole number of paise.
     double minBalance = 0;
     orv::doc::Doc_No barrelStart, barrelEnd, barrelNext;
     QString autoNumber = QStringLiteral("N");

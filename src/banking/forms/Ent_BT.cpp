@@ -313,7 +313,7 @@ Ent_BT::Ent_BT() : Document_Form({QStringLiteral("frmFindBankTransfer")}) {
     // The net shown is the one the save computes, after every event of the grid.
     hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [] { return QStringLiteral("D"); };
-    hooks.header_amount = [this] { return orv::money::FromPaise(Transfer_Paise_So_Far()); };
+    hooks.header_paise = [this] { return Transfer_Paise_So_Far(); };
     hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Show_Net(); });
@@ -445,11 +445,11 @@ void Ent_BT::cmdTrxType_Click() {
             {Company(), fromBankGl_});
     if (rs.RecordCount() == 0) return;
     Set_From_Account(rs["BA_BANKCODE"].Str(), rs["BM_BANKNAME"].Str() + QLatin1Char(' ') + rs["BM_BRANCH"].Str(),
-                     rs["BA_ACCOUNT_NAME"].Str(), fromBankGl_, rs["BA_MIN_BAL_REQD"].Dbl(), rs["BA_RTGS_IFSC_CODE"].Str());
+                     rs["BA_ACCOUNT_NAME"].Str(), fromBankGl_, rs["BA_MIN_BAL_REQD"].Paise(), rs["BA_RTGS_IFSC_CODE"].Str());
 }
 
 void Ent_BT::Set_From_Account(const QString& code, const QString& name, const QString& account, const QString& gl,
-                              double minBalance, const QString& rtgs) {
+                              qint64 minBalance, const QString& rtgs) {
     txtFromBankCode->setText(code);
     txtFromBankName->setText(name);
     txtFromAccount->setText(account);
@@ -488,7 +488,7 @@ void Ent_BT::cmdFromBankCode_Click() {
         throw orv::db::Refusal(QStringLiteral("Trx Type Is Invalid For Selected Bank Code"), vbInformation);
     }
     Set_From_Account(pick.Get_Column_1(), pick.Get_Column_2() + QLatin1Char(' ') + pick.Get_Column_3(),
-                     pick.Get_Column_4(), pick.Get_Column_5(), pick.Get_Column_8().toDouble(), pick.Get_Column_9());
+                     pick.Get_Column_4(), pick.Get_Column_5(), orv::money::Shown_Paise(pick.Get_Column_8()), pick.Get_Column_9());
 }
 
 void Ent_BT::cmdToBankCode_Click() {
@@ -590,7 +590,7 @@ void Ent_BT::CmdClear_Click(bool readBarrel) {
         if (rs.RecordCount() > 0) {
             txtFromBankGl->setText(rs["BA_GLCODE_BNK"].Str());
             if (fromBankGl_.isEmpty()) fromBankGl_ = txtFromBankGl->text();
-            minBalance_ = rs["BA_MIN_BAL_REQD"].Dbl();
+            minBalance_ = rs["BA_MIN_BAL_REQD"].Paise();
             txt_RTGS_From->setText(rs["BA_RTGS_IFSC_CODE"].Str());
         }
         Apply_From_Rules();
@@ -640,7 +640,7 @@ void Ent_BT::Check_Transfer_Header() {
         Typed_Breakup({Txt_SetAmt_To, Txt_Brkamt_To, Txt_OthAmt_To, Txt_Margin_To, Txt_Int_To, Txt_PvtPlc_To}).Sum() != transfer)
         throw fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Transfer Amt (To Bank)"), vbInformation);
     if (minBalance_ > 0)
-        Refuse_Below_Minimum_Balance(Company(), txtFromBankGl->text(), orv::money::FromPaise(netPaise), minBalance_);
+        Refuse_Below_Minimum_Balance(Company(), txtFromBankGl->text(), netPaise, minBalance_);
     for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::SrNo).isEmpty(); ++r) {
         if (VSFTran->TextMatrix(r, lc::GLCode).trimmed().isEmpty() && Typed_Paise(*VSFTran, r, lc::Amount) != 0) {
             VSFTran->Select(r, lc::Particulars);

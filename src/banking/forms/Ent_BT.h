@@ -70,7 +70,7 @@ private:
     // (a debit below 0).
     qint64 Net_Paise(qint64 transferPaise) const;
     void Set_From_Account(const QString& code, const QString& name, const QString& account, const QString& gl,
-                          double minBalance, const QString& rtgs);
+                          qint64 minBalancePaise, const QString& rtgs);
     void Apply_From_Rules();
 
     void cmdCompany_Click();
@@ -89,7 +89,7 @@ private:
     orv::banking::Transfer_Doc Collect_Transfer() const;
 
     QString fromBankGl_;        // the transaction type's net GL code
-    double minBalance_ = 0;
+    qint64 minBalance_ = 0;  // paise
     orv::doc::Doc_No barrelStart_, barrelEnd_, barrelNext_;
     QString autoGenerate_;
     std::unique_ptr<orv::entry::Line_Grid> lines_;

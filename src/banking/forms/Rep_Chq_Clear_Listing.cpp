@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Text_Reports.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
@@ -48,7 +49,6 @@ enum : int { From, To, Rate, Limit, Rate1, Count };
 const QColor kRed(255, 0, 0);
 const QLocale kEnglish(QLocale::English);
 
-QString Fixed2(double v) { return orv::ui::grid::Fixed_Text(v, 2); }
 
 } // namespace
 
@@ -140,9 +140,9 @@ void Rep_Chq_Clear_Listing::Load_Bank_Limits(int bankCode) {
     for (const auto& l : limits_) {
         g.SetTextMatrix(r, lim::From, Format_Sql_Date(l.from));
         g.SetTextMatrix(r, lim::To, l.to.isValid() ? Format_Sql_Date(l.to) : QString());
-        g.SetTextMatrix(r, lim::Rate, orv::ui::grid::Number_Text(l.rate));
-        g.SetTextMatrix(r, lim::Limit, orv::ui::grid::Number_Text(l.limit));
-        g.SetTextMatrix(r, lim::Rate1, orv::ui::grid::Number_Text(l.rate1));
+        g.SetTextMatrix(r, lim::Rate, orv::money::Plain_Text(l.rate));
+        g.SetTextMatrix(r, lim::Limit, orv::money::PlainPaiseText(l.limit));
+        g.SetTextMatrix(r, lim::Rate1, orv::money::Plain_Text(l.rate1));
         ++r;
     }
 }
@@ -156,14 +156,14 @@ int Rep_Chq_Clear_Listing::Add_Row() {
 
 void Rep_Chq_Clear_Listing::Day_Computation(int row) {
     VSFlexGrid& g = *PG->Inner_Grid;
-    const double b = orv::money::FromPaise(balance_);
     // the row's limit and rates as the listing wrote them
-    const auto figure = [&g, row](int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); };
-    const auto i = orv::banking::Interest_For_Day(b, figure(cRate), figure(cLimit), figure(cRate1),
-                                                  orv::banking::Days_In_Year(orv::typed::Shown_Date(g.TextMatrix(row, cClearDate))));
+    const auto figure = [&g, row](int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); };
+    const auto i =
+        orv::banking::Interest_For_Day(balance_, figure(cRate), orv::typed::Shown_Paise(g.TextMatrix(row, cLimit)), figure(cRate1),
+                                       orv::banking::Days_In_Year(orv::typed::Shown_Date(g.TextMatrix(row, cClearDate))));
     g.SetTextMatrix(row, cClosing, PaiseText(balance_));
-    g.SetTextMatrix(row, cInterest, b < 0 ? Fixed2(i.interest) : QStringLiteral("0"));
-    g.SetTextMatrix(row, cAddInterest, Fixed2(i.additional));
+    g.SetTextMatrix(row, cInterest, balance_ < 0 ? PaiseText(i.interest) : QStringLiteral("0"));
+    g.SetTextMatrix(row, cAddInterest, PaiseText(i.additional));
 }
 
 void Rep_Chq_Clear_Listing::Day_Row(const QDate& day) {
@@ -171,10 +171,10 @@ void Rep_Chq_Clear_Listing::Day_Row(const QDate& day) {
     const int row = Add_Row();
     g.SetTextMatrix(row, cClearDate, Date_Cell_Text(day));
     const auto l = orv::banking::Limit_On(limits_, day);
-    g.SetTextMatrix(row, cRate, orv::ui::grid::Number_Text(l.rate));
-    g.SetTextMatrix(row, cLimit, orv::ui::grid::Number_Text(l.limit));
-    g.SetTextMatrix(row, cRate1, orv::ui::grid::Number_Text(l.rate1));
-    if (l.rate > 0) Day_Computation(row);
+    g.SetTextMatrix(row, cRate, orv::money::Plain_Text(l.rate));
+    g.SetTextMatrix(row, cLimit, orv::money::PlainPaiseText(l.limit));
+    g.SetTextMatrix(row, cRate1, orv::money::Plain_Text(l.rate1));
+    if (l.rate.digits > 0) Day_Computation(row);
 }
 
 void Rep_Chq_Clear_Listing::View() {
@@ -236,13 +236,13 @@ void Rep_Chq_Clear_Listing::View() {
         g.SetTextMatrix(row, cRecoDate, Date_Cell_Text(rs["TM_RECO_DATE"].Date()));
         g.SetTextMatrix(row, cEnteredBy, rs["TM_ENTERED_BY"].Str());
         const auto l = orv::banking::Limit_On(limits_, day);
-        g.SetTextMatrix(row, cRate, orv::ui::grid::Number_Text(l.rate));
-        g.SetTextMatrix(row, cLimit, orv::ui::grid::Number_Text(l.limit));
-        g.SetTextMatrix(row, cRate1, orv::ui::grid::Number_Text(l.rate1));
+        g.SetTextMatrix(row, cRate, orv::money::Plain_Text(l.rate));
+        g.SetTextMatrix(row, cLimit, orv::money::PlainPaiseText(l.limit));
+        g.SetTextMatrix(row, cRate1, orv::money::Plain_Text(l.rate1));
         balance_ += rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount;
         if (!limitsExist_) continue;
         if (i == count - 1) {
-            if (l.rate > 0) Day_Computation(row);
+            if (l.rate.digits > 0) Day_Computation(row);
             continue;
         }
         // The last line of a day closes it; the days without lines up to the next follow.

@@ -227,7 +227,7 @@ private:
     QHash<QPair<qint64, qint64>, QString> vehicles_;
     Bank_Branches banks_;
     int lineCount_ = 0;
-    double outstanding_ = 0;
+    qint64 outstanding_ = 0;  // paise
     qint64 netPaise_ = 0, bankCode_ = 0, trxId_ = 0;
     QString netSide_, partyType_, partyCode_, supportings_;
     QList<qint64> breakdown_;
@@ -296,13 +296,16 @@ QString Print_Cash_Voucher_Bulk(int company, const QString& trxType, orv::doc::D
     return Bulk(false, company, trxType, docNoFrom, docNoTo, docCode, dateFrom, dateTo);
 }
 
-double Get_Party_Outstanding(int docCode, const QString& partyType, const QString& partyCode, int company) {
+qint64 Get_Party_Outstanding(int docCode, const QString& partyType, const QString& partyCode, int company) {
     if (partyType.isEmpty() || partyCode.isEmpty() || docCode < 10 || docCode > 13) return 0;
     Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT SUM(CASE WHEN t.TM_BALDRCR_FLG = 'D' THEN COALESCE(t.TM_BALAMT, 0) ELSE 0 END) - "
-                           "SUM(CASE WHEN t.TM_BALDRCR_FLG = 'C' THEN COALESCE(t.TM_BALAMT, 0) ELSE 0 END) AS BAL_AMOUNT "
-                           "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                           "WHERE g.GM_PARTY_APPL = ? AND t.TM_PARTYCODE = ? AND t.TM_SRC_COMPANY = ?"),
+    // Summed as whole paise: a sum of SQLite's doubles drifts by a paisa.
+    rs.Open(QStringLiteral("SELECT ") +
+                orv::money::Sum_Paise_Sql(App_Conn(), QStringLiteral("CASE WHEN t.TM_BALDRCR_FLG = 'D' THEN COALESCE(t.TM_BALAMT, 0) "
+                                                                     "WHEN t.TM_BALDRCR_FLG = 'C' THEN -COALESCE(t.TM_BALAMT, 0) "
+                                                                     "ELSE 0 END")) +
+                QStringLiteral(" AS BAL_PAISE FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                               "WHERE g.GM_PARTY_APPL = ? AND t.TM_PARTYCODE = ? AND t.TM_SRC_COMPANY = ?"),
             {partyType, partyCode, company});
-    return rs.RecordCount() ? static_cast<double>(rs["BAL_AMOUNT"].Paise()) / 100.0 : 0;
+    return rs.RecordCount() && !rs["BAL_PAISE"].IsNull() ? rs["BAL_PAISE"].Lng() : 0;
 }

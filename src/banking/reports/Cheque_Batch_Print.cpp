@@ -250,7 +250,7 @@ private:
     bool vehicles_ = false;
     int count_ = 0;
     qint64 amountPaise_ = 0;
-    double outstanding_ = 0;
+    qint64 outstanding_ = 0;  // paise
     QString companyName_, drCr_, paidTo_, supportings_, trxDocCode_;
 };
 

@@ -36,5 +36,6 @@ QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, orv::doc::
                                  const QDate& dateFrom, const QDate& dateTo);
 
 // The party's outstanding over its open items of the company (debit
-// balance above zero); 0 without a party or for a code other than 10 to 13.
-double Get_Party_Outstanding(int docCode, const QString& partyType, const QString& partyCode, int company);
+// balance above zero), in paise; 0 without a party or for a code other than
+// 10 to 13.
+qint64 Get_Party_Outstanding(int docCode, const QString& partyType, const QString& partyCode, int company);

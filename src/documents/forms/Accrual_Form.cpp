@@ -299,13 +299,13 @@ void Accrual_Entry_Form::Wire_Grid() {
     });
 }
 
-std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
+std::optional<qint64> Accrual_Entry_Form::Tax_Taxable(int row) const {
     // The built tax lines carry their amount and taxable value already; the
     // dialog serves the "9999" line and a line left without an amount, on
     // the income.
     const bool noAmount = Typed_Paise(*VSFTran, row, jcol::AmountDr) == 0 && Typed_Paise(*VSFTran, row, jcol::AmountCr) == 0;
     if (VSFTran->TextMatrix(row, jcol::GLCode) != QLatin1String("9999") && !noAmount) return std::nullopt;
-    return orv::money::FromPaise(Amount_Paise(Txt_Inc_Amt->text()));
+    return Amount_Paise(Txt_Inc_Amt->text());
 }
 
 // ---------------------------------------------------------------- opening, clearing

@@ -79,7 +79,7 @@ private:
     std::optional<qint64> Typed_Income() const;
     void Create_JV_Click();
     void Fill_GL_Line(int row, const Build_Step& step);
-    std::optional<double> Tax_Taxable(int row) const;
+    std::optional<qint64> Tax_Taxable(int row) const;  // paise
     bool Inverse_Saved(qint64 trxId) const;
 
     const bool gst_;

@@ -15,6 +15,7 @@
 #include "documents/forms/Line_Tax.h"
 #include "parties/forms/Fpartyos.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
@@ -241,7 +242,7 @@ void Line_Grid::Init_Entry_Grid() {
     headerPartyCode_.clear();
     headerPartyType_.clear();
     partyTdsCode_.clear();
-    partyTdsRate_ = 0;
+    partyTdsRate_ = {};
 }
 
 void Line_Grid::Set_Grid_Columns(const std::array<bool, 14>& hidden) {
@@ -266,7 +267,7 @@ void Line_Grid::Set_Header_Party(const QString& code, const QString& type) {
     headerPartyCode_ = code;
     headerPartyType_ = type;
     partyTdsCode_.clear();
-    partyTdsRate_ = 0;
+    partyTdsRate_ = {};
 }
 
 // ---------------------------------------------------------------- figures
@@ -304,9 +305,9 @@ void Line_Grid::Refuse_Hidden_Gl_Codes(orv::db::Connection& c) const {
     Refuse_Hidden_Salary_Gl(c, codes);
 }
 
-void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, double headerAmount) {
+void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, qint64 headerPaise) {
     headerDrCr_ = headerDrCr;
-    headerPaise_ = orv::money::ToPaise(headerAmount);
+    headerPaise_ = headerPaise;
     if (c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr || c == col::AmountDr ||
         c == col::AmountCr)
         Recalc();
@@ -598,7 +599,7 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
                                      : QString();
         g.SetTextMatrix(row, col::Particulars,
                         head + contract + crlf + rs[QStringLiteral("SC_SHORTNAME")].Str() + QStringLiteral(" FV:") +
-                            QString::number(std::llround(rs[QStringLiteral("DL_FACE_VALUE")].Dbl())) + crlf + before);
+                            QString::number(orv::money::Mul_Div_Paise(rs[QStringLiteral("DL_FACE_VALUE")].Paise(), 1, 100)) + crlf + before);
     }
 }
 
@@ -735,9 +736,11 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         if (c != col::AmountCr && g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
             const orv::money::Figure shares = Typed_Figure(g, row, col::Shares);
             if (shares.digits != 0) {
-                // The rate worked out, to the four decimals its column holds.
-                const double rate = orv::money::FromPaise(Typed_Edit_Paise(g, c)) / shares.Value();
-                g.SetTextMatrix(row, col::Rate, Number_Text(std::round(rate * 10000) / 10000));
+                // The rate worked out exactly, to the four decimals its
+                // column holds, rounded once.
+                const std::optional<orv::money::Figure> rate =
+                    orv::money::Reckoning(Typed_Edit_Paise(g, c)).Over(shares).As_Figure(4);
+                g.SetTextMatrix(row, col::Rate, rate ? orv::money::Plain_Text(*rate) : QString());
             }
         }
         break;
@@ -951,7 +954,8 @@ void Line_Grid::Pick_Column(int c, const Line_Args& a) {
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
                     {a.company, a.equityType, Typed_Date(g, r, col::ContractDate).addDays(1),
                      Typed_Whole(g, r, col::Equity)});
-            g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0));
+            g.SetTextMatrix(r, col::BalanceQty,
+                            rs.RecordCount() ? orv::money::Plain_Text(rs[QStringLiteral("OPEN_QTY")].Figure()) : QStringLiteral("0"));
         }
         break;
     }
@@ -1003,10 +1007,10 @@ void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
 
 // ---------------------------------------------------------------- leaving a cell: the tax line
 
-void Line_Grid::Complete_Grid_Edit(const QString& headerDrCr, double headerAmount) {
+void Line_Grid::Complete_Grid_Edit(const QString& headerDrCr, qint64 headerPaise) {
     auto& g = grid_;
     headerDrCr_ = headerDrCr;
-    headerPaise_ = orv::money::ToPaise(headerAmount);
+    headerPaise_ = headerPaise;
     const int r = g.Row(), c = g.Col();
     if (r < g.FixedRows()) return;
     if (Is_List_Column(c) || c == col::Particulars) Clear_Status_Hint();
@@ -1019,7 +1023,7 @@ void Line_Grid::Complete_Grid_Edit(const QString& headerDrCr, double headerAmoun
         g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U"))
         return;
     if (hooks_.tax_taxable) {
-        const std::optional<double> taxable = hooks_.tax_taxable(r);
+        const std::optional<qint64> taxable = hooks_.tax_taxable(r);
         if (!taxable) return;
         Tax_Line(r, *taxable);
         return;
@@ -1027,7 +1031,7 @@ void Line_Grid::Complete_Grid_Edit(const QString& headerDrCr, double headerAmoun
     Tax_Line(r);
 }
 
-void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
+void Line_Grid::Tax_Line(int r, std::optional<qint64> offered) {
     auto& g = grid_;
     const QString taxType = g.TextMatrix(r, col::TaxType);
     static const QStringList tdsParties{"O", "D", "C", "S"};
@@ -1055,7 +1059,7 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
         if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
         // The form's total box shows the lines' total: the program's own figure.
-        req.taxable = offered ? *offered : orv::money::FromPaise(orv::ui::Shown_Paise(box));
+        req.taxable = offered ? *offered : orv::ui::Shown_Paise(box);
         req.docDate = docDateControl_ ? docDateControl_->Value() : QDate();
     } else {
         req.existing = true;
@@ -1063,13 +1067,13 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
         // A tax line's figures are the tax dialog's, written by the program.
         const auto shown = [&](int c) { return orv::typed::Shown_Paise(g.TextMatrix(r, c)); };
         req.taxableText = orv::money::PlainPaiseText(shown(col::TaxableAmt));
-        req.percText = Number_Text(orv::typed::Shown_Figure(g.TextMatrix(r, col::TaxPerc)).Value());
+        req.percText = orv::money::Plain_Text(orv::typed::Shown_Figure(g.TextMatrix(r, col::TaxPerc)));
         if (drcr) {
             const bool dr = shown(col::AmountDr) > 0;
             req.taxDrCr = dr ? QStringLiteral("D") : QStringLiteral("C");
-            req.taxAmount = orv::money::FromPaise(shown(dr ? col::AmountDr : col::AmountCr));
+            req.taxAmount = shown(dr ? col::AmountDr : col::AmountCr);
         } else {
-            req.taxAmount = orv::money::FromPaise(shown(col::Amount));
+            req.taxAmount = shown(col::Amount);
             req.taxDrCr = g.TextMatrix(r, col::DrCr);
         }
     }
@@ -1080,10 +1084,10 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
         g.SetTextMatrix(r, col::TaxPerc, res.perc);
         if (drcr) {
             const bool dr = res.taxDrCr == QLatin1String("D");
-            g.SetTextMatrix(r, dr ? col::AmountDr : col::AmountCr, Number_Text(res.taxAmount));
+            g.SetTextMatrix(r, dr ? col::AmountDr : col::AmountCr, orv::money::PlainPaiseText(res.taxAmount));
             g.SetTextMatrix(r, dr ? col::AmountCr : col::AmountDr, QString());
         } else {
-            g.SetTextMatrix(r, col::Amount, Number_Text(res.taxAmount));
+            g.SetTextMatrix(r, col::Amount, orv::money::PlainPaiseText(res.taxAmount));
             g.SetTextMatrix(r, col::DrCr, res.taxDrCr);
         }
     } else if (res.shown && g.TextMatrix(r, col::TaxCode).isEmpty() && !offered) {
@@ -1102,16 +1106,16 @@ void Line_Grid::Link_Party_Item(int company, const QString& partyType, const QSt
     const int r = g.Row();
     g.SetTextMatrix(r, col::LinkDocNo, os.link_docno);
     g.SetTextMatrix(r, col::LinkTrxid, QString::number(os.link_trxid));
-    g.SetTextMatrix(r, col::LinkSrNo, Number_Text(os.link_srno));
+    g.SetTextMatrix(r, col::LinkSrNo, QString::number(os.link_srno));
     g.SetTextMatrix(r, col::Particulars, QStringLiteral("LinkRef: ") + g.TextMatrix(r, col::LinkDocNo) +
                                              QStringLiteral(" ") + g.TextMatrix(r, col::Particulars));
     if (g.ColHidden(col::AmountDr) && g.ColHidden(col::AmountCr)) {
-        g.SetTextMatrix(r, col::Amount, Number_Text(os.Adj_amount));
+        g.SetTextMatrix(r, col::Amount, orv::money::PlainPaiseText(os.Adj_amount));
         g.SetTextMatrix(r, col::DrCr, os.Adj_DrCr);
         Calc_Net_Balance();
     } else {
         const bool dr = os.Adj_DrCr == QLatin1String("D");
-        g.SetTextMatrix(r, dr ? col::AmountDr : col::AmountCr, Number_Text(os.Adj_amount));
+        g.SetTextMatrix(r, dr ? col::AmountDr : col::AmountCr, orv::money::PlainPaiseText(os.Adj_amount));
         g.SetTextMatrix(r, dr ? col::AmountCr : col::AmountDr, QString());
         Calc_DrCr_Totals();
     }
@@ -1128,7 +1132,7 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         if (hooks_.show_totals) hooks_.show_totals();
     };
     auto side = [this] { return hooks_.header_side ? hooks_.header_side() : QString(); };
-    auto amount = [this] { return hooks_.header_amount ? hooks_.header_amount() : 0.0; };
+    auto amount = [this] { return hooks_.header_paise ? hooks_.header_paise() : qint64{0}; };
     On(&grid_, &VSFlexGrid::EnterCell, &form_, [this] { Prepare_Grid_Cell(); });
     // The cell being edited may not have been entered since the grid was
     // laid out or its line stored: its rules are applied again here.

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/core/Ledger_Line.h"
 #include "documents/core/Line_Rules.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/ui/Form_Fwd.h"
 #include <vector>
 #include <QDate>
@@ -39,7 +40,7 @@ struct Line_Form_Hooks {
     std::function<Line_Args()> args;           // the header values, read at each event
     std::function<void()> show_totals;         // writes the figures into the form's total boxes
     std::function<QString()> header_side;      // the header adjustment's side; empty for none
-    std::function<double()> header_amount;     // ... and its amount; 0 for none
+    std::function<qint64()> header_paise;      // ... and its amount in paise; 0 for none
     // The cell button of Link DocNo: the party type and code to link for the
     // current row; empty when the line may not be linked.
     std::function<std::pair<QString, QString>(int row)> link_party;
@@ -51,7 +52,7 @@ struct Line_Form_Hooks {
     // tax dialog when their GL cell is left: nullopt for none, else the
     // taxable amount to offer a line without a tax code. Cancelling the
     // dialog then leaves the line's GL code alone.
-    std::function<std::optional<double>(int row)> tax_taxable;
+    std::function<std::optional<qint64>(int row)> tax_taxable;  // paise
     // The form's total box whose figure a new tax line offers as its taxable
     // amount (Txt_Dr of a journal, txtNetAmount of a voucher); a form without
     // one gets no tax dialog.
@@ -83,7 +84,7 @@ public:
     QString Header_Party_Code() const { return headerPartyCode_; }
     QString Header_Party_Type() const { return headerPartyType_; }
     QString Party_Tds_Code() const { return partyTdsCode_; }
-    double Party_Tds_Rate() const { return partyTdsRate_; }
+    orv::money::Figure Party_Tds_Rate() const { return partyTdsRate_; }
 
     // ---- Figures
     qint64 NetPaise() const { return netPaise_; }           // never negative
@@ -94,7 +95,7 @@ public:
     QString TotalDrText() const;
     QString TotalCrText() const;
 
-    void Update_Grid_Totals(int row, int col, const QString& headerDrCr, double headerAmount);
+    void Update_Grid_Totals(int row, int col, const QString& headerDrCr, qint64 headerPaise);
     void Calc_Net_Balance();
     void Calc_DrCr_Totals();
     void Clear_Grid_Row(int row);
@@ -129,7 +130,7 @@ public:
     void Prepare_Grid_Cell();
     void Validate_Grid_Cell(int row, int col, bool& cancel, const Line_Args& a);
     void Handle_Grid_Key(int keyCode, int shift, const Line_Args& a);
-    void Complete_Grid_Edit(const QString& headerDrCr, double headerAmount);
+    void Complete_Grid_Edit(const QString& headerDrCr, qint64 headerPaise);
     void Link_Party_Item(int company, const QString& partyType, const QString& partyCode, const QString& glCode);
     void Check_Equity_Balance(int row, int col, bool& cancel, int company);
     // The paise a line's shares and rate come to, with the figure being
@@ -177,7 +178,7 @@ private:
     void Validate_Contract_Date(int row, bool& cancel, int company);
     bool Pick_Gl(const Line_Args& a);
     void Pick_Column(int c, const Line_Args& a);
-    void Tax_Line(int row, std::optional<double> offered = std::nullopt);
+    void Tax_Line(int row, std::optional<qint64> offered = std::nullopt);
     void Recalc();
     bool Service_Tax_Refused(const QString& taxType);
 
@@ -193,7 +194,7 @@ private:
     qint64 headerPaise_ = 0;
     QString headerPartyCode_, headerPartyType_;
     QString partyTdsCode_;
-    double partyTdsRate_ = 0;
+    orv::money::Figure partyTdsRate_;
     QPointer<orv::ui::DTPicker> docDateControl_;
     bool inEvent_ = false;
 };

@@ -1,6 +1,8 @@
 #include "documents/forms/Line_Tax.h"
 
 #include "tax/forms/ShowTax.h"
+#include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/ui/DTPicker.h"
 
 #include <QLineEdit>
@@ -15,7 +17,7 @@ Tax_Result Run_Tax_Dialog(const Tax_Request& q) {
     if (!q.existing) {
         if (presetTds) {
             d.txtTaxCode->setText(q.partyTdsCode);
-            d.txtPerc->setText(QString::number(q.partyTdsRate));
+            d.txtPerc->setText(orv::money::Plain_Text(q.partyTdsRate));
             d.cmdTaxCode->setEnabled(false);
         }
         d.show_tax(q.taxType, q.taxable, QStringLiteral("D"), q.glCode, q.docDate);
@@ -26,7 +28,7 @@ Tax_Result Run_Tax_Dialog(const Tax_Request& q) {
         d.txtPerc->setText(q.percText);
         if (presetTds) d.cmdTaxCode->setEnabled(false);
         d.txtTaxDrCr->setText(q.taxDrCr);
-        d.txtTaxAmt->setText(QString::number(q.taxAmount, 'f', 2));
+        d.txtTaxAmt->setText(orv::money::PaiseText(q.taxAmount));
         d.Show_Dialog();
     }
     Tax_Result r;

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/Typed_Figure.h"
+
 // The line grid's side of the tax dialog ("Tax Details"): what a tax line
 // hands to it and what comes back. The dialog belongs to the tax codes'
 // area; this is the one place the grid reaches it.
@@ -12,20 +14,20 @@ struct Tax_Request {
     QString taxType;         // the GL code's tax type
     QString glCode;
     QString partyTdsCode;    // the header party's own TDS code: preset, and no other may be picked
-    double partyTdsRate = 0;
+    orv::money::Figure partyTdsRate;  // its rate, as the tax code keeps it
     // A new tax line:
-    double taxable = 0;      // the document's debit total or net amount as shown
+    qint64 taxable = 0;      // paise: the document's debit total or net amount as shown
     QDate docDate;
     // An existing tax line:
     QString taxCode, taxableText, percText, taxDrCr;
-    double taxAmount = 0;
+    qint64 taxAmount = 0;    // paise
 };
 
 struct Tax_Result {
     bool shown = false;      // the dialog came up
     bool ok = false;         // closed with OK
     QString taxCode, taxable, perc, taxDrCr;
-    double taxAmount = 0;
+    qint64 taxAmount = 0;    // paise
 };
 
 // Shows the dialog for one line; afterwards its kept values are reset for

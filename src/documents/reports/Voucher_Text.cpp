@@ -78,8 +78,7 @@ void Print_Voucher_No_Lines(orv::shell::Report_File& f, const QString& label, co
     f.Print_Line();
 }
 
-QString Outstanding_Line(double outstanding) {
-    const qint64 paise = orv::money::ToPaise(outstanding);
+QString Outstanding_Line(qint64 paise) {
     QString text = QStringLiteral("   ( O/S Amount = ");
     if (paise > 0) return text + Amount_Text(paise) + QStringLiteral("  Dr )");
     if (paise < 0) return text + Amount_Text(-paise) + QStringLiteral("  Cr )");

@@ -44,8 +44,9 @@ Bank_Branches Load_Bank_Branches();
 void Print_Voucher_No_Lines(orv::shell::Report_File& f, const QString& label, const QString& trxType, qint64 docNo,
                             const QDate& docDate, const QString& enteredBy);
 
-// "   ( O/S Amount = 1500.00  Cr )": Dr above zero, Cr below, " )" at zero.
-QString Outstanding_Line(double outstanding);
+// "   ( O/S Amount = 1500.00  Cr )": Dr above zero, Cr below, " )" at zero;
+// the outstanding in paise.
+QString Outstanding_Line(qint64 outstanding);
 
 // The supporting papers recorded for a voucher and its supplier, joined by
 // ","; empty while the program has no such records.

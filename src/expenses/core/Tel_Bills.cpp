@@ -257,14 +257,15 @@ qint64 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     item.supplyKind = QStringLiteral("S");
     item.code = QStringLiteral("9984");
     item.description = QStringLiteral("Telecommunications, broadcasting and information supply services");
-    item.qty = 1;
+    // One service at the bill's expense, in the millionths the item keeps.
+    item.qty = orv::tax::kGstAmountUnit;
     const qint64 expense = bill["BH_EXP_AMOUNT"].Paise();
-    item.rate = orv::money::FromPaise(expense);  // a price, not a stored amount
+    item.rate = orv::tax::Gst_Amount_Of_Paise(expense);
     item.total = item.taxable = orv::tax::Gst_Amount_Of_Paise(expense);
     item.discount = 0;
-    item.cgstRate = bill["BH_CGST_PERC"].Dbl();
-    item.sgstRate = bill["BH_SGST_PERC"].Dbl();
-    item.igstRate = bill["BH_IGST_PERC"].Dbl();
+    item.cgstRate = bill["BH_CGST_PERC"].Figure();
+    item.sgstRate = bill["BH_SGST_PERC"].Figure();
+    item.igstRate = bill["BH_IGST_PERC"].Figure();
     item.cgstAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_SERVICETAX_AMOUNT"].Paise());
     item.sgstAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_EDUCESS_AMOUNT"].Paise());
     item.igstAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_SECCESS_AMOUNT"].Paise());

@@ -9,6 +9,7 @@
 #include "expenses/core/Conv_Claims.h"
 #include "app/Text_Reports.h"
 #include "banking/reports/Book_Text.h"
+#include "platform/db/Reckon.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -62,6 +63,10 @@ QTime Parse_Time(const QString& text) {
 
 // A figure cell (mileage, rate, amount, enclosures) in hundredths, by its column's kind.
 qint64 Cell_Hundredths(const VSFlexGrid& g, int row, int col) { return Typed_Paise(g, row, col); }
+
+// The enclosures' count from the hundredths the cells add up to, a half
+// counted up.
+QString Enclosures_Text(qint64 hundredths) { return QString::number(orv::money::Mul_Div_Paise(hundredths, 1, 100)); }
 
 } // namespace
 
@@ -286,7 +291,7 @@ void Conv_Voucher::Calc_Claim_Totals() {
 void Conv_Voucher::Count_Enclosures() {
     qint64 sum = 0;
     for (int r = 1; r < VSF_Conv->Rows(); ++r) sum += Cell_Hundredths(*VSF_Conv, r, cEncl);
-    Txt_Encl->setText(QString::number(qRound64(static_cast<double>(sum) / 100.0)));
+    Txt_Encl->setText(Enclosures_Text(sum));
 }
 
 void Conv_Voucher::Set_Week(const QDate& from, const QDate& to) {
@@ -539,7 +544,7 @@ void Conv_Voucher::Populate(qlonglong reportNo) {
             {cFinApprDate, "CD_FINAL_APPROVAL_DATE"}, {cFinRejDate, "CD_FINAL_REJECT_DATE"}};
         for (const auto& [col, name] : dates) g.SetTextMatrix(r, col, stamp(rs[QString::fromLatin1(name)].DateTime()));
     }
-    Txt_Encl->setText(QString::number(qRound64(static_cast<double>(encl) / 100.0)));
+    Txt_Encl->setText(Enclosures_Text(encl));
     DTP_From->setEnabled(false);
     DTP_To->setEnabled(false);
     Cmd_Employee->setEnabled(false);

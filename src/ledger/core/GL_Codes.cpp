@@ -104,13 +104,13 @@ void Save_Fbt_Ranges(orv::db::Connection& c, const QString& glCode, const std::v
     }
 }
 
-double Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int year) {
+std::optional<orv::money::Figure> Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int year) {
     for (const Fbt_Range& r : Load_Fbt_Ranges(c, glCode)) {
         const qint64 from = orv::typed::Shown_Whole(r.fromYear);
         const bool open = r.toYear.trimmed().isEmpty();
-        if (year >= from && (open || year <= orv::typed::Shown_Whole(r.toYear))) return r.percent.Value();
+        if (year >= from && (open || year <= orv::typed::Shown_Whole(r.toYear))) return r.percent;
     }
-    return -1;
+    return std::nullopt;
 }
 
 QString Get_CFCode_Desc(orv::db::Connection& c, long cfCode) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Typed_Figure.h"
 
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -48,8 +49,9 @@ std::vector<Fbt_Range> Load_Fbt_Ranges(orv::db::Connection& c, const QString& gl
 // Replaces the GL code's rows by the ranges up to the first one without a
 // From Year, in the caller's transaction.
 void Save_Fbt_Ranges(orv::db::Connection& c, const QString& glCode, const std::vector<Fbt_Range>& ranges);
-// The percentage of the GL code for a year; -1 when no range holds it.
-double Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int year);
+// The percentage of the GL code for a year, as kept; nothing when no range
+// holds it.
+std::optional<orv::money::Figure> Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int year);
 
 // CD_DESC of a cash-flow code; empty when there is none.
 QString Get_CFCode_Desc(orv::db::Connection& c, long cfCode);

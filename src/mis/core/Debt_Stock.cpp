@@ -2,6 +2,9 @@
 
 #include "app/Periods.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
 
@@ -22,16 +25,6 @@ QString Inventory_Condition(const QString& alias, Holding_Kind kind) {
     case Holding_Kind::Both: break;
     }
     return {};
-}
-
-// half away from zero
-qint64 Round_Div(__int128 num, __int128 den) {
-    if (den == 0) return 0;
-    const bool neg = (num < 0) != (den < 0);
-    if (num < 0) num = -num;
-    if (den < 0) den = -den;
-    const __int128 q = (num * 2 + den) / (den * 2);
-    return static_cast<qint64>(neg ? -q : q);
 }
 
 // A regular interest day ("15-Jan") in a year; the 29th of February is the
@@ -88,14 +81,14 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
             h.slipNo = r["DL_DEAL_SLIP_NO"].Str();
             h.securityId = r["DL_SECURITY_ID"].Int();
             h.shortName = r["SC_SHORTNAME"].Str();
-            h.coupon = r["SC_COUPON_PER"].Dbl();
-            h.appreciation = r["SC_APPRECIATION_VALUE"].Dbl();
+            h.coupon = r["SC_COUPON_PER"].Figure();
+            h.appreciation = r["SC_APPRECIATION_VALUE"].Figure();
             h.slr = r["SC_SLR_YN"].Str() == QLatin1String("Y");
             h.specialDates = r["SC_SP_IPDATES_YN"].Str() == QLatin1String("Y");
             h.purchaseDate = r["SC_PURCHASE_DATE"].Date();
             h.faceValue = r["DL_FACE_VALUE"].Paise();
             h.balanceFV = h.faceValue - (r["SOLD_FV"].IsNull() ? 0 : r["SOLD_FV"].Paise());
-            h.balanceQty = r["DL_QTY"].Dbl() - r["SOLD_QTY"].Dbl();
+            h.balanceQty = orv::money::Figure_Minus(r["DL_QTY"].Figure(), r["SOLD_QTY"].Figure()).value_or(orv::money::Figure{});
             h.value = r["HOLDING_VALUE"].Paise();
             if (h.balanceFV > 0) out.push_back(std::move(h));
         });
@@ -105,7 +98,7 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
 qint64 Get_Stock_Value(orv::db::Connection& c, const Stock_Options& o) {
     qint64 total = 0;
     for (const auto& h : Read_Open_Holdings(c, o))
-        total += Round_Div(static_cast<__int128>(h.value) * h.balanceFV, h.faceValue);
+        total += orv::money::Mul_Div_Paise(h.value, h.balanceFV, h.faceValue);
     return total;
 }
 
@@ -149,14 +142,22 @@ std::optional<QDate> Get_Accrual_Start(orv::db::Connection& c, const QDate& asOn
 qint64 Holding_Interest(const Open_Holding& h, const QDate& start, const QDate& asOn) {
     const int yearDays = h.Year_Days();
     const long long n = (yearDays == 360 ? std::llabs(Count_Days_30(start, asOn)) : std::llabs(start.daysTo(asOn))) + 1;
-    if (h.coupon == 0) {
+    using orv::money::Reckoning;
+    using orv::money::Rounding;
+    const auto refuse = [] {
+        return orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest of a holding")));
+    };
+    if (h.coupon.digits == 0) {
         // appreciation without coupon: not rounded to a unit, only to the paisa
-        const long double amount = static_cast<long double>(h.balanceQty) * h.appreciation * n / yearDays;
-        return std::llround(amount * 100);
+        const std::optional<qint64> paise = Reckoning(h.balanceQty).Times(h.appreciation).Times(n).Over(yearDays).Paise();
+        if (!paise) throw refuse();
+        return *paise;
     }
-    const long double rupees = static_cast<long double>(h.coupon) * (static_cast<long double>(h.balanceFV) / 100) / 100 *
-                               n / yearDays;
-    return static_cast<qint64>(std::nearbyint(rupees)) * 100;  // to the unit, halves to the even unit
+    // to the unit, halves to the even unit
+    const std::optional<qint64> paise =
+        Reckoning(h.balanceFV).Percent(h.coupon).Times(n).Over(yearDays).Rupee_Paise(Rounding::Half_Even);
+    if (!paise) throw refuse();
+    return *paise;
 }
 
 qint64 Calc_Stock_Interest(orv::db::Connection& c, const Stock_Options& o) {
@@ -164,7 +165,7 @@ qint64 Calc_Stock_Interest(orv::db::Connection& c, const Stock_Options& o) {
     std::set<qint64> done;
     for (const auto& h : Read_Open_Holdings(c, o)) {
         if (!done.insert(h.trxId).second) continue;  // a deal accrues once, whatever its counterparty rows
-        if (h.coupon == 0 && h.appreciation == 0) continue;
+        if (h.coupon.digits == 0 && h.appreciation.digits == 0) continue;
         const auto start = Get_Accrual_Start(c, o.asOn, h.securityId, h.specialDates, h.purchaseDate);
         if (!start) continue;  // regular dates without any interest day: nothing accrues
         total += Holding_Interest(h, *start, o.asOn);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -27,11 +28,11 @@ struct Open_Holding {
     qint64 trxId = 0;
     QString slipNo, shortName;
     int securityId = 0;
-    double coupon = 0, appreciation = 0;
+    orv::money::Figure coupon, appreciation;  // as the security keeps them
     bool slr = false, specialDates = false;
     QDate purchaseDate;
     qint64 faceValue = 0, balanceFV = 0;  // paise
-    double balanceQty = 0;
+    orv::money::Figure balanceQty;        // bought less sold, exactly
     qint64 value = 0;                     // the chosen value of the counterparty row, paise
 
     int Year_Days() const { return slr ? 360 : 365; }

@@ -2,13 +2,14 @@
 
 #include "app/Ledger_Read.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QColor>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -40,7 +41,21 @@ Mis_Record Credit_Record(const orv::db::Row_Values& r, const QString& groupKey) 
     m.type = QLatin1Char('I');
     return m;
 }
+
+// A credit worked out from the figures is refused, not cut, when it is
+// wider than an amount column.
+qint64 Credited(const std::optional<qint64>& paise) {
+    if (!paise) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("A dealer's credit")));
+    return *paise;
+}
 } // namespace
+
+std::optional<qint64> Placement_Credit(qint64 faceValue, const orv::money::Figure& effectivePercent, qint64 refund,
+                                       const orv::money::Figure& adjustPercent) {
+    orv::money::Reckoning placed(faceValue);
+    placed.Percent(effectivePercent).Plus(orv::money::Reckoning(-refund)).Percent(adjustPercent);
+    return placed.Paise();
+}
 
 QString Mis_Employee_Sql() {
     return QStringLiteral(
@@ -125,7 +140,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                                           (r["VEV_S"].Paise() + r["TOT_S"].Paise() + r["TRF_S"].Paise() + r["VEV_B"].Paise() +
                                            r["TOT_B"].Paise() + r["TRF_B"].Paise()) -
                                           (r["TOT_EXP_B"].Paise() + r["TOT_EXP_S"].Paise() - r["OTH_INT_B"].Paise());
-                    m.paise = std::llround(static_cast<double>(income) * r["DC_CREDIT_PERC"].Dbl() / 100.0);
+                    m.paise = Credited(orv::money::Percent_Of_Paise(income, r["DC_CREDIT_PERC"].Figure()));
                 }
                 out.push_back(std::move(m));
             });
@@ -151,9 +166,8 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                 f.text,
             v, [&](const orv::db::Row_Values& r) {
                 Mis_Record m = Credit_Record(r, kPvtPlc);
-                const double placed = static_cast<double>(r["DL_FACE_VALUE"].Paise()) * r["DL_EFFECTIVE_PERCENT"].Dbl() / 100.0 -
-                                      static_cast<double>(r["DL_REFUND_AMT"].Paise());
-                m.paise = std::llround(placed * r["CP_ADJUST_PERCENT"].Dbl() / 100.0);
+                m.paise = Credited(Placement_Credit(r["DL_FACE_VALUE"].Paise(), r["DL_EFFECTIVE_PERCENT"].Figure(),
+                                                    r["DL_REFUND_AMT"].Paise(), r["CP_ADJUST_PERCENT"].Figure()));
                 out.push_back(std::move(m));
             });
     }

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace orv::ui { class VSFlexGrid; }
@@ -29,6 +31,13 @@ QString Mis_Employee_Sql();
 // A line's management amount: income and expense groups both positive in
 // their normal direction (lines of other account types 0).
 QString Mis_Amount_Sql();
+
+// A private placement's credit to its dealer, in paise: (face value x the
+// effective percent - the refund) x the adjust percent, reckoned on the
+// exact figures and rounded once, half away from zero; nothing when wider
+// than an amount column.
+std::optional<qint64> Placement_Credit(qint64 faceValue, const orv::money::Figure& effectivePercent, qint64 refund,
+                                       const orv::money::Figure& adjustPercent);
 
 // Columns of the main grid before the group columns.
 enum Mis_Col { mCaption = 0, mTeam = 1, mLoc = 2, mEmpId = 3, mEmpName = 4, mPeriod = 5, mFirstGroup = 6 };

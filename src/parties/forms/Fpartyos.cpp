@@ -28,7 +28,6 @@
 #include <optional>
 
 using namespace orv::ui;
-using orv::money::FromPaise;
 using orv::typed::Kind;
 using orv::money::PaiseText;
 
@@ -245,8 +244,8 @@ void Fpartyos::cmd_ok_Click() {
     link_docno = orv::parties::Link_Doc_No(VSF->TextMatrix(bill, C_Type),
                                            orv::doc::Doc_No(orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_DocNo))));
     link_trxid = orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_TrxId));
-    link_srno = static_cast<double>(orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_SrNo)));
-    Adj_amount = FromPaise(amount);
+    link_srno = orv::typed::Shown_Whole(VSF->TextMatrix(bill, C_SrNo));
+    Adj_amount = amount;
     Adj_DrCr = total < 0 ? QStringLiteral("D") : QStringLiteral("C");
     link_flg = -1;
     Hide();

@@ -38,8 +38,8 @@ public:
     short link_flg = 0;        // -1 once OK accepted a link
     QString link_docno;        // the bill's type "/" its document number
     qint64 link_trxid = 0;     // the bill line's TM_TRXID
-    double link_srno = 0;      // the bill line's TM_SRNO
-    double Adj_amount = 0;     // the adjusted amount, never negative
+    qint64 link_srno = 0;      // the bill line's TM_SRNO
+    qint64 Adj_amount = 0;     // the adjusted amount in paise, never negative
     QString Adj_DrCr;          // the side for the caller's line: opposite to the bill's balance side
 
 private:

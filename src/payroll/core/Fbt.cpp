@@ -1,5 +1,6 @@
 #include "payroll/core/Fbt.h"
 
+#include "platform/db/Reckon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -18,13 +19,6 @@ namespace orv::payroll {
 namespace {
 
 QDate Month_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate(); }
-
-// a × b / d, rounded half away from zero.
-qint64 Mul_Div(qint64 a, qint64 b, qint64 d) {
-    const __int128 p = static_cast<__int128>(a) * b;
-    const __int128 q = (p < 0 ? p - d / 2 : p + d / 2) / d;
-    return static_cast<qint64>(q);
-}
 
 // A rule's refusal, worded as the FBT forms word every failure.
 [[noreturn]] void Refuse(const QString& why) { throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + why); }
@@ -110,13 +104,15 @@ void Freeze_Fbt_Quarter(orv::db::Connection& c, int company, const QString& year
     trx.Commit();
 }
 
-Fbt_Figures Fbt_Value(qint64 debits, qint64 credits, double percent) {
+Fbt_Figures Fbt_Value(qint64 debits, qint64 credits, const orv::money::Figure& percent) {
     Fbt_Figures f;
     f.net = debits - credits;
-    // The percent to four decimals, as ten-thousandths.
-    const qint64 pct = std::llround(percent * 10000.0);
-    f.valuation = Mul_Div(f.net, pct, 1000000);
-    f.tax = Mul_Div(f.valuation, kFbtTaxRateBp, 10000);
+    const std::optional<qint64> valuation = orv::money::Percent_Of_Paise(f.net, percent);
+    const std::optional<qint64> tax =
+        valuation ? orv::money::Percent_Of_Paise(*valuation, orv::money::Figure{kFbtTaxRateBp, 2}) : std::nullopt;
+    if (!tax) Refuse(orv::money::Too_Wide_Text(QStringLiteral("The valuation")));
+    f.valuation = *valuation;
+    f.tax = *tax;
     return f;
 }
 

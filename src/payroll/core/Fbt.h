@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -50,8 +51,10 @@ struct Fbt_Figures {
     qint64 net = 0, valuation = 0, tax = 0;  // paise
 };
 // Net = debits less credits; valuation = net × percent / 100; tax =
-// valuation × 33.66 / 100; each rounded to the paisa half away from zero.
-Fbt_Figures Fbt_Value(qint64 debits, qint64 credits, double percent);
+// valuation × 33.66 / 100; each reckoned on the exact figures and rounded
+// to the paisa half away from zero; one wider than an amount column is
+// refused.
+Fbt_Figures Fbt_Value(qint64 debits, qint64 credits, const orv::money::Figure& percent);
 
 struct Fbt_Line {
     qint64 trxId = 0;
@@ -80,7 +83,7 @@ struct Fbt_Valuation_Save {
     int quarter = 0;
     QDate from, to;
     QString glCode;
-    double percent = 0;
+    orv::money::Figure percent;
     std::vector<std::pair<Fbt_Line, bool>> lines;  // each listed line and whether it is ticked
     QString user;
 };

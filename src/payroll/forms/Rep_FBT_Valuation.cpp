@@ -8,6 +8,7 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
@@ -155,7 +156,7 @@ void Rep_FBT_Valuation::Clear_Figures() {
 }
 
 void Rep_FBT_Valuation::Populate(int company, const QString& companyName, const QString& year, int quarter,
-                                 const QDate& from, const QDate& to, const QString& glCode, double percent) {
+                                 const QDate& from, const QDate& to, const QString& glCode, const QString& percent) {
     Ensure_Loaded();
     Txt_Company->setText(companyName);
     Set_Tag(Txt_Company, QString::number(company));
@@ -165,10 +166,11 @@ void Rep_FBT_Valuation::Populate(int company, const QString& companyName, const 
     DTP_To->Set_Value(QDate(to.year(), to.month(), 1));
     company_ = company;
     glCode_ = glCode;
-    percent_ = percent;
+    // The percent as the summary shows the GL code's, exactly.
+    percent_ = orv::typed::Shown_Figure(percent);
     lbl_Period->setText(QStringLiteral("From  ") + orv::payroll::Fbt_Month_Text(DTP_From->Value()) + QStringLiteral(" To ") +
                         orv::payroll::Fbt_Month_Text(DTP_To->Value()));
-    lbl_Val_Percent->setText(QString::number(percent) + QLatin1Char('%'));
+    lbl_Val_Percent->setText(orv::money::Plain_Text(percent_) + QLatin1Char('%'));
     lbl_Tax_Rate->setText(QStringLiteral("33.66%"));
     Clear_Figures();
     earlier_.reset();

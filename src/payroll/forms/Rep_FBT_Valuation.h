@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
 #include "platform/ui/Form.h"
 
 #include "payroll/core/Fbt.h"
@@ -15,7 +16,7 @@ public:
     Rep_FBT_Valuation();
 
     Q_INVOKABLE void Populate(int company, const QString& companyName, const QString& year, int quarter,
-                              const QDate& from, const QDate& to, const QString& glCode, double percent);
+                              const QDate& from, const QDate& to, const QString& glCode, const QString& percent);
 
     QLineEdit* Txt_Company = nullptr;
     QLineEdit* txtYear = nullptr;
@@ -50,7 +51,7 @@ private:
 
     int company_ = 0;
     QString glCode_;
-    double percent_ = 0;
+    orv::money::Figure percent_;  // the GL code's valuation percent, as kept
     std::vector<orv::payroll::Fbt_Line> lines_;  // grid rows 1.. in order
     std::optional<orv::payroll::Fbt_Saved> earlier_;
 };

@@ -190,7 +190,7 @@ void Rep_FBT_Valuation_Summary::Row_Chosen(int row) {
     if (gl.isEmpty() || percent.isEmpty()) return;
     auto& valuation = Instance<Rep_FBT_Valuation>();
     valuation.Populate(Tag(Txt_Company).toInt(), Txt_Company->text(), txtYear->text(), Shown_Int(Txt_Quarter->text()),
-                       DTP_From->Value(), DTP_To->Value(), gl, orv::typed::Shown_Figure(percent).Value());
+                       DTP_From->Value(), DTP_To->Value(), gl, percent);
 }
 
 void Rep_FBT_Valuation_Summary::Freeze() {

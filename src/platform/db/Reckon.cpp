@@ -1,5 +1,7 @@
 #include "platform/db/Reckon.h"
 
+#include "platform/db/Typed_Kind.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -122,12 +124,12 @@ Reckoning& Reckoning::Plus(const Reckoning& other) {
         failed_ = true;
         return *this;
     }
-    // a/b + c/d over the least common denominator, reduced.
+    // a/b + c/d = (a x (d/g) + c x (b/g)) / (b x (d/g)), g = gcd(b, d)
     const Wide g = Gcd(den_, other.den_);
-    const Wide bg = den_ / g, dg = other.den_ / g;
-    Wide left = 0, right = 0, num = 0, den = 0;
-    if (__builtin_mul_overflow(num_, dg, &left) || __builtin_mul_overflow(other.num_, bg, &right) ||
-        __builtin_add_overflow(left, right, &num) || __builtin_mul_overflow(den_, dg, &den)) {
+    const Wide dg = other.den_ / g, bg = den_ / g;
+    Wide x = 0, y = 0, num = 0, den = 0;
+    if (__builtin_mul_overflow(num_, dg, &x) || __builtin_mul_overflow(other.num_, bg, &y) ||
+        __builtin_add_overflow(x, y, &num) || __builtin_mul_overflow(den_, dg, &den)) {
         failed_ = true;
         return *this;
     }
@@ -156,6 +158,13 @@ std::optional<Figure> Reckoning::As_Figure(int decimals, Rounding rounding) cons
     const Wide d = Round_Quotient(num, den_, rounding);
     if (Abs(d) > std::numeric_limits<qint64>::max()) return std::nullopt;
     return Figure{static_cast<qint64>(d), decimals};
+}
+
+std::optional<qint64> Reckoning::Rupee_Paise(Rounding rounding, qint64 limit) const {
+    if (failed_) return std::nullopt;
+    const Wide rupees = Round_Quotient(num_, den_, rounding);
+    if (Abs(rupees) > limit / 100) return std::nullopt;
+    return static_cast<qint64>(rupees * 100);
 }
 
 int Reckoning::Sign() const {
@@ -215,6 +224,15 @@ int Figure_Compare(const Figure& a, const Figure& b) {
     // scanner or a column gives.
     if (!Aligned(a, b, &x, &y, &scale)) throw std::logic_error("Figure_Compare: a scale beyond any figure");
     return x < y ? -1 : x > y ? 1 : 0;
+}
+
+QString Plain_Text(const Figure& f) {
+    QString text = orv::typed::Figure_Text(f);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 } // namespace orv::money

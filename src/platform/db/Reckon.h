@@ -42,13 +42,16 @@ public:
     Reckoning& Over(qint64 n);
     // x pct / 100.
     Reckoning& Percent(const Figure& pct);
-    // Adds another reckoning exactly (a sum of products rounded once, as a
-    // holding's value over its lots); either one failed fails the sum.
+    // + another reckoning, exactly (a worked-out amount less a refund
+    // before a further percentage).
     Reckoning& Plus(const Reckoning& other);
 
     // Nothing when the reckoning overflowed, divided by zero, or its amount
     // is wider than `limit` paise (the amount columns' kMaxPaise by default).
     std::optional<qint64> Paise(Rounding rounding = Rounding::Half_Away, qint64 limit = kMaxPaise) const;
+    // The same rounded once to the whole rupee (a tax or an interest kept
+    // in whole units), in paise.
+    std::optional<qint64> Rupee_Paise(Rounding rounding = Rounding::Half_Away, qint64 limit = kMaxPaise) const;
     // The reckoning as a figure of `decimals` decimals of rupees (a rate
     // worked out as amount over quantity), rounded once; nothing as above,
     // or past 64 bits.
@@ -77,5 +80,10 @@ std::optional<Figure> Figure_Plus(const Figure& a, const Figure& b);
 std::optional<Figure> Figure_Minus(const Figure& a, const Figure& b);
 // Compares two figures exactly: negative, zero or positive.
 int Figure_Compare(const Figure& a, const Figure& b);
+
+// A figure as a box or a cell shows a rate or a quantity: its exact
+// decimals without trailing zeros ("9", "2.25", "-0.125"), never through a
+// double, so that 13.45 is shown as it was stored.
+QString Plain_Text(const Figure& f);
 
 } // namespace orv::money

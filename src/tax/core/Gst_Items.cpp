@@ -1,5 +1,6 @@
 #include "tax/core/Gst_Items.h"
 
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
@@ -189,13 +190,13 @@ void Replace_Gst_Items(orv::db::Connection& c, qint64 trxId, const Gst_Doc_Heade
                   {"GC_TOT", Opt(i.total)},
                   {"GC_DISCOUNT", Opt(i.discount)},
                   {"GC_TAXABLE_AMT", Opt(i.taxable)},
-                  {"GC_CGST_RATE_PERC", i.cgstRate},
+                  {"GC_CGST_RATE_PERC", orv::typed::Figure_Text(i.cgstRate)},
                   {"GC_CGST_AMT", Opt(i.cgstAmt)},
-                  {"GC_SGST_RATE_PERC", i.sgstRate},
+                  {"GC_SGST_RATE_PERC", orv::typed::Figure_Text(i.sgstRate)},
                   {"GC_SGST_AMT", Opt(i.sgstAmt)},
-                  {"GC_IGST_RATE_PERC", i.igstRate},
+                  {"GC_IGST_RATE_PERC", orv::typed::Figure_Text(i.igstRate)},
                   {"GC_IGST_AMT", Opt(i.igstAmt)},
-                  {"GC_CESS_RATE_PERC", i.cessRate},
+                  {"GC_CESS_RATE_PERC", orv::typed::Figure_Text(i.cessRate)},
                   {"GC_CESS_AMT", Opt(i.cessAmt)},
                   {"GC_NET_AMT", Opt(i.netAmt)},
                   {"GC_INPUT_CR_AVBL", i.inputCredit},
@@ -229,7 +230,6 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId) {
     for (; !rs.Eof(); rs.MoveNext()) {
         auto s = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Str(); };
         auto a = [&rs](const char* name) { return Amount_Field(rs[QString::fromLatin1(name)]); };
-        auto d = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Dbl(); };
         Gst_Item i;
         i.srNo = rs[QStringLiteral("GC_SRNO")].Int();
         i.gstSupplyType = s("TM_GST_SUPPLY_TYPE");
@@ -250,10 +250,10 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, qint64 trxId) {
         i.total = a("GC_TOT");
         i.discount = a("GC_DISCOUNT");
         i.taxable = a("GC_TAXABLE_AMT");
-        i.cgstRate = d("GC_CGST_RATE_PERC");
-        i.sgstRate = d("GC_SGST_RATE_PERC");
-        i.igstRate = d("GC_IGST_RATE_PERC");
-        i.cessRate = d("GC_CESS_RATE_PERC");
+        i.cgstRate = rs[QStringLiteral("GC_CGST_RATE_PERC")].Figure();
+        i.sgstRate = rs[QStringLiteral("GC_SGST_RATE_PERC")].Figure();
+        i.igstRate = rs[QStringLiteral("GC_IGST_RATE_PERC")].Figure();
+        i.cessRate = rs[QStringLiteral("GC_CESS_RATE_PERC")].Figure();
         i.cgstAmt = a("GC_CGST_AMT");
         i.sgstAmt = a("GC_SGST_AMT");
         i.igstAmt = a("GC_IGST_AMT");

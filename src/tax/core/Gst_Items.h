@@ -75,7 +75,7 @@ struct Gst_Item {
     std::optional<qint64> qty, rate;    // millionths, as the amounts
     QString unit;                  // GC_UQC
     std::optional<qint64> total, discount, taxable;    // millionths of a rupee
-    double cgstRate = 0, sgstRate = 0, igstRate = 0, cessRate = 0;
+    orv::money::Figure cgstRate, sgstRate, igstRate, cessRate;  // as typed or kept
     std::optional<qint64> cgstAmt, sgstAmt, igstAmt, cessAmt, netAmt;  // millionths of a rupee
     QString inputCredit;           // GC_INPUT_CR_AVBL: Y N I
     QString inputType;             // GC_INPUT_TYPE: I S C

@@ -1,6 +1,7 @@
 #include "tax/core/Gst_Voucher.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "app/App_Conn.h"
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
@@ -90,14 +91,7 @@ bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
     return false;
 }
 
-QString Gst_Rate_Text(const orv::money::Figure& rate) {
-    QString text = orv::typed::Figure_Text(rate);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
+QString Gst_Rate_Text(const orv::money::Figure& rate) { return orv::money::Plain_Text(rate); }
 
 Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState,
                               const orv::money::Figure& rate) {

@@ -1,5 +1,6 @@
 #include "tax/forms/Gst_Grid.h"
 
+#include "platform/db/Reckon.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Typed_Input.h"
@@ -134,10 +135,10 @@ void Load_Gst_Row(VSFlexGrid& g, int row, const Gst_Grid_Columns& c, const Gst_I
         {c.serviceId, i.supplyId ? QString::number(*i.supplyId) : QString()}, {c.desc, i.description},
         {c.qty, Opt_Text(i.qty)}, {c.rate, Opt_Text(i.rate)}, {c.unit, i.unit}, {c.total, Opt_Text(i.total)},
         {c.discount, Opt_Text(i.discount)}, {c.taxable, Opt_Text(i.taxable)},
-        {c.cgstRate, grid::Number_Text(i.cgstRate)}, {c.cgstAmt, Opt_Text(i.cgstAmt)},
-        {c.sgstRate, grid::Number_Text(i.sgstRate)}, {c.sgstAmt, Opt_Text(i.sgstAmt)},
-        {c.igstRate, grid::Number_Text(i.igstRate)}, {c.igstAmt, Opt_Text(i.igstAmt)},
-        {c.cessRate, grid::Number_Text(i.cessRate)}, {c.cessAmt, Opt_Text(i.cessAmt)}, {c.net, Opt_Text(i.netAmt)},
+        {c.cgstRate, orv::money::Plain_Text(i.cgstRate)}, {c.cgstAmt, Opt_Text(i.cgstAmt)},
+        {c.sgstRate, orv::money::Plain_Text(i.sgstRate)}, {c.sgstAmt, Opt_Text(i.sgstAmt)},
+        {c.igstRate, orv::money::Plain_Text(i.igstRate)}, {c.igstAmt, Opt_Text(i.igstAmt)},
+        {c.cessRate, orv::money::Plain_Text(i.cessRate)}, {c.cessAmt, Opt_Text(i.cessAmt)}, {c.net, Opt_Text(i.netAmt)},
         {c.inputCredit, i.inputCredit}, {c.creditType, i.inputType}, {c.creditPerc, i.creditPercent},
         {c.glExpense, i.expenseGl}, {c.glCgst, i.cgstGl}, {c.glSgst, i.sgstGl}, {c.glIgst, i.igstGl},
         {c.glCess, i.cessGl}};
@@ -158,8 +159,6 @@ std::optional<qint64> Worked_Amount(const VSFlexGrid& g, int row, int col) {
     return Stored_Gst_Amount(Cell(g, row, col));
 }
 
-// A rate of at most four decimals and 100, which a double holds as typed.
-double Typed_Rate(const VSFlexGrid& g, int row, int col) { return orv::ui::Typed_Figure(g, row, col).Value(); }
 
 } // namespace
 
@@ -179,13 +178,13 @@ void Read_Gst_Row(const VSFlexGrid& g, int r, const Gst_Grid_Columns& c, Gst_Gri
     i.total = Worked_Amount(g, r, c.total);
     i.discount = Typed_Amount(g, r, c.discount);
     i.taxable = Typed_Amount(g, r, c.taxable);
-    i.cgstRate = Typed_Rate(g, r, c.cgstRate);
+    i.cgstRate = orv::ui::Typed_Figure(g, r, c.cgstRate);
     i.cgstAmt = Worked_Amount(g, r, c.cgstAmt);
-    i.sgstRate = Typed_Rate(g, r, c.sgstRate);
+    i.sgstRate = orv::ui::Typed_Figure(g, r, c.sgstRate);
     i.sgstAmt = Worked_Amount(g, r, c.sgstAmt);
-    i.igstRate = Typed_Rate(g, r, c.igstRate);
+    i.igstRate = orv::ui::Typed_Figure(g, r, c.igstRate);
     i.igstAmt = Worked_Amount(g, r, c.igstAmt);
-    i.cessRate = Typed_Rate(g, r, c.cessRate);
+    i.cessRate = orv::ui::Typed_Figure(g, r, c.cessRate);
     i.cessAmt = Worked_Amount(g, r, c.cessAmt);
     i.netAmt = Worked_Amount(g, r, c.net);
     i.inputCredit = Cell(g, r, c.inputCredit);

@@ -2,6 +2,7 @@
 
 #include "tax/forms/Worksheet_Frame.h"
 
+#include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 
@@ -28,11 +29,6 @@
 
 using namespace orv::ui;
 using orv::typed::Kind;
-
-namespace {
-// Two decimals, the half away from zero.
-QString Two_Decimals(double value) { return orv::money::PaiseText(orv::money::ToPaise(value)); }
-} // namespace
 
 STax_Template_old::STax_Template_old() {
     setWindowTitle(QStringLiteral("Service tax"));
@@ -71,18 +67,25 @@ STax_Template_old::STax_Template_old() {
 void STax_Template_old::Form_Load() { Center_Form(*this); }
 
 void STax_Template_old::Cmd_calculate_Click() {
-    const double rate = Typed_Figure(Txt_Stax_Perc).Value();
-    const double receivedStax = orv::money::FromPaise(Typed_Paise(Txt_RecvdStax));
-    const double receivedIncome = orv::money::FromPaise(Typed_Paise(Txt_RecvdInc));
-    if (rate == 0) {
+    const orv::money::Figure rate = Typed_Figure(Txt_Stax_Perc);
+    const qint64 receivedStax = Typed_Paise(Txt_RecvdStax);
+    const qint64 receivedIncome = Typed_Paise(Txt_RecvdInc);
+    if (rate.digits == 0) {
         throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
     }
-    // Each step reads the two-decimal figure the step before it wrote.
-    const auto shown = [](const QLineEdit* box) { return orv::money::FromPaise(orv::ui::Shown_Paise(box)); };
-    Txt_DervInc->setText(Two_Decimals(receivedStax * 100 / rate));
-    Txt_BalInc->setText(Two_Decimals(receivedIncome - shown(Txt_DervInc)));
-    Txt_ReduceInc->setText(Two_Decimals(shown(Txt_BalInc) * 100 / (rate + 100)));
-    Txt_StaxPay->setText(Two_Decimals(rate * shown(Txt_ReduceInc) / 100));
+    using orv::money::Reckoning;
+    // Each step is reckoned exactly and rounded once to the paisa, and the
+    // next reads the two-decimal figure it wrote.
+    const auto show = [](QLineEdit* box, const Reckoning& r) {
+        const std::optional<qint64> paise = r.Paise();
+        if (!paise) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The figure")), vbOKOnly);
+        box->setText(orv::money::PaiseText(*paise));
+    };
+    const std::optional<orv::money::Figure> ratePlus100 = orv::money::Figure_Plus(rate, orv::money::Figure{100, 0});
+    show(Txt_DervInc, Reckoning(receivedStax).Times(100).Over(rate));
+    show(Txt_BalInc, Reckoning(receivedIncome - orv::ui::Shown_Paise(Txt_DervInc)));
+    show(Txt_ReduceInc, Reckoning(orv::ui::Shown_Paise(Txt_BalInc)).Times(100).Over(ratePlus100.value_or(orv::money::Figure{})));
+    show(Txt_StaxPay, Reckoning(orv::ui::Shown_Paise(Txt_ReduceInc)).Percent(rate));
 }
 
 void STax_Template_old::Cmd_JV_Click() {

@@ -5,6 +5,8 @@
 #include "app/kit/Lov_Access.h"
 #include "tax/core/Tax_Amounts.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
@@ -147,7 +149,7 @@ void ShowTax::Release_Dialog() {
     Unload();
 }
 
-void ShowTax::show_tax(const QString& taxtype, double taxableamt, const QString& TaxableDrCr, const QString& glcode,
+void ShowTax::show_tax(const QString& taxtype, qint64 taxableamt, const QString& TaxableDrCr, const QString& glcode,
                        const QDate& docdate) {
     Prepare();
     if (!Tax_type.isEmpty()) {
@@ -155,10 +157,10 @@ void ShowTax::show_tax(const QString& taxtype, double taxableamt, const QString&
         txtTaxCode->setText(tax_code);
         txtPerc->setText(tax_perc);
         txtTaxableAmt->setText(tax_able);
-        txtTaxAmt->setText(grid::Number_Text(Tax_Amt));
+        txtTaxAmt->setText(orv::money::PlainPaiseText(Tax_Amt));
         txtTaxDrCr->setText(Tax_DrCr);
     } else {
-        txtTaxableAmt->setText(grid::Number_Text(taxableamt));
+        txtTaxableAmt->setText(orv::money::PlainPaiseText(taxableamt));
         txtTaxDrCr->setText(TaxableDrCr.trimmed() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D"));
         txtTaxType->setText(taxtype);
         glCode_ = glcode;
@@ -168,8 +170,14 @@ void ShowTax::show_tax(const QString& taxtype, double taxableamt, const QString&
 }
 
 void ShowTax::Compute_Amount() {
-    txtTaxAmt->setText(Tax_Figure_Text(
-        Tax_Amount(txtTaxType->text(), orv::ui::Shown_Figure(txtPerc), Typed_Figure(txtTaxableAmt))));
+    const std::optional<qint64> tax =
+        Tax_Amount(txtTaxType->text(), orv::ui::Shown_Figure(txtPerc), Typed_Figure(txtTaxableAmt));
+    if (!tax) {
+        txtTaxAmt->clear();
+        throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The tax amount")), vbInformation)
+            .Focus(txtTaxableAmt);
+    }
+    txtTaxAmt->setText(orv::money::PaiseText(*tax));
 }
 
 void ShowTax::cmdTaxCode_Click() {
@@ -188,7 +196,8 @@ void ShowTax::cmdTaxCode_Click() {
         return;
     }
     txtTaxCode->setText(pick.Get_Column_1());
-    txtPerc->setText(grid::Number_Text(pick.Get_Column_3().toDouble()));
+    // The rate as the tax code keeps it, its decimals exactly.
+    txtPerc->setText(orv::money::Plain_Text(orv::typed::Shown_Figure(pick.Get_Column_3())));
     Compute_Amount();
     txtTaxAmt->setReadOnly(!Tax_Amount_Typed(txtTaxType->text()));
     txtPerc->setReadOnly(true);
@@ -196,9 +205,8 @@ void ShowTax::cmdTaxCode_Click() {
 
 void ShowTax::Amount_Left() {
     if (txtTaxAmt->isReadOnly() || !Tax_Amount_Typed(txtTaxType->text())) return;
-    double rate = 0;
-    if (Tax_Rate_For_Amount(Typed_Figure(txtTaxAmt), Typed_Figure(txtTaxableAmt), &rate))
-        txtPerc->setText(Tax_Figure_Text(rate));
+    if (const auto rate = Tax_Rate_For_Amount(Typed_Figure(txtTaxAmt), Typed_Figure(txtTaxableAmt)))
+        txtPerc->setText(orv::typed::Figure_Text(*rate));
 }
 
 void ShowTax::Side_Left(bool& cancel) {
@@ -219,7 +227,7 @@ void ShowTax::cmdOk_Click() {
     // Either box's refused text refuses OK, focused on it.
     const qint64 taxPaise = Typed_Paise(txtTaxAmt);
     Typed_Paise(txtTaxableAmt);
-    Tax_Amt = orv::money::FromPaise(taxPaise);
+    Tax_Amt = taxPaise;
     Tax_DrCr = txtTaxDrCr->text();
     Tax_type = txtTaxType->text();
     tax_code = txtTaxCode->text();

@@ -11,7 +11,7 @@
 // How a caller uses it:
 //
 //     auto& d = orv::ui::Instance<ShowTax>();
-//     d.show_tax(taxType, taxable, "D", glCode, docDate);  // modal; returns when closed
+//     d.show_tax(taxType, taxablePaise, "D", glCode, docDate);  // modal; returns when closed
 //     if (d.OkClk) { ... d.tax_code, d.tax_able, d.tax_perc, d.Tax_Amt, d.Tax_DrCr ... }
 //     else if (d.Tax_Cancel == "C") { ... cancelled without a code ... }
 //     d.Reset_Results();      // or set the members back itself
@@ -43,11 +43,12 @@ public:
     QString tax_perc = QStringLiteral("0");
     QString tax_able = QStringLiteral("0");
     QString Tax_DrCr;
-    double Tax_Amt = 0;
+    qint64 Tax_Amt = 0;  // in paise
     QString Tax_Cancel;
     bool OkClk = false;
 
-    void show_tax(const QString& taxtype, double taxableamt, const QString& TaxableDrCr, const QString& glcode,
+    // The taxable amount in paise.
+    void show_tax(const QString& taxtype, qint64 taxableamt, const QString& TaxableDrCr, const QString& glcode,
                   const QDate& docdate);
     // Runs the fresh start that a use after a close needs; the boxes may then
     // be filled by the caller.

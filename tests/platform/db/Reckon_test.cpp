@@ -52,6 +52,18 @@ TEST(Reckon, PercentagesAndProRataSharesRoundOnceByTheirRule) {
     // A year's charge for 181 of 365 days, the fraction kept exact.
     EXPECT_EQ(Reckoning(1234567000).Percent(F("13.45")).Times(181).Over(365).Paise(), 82342237);  // 823422.3652...
     EXPECT_EQ(Reckoning(100).Over(3).Times(3).Paise(), 100);
+    // A sum of exact fractions is still rounded once: 1/3 + 1/6 of a paisa
+    // is a half, and 1,000.00 x 13.45 % less 0.005 is 134.495 exactly.
+    EXPECT_EQ(Reckoning(1).Over(3).Plus(Reckoning(1).Over(6)).Paise(), 1);
+    EXPECT_EQ(Reckoning(100000).Percent(F("13.45")).Plus(Reckoning(F("-0.005"))).Paise(), 13450);
+    EXPECT_EQ(Reckoning(100000).Percent(F("13.45")).Plus(Reckoning(F("-0.0051"))).Paise(), 13449);
+    EXPECT_FALSE(Reckoning(1).Plus(Reckoning(1).Over(0)).Paise());
+    // To the whole rupee: 134.5 to the even 134 or away to 135, 403.5 to 404.
+    EXPECT_EQ(Reckoning(100000).Percent(F("13.45")).Rupee_Paise(Rounding::Half_Even), 13400);
+    EXPECT_EQ(Reckoning(100000).Percent(F("13.45")).Rupee_Paise(), 13500);
+    EXPECT_EQ(Reckoning(99999).Percent(F("13.45")).Rupee_Paise(), 13400);  // 134.4986...
+    EXPECT_EQ(Reckoning(300000).Percent(F("13.45")).Rupee_Paise(Rounding::Half_Even), 40400);
+    EXPECT_FALSE(Reckoning(orv::money::kMaxPaise).Times(2).Rupee_Paise());
     // A zero divisor, or an amount past the columns, gives nothing.
     EXPECT_FALSE(Reckoning(100).Over(0).Paise());
     EXPECT_FALSE(Reckoning(F("99999999999999")).Times(F("1000")).Paise());
@@ -77,6 +89,11 @@ TEST(Reckon, FiguresAddAndCompareExactlyAcrossScales) {
     EXPECT_EQ(orv::money::Figure_Compare(F("1.10"), F("1.1")), 0);
     EXPECT_LT(orv::money::Figure_Compare(F("0.9999"), F("1")), 0);
     EXPECT_FALSE(orv::money::Figure_Plus(Figure{std::numeric_limits<qint64>::max(), 0}, F("1")));
+    // Shown without trailing zeros, exactly as kept.
+    EXPECT_EQ(orv::money::Plain_Text(F("13.4500")), QStringLiteral("13.45"));
+    EXPECT_EQ(orv::money::Plain_Text(F("10.0000")), QStringLiteral("10"));
+    EXPECT_EQ(orv::money::Plain_Text(F("-0.0000")), QStringLiteral("0"));
+    EXPECT_EQ(orv::money::Plain_Text(F("-0.125")), QStringLiteral("-0.125"));
 }
 
 TEST(Reckon, ASumOfProductsIsRoundedOnce) {
