@@ -203,10 +203,6 @@ void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, qint64
                            orv::ui::vbCritical);
 }
 
-void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
-    Refuse_Below_Minimum_Balance(company, bankGlCode, orv::money::ToPaise(voucherAmount), orv::money::ToPaise(minimumBalance));
-}
-
 bool May_See_Salary_Gl_Now(orv::db::Connection& c) {
     if (Administrator_Now(c)) return true;
     if (g_UserId.isEmpty()) return false;

@@ -58,9 +58,6 @@ void Refuse_Invalid_Cheque_No(QLineEdit* chequeBox);
 // GL's balance (on the business day, regular run) below the minimum.
 // Compared in whole paise.
 void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, qint64 voucherPaise, qint64 minimumPaise);
-// The same for a caller that still holds the amounts in rupees (each a
-// whole number of paise, as read back from a box or a column).
-void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
 
 // Whether the logged-in user may see the salary GL codes as his rows say
 // now, not as they stood at the login: an administrator (Administrator_Now),

@@ -284,7 +284,7 @@ std::vector<Ledger_Line> Ledger_Lines(orv::db::Connection& c, const Line_Query& 
         l.period = rs["TM_PERIOD"].Date();
         l.suplNo = rs["TM_SUPL_NO"].Str();
         l.trxType = rs["TM_TRXTYPE"].Str();
-        l.docNo = static_cast<qint64>(std::llround(rs["TM_DOCNO"].Dbl()));
+        l.docNo = rs["TM_DOCNO"].Lng();
         l.docDate = rs["TM_DOCDATE"].Date();
         l.particulars = rs["TM_PARTICULARS"].Str();
         l.partyType = rs["TM_PARTYTYPE"].Str();

@@ -60,9 +60,10 @@ TEST(HrHolidayMarks, WhatADropMakesOfADay) {
     };
     for (const auto& c : cases) EXPECT_EQ(Mark_After_Drop(c.before, c.dropped), c.after);
     // stored pairs that are no mark are shown unmarked
-    EXPECT_EQ(Mark_Of("PH", 0.5), Hol_Mark::Half_Paid_Holiday);
-    EXPECT_EQ(Mark_Of("XX", 1), Hol_Mark::None);
-    EXPECT_EQ(Mark_Of("WO", 2), Hol_Mark::None);
+    EXPECT_EQ(Mark_Of("PH", {5, 1}), Hol_Mark::Half_Paid_Holiday);
+    EXPECT_EQ(Mark_Of("WO", {100, 2}), Hol_Mark::Weekly_Off);
+    EXPECT_EQ(Mark_Of("XX", {1, 0}), Hol_Mark::None);
+    EXPECT_EQ(Mark_Of("WO", {2, 0}), Hol_Mark::None);
 }
 
 class HrYearSave : public orv::test::DbTest {

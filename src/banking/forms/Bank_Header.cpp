@@ -251,7 +251,6 @@ void Bank_Head::Forget_Account() {
         if (box) box->clear();
     bankGl.clear();
     minBalancePaise = 0;
-    minBalance = 0;
 }
 
 bool Bank_Head::Company_Changed(const QString& before) {
@@ -283,7 +282,6 @@ void Bank_Head::Show_Account(const Bank_Account& a) {
     bankGl = a.glCode;
     // Only a payment from a bank account keeps the account's minimum.
     minBalancePaise = payment && !cash ? a.minBalance : 0;
-    minBalance = orv::money::FromPaise(minBalancePaise);
     trxType->clear();
     voucherNo->clear();
     Select_Trxtype();

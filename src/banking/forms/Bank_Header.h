@@ -99,9 +99,6 @@ struct Bank_Head {
     // What the chosen account and the number barrel give.
     QString bankGl;
     qint64 minBalancePaise = 0;
-    // The same minimum in rupees, for a form that still compares in them
-    // (the equity bank form); always a whole number of paise.
-    double minBalance = 0;
     orv::doc::Doc_No barrelStart, barrelEnd, barrelNext;
     QString autoNumber = QStringLiteral("N");
 

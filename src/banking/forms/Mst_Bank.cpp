@@ -2,6 +2,7 @@
 // The account frame is in Mst_Bank_Accounts.cpp, its three grids in
 // Mst_Bank_Grids.cpp and the listing frame in Mst_Bank_Listing.cpp.
 #include "banking/forms/Mst_Bank.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -292,7 +293,7 @@ QString Long_Date(const QDate& date) {
 }
 
 QString Number_Field(const orv::db::Field& field) {
-    return field.IsNull() ? QString() : orv::ui::grid::Number_Text(field.Dbl());
+    return field.IsNull() ? QString() : orv::money::Plain_Text(field.Figure());
 }
 
 void Write_Bank_List(PrintGrid& pg) {

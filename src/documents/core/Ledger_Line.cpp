@@ -92,9 +92,6 @@ QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVari
 std::optional<qint64> Id_Of(const orv::db::Field& f) {
     return f.IsNull() ? std::nullopt : std::optional<qint64>(f.Lng());
 }
-std::optional<double> Number_Of(const orv::db::Field& f) {
-    return f.IsNull() ? std::nullopt : std::optional<double>(f.Dbl());
-}
 // A stored figure as the database hands it back, exactly.
 std::optional<orv::money::Figure> Figure_Field(const orv::db::Field& f) {
     return f.IsNull() ? std::nullopt : std::optional<orv::money::Figure>(orv::typed::Shown_Figure(f.Str()));

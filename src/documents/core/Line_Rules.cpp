@@ -1,4 +1,5 @@
 #include "documents/core/Line_Rules.h"
+#include "platform/db/Reckon.h"
 
 #include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
@@ -44,7 +45,7 @@ QString Field_Text(const orv::db::Field& f) {
     if (f.IsNull()) return QString();
     const QVariant& v = f.Value;
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(f.Date());
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(f.Dbl());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return orv::money::Plain_Text(f.Figure());
     QString s = f.Str();
     // Dates come back as ISO text from both backends.
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));

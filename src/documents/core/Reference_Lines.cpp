@@ -1,4 +1,5 @@
 #include "documents/core/Reference_Lines.h"
+#include "platform/db/Reckon.h"
 
 #include "app/kit/Form_Utilities.h"
 #include "documents/core/Line_Columns.h"
@@ -144,10 +145,7 @@ QString Line_Name(const QStringList& cells) {
 
 QString Number_Cell(const orv::db::Field& value) {
     if (value.IsNull() || value.Str().trimmed().isEmpty()) return QString();
-    QString t = QString::number(value.Dbl(), 'f', 4);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return orv::money::Plain_Text({value.Figure().Units(4), 4});
 }
 
 QString Word_Of(int col, const QString& code) {

@@ -148,7 +148,7 @@ void Add_Finder_Result_Buttons(QWidget* frame, QBoxLayout& layout, VSFlexGrid& g
 }
 
 QStringList Doc_Key_Cells(orv::db::Recordset& rs) {
-    return {rs["TM_TRXTYPE"].Str(), QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
+    return {rs["TM_TRXTYPE"].Str(), QString::number(rs["TM_DOCNO"].Lng()),
             QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
             QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower()};
 }

@@ -189,7 +189,7 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
         loaded_.push_back(l);
         g.SetTextMatrix(r, ac::TrxId, rs["TM_TRXID"].Str());
         g.SetTextMatrix(r, ac::Type, rs["TM_TRXTYPE"].Str());
-        g.SetTextMatrix(r, ac::DocNo, QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0));
+        g.SetTextMatrix(r, ac::DocNo, QString::number(rs["TM_DOCNO"].Lng()));
         g.SetTextMatrix(r, ac::Date, List_Date_Text(l.docDate));
         g.SetTextMatrix(r, ac::Note, rs["TM_BILLNO"].Str());
         g.SetTextMatrix(r, ac::Client, Get_Client_Name(rs["TM_PARTYCODE"].Str()));

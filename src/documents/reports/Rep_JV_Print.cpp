@@ -124,7 +124,7 @@ private:
         At(53);
         f_.Print_Line(QStringLiteral("Entered By   : ") + rs["TM_ENTERED_BY"].Str());
         At(3);
-        f_.Print(QStringLiteral("Doc No   : ") + QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0));
+        f_.Print(QStringLiteral("Doc No   : ") + QString::number(rs["TM_DOCNO"].Lng()));
         At(53);
         f_.Print_Line(QStringLiteral("Entered Date : ") + Day(rs["TM_ENTRYDATE"].Date()));
         At(3);

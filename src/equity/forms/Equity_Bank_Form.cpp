@@ -306,8 +306,7 @@ bool Equity_Bank_Form::Prepare_Save() {
     if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty())
         return refuse(QStringLiteral("Select Borrowing transaction"), 0);
     if (!receipt_ && mMinBalance > 0)
-        Refuse_Below_Minimum_Balance(Company(), mBankGL, orv::money::FromPaise(orv::ui::Shown_Paise(txtNetAmount)),
-                                     mMinBalance);
+        Refuse_Below_Minimum_Balance(Company(), mBankGL, orv::ui::Shown_Paise(txtNetAmount), mMinBalance);
     orv::vouchers::Check_Team_Location(*VSFTran);
     // A line typed below an empty GL code would be dropped without a word.
     lines_->Refuse_Line_Gaps(vbInformation);
@@ -380,7 +379,7 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
     // The account's GL and minimum balance come with it, as a bank pick
     // would give them.
     mBankGL = rs["BA_GLCODE_BNK"].Str();
-    mMinBalance = receipt_ ? 0 : rs["BA_MIN_BAL_REQD"].Dbl();
+    mMinBalance = receipt_ ? 0 : rs["BA_MIN_BAL_REQD"].Paise();
     const QDate period = rs["TM_PERIOD"].Date();
     ctlPeriod->Period = period.isValid() ? QDate(period.year(), period.month(), 1) : QDate();
     ctlPeriod->year = rs["TM_YEAR"].Str();

@@ -32,7 +32,7 @@ public:
 
     // Members other programs and the tests read.
     QString& mBankGL = head_.bankGl;
-    double& mMinBalance = head_.minBalance;
+    qint64& mMinBalance = head_.minBalancePaise;
     orv::doc::Doc_No& mDocNo = head_.barrelNext;
     orv::doc::Doc_No& mBarrelStart = head_.barrelStart;
     orv::doc::Doc_No& mBarrelEnd = head_.barrelEnd;

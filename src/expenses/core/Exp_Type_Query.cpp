@@ -136,7 +136,7 @@ std::vector<Exp_Line> Read_Exp_Lines(orv::db::Connection& c, const Exp_Criteria&
         l.dealType = rs[QStringLiteral("TM_DEAL_TYPE")].Str();
         l.trxType = rs[QStringLiteral("TM_TRXTYPE")].Str();
         const auto doc = rs[QStringLiteral("TM_DOCNO")];
-        l.docNo = doc.IsNull() ? QString() : QString::number(doc.Dbl(), 'f', 0);
+        l.docNo = doc.IsNull() ? QString() : QString::number(doc.Lng());
         l.particulars = rs[QStringLiteral("TM_PARTICULARS")].Str();
         l.ipFrom = rs[QStringLiteral("TM_IP_FROM")].Date();
         l.ipTo = rs[QStringLiteral("TM_IP_TO")].Date();

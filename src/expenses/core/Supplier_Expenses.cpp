@@ -68,7 +68,7 @@ void Read_Supplier_Lines(orv::db::Connection& c, const Supl_Exp_Query& q,
         Supl_Exp_Row row;
         Read_Party_Gl(r, row);
         row.trxType = r["TM_TRXTYPE"].Str();
-        row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Dbl(), 'f', 0);
+        row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Lng());
         row.docDate = r["TM_DOCDATE"].Date();
         row.hasParticulars = !r["TM_PARTICULARS"].IsNull();
         row.particulars = r["TM_PARTICULARS"].Str();

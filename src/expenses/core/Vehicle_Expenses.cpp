@@ -41,7 +41,7 @@ std::vector<Vehicle_Exp_Row> Read_Vehicle_Expenses(orv::db::Connection& c, const
         row.glCode = r["TM_GLCODE"].Str();
         row.glDesc = r["GM_GLDESC"].Str();
         row.trxType = r["TM_TRXTYPE"].Str();
-        row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Dbl(), 'f', 0);
+        row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Lng());
         row.docDate = r["TM_DOCDATE"].Date();
         row.particulars = r["TM_PARTICULARS"].Str();
         row.amount = r["AMOUNT_TOTAL"].Paise();

@@ -1,4 +1,5 @@
 #include "expenses/forms/Tel_Bills.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -751,13 +752,13 @@ void Tel_Bills::cmd_EPV_ok_Click() {
     mTrxIdMain = trx;
     orv::db::Recordset j(App_Conn());
     j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trx});
-    const QString doc = j.RecordCount() ? j["TM_TRXTYPE"].Str() + QStringLiteral("/") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl()))
+    const QString doc = j.RecordCount() ? j["TM_TRXTYPE"].Str() + QStringLiteral("/") + QString::number(j["TM_DOCNO"].Lng())
                                         : QString();
     Show_Confirmed();
     MsgBox(QStringLiteral("Journal Voucher ") + doc + QStringLiteral(" Created "), vbInformation, QStringLiteral("Message"));
     cmd_EPV_ok->setEnabled(false);
     Cmd_Inward->setEnabled(false);
-    if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())));
+    if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(j["TM_DOCNO"].Lng()));
 }
 
 void Tel_Bills::Cmd_Cancel_Click() {
@@ -956,7 +957,7 @@ void Tel_Bills::Load_Bill(qlonglong bhId, bool viewOnly) {
     lbl_GSTN->setText(QStringLiteral("GSTN : ") + s("BH_PARTY_GSTIN"));
     const auto rate = [&rs](const char* col) {
         const orv::db::Field& f = rs[QLatin1String(col)];
-        return f.IsNull() ? QString() : QString::number(f.Dbl());
+        return f.IsNull() ? QString() : orv::money::Plain_Text(f.Figure());
     };
     Txt_CGST_PERC->setText(rate("BH_CGST_PERC"));
     Txt_SGST_PERC->setText(rate("BH_SGST_PERC"));
@@ -967,7 +968,7 @@ void Tel_Bills::Load_Bill(qlonglong bhId, bool viewOnly) {
         orv::db::Recordset j(App_Conn());
         j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
                {mTrxIdMain});
-        if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())));
+        if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(j["TM_DOCNO"].Lng()));
     }
     if (!viewOnly_) {
         Cmd_Cancel->setEnabled(status == QLatin1String("H") || status == QLatin1String("F"));

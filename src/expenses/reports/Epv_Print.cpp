@@ -1,4 +1,5 @@
 #include "expenses/reports/Epv_Print.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -38,7 +39,7 @@ struct Annexure_Row {
 using Section = std::vector<Annexure_Row>;  // row 0 the title; empty: not loaded
 
 // A stored number as text, alike on every database ("15", "12.5").
-QString Num_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
+QString Num_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::money::Plain_Text(f.Figure()); }
 
 int Last_Index(const Section& s) { return s.empty() ? 0 : static_cast<int>(s.size()) - 1; }
 bool Has_Data(const Section& s) { return Last_Index(s) >= 1; }
@@ -178,7 +179,7 @@ private:
         At(63, QStringLiteral("Entered By   : ") + rs["TM_ENTERED_BY"].Str());
         f_.Print_Line();
         At(1, QStringLiteral("Doc No      : ") +
-                  (rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0)));
+                  (rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Lng())));
         At(63, QStringLiteral("Entered Date : ") + Day(rs["TM_ENTRYDATE"].Date(), "dd-MMM-yyyy"));
         f_.Print_Line();
         At(1, QStringLiteral("Doc Date    : ") + Day(rs["TM_DOCDATE"].Date(), "dd-MMM-yyyy"));

@@ -51,7 +51,7 @@ bool Write_Tel_Bill(const QString& path, qint64 billId) {
                {h["BH_TRXID_MAIN"].Value});
         if (j.RecordCount())
             status += QStringLiteral("(") + j["TM_TRXTYPE"].Str() + QStringLiteral("  ") +
-                      QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())) + QStringLiteral(")");
+                      QString::number(j["TM_DOCNO"].Lng()) + QStringLiteral(")");
     }
     const auto stamp = [&h](const char* by, const char* date) {
         const QDate d = h[QLatin1String(date)].DateTime().date();

@@ -34,7 +34,7 @@ struct Group_Row {
     QString parentLevel;  // empty for the root
     QString glCode;       // empty for the root and group nodes
     int depth = 0;        // 0 for the root
-    double amount = 0;    // for the report's scratch rows
+    qint64 amountPaise = 0;  // for the report's scratch rows
 };
 
 // A group's rows in tree order: the root first, every row followed by its

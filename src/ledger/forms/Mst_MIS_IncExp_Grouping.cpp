@@ -1,4 +1,6 @@
 #include "ledger/forms/Mst_MIS_IncExp_Grouping.h"
+#include "platform/db/Typed_Kind.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -423,7 +425,7 @@ void Mst_MIS_IncExp_Grouping::Load_Groups() {
         g->SetRows(r + 1);
         g->SetTextMatrix(r, gShort, rs["MG_SHORT_DESC"].Str());
         g->SetTextMatrix(r, gDesc, rs["MG_GROUP_DESC"].Str());
-        g->SetTextMatrix(r, gOrder, rs["MG_PRINT_ORDER"].IsNull() ? QString() : QString::number(rs["MG_PRINT_ORDER"].Dbl()));
+        g->SetTextMatrix(r, gOrder, rs["MG_PRINT_ORDER"].IsNull() ? QString() : orv::money::Plain_Text(rs["MG_PRINT_ORDER"].Figure()));
         g->SetTextMatrix(r, gType, rs["MG_EXP_INC_TYPE"].Str());
         g->SetCell(Grid_Cell::Checked, r, gActive, rs["MG_ACTIVE_YN"].Str() == QLatin1String("Y") ? Checked : Unchecked);
         g->SetTextMatrix(r, gId, rs["MG_GROUP_ID"].Str());

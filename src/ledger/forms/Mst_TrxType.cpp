@@ -1,4 +1,5 @@
 #include "ledger/forms/Mst_TrxType.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -313,7 +314,7 @@ void Mst_TrxType::Load_Trx_Type() {
         for (const Gl_Box& gl : gls_) gl.box->setText(rs[gl.column].Str());
         txt_SAC->setText(rs[QStringLiteral("TRX_SAC")].Str());
         const auto rate = rs[QStringLiteral("TRX_GST_RATE")];
-        txt_GST_Rate->setText(rate.IsNull() ? QString() : orv::ui::grid::Number_Text(rate.Dbl()));
+        txt_GST_Rate->setText(rate.IsNull() ? QString() : orv::money::Plain_Text(rate.Figure()));
         chkRequireTax->setChecked(rs[QStringLiteral("TRX_VALIDATETAX")].Str() == QLatin1String("Y"));
         Chk_Active->setChecked(rs[QStringLiteral("TRX_ACTIVE_YN")].Str() == QLatin1String("Y"));
         stamps_->Show_Row(rs, QStringLiteral("TRX_"));

@@ -1,4 +1,5 @@
 #include "ledger/forms/Rep_GLGroups.h"
+#include "platform/db/Money.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -104,7 +105,7 @@ void Rep_GLGroups::Fill_Tree(int groupId) {
     std::vector<orv::glgroups::Group_Row> rows;
     for (; !rs.Eof(); rs.MoveNext())
         rows.push_back({rs["GG_LEVEL"].Str(), rs["GG_LEVEL_DESC"].Str(), rs["GG_PARENT_LEVEL"].Str(), rs["GG_GLCODE"].Str(), 0,
-                        rs["GG_AMOUNT"].Dbl()});
+                        rs["GG_AMOUNT"].Paise()});
     rows = orv::glgroups::Tree_Order(std::move(rows));
     VSF->SetRows(1);
     for (const auto& r : rows) {
@@ -112,7 +113,7 @@ void Rep_GLGroups::Fill_Tree(int groupId) {
         const int row = VSF->Rows();
         VSF->SetRows(row + 1);
         VSF->SetTextMatrix(row, cols::Desc, r.desc);
-        VSF->SetTextMatrix(row, cols::Amount, orv::shell::Fixed_Decimal_Text(r.amount, 2));
+        VSF->SetTextMatrix(row, cols::Amount, orv::money::PaiseText(r.amountPaise));
         VSF->SetTextMatrix(row, cols::Depth, QString::number(depth));
         if (depth == 1) {
             VSF->SetCell(Grid_Cell::Fore_Color, row, cols::Desc, QColor(Qt::red));

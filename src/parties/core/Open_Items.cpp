@@ -81,7 +81,7 @@ Sql_Filter Reversed_Filter(const Outstanding_Criteria& k) {
     return f;
 }
 
-QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Dbl(), 'f', 0); }
+QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Lng()); }
 
 // A document date read as the text of the timestamp ("2024-04-10 10:30:00"
 // or with a "T"): taken apart as written, with no time zone to consult for

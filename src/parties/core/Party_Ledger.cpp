@@ -35,7 +35,7 @@ Sql_Filter Common(const Party_Query& q, bool actualOnly) {
 const char* kSigned = "CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
                       "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END";
 
-QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Dbl(), 'f', 0); }
+QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Lng()); }
 
 // The first day after the range, and after the opening part: a from date
 // past the to date leaves the range empty while the opening still reads up

@@ -1,4 +1,5 @@
 #include "payroll/core/Brokerage_Slabs.h"
+#include "platform/db/Reckon.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -75,7 +76,7 @@ Stored_Slabs Load_Slabs(orv::db::Connection& c, int set, const QString& party) {
                            "FROM %1 WHERE SH_PARTYCODE = ?")
                 .arg(Table_Or_Fail(set)),
             {party});
-    auto number = [](const orv::db::Field& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); };
+    auto number = [](const orv::db::Field& f) { return f.IsNull() ? QString() : orv::money::Plain_Text(f.Figure()); };
     for (; !rs.Eof(); rs.MoveNext()) {
         if (out.rows.empty()) out.basis = rs[QStringLiteral("SH_BASIS")].Str();
         Slab_Row r;

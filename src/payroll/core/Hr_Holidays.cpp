@@ -11,8 +11,10 @@
 
 namespace orv::payroll {
 
-Hol_Mark Mark_Of(const QString& type, double leaveFlag) {
-    const bool whole = std::abs(leaveFlag - 1.0) < 1e-9, half = std::abs(leaveFlag - 0.5) < 1e-9;
+Hol_Mark Mark_Of(const QString& type, const orv::money::Figure& leaveFlag) {
+    // The flag is kept as 1 or 0.5; compared exactly, in tenths.
+    const qint64 tenths = leaveFlag.Units(1);
+    const bool whole = tenths == 10, half = tenths == 5;
     if (type == QLatin1String("WO")) return whole ? Hol_Mark::Weekly_Off : half ? Hol_Mark::Half_Weekly_Off : Hol_Mark::None;
     if (type == QLatin1String("PH")) return whole ? Hol_Mark::Paid_Holiday : half ? Hol_Mark::Half_Paid_Holiday : Hol_Mark::None;
     return Hol_Mark::None;
@@ -68,7 +70,7 @@ std::vector<Stored_Holiday> Holidays_Between(orv::db::Connection& c, const QDate
             {from, to.addDays(1)});  // both days included
     std::vector<Stored_Holiday> out;
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs["MH_DAY"].Date(), Mark_Of(rs["MH_HOL_TYPE"].Str(), rs["MH_LEAVE_FLG"].Dbl()), Hr_Time_Text(rs["MH_START_TIME"].DateTime()),
+        out.push_back({rs["MH_DAY"].Date(), Mark_Of(rs["MH_HOL_TYPE"].Str(), rs["MH_LEAVE_FLG"].Figure()), Hr_Time_Text(rs["MH_START_TIME"].DateTime()),
                        Hr_Time_Text(rs["MH_END_TIME"].DateTime())});
     return out;
 }

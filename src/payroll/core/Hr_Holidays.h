@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include "platform/db/Typed_Figure.h"
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@ enum class Hol_Mark { None, Weekly_Off, Half_Weekly_Off, Paid_Holiday, Half_Paid
 
 // The mark a stored row shows (None for a pair that is no mark), and the
 // type and leave flag a mark is stored with (nothing for None and Half_Alone).
-Hol_Mark Mark_Of(const QString& type, double leaveFlag);
+Hol_Mark Mark_Of(const QString& type, const orv::money::Figure& leaveFlag);
 struct Hol_Kind {
     QString type;
     double leaveFlag;

@@ -1,4 +1,5 @@
 #include "tax/core/Tds_Certificates.h"
+#include "platform/db/Typed_Kind.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -86,7 +87,7 @@ std::optional<qint64> Amount(const orv::db::Field& f) {
 }
 
 QString Percent(const orv::db::Field& f) {
-    return f.IsNull() ? QString() : QString::number(f.Dbl(), 'f', 2);
+    return f.IsNull() ? QString() : orv::typed::Figure_Text({f.Figure().Units(2), 2});
 }
 
 } // namespace

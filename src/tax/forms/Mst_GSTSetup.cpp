@@ -1,4 +1,5 @@
 #include "tax/forms/Mst_GSTSetup.h"
+#include "platform/db/Reckon.h"
 
 #include "tax/core/Gst_Masters.h"
 
@@ -61,7 +62,7 @@ bool Service_Row_In_Use(const VSFlexGrid& g, int row) {
     return false;
 }
 
-QString Rate_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : grid::Number_Text(f.Dbl()); }
+QString Rate_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::money::Plain_Text(f.Figure()); }
 
 } // namespace
 

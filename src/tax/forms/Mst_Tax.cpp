@@ -1,4 +1,5 @@
 #include "tax/forms/Mst_Tax.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -127,7 +128,7 @@ void Mst_Tax::Load_Tax_Codes() {
         g.SetTextMatrix(row, C_Code, rs[QStringLiteral("XM_TAXCODE")].Str());
         g.SetTextMatrix(row, C_Desc, rs[QStringLiteral("XM_TAXDESC")].Str());
         g.SetTextMatrix(row, C_GL, rs[QStringLiteral("XM_GLCODE")].Str());
-        g.SetTextMatrix(row, C_Rate, rate.IsNull() ? QString() : grid::Number_Text(rate.Dbl()));
+        g.SetTextMatrix(row, C_Rate, rate.IsNull() ? QString() : orv::money::Plain_Text(rate.Figure()));
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
         g.SetTextMatrix(row, C_From, from.IsNull() ? QString() : Date_Cell_Text(from.Date()));
         g.SetTextMatrix(row, C_To, to.IsNull() ? QString() : Date_Cell_Text(to.Date()));

@@ -1,4 +1,5 @@
 #include "tax/reports/Gst_Inward_Register.h"
+#include "platform/db/Reckon.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -73,7 +74,7 @@ void Add_Party_Names(orv::db::Connection& c, const QString& type, bool view, QHa
 
 using Cell = orv::db::Row_Values::Cell;
 
-QString Number(const Cell& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
+QString Number(const Cell& f) { return f.IsNull() ? QString() : orv::money::Plain_Text(f.Figure()); }
 // An item's amount as stored, to its sixth decimal, never through a double.
 qint64 Amount_Value(const QString& text) { return orv::tax::Stored_Gst_Amount(text).value_or(0); }
 
@@ -151,10 +152,12 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
         // A rate counts in the GST rate only when its tax was charged (an
         // amount's text is "0" when it is nought, empty when it is NULL).
         auto charged = [](const QString& amount) { return !amount.isEmpty() && amount != QLatin1String("0"); };
-        double gstRate = 0;
-        if (charged(igst)) gstRate += r["GC_IGST_RATE_PERC"].Dbl();
-        if (charged(cgst)) gstRate += r["GC_CGST_RATE_PERC"].Dbl();
-        if (charged(sgst)) gstRate += r["GC_SGST_RATE_PERC"].Dbl();
+        // Summed exactly: 9 + 9 is shown 18, never 17.999999.
+        orv::money::Figure gstRate;
+        const auto add = [&gstRate](const orv::money::Figure& rate) { gstRate = orv::money::Figure_Plus(gstRate, rate).value_or(gstRate); };
+        if (charged(igst)) add(r["GC_IGST_RATE_PERC"].Figure());
+        if (charged(cgst)) add(r["GC_CGST_RATE_PERC"].Figure());
+        if (charged(sgst)) add(r["GC_SGST_RATE_PERC"].Figure());
 
         QString taxType;
         if (supplyType == QLatin1String("G")) taxType = registered ? QStringLiteral("GST") : QStringLiteral("Unregistered");
@@ -182,7 +185,7 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
                      : QString())
              << r["GC_SAC_HSN_CODE"].Str() << Number(r["GC_QTY"]) << r["GC_UQC"].Str() << Number(r["GC_RATE_AMT"])
              << memo.Amount(r["GC_TOT"]) << memo.Amount(r["GC_DISCOUNT"]) << memo.Amount(r["GC_TAXABLE_AMT"])
-             << orv::ui::grid::Number_Text(gstRate) << Number(r["GC_CESS_RATE_PERC"]) << igst << cgst << sgst << cess
+             << orv::money::Plain_Text(gstRate) << Number(r["GC_CESS_RATE_PERC"]) << igst << cgst << sgst << cess
              << net << taxType << registration
              << Pick(credit, {{"Y", "Yes"}, {"N", "No"}, {"I", "Ineligible"}}, false)
              << (credit == QLatin1String("Y")

@@ -1,4 +1,5 @@
 #include "tax/reports/Shadow_Listings.h"
+#include "platform/db/Reckon.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -14,7 +15,7 @@ QString Amount_Text(const orv::db::Field& f) {
 }
 QString Percent_Text(const orv::db::Field& f) {
     if (f.IsNull()) return QString();
-    return QString::number(f.Dbl());
+    return orv::money::Plain_Text(f.Figure());
 }
 } // namespace
 
