@@ -80,7 +80,7 @@ TEST(Ledger_Line, CellsGiveDatesNumbersAndFlags) {
     ASSERT_TRUE(l.vehicle.currentKm);
     EXPECT_EQ(orv::typed::Figure_Text(*l.vehicle.currentKm), "1200.5");
     EXPECT_EQ(l.tax.taxable, 0);  // a third decimal is named as junk, never rounded
-    EXPECT_EQ(l.tax.percent, 18);
+    EXPECT_EQ(orv::typed::Figure_Text(l.tax.percent), "18");
     EXPECT_EQ(l.equity.trade, "S");
     EXPECT_TRUE(l.gl.dummy);
     EXPECT_TRUE(l.gl.filled);

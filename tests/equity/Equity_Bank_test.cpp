@@ -114,7 +114,7 @@ TEST_F(EquityBank, ReceiptCarriesItsCashLineOnEveryLedgerRowAndKeepsTheChequeDat
     d.bankCode = 10;
     d.cashLine = true;
     d.destination = QStringLiteral(" Fort ");
-    d.chargesPercent = 0.25;
+    d.chargesPercent = {25, 2};
     const Saved_Voucher s = Save_Bank_Doc(d);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_CASHLINE_YN = 'Y' "
                    "AND TM_DESTINATION = 'Fort' AND TM_CHARGES = 0.25 AND TM_CHEQUE_DATE IS NOT NULL "
@@ -206,7 +206,7 @@ TEST_F(EquityBank, ReceiptReversalMirrorsEveryRowWithItsTradeAndNoCashLine) {
     Bank_Doc d = Doc(true);
     d.cashLine = true;
     d.destination = QStringLiteral("Fort");
-    d.chargesPercent = 0.25;
+    d.chargesPercent = {25, 2};
     const Saved_Voucher s = Save_Bank_Doc(d);
     const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId.value()));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();

@@ -108,7 +108,7 @@ struct Bank_Doc : Bank_Doc_Head {
     // the box is empty)
     bool cashLine = false;
     QString destination;
-    double chargesPercent = 0;
+    orv::money::Figure chargesPercent;  // as shown; bound as its decimal text
     // misc bank forms of a settlement bank, while the breakup frame is shown
     std::optional<Breakup> breakup;
 

@@ -1,4 +1,5 @@
 #include "banking/core/Voucher_Save.h"
+#include "platform/db/Typed_Kind.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -52,7 +53,7 @@ void Insert_Line_Companions(orv::db::Connection& c, orv::doc::Trx_Id trxId, int 
         orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
             .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
                   {"TX_TAXABLE_AMT", DbAmount(l.tax.taxable)}, {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")},
-                  {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", DbAmount(l.amount)},
+                  {"TX_PERCENTAGE", orv::typed::Figure_Text(l.tax.percent)}, {"TX_TAX_AMOUNT", DbAmount(l.amount)},
                   {"TX_TAX_DRCR_FLG", orv::entry::Side_Letter(l.side)}})
             .Insert(c);
     if (!l.vehicle.assetCode.isEmpty()) Vehicle_Row(trxId, srNo, l).Insert(c);
@@ -184,7 +185,7 @@ void Voucher_Panel::Write(Bank_Doc_Save& save, const Bank_Doc& d) const {
                                {"TM_CHEQUE_DATE", chequeDate}, {"TM_PAYSLIP_DDNO", ddNo}});
         if (carriesCashLine)
             r.Set({{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", destination},
-                               {"TM_CHARGES", d.chargesPercent}});
+                               {"TM_CHARGES", orv::typed::Figure_Text(d.chargesPercent)}});
         if (k.party) r.Set({{"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode}});
     };
 

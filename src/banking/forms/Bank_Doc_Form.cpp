@@ -264,7 +264,7 @@ Bank_Doc Bank_Doc_Form::Head_Doc() const {
         d.cashLine = chkCashLine->isChecked();
         d.destination = txtDestination->text();
         // the destination's charges as its pick wrote them
-        d.chargesPercent = orv::ui::Shown_Figure(txtCharges).Value();
+        d.chargesPercent = orv::ui::Shown_Figure(txtCharges);
     }
     return d;
 }

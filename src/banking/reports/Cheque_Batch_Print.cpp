@@ -233,8 +233,12 @@ private:
         f_.Print_Line();
         const QStringList rest = Wrap_Text(first.mid(1).join(QLatin1Char(' ')).trimmed(), 50);
         Print_At(f_, 6, first.size() > 1 ? rest.value(0) : QString());
-        QLocale local = QLocale::system();
-        Print_At(f_, 65, local.toString(static_cast<double>(q.paise) / 100.0, 'f', 2));
+        // Rupees grouped as the machine's locale writes them, the paise
+        // exactly: never through a double.
+        const QLocale local = QLocale::system();
+        const qint64 whole = q.paise < 0 ? -q.paise : q.paise;
+        Print_At(f_, 65, (q.paise < 0 ? local.negativeSign() : QString()) + local.toString(whole / 100) + local.decimalPoint() +
+                             QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0')));
         for (int i = 1; first.size() > 1 && i < rest.size(); ++i) {
             f_.Print_Line();
             Print_At(f_, 6, rest[i]);

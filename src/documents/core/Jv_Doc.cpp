@@ -1,4 +1,5 @@
 #include "documents/core/Jv_Doc.h"
+#include "platform/db/Typed_Kind.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -115,7 +116,7 @@ void Write_Tax_Row(orv::db::Connection& c, orv::doc::Trx_Id trxId, const Ledger_
     auto tax_figures = [&] {
         Refuse_Junk(l, {jcol::TaxableAmt, jcol::TaxPerc});
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXTAX"));
-        r.Set({{"TX_TAXCODE", l.tax.code}, {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", amount},
+        r.Set({{"TX_TAXCODE", l.tax.code}, {"TX_PERCENTAGE", orv::typed::Figure_Text(l.tax.percent)}, {"TX_TAX_AMOUNT", amount},
                {"TX_TAX_DRCR_FLG", v.side}});
         r.Set_Paise("TX_TAXABLE_AMT", l.tax.taxable);
         return r;

@@ -1,4 +1,5 @@
 #include "documents/core/Ledger_Line.h"
+#include "platform/db/Reckon.h"
 
 #include "app/kit/Form_Utilities.h"
 #include "app/Segments.h"
@@ -49,11 +50,6 @@ struct Cell_Reader {
         unreadable << c;
         return 0;
     }
-    // A figure (shares, a rate, kilometres), as the cell holds it.
-    std::optional<double> Number(int c) const {
-        const auto f = Figure_Of(c);
-        return f ? std::optional<double>(f->Value()) : std::nullopt;
-    }
     // A code or id of digits; a fraction is no id.
     std::optional<qint64> Id(int c) const {
         const auto f = Figure_Of(c);
@@ -82,8 +78,8 @@ struct Cell_Reader {
     }
 };
 
-QString Number_Cell(const std::optional<double>& v) {
-    return v ? orv::ui::grid::Number_Text(*v) : QString();
+QString Number_Cell(const std::optional<orv::money::Figure>& v) {
+    return v ? orv::money::Plain_Text(*v) : QString();
 }
 QString Id_Cell(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
 QString Amount_Cell(qint64 paise) { return orv::money::PlainPaiseText(paise); }
@@ -187,8 +183,9 @@ const Field<QDate> kDates[] = {
     {col::CompConfig + 10, [](Ledger_Line& l) -> QDate& { return l.asset.componentDates[2]; }},
     {col::CompConfig + 11, [](Ledger_Line& l) -> QDate& { return l.asset.componentDates[3]; }},
 };
-const Field<std::optional<double>> kNumbers[] = {
-    {col::BalanceQty, [](Ledger_Line& l) -> std::optional<double>& { return l.equity.balanceQty; }},
+// The figures the program shows without their trailing zeros.
+const Field<std::optional<orv::money::Figure>> kNumbers[] = {
+    {col::BalanceQty, [](Ledger_Line& l) -> std::optional<orv::money::Figure>& { return l.equity.balanceQty; }},
 };
 // The figures a user types that are stored as typed.
 const Field<std::optional<orv::money::Figure>> kFigures[] = {
@@ -287,7 +284,7 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
     const Cell_Reader r{cells, l.unreadable};
     for (const auto& f : kTexts) f.of(l) = r.Text(f.col);
     for (const auto& f : kDates) f.of(l) = r.Date(f.col);
-    for (const auto& f : kNumbers) f.of(l) = r.Number(f.col);
+    for (const auto& f : kNumbers) f.of(l) = r.Figure_Of(f.col);
     for (const auto& f : kFigures) f.of(l) = r.Figure_Of(f.col);
     for (const auto& f : kIds) f.of(l) = r.Id(f.col);
     // The grid numbers its rows itself.
@@ -316,7 +313,7 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
         l.side = Side_Of(r.Text(col::DrCr));
     }
     l.tax.taxable = r.Paise(col::TaxableAmt);
-    l.tax.percent = r.Number(col::TaxPerc).value_or(0);
+    l.tax.percent = r.Figure_Of(col::TaxPerc).value_or(orv::money::Figure{});
     const QString trade = r.Text(col::PurchaseSell);
     l.equity.trade = trade == QLatin1String("Purchase") ? QStringLiteral("P")
                      : trade == QLatin1String("Sell")   ? QStringLiteral("S")
@@ -356,7 +353,7 @@ QStringList To_Cells(const Ledger_Line& line) {
     }
     if (!l.taxType.isEmpty()) {
         S(col::TaxableAmt, Amount_Cell(l.tax.taxable));
-        S(col::TaxPerc, orv::ui::grid::Number_Text(l.tax.percent));
+        S(col::TaxPerc, orv::money::Plain_Text(l.tax.percent));
     }
     S(col::PurchaseSell, l.equity.trade == QLatin1String("P")   ? QStringLiteral("Purchase")
                          : l.equity.trade == QLatin1String("S") ? QStringLiteral("Sell")
@@ -437,7 +434,6 @@ void Fill_Equity(const Ledger_Line& l, orv::db::Row& r) {
 }
 
 QVariant Or_Null(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
-QVariant Or_Null(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 QVariant Or_Null(const std::optional<orv::money::Figure>& value) {
     return value ? QVariant(orv::typed::Figure_Text(*value)) : QVariant();
 }

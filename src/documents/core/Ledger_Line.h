@@ -52,7 +52,7 @@ struct Gl_Traits {
 struct Line_Tax {
     QString code;          // TX_TAXCODE (the type is the line's tax type)
     qint64 taxable = 0;    // TX_TAXABLE_AMT, paise
-    double percent = 0;    // TX_PERCENTAGE
+    orv::money::Figure percent;  // TX_PERCENTAGE, as typed; bound as its decimal text
 };
 
 // A vehicle line's details (ZB_FIN_VM_DETAILS).
@@ -79,7 +79,7 @@ struct Line_Equity {
     QString trade;         // TM_EQUITY_TRX: "P" purchase, "S" sell, empty for none
     QDate contractDate;
     std::optional<qint64> equityId;  // TM_EQUITY_ID
-    std::optional<double> balanceQty;
+    std::optional<orv::money::Figure> balanceQty;
     // As typed (TM_QTY's and TM_RATE's kinds), bound as their decimal text.
     std::optional<orv::money::Figure> shares, rate;
     qint64 sellAmount = 0;           // paise
@@ -183,7 +183,6 @@ void Fill_Equity(const Ledger_Line& line, orv::db::Row& row);
 
 // An optional number or id of a line as a save binds it: NULL when there is none.
 QVariant Or_Null(const std::optional<qint64>& value);
-QVariant Or_Null(const std::optional<double>& value);
 // A figure as its exact decimal text.
 QVariant Or_Null(const std::optional<orv::money::Figure>& value);
 

@@ -1,4 +1,5 @@
 #include "equity/core/Equity_Bank.h"
+#include "platform/db/Typed_Kind.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -88,7 +89,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
                {"TM_BORROW_ID", Num_Or_Null(borrowId)}});
         if (receipt)
             r.Set({{"TM_CASHLINE_YN", d.cashLine ? QStringLiteral("Y") : QStringLiteral("N")},
-                   {"TM_DESTINATION", Text_Or_Null(d.destination.trimmed())}, {"TM_CHARGES", d.chargesPercent}});
+                   {"TM_DESTINATION", Text_Or_Null(d.destination.trimmed())}, {"TM_CHARGES", orv::typed::Figure_Text(d.chargesPercent)}});
         else
             r.Set({{"TM_PAYTO", d.payTo.trimmed()}});
     };
@@ -128,7 +129,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
             orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
                 .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
                       {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)}, {"TX_TAXABLE_DRCR_FLG", taxableSide},
-                      {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}})
+                      {"TX_PERCENTAGE", orv::typed::Figure_Text(l.tax.percent)}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}})
                 .Insert(c);
         if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(trxId, srNo, l).Insert(c);
         if (!l.asset.description.isEmpty())

@@ -268,7 +268,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
                 .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", l.srNo}, {"TX_TAXTYPE", l.taxType},
                       {"TX_TAXCODE", l.taxCode}, {"TX_TAXABLE_AMT", orv::money::DbAmount(l.taxablePaise)},
                       {"TX_TAXABLE_DRCR_FLG", brokerSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D")},
-                      {"TX_PERCENTAGE", l.taxPercent}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l.drCr}})
+                      {"TX_PERCENTAGE", orv::typed::Figure_Text(l.taxPercent)}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l.drCr}})
                 .Insert(c);
     }
 

@@ -97,7 +97,7 @@ struct Bill_Line {
     // the tax row of a tax line
     QString taxType, taxCode;
     qint64 taxablePaise = 0;
-    double taxPercent = 0;
+    orv::money::Figure taxPercent;  // as typed; bound as its decimal text
     // the line as read from the grid; one naming a vehicle writes its
     // vehicle row from it
     orv::vouchers::Line cells;

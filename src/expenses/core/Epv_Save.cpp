@@ -1,4 +1,5 @@
 #include "expenses/core/Epv_Save.h"
+#include "platform/db/Typed_Kind.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -160,7 +161,7 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, orv::
                     Row(QStringLiteral("ZB_FIN_TRXTAX"))
                         .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType},
                               {"TX_TAXCODE", l.tax.code}, {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)},
-                              {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", l.tax.percent},
+                              {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", orv::typed::Figure_Text(l.tax.percent)},
                               {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}}),
                     !l.taxType.isEmpty(), QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), key,
                     {QStringLiteral("TX_TRXID"), QStringLiteral("TX_SRNO"), QStringLiteral("TX_TAXABLE_DRCR_FLG")});
