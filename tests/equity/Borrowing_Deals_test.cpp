@@ -1,8 +1,10 @@
-// Borrowing deals: numbering under concurrent first saves, and the rows a save replaces.
+// Borrowing deals: the interest and the deposit reckoned exactly, numbering
+// under concurrent first saves, and the rows a save replaces.
 #include "equity/core/Borrowing_Deals.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
 
@@ -11,17 +13,88 @@
 
 namespace {
 using namespace orv::equity;
+using orv::money::Figure;
+
+Figure F(const char* text) { return orv::money::ParseFigure(QString::fromLatin1(text)).value(); }
+
+// days x rate % x amount / 365 in one exact reckoning, rounded once half away
+// from zero: a double worked it out as ...824999999997, shown to fifteen
+// digits as ...825 and so rounded a paisa up.
+TEST(Borrowing_Interest, APeriodsInterestIsRoundedOnceOnItsExactValue) {
+    struct Case {
+        qint64 days;
+        const char* rate;
+        qint64 amountPaise, interestPaise;
+    };
+    const Case cases[] = {
+        {181, "7.5003", 50621593, 1882782},  // 18,827.8249999999972: a double gave .83
+        {1, "1", 18250, 1},                  // half a paisa exactly
+        {1, "1", -18250, -1},                // and away from zero below it
+        {1, "1", 18249, 0},                  // just under half a paisa
+        {30, "12", 10000000, 98630},         // 986.3013698...
+        {365, "100", orv::money::kMaxPaise, orv::money::kMaxPaise},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Period_Interest(c.days, F(c.rate), c.amountPaise), c.interestPaise) << c.days << " x " << c.rate << " x " << c.amountPaise;
+    EXPECT_FALSE(Period_Interest(366, F("100"), orv::money::kMaxPaise));  // wider than the amount columns
+}
+
+// The borrowing rate is the market rate and a quarter, exactly; the deposit
+// the shares at it, rounded once.
+TEST(Borrowing_Interest, TheBorrowingRateAndTheDepositAreExact) {
+    struct Case {
+        const char* market;
+        const char* borrow;
+        const char* shares;
+        qint64 depositPaise;
+    };
+    const Case cases[] = {
+        {"200", "250", "1000", 25000000},
+        {"210", "262.5", "400", 10500000},
+        {"10.1", "12.625", "3", 3788},          // 37.875: half a paisa, up
+        {"0.0001", "0.000125", "39.9999", 0},   // 0.004999...: under half
+    };
+    for (const Case& c : cases) {
+        const auto borrow = Borrow_Rate(F(c.market));
+        ASSERT_TRUE(borrow) << c.market;
+        EXPECT_EQ(orv::money::Plain_Text(*borrow), QString::fromLatin1(c.borrow));
+        EXPECT_EQ(orv::money::ProductPaise(F(c.shares), *borrow), c.depositPaise) << c.shares << " at " << c.borrow;
+    }
+}
 
 class Borrowing : public orv::test::DbTest {};
 
-Borrow_Deal Deal(const QString& supplier, double shares) {
+Borrow_Deal Deal(const QString& supplier, qint64 shares) {
     Borrow_Deal d;
     d.company = 3;
     d.supplier = supplier;
     d.equityId = 5;
-    d.periods.push_back({QDate(2019, 4, 1), QDate(2019, 4, 30), 30, 12, 100000, Period_Interest(30, 12, 100000)});
-    d.trades.push_back({QStringLiteral("B"), QDate(2019, 3, 5), shares, 200, Borrow_Rate(200), shares * Borrow_Rate(200)});
+    d.periods.push_back({QDate(2019, 4, 1), QDate(2019, 4, 30), 30, Figure{12, 0}, 10000000, 98630});
+    const Figure n{shares, 0}, market{200, 0}, borrow = Borrow_Rate(market).value();
+    d.trades.push_back({QStringLiteral("B"), QDate(2019, 3, 5), n, market, borrow, orv::money::ProductPaise(n, borrow).value()});
     return d;
+}
+
+// What the form worked out is kept: the figures as typed and the amounts to
+// the paisa come back as they were saved.
+TEST_F(Borrowing, ADealsFiguresAndAmountsComeBackExactly) {
+    Borrow_Deal d = Deal(QStringLiteral("L01"), 1);
+    d.periods[0] = {QDate(2019, 4, 1), QDate(2019, 9, 28), 181, F("7.5003"), 50621593, 1882782};
+    d.trades[0] = {QStringLiteral("S"), QDate(2019, 3, 5), F("39.9999"), F("10.1"), F("12.625"), 50500};
+    const auto back = Load_Borrow_Deal(conn(), Save_Borrow_Deal(conn(), d));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->periods.size(), 1u);
+    const Borrow_Period& p = back->periods[0];
+    EXPECT_EQ(p.days, 181);
+    EXPECT_EQ(orv::money::Plain_Text(p.rate), QStringLiteral("7.5003"));
+    EXPECT_EQ(p.amountPaise, 50621593);
+    EXPECT_EQ(p.interestPaise, 1882782);
+    ASSERT_EQ(back->trades.size(), 1u);
+    const Borrow_Trade& t = back->trades[0];
+    EXPECT_EQ(orv::money::Plain_Text(t.shares), QStringLiteral("39.9999"));
+    EXPECT_EQ(orv::money::Plain_Text(t.marketRate), QStringLiteral("10.1"));
+    EXPECT_EQ(orv::money::Plain_Text(t.borrowRate), QStringLiteral("12.625"));
+    EXPECT_EQ(t.depositPaise, 50500);
 }
 
 TEST_F(Borrowing, TwoClientsSavingFirstDealsGetTwoNumbersAndKeepTheirRows) {
@@ -41,7 +114,7 @@ TEST_F(Borrowing, TwoClientsSavingFirstDealsGetTwoNumbersAndKeepTheirRows) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->supplier, who ? QStringLiteral("L02") : QStringLiteral("L01"));
         ASSERT_EQ(d->trades.size(), 1u);
-        EXPECT_EQ(d->trades[0].shares, who ? 200 : 100);
+        EXPECT_EQ(d->trades[0].shares.Units(4), (who ? 200 : 100) * 10000);
     }
 }
 
@@ -50,9 +123,9 @@ TEST_F(Borrowing, ResavingKeepsTheHeaderAndAMissingDealChangesNothing) {
     d.closed = true;
     d.remarks = QStringLiteral("  done ");
     d.trxid = Save_Borrow_Deal(conn(), d);
-    EXPECT_NEAR(Load_Borrow_Deal(conn(), d.trxid)->periods[0].interest, 986.3013698630137, 1e-9);
+    EXPECT_EQ(Load_Borrow_Deal(conn(), d.trxid)->periods[0].interestPaise, 98630);
     d.closed = false;
-    d.trades.push_back({QStringLiteral("S"), QDate(2019, 3, 9), 40, 210, Borrow_Rate(210), 40 * Borrow_Rate(210)});
+    d.trades.push_back({QStringLiteral("S"), QDate(2019, 3, 9), Figure{40, 0}, Figure{210, 0}, F("262.5"), 1050000});
     EXPECT_EQ(Save_Borrow_Deal(conn(), d), d.trxid);
     const auto back = Load_Borrow_Deal(conn(), d.trxid);
     EXPECT_TRUE(back->closed);

@@ -1,6 +1,8 @@
 // The borrowing deal reports as printed: layout, wrapping, page breaks and the profit or loss.
 #include "equity/reports/Borrowing_Reports.h"
 
+#include "platform/db/Typed_Figure.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,8 +39,8 @@ Borrow_Ledger_Line Line(const QString& side, const QString& trx, qint64 paise, i
     l.glCode = QStringLiteral("2100");
     l.supplierName = QStringLiteral("Lakshmi Lenders");
     l.equityTrx = trx;
-    l.qty = 10;
-    l.rate = 100;
+    l.qty = orv::money::Figure{10, 0};
+    l.rate = orv::money::Figure{100, 0};
     l.amountPaise = paise;
     l.drcr = side;
     return l;

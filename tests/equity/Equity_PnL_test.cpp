@@ -3,6 +3,7 @@
 // query matches with their lots on a small book of two methods.
 #include "equity/reports/Equity_PnL.h"
 
+#include "platform/db/Reckon.h"
 #include "platform/db/Row.h"
 #include "support/TestDatabase.h"
 
@@ -175,7 +176,8 @@ TEST_F(Equity_PnL_Query, SalesMeetTheirLotsWithinTheChosenCompaniesAndGroup) {
     EXPECT_EQ(sales[0].company, QStringLiteral("ALFA"));
     EXPECT_EQ(sales[0].purDate, QDate(2023, 3, 1));
     EXPECT_EQ(sales[0].costPaise, 10000);
-    EXPECT_EQ(sales[0].purRate, 10.0);
+    ASSERT_TRUE(sales[0].purRate);
+    EXPECT_EQ(orv::money::Plain_Text(*sales[0].purRate), QStringLiteral("10"));
     EXPECT_TRUE(sales[0].listed);
     EXPECT_EQ(sales[0].offMarketYn, QStringLiteral("N"));
     // The carried lot keeps its original date, so the sale is long-term.
@@ -213,7 +215,8 @@ TEST_F(Equity_PnL_Query, TheWeightedAverageCostsInvestmentsAtTheirWeightedCostOr
     EXPECT_EQ(costs[QStringLiteral("2")], (QList<qint64>{12000, 0}));  // no short name: the id
     EXPECT_EQ(costs[QStringLiteral("GAMA")], (QList<qint64>{11000}));
     EXPECT_EQ(costs[QStringLiteral("ALFA")], (QList<qint64>{10000}));
-    EXPECT_EQ(sales[0].purRate, 1.5);  // the sale's weighted-average rate
+    ASSERT_TRUE(sales[0].purRate);
+    EXPECT_EQ(orv::money::Plain_Text(*sales[0].purRate), QStringLiteral("1.5"));  // the sale's weighted-average rate
 }
 
 } // namespace

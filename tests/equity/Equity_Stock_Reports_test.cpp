@@ -17,6 +17,7 @@ using orv::test::DbTest;
 namespace {
 
 const QDate AsOn(2025, 3, 31);
+constexpr qint64 Ten_Thousandths = 10000;  // a share in the units the quantities are kept in
 
 class Stock_Reports : public DbTest {
 protected:
@@ -61,15 +62,15 @@ TEST_F(Stock_Reports, EquityStockSplitsInventoryFromInvestmentUpToTheDate) {
     const auto both = Query_Equity_Stock(conn(), 1, AsOn, QString());
     ASSERT_EQ(both.size(), 2u);
     EXPECT_EQ(both[0].shortName, "ACME");
-    EXPECT_DOUBLE_EQ(both[0].investmentQty, 70);
+    EXPECT_EQ(both[0].investmentQty, 70 * Ten_Thousandths);
     EXPECT_EQ(both[0].investmentPaise, 72000);  // 1000 less the sale's cost 280
-    EXPECT_DOUBLE_EQ(both[0].inventoryQty, 20);
+    EXPECT_EQ(both[0].inventoryQty, 20 * Ten_Thousandths);
     EXPECT_EQ(both[0].inventoryPaise, 24000);
     EXPECT_EQ(both[1].shortName, "FUND");
 
     const auto inventory = Query_Equity_Stock(conn(), 1, AsOn, QStringLiteral("03"));
     ASSERT_EQ(inventory.size(), 2u);
-    EXPECT_DOUBLE_EQ(inventory[0].investmentQty, 0);
+    EXPECT_EQ(inventory[0].investmentQty, 0);
     // the day before FUND was bought
     EXPECT_EQ(Query_Equity_Stock(conn(), 1, QDate(2025, 3, 29), QStringLiteral("03")).size(), 1u);
 }
@@ -79,13 +80,13 @@ TEST_F(Stock_Reports, StockByDaySplitsMutualFundsAndIsEmptyBeforeTheFirstMovemen
     ASSERT_EQ(days.size(), 368u);
     EXPECT_FALSE(days[0].any);
     EXPECT_TRUE(days[1].any);
-    EXPECT_DOUBLE_EQ(days[1].qty[Investment_Omf], 100);
+    EXPECT_EQ(days[1].qty[Investment_Omf], 100 * Ten_Thousandths);
     const Day_Stock& last = days.back();
-    EXPECT_DOUBLE_EQ(last.qty[Investment_Omf], 70);
-    EXPECT_DOUBLE_EQ(last.qty[Inventory_Omf], 20);
-    EXPECT_DOUBLE_EQ(last.qty[Inventory_Mf], 5);
+    EXPECT_EQ(last.qty[Investment_Omf], 70 * Ten_Thousandths);
+    EXPECT_EQ(last.qty[Inventory_Omf], 20 * Ten_Thousandths);
+    EXPECT_EQ(last.qty[Inventory_Mf], 5 * Ten_Thousandths);
     EXPECT_EQ(last.paise[Inventory_Mf], 50000);
-    EXPECT_DOUBLE_EQ(last.qty[Investment_Mf], 0);
+    EXPECT_EQ(last.qty[Investment_Mf], 0);
     EXPECT_TRUE(Query_Stock_By_Day(conn(), 1, AsOn, QDate(2025, 3, 1), QString()).empty());
 }
 
@@ -94,11 +95,11 @@ TEST_F(Stock_Reports, CompanywiseStockAgesLotsAndKeepsPledgedLotsApart) {
     // ACME LT company 1; ACME ST company 1 (pledged) and 2; FUND ST; ZETA ST
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].term, "LT");
-    EXPECT_DOUBLE_EQ(rows[0].freeQty, 70);
+    EXPECT_EQ(rows[0].freeQty, 70 * Ten_Thousandths);
     EXPECT_EQ(rows[1].term, "ST");
     EXPECT_EQ(rows[1].company, 1);
-    EXPECT_DOUBLE_EQ(rows[1].freeQty, 0);
-    EXPECT_DOUBLE_EQ(rows[1].pledgedQty, 20);
+    EXPECT_EQ(rows[1].freeQty, 0);
+    EXPECT_EQ(rows[1].pledgedQty, 20 * Ten_Thousandths);
     EXPECT_EQ(rows[2].company, 2);
     EXPECT_EQ(rows[4].shortName, "ZETA");
 

@@ -2,15 +2,22 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Typed_Kind.h"
 
 namespace orv::equity {
 
-double Period_Interest(double days, double rate, double amount) { return days * (rate * amount / 100.0 / 365.0); }
+std::optional<qint64> Period_Interest(qint64 days, const orv::money::Figure& rate, qint64 amountPaise) {
+    return orv::money::Reckoning(amountPaise).Percent(rate).Times(days).Over(365).Paise();
+}
 
-double Borrow_Rate(double marketRate) { return marketRate * 0.25 + marketRate; }
+std::optional<orv::money::Figure> Borrow_Rate(const orv::money::Figure& marketRate) {
+    return orv::money::Reckoning(marketRate).Times(5).Over(4).As_Figure(marketRate.scale + 2);
+}
 
 namespace {
 struct Trade_Type { const char* code; const char* name; };
@@ -48,12 +55,14 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid
                            "FROM ZB_EQ_BORROWING_PERIODS WHERE EP_TRXID = ? ORDER BY EP_LINE"),
             {trxid});
     for (; !rs.Eof(); rs.MoveNext())
-        d.periods.push_back({rs["EP_FROM_DATE"].Date(), rs["EP_TO_DATE"].Date(), rs["EP_DAYS"].Dbl(), rs["EP_INT_RATE"].Dbl(), rs["EP_AMOUNT"].Dbl(), rs["EP_INTEREST"].Dbl()});
+        d.periods.push_back({rs["EP_FROM_DATE"].Date(), rs["EP_TO_DATE"].Date(), rs["EP_DAYS"].Lng(), rs["EP_INT_RATE"].Figure(),
+                             rs["EP_AMOUNT"].Paise(), rs["EP_INTEREST"].Paise()});
     rs.Open(QStringLiteral("SELECT ED_TRADE_TYPE, ED_TRADE_DATE, ED_NO_SHARES, ED_MARKET_RATE, ED_BORROW_RATE, ED_DEPOSIT "
                            "FROM ZB_EQ_BORROWING_DETAILS WHERE ED_TRXID = ? ORDER BY ED_LINE"),
             {trxid});
     for (; !rs.Eof(); rs.MoveNext())
-        d.trades.push_back({rs["ED_TRADE_TYPE"].Str().trimmed(), rs["ED_TRADE_DATE"].Date(), rs["ED_NO_SHARES"].Dbl(), rs["ED_MARKET_RATE"].Dbl(), rs["ED_BORROW_RATE"].Dbl(), rs["ED_DEPOSIT"].Dbl()});
+        d.trades.push_back({rs["ED_TRADE_TYPE"].Str().trimmed(), rs["ED_TRADE_DATE"].Date(), rs["ED_NO_SHARES"].Figure(),
+                            rs["ED_MARKET_RATE"].Figure(), rs["ED_BORROW_RATE"].Figure(), rs["ED_DEPOSIT"].Paise()});
     return d;
 }
 
@@ -86,7 +95,8 @@ qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     for (const auto& p : d.periods) {
         orv::db::Row r(QStringLiteral("ZB_EQ_BORROWING_PERIODS"));
         r.Set({{"EP_TRXID", id}, {"EP_LINE", ++line}, {"EP_FROM_DATE", p.from}, {"EP_TO_DATE", p.to}, {"EP_DAYS", p.days},
-               {"EP_INT_RATE", p.rate}, {"EP_AMOUNT", p.amount}, {"EP_INTEREST", p.interest}});
+               {"EP_INT_RATE", orv::typed::Figure_Text(p.rate)}, {"EP_AMOUNT", orv::money::DbAmount(p.amountPaise)},
+               {"EP_INTEREST", orv::money::DbAmount(p.interestPaise)}});
         r.Insert(c);
     }
     c.Execute(QStringLiteral("DELETE FROM ZB_EQ_BORROWING_DETAILS WHERE ED_TRXID = ?"), {id});
@@ -94,8 +104,8 @@ qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     for (const auto& t : d.trades) {
         orv::db::Row r(QStringLiteral("ZB_EQ_BORROWING_DETAILS"));
         r.Set({{"ED_TRXID", id}, {"ED_LINE", ++line}, {"ED_TRADE_TYPE", t.type}, {"ED_TRADE_DATE", t.date},
-               {"ED_NO_SHARES", t.shares}, {"ED_MARKET_RATE", t.marketRate}, {"ED_BORROW_RATE", t.borrowRate},
-               {"ED_DEPOSIT", t.deposit}});
+               {"ED_NO_SHARES", orv::typed::Figure_Text(t.shares)}, {"ED_MARKET_RATE", orv::typed::Figure_Text(t.marketRate)},
+               {"ED_BORROW_RATE", orv::typed::Figure_Text(t.borrowRate)}, {"ED_DEPOSIT", orv::money::DbAmount(t.depositPaise)}});
         r.Insert(c);
     }
     return id;

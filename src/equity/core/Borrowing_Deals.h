@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -12,13 +14,16 @@ namespace orv::equity {
 
 struct Borrow_Period {
     QDate from, to;
-    double days = 0, rate = 0, amount = 0, interest = 0;
+    qint64 days = 0;
+    orv::money::Figure rate;      // a yearly percentage
+    qint64 amountPaise = 0, interestPaise = 0;
 };
 
 struct Borrow_Trade {
     QString type;  // "B" borrowing, "R" return, "M" ad margin, "S" sale
     QDate date;
-    double shares = 0, marketRate = 0, borrowRate = 0, deposit = 0;
+    orv::money::Figure shares, marketRate, borrowRate;
+    qint64 depositPaise = 0;
 };
 
 struct Borrow_Deal {
@@ -32,10 +37,13 @@ struct Borrow_Deal {
     std::vector<Borrow_Trade> trades;
 };
 
-// Interest of a period: a 365-day year, kept unrounded.
-double Period_Interest(double days, double rate, double amount);
-// The borrowing rate is the market rate plus a quarter of it.
-double Borrow_Rate(double marketRate);
+// Interest of a period on a 365-day year: days x rate % x amount / 365,
+// reckoned exactly and rounded once to the paisa, half away from zero.
+// Nothing when it is wider than the amount columns.
+std::optional<qint64> Period_Interest(qint64 days, const orv::money::Figure& rate, qint64 amountPaise);
+// The borrowing rate is the market rate plus a quarter of it, exactly
+// (two decimals more than the market rate's); nothing past 64 bits.
+std::optional<orv::money::Figure> Borrow_Rate(const orv::money::Figure& marketRate);
 
 // The trade types as the grid lists them and as stored.
 QString Trade_Type_Name(const QString& code);

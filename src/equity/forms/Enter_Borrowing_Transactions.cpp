@@ -10,7 +10,9 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "equity/core/Borrowing_Deals.h"
+#include "equity/core/Stock_Movement.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
@@ -50,12 +52,16 @@ enum : int {
 };
 }
 QString Date_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
-QString Num_Text(double v) { return QString::number(v, 'g', 15); }
+// A figure or an amount as the grids show it: its exact decimals, no
+// trailing zeros ("250000", "986.3", "262.5").
+QString Num_Text(const orv::money::Figure& f) { return orv::money::Plain_Text(f); }
+QString Paise_Cell(qint64 paise) { return Num_Text(orv::money::Figure{paise, 2}); }
 
 // What each typed column holds, refused in the grid's own words ("Invalid "
 // and the heading). The shares and rates are a lot's (four decimals, not
 // negative); the interest rate a yearly percentage; the amount money, any
-// number of either sign. The columns are doubles, which no kind reads.
+// number of either sign. The columns are of double precision; what the
+// grids show and write is the exact figure.
 void Set_Column_Kinds(VSFlexGrid& period, VSFlexGrid& equity) {
     const auto invalid = [](const VSFlexGrid& g, int col) { return QStringLiteral("Invalid ") + g.TextMatrix(0, col); };
     for (int c : {pFrom, pTo}) period.SetColKind(c, Kind::Date().Message(invalid(period, c), vbOKOnly));
@@ -67,13 +73,11 @@ void Set_Column_Kinds(VSFlexGrid& period, VSFlexGrid& equity) {
     equity.SetColKind(eMarket, Kind::Rate(4).Message(invalid(equity, eMarket), vbOKOnly));
 }
 
-// A typed figure's value for the arithmetic the grids show and store (the
-// columns are of double precision).
-double Value(const VSFlexGrid& g, int row, int col) { return Typed_Figure(g, row, col).Value(); }
 bool Zero(const VSFlexGrid& g, int row, int col) { return Typed_Figure(g, row, col).digits == 0; }
-// A figure the grid worked out itself (the interest, the borrowing rate and
-// the amount), as it shows it.
-double Shown(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)).Value(); }
+// What the grid worked out itself (the borrowing rate; the interest and the
+// deposit, amounts), as it shows it.
+orv::money::Figure Shown_Rate(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); }
+qint64 Shown_Amount(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Paise(g.TextMatrix(row, col)); }
 
 void Layout_Grid(VSFlexGrid* g, const std::vector<std::pair<const char*, int>>& cols) {
     g->SetRows(1);
@@ -270,10 +274,13 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
             g->SetTextMatrix(row, pTo, Date_Text(from.addDays(Typed_Whole(*g, row, pDays) - 1)));
         const QDate to = Typed_Date(*g, row, pTo);
         if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
-        const double rate = Value(*g, row, pRate), amount = Value(*g, row, pAmount);
-        if (rate != 0 && amount != 0 && from.isValid() && to.isValid())
-            g->SetTextMatrix(row, pInterest,
-                             Num_Text(orv::equity::Period_Interest(static_cast<double>(from.daysTo(to) + 1), rate, amount)));
+        const orv::money::Figure rate = Typed_Figure(*g, row, pRate);
+        const qint64 amount = Typed_Paise(*g, row, pAmount);
+        if (rate.digits != 0 && amount != 0 && from.isValid() && to.isValid()) {
+            const auto interest = orv::equity::Period_Interest(from.daysTo(to) + 1, rate, amount);
+            if (!interest) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest")));
+            g->SetTextMatrix(row, pInterest, Paise_Cell(*interest));
+        }
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == pInterest || col == pFlag) cancel = true;
@@ -293,10 +300,18 @@ void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
         if ((col == eShares || col == eMarket) && Zero(*g, row, col)) {
             throw orv::db::Refusal(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
         }
-        const double market = Value(*g, row, eMarket);
-        if (market != 0) g->SetTextMatrix(row, eBorrow, Num_Text(orv::equity::Borrow_Rate(market)));
-        const double shares = Value(*g, row, eShares), borrow = Shown(*g, row, eBorrow);
-        if (shares != 0 && borrow != 0) g->SetTextMatrix(row, eAmount, Num_Text(shares * borrow));
+        const orv::money::Figure market = Typed_Figure(*g, row, eMarket);
+        if (market.digits != 0) {
+            const auto borrow = orv::equity::Borrow_Rate(market);
+            if (!borrow) throw orv::db::Refusal(QStringLiteral("Invalid ") + g->TextMatrix(0, eMarket));
+            g->SetTextMatrix(row, eBorrow, Num_Text(*borrow));
+        }
+        const orv::money::Figure shares = Typed_Figure(*g, row, eShares), borrow = Shown_Rate(*g, row, eBorrow);
+        if (shares.digits != 0 && borrow.digits != 0) {
+            const auto deposit = orv::money::ProductPaise(shares, borrow);
+            if (!deposit) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The deposit")));
+            g->SetTextMatrix(row, eAmount, Paise_Cell(*deposit));
+        }
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == eBorrow || col == eAmount || col == eFlag) cancel = true;
@@ -306,18 +321,19 @@ void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
 
 // Quantities by trade type over every row of the equity grid.
 void Enter_Borrowing_Transactions::Show_Totals() {
-    double borrowed = 0, sold = 0, returned = 0;
+    // In ten-thousandths, the shares column's four decimals.
+    qint64 borrowed = 0, sold = 0, returned = 0;
     bool any = false;
     for (int r = 1; r < VSF_Equity->Rows(); ++r) {
         const QString type = VSF_Equity->TextMatrix(r, eType);
-        const double n = Value(*VSF_Equity, r, eShares);
+        const qint64 n = orv::equity::Qty4(Typed_Figure(*VSF_Equity, r, eShares));
         if (type == QLatin1String("Borrowing")) borrowed += n, any = true;
         else if (type == QLatin1String("Sale")) sold += n, any = true;
         else if (type == QLatin1String("Return")) returned += n, any = true;
     }
-    Lbl_Borrowed->setText(any ? Num_Text(borrowed) : QString());
-    Lbl_Sold->setText(any ? Num_Text(sold) : QString());
-    Lbl_Returned->setText(any ? Num_Text(returned) : QString());
+    Lbl_Borrowed->setText(any ? orv::equity::Qty4_Text(borrowed) : QString());
+    Lbl_Sold->setText(any ? orv::equity::Qty4_Text(sold) : QString());
+    Lbl_Returned->setText(any ? orv::equity::Qty4_Text(returned) : QString());
 }
 
 void Enter_Borrowing_Transactions::Pick_Company() {
@@ -405,8 +421,8 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
         for (; r < g.Rows() && !Typed_Empty(g, r, pFrom); ++r) {
             const QDate from = Typed_Date(g, r, pFrom), to = Typed_Date(g, r, pTo);
             // The days are the dates' own, as the grid shows them.
-            d.periods.push_back({from, to, static_cast<double>(from.daysTo(to) + 1), Value(g, r, pRate),
-                                 Value(g, r, pAmount), Shown(g, r, pInterest)});
+            d.periods.push_back({from, to, from.daysTo(to) + 1, Typed_Figure(g, r, pRate), Typed_Paise(g, r, pAmount),
+                                 Shown_Amount(g, r, pInterest)});
         }
         return r;
     }();
@@ -415,7 +431,8 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
         const VSFlexGrid& g = *VSF_Equity;
         for (; r < g.Rows() && !Zero(g, r, eShares); ++r) {
             d.trades.push_back({orv::equity::Trade_Type_Code(g.TextMatrix(r, eType)), Typed_Date(g, r, eDate),
-                                Value(g, r, eShares), Value(g, r, eMarket), Shown(g, r, eBorrow), Shown(g, r, eAmount)});
+                                Typed_Figure(g, r, eShares), Typed_Figure(g, r, eMarket), Shown_Rate(g, r, eBorrow),
+                                Shown_Amount(g, r, eAmount)});
         }
         return r;
     }();
@@ -447,10 +464,10 @@ void Enter_Borrowing_Transactions::Populate(qint64 trxid) {
     for (const auto& p : deal->periods) {
         VSF_Tran_Period->SetTextMatrix(r, pFrom, Date_Text(p.from));
         VSF_Tran_Period->SetTextMatrix(r, pTo, Date_Text(p.to));
-        VSF_Tran_Period->SetTextMatrix(r, pDays, Num_Text(p.days));
+        VSF_Tran_Period->SetTextMatrix(r, pDays, QString::number(p.days));
         VSF_Tran_Period->SetTextMatrix(r, pRate, Num_Text(p.rate));
-        VSF_Tran_Period->SetTextMatrix(r, pAmount, Num_Text(p.amount));
-        VSF_Tran_Period->SetTextMatrix(r, pInterest, Num_Text(p.interest));
+        VSF_Tran_Period->SetTextMatrix(r, pAmount, Paise_Cell(p.amountPaise));
+        VSF_Tran_Period->SetTextMatrix(r, pInterest, Paise_Cell(p.interestPaise));
         VSF_Tran_Period->SetTextMatrix(r++, pFlag, QStringLiteral("U"));
     }
     VSF_Equity->SetRows(static_cast<int>(deal->trades.size()) + 1);
@@ -461,7 +478,7 @@ void Enter_Borrowing_Transactions::Populate(qint64 trxid) {
         VSF_Equity->SetTextMatrix(r, eShares, Num_Text(t.shares));
         VSF_Equity->SetTextMatrix(r, eMarket, Num_Text(t.marketRate));
         VSF_Equity->SetTextMatrix(r, eBorrow, Num_Text(t.borrowRate));
-        VSF_Equity->SetTextMatrix(r, eAmount, Num_Text(t.deposit));
+        VSF_Equity->SetTextMatrix(r, eAmount, Paise_Cell(t.depositPaise));
         VSF_Equity->SetTextMatrix(r++, eFlag, QStringLiteral("U"));
     }
     Show_Totals();

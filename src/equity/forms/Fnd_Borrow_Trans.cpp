@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "equity/forms/Enter_Borrowing_Transactions.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
@@ -139,7 +140,7 @@ void Fnd_Borrow_Trans::Find() {
         Vsf1->SetTextMatrix(r, deal::Start_Date, rs["EP_FROM_DATE"].IsNull() ? QString() : QLocale::c().toString(rs["EP_FROM_DATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
         Vsf1->SetTextMatrix(r, deal::Lendor, rs["SM_NAME"].Str());
         Vsf1->SetTextMatrix(r, deal::Equity, rs["EM_SHORTNAME"].Str());
-        Vsf1->SetTextMatrix(r, deal::Shares, rs["ED_NO_SHARES"].IsNull() ? QString() : QString::number(rs["ED_NO_SHARES"].Dbl(), 'g', 15));
+        Vsf1->SetTextMatrix(r, deal::Shares, rs["ED_NO_SHARES"].IsNull() ? QString() : orv::money::Plain_Text(rs["ED_NO_SHARES"].Figure()));
     }
     Vsf1->Select(1, deal::Deal_No);
     Show_Criteria(false);

@@ -8,6 +8,7 @@
 #include "equity/reports/Equity_Cardex.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -89,7 +90,7 @@ const QString Opening_Caption = QStringLiteral("Opening Wt.Avg.rate as on 01-apr
 QString Date_Cell(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
 QString Money(const std::optional<qint64>& p) { return p ? orv::equity::Paise_Text(*p) : QString(); }
 QString Qty(const std::optional<qint64>& q) { return q ? orv::equity::Qty4_Text(*q) : QString(); }
-QString Number(const std::optional<double>& v) { return v ? orv::ui::grid::Number_Text(*v) : QString(); }
+QString Number(const std::optional<orv::money::Figure>& v) { return v ? orv::money::Plain_Text(*v) : QString(); }
 
 } // namespace
 
@@ -163,7 +164,7 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     if (card.rows.empty()) {
         throw orv::db::Refusal(QStringLiteral("No Records Found"), vbInformation);
     }
-    if (weighted_) Label3->setText(Opening_Caption + orv::ui::grid::Number_Text(card.openingRate));
+    if (weighted_) Label3->setText(Opening_Caption + orv::money::Plain_Text(card.openingRate));
 
     VSFlexGrid& g = *PG->Inner_Grid;
     const Card_Columns cols = Card_Columns_Of(weighted_);

@@ -8,7 +8,9 @@
 #include "equity/reports/Equity_PnL.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Typed_Kind.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -82,7 +84,7 @@ const QColor Red(255, 0, 0);
 QString Date_Cell(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
 QString Money(qint64 paise) { return orv::equity::Paise_Text(paise); }
 QString Money(const std::optional<qint64>& paise) { return paise ? Money(*paise) : QString(); }
-QString Ratio_Text(qint64 ratio4) { return orv::ui::grid::Fixed_Text(static_cast<double>(ratio4) / 10000.0, 4); }
+QString Ratio_Text(qint64 ratio4) { return orv::typed::Figure_Text(orv::money::Figure{ratio4, 4}); }
 
 } // namespace
 
@@ -204,9 +206,9 @@ void Rep_Equity_PnL::cmd_View_Click() {
         g.SetTextMatrix(row, C_SaleYear, l.saleYear);
         g.SetTextMatrix(row, C_BillNo, s.billNo);
         g.SetTextMatrix(row, C_Qty, orv::equity::Qty4_Text(s.qty4));
-        g.SetTextMatrix(row, C_Rate, orv::ui::grid::Number_Text(s.rate));
+        g.SetTextMatrix(row, C_Rate, orv::money::Plain_Text(s.rate));
         g.SetTextMatrix(row, C_Amount, Money(s.amountPaise));
-        g.SetTextMatrix(row, C_PurRate, s.purRate ? orv::ui::grid::Number_Text(*s.purRate) : QString());
+        g.SetTextMatrix(row, C_PurRate, s.purRate ? orv::money::Plain_Text(*s.purRate) : QString());
         g.SetTextMatrix(row, C_PurDate, Date_Cell(s.purDate));
         g.SetTextMatrix(row, C_PurYear, l.purYear);
         g.SetTextMatrix(row, C_Cost, Money(s.costPaise));

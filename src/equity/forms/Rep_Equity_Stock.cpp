@@ -5,6 +5,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "equity/core/Stock_Movement.h"
 #include "equity/forms/Stock_Grid_Kit.h"
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Refusal.h"
@@ -150,11 +151,11 @@ void Rep_Equity_Stock::cmdView_Click() {
     for (const auto& r : rows) {
         g.SetTextMatrix(row, stk::Equity_Id, QString::number(r.equityId));
         g.SetTextMatrix(row, stk::Equity, r.shortName);
-        g.SetTextMatrix(row, stk::Inv_Qty, orv::equity::Qty_Text(r.inventoryQty));
+        g.SetTextMatrix(row, stk::Inv_Qty, orv::equity::Qty4_Text(r.inventoryQty));
         g.SetTextMatrix(row, stk::Inv_Value, orv::equity::Paise_Text(r.inventoryPaise));
-        g.SetTextMatrix(row, stk::Ins_Qty, orv::equity::Qty_Text(r.investmentQty));
+        g.SetTextMatrix(row, stk::Ins_Qty, orv::equity::Qty4_Text(r.investmentQty));
         g.SetTextMatrix(row, stk::Ins_Value, orv::equity::Paise_Text(r.investmentPaise));
-        g.SetTextMatrix(row, stk::Total_Qty, orv::equity::Qty_Text(r.inventoryQty + r.investmentQty));
+        g.SetTextMatrix(row, stk::Total_Qty, orv::equity::Qty4_Text(r.inventoryQty + r.investmentQty));
         g.SetTextMatrix(row, stk::Total_Value, orv::equity::Paise_Text(r.inventoryPaise + r.investmentPaise));
         ++row;
     }

@@ -4,6 +4,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
+#include "equity/core/Stock_Movement.h"
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -158,11 +159,11 @@ void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
     int row = 1;
     qint64 lastEquity = -1;
     QString lastTerm;
-    double free = 0, pledged = 0;
+    qint64 free = 0, pledged = 0;  // Qty4
     auto close = [&] {
         if (row < 2) return;
-        g.SetTextMatrix(row, freeTotal, orv::equity::Qty_Text(free));
-        if (!orv::money::IsZero(pledged)) g.SetTextMatrix(row, pledgeTotal, orv::equity::Qty_Text(pledged));
+        g.SetTextMatrix(row, freeTotal, orv::equity::Qty4_Text(free));
+        if (pledged != 0) g.SetTextMatrix(row, pledgeTotal, orv::equity::Qty4_Text(pledged));
     };
     for (const auto& r : rows) {
         if (r.equityId != lastEquity || r.term != lastTerm) {
@@ -180,8 +181,8 @@ void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
         const int fc = g.ColIndex(QStringLiteral("F%1").arg(r.company));
         const int pc = g.ColIndex(QStringLiteral("P%1").arg(r.company));
         if (fc < 0 || pc < 0) throw std::runtime_error("Company " + std::to_string(r.company) + " has no column");
-        if (!orv::money::IsZero(r.freeQty)) g.SetTextMatrix(row, fc, orv::equity::Qty_Text(r.freeQty));
-        if (!orv::money::IsZero(r.pledgedQty)) g.SetTextMatrix(row, pc, orv::equity::Qty_Text(r.pledgedQty));
+        if (r.freeQty != 0) g.SetTextMatrix(row, fc, orv::equity::Qty4_Text(r.freeQty));
+        if (r.pledgedQty != 0) g.SetTextMatrix(row, pc, orv::equity::Qty4_Text(r.pledgedQty));
         free += r.freeQty;
         pledged += r.pledgedQty;
     }

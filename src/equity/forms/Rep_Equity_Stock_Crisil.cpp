@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
+#include "equity/core/Stock_Movement.h"
 #include "equity/forms/Stock_Grid_Kit.h"
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
@@ -107,17 +108,17 @@ void Rep_Equity_Stock_Crisil::cmdView_Click() {
     int row = 2;
     for (const auto& d : days) {
         g.SetTextMatrix(row, day::Ason, Format_Sql_Date(d.day));
-        double qty = 0;
+        qint64 qty = 0;  // Qty4
         qint64 paise = 0;
         for (int b = 0; b < 4; ++b) {
             const int c = Block_Col[b];
-            g.SetTextMatrix(row, c + day::Qty, d.any ? orv::equity::Qty_Text(d.qty[b]) : QString());
+            g.SetTextMatrix(row, c + day::Qty, d.any ? orv::equity::Qty4_Text(d.qty[b]) : QString());
             g.SetTextMatrix(row, c + day::Value, d.any ? orv::equity::Paise_Text(d.paise[b]) : QString());
             if (g.ColHidden(c + day::Qty)) continue;
             qty += d.qty[b];
             paise += d.paise[b];
         }
-        g.SetTextMatrix(row, day::Total + day::Qty, orv::equity::Qty_Text(qty));
+        g.SetTextMatrix(row, day::Total + day::Qty, orv::equity::Qty4_Text(qty));
         g.SetTextMatrix(row, day::Total + day::Value, orv::equity::Paise_Text(paise));
         ++row;
     }

@@ -51,8 +51,6 @@ void Lay_Out_Stock_Grid(VSFlexGrid& g, const Stock_Column* columns, size_t count
     }
 }
 
-QString Qty_Text(double qty) { return orv::ui::grid::Number_Text(qty); }
-
 QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 
 void Add_Grand_Total(VSFlexGrid& g, std::initializer_list<int> columns, int captionCol) {

@@ -21,8 +21,7 @@ struct Stock_Column {
 // read-only, whole rows selected in red on cyan, header row 0 merged.
 void Lay_Out_Stock_Grid(orv::ui::VSFlexGrid& g, const Stock_Column* columns, size_t count);
 
-// A quantity as the statements show it; an amount in paise with two decimals.
-QString Qty_Text(double qty);
+// An amount in paise with two decimals (a quantity is shown by Qty4_Text).
 QString Paise_Text(qint64 paise);
 
 // Removes the grid's total rows and adds one below the data: the sums of

@@ -3,6 +3,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/shell/Report_Text.h"
@@ -22,12 +23,16 @@ QString Dmy_Text(const QString& text) {
 }
 // Right-aligned in w; a longer number is kept whole, never cut.
 QString Right(const QString& text, int w) { return text.rightJustified(w, QLatin1Char(' ')); }
-QString Fixed(double v, int decimals, int w) { return Right(orv::shell::Fixed_Decimal_Text(v, decimals), w); }
 // A grid's figure to `decimals`, from its digits as shown (never through a
 // double); a text that is no number prints as 0.
 QString Fixed(const QString& text, int decimals, int w) {
     return Right(orv::shell::Fixed_Decimal_Text(text, decimals).value_or(orv::shell::Fixed_Decimal_Text(0.0, decimals)), w);
 }
+// A stored figure to `decimals`, rounded half away from zero on its exact digits.
+QString Fixed(const orv::money::Figure& f, int decimals, int w) { return Fixed(orv::money::Plain_Text(f), decimals, w); }
+// The ledger's quantities in the ten-thousandths TM_QTY keeps.
+constexpr int Qty_Decimals = 4;
+QString Fixed_Qty(qint64 units, int w) { return Fixed(orv::money::Figure{units, Qty_Decimals}, 0, w); }
 QString Paise(qint64 p, int w) { return Right(orv::money::PaiseText(p), w); }
 
 // Columns as a line printer's: a position already past the column starts a new line.
@@ -146,8 +151,8 @@ std::vector<Borrow_Ledger_Line> Query_Borrow_Lines(orv::db::Connection& c, qint6
         l.supplierName = orv::shell::Printable_Text(rs["SM_NAME"].Str());
         l.particulars = orv::shell::Printable_Text(rs["TM_PARTICULARS"].Str());
         l.equityTrx = rs["TM_EQUITY_TRX"].Str().trimmed();
-        if (!rs["TM_QTY"].IsNull()) l.qty = rs["TM_QTY"].Dbl();
-        if (!rs["TM_RATE"].IsNull()) l.rate = rs["TM_RATE"].Dbl();
+        if (!rs["TM_QTY"].IsNull()) l.qty = rs["TM_QTY"].Figure();
+        if (!rs["TM_RATE"].IsNull()) l.rate = rs["TM_RATE"].Figure();
         l.amountPaise = rs["TM_AMOUNT_CONVERTED"].Paise();
         l.drcr = rs["TM_DRCR_FLG"].Str();
         l.contractDate = rs["TM_EQCONTRACT_DATE"].Date();
@@ -256,7 +261,7 @@ void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std
         f.Print(equity.isEmpty() ? QString(30, QLatin1Char(' ')) : equity[0]);
         // Each side is signed by its ledger side: a purchase is a debit, a
         // sale a credit, so a reversing line takes its amount back out.
-        double purQty = 0, saleQty = 0;
+        qint64 purQty = 0, saleQty = 0;  // in Qty_Decimals
         qint64 purValue = 0, saleValue = 0;
         bool first = true;
         for (const auto& l : lines) {
@@ -267,10 +272,10 @@ void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std
             if (l.equityTrx == QLatin1String("P") || l.equityTrx == QLatin1String("S")) {
                 const bool purchase = l.equityTrx == QLatin1String("P");
                 const int sign = (purchase == debit) ? 1 : -1;
-                const double qty = sign * l.qty.value_or(0);
+                const qint64 qty = sign * l.qty.value_or(orv::money::Figure{}).Units(Qty_Decimals);
                 const qint64 value = sign * l.amountPaise;
                 At(f, purchase ? 87 : 108);
-                f.Print(Fixed(qty, 0, 8));
+                f.Print(Fixed_Qty(qty, 8));
                 At(f, purchase ? 96 : 117);
                 f.Print(Paise(value, 11));
                 (purchase ? purQty : saleQty) += qty;
@@ -295,11 +300,11 @@ void Write_Borrow_PL(const QString& path, const Borrow_Report_Deal& d, const std
         rule();
         f.Print(b3);
         At(f, 87);
-        f.Print(Fixed(purQty, 0, 8));
+        f.Print(Fixed_Qty(purQty, 8));
         At(f, 96);
         f.Print(Paise(purValue, 11));
         At(f, 108);
-        f.Print(Fixed(saleQty, 0, 8));
+        f.Print(Fixed_Qty(saleQty, 8));
         At(f, 117);
         f.Print_Line(Paise(saleValue, 11));
         rule();

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -16,7 +18,7 @@ struct Borrow_Ledger_Line {
     QString trxType, docNo;
     QDate docDate;
     QString glCode, supplierName, particulars, equityTrx;
-    std::optional<double> qty, rate;
+    std::optional<orv::money::Figure> qty, rate;  // as stored
     qint64 amountPaise = 0;
     QString drcr;
     QDate contractDate;

@@ -30,7 +30,7 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     QHash<qint64, orv::money::Figure> rates;
     if (m.weighted) {
         card.openingRate =
-            Find_Equity_Rate(c, m.company, m.group, m.equityId, Cardex_Opening_Date, Cardex_Opening_Trx_Id).Value();
+            Find_Equity_Rate(c, m.company, m.group, m.equityId, Cardex_Opening_Date, Cardex_Opening_Trx_Id);
         rates = Equity_Rates_After_Rows(c, m.company, m.group, m.equityId, m.upTo);
     }
     std::optional<qint64> lot;
@@ -55,14 +55,14 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
         r.kind = rs["ET_EQUITY_TRX"].Str();
         if (r.kind == QLatin1String("P") || r.kind == QLatin1String("S")) {
             if (!rs["ET_QTY"].IsNull()) r.qty = Qty4(rs["ET_QTY"].Figure());
-            if (!rs["ET_RATE"].IsNull()) r.rate = rs["ET_RATE"].Dbl();
+            if (!rs["ET_RATE"].IsNull()) r.rate = rs["ET_RATE"].Figure();
             r.amount = Opt_Paise(rs["ET_AMOUNT"]);
         }
         if (r.kind == QLatin1String("P")) {
             card.purQty += r.qty.value_or(0);
             card.purAmount += r.amount.value_or(0);
             lotBalance += r.qty.value_or(0);
-            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng()).Value();
+            if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng());
         } else if (r.kind == QLatin1String("S")) {
             // A weighted-average company's investments at their
             // weighted-average cost (none counts as 0), else the cost recorded.
@@ -71,7 +71,7 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             else
                 r.cost = Opt_Paise(rs["ET_COST"]);
             r.profit = r.amount.value_or(0) - r.cost.value_or(0);
-            if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Dbl();
+            if (m.weighted && !rs["ET_RATE_WTAVG"].IsNull()) r.wtRate = rs["ET_RATE_WTAVG"].Figure();
             card.saleQty += r.qty.value_or(0);
             card.saleAmount += r.amount.value_or(0);
             card.cost += r.cost.value_or(0);

@@ -3,6 +3,8 @@
 // first-in first-out, lot by lot with the quantity each lot still holds;
 // by weighted average, in the order the rows were made with the
 // weighted-average rate after each purchase and at each sale.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -31,16 +33,16 @@ struct Cardex_Row {
     QString billNo, broker;
     QString kind;                                 // "P", "S" or another
     std::optional<qint64> qty;                    // ten-thousandths
-    std::optional<double> rate;
+    std::optional<orv::money::Figure> rate;       // as stored
     std::optional<qint64> amount, cost, profit;   // paise
-    std::optional<double> wtRate;                 // weighted average only
+    std::optional<orv::money::Figure> wtRate;     // weighted average only
     std::optional<qint64> balance;                // on a lot's (or the card's) last row
     QString band;                                 // "Tootip" or "White"
 };
 
 struct Cardex {
     std::vector<Cardex_Row> rows;
-    double openingRate = 0;  // weighted average only
+    orv::money::Figure openingRate;  // weighted average only
     // The closing row.
     qint64 purQty = 0, saleQty = 0, balance = 0;
     qint64 purAmount = 0, saleAmount = 0, cost = 0, profit = 0;

@@ -51,7 +51,7 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
     lot.And(QStringLiteral("ET_EQUITYGRP = ?"), {m.group});
     if (m.equityId) lot.And(QStringLiteral("ET_EQUITY_ID = ?"), {*m.equityId});
     struct Lot {
-        std::optional<double> rate;
+        std::optional<orv::money::Figure> rate;
         QDate date;  // original purchase date, else the contract date
     };
     QHash<qint64, Lot> lots;
@@ -63,7 +63,7 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
                 lot.values);
         lots.reserve(rs.RecordCount());
         for (; !rs.Eof(); rs.MoveNext())
-            lots.insert(rs["ET_TRXID"].Lng(), Lot{rs["ET_RATE"].IsNull() ? std::optional<double>() : rs["ET_RATE"].Dbl(),
+            lots.insert(rs["ET_TRXID"].Lng(), Lot{rs["ET_RATE"].IsNull() ? std::optional<orv::money::Figure>() : rs["ET_RATE"].Figure(),
                                          rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date() : rs["ET_ORGPUR_DATE"].Date()});
     }
 
@@ -97,10 +97,10 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         s.saleDate = rs["ET_EQCONTRACT_DATE"].Date();
         s.billNo = rs["ET_BILLNO"].Str();
         s.qty4 = Qty4(rs["ET_QTY"].Figure());
-        s.rate = rs["ET_RATE"].Dbl();
+        s.rate = rs["ET_RATE"].Figure();
         s.amountPaise = rs["ET_AMOUNT"].Paise();
         if (m.weighted) {
-            if (!rs["ET_RATE_WTAVG"].IsNull()) s.purRate = rs["ET_RATE_WTAVG"].Dbl();
+            if (!rs["ET_RATE_WTAVG"].IsNull()) s.purRate = rs["ET_RATE_WTAVG"].Figure();
         } else {
             s.purRate = found->rate;
         }

@@ -5,6 +5,8 @@
 // the purchase's and the sale's financial years, the indexed cost, the
 // short- and long-term split and the tax estimates. One query, one read of
 // the index, then pure arithmetic in paise.
+#include "platform/db/Typed_Figure.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -48,9 +50,9 @@ struct Pnl_Sale {
     QDate saleDate;
     QString billNo;
     qint64 qty4 = 0;  // ten-thousandths
-    double rate = 0;
+    orv::money::Figure rate;  // as stored
     qint64 amountPaise = 0;
-    std::optional<double> purRate;  // the lot's rate, or the sale's weighted-average rate
+    std::optional<orv::money::Figure> purRate;  // the lot's rate, or the sale's weighted-average rate
     QDate purDate;                  // original purchase date, else the lot's contract date
     qint64 costPaise = 0;
     bool listed = false;     // EM_LISTED_UNLISTED "L"

@@ -1,6 +1,7 @@
 #include "equity/reports/Equity_Stock_Reports.h"
 
 #include "equity/core/Market_Rates.h"
+#include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -67,9 +68,9 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
         Stock_Row r;
         r.equityId = rs["ET_EQUITY_ID"].Lng();
         r.shortName = rs["EM_SHORTNAME"].Str();
-        r.inventoryQty = rs["INV_QTY"].Dbl();
+        r.inventoryQty = Qty4(rs["INV_QTY"].Figure());
         r.inventoryPaise = rs["INV_AMT"].Paise();
-        r.investmentQty = rs["INS_QTY"].Dbl();
+        r.investmentQty = Qty4(rs["INS_QTY"].Figure());
         r.investmentPaise = rs["INS_AMT"].Paise();
         out.push_back(r);
     }
@@ -102,10 +103,10 @@ std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDat
             running.any = true;
             const QString kind = rs["ET_EQUITY_TRX"].Str();
             if (kind == QLatin1String("P")) {
-                running.qty[block] += rs["QTY"].Dbl();
+                running.qty[block] += Qty4(rs["QTY"].Figure());
                 running.paise[block] += rs["AMOUNT"].Paise();
             } else if (kind == QLatin1String("S")) {
-                running.qty[block] -= rs["QTY"].Dbl();
+                running.qty[block] -= Qty4(rs["QTY"].Figure());
                 running.paise[block] -= rs["COST"].Paise();
             }
         }
@@ -142,11 +143,11 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
         s.isin = rs["EM_ISIN_NO"].Str();
         s.term = lotTerm;
         s.company = rs["ET_COMPANY"].Int();
-        (rs["ET_PLEDGED_LOC"].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs["STOCK"].Dbl();
+        (rs["ET_PLEDGED_LOC"].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += Qty4(rs["STOCK"].Figure());
     }
     std::vector<Company_Stock> out;
     for (const auto& [key, s] : sums)
-        if (!orv::money::IsZero(s.freeQty) || !orv::money::IsZero(s.pledgedQty)) out.push_back(s);
+        if (s.freeQty != 0 || s.pledgedQty != 0) out.push_back(s);
     return out;
 }
 

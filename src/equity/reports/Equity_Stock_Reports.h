@@ -2,7 +2,8 @@
 // The equity holdings statements: what a company holds as on a date, per
 // equity and group, day by day, company by company, and against market
 // rates. All figures come from the lot movements up to the date (contract
-// dates), never from the lots' stored balances.
+// dates), never from the lots' stored balances. Quantities are kept in the
+// ten-thousandths ET_QTY holds (Qty4), added exactly.
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ namespace orv::equity {
 struct Stock_Row {
     qint64 equityId = 0;
     QString shortName;
-    double inventoryQty = 0, investmentQty = 0;
+    qint64 inventoryQty = 0, investmentQty = 0;  // Qty4
     qint64 inventoryPaise = 0, investmentPaise = 0;
 };
 // `group` "01", "03" or empty for both. An equity is listed when one of its
@@ -36,7 +37,7 @@ enum Day_Block { Inventory_Omf, Investment_Omf, Inventory_Mf, Investment_Mf };
 struct Day_Stock {
     QDate day;
     bool any = false;  // no movement up to the day: the figures are empty
-    std::array<double, 4> qty{};
+    std::array<qint64, 4> qty{};  // Qty4
     std::array<qint64, 4> paise{};
 };
 // One row per day from `from` to `to`, built in one pass over the movements.
@@ -49,8 +50,8 @@ struct Company_Stock {
     qint64 equityId = 0;
     QString isin, shortName, term;  // term "LT" or "ST"
     int company = 0;
-    double freeQty = 0;
-    double pledgedQty = 0;  // lots with a pledge location
+    qint64 freeQty = 0;     // Qty4
+    qint64 pledgedQty = 0;  // lots with a pledge location
 };
 // The open lots of the companies, aged from their original purchase (else
 // contract) date: more than 365 days is "LT". `term` "ST", "LT" or empty for
