@@ -1,4 +1,5 @@
 #include "documents/forms/Accrual_Form.h"
+#include "platform/db/Typed_Kind.h"
 
 #include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
@@ -73,7 +74,7 @@ Kind Income_Kind() {
 }
 QVariant Rate_Value(const QString& text) {
     const auto milli = Rate_Milli(text);
-    return text.trimmed().isEmpty() || !milli ? QVariant() : QVariant(static_cast<double>(*milli) / 1000.0);
+    return text.trimmed().isEmpty() || !milli ? QVariant() : QVariant(orv::typed::Figure_Text({*milli, 3}));
 }
 
 QLineEdit* Tax_Box(QWidget* parent, const char* name, bool readOnly = false, int width = 90) {

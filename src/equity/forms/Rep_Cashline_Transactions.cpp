@@ -1,4 +1,5 @@
 #include "equity/forms/Rep_Cashline_Transactions.h"
+#include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Save_Flow.h"
@@ -46,7 +47,7 @@ const QColor kTotalColour(0, 0, 255);
 
 // A rate as the grid shows it (no trailing zeros); the charge is worked
 // out from the figure itself.
-QString Rate_Text(const orv::money::Figure& rate) { return QString::number(rate.Value(), 'g', 12); }
+QString Rate_Text(const orv::money::Figure& rate) { return orv::money::Plain_Text(rate); }
 
 QString Paise_Text(qint64 paise) { return orv::money::PaiseText(paise); }
 

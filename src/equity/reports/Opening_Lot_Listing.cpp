@@ -106,7 +106,7 @@ public:
         f_.Print(QStringLiteral("   "));
         f_.Tab(captionColumn);
         f_.Print(caption);
-        Put_Right(f_, 204, 15, Fixed_Decimal_Text(static_cast<double>(paise) / 100.0, 2));
+        Put_Right(f_, 204, 15, orv::money::PaiseText(paise));
         f_.Print_Line();
         Dashes();
     }
