@@ -66,7 +66,7 @@ std::optional<QString> Max_Brokerage_Text(qint64 toPaise, const orv::money::Figu
     const Wide twice = 2 * (num % den);
     if (twice > den || (twice == den && q % 2 != 0)) ++q;
     if (q > orv::money::kMaxPaise) return std::nullopt;
-    return orv::ui::grid::Number_Text(orv::money::FromPaise(static_cast<qint64>(q)));
+    return orv::money::PlainPaiseText(static_cast<qint64>(q));
 }
 
 Stored_Slabs Load_Slabs(orv::db::Connection& c, int set, const QString& party) {
