@@ -60,6 +60,10 @@ TEST(Borrowing_Interest, TheBorrowingRateAndTheDepositAreExact) {
         EXPECT_EQ(orv::money::Plain_Text(*borrow), QString::fromLatin1(c.borrow));
         EXPECT_EQ(orv::money::ProductPaise(F(c.shares), *borrow), c.depositPaise) << c.shares << " at " << c.borrow;
     }
+    // Fifteen significant digits come back from the column as stored; a
+    // sixteenth would come back another rate, so it is refused.
+    EXPECT_EQ(orv::money::Plain_Text(Borrow_Rate(F("1234567890.123")).value()), "1543209862.65375");
+    EXPECT_FALSE(Borrow_Rate(F("12345678901.1231")));  // 15432098626.403875
 }
 
 class Borrowing : public orv::test::DbTest {};

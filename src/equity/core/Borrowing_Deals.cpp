@@ -16,7 +16,13 @@ std::optional<qint64> Period_Interest(qint64 days, const orv::money::Figure& rat
 }
 
 std::optional<orv::money::Figure> Borrow_Rate(const orv::money::Figure& marketRate) {
-    return orv::money::Reckoning(marketRate).Times(5).Over(4).As_Figure(marketRate.scale + 2);
+    auto rate = orv::money::Reckoning(marketRate).Times(5).Over(4).As_Figure(marketRate.scale + 2);
+    if (!rate) return rate;
+    QString digits = orv::money::Plain_Text(*rate);
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
+    if (digits.size() > 15) return std::nullopt;
+    return rate;
 }
 
 namespace {

@@ -42,7 +42,9 @@ struct Borrow_Deal {
 // Nothing when it is wider than the amount columns.
 std::optional<qint64> Period_Interest(qint64 days, const orv::money::Figure& rate, qint64 amountPaise);
 // The borrowing rate is the market rate plus a quarter of it, exactly
-// (two decimals more than the market rate's); nothing past 64 bits.
+// (two decimals more than the market rate's); nothing past 64 bits or past
+// the fifteen significant digits its column (a double on either database)
+// gives back as they were stored.
 std::optional<orv::money::Figure> Borrow_Rate(const orv::money::Figure& marketRate);
 
 // The trade types as the grid lists them and as stored.
