@@ -30,17 +30,6 @@ qint64 Total_Paise(const orv::ui::grid::Decimal& total) {
     return orv::money::Shown_Paise(orv::ui::grid::Decimal_Text(total));
 }
 
-QString Number_Text(double v) {
-    // Plain decimal text, as a number is written into a cell.
-    QString s = QString::number(v, 'f', 6);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    }
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
-    return s;
-}
-
 QString Field_Text(const orv::db::Field& f) {
     if (f.IsNull()) return QString();
     const QVariant& v = f.Value;

@@ -41,8 +41,6 @@ bool Is_Whole_Number(const QString& text);  // digits only, at most nine
 // than two decimals adds exactly before the total is rounded), in paise
 // rounded half away from zero: exact at any width, never through a double.
 qint64 Total_Paise(const orv::ui::grid::Decimal& total);
-// Plain decimal text, as a number is written into a cell.
-QString Number_Text(double v);
 // A stored value as a cell shows it: dates as dd-MMM-yyyy, numbers plainly.
 QString Field_Text(const orv::db::Field& f);
 int Doc_Code_Number(const QString& docCode);

@@ -7,7 +7,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 
-#include <cmath>
 
 namespace orv::payroll {
 

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -43,16 +44,30 @@ qint64 Field::Paise() const {
     return money::ToPaise(Value.toDouble());
 }
 
-orv::money::Figure Field::Figure() const {
-    if (IsNull()) return {};
-    switch (Value.typeId()) {
+std::optional<qint64> Integer_Of(const QVariant& v) {
+    switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return {Value.toLongLong(), 0};
+        return v.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong u = v.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max())) return std::nullopt;
+        return qint64(u);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+orv::money::Figure Field::Figure() const {
+    if (IsNull()) return {};
+    if (const auto n = Integer_Of(Value)) return {*n, 0};
+    switch (Value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {
         // SQLite keeps a NUMERIC with decimals as a double, to fifteen

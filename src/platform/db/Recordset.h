@@ -9,9 +9,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orv::db {
+
+// A value of an integer type (as a driver or a caller hands one over) as a
+// qint64; nothing for any other type and for an unsigned one past 64 bits.
+std::optional<qint64> Integer_Of(const QVariant& v);
 
 // One value of the current row. NULL reads as an empty text, 0 (a null
 // number, id or company) or an invalid date.

@@ -61,25 +61,6 @@ const QVariant& Param_Value(const QString& routine, const std::vector<ProcParam>
     return params[i].Value;
 }
 
-std::optional<qint64> Integer_Of(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong();
-    case QMetaType::ULong:
-    case QMetaType::ULongLong: {
-        const qulonglong u = v.toULongLong();
-        if (u > qulonglong(std::numeric_limits<qint64>::max())) return std::nullopt;
-        return qint64(u);
-    }
-    default:
-        return std::nullopt;
-    }
-}
 } // namespace
 
 void RequireParams(const QString& routine, const std::vector<ProcParam>& params, size_t count) {
