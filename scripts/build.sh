@@ -9,4 +9,4 @@ fi
 # misses files added since. Making it look again costs little (it keeps a
 # parse cache) and saves a stale build.
 find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
-cmake --build build -- -j"$(nproc)"
+cmake --build build -- -j"${ORVELLE_JOBS:-$(nproc)}"

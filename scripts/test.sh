@@ -28,6 +28,6 @@ for backend in ${ORVELLE_BACKENDS:-sqlite postgres}; do
     export ORVELLE_TEST_PGHOST=127.0.0.1 ORVELLE_TEST_PGPORT=$port ORVELLE_TEST_PGUSER=postgres
   fi
   echo "== tests on $backend =="
-  ORVELLE_TEST_BACKEND=$backend ctest --test-dir build -j"$(nproc)" --output-on-failure "$@" || status=1
+  ORVELLE_TEST_BACKEND=$backend ctest --test-dir build -j"${ORVELLE_JOBS:-$(nproc)}" --output-on-failure "$@" || status=1
 done
 exit $status

@@ -211,11 +211,24 @@ QString PaiseText(qint64 paise) {
 
 qint64 Max_Book_Paise(const orv::db::Connection& c) { return c.isPostgres() ? kMaxBookPaise : kMaxPaise; }
 
-QString Paise_Sql(const QString& amount) { return QStringLiteral("CAST(ROUND((%1) * 100) AS BIGINT)").arg(amount); }
+QString Units_Sql(const QString& figure, int decimals) {
+    QString unit = QStringLiteral("1");
+    unit += QString(decimals, QLatin1Char('0'));
+    return QStringLiteral("CAST(ROUND((%1) * %2) AS BIGINT)").arg(figure, unit);
+}
+
+// On PostgreSQL the NUMERIC sum is exact and is turned into units once; on
+// SQLite, whose decimals are doubles, each row is made whole first and the
+// integers added.
+QString Sum_Units_Sql(const orv::db::Connection& c, const QString& figure, int decimals) {
+    return c.isPostgres() ? Units_Sql(QStringLiteral("SUM(%1)").arg(figure), decimals)
+                          : QStringLiteral("SUM(%1)").arg(Units_Sql(figure, decimals));
+}
+
+QString Paise_Sql(const QString& amount) { return Units_Sql(amount, 2); }
 
 QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount) {
-    return c.isPostgres() ? Paise_Sql(QStringLiteral("SUM(%1)").arg(amount))
-                          : QStringLiteral("SUM(%1)").arg(Paise_Sql(amount));
+    return Sum_Units_Sql(c, amount, 2);
 }
 
 } // namespace orv::money

@@ -45,6 +45,14 @@ QString Paise_Sql(const QString& amount);
 // on SQLite each row's paise summed, on PostgreSQL its exact NUMERIC sum in
 // paise.
 QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount);
+// A figure that is no amount (shares kept to four decimals, a rate) in SQL as
+// whole units of 10^-decimals, an integer on both databases, and the sum of
+// it over a query's rows, as Paise_Sql and Sum_Paise_Sql are for amounts:
+// shares are summed and netted as ten-thousandths (Units_Sql(col, 4)), never
+// as themselves. Read back with Field::Lng() and taken as the figure
+// Figure{units, decimals}.
+QString Units_Sql(const QString& figure, int decimals);
+QString Sum_Units_Sql(const orv::db::Connection& c, const QString& figure, int decimals);
 // Reads an amount of either sign ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more
 // than two decimals, or a figure wider than kMaxPaise: the scanner's
