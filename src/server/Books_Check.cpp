@@ -1,12 +1,15 @@
 #include "server/Books_Check.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Year_Balances.h"
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -452,6 +455,40 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
+// A lot's open shares and open cost go together: shares left whose part of
+// the lot's cost comes to a paisa or more and no cost left with them (a
+// take costed as the whole balance), or a cost left with no shares.
+void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_QTY, ET_AMOUNT, COALESCE(ET_BALQTY, 0) AS BAL_QTY,"
+                           " COALESCE(ET_BALAMT, 0) AS BAL_AMT FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID = ET_LINK_TRXID AND ET_EQUITY_TRX = 'P'"
+                           " AND ((COALESCE(ET_BALQTY, 0) <> 0 AND COALESCE(ET_BALAMT, 0) = 0 AND COALESCE(ET_AMOUNT, 0) <> 0)"
+                           " OR (COALESCE(ET_BALQTY, 0) = 0 AND COALESCE(ET_BALAMT, 0) <> 0))%1 ORDER BY ET_TRXID")
+                .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
+            f.company ? QVariantList{f.company} : QVariantList{});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const orv::money::Figure open = rs["BAL_QTY"].Figure();
+        if (open.digits == 0) {
+            out << QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
+                       .arg(rs["ET_TRXID"].Lng())
+                       .arg(PaiseText(rs["BAL_AMT"].Paise()));
+            continue;
+        }
+        // What the open shares cost at the lot's purchase, exactly: less
+        // than half a paisa may well be left as nothing.
+        const std::optional<qint64> part = orv::money::Reckoning(rs["ET_AMOUNT"].Paise())
+                                               .Times(open)
+                                               .Over(rs["ET_QTY"].Figure())
+                                               .Paise(orv::money::Rounding::Half_Away,
+                                                      std::numeric_limits<qint64>::max());
+        if (part && *part == 0) continue;
+        out << QStringLiteral("Lot %1 is left with %2 shares and no cost")
+                   .arg(rs["ET_TRXID"].Lng())
+                   .arg(Shares_Text(open.Units(kQtyScale)));
+    }
+}
+
 // A lot the year-end carry-forward opens (a purchase of no document beside
 // the closing sale, of no document, of the same equity, day, bill and
 // shares) is worth its shares at its rate, exactly and rounded once; a lot
@@ -600,6 +637,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckDays(c, f, stored, out);
     CheckBills(c, f, out);
     CheckLots(c, f, out);
+    CheckLotLeftovers(c, f, out);
     CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);
     return out;

@@ -379,6 +379,55 @@ TEST_F(Equity_Bill_Save, ReversalGivesTheLotBackExactlyItsShares) {
     EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
 }
 
+// A take from a lot is costed in the lot's own ten-thousandths: 10 shares of
+// a lot of 10.0004 costing 1,234,567.89 cost 1,234,518.51 and leave 0.0004
+// share at 49.38, not the whole cost with nothing left beside the shares.
+// The books checker flags a lot whose shares and cost have come apart, and
+// not one whose few shares left are worth less than half a paisa.
+TEST_F(Equity_Bill_Save, FourDecimalTakeLeavesItsShareOfTheCostAndTheCheckerWeighsIt) {
+    const qint64 lot = Buy(10.0004, 123456789, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const orv::money::Figure ten{10, 0};
+    const qint64 cost = Taken_Cost_Paise(123456789, ten, *orv::money::ParseFigure(QStringLiteral("10.0004")));
+    ASSERT_EQ(cost, 123451851);
+    Stage_Sale(conn(), Sale(1, {{lot, ten, cost}}, 130000000));
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 10, 13000, 130000000, QDate(2024, 7, 1))};
+    Save_Bill(b);
+    orv::db::Recordset held(conn());
+    held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+    EXPECT_EQ(held[0].Figure().Units(4), 4);
+    EXPECT_EQ(held[1].Paise(), 4938);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    // 0.0001 share left of 3 costing 0.01 is worth a third of a paisa.
+    const qint64 cheap = Buy(3, 1, QDate(2024, 6, 2), QStringLiteral("P-2"));
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 0.0001, ET_BALAMT = 0 WHERE ET_TRXID = ?"), {cheap});
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITY_ID, ET_EQUITYGRP,"
+                                  " ET_EQUITY_TRX, ET_QTY, ET_COST) VALUES (?, ?, 1, 7, '02', 'S', 2.9999, 0.01)"),
+                   {Next_Lot_Id(conn()), cheap});
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    struct Broken {
+        const char* balQty;
+        const char* balAmt;
+        const char* rowQty;  // the sale row made to agree with it
+        const char* rowCost;
+        QString found;
+    };
+    const Broken broken[] = {
+        {"0.0004", "0", "10", "1234567.89", QStringLiteral("Lot %1 is left with 0.0004 shares and no cost").arg(lot)},
+        {"0", "49.38", "10.0004", "1234518.51", QStringLiteral("Lot %1 is left with a cost of 49.38 and no shares").arg(lot)},
+    };
+    for (const Broken& k : broken) {
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                       {QLatin1String(k.balQty), QLatin1String(k.balAmt), lot});
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = ?, ET_COST = ? WHERE ET_LINK_TRXID = ?"
+                                      " AND ET_EQUITY_TRX = 'S'"),
+                       {QLatin1String(k.rowQty), QLatin1String(k.rowCost), lot});
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList{k.found});
+    }
+}
+
 // A weighted-average company: the sale is costed at the average of what is
 // held, the journal moves the difference between the proceeds booked on the
 // line and that cost to the type's P&L code, and the reversal undoes both.
@@ -434,6 +483,93 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     EXPECT_EQ(One("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {jv}), "R");
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, Jv_Equity_PnL}), "2");
     EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)).Value(), 25);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A weighted-average sale drawn on several lots is one sale: costed once on
+// its whole quantity at the holding before it, rounded once, and split over
+// its rows by their shares, the last row taking what is left; every row
+// carries the one weighted rate and the journal moves that one cost. The
+// inputs are ones where costing each row of what the rows before it left
+// lands a paisa off (275 shares costing 7,353.20 sold 150 + 20 would give
+// 4,010.84 + 534.78 = 4,545.62 for 4,545.6145...).
+TEST_F(Equity_Bill_Save, WeightedSaleOnSeveralLotsIsCostedOnceAndSplitByShares) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    struct Lot {
+        const char* qty;
+        qint64 paise;
+        const char* sold;  // taken from this lot by the sale
+    };
+    struct Case {
+        std::vector<Lot> lots;
+        std::vector<qint64> rowCosts;  // the exact sale cost, split
+        const char* rate;
+    };
+    const Case cases[] = {
+        // 7,353.20 x 170 / 275 = 4,545.6145...
+        {{{"200", 523417, "150"}, {"75", 211903, "20"}}, {401083, 53478}, "26.7389"},
+        // 1,026,770.56 x 514.6633 / 5,235.0004 = 100,943.8556...
+        {{{"839.0004", 20302535, "42.7834"}, {"4396", 82374521, "471.8799"}}, {839135, 9255251}, "196.1357"},
+        // 1,634,945.65 x 1,968.2336 / 6,763.8574 = 475,757.3633...
+        {{{"2036.2946", 32762179, "966.1589"}, {"671", 70490781, "510.8319"}, {"4056.5628", 60241605, "491.2428"}},
+         {23353793, 12347723, 11874220},
+         "241.7179"},
+    };
+    const qint64 proceeds = 99999999;
+    qint64 equity = 100;
+    for (const Case& k : cases) {
+        ++equity;
+        std::vector<Lot_Take> takes;
+        qint64 soldUnits = 0;
+        for (const Lot& l : k.lots) {
+            const orv::money::Figure qty = *orv::money::ParseFigure(QLatin1String(l.qty));
+            Bill_Doc b = Bill(QStringLiteral("P"));
+            b.equityGroup = QStringLiteral("01");
+            b.lines = {Shares(1, QStringLiteral("P"), qty.Value(), 1, l.paise, QDate(2024, 6, 1))};
+            b.lines[0].qty = qty;
+            b.lines[0].equityId = equity;
+            Save_Bill(b);
+            const qint64 lot = One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+            const orv::money::Figure sold = *orv::money::ParseFigure(QLatin1String(l.sold));
+            takes.push_back({lot, sold, Taken_Cost_Paise(l.paise, sold, qty)});
+            soldUnits += sold.Units(4);
+        }
+        Sale_Allocation a = Sale(1, takes, proceeds);
+        a.group = QStringLiteral("01");
+        a.equityId = equity;
+        Stage_Sale(conn(), a);
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("S"), 0, 25, proceeds, QDate(2024, 7, 1))};
+        b.lines[0].qty = orv::money::Figure{soldUnits, 4};
+        b.lines[0].equityId = equity;
+        const qint32 sale = Save_Bill(b).trxId.value();
+
+        orv::db::Recordset rows(conn());
+        rows.Open(QStringLiteral("SELECT ET_COST_WTAVG, ET_RATE_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                                 " AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+                  {sale});
+        std::vector<qint64> costs;
+        qint64 cost = 0;
+        for (; !rows.Eof(); rows.MoveNext()) {
+            costs.push_back(rows[0].Paise());
+            cost += rows[0].Paise();
+            EXPECT_EQ(orv::typed::Figure_Text(rows[1].Figure()), QLatin1String(k.rate)) << "equity " << equity;
+        }
+        EXPECT_EQ(costs, k.rowCosts) << "equity " << equity;
+        // The journal moves the proceeds booked less that one cost.
+        const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
+        EXPECT_EQ(orv::money::Shown_Paise(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"
+                                              " AND TM_SRNO = 1",
+                                              {jv})),
+                  proceeds - cost)
+            << "equity " << equity;
+        // What is left is the holding less that cost, exactly.
+        qint64 bought = 0;
+        for (const Lot& l : k.lots) bought += l.paise;
+        EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2024, 7, 31)).costPaise, bought - cost);
+    }
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

@@ -35,6 +35,12 @@ TEST(Equity_Reckoning, APartOfALotCostsItsExactShareRoundedOnce) {
         {250000, "100", "100", 250000},                          // the whole balance takes the whole cost
         {100001, "100.000", "100", 100001},
         {250000, "1", "0", 0},                                   // nothing open
+        // taken in the lot's own ten-thousandths: a hair short of the whole
+        // balance takes its share, not the whole cost
+        {123456789, "10", "10.0004", 123451851},
+        {123456789, "10.0001", "10.0004", 123453085},
+        {123456789, "10.0004", "10.0004", 123456789},
+        {100, "0.0001", "0.0003", 33},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Taken_Cost_Paise(c.openPaise, F(c.taken), F(c.open)), c.cost) << c.taken << " of " << c.open;

@@ -148,11 +148,13 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
     p.SetRows(1);
     p.SetColFormat(lot::Contract, QStringLiteral("dd-MMM-yyyy"));
     p.SetColFormat(lot::OrgPur, QStringLiteral("dd-MMM-yyyy"));
-    p.SetColFormat(lot::Qty, QStringLiteral("0.000"));
+    // Shares to the four decimals a lot keeps them in, so that a part of a
+    // share left in a lot is seen and can be taken.
+    p.SetColFormat(lot::Qty, QStringLiteral("0.0000"));
     p.SetColFormat(lot::Rate, QStringLiteral("0.0000"));
-    p.SetColFormat(lot::BalQty, QStringLiteral("0.000"));
+    p.SetColFormat(lot::BalQty, QStringLiteral("0.0000"));
     p.SetColFormat(lot::BalAmt, QStringLiteral("0.00"));
-    p.SetColFormat(lot::Sold, QStringLiteral("0.000"));
+    p.SetColFormat(lot::Sold, QStringLiteral("0.0000"));
     p.SetColFormat(lot::Cost, QStringLiteral("0.00"));
     Recordset parcels, taken;
     Init_Recordset(parcels);

@@ -146,7 +146,7 @@ std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
         const QString kind = rs["ET_EQUITY_TRX"].Str();
         if (kind == QLatin1String("S")) continue;
         const bool whole = kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-                           rs["ET_QTY"].Figure().Units(3) == rs["ET_BALQTY"].Figure().Units(3);
+                           rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4);
         if (!whole) return QStringLiteral("Cannot reverse bill");
     }
     return std::nullopt;

@@ -843,14 +843,17 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         // A sale takes the oldest lots first; each take lowers its lot under
         // the lot's lock and never below zero.
         const auto lots = Open_Lots(c, company, rs["ET_EQUITYGRP"].Str(), equityId, lineContract);
-        qint64 want = qtyMilli, have = 0;
-        for (const auto& o : lots) have += o.openQty.Units(3);
+        // Counted in the ten-thousandths a lot keeps: a lot an opening left
+        // with 10.0004 shares is neither cut to 10.000 nor taken whole.
+        const qint64 sold = qtyMilli * 10;
+        qint64 want = sold, have = 0;
+        for (const auto& o : lots) have += o.openQty.Units(4);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
         qint64 proceedsLeft = paise;
         for (const auto& o : lots) {
             if (want == 0) break;
-            const qint64 open = o.openQty.Units(3);
+            const qint64 open = o.openQty.Units(4);
             const qint64 take = std::min(open, want);
             Sale_Row s;
             s.lotId = o.trxId;
@@ -863,10 +866,11 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.stkExch = rs["ET_STKEXCH"].Str();
             s.vallanNo = rs["ET_VALLANNO"].Str().trimmed();
             s.billNo = rs["ET_BILLNO"].Str();
-            s.qty = orv::money::Figure{take, 3};
+            s.qty = orv::money::Figure{take, 4};
             s.rate = orv::typed::Shown_Figure(rateText);
-            s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, orv::money::Figure{open, 3});
-            s.amountPaise = take == want ? proceedsLeft : orv::money::Mul_Div_Paise(paise, take, qtyMilli);
+            s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, o.openQty);
+            s.amountPaise = take == want ? proceedsLeft
+                                         : orv::money::Reckoning(paise).Times(take).Over(sold).Paise().value_or(0);
             proceedsLeft -= s.amountPaise;
             want -= take;
             try {

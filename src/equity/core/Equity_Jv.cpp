@@ -26,8 +26,9 @@ using namespace orv::ui;
 namespace {
 
 bool Inventory(const Ledger_Line& l) { return l.gl.inventory == QLatin1String("Y"); }
-// Shares compared in thousandths, on the figures as typed and staged.
-qint64 Units(const orv::money::Figure& qty) { return qty.Units(3); }
+// Shares compared in the ten-thousandths a lot keeps, on the figures as
+// typed and staged.
+qint64 Units(const orv::money::Figure& qty) { return qty.Units(4); }
 
 // What an equity line must name, in the order the user is asked for it. A
 // cell holding anything counts as named; its value is checked after.

@@ -52,7 +52,9 @@ void Insert_Lot_Row(Connection& c, orv::db::Row& row, qint64& id, std::initializ
 } // namespace
 
 qint64 Taken_Cost_Paise(qint64 openPaise, const orv::money::Figure& taken, const orv::money::Figure& open) {
-    if (taken.Units(3) == open.Units(3)) return openPaise;
+    // Compared in the ten-thousandths the lot keeps: only the whole balance
+    // takes the whole open cost, never a take a hair short of it.
+    if (Qty_Units(taken) == Qty_Units(open)) return openPaise;
     return orv::money::Reckoning(openPaise)
         .Times(taken)
         .Over(open)

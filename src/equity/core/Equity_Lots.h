@@ -38,8 +38,8 @@ Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
 
 // The cost of `taken` shares of a lot holding `open` shares at `openPaise`:
 // taken x openPaise / open on the exact figures, rounded once to the paisa;
-// the whole open cost when the whole balance is taken (shares are taken in
-// thousandths), 0 when nothing is open.
+// the whole open cost only when the whole balance is taken (compared in the
+// ten-thousandths a lot keeps shares in), 0 when nothing is open.
 qint64 Taken_Cost_Paise(qint64 openPaise, const orv::money::Figure& taken, const orv::money::Figure& open);
 
 // A rate per share: an amount over shares to four decimals (the rate

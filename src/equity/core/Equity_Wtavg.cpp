@@ -12,11 +12,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Kind.h"
 
 #include <QDateTime>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace orv::equity {
 
@@ -28,7 +31,10 @@ namespace {
 
 using orv::money::Figure;
 using orv::money::Reckoning;
+using orv::money::Split_By_Shares;
 using Holding = Weighted_Holding;
+// A sale line: its document and line number.
+using Sale_Key = std::pair<qint64, qint64>;
 
 // Shares are kept to four decimals, and so is a weighted rate (ET_RATE_WTAVG).
 constexpr int Qty_Scale = 4;
@@ -59,8 +65,8 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
         throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The opening stock of equity %1").arg(equityId)));
     h.costPaise = *openingPaise;
     Recordset rs(c);
-    QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
-                                 " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
+    QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_TRXID_MAIN,"
+                                 " ET_SRNO_MAIN FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
     QVariantList values{company, group, equityId};
     if (upTo.isValid() && throughId) {
         // Before the day, or on it up to the transaction, whatever time the dates carry.
@@ -71,28 +77,70 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
         values << upTo.addDays(1);
     }
     rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
+    struct Walked {
+        qint64 id;
+        bool sale;
+        qint64 qtyUnits;
+        qint64 amountPaise;
+        std::optional<qint64> costPaise;  // a sale's weighted cost, once it has one
+        Sale_Key sale_line;
+    };
+    std::vector<Walked> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const Figure qty{Qty_Units(rs["ET_QTY"]), Qty_Scale};
-        if (rs["ET_EQUITY_TRX"].Str() != QLatin1String("S")) {
-            h.qtyUnits += qty.digits;
-            h.costPaise += rs["ET_AMOUNT"].Paise();
-            if (after) after(rs["ET_TRXID"].Lng(), h);
+        Walked w{rs["ET_TRXID"].Lng(), rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"), Qty_Units(rs["ET_QTY"]), 0,
+                 std::nullopt, {}};
+        if (!w.sale) w.amountPaise = rs["ET_AMOUNT"].Paise();
+        else if (!rs["ET_COST_WTAVG"].IsNull()) w.costPaise = rs["ET_COST_WTAVG"].Paise();
+        // The rows of one sale line (a document's line drawn on several
+        // lots) are one sale; a row of no document is a sale of its own.
+        w.sale_line = rs["ET_TRXID_MAIN"].IsNull() ? Sale_Key{-w.id, 0}
+                                                   : Sale_Key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
+        rows.push_back(w);
+    }
+    // The uncosted rows of each sale line, in the order walked.
+    std::map<Sale_Key, std::vector<size_t>> uncosted;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].sale && !rows[i].costPaise) uncosted[rows[i].sale_line].push_back(i);
+    for (const Walked& w : rows) {
+        if (!w.sale) {
+            h.qtyUnits += w.qtyUnits;
+            h.costPaise += w.amountPaise;
+            if (after) after(w.id, h);
             continue;
         }
-        qint64 cost = 0;
-        if (!rs["ET_COST_WTAVG"].IsNull()) {
-            cost = rs["ET_COST_WTAVG"].Paise();
-        } else {
-            cost = h.Cost_Of(qty);
-            if (costing)
-                orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                    .Set(QStringLiteral("ET_RATE_WTAVG"), orv::typed::Figure_Text(h.Rate()))
-                    .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost)
-                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs["ET_TRXID"].Lng()});
+        if (!w.costPaise) {
+            const auto line = uncosted.find(w.sale_line);
+            if (line != uncosted.end()) {
+                // The line's first row: the whole sale is costed at the
+                // holding before it and taken off it at once.
+                const std::vector<size_t>& at = line->second;
+                std::vector<qint64> shares;
+                qint64 soldUnits = 0;
+                for (size_t i : at) {
+                    shares.push_back(rows[i].qtyUnits);
+                    soldUnits += rows[i].qtyUnits;
+                }
+                const qint64 cost = h.Cost_Of(Figure{soldUnits, Qty_Scale});
+                const Figure rate = h.Rate();
+                const std::vector<qint64> split = Split_By_Shares(cost, shares);
+                for (size_t k = 0; k < at.size(); ++k) {
+                    rows[at[k]].costPaise = split[k];
+                    if (costing)
+                        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                            .Set(QStringLiteral("ET_RATE_WTAVG"), orv::typed::Figure_Text(rate))
+                            .Set_Paise(QStringLiteral("ET_COST_WTAVG"), split[k])
+                            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rows[at[k]].id});
+                }
+                uncosted.erase(line);
+                h.qtyUnits -= soldUnits;
+                h.costPaise -= cost;
+            }
+            if (after) after(w.id, h);
+            continue;
         }
-        h.qtyUnits -= qty.digits;
-        h.costPaise -= cost;
-        if (after) after(rs["ET_TRXID"].Lng(), h);
+        h.qtyUnits -= w.qtyUnits;
+        h.costPaise -= *w.costPaise;
+        if (after) after(w.id, h);
     }
     return h;
 }

@@ -2,8 +2,11 @@
 // The weighted-average cost of equity sales (companies whose profit-and-loss
 // method is "W", equity group "01"): one engine per company, group and
 // equity walks the opening stock, then the lot and sale rows in contract
-// date and id order. A sale's weighted cost is fixed when it is first
-// costed and never recomputed.
+// date and id order. A sale line drawn on several lots is one sale: its
+// weighted cost is reckoned once on its whole quantity at the holding before
+// it and split over its rows by their shares (the last row taking what is
+// left), each row at the one weighted rate. A sale's weighted cost is fixed
+// when it is first costed and never recomputed.
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>

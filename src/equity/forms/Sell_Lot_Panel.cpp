@@ -52,12 +52,12 @@ orv::money::Figure Shown_Qty(const VSFlexGrid& g, int row, int col) { return Sho
 
 } // namespace
 
-// A quantity past what 64 bits hold in thousandths (eighteen digits; no lot
-// holds one) stays past every balance instead of wrapping round.
-qint64 Share_Units(const orv::money::Figure& qty) { return qty.Units(3); }
-QString Share_Text(qint64 thousandths) {
+// A quantity past what 64 bits hold in ten-thousandths (eighteen digits; no
+// lot holds one) stays past every balance instead of wrapping round.
+qint64 Share_Units(const orv::money::Figure& qty) { return qty.Units(4); }
+QString Share_Text(qint64 units) {
     namespace grid = orv::ui::grid;
-    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(orv::money::Figure{thousandths, 3})));
+    return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(orv::money::Figure{units, 4})));
 }
 
 Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)
@@ -74,9 +74,9 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
                                                  "|>Balance Amt.|>Sold Qty.|>Cost|Trx Id"));
     VSF_Eqt_Sell->SetColHidden(lot::SrNo, true);
     VSF_Eqt_Sell->SetColHidden(lot::TrxId, true);
-    // The quantity taken from a lot, in the thousandths the panel counts
+    // The quantity taken from a lot, in the ten-thousandths a lot keeps
     // shares in; a negative one is refused below in the panel's own words.
-    VSF_Eqt_Sell->SetColKind(lot::Sold, Kind::Quantity(3).Signed());
+    VSF_Eqt_Sell->SetColKind(lot::Sold, Kind::Quantity(4).Signed());
     box->addWidget(VSF_Eqt_Sell, 1);
     Form_Rows sums(Frame_Eqt_Sell);
     // The proceeds in paise, the rate as the line and the lots keep it.
@@ -302,7 +302,7 @@ void Sell_Lot_Panel::Ok_Click() {
     choice.rateText = Txt_Sell_Rate->text().trimmed();
     choice.proceedsPaise = proceeds;
     for (const auto& l : choice.lots) {
-        choice.units += l.qty.Units(3);
+        choice.units += Share_Units(l.qty);
         choice.costPaise += l.costPaise;
     }
     Chosen(choice);

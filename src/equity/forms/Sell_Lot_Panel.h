@@ -12,10 +12,10 @@ struct Reversal_Panel;
 
 namespace orv::equity {
 
-// Shares are kept and compared in thousandths, on the figure as typed or
-// shown; a count of thousandths as a cell shows it.
+// Shares are kept and compared in the ten-thousandths a lot keeps them in,
+// on the figure as typed or shown; a count of them as a cell shows it.
 qint64 Share_Units(const orv::money::Figure& qty);
-QString Share_Text(qint64 thousandths);
+QString Share_Text(qint64 units);
 
 // The sell-lot panel of the equity forms (Frame_Eqt_Sell): the open lots of
 // a sale line's equity, each ticked whole or in part (Sold Qty.), a Total
@@ -28,7 +28,7 @@ public:
         orv::money::Figure rate;     // as typed
         QString rateText;            // as typed
         qint64 proceedsPaise = 0;
-        qint64 units = 0;            // shares taken, in thousandths
+        qint64 units = 0;            // shares taken, in ten-thousandths
         qint64 costPaise = 0;        // their cost
     };
     // What differs between the forms that sell from lots. The panel itself
