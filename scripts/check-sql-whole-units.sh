@@ -276,6 +276,10 @@ def split_top(toks, sep):
 NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'alignof', 'static_assert'}
 PARAM = re.compile(r' ORV_PARAM_(\d+)_ ')
 
+def carries(t):
+    """Whether a text holds a function's parameter, filled where it is called."""
+    return any(PARAM.search(x) for x, _ in t.segs)
+
 class File_Sql:
     """The SQL texts a file makes. A function of the file (or, named
     nowhere else, of another file: others) that returns SQL stands for
@@ -289,7 +293,14 @@ class File_Sql:
         self.returns = {}       # function -> [Text]
         self.others = others or {}
         self.funcs = []
+        self.unknown = set()    # functions called before the file defines them
+        self.prior = {}
         self.seq(toks)
+        if self.unknown & set(self.returns):
+            # read again, knowing every function of the file
+            self.prior, self.returns = self.returns, {}
+            self.defs, self.texts, self.used = {}, [], set()
+            self.seq(toks)
         for name, found in self.returns.items():
             for v in found:
                 if id(v) not in self.used:
@@ -322,8 +333,9 @@ class File_Sql:
 
     def called(self, name, args, line):
         """The text a call of a function returning SQL makes, or None."""
-        found = self.returns.get(name) or self.others.get(name)
+        found = self.returns.get(name) or self.prior.get(name) or self.others.get(name)
         if not found:
+            self.unknown.add(name)
             return None
         v = max(found, key=lambda t: len(''.join(x for x, _ in t.segs)))
         for t in found:
@@ -337,7 +349,7 @@ class File_Sql:
             for k, part in enumerate(parts):
                 if k % 2:
                     i = int(part)
-                    arg = vals[i] if i < len(vals) and vals[i].real else opaque(line)
+                    arg = vals[i] if i < len(vals) and (vals[i].real or carries(vals[i])) else opaque(line)
                     out += arg.segs
                 elif part:
                     out.append((part, l))
@@ -504,7 +516,7 @@ class File_Sql:
                         vals = [self.concat(a) for a in self.args(inner)]
                         numeric = any(a and a[0][0] in ('num', 'chr') for a in self.args(inner)[1:])
                         for v in (vals[:1] if numeric else vals):
-                            pieces[-1].fill(v if v.real else opaque(line))
+                            pieces[-1].fill(v if v.real or carries(v) else opaque(line))
                     elif name not in KEEPS:
                         self.seq(inner)
                     i = end + 1
@@ -526,7 +538,7 @@ class File_Sql:
                         piece = self.concat(a[0]) if a else Text()
                         for rest in a[1:]:
                             self.seq(rest)
-                        if not piece.real:
+                        if not piece.real and not carries(piece):
                             piece = opaque(line)
                     elif name in HELPERS and not after_member:
                         for a in self.args(inner):
