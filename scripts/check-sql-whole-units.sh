@@ -6,8 +6,10 @@
 # paise (Paise_Sql, Sum_Paise_Sql), shares and rates as whole units of their
 # decimals (Units_Sql, Sum_Units_Sql), all of platform/db/Money.h.
 #
-#     scripts/check-sql-whole-units.sh [--hits] [--columns] [PATH...]
+#     scripts/check-sql-whole-units.sh [--root DIR] [--hits] [--columns] [PATH...]
 #
+# DIR is the tree checked (its src, its schema and its allowed list; only
+# read), this script's own tree without it.
 # PATH is a file or a folder under src/ (src/assets, src/server/Posting.cpp);
 # without one the whole of src is checked. It prints the number of hits per
 # folder of src (--hits: every hit, as file:line: what: expression;
@@ -48,8 +50,21 @@
 # entry that matches no hit fails the check. It checks the code's
 # conventions only; tests/scripts/check_sql_whole_units_test.sh tests it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-exec python3 - "$@" <<'PY'
+# --root DIR: the tree to check (its src and its allowed list), this
+# script's own by default; the tree is only read.
+root="$(dirname "$0")/.."
+rest=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --root) [ $# -ge 2 ] || { echo "check-sql-whole-units: --root needs a folder" >&2; exit 2; }
+                root="$2"; shift 2 ;;
+        --root=*) root="${1#--root=}"; shift ;;
+        *) rest+=("$1"); shift ;;
+    esac
+done
+cd "$root" 2>/dev/null || { echo "check-sql-whole-units: no folder $root" >&2; exit 2; }
+[ -d src ] || { echo "check-sql-whole-units: no src in $root" >&2; exit 2; }
+exec python3 - ${rest[@]+"${rest[@]}"} <<'PY'
 import os, re, sys
 
 args = sys.argv[1:]

@@ -70,6 +70,8 @@ run_case 'return QStringLiteral("ROUND(SUM(LS_PAID), 2)");'                     
 # ... across literals: adjacent ones, a +, a constant of the file, an .arg(),
 # a choice, a function of the file that returns it.
 run_case 'return QStringLiteral("SELECT SUM(" "LS_AMT" ") FROM DEMO");'                          aggregate
+run_case 'return QStringLiteral(R"(SELECT SUM(LS_AMT)
+    FROM DEMO)");'                                                                                 aggregate
 run_case 'return QStringLiteral("SELECT SUM(") + QLatin1String("LS_AMT") + QStringLiteral(") FROM DEMO");' aggregate
 run_case 'const QString amount = QStringLiteral("COALESCE(LS_AMT, 0)");
     return QStringLiteral("SELECT SUM(") + amount + QStringLiteral(") FROM DEMO");'                 aggregate
@@ -132,6 +134,15 @@ if [ "$columns" != "LS_AMT LS_PAID LS_QTY LS_RATE" ] \
     || bash "$tree/scripts/check-sql-whole-units.sh" src/nowhere >/dev/null 2>&1; then
     failures=$((failures + 1))
     echo "FAILED: the decimal columns are '$columns', or a path named is not checked alone, or an unknown one is taken"
+fi
+
+# Another tree is checked by --root, from its own schema and files.
+out="$(bash "$check" --root "$tree" --hits 2>&1)"
+if [ $? -ne 1 ] || ! grep -qE "^src/demo/core/A.cpp:1: aggregate: SUM ?\(LS_AMT\)" <<<"$out" \
+    || ! bash "$check" --root "$tree" src/other >/dev/null 2>&1 \
+    || bash "$check" --root "$work/nowhere" >/dev/null 2>&1; then
+    failures=$((failures + 1))
+    printf 'FAILED: --root does not check the tree named:\n%s\n\n' "$out"
 fi
 
 echo "$cases cases, $failures failed"
