@@ -208,7 +208,7 @@ KEEPS = {'trimmed', 'simplified', 'toUpper', 'toLower', 'toUtf8', 'toLatin1', 't
 OPAQUE, EXACT = 'ORV_OPAQUE_', 'ORV_EXACT_'
 
 class Text:
-    """SQL text built from pieces, each character's source line kept."""
+    """SQL text built from fragments, each character's source line kept."""
     def __init__(self, segs=None, real=False):
         self.segs = segs or []          # [(text, line)]
         self.real = real                # holds a literal's text
@@ -501,28 +501,28 @@ class File_Sql:
                         break
                     nest -= 1
             if colon is not None:
-                self.emit(self.pieces(toks[:q]))
+                self.emit(self.frags(toks[:q]))
                 a, b = self.concat(toks[q + 1:colon]), self.concat(toks[colon + 1:])
                 size = lambda t: (t.real, len(''.join(s for s, _ in t.segs)))
                 keep, other = (a, b) if size(a) >= size(b) else (b, a)
                 self.emit(other)
                 return keep
-        return self.pieces(toks)
+        return self.frags(toks)
 
-    def pieces(self, toks):
-        pieces = []
+    def frags(self, toks):
+        frags = []
         i, n = 0, len(toks)
         while i < n:
             kind, text, line = toks[i]
             if kind == 'str':
-                piece = Text([(text, line)], True)
+                frag = Text([(text, line)], True)
                 while i + 1 < n and toks[i + 1][0] == 'str':
                     i += 1
-                    piece.segs.append((toks[i][1], toks[i][2]))
-                pieces.append(piece)
+                    frag.segs.append((toks[i][1], toks[i][2]))
+                frags.append(frag)
                 i += 1
                 continue
-            if kind == 'op' and text == '.' and i + 1 < n and toks[i + 1][0] == 'id' and pieces:
+            if kind == 'op' and text == '.' and i + 1 < n and toks[i + 1][0] == 'id' and frags:
                 name = toks[i + 1][1]
                 if i + 2 < n and toks[i + 2][1] == '(':
                     end = group_end(toks, i + 2)
@@ -531,7 +531,7 @@ class File_Sql:
                         vals = [self.concat(a) for a in self.args(inner)]
                         numeric = any(a and a[0][0] in ('num', 'chr') for a in self.args(inner)[1:])
                         for v in (vals[:1] if numeric else vals):
-                            pieces[-1].fill(v if v.real or carries(v) else opaque(line))
+                            frags[-1].fill(v if v.real or carries(v) else opaque(line))
                     elif name not in KEEPS:
                         self.seq(inner)
                     i = end + 1
@@ -550,49 +550,49 @@ class File_Sql:
                     inner = toks[j + 2:end]
                     if name in WRAPPERS and not after_member:
                         a = self.args(inner)
-                        piece = self.concat(a[0]) if a else Text()
+                        frag = self.concat(a[0]) if a else Text()
                         for rest in a[1:]:
                             self.seq(rest)
-                        if not piece.real and not carries(piece):
-                            piece = opaque(line)
+                        if not frag.real and not carries(frag):
+                            frag = opaque(line)
                     elif name in HELPERS and not after_member:
                         for a in self.args(inner):
                             self.emit(self.concat(a), in_helper=True)
-                        piece = opaque(line, EXACT)
+                        frag = opaque(line, EXACT)
                     else:
-                        piece = self.called(name, self.args(inner), line) if not after_member else None
-                        if piece is None:
+                        frag = self.called(name, self.args(inner), line) if not after_member else None
+                        if frag is None:
                             self.seq(inner)
-                            piece = opaque(line)
-                    pieces.append(piece)
+                            frag = opaque(line)
+                    frags.append(frag)
                     i = end + 1
                     continue
                 known = self.lookup(name, line) if j == i and not after_member else None
-                if after_member and pieces and not pieces[-1].real:
+                if after_member and frags and not frags[-1].real:
                     pass                    # a.b: one operand
                 else:
-                    pieces.append(known if known is not None else opaque(line))
+                    frags.append(known if known is not None else opaque(line))
                 i = j + 1
                 continue
             if kind == 'op' and text in '([{':
                 end = group_end(toks, i)
                 inner = toks[i + 1:end]
-                piece = None
+                frag = None
                 if text == '(' and len(self.args(inner)) == 1 and ';' not in [t[1] for t in inner]:
-                    piece = self.concat(inner)
-                    if not piece.real:
-                        piece = None
+                    frag = self.concat(inner)
+                    if not frag.real:
+                        frag = None
                 else:
                     self.seq(inner)
-                if piece is not None:
-                    pieces.append(piece)
-                elif not (pieces and not pieces[-1].real):
-                    pieces.append(opaque(line))
+                if frag is not None:
+                    frags.append(frag)
+                elif not (frags and not frags[-1].real):
+                    frags.append(opaque(line))
                 i = end + 1
                 continue
             i += 1
         out = Text()
-        for p in pieces:
+        for p in frags:
             out.add(p)
         return out
 
