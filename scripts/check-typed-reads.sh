@@ -26,8 +26,8 @@
 #    Parse_Number, ValueMatrix (and the grid's Grid_Cell::Value), toDate(...)
 #    with arguments (QLocale's), QDate::fromString, QDateTime::fromString and
 #    the C library's (std::stod, strtol, atoi, ...);
-#  - a conversion of a value, .toDouble(), .toInt(), .toLongLong(), .toLong(),
-#    .toFloat(), .toUInt(), .toULong(), .toULongLong(), .toShort(),
+#  - a conversion of a value, .toDouble(), .toReal(), .toInt(), .toLongLong(),
+#    .toLong(), .toFloat(), .toUInt(), .toULong(), .toULongLong(), .toShort(),
 #    .toUShort() and .toDate(), is a hit unless it is applied straight to the
 #    result of a call that hands back data the program set itself, not text a
 #    user typed: Tag(...), ColData(...), RowData(...), data(...),
@@ -52,8 +52,18 @@
 # the Shown_* readers of platform/db/Shown_Text.h, whose names say so.
 #
 #  - a double taken from a stored value or made into money, wherever it
-#    stands: a field's or a cell's .Dbl(), value<double>(),
-#    qvariant_cast<double>(...) and ToPaise(...) (a double made into paise).
+#    stands: a field's or a cell's .Dbl(), value<T>() and qvariant_cast<T>(...)
+#    of a floating T (double, float, qreal), ToPaise(...) (a double made
+#    into paise) and FromPaise(...); a stream's >> into a variable the file
+#    declares floating;
+#  - a floating value made from paise or a figure: a cast to a floating
+#    type (static_cast<double>(...), double(...), (double) ...) of an
+#    expression holding one, a floating variable given one, either
+#    multiplied or divided by a floating number (p / 100.0), and a figure's
+#    own Value(). Paise or a figure is a call that hands one back (a
+#    field's Paise() or Figure(), Shown_Paise, Param_Figure, ...), a
+#    figure's .digits, or a name of the file given one (a Figure, or an
+#    auto or whole number initialised from one).
 #    A quantity, a rate or an amount is read exactly (a field's Figure() or
 #    Paise(), a routine's Param_Figure or Param_Paise) and reckoned on its
 #    exact value (platform/db/Reckon.h); a double read only to be shown or to
@@ -134,9 +144,87 @@ READERS = re.compile(
     r'|\b(QDate|QDateTime)::fromString\s*\('
     r'|\btoDate\s*\(\s*[^\s)]'
     r'|\b(std::)?(stod|stof|stold|stoi|stol|stoll|stoul|stoull|strtod|strtof|strtol|strtoll|strtoul|strtoull|atoi|atof|atol|atoll|sscanf)\s*\(')
-CONVERSIONS = re.compile(r'\.\s*(toDouble|toInt|toLongLong|toLong|toFloat|toUInt|toULong|toULongLong|toShort|toUShort|toDate)\s*\(')
+CONVERSIONS = re.compile(r'\.\s*(toDouble|toReal|toInt|toLongLong|toLong|toFloat|toUInt|toULong|toULongLong|toShort|toUShort|toDate)\s*\(')
 SHOWN = re.compile(r'\b(?:orv::(?:typed|money)::)?(Shown_(?:Paise|Figure|Whole|Date))\s*\(')
-DOUBLES = re.compile(r'(\.\s*Dbl\s*\(\s*\))|\b(value\s*<\s*double\s*>)\s*\(|\b(qvariant_cast\s*<\s*double\s*>)\s*\(|\b(ToPaise)\s*\(')
+FLOATING = r'(?:long\s+double|double|float|qreal)'
+DOUBLES = re.compile(r'(\.\s*Dbl\s*\(\s*\))|\b(value\s*<\s*' + FLOATING + r'\s*>)\s*\(|\b(qvariant_cast\s*<\s*' + FLOATING +
+                     r'\s*>)\s*\(|\b(ToPaise|FromPaise)\s*\(')
+# A value in paise or a figure: a call that hands one back (a field's Paise()
+# or Figure(), Param_Paise, Shown_Figure, Typed_Paise, ...), a figure's
+# digits, and a variable or a function of the file declared a Figure.
+MONEY_CALL = r'\b[A-Za-z_0-9]*(?:Paise|Figure)[A-Za-z_0-9]*\s*\('
+FIGURE_DECL = re.compile(r'\bFigure\s*>?\s*&?\s*([A-Za-z_][A-Za-z_0-9]*)\s*[(;={,)]')
+FIGURE_AUTO = re.compile(r'\bauto\s*&?\s*([A-Za-z_][A-Za-z_0-9]*)\s*=\s*(?:[A-Za-z_:]*::)?([A-Za-z_][A-Za-z_0-9]*)\s*\(')
+MONEY_WHOLE = re.compile(r'\b(?:qint64|qlonglong|long\s+long|(?:std::)?int64_t|auto)\s*&?\s*([A-Za-z_][A-Za-z_0-9]*)\s*=\s*([^;]*)')
+FLOAT_DECL = re.compile(r'\b' + FLOATING + r'\s*&?\s+([A-Za-z_][A-Za-z_0-9]*)\s*(?=[=;,){\[])')
+FLOAT_CAST = re.compile(r'\bstatic_cast\s*<\s*' + FLOATING + r'\s*>\s*\(|(?<![A-Za-z_0-9<])' + FLOATING +
+                        r'\s*\(|\(\s*' + FLOATING + r'\s*\)')
+FLOAT_LITERAL = r'(?:\d+\.\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?|\d+[eE][-+]?\d+[fFlL]?'
+
+def floating_hits(code):
+    """Where a floating value is made from paise or a figure, and where a
+    stream reads into a floating variable: (position, what)."""
+    figures = set(FIGURE_DECL.findall(code))
+    for m in FIGURE_AUTO.finditer(code):
+        if re.search(r'(?:Paise|Figure)', m.group(2)) or m.group(2) in figures:
+            figures.add(m.group(1))
+    # a whole number given paise or a figure's digits: its name holds money
+    for m in MONEY_WHOLE.finditer(code):
+        if re.search(MONEY_CALL + r'|\.\s*digits\b', m.group(2)):
+            figures.add(m.group(1))
+    money = re.compile(MONEY_CALL + (r'|\b(?:' + '|'.join(map(re.escape, sorted(figures))) + r')\b' if figures else '') +
+                       r'|\.\s*digits\b')
+    out = []
+    # a cast to a floating type of an expression holding one
+    for m in FLOAT_CAST.finditer(code):
+        if m.group(0).rstrip().endswith('('):
+            arg = argument_of(code, m.end() - 1)
+        else:                                   # (double) x: up to the end of its operand
+            arg = re.match(r'\s*[^;,)]*', code[m.end():]).group(0)
+        if money.search(arg):
+            out.append((m.start(), 'a floating value of paise or a figure'))
+    # a figure's own double
+    named = r'|\b(?:' + '|'.join(map(re.escape, sorted(figures))) + r')\b' if figures else ''
+    for m in re.finditer(r'(?:\)' + named + r')\s*(?:\.|->)\s*Value\s*\(\s*\)', code):
+        head = m.group(0)
+        if head.startswith(')'):
+            depth, j = 0, m.start()
+            while j >= 0:
+                if code[j] == ')': depth += 1
+                elif code[j] == '(':
+                    depth -= 1
+                    if depth == 0: break
+                j -= 1
+            name = re.search(r'([A-Za-z_][A-Za-z_0-9]*)\s*$', code[:max(j, 0)])
+            if not name or not (re.search(r'(?:Paise|Figure)', name.group(1)) or name.group(1) in figures):
+                continue
+        out.append((m.start(), 'a figure\'s Value()'))
+    # a floating variable given paise or a figure, or either reckoned with a
+    # floating number
+    for m in re.finditer(r'\b' + FLOATING + r'\s+[A-Za-z_][A-Za-z_0-9]*\s*(?:=|\{)([^;]*)', code):
+        if money.search(m.group(1)):
+            out.append((m.start(), 'a floating value of paise or a figure'))
+    for m in re.finditer(r'(?:' + FLOAT_LITERAL + r')\s*[*/]\s*(?=' + MONEY_CALL + r')|(\))\s*[*/]\s*(?:' + FLOAT_LITERAL + r')', code):
+        if m.group(1) is None:
+            out.append((m.start(), 'a floating value of paise or a figure'))
+            continue
+        j, depth = m.start(1), 0
+        while j >= 0:
+            if code[j] == ')': depth += 1
+            elif code[j] == '(':
+                depth -= 1
+                if depth == 0: break
+            j -= 1
+        name = re.search(r'([A-Za-z_][A-Za-z_0-9]*)\s*$', code[:max(j, 0)])
+        if name and re.search(r'(?:Paise|Figure)', name.group(1)):
+            out.append((name.start(1), 'a floating value of paise or a figure'))
+    # a stream read into a floating variable
+    floats = set(FLOAT_DECL.findall(code))
+    if floats:
+        for m in re.finditer(r'>>\s*([A-Za-z_][A-Za-z_0-9]*)\b(?!\s*[(.:\[]|\s*->)', code):
+            if m.group(1) in floats:
+                out.append((m.start(), '>> into a floating variable'))
+    return out
 BOX_TEXT = re.compile(r'(->|\.)\s*text\s*\(\s*\)')
 HELD = {'Tag', 'ColData', 'RowData', 'data', 'itemData', 'currentData', 'Value', 'property'}
 SHOWN_CELL = re.compile(r'^\s*(orv::ui::)?Grid_Cell::(Text|Display_Text|Value)\b')
@@ -211,6 +299,8 @@ def hits_of(path):
     for m in SHOWN.finditer(code):
         if BOX_TEXT.search(argument_of(code, m.end() - 1)):
             found.append((line_of(m.start()), m.group(1) + ' of a text()'))
+    for pos, what in floating_hits(code):
+        found.append((line_of(pos), what))
     kept = strip(raw, keep_strings=True).split('\n')
     return [(ln + 1, what, lines[ln].strip(), Whole_Line(kept[ln])) for ln, what in sorted(set(found))]
 

@@ -71,6 +71,21 @@ run_case server/A.cpp        'const double rate = row["DP_RATE"] . Dbl ( ) / 100
 run_case demo/forms/A.cpp    'const double r = cell.value<double>();'                    'value<double>'
 run_case app/A.cpp           'const double r = qvariant_cast<double>(v);'                'qvariant_cast<double>'
 run_case demo/reports/A.cpp  'const qint64 p = orv::money::ToPaise(qty * rate);'         ToPaise
+run_case demo/forms/A.cpp    'const qreal r = cell.toReal();'                            toReal
+run_case demo/core/A.cpp     'const float r = v.value<float>();'                         'value<float>'
+run_case app/A.cpp           'const float r = qvariant_cast<float>(v);'                  'qvariant_cast<float>'
+run_case demo/core/A.cpp     'double rate = 0; in >> rate;'                              '>> into a floating variable'
+# A floating value made from paise or a figure: a cast, a floating
+# variable given one, either reckoned with a floating number, a figure's
+# digits or its Value(), also through a variable holding one.
+money='a floating value of paise or a figure'
+run_case demo/reports/A.cpp  'const double a = static_cast<double>(rs["ET_AMOUNT"].Paise()) / 100;' "$money"
+run_case demo/forms/A.cpp    'Show((double)Shown_Paise(cell) / 100);'                    "$money"
+run_case server/A.cpp        'return rs["ET_AMOUNT"].Paise() / 100.0;'                   "$money"
+run_case demo/core/A.cpp     'const double q = rs["ET_QTY"].Figure().digits;'            "$money"
+run_case demo/core/A.cpp     'const auto q = rs["ET_QTY"].Figure(); const double d = q.digits / 10000.0;' "$money"
+run_case demo/core/A.cpp     'const qint64 p = rs["ET_AMOUNT"].Paise(); Show(double(p) * 100 / 3);' "$money"
+run_case demo/forms/A.cpp    'const double r = Shown_Figure(cell).Value();'             "a figure's Value()"
 
 # Clean lines: data the program set, typed readers, a box handed whole to a
 # Shown_* reader, comments and strings, and files the check does not cover.
@@ -89,6 +104,9 @@ run_case server/A.cpp        'const auto rate = orv::db::Param_Figure(kCalculate
 run_case demo/reports/A.cpp  'const QString s = QStringLiteral("x.toDouble() and Shown_Paise(b->text())");' pass
 run_case platform/ui/A.cpp   'const double v = Leading_Number(text);'                    pass
 run_case demo/tests/A.cpp    'const int n = value.toInt();'                              pass
+run_case demo/forms/A.cpp    'const double w = width * 1.5; int n = 0; in >> n;'         pass
+run_case demo/core/A.cpp     'const qint64 n = rs["N"].Lng(); const double d = static_cast<double>(n) / 2.0;' pass
+run_case demo/core/A.cpp     'const qint64 rupees = rs["ET_AMOUNT"].Paise() / 100;'      pass
 
 # The allowed list: an entry lets its whole line stand, and nothing else; one
 # that matches no use any more fails the check.

@@ -55,8 +55,11 @@ struct Cell_Reader {
         const auto f = Figure_Of(c);
         if (!f) return std::nullopt;
         if (f->scale == 0) return f->digits;
-        const double v = f->Value();
-        if (v == std::floor(v) && std::abs(v) < 9e15) return static_cast<qint64>(v);
+        // "12.000" is id 12, read on the figure's own digits.
+        const qint64 whole = f->Units(0);
+        if (orv::money::Figure_Compare(*f, orv::money::Figure{whole, 0}) == 0 && whole < 9000000000000000LL &&
+            whole > -9000000000000000LL)
+            return whole;
         unreadable << c;
         return std::nullopt;
     }

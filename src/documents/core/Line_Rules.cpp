@@ -104,8 +104,8 @@ bool Cell_Editable(const Line_Cells& line, int c) {
     else if (c == col::DealNo && T(col::Form) == QLatin1String(" ")) ok = false;
     else if (c == col::PartyType) ok = T(col::PartyAppl) == QLatin1String("N") && !T(col::GLCode).isEmpty();
     else if (c >= col::TaxType && c <= col::TaxPerc) ok = false;
-    if (ok && c == col::AmountDr && line.value(col::AmountCr) != 0) ok = false;
-    if (ok && c == col::AmountCr && line.value(col::AmountDr) != 0) ok = false;
+    if (ok && c == col::AmountDr && line.figure(col::AmountCr).digits != 0) ok = false;
+    if (ok && c == col::AmountCr && line.figure(col::AmountDr).digits != 0) ok = false;
     if (ok && c == col::LinkDocNo && Null_Or_N(T(col::PartyAppl))) ok = false;
     if (ok && (c == col::Amount || c == col::DrCr || c == col::AmountDr || c == col::AmountCr) &&
         !T(col::LinkDocNo).isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Recordset.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <QDate>
@@ -49,10 +50,10 @@ bool Null_Or_N(const QString& v);
 // ---- What a cell may take
 
 // A line's cells as the rules read them: the text of a column, and its
-// value as the grid reads a number.
+// figure as the grid reads a number (exactly, never through a double).
 struct Line_Cells {
     std::function<QString(int col)> text;
-    std::function<double(int col)> value;
+    std::function<orv::money::Figure(int col)> figure;
 };
 // Whether a cell of a line may be edited: the rules of entering a cell,
 // also asked by F9 and F4, which act only on a cell open to editing.

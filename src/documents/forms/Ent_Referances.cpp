@@ -8,6 +8,7 @@
 #include "app/Periods.h"
 #include "app/Segments.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
@@ -615,8 +616,9 @@ void Ent_Referances::Pick(QLineEdit* box, const QString& sql, const QVariantList
 }
 
 namespace {
-// A category's depreciation rate as the list gives it, shown to two decimals.
-QString Rate_Text(const QString& v) { return QString::number(orv::typed::Shown_Figure(v).Value(), 'f', 2); }
+// A category's depreciation rate as the list gives it, shown to two decimals
+// (rounded half away from zero on its own digits).
+QString Rate_Text(const QString& v) { return orv::money::PaiseText(orv::typed::Shown_Figure(v).Units(2)); }
 } // namespace
 
 void Ent_Referances::Pick_Category() {

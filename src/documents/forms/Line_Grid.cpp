@@ -374,7 +374,7 @@ namespace {
 // figure is asked of what it shows, never stored.
 Line_Cells Cells_Of(const orv::ui::VSFlexGrid& g, int r) {
     return {[&g, r](int c) { return g.TextMatrix(r, c); },
-            [&g, r](int c) { return orv::typed::Shown_Figure(g.TextMatrix(r, c)).Value(); }};
+            [&g, r](int c) { return orv::typed::Shown_Figure(g.TextMatrix(r, c)); }};
 }
 
 } // namespace

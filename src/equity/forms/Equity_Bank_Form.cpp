@@ -20,6 +20,7 @@
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Typed_Figure.h"
@@ -242,7 +243,7 @@ void Equity_Bank_Form::Chk_Borrow_Click() {
 void Equity_Bank_Form::Destination_Picked(const Lov_Picker& pick) {
     // The charges shown as a figure of two decimals.
     txtDestination->setText(pick.Get_Column_1());
-    txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(orv::typed::Shown_Figure(pick.Get_Column_2()).Value())
+    txtCharges->setText(pick.Chosen() ? orv::money::Plain_Text(orv::typed::Shown_Figure(pick.Get_Column_2()))
                                       : QString());
 }
 

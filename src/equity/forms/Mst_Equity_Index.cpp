@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Masters.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Connection.h"
@@ -142,7 +143,7 @@ void Mst_Equity_Index::Load_Index() {
         g.SetRows(static_cast<int>(years.size()) + 2);
         for (size_t i = 0; i < years.size(); ++i) {
             g.SetTextMatrix(static_cast<int>(i) + 1, C_Year, QString::number(years[i].year));
-            g.SetTextMatrix(static_cast<int>(i) + 1, C_Index, grid::Number_Text(years[i].index.Value()));
+            g.SetTextMatrix(static_cast<int>(i) + 1, C_Index, orv::money::Plain_Text(years[i].index));
         }
     } catch (const std::exception& e) {
         throw orv::db::Refusal(Error_Text(e), vbCritical, QStringLiteral("Cost Inflation Index"));

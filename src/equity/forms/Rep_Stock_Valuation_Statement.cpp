@@ -51,9 +51,16 @@ const QString Equity_Row = QStringLiteral("E");
 const QString Company_Row = QStringLiteral("C");
 const QString Total_Row = QStringLiteral("T");
 
-// A percentage as the statement shows it (a variation, a share of the
-// total): a proportion of amounts, no amount itself.
-QString Num(double v) { return grid::Number_Text(v); }
+// A percentage as the statement shows it (a variation of amounts, a lot's
+// share of the shares): part x 100 / whole of two values in the same units,
+// in hundredths, rounded once half away from zero; nothing for a zero whole.
+std::optional<qint64> Pct_Hundredths(qint64 part, qint64 whole) {
+    return orv::money::Reckoning(part).Times(10000).Over(whole).Paise();
+}
+QString Pct(qint64 part, qint64 whole) {
+    const auto h = Pct_Hundredths(part, whole);
+    return h ? orv::money::PlainPaiseText(*h) : QString();
+}
 // A quantity or a rate as a cell holds it: every digit, no trailing zeros.
 QString Fig(const orv::money::Figure& f) {
     return grid::Decimal_Text(grid::Leading_Decimal(orv::typed::Figure_Text(f)));
@@ -195,7 +202,7 @@ void Rep_Stock_Valuation_Statement::Value_Company_Row(int row) {
     const qint64 market = *value;
     g.SetTextMatrix(row, C_MktValue, Amount(market));
     g.SetTextMatrix(row, C_Var, Amount(market - cost));
-    g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / static_cast<double>(market)) : QString());
+    g.SetTextMatrix(row, C_VarPct, Pct(market - cost, market));
 }
 
 // The total rows from their company rows: sums, the average purchase rate,
@@ -214,11 +221,11 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
             var += Amount_At(g, r, C_Var);
         }
         const orv::money::Figure qty{units, 4};
-        double shares = 0;
+        qint64 shares = 0;  // the lots' shown shares, in hundredths of a per cent
         for (int r = first; r < row; ++r) {
-            const QString share = units != 0 ? Num(Shown(g, r, C_Qty).Value() * 100 / qty.Value()) : QString();
-            g.SetTextMatrix(r, C_Share, share);
-            shares += Shown(g, r, C_Share).Value();
+            const auto share = Pct_Hundredths(Shown(g, r, C_Qty).Units(4), units);
+            g.SetTextMatrix(r, C_Share, share ? orv::money::PlainPaiseText(*share) : QString());
+            shares += share.value_or(0);
         }
         g.SetTextMatrix(row, C_Qty, Fig(qty));
         g.SetTextMatrix(row, C_AvgRate, units != 0 ? Rate_Over(cost, qty) : QString());
@@ -226,8 +233,8 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
         g.SetTextMatrix(row, C_Market, units != 0 ? Rate_Over(market, qty) : QString());
         g.SetTextMatrix(row, C_MktValue, Amount(market));
         g.SetTextMatrix(row, C_Var, Amount(var));
-        g.SetTextMatrix(row, C_VarPct, Num(market != 0 ? static_cast<double>(var) * 100 / static_cast<double>(market) : 0));
-        g.SetTextMatrix(row, C_Share, units != 0 ? Num(shares) : QString());
+        g.SetTextMatrix(row, C_VarPct, market != 0 ? Pct(var, market) : QStringLiteral("0"));
+        g.SetTextMatrix(row, C_Share, units != 0 ? orv::money::PlainPaiseText(shares) : QString());
         first = -1;
     }
 }

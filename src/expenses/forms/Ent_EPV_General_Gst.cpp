@@ -8,6 +8,7 @@
 #include "expenses/core/Epv_Save.h"
 #include "app/kit/Save_Flow.h"
 #include "documents/forms/Jv_Form_Parts.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -249,7 +250,7 @@ void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
         g.SetTextMatrix(row, G_Unit, QString());
         g.SetTextMatrix(row, G_Kind, pick.Get_Column(5));
         // The service's rates as its master row holds them.
-        g.SetTextMatrix(row, G_CessRate, orv::typed::Shown_Figure(pick.Get_Column(6)).Value());
+        g.SetTextMatrix(row, G_CessRate, orv::money::Plain_Text(orv::typed::Shown_Figure(pick.Get_Column(6))));
         Gst_Split_Rates(row, orv::typed::Shown_Figure(pick.Get_Column(3)));
     }
     if (Gst_Keep_Entry_Row(row)) g.SetTextMatrix(row + 1, G_TaxType, Supply_Letter());

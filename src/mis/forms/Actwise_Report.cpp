@@ -9,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "ledger/forms/TB_Grid_Kit.h"
+#include "mis/reports/Team_Grid_Kit.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Lov_Picker.h"
@@ -78,7 +79,7 @@ void Put_Comparison(VSFlexGrid& g, int row, int prevCol, int curCol, int incCol,
     if (prev == 0 || cur == 0) return;
     const qint64 inc = cur - prev;
     g.SetTextMatrix(row, incCol, Amount(inc));
-    if (inc != 0) g.SetTextMatrix(row, pctCol, QString::number(double(inc) * 100.0 / double(prev), 'f', 2));
+    if (inc != 0) g.SetTextMatrix(row, pctCol, orv::mis::Percent_Text(inc, prev));
 }
 
 struct Total_Level {
