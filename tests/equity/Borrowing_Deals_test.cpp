@@ -4,11 +4,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -160,6 +163,59 @@ TEST_F(Borrowing, DealWrittenInTheCallersTransactionGoesWithItsRollback) {
     EXPECT_EQ(d->supplier, QStringLiteral("L02"));
     ASSERT_EQ(d->periods.size(), 1u);
     ASSERT_EQ(d->trades.size(), 1u);
+}
+
+// What a deal works out from what was typed is worked out again at the save:
+// figures handed in stale (another day count's interest, the last market
+// rate's deposit, nothing for a row typed straight in) are never written,
+// and a figure no column holds refuses the save, naming its line, with
+// nothing written.
+TEST_F(Borrowing, TheSaveWorksTheDaysInterestRateAndDepositOutAgain) {
+    Borrow_Deal d = Deal(QStringLiteral("L01"), 1000);
+    d.periods[0] = {QDate(2019, 4, 1), QDate(2019, 5, 30), 9000, Figure{10, 0}, 500000000000000, 1};
+    d.trades[0].borrowRate = Figure{};
+    d.trades[0].depositPaise = 0;
+    d.trades.push_back({QStringLiteral("S"), QDate(2019, 3, 9), Figure{400, 0}, Figure{210, 0}, Figure{250, 0}, 25000000});
+    const auto back = Load_Borrow_Deal(conn(), Save_Borrow_Deal(conn(), d));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->periods[0].days, 60);
+    EXPECT_EQ(back->periods[0].interestPaise, 8219178082192);  // 5,000,000,000,000 x 10 % x 60 / 365
+    EXPECT_EQ(orv::money::Plain_Text(back->trades[0].borrowRate), QStringLiteral("250"));
+    EXPECT_EQ(back->trades[0].depositPaise, 25000000);
+    EXPECT_EQ(orv::money::Plain_Text(back->trades[1].borrowRate), QStringLiteral("262.5"));
+    EXPECT_EQ(back->trades[1].depositPaise, 10500000);
+
+    struct Case {
+        const char* why;
+        std::function<void(Borrow_Deal&)> make;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"9,000 days of interest", [](Borrow_Deal& x) {
+             x.periods[0] = {QDate(2019, 4, 1), QDate(2044, 6, 16), 60, Figure{10, 0}, 500000000000000, 8219178082192};
+         },
+         "The interest of period 1 is beyond the widest amount (9999999999999.99)"},
+        {"a deposit past an amount",
+         [](Borrow_Deal& x) { x.trades.push_back({QStringLiteral("M"), QDate(2019, 3, 9), Figure{1000, 0}, Figure{9000000000, 0}, {}, 0}); },
+         "The deposit of trade 2 is beyond the widest amount (9999999999999.99)"},
+        {"a borrowing rate of sixteen digits",
+         [](Borrow_Deal& x) { x.trades[0].marketRate = F("12345678901.1231"); },
+         "The Borrowing Rate of trade 1 is wider than its column holds"},
+    };
+    for (const Case& c : cases) {
+        Borrow_Deal bad = Deal(QStringLiteral("L02"), 10);
+        c.make(bad);
+        try {
+            Save_Borrow_Deal(conn(), bad);
+            ADD_FAILURE() << c.why << ": saved";
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_EQ(r.text, QString::fromLatin1(c.refusal)) << c.why;
+        }
+        EXPECT_FALSE(conn().InTransaction());
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_EQUITY_BORROWING"));
+        EXPECT_EQ(rs["N"].Lng(), 1) << c.why;
+    }
 }
 
 } // namespace

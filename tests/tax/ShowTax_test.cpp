@@ -191,4 +191,24 @@ TEST_F(TaxLineDialog, TheTaxIsTheExactProductOfTheStoredRateRoundedOnce) {
     EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
 }
 
+// A tax the rate works out is worked out again at OK, never taken from its
+// box: a taxable amount whose tax no amount holds, refused as it was typed,
+// refuses OK too, and nothing is handed back.
+TEST_F(TaxLineDialog, OkWorksTheTaxOutAgainAndRefusesOneNoAmountHolds) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_TAXMST (XM_TAXTYPE, XM_TAXCODE, XM_TAXDESC, XM_RATE, XM_ACTIVE_YN) "
+                                  "VALUES ('D', 'T5', 'Penal', 150, 'Y')"));
+    Queue_Lov_Choice(1, QStringLiteral("T5"));
+    auto& t = Open(QStringLiteral("D"), 100000, QStringLiteral("2201"), QDate(2024, 5, 1), [](QDialog& d) {
+        Click(&d, QStringLiteral("cmdTaxCode"));
+        EXPECT_EQ(Box(d, "txtTaxAmt"), QStringLiteral("1500.00"));
+        Type_And_Leave(d, "txtTaxableAmt", QStringLiteral("9000000000000"));
+        Click(&d, QStringLiteral("cmdOk"));
+        Click(&d, QStringLiteral("cmdCancel"));
+    });
+    const QString wide = QStringLiteral("The tax amount is beyond the widest amount (9999999999999.99)");
+    EXPECT_EQ(Shown_Message_Texts(), (QStringList{wide, wide}));
+    EXPECT_FALSE(t.OkClk);
+    EXPECT_EQ(t.Tax_Amt, 0);
+}
+
 } // namespace

@@ -737,10 +737,18 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             const orv::money::Figure shares = Typed_Figure(g, row, col::Shares);
             if (shares.digits != 0) {
                 // The rate worked out exactly, to the four decimals its
-                // column holds, rounded once.
+                // column holds, rounded once; an amount that comes to a
+                // rate wider than the column holds is refused, naming it.
                 const std::optional<orv::money::Figure> rate =
                     orv::money::Reckoning(Typed_Edit_Paise(g, c)).Over(shares).As_Figure(4);
-                g.SetTextMatrix(row, col::Rate, rate ? orv::money::Plain_Text(*rate) : QString());
+                const QString refusal =
+                    orv::typed::Worked_Out_Refusal(*Column_Kind(col::Rate), g.TextMatrix(0, col::Rate), rate);
+                if (!refusal.isEmpty()) {
+                    MsgBox(refusal, vbInformation);
+                    cancel = true;
+                    break;
+                }
+                g.SetTextMatrix(row, col::Rate, orv::money::Plain_Text(*rate));
             }
         }
         break;

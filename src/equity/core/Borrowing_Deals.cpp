@@ -5,6 +5,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Typed_Kind.h"
@@ -72,6 +73,29 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid
     return d;
 }
 
+void Work_Out_Deal(Borrow_Deal& d) {
+    int line = 0;
+    for (auto& p : d.periods) {
+        ++line;
+        p.days = p.from.daysTo(p.to) + 1;
+        const auto interest = Period_Interest(p.days, p.rate, p.amountPaise);
+        if (!interest)
+            throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest of period %1").arg(line)), 64);
+        p.interestPaise = *interest;
+    }
+    line = 0;
+    for (auto& t : d.trades) {
+        ++line;
+        const auto borrow = Borrow_Rate(t.marketRate);
+        if (!borrow)
+            throw orv::db::Refusal(QStringLiteral("The Borrowing Rate of trade %1 is wider than its column holds").arg(line), 64);
+        t.borrowRate = *borrow;
+        const auto deposit = orv::money::ProductPaise(t.shares, t.borrowRate);
+        if (!deposit) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The deposit of trade %1").arg(line)), 64);
+        t.depositPaise = *deposit;
+    }
+}
+
 qint64 Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     orv::db::Transaction trx(c);
     const qint64 id = Write_Borrow_Deal(c, d);
@@ -79,7 +103,9 @@ qint64 Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     return id;
 }
 
-qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
+qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& typed) {
+    Borrow_Deal d = typed;
+    Work_Out_Deal(d);
     qint64 id = d.trxid;
     if (id == 0) {
         // Two first saves at once must not take one number.

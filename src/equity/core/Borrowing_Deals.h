@@ -53,9 +53,16 @@ QString Trade_Type_Code(const QString& name);
 
 std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid);
 
+// The figures a deal works out from what was typed, worked out again: each
+// period's days from its dates and its interest from them, each trade's
+// borrowing rate from its market rate and its deposit from them. Refuses
+// (orv::db::Refusal, naming the line) a figure wider than its column holds.
+void Work_Out_Deal(Borrow_Deal& d);
+
 // Writes the deal in one transaction. A new deal (trxid 0) is numbered as the
 // largest number plus 1 and its header written; a saved deal keeps its header
-// and has its periods and trades replaced. Returns the deal's number.
+// and has its periods and trades replaced. The worked-out figures written are
+// Work_Out_Deal's, never the ones handed in. Returns the deal's number.
 qint64 Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d);
 // The same inside the caller's transaction (the form's save flow).
 qint64 Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d);

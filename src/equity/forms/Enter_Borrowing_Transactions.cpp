@@ -74,10 +74,6 @@ void Set_Column_Kinds(VSFlexGrid& period, VSFlexGrid& equity) {
 }
 
 bool Zero(const VSFlexGrid& g, int row, int col) { return Typed_Figure(g, row, col).digits == 0; }
-// What the grid worked out itself (the borrowing rate; the interest and the
-// deposit, amounts), as it shows it.
-orv::money::Figure Shown_Rate(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Figure(g.TextMatrix(row, col)); }
-qint64 Shown_Amount(const VSFlexGrid& g, int row, int col) { return orv::typed::Shown_Paise(g.TextMatrix(row, col)); }
 
 void Layout_Grid(VSFlexGrid* g, const std::vector<std::pair<const char*, int>>& cols) {
     g->SetRows(1);
@@ -259,28 +255,29 @@ void Enter_Borrowing_Transactions::Wire_Rows(VSFlexGrid* g, std::function<void()
 void Enter_Borrowing_Transactions::Wire_Period_Grid() {
     VSFlexGrid* g = VSF_Tran_Period;
     // The columns' kinds have refused what is no date or number before this.
+    // What the edit sets off is worked out first and written only once it
+    // all stands; a refusal undoes the edit (the grid puts the cell back).
     On(g, &VSFlexGrid::AfterEdit, this, [g](int row, int col) {
         const QString head = g->TextMatrix(0, col);
-        if (col == pFrom || col == pTo) {
-            if (Typed_Empty(*g, row, col)) throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
-            g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
-        }
-        if ((col == pRate || col == pAmount) && Zero(*g, row, col)) {
+        if ((col == pFrom || col == pTo) && Typed_Empty(*g, row, col))
             throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
-        }
+        if ((col == pRate || col == pAmount) && Zero(*g, row, col))
+            throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
         // Days typed set the To Date; the days then follow the dates.
         const QDate from = Typed_Date(*g, row, pFrom);
-        if (col == pDays && from.isValid() && !Typed_Empty(*g, row, pDays))
-            g->SetTextMatrix(row, pTo, Date_Text(from.addDays(Typed_Whole(*g, row, pDays) - 1)));
-        const QDate to = Typed_Date(*g, row, pTo);
-        if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
+        QDate to = Typed_Date(*g, row, pTo);
+        if (col == pDays && from.isValid() && !Typed_Empty(*g, row, pDays)) to = from.addDays(Typed_Whole(*g, row, pDays) - 1);
         const orv::money::Figure rate = Typed_Figure(*g, row, pRate);
         const qint64 amount = Typed_Paise(*g, row, pAmount);
+        std::optional<qint64> interest;
         if (rate.digits != 0 && amount != 0 && from.isValid() && to.isValid()) {
-            const auto interest = orv::equity::Period_Interest(from.daysTo(to) + 1, rate, amount);
+            interest = orv::equity::Period_Interest(from.daysTo(to) + 1, rate, amount);
             if (!interest) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest")));
-            g->SetTextMatrix(row, pInterest, Paise_Cell(*interest));
         }
+        if (col == pFrom || col == pTo) g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
+        if (col == pDays && to.isValid()) g->SetTextMatrix(row, pTo, Date_Text(to));
+        if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
+        if (interest) g->SetTextMatrix(row, pInterest, Paise_Cell(*interest));
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == pInterest || col == pFlag) cancel = true;
@@ -291,27 +288,28 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
 void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
     VSFlexGrid* g = VSF_Equity;
     // The columns' kinds have refused what is no date or number before this.
+    // As in the periods: worked out first, written once it all stands.
     On(g, &VSFlexGrid::AfterEdit, this, [this, g](int row, int col) {
-        Show_Totals();
-        if (col == eDate) {
-            if (Typed_Empty(*g, row, col)) throw orv::db::Refusal(QStringLiteral("Date Cannot Be Blank"));
-            g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
-        }
+        if (col == eDate && Typed_Empty(*g, row, col)) throw orv::db::Refusal(QStringLiteral("Date Cannot Be Blank"));
         if ((col == eShares || col == eMarket) && Zero(*g, row, col)) {
             throw orv::db::Refusal(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
         }
         const orv::money::Figure market = Typed_Figure(*g, row, eMarket);
+        std::optional<orv::money::Figure> borrow;
         if (market.digits != 0) {
-            const auto borrow = orv::equity::Borrow_Rate(market);
+            borrow = orv::equity::Borrow_Rate(market);
             if (!borrow) throw orv::db::Refusal(QStringLiteral("Invalid ") + g->TextMatrix(0, eMarket));
-            g->SetTextMatrix(row, eBorrow, Num_Text(*borrow));
         }
-        const orv::money::Figure shares = Typed_Figure(*g, row, eShares), borrow = Shown_Rate(*g, row, eBorrow);
-        if (shares.digits != 0 && borrow.digits != 0) {
-            const auto deposit = orv::money::ProductPaise(shares, borrow);
+        const orv::money::Figure shares = Typed_Figure(*g, row, eShares);
+        std::optional<qint64> deposit;
+        if (shares.digits != 0 && borrow && borrow->digits != 0) {
+            deposit = orv::money::ProductPaise(shares, *borrow);
             if (!deposit) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The deposit")));
-            g->SetTextMatrix(row, eAmount, Paise_Cell(*deposit));
         }
+        if (col == eDate) g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
+        if (borrow) g->SetTextMatrix(row, eBorrow, Num_Text(*borrow));
+        if (deposit) g->SetTextMatrix(row, eAmount, Paise_Cell(*deposit));
+        Show_Totals();
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == eBorrow || col == eAmount || col == eFlag) cancel = true;
@@ -395,8 +393,19 @@ void Enter_Borrowing_Transactions::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) { Write(c); };
     orv::equity::Word_Save_Error(save_);
     save_.saved = [this] {
-        for (int r = 1; r < savedPeriods_; ++r) VSF_Tran_Period->SetTextMatrix(r, pFlag, QStringLiteral("U"));
-        for (int r = 1; r < savedTrades_; ++r) VSF_Equity->SetTextMatrix(r, eFlag, QStringLiteral("U"));
+        // The grids show what was stored, the figures as worked out.
+        for (int r = 1; r < savedPeriods_; ++r) {
+            const orv::equity::Borrow_Period& p = worked_.periods[static_cast<size_t>(r - 1)];
+            VSF_Tran_Period->SetTextMatrix(r, pDays, QString::number(p.days));
+            VSF_Tran_Period->SetTextMatrix(r, pInterest, Paise_Cell(p.interestPaise));
+            VSF_Tran_Period->SetTextMatrix(r, pFlag, QStringLiteral("U"));
+        }
+        for (int r = 1; r < savedTrades_; ++r) {
+            const orv::equity::Borrow_Trade& t = worked_.trades[static_cast<size_t>(r - 1)];
+            VSF_Equity->SetTextMatrix(r, eBorrow, Num_Text(t.borrowRate));
+            VSF_Equity->SetTextMatrix(r, eAmount, Paise_Cell(t.depositPaise));
+            VSF_Equity->SetTextMatrix(r, eFlag, QStringLiteral("U"));
+        }
         mBorrowTrxid = savedId_;
         Txt_Trxid->setText(QString::number(mBorrowTrxid));
         mode_ = QStringLiteral("U");
@@ -419,10 +428,10 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
         int r = 1;
         const VSFlexGrid& g = *VSF_Tran_Period;
         for (; r < g.Rows() && !Typed_Empty(g, r, pFrom); ++r) {
-            const QDate from = Typed_Date(g, r, pFrom), to = Typed_Date(g, r, pTo);
-            // The days are the dates' own, as the grid shows them.
-            d.periods.push_back({from, to, from.daysTo(to) + 1, Typed_Figure(g, r, pRate), Typed_Paise(g, r, pAmount),
-                                 Shown_Amount(g, r, pInterest)});
+            // The days and the interest are worked out again from these,
+            // never read from their cells.
+            d.periods.push_back({Typed_Date(g, r, pFrom), Typed_Date(g, r, pTo), 0, Typed_Figure(g, r, pRate),
+                                 Typed_Paise(g, r, pAmount), 0});
         }
         return r;
     }();
@@ -430,13 +439,15 @@ void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
         int r = 1;
         const VSFlexGrid& g = *VSF_Equity;
         for (; r < g.Rows() && !Zero(g, r, eShares); ++r) {
+            // ... and so are the borrowing rate and the deposit.
             d.trades.push_back({orv::equity::Trade_Type_Code(g.TextMatrix(r, eType)), Typed_Date(g, r, eDate),
-                                Typed_Figure(g, r, eShares), Typed_Figure(g, r, eMarket), Shown_Rate(g, r, eBorrow),
-                                Shown_Amount(g, r, eAmount)});
+                                Typed_Figure(g, r, eShares), Typed_Figure(g, r, eMarket), {}, 0});
         }
         return r;
     }();
+    orv::equity::Work_Out_Deal(d);
     savedId_ = orv::equity::Write_Borrow_Deal(c, d);
+    worked_ = std::move(d);
 }
 
 void Enter_Borrowing_Transactions::Populate(qint64 trxid) {

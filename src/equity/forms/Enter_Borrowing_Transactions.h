@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "equity/core/Borrowing_Deals.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
 
@@ -69,4 +70,5 @@ private:
     orv::ui::Save_Flow save_;
     qint64 savedId_ = 0;                       // the deal the save wrote
     int savedPeriods_ = 0, savedTrades_ = 0;   // the grid rows past its last line
+    orv::equity::Borrow_Deal worked_;          // what it wrote, figures worked out
 };

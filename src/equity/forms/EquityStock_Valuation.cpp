@@ -355,10 +355,17 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
         r.stockPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_StockVal));
         r.orgRate = Typed_Figure(g, row, C_OrgRate);
         if (!Typed_Empty(g, row, C_Market)) r.marketRate = Typed_Figure(g, row, C_Market);
-        r.lowerRate = orv::typed::Shown_Figure(g.TextMatrix(row, C_Lower));
-        r.finalPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_Final));
         r.remarks = g.TextMatrix(row, C_Remarks);
         r.fromTable = g.TextMatrix(row, C_FromTable);
+        if (r.fromTable == QLatin1String("Y")) {
+            // A stored lot's valuation, which takes no edit, as stored.
+            r.lowerRate = orv::typed::Shown_Figure(g.TextMatrix(row, C_Lower));
+            r.finalPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_Final));
+        } else {
+            // Worked out again from the rates as they stand, never read
+            // from the cells that show it.
+            orv::equity::Revalue(r);
+        }
         rows.push_back(std::move(r));
     }
     return rows;

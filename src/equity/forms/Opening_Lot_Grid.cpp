@@ -5,6 +5,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
@@ -186,8 +187,28 @@ QString Product_Text(const VSFlexGrid& g, int row, int rateCol) {
 }
 } // namespace
 
+namespace {
+// The original rate an original amount over the lot's shares comes to, or
+// the refusal that names it when its column holds no such rate.
+std::optional<orv::money::Figure> Rate_From_Amount(const VSFlexGrid& g, qint64 amountPaise, const orv::money::Figure& shares,
+                                                   QString* refusal) {
+    const auto rate = Per_Share_Rate(amountPaise, shares);
+    const QString why = orv::typed::Worked_Out_Refusal(*g.ColKind(C_OrgRate), g.TextMatrix(0, C_OrgRate), rate);
+    if (refusal) *refusal = why;
+    return why.isEmpty() ? rate : std::nullopt;
+}
+} // namespace
+
 QString Figure_Refusal(const VSFlexGrid& g, int row, int col) {
     // The column's kind has refused what is no figure of its own before this.
+    if (col == C_OrgAmount) {
+        // The rate it is worked back into must be one its column holds.
+        const orv::money::Figure shares = Typed_Figure(g, row, C_Shares);
+        QString refusal;
+        if (shares.digits != 0 && !g.EditText().trimmed().isEmpty())
+            Rate_From_Amount(g, Typed_Edit_Paise(g, col), shares, &refusal);
+        return refusal;
+    }
     if (col != C_Shares && col != C_Rate && col != C_OrgRate) return QString();
     // The amounts worked out from the cell must fit the amount columns.
     const orv::money::Figure typed = Typed_Edit_Figure(g, col);
@@ -215,11 +236,15 @@ void After_Edit(VSFlexGrid& g, int row, int col) {
         break;
     case C_OrgAmount:
         // The amount over the shares, to four decimals, rounded once.
+        // (ValidateEdit has refused an amount that comes to no rate).
         if (shares.digits == 0) {
             g.SetTextMatrix(row, C_OrgRate, QStringLiteral("0"));
+        } else if (const auto rate = Rate_From_Amount(g, Typed_Paise(g, row, C_OrgAmount), shares, nullptr)) {
+            g.SetTextMatrix(row, C_OrgRate, orv::typed::Figure_Text(*rate));
         } else {
-            const auto rate = Per_Share_Rate(Typed_Paise(g, row, C_OrgAmount), shares);
-            g.SetTextMatrix(row, C_OrgRate, rate ? orv::typed::Figure_Text(*rate) : QString());
+            QString refusal;
+            Rate_From_Amount(g, Typed_Paise(g, row, C_OrgAmount), shares, &refusal);
+            throw orv::db::Refusal(refusal, 64);
         }
         break;
     case C_Amount: break;

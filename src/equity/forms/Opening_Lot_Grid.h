@@ -71,6 +71,8 @@ void Grow_At_Bottom(orv::ui::VSFlexGrid& g);
 // Buy Rate) in the form's ValidateEdit, empty when the cell takes it: the
 // amounts worked out from shares and a rate must fit the amount columns
 // (the columns' kinds have taken each figure by then).
+// An original amount must come, over the lot's shares, to a rate the
+// Original Buy Rate column holds; the refusal names that rate.
 QString Figure_Refusal(const orv::ui::VSFlexGrid& g, int row, int col);
 // The arithmetic after an edit of Shares, Rate, Amount, Original Buy Rate
 // or Org. Amount.

@@ -133,19 +133,25 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
     });
     // The column's kind has refused what is no rate; one wider than the
     // rates keep is refused in the same words.
-    connect(vsf, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+    connect(vsf, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != C_Market || vsf->EditText().trimmed().isEmpty()) return;
         if (!orv::equity::Rate_Column_Text(Typed_Edit_Figure(*vsf, C_Market))) {
             MsgBox(QStringLiteral("Enter a rate of 0 or more"), vbInformation);
             cancel = true;
+            return;
+        }
+        // The holding's value at the rate must fit an amount: refused here,
+        // the rate and the value beside it stay as they were.
+        if (!orv::money::ProductPaise(Shown(*vsf, row, C_Qty), Typed_Edit_Figure(*vsf, C_Market))) {
+            MsgBox(orv::money::Too_Wide_Text(QStringLiteral("Value At Market Rate")), vbOKOnly);
+            cancel = true;
         }
     });
+    // A refusal undoes the edit (the grid puts the rate back).
     connect(vsf, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col != C_Market || !Is(*vsf, row, Company_Row)) return;
-        Guard([&] {
-            Value_Company_Row(row);
-            Calc_Total_Rates(*vsf);
-        }, vbOKOnly, this);
+        Value_Company_Row(row);
+        Calc_Total_Rates(*vsf);
     });
 }
 

@@ -296,6 +296,13 @@ QString Figure_Text(const orv::money::Figure& figure) {
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
+QString Worked_Out_Refusal(const Kind& kind, const QString& name, const std::optional<orv::money::Figure>& worked) {
+    if (!worked) return QStringLiteral("The %1 worked out is beyond the widest its column holds").arg(name);
+    const QString text = Figure_Text(*worked);
+    if (!Scan(kind, text).Refused()) return QString();
+    return QStringLiteral("The %1 worked out (%2) is beyond the widest its column holds").arg(name, text);
+}
+
 QDate First_Date() { return QDate(1601, 1, 1); }
 QDate Last_Date() { return QDate(9999, 12, 31); }
 

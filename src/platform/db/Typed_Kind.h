@@ -164,6 +164,13 @@ qint64 Whole_Of(const Scanned& scanned);
 // decimals as typed ("-12.50"), never through a double.
 QString Figure_Text(const orv::money::Figure& figure);
 
+// A figure worked out from others (a rate: an amount over shares) for the
+// column whose kind is `kind`: empty when the column takes it, else the
+// refusal that names it, "The <name> worked out (<figure>) is beyond the
+// widest its column holds" (without the figure when the reckoning gave
+// none, past 64 bits).
+QString Worked_Out_Refusal(const Kind& kind, const QString& name, const std::optional<orv::money::Figure>& worked);
+
 // The one range of dates every date control and typed date takes:
 // 1601-01-01 to 9999-12-31.
 QDate First_Date();

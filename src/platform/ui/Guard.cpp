@@ -45,6 +45,10 @@ void Focus_Refused(const QPointer<QWidget>& control, const orv::db::Refusal& r) 
 
 namespace {
 
+// Failures shown or handed over so far: an event sees whether a handler
+// guarded on its own (On(), a Guard inside it) failed under it.
+thread_local long g_failures = 0;
+
 // Runs the handler and shows what it lets out; with `ownWork` what it wrote
 // is taken back first (Event_Transaction).
 bool Run_Guarded(const std::function<void()>& handler, int style, QObject* context, bool ownWork) {
@@ -63,6 +67,7 @@ bool Run_Guarded(const std::function<void()>& handler, int style, QObject* conte
         if (work) work->Handler_Returned();
         return true;
     } catch (const orv::db::Refusal& r) {
+        ++g_failures;
         // (a failure that became an outer transaction's is shown by its commit)
         if (work && work->Handler_Failed()) return false;
         // Looked up before the box: the box's own event loop may run deferred deletes.
@@ -70,9 +75,11 @@ bool Run_Guarded(const std::function<void()>& handler, int style, QObject* conte
         MsgBox(r.text, r.style, r.title);
         Focus_Refused(control, r);
     } catch (const std::exception& e) {
+        ++g_failures;
         if (work && work->Handler_Failed()) return false;
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), style);
     } catch (...) {
+        ++g_failures;
         if (work && work->Handler_Failed()) return false;
         MsgBox(QStringLiteral("Error : unknown failure"), style);
     }
@@ -96,7 +103,11 @@ QObject* Owning_Form(QObject* object) {
 }
 
 bool Guard_Event(QObject* control, const std::function<void()>& emitter) {
-    return Guard(emitter, vbOKOnly, Owning_Form(control));
+    // A handler connected through On() has shown its failure itself and
+    // returned; the event has failed all the same.
+    const long before = g_failures;
+    const bool ok = Guard(emitter, vbOKOnly, Owning_Form(control));
+    return ok && g_failures == before;
 }
 
 } // namespace orv::ui

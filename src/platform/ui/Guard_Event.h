@@ -17,7 +17,8 @@ namespace orv::ui {
 QObject* Owning_Form(QObject* object);
 
 // Raises the control's event: runs the emitter inside Guard, with the
-// control's form as the context. False when a handler failed.
+// control's form as the context. False when a handler failed, one
+// connected through On() (which shows its own failure) among them.
 bool Guard_Event(QObject* control, const std::function<void()>& emitter);
 
 // Shows a failure that escaped an event as Guard shows it, touching no

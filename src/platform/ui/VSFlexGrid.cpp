@@ -348,6 +348,7 @@ void VSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     // Code that writes the cell being edited ends the edit and its value
     // stands; inside ValidateEdit the editor stays and decides.
     if (edit_ && edit_->row == row && edit_->col == col && !validating_) closeEditor();
+    noteBefore(row, col);
     model_->Set_Text(row, col, text);
     touch();
 }
@@ -355,6 +356,8 @@ void VSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 void VSFlexGrid::Set_Row_Texts(int row, std::vector<QString>&& texts) {
     checkRow(row);
     if (edit_ && edit_->row == row && !validating_) closeEditor();
+    if (before_)
+        for (int c = 0; c < model_->Cols(); ++c) noteBefore(row, c);
     texts.resize(static_cast<size_t>(model_->Cols()));
     model_->Row(row).text = std::move(texts);
     touch();

@@ -73,6 +73,11 @@ enum class Grid_Cell {
 //   otherwise, the edit is validated and a refusal takes the focus back;
 //   a grid whose focus goes because another grid's refused edit takes it
 //   back keeps its own edit open, unvalidated, and fires LostFocus;
+// - an AfterEdit handler that refuses (throws) undoes the edit: the cell
+//   and every cell the handler wrote before it refused get their texts
+//   back, so that a figure worked out from the cell keeps the value it had
+//   beside the cell's last sound value (a handler refuses before it moves
+//   rows or writes totals);
 // - Escape drops an edit without ValidateEdit or AfterEdit;
 // - writing a cell from code fires no event; writing the cell being edited
 //   ends the edit (the written value stands) unless it happens inside
@@ -432,7 +437,12 @@ private:
     struct Handler_Scope;
 
     // events
-    void fire(const QString& logText, const std::function<void()>& emitter);
+    // False when a handler failed (its failure has been shown).
+    bool fire(const QString& logText, const std::function<void()>& emitter);
+    // AfterEdit, with every cell it and the commit before it wrote noted, so
+    // that an edit its handler refuses is undone whole.
+    void fireAfterEdit(int row, int col, const std::function<void()>& commit);
+    void noteBefore(int row, int col);
     bool takePending(int& row, int& col);
     void applyPendingAfterHandler();
     void requestMove(int row, int col);
@@ -554,6 +564,8 @@ private:
     bool pendingEdit_ = false;
     bool validating_ = false;
     bool committing_ = false;
+    struct Cell_Before { int row, col; QString text; };
+    std::vector<Cell_Before>* before_ = nullptr;  // while an AfterEdit runs
     bool focusInside_ = false;
     bool doubleClicked_ = false;
     int keyDepth_ = 0;

@@ -49,15 +49,42 @@ const VSFlexGrid* g_takingFocusBack = nullptr;
 
 // =================================================================== events
 
-void VSFlexGrid::fire(const QString& logText, const std::function<void()>& emitter) {
+bool VSFlexGrid::fire(const QString& logText, const std::function<void()>& emitter) {
     if (observer_) observer_(logText);
     ++handlerDepth_;
     // A handler connected without On() is guarded here all the same: what
     // it lets out is shown once it has ended, and the event's sequence goes
     // on as after a handler that returned (what it set, a cancel, stands).
-    Guard_Event(this, emitter);
+    const bool ok = Guard_Event(this, emitter);
     --handlerDepth_;
     if (handlerDepth_ == 0 && sequenceDepth_ == 0) applyPendingAfterHandler();
+    return ok;
+}
+
+void VSFlexGrid::noteBefore(int row, int col) {
+    if (!before_ || !model_->Valid_Row(row) || !model_->Valid_Col(col)) return;
+    for (const Cell_Before& b : *before_)
+        if (b.row == row && b.col == col) return;
+    before_->push_back({row, col, model_->Text(row, col)});
+}
+
+void VSFlexGrid::fireAfterEdit(int row, int col, const std::function<void()>& commit) {
+    std::vector<Cell_Before> before;
+    std::vector<Cell_Before>* outer = before_;
+    before_ = &before;
+    struct Restore {
+        std::vector<Cell_Before>*& at;
+        std::vector<Cell_Before>* was;
+        ~Restore() { at = was; }
+    } restore{before_, outer};
+    commit();
+    const bool ok = fire(QStringLiteral("AfterEdit(%1)").arg(at(row, col)), [&] { emit AfterEdit(row, col); });
+    before_ = outer;
+    if (ok) return;
+    // Refused: the cells as they stood before the edit, newest write first.
+    for (auto it = before.rbegin(); it != before.rend(); ++it)
+        if (model_->Valid_Row(it->row) && model_->Valid_Col(it->col)) model_->Set_Text(it->row, it->col, it->text);
+    touch();
 }
 
 bool VSFlexGrid::takePending(int& row, int& col) {
@@ -391,9 +418,13 @@ bool VSFlexGrid::commitEdit() {
         if (edit_->kind == Edit_State::Mask && value == grid::Bare_Mask_Text(edit_->mask)) value.clear();
         const int row = edit_->row, col = edit_->col;  // the rows may have moved under the editor
         closeEditor();
-        if (model_->Valid_Row(row) && model_->Valid_Col(col)) model_->Set_Text(row, col, value);
-        touch();
-        fire(QStringLiteral("AfterEdit(%1)").arg(at(row, col)), [&] { emit AfterEdit(row, col); });
+        fireAfterEdit(row, col, [&] {
+            if (model_->Valid_Row(row) && model_->Valid_Col(col)) {
+                noteBefore(row, col);
+                model_->Set_Text(row, col, value);
+            }
+            touch();
+        });
     }
     committing_ = false;
     --sequenceDepth_;

@@ -66,29 +66,46 @@ STax_Template_old::STax_Template_old() {
 
 void STax_Template_old::Form_Load() { Center_Form(*this); }
 
-void STax_Template_old::Cmd_calculate_Click() {
-    const orv::money::Figure rate = Typed_Figure(Txt_Stax_Perc);
-    const qint64 receivedStax = Typed_Paise(Txt_RecvdStax);
-    const qint64 receivedIncome = Typed_Paise(Txt_RecvdInc);
-    if (rate.digits == 0) {
-        throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
-    }
+namespace {
+struct Worked { qint64 derived = 0, balance = 0, reduced = 0, payable = 0; };
+
+// Every result from the boxes typed, all of them or none: each step is
+// reckoned exactly and rounded once to the paisa, and the next takes the
+// two-decimal figure before it.
+Worked Work_Out(const orv::money::Figure& rate, qint64 receivedStax, qint64 receivedIncome) {
+    if (rate.digits == 0) throw orv::db::Refusal(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
     using orv::money::Reckoning;
-    // Each step is reckoned exactly and rounded once to the paisa, and the
-    // next reads the two-decimal figure it wrote.
-    const auto show = [](QLineEdit* box, const Reckoning& r) {
-        const std::optional<qint64> paise = r.Paise();
-        if (!paise) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The figure")), vbOKOnly);
-        box->setText(orv::money::PaiseText(*paise));
+    const auto paise = [](const Reckoning& r) {
+        const std::optional<qint64> p = r.Paise();
+        if (!p) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The figure")), vbOKOnly);
+        return *p;
     };
     const std::optional<orv::money::Figure> ratePlus100 = orv::money::Figure_Plus(rate, orv::money::Figure{100, 0});
-    show(Txt_DervInc, Reckoning(receivedStax).Times(100).Over(rate));
-    show(Txt_BalInc, Reckoning(receivedIncome - orv::ui::Shown_Paise(Txt_DervInc)));
-    show(Txt_ReduceInc, Reckoning(orv::ui::Shown_Paise(Txt_BalInc)).Times(100).Over(ratePlus100.value_or(orv::money::Figure{})));
-    show(Txt_StaxPay, Reckoning(orv::ui::Shown_Paise(Txt_ReduceInc)).Percent(rate));
+    Worked w;
+    w.derived = paise(Reckoning(receivedStax).Times(100).Over(rate));
+    w.balance = paise(Reckoning(receivedIncome - w.derived));
+    w.reduced = paise(Reckoning(w.balance).Times(100).Over(ratePlus100.value_or(orv::money::Figure{})));
+    w.payable = paise(Reckoning(w.reduced).Percent(rate));
+    return w;
+}
+} // namespace
+
+void STax_Template_old::Cmd_calculate_Click() {
+    // A refusal leaves the results as they were, none of them half new.
+    const Worked w = Work_Out(Typed_Figure(Txt_Stax_Perc), Typed_Paise(Txt_RecvdStax), Typed_Paise(Txt_RecvdInc));
+    Txt_DervInc->setText(orv::money::PaiseText(w.derived));
+    Txt_BalInc->setText(orv::money::PaiseText(w.balance));
+    Txt_ReduceInc->setText(orv::money::PaiseText(w.reduced));
+    Txt_StaxPay->setText(orv::money::PaiseText(w.payable));
 }
 
 void STax_Template_old::Cmd_JV_Click() {
+    // Never calculated: nothing to hand over.
+    if (Txt_StaxPay->text().trimmed().isEmpty()) return;
+    // The payable is worked out again from the boxes as they stand, never
+    // taken from its box: a rate or an amount changed, or a Calculate
+    // refused, since the box was written would hand over a stale figure.
+    Cmd_calculate_Click();
     const qint64 payable = orv::ui::Shown_Paise(Txt_StaxPay);
     if (payable == 0) return;
     // The payable, whatever its sign, on both lines; the GL codes are the user's.

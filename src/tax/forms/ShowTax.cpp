@@ -225,8 +225,15 @@ void ShowTax::cmdOk_Click() {
         throw orv::db::Refusal(QStringLiteral("Select Tax Code."), vbInformation).Focus(cmdTaxCode);
     }
     // Either box's refused text refuses OK, focused on it.
-    const qint64 taxPaise = Typed_Paise(txtTaxAmt);
+    qint64 taxPaise = Typed_Paise(txtTaxAmt);
     Typed_Paise(txtTaxableAmt);
+    // A tax worked out from the rate is worked out again from the boxes as
+    // they stand, never taken from its box (a refused taxable amount left
+    // it empty); one that is typed is taken as typed.
+    if (!Tax_Amount_Typed(txtTaxType->text())) {
+        Compute_Amount();
+        taxPaise = Typed_Paise(txtTaxAmt);
+    }
     Tax_Amt = taxPaise;
     Tax_DrCr = txtTaxDrCr->text();
     Tax_type = txtTaxType->text();
