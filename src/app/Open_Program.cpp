@@ -64,11 +64,16 @@ void Apply_Settings(const Program_Entry& e, orv::ui::Form& form) {
 
 } // namespace
 
+QString Unreadable_Entry_Text(const QString& program) {
+    return program + QStringLiteral(" cannot be opened: its entry in the program table cannot be read");
+}
+
 Program_Action Program_Action_Of(const QString& program_name) {
     Register_All_Forms();
     const Program_Entry* e = Find_Entry(program_name);
+    if (!e) return Program_Action::None;
     // An entry whose settings could not be read opens nothing.
-    if (!e || !e->Readable()) return Program_Action::None;
+    if (!e->Readable()) return Program_Action::Unreadable;
     switch (e->kind) {
     case Program_Kind::Exit: return Program_Action::Exit;
     case Program_Kind::Help: return Program_Action::Help;
@@ -85,6 +90,12 @@ void Open_Program(const QString& program_name) {
     case Program_Action::None:
         Set_Menu_State(true, true);
         return;
+    case Program_Action::Unreadable: {
+        const QString name = Find_Entry(program_name)->name;
+        orv::ui::Guard([&] { throw orv::db::Refusal(Unreadable_Entry_Text(name), orv::ui::vbCritical); });
+        Set_Menu_State(true, true);
+        return;
+    }
     case Program_Action::Exit:
         End_Program();
         return;

@@ -17,6 +17,12 @@
 // "You have no access to " and the program's name is said and nothing opens.
 void Open_Program(const QString& program_name);
 
+// An entry of the program table whose settings cannot be read opens nothing
+// either, but the user is told so, naming the program (Unreadable_Entry_Text),
+// rather than left to wonder why his choice did nothing.
+//
 // What Open_Program does with a name (for tests and the menu window).
-enum class Program_Action { None, Form, Exit, Help, Nothing_To_Open };
+enum class Program_Action { None, Form, Exit, Help, Nothing_To_Open, Unreadable };
+// What the user is told of a program whose entry cannot be read.
+QString Unreadable_Entry_Text(const QString& program);
 Program_Action Program_Action_Of(const QString& program_name);

@@ -7,6 +7,8 @@
 #include <QTextStream>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 // The resources live in the static library: bring them in explicitly.
@@ -208,14 +210,32 @@ const std::vector<Program_Entry>& Program_Table() {
     return table;
 }
 
+namespace {
+std::map<QString, std::unique_ptr<Program_Entry>>& Overrides() {
+    static std::map<QString, std::unique_ptr<Program_Entry>> overrides;
+    return overrides;
+}
+} // namespace
+
 const Program_Entry* Program_Entry_Of(const QString& program) {
     static const QHash<QString, const Program_Entry*> byName = [] {
         QHash<QString, const Program_Entry*> h;
         for (const Program_Entry& e : Program_Table()) h.insert(e.name, &e);
         return h;
     }();
+    if (const auto& o = Overrides(); !o.empty())
+        if (const auto it = o.find(program); it != o.end()) return it->second.get();
     return byName.value(program, nullptr);
 }
+
+void Override_Program_Entry(const QStringList& row) {
+    if (!orv::db::Unnamed_Action_Is_Fault()) throw std::logic_error("the program table is overridden only in the test build");
+    auto entry = std::make_unique<Program_Entry>(Read_Program_Entry(row));
+    const QString name = entry->name;
+    Overrides()[name] = std::move(entry);
+}
+
+void Clear_Program_Entry_Overrides() { Overrides().clear(); }
 
 bool Is_View_Program(const Program_Entry& entry) { return entry.Is_View(); }
 

@@ -97,6 +97,12 @@ std::vector<Program_Entry> Read_Program_Table(const QList<QStringList>& rows);
 const std::vector<Program_Entry>& Program_Table();
 // The entry of the name, or null.
 const Program_Entry* Program_Entry_Of(const QString& program);
+// Test build only: the entry read from `row` (as Read_Program_Entry reads
+// it, an unreadable one too) answers for its name in place of the table's
+// until the overrides are cleared, so that what the program does with an
+// entry it cannot read, which the shipped table never holds, can be shown.
+void Override_Program_Entry(const QStringList& row);
+void Clear_Program_Entry_Overrides();
 // A view program of the table.
 bool Is_View_Program(const Program_Entry& entry);
 // Whether a grant of the program may let a write: false for a view program

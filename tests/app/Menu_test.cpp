@@ -2,6 +2,7 @@
 #include "app/Menu.h"
 #include "app/Program_End.h"
 #include "app/Session_State.h"
+#include "schema/Program_Table.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Key_Codes.h"
@@ -99,6 +100,34 @@ TEST_F(MenuWindow, EnterOpensAndClosesAFolderAndOpensAProgram) {
     EXPECT_EQ(m.Last_Program(), QStringLiteral("View Banks"));
     EXPECT_FALSE(m.isEnabled());        // until the form is closed
     EXPECT_FALSE(m.VSF->isVisible());
+}
+
+// An entry of the program table that cannot be read opens nothing, and the
+// user who chose it is told so, by its name; the menu stays for another choice.
+TEST_F(MenuWindow, AProgramWhoseEntryCannotBeReadIsNamedWhenChosen) {
+    const Program_Entry* shipped = Program_Entry_Of(QStringLiteral("View Banks"));
+    ASSERT_TRUE(shipped);
+    Override_Program_Entry({shipped->name, shipped->form, QString::number(shipped->subsystem), QStringLiteral("g_ViewOnly=1")});
+    struct Cleared {
+        ~Cleared() { Clear_Program_Entry_Overrides(); }
+    } cleared;
+    Menu& m = Open();
+    Grid_Driver d(*m.VSF);
+    d.Go_To(Row_Of(*m.VSF, QStringLiteral("Masters")), 0);
+    d.Press_Key(vbKeyReturn);
+    d.Click_Cell(Row_Of(*m.VSF, QStringLiteral("Banks")), 0);
+    ASSERT_EQ(Shown_Messages().size(), 1u);
+    EXPECT_EQ(Shown_Messages()[0].prompt,
+              QStringLiteral("View Banks cannot be opened: its entry in the program table cannot be read"));
+    EXPECT_EQ(Shown_Messages()[0].icon, vbCritical);
+    EXPECT_FALSE(Existing_Instance<Mst_Bank>());
+    EXPECT_TRUE(m.isEnabled());
+    EXPECT_TRUE(m.VSF->isVisible());
+    // Read whole again, the program opens when chosen by Enter.
+    Clear_Program_Entry_Overrides();
+    d.Press_Key(vbKeyReturn);
+    EXPECT_TRUE(Existing_Instance<Mst_Bank>());
+    EXPECT_EQ(Shown_Messages().size(), 1u);
 }
 
 TEST_F(MenuWindow, AClickOnAFoldersExpandMarkOpensOnlyTheFolder) {

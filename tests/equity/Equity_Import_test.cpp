@@ -306,7 +306,7 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
         {"20-digit rate, staged only", kHeading + With(good, 12, "12345678901234567890"), "123",
          "Line 2, field 13: \"12345678901234567890\" is wider than the 14 digits the field may hold"},
         {"long vallan number on line 4", kHeading + good + good + With(good, 22, "V" + QString(20, QLatin1Char('9'))), "123",
-         "Line 4, field 23: \"V99999999999999999999\" is longer than the 20 characters the field may hold"},
+         "Line 4, field 23 (TRVALNO): \"V99999999999999999999\" (21 characters) is longer than the 20 characters the field may hold"},
         {"empty settlement", kHeading + good, " ", "Enter Settlement No."},
         {"settlement with a path", kHeading + good, "..\\x", "Enter Settlement No."},
         {"settlement in a sub-folder", kHeading + good, "1/9", "Enter Settlement No."},
@@ -345,7 +345,7 @@ TEST_F(Equity_Import, ARefusalNamesAnOverLongFieldByItsHead) {
     struct Case { const char* what; QByteArray file; QString message; };
     const Case cases[] = {
         {"scrip name", kHeading + good + With(good, 10, scrip),
-         QStringLiteral("Line 3, field 11: \"%1\" (100000 characters) is longer than the 100 characters the field may hold")
+         QStringLiteral("Line 3, field 11 (TRPRDNAM): \"%1\" (100000 characters) is longer than the 100 characters the field may hold")
              .arg(head)},
         {"quantity", kHeading + With(good, 11, QString(100000, QLatin1Char('x'))),
          QStringLiteral("Line 2, field 12: \"%1\" (100000 characters) is not a number").arg(QString(40, QLatin1Char('x')) + QChar(0x2026))},

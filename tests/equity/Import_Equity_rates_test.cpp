@@ -118,6 +118,14 @@ TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
         EXPECT_EQ(Rates(day), QStringLiteral("500099=1"));  // the date keeps its rates
         Reset_Ui_Test_State();
     }
+    // A code of 100,000 digits is quoted by its head and its length.
+    auto& form = Form_For(day, QString(100000, QLatin1Char('5')).toLatin1() + "\tACME\tA\tQ\t1\t2\t1\t12\n");
+    Click(&form, QStringLiteral("Cmd_Import"));
+    Click(&form, QStringLiteral("Cmd_Save"));
+    const QString refusal = QStringLiteral("Equity ID \"%1\u2026\" (100000 characters) is not a number, cannot import (line 2)")
+                                .arg(QString(40, QLatin1Char('5')));
+    EXPECT_EQ(Shown_Message_Texts().join(QLatin1Char('|')), refusal + QLatin1Char('|') + refusal);
+    EXPECT_EQ(Rates(day), QStringLiteral("500099=1"));
 }
 
 // A price of more decimals than the rate keeps is rounded to four, half

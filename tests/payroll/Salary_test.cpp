@@ -101,6 +101,20 @@ TEST_F(Salary, BadFilesAreRefusedNamingTheRowAndWriteNothing) {
         cases.push_back({Xml(kColumns, good + Row("01", "E2", "BASIC", "5", "E", "Apr-2019", junk)),
                          QStringLiteral("Row 2 of the file: the company EPS \"%1\"").arg(QLatin1String(junk))});
     }
+    // A text longer than its column holds, by the field's name, its head and
+    // its length (the data layer's own words name neither row nor field).
+    QString longEmp = Row("01", "LONG", "BASIC", "100");
+    longEmp.replace(QStringLiteral("E='LONG'"), QStringLiteral("E='%1'").arg(QString(100000, QLatin1Char('E'))));
+    cases.push_back({Xml(kColumns, good + longEmp),
+                     QStringLiteral("Row 2 of the file: the employee code \"%1\u2026\" (100000 characters) is longer than the "
+                                    "10 characters the field may hold")
+                         .arg(QString(40, QLatin1Char('E')))});
+    cases.push_back({Xml(kColumns, Row("01", "E1", "BASICSALARY", "100")),
+                     "Row 1 of the file: the earning or deduction code \"BASICSALARY\" (11 characters) is longer than the "
+                     "10 characters the field may hold"});
+    cases.push_back({Xml(kColumns, good + Row("01", "E1", "BASIC", "100", "EE")),
+                     "Row 2 of the file: the earning or deduction flag \"EE\" (2 characters) is longer than the "
+                     "1 character the field may hold"});
     for (const auto& k : cases) {
         SCOPED_TRACE(k.error.toStdString());
         const auto rows = Read(k.xml);

@@ -4,6 +4,7 @@
 #include "app/Appl_MDI.h"
 #include "app/Menu.h"
 #include "app/Program_End.h"
+#include "app/Session_State.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Key_Codes.h"
@@ -42,6 +43,14 @@ void Start(Context& ctx) {
         ctx.main_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A program starts with nobody logged in, whoever the scenario's `login`
+    // made the session's user: the start-up's own writes come before any
+    // login, and the login window decides who the user is.
+    g_UserId.clear();
+    g_UserShortName.clear();
+    g_UserType.clear();
+    g_CompanyId = {};
+    g_ShowSalaryGL.clear();
     const QString settings = Settings_Path(ctx);
     if (!QFile::exists(settings)) {
         QFile f(settings);

@@ -7,6 +7,7 @@
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
+#include "platform/columns/Declared_Columns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/File_Numbers.h"
@@ -218,6 +219,20 @@ std::vector<QStringList> Split_Trade_Lines(const QByteArray& bytes) {
     return out;
 }
 
+namespace {
+// The text fields of a trade line and the widths of the staging columns they
+// go to, as the schema declares them.
+const std::vector<std::pair<int, int>>& Staged_Text_Widths() {
+    static const std::vector<std::pair<int, int>> widths = [] {
+        std::vector<std::pair<int, int>> w;
+        for (int p : std::initializer_list<int>{EquityName, DrCr, 20, 21, ValNo, 23})
+            w.push_back({p, orv::db::Declared_Text_Width(QStringLiteral("ZB_EQUITY_IMPORT"), Trade_Field_Names()[p])});
+        return w;
+    }();
+    return widths;
+}
+} // namespace
+
 std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
     std::vector<QStringList> out;
     const auto raw = Split_Trade_Lines(bytes);
@@ -259,13 +274,14 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
         for (int p : kNumbers)
             if (!kReadNumbers.count(p) && Is_Number(f[p]) && !Trade_Number(p, f[p]))
                 refuse(p, QStringLiteral("%1 is wider than the 14 digits the field may hold").arg(orv::file_numbers::Quoted_Field(f[p])));
-        // The texts as wide as their staging columns (ZB_EQUITY_IMPORT).
-        static const std::pair<int, int> kTextWidths[] = {{EquityName, 100}, {DrCr, 10}, {20, 20}, {21, 20}, {ValNo, 20}, {23, 20}};
-        for (const auto& [p, width] : kTextWidths)
+        // The texts as wide as their staging columns (ZB_EQUITY_IMPORT, each
+        // named as the field), refused by the field's name too.
+        for (const auto& [p, width] : Staged_Text_Widths())
             if (f[p].size() > width)
-                refuse(p, QStringLiteral("%1 is longer than the %2 characters the field may hold")
-                              .arg(orv::file_numbers::Quoted_Field(f[p]))
-                              .arg(width));
+                throw Import_Refusal(QStringLiteral("Line %1, field %2 (%3): %4")
+                                         .arg(lineNo)
+                                         .arg(p + 1)
+                                         .arg(Trade_Field_Names()[p], orv::file_numbers::Too_Long_Text(f[p], width)));
         for (int p : kDates)
             if (!f[p].trimmed().isEmpty() && !Parse_Date(p, f[p]).isValid())
                 refuse(p, QStringLiteral("%1 is not a date").arg(orv::file_numbers::Quoted_Field(f[p])));

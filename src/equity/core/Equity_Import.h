@@ -45,7 +45,9 @@ void Check_Settlement_No(const QString& setlNo);
 // out. Throws Import_Refusal "Line n, field m: <reason>" for a short line, a
 // non-numeric or negative number in a field that is read, a quantity or an
 // amount wider than the books keep, a buy or a sale without its quantity or
-// amount (a charge's empty figure is 0), or an impossible date.
+// amount (a charge's empty figure is 0), or an impossible date; "Line n,
+// field m (NAME): <head and length>" for a text longer than the staging
+// column of its name holds.
 std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes);
 
 // A trade's quantity is kept in thousandths of a share and a bill line's rate

@@ -1,5 +1,6 @@
 #include "payroll/core/Salary_Import.h"
 
+#include "platform/columns/Declared_Columns.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -40,6 +41,25 @@ QVariant Db_Amount(const QString& text) {
 // The company of a row Check_Salary_Rows has passed.
 int File_Company(const Salary_File_Row& row) {
     return static_cast<int>(orv::file_numbers::Whole(row[kCompany], 9).value_or(0));
+}
+
+// The texts of a row and the payroll summary's columns they are written to,
+// with the widths the schema declares.
+struct Text_Field {
+    int position;
+    QString name;  // as a refusal names the field
+    int width;
+};
+const std::vector<Text_Field>& Text_Fields() {
+    static const std::vector<Text_Field> fields = [] {
+        const auto width = [](const char* column) {
+            return orv::db::Declared_Text_Width(QStringLiteral("AS_HR_PAYROLL_SUMMARY"), QLatin1String(column));
+        };
+        return std::vector<Text_Field>{{kEmp, QStringLiteral("employee code"), width("PS_EMPCODE")},
+                                       {kFlag, QStringLiteral("earning or deduction flag"), width("PS_EARNDED_FLAG")},
+                                       {kCode, QStringLiteral("earning or deduction code"), width("PS_EARNDED_CODE")}};
+    }();
+    return fields;
 }
 
 } // namespace
@@ -104,6 +124,11 @@ std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& row
         if (!orv::file_numbers::Whole(r[kCompany], 9))
             return at + QStringLiteral("the company %1 is not a number").arg(Quoted_Field(r[kCompany]));
         if (r[kEmp].trimmed().isEmpty()) return at + QStringLiteral("no employee code");
+        // Each text as it is written, measured against its column.
+        for (const Text_Field& t : Text_Fields()) {
+            const QString v = t.position == kEmp ? r[kEmp].trimmed() : r[t.position];
+            if (v.size() > t.width) return at + QStringLiteral("the %1 %2").arg(t.name, orv::file_numbers::Too_Long_Text(v, t.width));
+        }
         if (!Parse_Salary_Month(r[kMonth]).isValid()) return at + QStringLiteral("the month %1 is not a month").arg(Quoted_Field(r[kMonth]));
         if (r[kCode].trimmed().isEmpty()) return at + QStringLiteral("no earning or deduction code");
         if (!Amount(r[kAmount], true)) return at + QStringLiteral("the amount %1 is not an amount in rupees and paise").arg(Quoted_Field(r[kAmount]));

@@ -20,7 +20,9 @@ using Salary_File_Row = QStringList;
 // order declared). The text of the failure, or nothing.
 std::optional<QString> Read_Salary_File(const QString& path, std::vector<Salary_File_Row>& rows);
 
-// Every row checked before anything is written: the failure names the row.
+// Every row checked before anything is written: the failure names the row
+// (and, for a text longer than its column holds, the field, its head and its
+// length).
 std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& rows);
 
 // Whether the month's salary journal stands in the ledger.

@@ -2,6 +2,7 @@
 // the table of declared columns is made from the migrations when the program
 // is built, and the tool that makes it links the data layer without it.
 #include "platform/columns/Declared_Columns.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Typed_Kind.h"
 
 #include <algorithm>
@@ -20,6 +21,16 @@ QString Declared_Column_Type(const QString& table, const QString& column) {
     const Declared_Column* at = std::lower_bound(kDeclared_Columns, end, std::pair{t.constData(), c.constData()}, before);
     if (at == end || std::strcmp(at->table, t.constData()) != 0 || std::strcmp(at->column, c.constData()) != 0) return {};
     return QString::fromLatin1(at->type);
+}
+
+int Declared_Text_Width(const QString& table, const QString& column) {
+    const QString type = Declared_Column_Type(table, column);
+    const Column_Type t = Declared_Type(type);
+    if (t.kind != Column_Type::Text)
+        throw std::logic_error((type.isEmpty() ? QStringLiteral("The schema declares no column %1.%2").arg(table, column)
+                                               : QStringLiteral("%1.%2 is no text column but %3").arg(table, column, type))
+                                   .toStdString());
+    return t.width;
 }
 
 } // namespace orv::db

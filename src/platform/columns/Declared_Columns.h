@@ -30,4 +30,11 @@ extern const std::size_t kDeclared_Column_Count;
 // the schema declares no such column.
 QString Declared_Column_Type(const QString& table, const QString& column);
 
+// The characters a text column (VARCHAR(n), CHAR(n)) holds, as declared: what
+// an import measures a file's text against before it writes anything, so that
+// a field too long is refused in the file's words rather than the data
+// layer's. A column the schema does not declare, or one of another type, is
+// the program's fault (std::logic_error).
+int Declared_Text_Width(const QString& table, const QString& column);
+
 } // namespace orv::db

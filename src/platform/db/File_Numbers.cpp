@@ -88,4 +88,11 @@ QString Quoted_Field(const QString& field) {
     return QLatin1Char('"') + field.left(head) + QStringLiteral("\u2026\" (%1 characters)").arg(field.size());
 }
 
+QString Too_Long_Text(const QString& field, int width) {
+    QString quoted = Quoted_Field(field);
+    if (field.size() <= Quoted_Head) quoted += QStringLiteral(" (%1 characters)").arg(field.size());
+    return quoted + (width == 1 ? QStringLiteral(" is longer than the 1 character the field may hold")
+                                : QStringLiteral(" is longer than the %1 characters the field may hold").arg(width));
+}
+
 } // namespace orv::file_numbers

@@ -42,4 +42,10 @@ inline constexpr int Sqlite_Significant_Digits = 15;
 inline constexpr int Quoted_Head = 40;
 QString Quoted_Field(const QString& field);
 
+// A text of the file too long for the column it goes to, as a refusal words
+// it: the field by its head and its length (a short one quoted whole, its
+// length beside it) and the width it may have: `"RELIANCE…" (100000
+// characters) is longer than the 100 characters the field may hold`.
+QString Too_Long_Text(const QString& field, int width);
+
 } // namespace orv::file_numbers
