@@ -105,7 +105,7 @@ orv::money::Figure Staged_Quantity(Connection& c, qint64 token, int srNo) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS TOTAL FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
                            " AND ET_SRNO_MAIN = ?")
-                .arg(orv::money::Sum_Units_Sql(c, QStringLiteral("ET_QTY"), 4)),
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY"))),
             {token, srNo});
     return orv::money::Figure{rs["TOTAL"].Lng(), 4};
 }
@@ -114,7 +114,7 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY, COALESCE(%2, 0) AS COST FROM ZB_EQUITY_TRX_TEMP"
                            " WHERE ET_FORM_TOKEN = ? AND ET_LINK_TRXID = ?")
-                .arg(orv::money::Sum_Units_Sql(c, QStringLiteral("ET_QTY"), 4),
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY")),
                      orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST"))),
             {token, lotId});
     return {orv::money::Figure{rs["QTY"].Lng(), 4}, rs["COST"].Lng()};

@@ -75,7 +75,7 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY, COALESCE(%2, 0) AS COST"
                            " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?")
-                .arg(orv::money::Sum_Units_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END"), 4),
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END")),
                      orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0)"
                                                                  " ELSE -COALESCE(ET_AMOUNT, 0) END"))),
             {lotId, lotId});
@@ -138,7 +138,7 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
 
 orv::money::Figure Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY").arg(orv::money::Sum_Units_Sql(c, QStringLiteral("ET_BALQTY"), 4)) +
+    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY").arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_BALQTY"))) +
                 Open_Lot_Condition,
             {company, group, equityId, upTo.addDays(1)});
     return orv::money::Figure{rs["QTY"].Lng(), 4};

@@ -55,8 +55,7 @@ qint64 Value_Paise(const Figure& qty, const Figure& rate) {
 Figure Kept_Qty(const Figure& qty) { return Figure{qty.Units(Qty_Scale), Qty_Scale}; }
 
 QString Open_Lot_Balances_Sql(const Connection& c) {
-    const QString qty = orv::money::Sum_Units_Sql(
-        c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"), Qty_Scale);
+    const QString qty = orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"));
     return QStringLiteral("SELECT ET_LINK_TRXID, ") + qty + QStringLiteral(" AS BAL_QTY, ") +
            orv::money::Sum_Paise_Sql(
                c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END")) +

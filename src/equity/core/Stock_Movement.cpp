@@ -63,29 +63,29 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     const QDate afterTo = m.to.addDays(1);
     // Everything before From opens; the period is From to To, both included.
     using orv::money::Sum_Paise_Sql;
-    using orv::money::Sum_Units_Sql;
+    using orv::money::Sum_Shares_Sql;
     // Shares are summed in ten-thousandths and amounts in paise (read with
     // Lng()): a sum of the stored decimals drifts on SQLite.
     QString sql = QStringLiteral("SELECT ") + Class_Expr +
                   QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '') AS EQUITY_GROUP,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS OP_ROWS, ") +
-                  Sum_Units_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                                                  " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
-                                                  " ELSE 0 END"), 4) +
+                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                                                " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
+                                                " ELSE 0 END")) +
                   QStringLiteral(" AS OP_QTY, ") +
                   Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
                                                   " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
                                        cost + QStringLiteral(" ELSE 0 END")) +
                   QStringLiteral(" AS OP_AMOUNT,"
                                  " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS PERIOD_ROWS, ") +
-                  Sum_Units_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                                  " THEN COALESCE(ET_QTY, 0) ELSE 0 END"), 4) +
+                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                                " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
                   QStringLiteral(" AS PUR_QTY, ") +
                   Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
                                                   " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
                   QStringLiteral(" AS PUR_AMOUNT, ") +
-                  Sum_Units_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                                  " THEN COALESCE(ET_QTY, 0) ELSE 0 END"), 4) +
+                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                                " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
                   QStringLiteral(" AS SALE_QTY, ") +
                   Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
                                                   " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +

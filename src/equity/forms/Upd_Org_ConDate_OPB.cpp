@@ -23,5 +23,5 @@ QString Upd_Org_ConDate_OPB::Parcel_Query(QVariantList& values) const {
         "SELECT ET_LINK_TRXID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? GROUP BY ET_LINK_TRXID "
         "HAVING %1 <> 0) "
         "ORDER BY p.ET_TRXID")
-        .arg(orv::money::Sum_Units_Sql(App_Conn(), QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE 0 - ET_QTY END"), 4));
+        .arg(orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE 0 - ET_QTY END")));
 }

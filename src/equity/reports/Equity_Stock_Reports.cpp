@@ -24,9 +24,9 @@ namespace {
 
 // A lot's open quantity over the rows the filter keeps, in ten-thousandths
 // of a share (STOCK, read with Lng()).
-QString Open_Lots_Sql(const Connection& c, const QString& where) {
+QString Open_Lots_Sql(const QString& where) {
     const QString stock =
-        orv::money::Sum_Units_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"), 4);
+        orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"));
     return QStringLiteral("SELECT ET_LINK_TRXID, ") + stock +
            QStringLiteral(" AS STOCK FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE < ?") + where +
            QStringLiteral(" GROUP BY ET_LINK_TRXID HAVING ") + stock + QStringLiteral(" <> 0");
@@ -47,10 +47,10 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
     values += f.values;
     // A group's holding in ten-thousandths of a share and its value in paise:
     // purchases less sales at their cost.
-    const auto groupQty = [&c](const QString& grp) {
-        return orv::money::Sum_Units_Sql(c, QStringLiteral("CASE WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                                                           " WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
-                                                           " ELSE 0 END").arg(grp), 4);
+    const auto groupQty = [](const QString& grp) {
+        return orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                                                         " WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
+                                                         " ELSE 0 END").arg(grp));
     };
     const auto groupPaise = [&c](const QString& grp) {
         return orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
@@ -133,7 +133,7 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT p.ET_COMPANY, b.STOCK, EM_ID, EM_SHORTNAME, EM_ISIN_NO,"
                            " COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE) AS BOUGHT, p.ET_PLEDGED_LOC FROM (") +
-                Open_Lots_Sql(c, f.text) +
+                Open_Lots_Sql(f.text) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
                                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"),
             values);
@@ -171,7 +171,7 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
     // Each open lot's stock at its own rate, added exactly: the holding's
     // cost is rounded to the paisa once, not once a lot.
     rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, b.STOCK, p.ET_RATE FROM (") +
-                Open_Lots_Sql(c, f.text) +
+                Open_Lots_Sql(f.text) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
                                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID ORDER BY EM_ID, p.ET_COMPANY"),
             values);

@@ -67,7 +67,7 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
                            " JOIN ZB_DEALSLIP_DETAILS_B P ON P.DD_TRXID = D.DL_TRXID AND P.DD_PARTY_TYPE <> D.DL_DEAL_TYPE"
                            " LEFT JOIN (SELECT K.DI_LINK_TRXID, ") +
             orv::money::Sum_Paise_Sql(c, QStringLiteral("K.DI_FACE_VALUE")) + QStringLiteral(" AS SOLD_FV, ") +
-            orv::money::Sum_Units_Sql(c, QStringLiteral("COALESCE(K.DI_QTY, 0)"), 4) +
+            orv::money::Sum_Shares_Sql(QStringLiteral("COALESCE(K.DI_QTY, 0)")) +
             QStringLiteral(" AS SOLD_QTY FROM ZB_DEALSLIP_LINK_B K"
                            " JOIN ZB_DEALSLIP_B X ON X.DL_TRXID = K.DI_TRXID"
                            " WHERE K.DI_TRXID <> K.DI_LINK_TRXID AND X.DL_DEAL_TYPE = 'S' AND X.DL_COMPANY = ?"
