@@ -394,10 +394,10 @@ void STax_Views(Connection& c, QRandomGenerator& rnd, int receipts, double* rece
     }
     c.Execute(QStringLiteral("ANALYZE"));
     const orv::tax::Bound_Query receiptsBasis =
-        orv::tax::Receipts_Basis_Query(1, QDate(2010, 4, 1), QDate(2011, 3, 1), QString());
+        orv::tax::Receipts_Basis_Query(c, 1, QDate(2010, 4, 1), QDate(2011, 3, 1), QString());
     *receiptsMs = TimeQuery(c, receiptsBasis.sql, receiptsBasis.values, receiptRows);
     const orv::tax::Bound_Query accrualBasis =
-        orv::tax::Accrual_Basis_Query(1, QDate(2010, 4, 1), QDate(2011, 3, 1), QString());
+        orv::tax::Accrual_Basis_Query(c, 1, QDate(2010, 4, 1), QDate(2011, 3, 1), QString());
     *accrualMs = TimeQuery(c, accrualBasis.sql, accrualBasis.values, accrualRows);
 }
 

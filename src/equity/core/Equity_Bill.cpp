@@ -103,18 +103,21 @@ void Drop_Staged_Of_Closing_Form(Connection& c, qint64 token) {
 
 orv::money::Figure Staged_Quantity(Connection& c, qint64 token, int srNo) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) AS TOTAL FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
-                           " AND ET_SRNO_MAIN = ?"),
+    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS TOTAL FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
+                           " AND ET_SRNO_MAIN = ?")
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY"))),
             {token, srNo});
-    return rs["TOTAL"].Figure();
+    return orv::money::Figure{rs["TOTAL"].Lng(), 4};
 }
 
 Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) AS QTY, COALESCE(SUM(ET_COST), 0) AS COST FROM ZB_EQUITY_TRX_TEMP"
-                           " WHERE ET_FORM_TOKEN = ? AND ET_LINK_TRXID = ?"),
+    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY, COALESCE(%2, 0) AS COST FROM ZB_EQUITY_TRX_TEMP"
+                           " WHERE ET_FORM_TOKEN = ? AND ET_LINK_TRXID = ?")
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY")),
+                     orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST"))),
             {token, lotId});
-    return {rs["QTY"].Figure(), rs["COST"].Paise()};
+    return {orv::money::Figure{rs["QTY"].Lng(), 4}, rs["COST"].Lng()};
 }
 
 void File_Staged_Sales(Connection& c, qint64 token, qint64 trxIdMain) {

@@ -43,15 +43,6 @@ bool Already_Carried(Connection& c, int company, const QString& group, const QDa
     return rs["N"].Lng() > 0;
 }
 
-// The open lots of contracts on or before a day: its values are the company,
-// the group and the day after.
-const QString Open_Balances_Sql = QStringLiteral(
-    "SELECT ET_LINK_TRXID,"
-    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS BAL_QTY,"
-    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END) AS BAL_PAISE"
-    " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"
-    " GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
-
 } // namespace
 
 long Publish_Scratch(Connection& c, qint64 token) {
@@ -88,7 +79,7 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
         const QString other = QLatin1String(g);
         if (other == group || Already_Carried(c, company, other, to)) continue;
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM (") + Open_Balances_Sql + QStringLiteral(") x"),
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM (") + Open_Lot_Balances_Sql(c) + QStringLiteral(") x"),
                 {company, other, to.addDays(1)});
         if (rs["N"].Lng() > 0) left << other;
     }
@@ -110,7 +101,7 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                            " p.ET_BILLNO, p.ET_BILLDATE, p.ET_RATE, p.ET_EQYEAR, p.ET_ORGPUR_RATE, p.ET_ORGPUR_DATE,"
                            " p.ET_EQCONTRACT_DATE, p.ET_PLEDGED_LOC, p.ET_COMPANY, p.ET_EQUITYGRP"
                            " FROM (") +
-                Open_Balances_Sql +
+                Open_Lot_Balances_Sql(c) +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
             {r.company, r.group, r.to.addDays(1)});
 
@@ -127,8 +118,8 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
     int lots = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++lots) {
         const qint64 lot = rs["ET_LINK_TRXID"].Lng();
-        const Figure qty = Kept_Qty(rs["BAL_QTY"].Figure());
-        const qint64 balPaise = rs["BAL_PAISE"].Paise();
+        const Figure qty{rs["BAL_QTY"].Lng(), 4};
+        const qint64 balPaise = rs["BAL_PAISE"].Lng();
 
         const qint64 equity = rs["ET_EQUITY_ID"].Lng();
         const Figure rate = rs["ET_RATE"].Figure();

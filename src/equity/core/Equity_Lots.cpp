@@ -75,13 +75,13 @@ QString Equity_Year(const QDate& date) {
 
 Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
     Recordset rs(c);
-    rs.Open(QStringLiteral(
-                "SELECT COALESCE(SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END), 0) AS QTY,"
-                " COALESCE(SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0)"
-                " ELSE -COALESCE(ET_AMOUNT, 0) END), 0) AS COST"
-                " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?"),
+    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY, COALESCE(%2, 0) AS COST"
+                           " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?")
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END")),
+                     orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0)"
+                                                                 " ELSE -COALESCE(ET_AMOUNT, 0) END"))),
             {lotId, lotId});
-    return {rs[QStringLiteral("QTY")].Figure(), rs[QStringLiteral("COST")].Paise()};
+    return {orv::money::Figure{rs[QStringLiteral("QTY")].Lng(), 4}, rs[QStringLiteral("COST")].Lng()};
 }
 
 void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
@@ -140,9 +140,10 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
 
 orv::money::Figure Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0) AS QTY") + Open_Lot_Condition,
+    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY").arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_BALQTY"))) +
+                Open_Lot_Condition,
             {company, group, equityId, upTo.addDays(1)});
-    return rs["QTY"].Figure();
+    return orv::money::Figure{rs["QTY"].Lng(), 4};
 }
 
 void Write_Sale_Row(Connection& c, Sale_Row& sale) {

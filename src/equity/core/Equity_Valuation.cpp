@@ -54,6 +54,16 @@ qint64 Value_Paise(const Figure& qty, const Figure& rate) {
 
 Figure Kept_Qty(const Figure& qty) { return Figure{qty.Units(Qty_Scale), Qty_Scale}; }
 
+QString Open_Lot_Balances_Sql(const Connection& c) {
+    const QString qty = orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"));
+    return QStringLiteral("SELECT ET_LINK_TRXID, ") + qty + QStringLiteral(" AS BAL_QTY, ") +
+           orv::money::Sum_Paise_Sql(
+               c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END")) +
+           QStringLiteral(" AS BAL_PAISE FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"
+                          " GROUP BY ET_LINK_TRXID HAVING ") +
+           qty + QStringLiteral(" <> 0");
+}
+
 void Revalue(Valuation_Row& row) {
     row.lowerRate = Lower_Rate(row.orgRate, row.marketRate);
     row.finalPaise = Value_Paise(row.qty, row.lowerRate);
@@ -81,14 +91,9 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT p.ET_LINK_TRXID, p.ET_EQCONTRACT_DATE, p.ET_EQUITY_ID, p.ET_BILLNO, p.ET_BILLDATE,"
-                " b.BALQTY, p.ET_RATE, b.BALAMT, COALESCE(p.ET_ORGPUR_RATE, p.ET_RATE) AS ORGRATE, EM_SHORTNAME,"
+                " b.BAL_QTY, p.ET_RATE, b.BAL_PAISE, COALESCE(p.ET_ORGPUR_RATE, p.ET_RATE) AS ORGRATE, EM_SHORTNAME,"
                 " p.ET_ORGPUR_DATE, COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE) AS PUR_DATE"
-                " FROM (SELECT ET_LINK_TRXID,"
-                "   SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS BALQTY,"
-                "   SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END) AS BALAMT"
-                "   FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"
-                "   GROUP BY ET_LINK_TRXID"
-                "   HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0) b"
+                " FROM (") + Open_Lot_Balances_Sql(c) + QStringLiteral(") b"
                 " JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID AND p.ET_LINK_TRXID = p.ET_TRXID"
                 " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"
                 " WHERE 1 = 1") +
@@ -103,9 +108,9 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         r.equityId = rs["ET_EQUITY_ID"].Lng();
         r.billNo = rs["ET_BILLNO"].Str();
         r.billDate = rs["ET_BILLDATE"].Date();
-        r.qty = Kept_Qty(rs["BALQTY"].Figure());
+        r.qty = Figure{rs["BAL_QTY"].Lng(), Qty_Scale};
         r.bookRate = rs["ET_RATE"].Figure();
-        r.stockPaise = rs["BALAMT"].Paise();
+        r.stockPaise = rs["BAL_PAISE"].Lng();
         // A lot bought before the period is compared at its original rate.
         r.orgRate = rs[r.contractDate < s.from ? "ORGRATE" : "ET_RATE"].Figure();
         r.shortName = rs["EM_SHORTNAME"].Str();

@@ -48,9 +48,14 @@ orv::money::Figure Lower_Rate(const orv::money::Figure& orgRate, const std::opti
 // Shares times rate in paise, on their exact values rounded once, half away
 // from zero; refused (orv::db::Refusal) when wider than the amount columns.
 qint64 Value_Paise(const orv::money::Figure& qty, const orv::money::Figure& rate);
-// A quantity as ET_QTY keeps it: four decimals (a sum read back from SQLite
-// as a double is its fifteen digits, taken to the fourth decimal).
+// A quantity as ET_QTY keeps it: four decimals, a finer one rounded half
+// away from zero.
 orv::money::Figure Kept_Qty(const orv::money::Figure& qty);
+// The open lots of one company and group from contracts before a day (its
+// values: the company, the group and the day), each lot's ET_LINK_TRXID with
+// its open shares in ten-thousandths (BAL_QTY) and their value, purchases
+// less sales at their cost, in paise (BAL_PAISE), both read with Lng().
+QString Open_Lot_Balances_Sql(const orv::db::Connection& c);
 // Sets the row's lower rate and final value from its rates and quantity.
 void Revalue(Valuation_Row& row);
 // "ST" while the holding, counting its first and last day, is at most 365

@@ -233,8 +233,9 @@ qint64 Create_PnL_JV(Connection& c, qint64 bill) {
 
     // Each sale line: its amount against the weighted cost of its rows.
     Recordset lines(c);
-    lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
-                              " SUM(e.ET_COST_WTAVG) AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+    lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
+                   QStringLiteral(" AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
                               " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
                               " WHERE t.TM_TRXID = ? GROUP BY t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
                               " t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
@@ -244,7 +245,7 @@ qint64 Create_PnL_JV(Connection& c, qint64 bill) {
         // The sale line took its amount off the stock; the stock should
         // have lost the weighted cost: the difference is the profit.
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        const qint64 diff = amount - lines["TOTAL"].Paise();
+        const qint64 diff = amount - lines["TOTAL"].Lng();
         if (diff == 0) continue;
         const orv::doc::Side stockSide = diff > 0 ? orv::doc::Side::Dr : orv::doc::Side::Cr;
         const orv::doc::Side plSide = orv::doc::Opposite(stockSide);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 
@@ -61,28 +62,37 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     };
     const QDate afterTo = m.to.addDays(1);
     // Everything before From opens; the period is From to To, both included.
+    using orv::money::Sum_Paise_Sql;
+    using orv::money::Sum_Shares_Sql;
+    // Shares are summed in ten-thousandths and amounts in paise (read with
+    // Lng()): a sum of the stored decimals drifts on SQLite.
     QString sql = QStringLiteral("SELECT ") + Class_Expr +
                   QStringLiteral(" AS SEC_CLASS, EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '') AS EQUITY_GROUP,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS OP_ROWS,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                                 "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
-                                 "          ELSE 0 END) AS OP_QTY,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
-                                 "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
-                  cost +
-                  QStringLiteral(" ELSE 0 END) AS OP_AMOUNT,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS PERIOD_ROWS,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END) AS PUR_QTY,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
-                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS PUR_AMOUNT,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END) AS SALE_QTY,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
-                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS SALE_AMOUNT,"
-                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") +
-                  cost +
-                  QStringLiteral(" ELSE 0 END) AS SALE_COST"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS OP_ROWS, ") +
+                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                                                " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
+                                                " ELSE 0 END")) +
+                  QStringLiteral(" AS OP_QTY, ") +
+                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                                                  " WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
+                                       cost + QStringLiteral(" ELSE 0 END")) +
+                  QStringLiteral(" AS OP_AMOUNT,"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END) AS PERIOD_ROWS, ") +
+                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                                " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
+                  QStringLiteral(" AS PUR_QTY, ") +
+                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                                  " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
+                  QStringLiteral(" AS PUR_AMOUNT, ") +
+                  Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                                " THEN COALESCE(ET_QTY, 0) ELSE 0 END")) +
+                  QStringLiteral(" AS SALE_QTY, ") +
+                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                                  " THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")) +
+                  QStringLiteral(" AS SALE_AMOUNT, ") +
+                  Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") + cost +
+                                       QStringLiteral(" ELSE 0 END")) +
+                  QStringLiteral(" AS SALE_COST"
                                  " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
                                  " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?");
     values << m.from << m.from << m.from << m.from << m.from;
@@ -116,14 +126,14 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     for (; !rs.Eof(); rs.MoveNext()) {
         Part& p = parts[Key{rs["SEC_CLASS"].Str(), rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng(), rs["EQUITY_GROUP"].Str()}];
         p.opening = rs["OP_ROWS"].Lng() > 0;
-        p.opQty = Qty4(rs["OP_QTY"].Figure());
-        p.opPaise = rs["OP_AMOUNT"].Paise();
+        p.opQty = rs["OP_QTY"].Lng();
+        p.opPaise = rs["OP_AMOUNT"].Lng();
         p.period = rs["PERIOD_ROWS"].Lng() > 0;
-        p.purQty = Qty4(rs["PUR_QTY"].Figure());
-        p.purPaise = rs["PUR_AMOUNT"].Paise();
-        p.saleQty = Qty4(rs["SALE_QTY"].Figure());
-        p.salePaise = rs["SALE_AMOUNT"].Paise();
-        p.costPaise = rs["SALE_COST"].Paise();
+        p.purQty = rs["PUR_QTY"].Lng();
+        p.purPaise = rs["PUR_AMOUNT"].Lng();
+        p.saleQty = rs["SALE_QTY"].Lng();
+        p.salePaise = rs["SALE_AMOUNT"].Lng();
+        p.costPaise = rs["SALE_COST"].Lng();
     }
     if (m.weighted) {
         // The anchor year's opening stock, whatever the equity type. Its

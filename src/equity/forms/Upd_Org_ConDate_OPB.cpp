@@ -1,5 +1,7 @@
 #include "equity/forms/Upd_Org_ConDate_OPB.h"
 
+#include "app/App_Conn.h"
+#include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
 
 #include <QDate>
@@ -19,6 +21,7 @@ QString Upd_Org_ConDate_OPB::Parcel_Query(QVariantList& values) const {
         "p.ET_QTY, p.ET_RATE, p.ET_AMOUNT, p.ET_EQYEAR, p.ET_ORGPUR_DATE FROM ZB_EQUITY_TRX p "
         "JOIN ZB_EQUITYMST e ON e.EM_ID = p.ET_EQUITY_ID WHERE p.ET_COMPANY = ? AND p.ET_TRXID IN ("
         "SELECT ET_LINK_TRXID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? GROUP BY ET_LINK_TRXID "
-        "HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE 0 - ET_QTY END) <> 0) "
-        "ORDER BY p.ET_TRXID");
+        "HAVING %1 <> 0) "
+        "ORDER BY p.ET_TRXID")
+        .arg(orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE 0 - ET_QTY END")));
 }

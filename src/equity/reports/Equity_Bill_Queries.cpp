@@ -2,6 +2,7 @@
 
 #include "app/Mod_Common_Db.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
@@ -58,17 +59,19 @@ Bill_Query Query_Equity_Bill(orv::db::Connection& c, int company, const QString&
 
 std::vector<Bill_Summary_Row> Equity_Bill_Summary(orv::db::Connection& c, int company, const QString& billPattern,
                                                   const QDate& fromPeriod, const QDate& toPeriod) {
-    QString sql = QStringLiteral(
-        "SELECT m.TM_BILLNO, m.TM_BILLDATE,"
-        " SUM(CASE WHEN m.TM_DRCR_FLG = 'D' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END) AS LEDGER_DR,"
-        " SUM(CASE WHEN m.TM_DRCR_FLG = 'C' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END) AS LEDGER_CR, st.DR, st.CR"
-        " FROM ZB_FIN_TRXMAIN m LEFT JOIN (SELECT ET_TRXID_MAIN, ET_SRNO_MAIN,"
-        " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS DR,"
-        " SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0) ELSE 0 END) AS CR"
-        " FROM ZB_EQUITY_TRX GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN) st"
-        " ON st.ET_TRXID_MAIN = m.TM_TRXID AND st.ET_SRNO_MAIN = m.TM_SRNO"
-        " WHERE m.TM_GLCODE IN ('3005', '3007', '4005', '4007') AND m.TM_REV_TRXID IS NULL"
-        " AND m.TM_SRC_COMPANY = ? AND m.TM_FINALISED_FLG = 'Y' AND UPPER(COALESCE(m.TM_BILLNO, ' ')) LIKE ?");
+    using orv::money::Sum_Paise_Sql;
+    QString sql =
+        QStringLiteral("SELECT m.TM_BILLNO, m.TM_BILLDATE, %1 AS LEDGER_DR, %2 AS LEDGER_CR, st.DR, st.CR"
+                       " FROM ZB_FIN_TRXMAIN m LEFT JOIN (SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, %3 AS DR, %4 AS CR"
+                       " FROM ZB_EQUITY_TRX GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN) st")
+            .arg(Sum_Paise_Sql(c, QStringLiteral("CASE WHEN m.TM_DRCR_FLG = 'D' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END")),
+                 Sum_Paise_Sql(c, QStringLiteral("CASE WHEN m.TM_DRCR_FLG = 'C' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END")),
+                 Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END")),
+                 Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0) ELSE 0 END"))) +
+        QStringLiteral(
+            " ON st.ET_TRXID_MAIN = m.TM_TRXID AND st.ET_SRNO_MAIN = m.TM_SRNO"
+            " WHERE m.TM_GLCODE IN ('3005', '3007', '4005', '4007') AND m.TM_REV_TRXID IS NULL"
+            " AND m.TM_SRC_COMPANY = ? AND m.TM_FINALISED_FLG = 'Y' AND UPPER(COALESCE(m.TM_BILLNO, ' ')) LIKE ?");
     QVariantList values{company, billPattern.isEmpty() ? QStringLiteral("%") : billPattern.toUpper()};
     if (fromPeriod.isValid() && toPeriod.isValid()) {
         sql += QStringLiteral(" AND m.TM_PERIOD BETWEEN ? AND ?");
@@ -82,11 +85,11 @@ std::vector<Bill_Summary_Row> Equity_Bill_Summary(orv::db::Connection& c, int co
         Bill_Summary_Row r;
         r.billNo = Text(rs, "TM_BILLNO");
         r.billDate = rs["TM_BILLDATE"].Date();
-        r.ledgerDr = rs["LEDGER_DR"].Paise();
-        r.ledgerCr = rs["LEDGER_CR"].Paise();
+        r.ledgerDr = rs["LEDGER_DR"].Lng();
+        r.ledgerCr = rs["LEDGER_CR"].Lng();
         if (!rs["DR"].IsNull()) {
-            r.stockDr = rs["DR"].Paise();
-            r.stockCr = rs["CR"].Paise();
+            r.stockDr = rs["DR"].Lng();
+            r.stockCr = rs["CR"].Lng();
         }
         out.push_back(r);
     }

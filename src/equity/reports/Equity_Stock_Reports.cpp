@@ -22,14 +22,14 @@ using orv::db::Recordset;
 
 namespace {
 
-// A lot's open quantity (and value) over the rows the filter keeps.
+// A lot's open quantity over the rows the filter keeps, in ten-thousandths
+// of a share (STOCK, read with Lng()).
 QString Open_Lots_Sql(const QString& where) {
-    return QStringLiteral(
-               "SELECT ET_LINK_TRXID,"
-               " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS STOCK"
-               " FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE < ?") +
-           where +
-           QStringLiteral(" GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
+    const QString stock =
+        orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END"));
+    return QStringLiteral("SELECT ET_LINK_TRXID, ") + stock +
+           QStringLiteral(" AS STOCK FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE < ?") + where +
+           QStringLiteral(" GROUP BY ET_LINK_TRXID HAVING ") + stock + QStringLiteral(" <> 0");
 }
 
 orv::db::Sql_Filter Company_Filter(const QVariantList& companies) {
@@ -45,19 +45,26 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
     QVariantList values{company, asOn.addDays(1)};  // contracts on or before the day
     values += f.values;
+    // A group's holding in ten-thousandths of a share and its value in paise:
+    // purchases less sales at their cost.
+    const auto groupQty = [](const QString& grp) {
+        return orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                                                         " WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
+                                                         " ELSE 0 END").arg(grp));
+    };
+    const auto groupPaise = [&c](const QString& grp) {
+        return orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                                                           " WHEN ET_EQUITYGRP = '%1' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0)"
+                                                           " ELSE 0 END").arg(grp));
+    };
     Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT * FROM (SELECT ET_EQUITY_ID, EM_SHORTNAME,"
-                " SUM(CASE WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                "          WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0) ELSE 0 END) AS INV_QTY,"
-                " SUM(CASE WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
-                "          WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END) AS INV_AMT,"
-                " SUM(CASE WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                "          WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0) ELSE 0 END) AS INS_QTY,"
-                " SUM(CASE WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
-                "          WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END) AS INS_AMT"
+                "SELECT * FROM (SELECT ET_EQUITY_ID, EM_SHORTNAME, %1 AS INV_QTY, %2 AS INV_AMT, %3 AS INS_QTY,"
+                " %4 AS INS_AMT"
                 " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')") +
+                " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')")
+                    .arg(groupQty(QStringLiteral("03")), groupPaise(QStringLiteral("03")), groupQty(QStringLiteral("01")),
+                         groupPaise(QStringLiteral("01"))) +
                 f.text +
                 QStringLiteral(" GROUP BY ET_EQUITY_ID, EM_SHORTNAME) s"
                                " WHERE INV_QTY > 0 OR INV_AMT > 0 OR INS_QTY > 0 OR INS_AMT > 0"
@@ -68,10 +75,10 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
         Stock_Row r;
         r.equityId = rs["ET_EQUITY_ID"].Lng();
         r.shortName = rs["EM_SHORTNAME"].Str();
-        r.inventoryQty = Qty4(rs["INV_QTY"].Figure());
-        r.inventoryPaise = rs["INV_AMT"].Paise();
-        r.investmentQty = Qty4(rs["INS_QTY"].Figure());
-        r.investmentPaise = rs["INS_AMT"].Paise();
+        r.inventoryQty = rs["INV_QTY"].Lng();
+        r.inventoryPaise = rs["INV_AMT"].Lng();
+        r.investmentQty = rs["INS_QTY"].Lng();
+        r.investmentPaise = rs["INS_AMT"].Lng();
         out.push_back(r);
     }
     return out;
@@ -143,7 +150,7 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
         s.isin = rs["EM_ISIN_NO"].Str();
         s.term = lotTerm;
         s.company = rs["ET_COMPANY"].Int();
-        (rs["ET_PLEDGED_LOC"].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += Qty4(rs["STOCK"].Figure());
+        (rs["ET_PLEDGED_LOC"].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs["STOCK"].Lng();
     }
     std::vector<Company_Stock> out;
     for (const auto& [key, s] : sums)
@@ -198,8 +205,8 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
             units = 0;
             cost = orv::money::Reckoning(qint64{0});
         }
-        const orv::money::Figure stock = rs["STOCK"].Figure();
-        units += stock.Units(4);
+        const orv::money::Figure stock{rs["STOCK"].Lng(), 4};
+        units += stock.digits;
         cost.Plus(orv::money::Reckoning(stock).Times(rs["ET_RATE"].Figure()));
     }
     if (!out.empty()) finish();

@@ -1,6 +1,7 @@
 #include "expenses/core/Emp_Expenses.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -219,9 +220,10 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
 std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const Emp_Exp_Query& q, bool byTeam,
                                                   bool onlyCredit) {
     const orv::db::Sql_Filter f = Selection(q);
-    const QString sums = QStringLiteral(
-        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-        "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS AMOUNT");
+    const QString sums =
+        orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                                                    "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")) +
+        QStringLiteral(" AS AMOUNT");
     QString sql;
     if (byTeam) {
         sql = QStringLiteral("SELECT t.TM_CHARGE_TEAM AS KEY_CODE, COALESCE(s.SM_DESC, 'No Team') AS KEY_NAME, t.TM_GLCODE, "
@@ -245,7 +247,7 @@ std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const 
     std::vector<Emp_Exp_Sum> out;
     orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
         Emp_Exp_Sum s{r["KEY_CODE"].Str().trimmed(), r["KEY_NAME"].Str(), r["TM_GLCODE"].Str(), r["GM_GLDESC"].Str(),
-                      r["AMOUNT"].Paise()};
+                      r["AMOUNT"].Lng()};
         if (s.amount == 0 || (onlyCredit && s.amount > 0)) return;
         out.push_back(s);
     });

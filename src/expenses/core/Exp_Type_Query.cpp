@@ -1,5 +1,6 @@
 #include "expenses/core/Exp_Type_Query.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::expenses {
@@ -8,9 +9,13 @@ using orv::db::Sql_Filter;
 
 namespace {
 
-const QString kSums = QStringLiteral(
-    "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DRAMT, "
-    "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CRAMT");
+// The debits and the credits in paise (read with Lng()).
+QString Sums(const orv::db::Connection& c) {
+    return orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")) +
+           QStringLiteral(" AS DRAMT, ") +
+           orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")) +
+           QStringLiteral(" AS CRAMT");
+}
 const QString kExpKey = QStringLiteral("COALESCE(NULLIF(t.TM_EXP_TYPE, ''), '0')");
 
 // What every level shares: the company, the months, posted actual lines
@@ -46,8 +51,8 @@ std::vector<Exp_Total> Totals(orv::db::Connection& c, const QString& sql, const 
         if (period) t.period = rs[QStringLiteral("KEYCODE")].Date();
         else t.code = rs[QStringLiteral("KEYCODE")].Str();
         t.desc = rs[QStringLiteral("KEYDESC")].Str();
-        t.dr = rs[QStringLiteral("DRAMT")].Paise();
-        t.cr = rs[QStringLiteral("CRAMT")].Paise();
+        t.dr = rs[QStringLiteral("DRAMT")].Lng();
+        t.cr = rs[QStringLiteral("CRAMT")].Lng();
         out.push_back(t);
     }
     return out;
@@ -61,7 +66,7 @@ std::vector<Exp_Total> Read_Exp_Gl_Level(orv::db::Connection& c, const Exp_Crite
     f.And_Equal(QStringLiteral("t.TM_GLCODE"), q.glCode);
     f.And_Equal(QStringLiteral("t.TM_EXP_TYPE"), q.expType);
     f.And(q.hidden);
-    const QString sql = QStringLiteral("SELECT t.TM_GLCODE AS KEYCODE, g.GM_GLDESC AS KEYDESC, ") + kSums +
+    const QString sql = QStringLiteral("SELECT t.TM_GLCODE AS KEYCODE, g.GM_GLDESC AS KEYDESC, ") + Sums(c) +
                         QStringLiteral(" FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1") +
                         f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE");
     return Totals(c, sql, f.values, false);
@@ -72,7 +77,7 @@ std::vector<Exp_Total> Read_Exp_Type_Level(orv::db::Connection& c, const Exp_Cri
     f.And(QStringLiteral("t.TM_GLCODE = ?"), {glCode});
     f.And_Equal(QStringLiteral("t.TM_EXP_TYPE"), q.expType);
     const QString sql =
-        QStringLiteral("SELECT %1 AS KEYCODE, COALESCE(e.EP_DESC, 'Not Defined') AS KEYDESC, ").arg(kExpKey) + kSums +
+        QStringLiteral("SELECT %1 AS KEYCODE, COALESCE(e.EP_DESC, 'Not Defined') AS KEYDESC, ").arg(kExpKey) + Sums(c) +
         QStringLiteral(" FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_FIN_EXPTYPES e ON e.EP_EXPCODE = t.TM_EXP_TYPE WHERE 1 = 1") +
         f.text + QStringLiteral(" GROUP BY %1, e.EP_DESC ORDER BY 2, 1").arg(kExpKey);
     return Totals(c, sql, f.values, false);
@@ -84,7 +89,7 @@ std::vector<Exp_Total> Read_Exp_Breakdown(orv::db::Connection& c, const Exp_Crit
     f.And(QStringLiteral("t.TM_GLCODE = ?"), {glCode});
     f.And(kExpKey + QStringLiteral(" = ?"), {expType});
     if (by == Exp_Breakdown::Period) {
-        const QString sql = QStringLiteral("SELECT t.TM_PERIOD AS KEYCODE, '' AS KEYDESC, ") + kSums +
+        const QString sql = QStringLiteral("SELECT t.TM_PERIOD AS KEYCODE, '' AS KEYDESC, ") + Sums(c) +
                             QStringLiteral(" FROM ZB_FIN_TRXMAIN t WHERE 1 = 1") + f.text +
                             QStringLiteral(" GROUP BY t.TM_PERIOD ORDER BY t.TM_PERIOD");
         auto rows = Totals(c, sql, f.values, true);
@@ -94,7 +99,7 @@ std::vector<Exp_Total> Read_Exp_Breakdown(orv::db::Connection& c, const Exp_Crit
     const Lookup_Of l = Lookup(by);
     const QString key = QStringLiteral("COALESCE(s.SM_CODE, '0')");
     const QString sql =
-        QStringLiteral("SELECT %1 AS KEYCODE, COALESCE(s.SM_DESC, 'Not Defined') AS KEYDESC, ").arg(key) + kSums +
+        QStringLiteral("SELECT %1 AS KEYCODE, COALESCE(s.SM_DESC, 'Not Defined') AS KEYDESC, ").arg(key) + Sums(c) +
         QStringLiteral(" FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_SUNDRYMST s ON s.SM_RECTYPE = ? AND s.SM_CODE <> '00' "
                        "AND s.SM_CODE = %1 WHERE 1 = 1")
             .arg(QLatin1String(l.column)) +

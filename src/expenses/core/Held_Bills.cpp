@@ -9,6 +9,7 @@
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Row.h"
 #include "tax/core/Gst_Items.h"
 
@@ -145,15 +146,16 @@ void Cancel_Held_Bill(const Held_Bill_Kind& k, qint64 billId) {
 
 bool Bill_Journal_Settled(orv::db::Connection& c, qint64 journalId) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_GLCODE, "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_ENTERED ELSE -t.TM_AMOUNT_ENTERED END) AS AMT, "
-                           "SUM(CASE WHEN t.TM_BALDRCR_FLG = 'D' THEN COALESCE(t.TM_BALAMT, 0) "
-                           "ELSE -COALESCE(t.TM_BALAMT, 0) END) AS BAL "
+    rs.Open(QStringLiteral("SELECT t.TM_GLCODE, %1 AS AMT, %2 AS BAL "
                            "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                           "WHERE t.TM_TRXID = ? AND COALESCE(g.GM_PARTY_APPL, 'N') <> 'N' GROUP BY t.TM_GLCODE"),
+                           "WHERE t.TM_TRXID = ? AND COALESCE(g.GM_PARTY_APPL, 'N') <> 'N' GROUP BY t.TM_GLCODE")
+                .arg(orv::money::Sum_Paise_Sql(
+                         c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_ENTERED ELSE -t.TM_AMOUNT_ENTERED END")),
+                     orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_BALDRCR_FLG = 'D' THEN COALESCE(t.TM_BALAMT, 0) "
+                                                                 "ELSE -COALESCE(t.TM_BALAMT, 0) END"))),
             {journalId});
     for (; !rs.Eof(); rs.MoveNext())
-        if (rs["AMT"].Paise() != rs["BAL"].Paise()) return true;
+        if (rs["AMT"].Lng() != rs["BAL"].Lng()) return true;
     return false;
 }
 

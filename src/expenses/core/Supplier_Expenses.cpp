@@ -1,6 +1,7 @@
 #include "expenses/core/Supplier_Expenses.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::expenses {
@@ -42,15 +43,16 @@ QString Order(const Supl_Exp_Query& q) {
 std::vector<Supl_Exp_Row> Read_Supplier_Summary(orv::db::Connection& c, const Supl_Exp_Query& q) {
     const orv::db::Sql_Filter f = Selection(q);
     const QString sql =
-        QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, "
-                       "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-                       "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS NET_AMOUNT") +
+        QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, ") +
+        orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                                                    "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")) +
+        QStringLiteral(" AS NET_AMOUNT") +
         kFrom + f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME") + Order(q);
     std::vector<Supl_Exp_Row> out;
     c.Walk(sql, f.values, [&](const orv::db::Row_Values& r) {
         Supl_Exp_Row row;
         Read_Party_Gl(r, row);
-        row.amount = r["NET_AMOUNT"].Paise();
+        row.amount = r["NET_AMOUNT"].Lng();
         if (row.amount > 0) out.push_back(row);
     });
     return out;

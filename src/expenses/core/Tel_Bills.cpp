@@ -186,11 +186,12 @@ qint64 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
         line(6, "BH_SECCESSGL_CODE", "BH_SECCESS_AMOUNT", Side::Dr, true, "IGST GLCode not defined, Cannot Proceed"),
     };
     orv::db::Recordset rec(c);
-    rec.Open(QStringLiteral("SELECT BR_EMPLOYEE, SUM(BR_AMOUNT) AS AMT FROM ZB_TEL_BILLS_RECOVERY WHERE BR_ID = ? "
-                            "GROUP BY BR_EMPLOYEE ORDER BY BR_EMPLOYEE"),
+    rec.Open(QStringLiteral("SELECT BR_EMPLOYEE, %1 AS AMT FROM ZB_TEL_BILLS_RECOVERY WHERE BR_ID = ? "
+                            "GROUP BY BR_EMPLOYEE ORDER BY BR_EMPLOYEE")
+                 .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("BR_AMOUNT"))),
              {billId});
     for (int sr = 7; !rec.Eof(); rec.MoveNext(), ++sr)
-        lines.push_back(typed(sr, bill["BH_RECOVERYGL_CODE"].Str(), rec["AMT"].Paise(), Side::Dr, QStringLiteral("E"),
+        lines.push_back(typed(sr, bill["BH_RECOVERYGL_CODE"].Str(), rec["AMT"].Lng(), Side::Dr, QStringLiteral("E"),
                               rec["BR_EMPLOYEE"].Str(), QStringLiteral("Recovery GL code not defined for Authority")));
     qint64 balance = 0;
     for (Line& entry : lines) {

@@ -1,6 +1,7 @@
 #include "expenses/core/Tel_Charge_Report.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -40,7 +41,8 @@ std::vector<Tel_Charge_Record> Query_Tel_Charge_Records(orv::db::Connection& c, 
     const QString order = s.details ? QStringLiteral(" ORDER BY h.BH_BILL_DATE, t.DT_TELE_NO || CAST(h.BH_ID AS VARCHAR(12))")
                                     : QStringLiteral(" ORDER BY t.DT_TELE_NO, h.BH_AUTHORITY");
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ") + groups + QStringLiteral(", COALESCE(SUM(d.BD_AMOUNT), 0) AS AMT "
+    rs.Open(QStringLiteral("SELECT ") + groups + QStringLiteral(", COALESCE(") +
+                orv::money::Sum_Paise_Sql(c, QStringLiteral("d.BD_AMOUNT")) + QStringLiteral(", 0) AS AMT "
                                                                 "FROM ZB_TEL_BILLS_HEADER h "
                                                                 "JOIN ZB_TEL_BILLS_DETAILS d ON d.BD_ID = h.BH_ID "
                                                                 "JOIN ZB_SUPLMST sm ON sm.SM_SUPPLIER_CODE = h.BH_AUTHORITY "
@@ -79,7 +81,7 @@ std::vector<Tel_Charge_Record> Query_Tel_Charge_Records(orv::db::Connection& c, 
             r.periodTo = rs[to].Date();
             r.periodMain = rs[main].Date();
         }
-        r.paise = rs[amount].Paise();
+        r.paise = rs[amount].Lng();
         records.push_back(std::move(r));
     }
     return records;

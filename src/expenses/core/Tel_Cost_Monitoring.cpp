@@ -2,6 +2,7 @@
 
 #include "documents/core/Income_Reduction.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -54,14 +55,14 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
     // the telephone's id.
     const auto averages = [&c, &amount](const QString& period, const QVariantList& values) {
         orv::db::Recordset a(c);
-        a.Open(QStringLiteral("SELECT BH_TEL_ID, SUM(%1) AS TOTAL, COUNT(%1) AS BILLS FROM ZB_TEL_BILLS_HEADER WHERE BH_STATUS = 'F'%2 "
+        a.Open(QStringLiteral("SELECT BH_TEL_ID, %1 AS TOTAL, COUNT(%2) AS BILLS FROM ZB_TEL_BILLS_HEADER WHERE BH_STATUS = 'F'%3 "
                               "GROUP BY BH_TEL_ID")
-                   .arg(amount, period),
+                   .arg(orv::money::Sum_Paise_Sql(c, amount), amount, period),
                values);
         QHash<qint64, qint64> out;
         for (; !a.Eof(); a.MoveNext())
             if (a["BILLS"].Lng() > 0)
-                out.insert(a["BH_TEL_ID"].Lng(), Half_Even_Div(a["TOTAL"].Paise(), a["BILLS"].Lng() * 100));
+                out.insert(a["BH_TEL_ID"].Lng(), Half_Even_Div(a["TOTAL"].Lng(), a["BILLS"].Lng() * 100));
         return out;
     };
     const QHash<qint64, qint64> tillDate = averages(QString(), {});

@@ -1,6 +1,7 @@
 #include "expenses/core/Vehicle_Expenses.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::expenses {
@@ -24,13 +25,15 @@ std::vector<Vehicle_Exp_Row> Read_Vehicle_Expenses(orv::db::Connection& c, const
     if (q.summary)
         sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, NULL AS TM_TRXTYPE, "
                              "NULL AS TM_DOCNO, NULL AS TM_DOCDATE, NULL AS TM_PARTICULARS, "
-                             "SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)) AS AMOUNT_TOTAL, t.TM_DRCR_FLG") +
+                             "%1 AS AMOUNT_TOTAL, t.TM_DRCR_FLG")
+                      .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("COALESCE(t.TM_AMOUNT_CONVERTED, 0)"))) +
               from + f.text +
               QStringLiteral(" GROUP BY d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, t.TM_DRCR_FLG "
                              "ORDER BY d.VM_ASSET_CODE, t.TM_GLCODE, t.TM_DRCR_FLG DESC");
     else
         sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, t.TM_TRXTYPE, t.TM_DOCNO, "
-                             "t.TM_DOCDATE, t.TM_PARTICULARS, COALESCE(t.TM_AMOUNT_CONVERTED, 0) AS AMOUNT_TOTAL, t.TM_DRCR_FLG") +
+                             "t.TM_DOCDATE, t.TM_PARTICULARS, %1 AS AMOUNT_TOTAL, t.TM_DRCR_FLG")
+                      .arg(orv::money::Paise_Sql(QStringLiteral("COALESCE(t.TM_AMOUNT_CONVERTED, 0)"))) +
               from + f.text +
               QStringLiteral(" ORDER BY d.VM_ASSET_CODE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_GLCODE, t.TM_TRXID, t.TM_SRNO");
     std::vector<Vehicle_Exp_Row> out;
@@ -44,7 +47,7 @@ std::vector<Vehicle_Exp_Row> Read_Vehicle_Expenses(orv::db::Connection& c, const
         row.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Lng());
         row.docDate = r["TM_DOCDATE"].Date();
         row.particulars = r["TM_PARTICULARS"].Str();
-        row.amount = r["AMOUNT_TOTAL"].Paise();
+        row.amount = r["AMOUNT_TOTAL"].Lng();  // paise, a line's or a sum's
         row.drCr = r["TM_DRCR_FLG"].Str();
         out.push_back(row);
     });

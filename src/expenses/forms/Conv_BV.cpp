@@ -320,13 +320,14 @@ void Conv_BV::Load_Conv_Claims() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(
                 "SELECT c.CC_ID, c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO, c.CC_TEAM, c.CC_LOC, "
-                "COALESCE(SUM(d.CD_AMOUNT), 0) AS AMT FROM ZB_FIN_CONV_CLAIMS c "
+                "COALESCE(%1, 0) AS AMT FROM ZB_FIN_CONV_CLAIMS c "
                 "JOIN ZB_FIN_CONV_CLAIMS_DETAILS d ON d.CD_ID = c.CC_ID "
                 "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
                 "WHERE d.CD_STATUS = 'A' AND d.CD_TRXMAIN_ID IS NULL AND c.CC_COMPANY = ? AND c.CC_TEAM LIKE ? ESCAPE '!' "
                 "AND c.CC_LOC LIKE ? ESCAPE '!' AND c.CC_STOP_ENTRY_FLG_YN = 'Y' "
                 "GROUP BY c.CC_ID, c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO, c.CC_TEAM, c.CC_LOC "
-                "ORDER BY c.CC_EMPCODE, c.CC_DATE_FROM"),
+                "ORDER BY c.CC_EMPCODE, c.CC_DATE_FROM")
+                .arg(orv::money::Sum_Paise_Sql(App_Conn(), QStringLiteral("d.CD_AMOUNT"))),
             {Company(), team, loc});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Conv_BV;
@@ -339,7 +340,7 @@ void Conv_BV::Load_Conv_Claims() {
         g.SetTextMatrix(r, cLoc, rs["CC_LOC"].Str());
         g.SetTextMatrix(r, cFrom, Date_Cell_Text(rs["CC_DATE_FROM"].Date()));
         g.SetTextMatrix(r, cTo, Date_Cell_Text(rs["CC_DATE_TO"].Date()));
-        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(rs["AMT"].Paise()));
+        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(rs["AMT"].Lng()));
         g.SetTextMatrix(r, cCcId, rs["CC_ID"].Str());
     }
     Frame_Para->setEnabled(false);

@@ -96,14 +96,15 @@ void Write_Conv_Bankwise(orv::db::Connection& c, const Bankwise_Selection& s, co
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT h.CC_EMPCODE, h.CC_DATE_FROM, h.CC_DATE_TO, d.CD_ID, t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCDATE, "
-                "t.TM_AMOUNT_CONVERTED, t.TM_STATUS, d.CD_DOCNO, h.CC_LOC, h.CC_TEAM, COALESCE(SUM(d.CD_AMOUNT), 0) AS CD_AMOUNT "
+                "t.TM_AMOUNT_CONVERTED, t.TM_STATUS, d.CD_DOCNO, h.CC_LOC, h.CC_TEAM, COALESCE(%1, 0) AS CD_AMOUNT "
                 "FROM ZB_FIN_CONV_CLAIMS_DETAILS d JOIN ZB_FIN_CONV_CLAIMS h ON h.CC_ID = d.CD_ID "
                 "JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = d.CD_TRXMAIN_ID "
                 "WHERE t.TM_SRC_COMPANY = ? AND t.TM_BANK_CODE = ? AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ? "
                 "AND UPPER(t.TM_TRXTYPE) <> 'CJV' AND t.TM_SRNO = 0 "
                 "GROUP BY h.CC_EMPCODE, h.CC_DATE_FROM, h.CC_DATE_TO, d.CD_ID, t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCDATE, "
                 "t.TM_AMOUNT_CONVERTED, t.TM_STATUS, d.CD_DOCNO, h.CC_LOC, h.CC_TEAM "
-                "ORDER BY t.TM_TRXTYPE, t.TM_TRXID, d.CD_ID"),
+                "ORDER BY t.TM_TRXTYPE, t.TM_TRXID, d.CD_ID")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("d.CD_AMOUNT"))),
             {s.company, s.bankCode, s.from, s.to});
     qint64 lastTrx = -1, lastClaim = -1;
     bool first = true;
@@ -138,7 +139,7 @@ void Write_Conv_Bankwise(orv::db::Connection& c, const Bankwise_Selection& s, co
             f.Print_Line(label + QStringLiteral("Company    : ") + s.companyName.trimmed());
             f.Print_Line(label + QStringLiteral("Location   : ") + Get_Sundry_Desc(6, rs["CC_LOC"].Str()));
             f.Print_Line(label + QStringLiteral("Team       : ") + Get_Sundry_Desc(10, rs["CC_TEAM"].Str()));
-            f.Print_Line(label + QStringLiteral("Net Amount : ") + orv::money::PaiseText(rs["CD_AMOUNT"].Paise()));
+            f.Print_Line(label + QStringLiteral("Net Amount : ") + orv::money::PaiseText(rs["CD_AMOUNT"].Lng()));
             Print_Claim_Lines(c, p, claim, trx);
             lastClaim = claim;
         }

@@ -115,11 +115,13 @@ bool Write_Conv_Statement(orv::db::Connection& c, qint64 trxId, bool summary, co
     if (summary) {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral(
-                    "SELECT c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO, COALESCE(SUM(d.CD_AMOUNT), 0) AS AMT, "
-                    "COALESCE(SUM(d.CD_PAID_AMOUNT), 0) AS PAID FROM ZB_FIN_CONV_CLAIMS_DETAILS d "
+                    "SELECT c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO, COALESCE(%1, 0) AS AMT, "
+                    "COALESCE(%2, 0) AS PAID FROM ZB_FIN_CONV_CLAIMS_DETAILS d "
                     "JOIN ZB_FIN_CONV_CLAIMS c ON c.CC_ID = d.CD_ID LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
                     "WHERE d.CD_TRXMAIN_ID = ? GROUP BY c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO "
-                    "ORDER BY c.CC_EMPCODE, c.CC_DATE_FROM"),
+                    "ORDER BY c.CC_EMPCODE, c.CC_DATE_FROM")
+                    .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("d.CD_AMOUNT")),
+                         orv::money::Sum_Paise_Sql(c, QStringLiteral("d.CD_PAID_AMOUNT"))),
                 {trxId});
         any = !rs.Eof();
         qint64 amt = 0, paid = 0;
@@ -127,12 +129,12 @@ bool Write_Conv_Statement(orv::db::Connection& c, qint64 trxId, bool summary, co
             w.Check(c, trxId, 2);
             w.At(4, rs["CC_EMPCODE"].Str());
             w.At(11, rs["EM_NAME"].Str().left(40));
-            w.At(52, Amount(rs["AMT"].Paise()));
-            w.At(62, Amount(rs["PAID"].Paise()));
+            w.At(52, Amount(rs["AMT"].Lng()));
+            w.At(62, Amount(rs["PAID"].Lng()));
             f.Print_Line();
             f.Print_Line();
-            amt += rs["AMT"].Paise();
-            paid += rs["PAID"].Paise();
+            amt += rs["AMT"].Lng();
+            paid += rs["PAID"].Lng();
         }
         if (any) {
             w.Check(c, trxId, 3);

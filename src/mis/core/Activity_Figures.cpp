@@ -2,6 +2,7 @@
 
 #include "app/Ledger_Read.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
@@ -67,8 +68,9 @@ struct Part_Sql {
     QVariantList values;
 };
 
-// One range's part of the statement: key columns, income, expenses.
-Part_Sql Part(const Activity_Query& q, const Period_Range& r, const char* mark) {
+// One range's part of the statement: key columns, income, expenses (in
+// paise).
+Part_Sql Part(const orv::db::Connection& c, const Activity_Query& q, const Period_Range& r, const char* mark) {
     const bool gl = q.level == 'G', team = q.level == 'T';
     QString keyCols, groupCols;
     const QString code = r.open ? QStringLiteral("t.TM_DEAL_TYPE") : QStringLiteral("t.TM_ACTIVITY");
@@ -111,8 +113,8 @@ Part_Sql Part(const Activity_Query& q, const Period_Range& r, const char* mark) 
     f.And(q.salary);
     f.And(Only_Code(code, q));
     p.text = QStringLiteral("SELECT '%1' AS YR, %2 AS CODE").arg(QLatin1String(mark), code) + keyCols +
-             QStringLiteral(", SUM(") + income + QStringLiteral(") AS INCOME, SUM(") + expenses +
-             QStringLiteral(") AS EXPENSES") + from + QStringLiteral(" WHERE 1 = 1") + f.text +
+             QStringLiteral(", ") + orv::money::Sum_Paise_Sql(c, income) + QStringLiteral(" AS INCOME, ") +
+             orv::money::Sum_Paise_Sql(c, expenses) + QStringLiteral(" AS EXPENSES") + from + QStringLiteral(" WHERE 1 = 1") + f.text +
              QStringLiteral(" GROUP BY ") + code + groupCols;
     p.values += f.values;
     return p;
@@ -151,9 +153,9 @@ bool Year_Open_At(orv::db::Connection& c, int company, const QDate& period) {
 }
 
 std::vector<Activity_Figure> Read_Activity_Figures(orv::db::Connection& c, const Activity_Query& q) {
-    Part_Sql all = Part(q, q.current, "C");
+    Part_Sql all = Part(c, q, q.current, "C");
     if (q.previous) {
-        const Part_Sql prev = Part(q, *q.previous, "L");
+        const Part_Sql prev = Part(c, q, *q.previous, "L");
         all.text += QStringLiteral(" UNION ALL ") + prev.text;
         all.values += prev.values;
     }
@@ -176,12 +178,12 @@ std::vector<Activity_Figure> Read_Activity_Figures(orv::db::Connection& c, const
         f.group = group;
         if (r["YR"].Str() == QLatin1String("L")) {
             f.hasPrevious = true;
-            f.prevIncome += r["INCOME"].Paise();
-            f.prevExpenses += r["EXPENSES"].Paise();
+            f.prevIncome += r["INCOME"].Lng();
+            f.prevExpenses += r["EXPENSES"].Lng();
         } else {
             f.hasCurrent = true;
-            f.income += r["INCOME"].Paise();
-            f.expenses += r["EXPENSES"].Paise();
+            f.income += r["INCOME"].Lng();
+            f.expenses += r["EXPENSES"].Lng();
         }
     });
     std::vector<Activity_Figure> out;
@@ -217,13 +219,15 @@ std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcil
     orv::db::Sql_Filter f = Counted_Ledger_Lines(q.company, q.from, q.to, q.memo);
     f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));
     f.And(q.salary);
+    const QString signedAmount =
+        QStringLiteral("(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE -t.TM_AMOUNT_CONVERTED END)");
     const QString sql = QStringLiteral(
-        "SELECT t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE, "
-        "SUM(CASE WHEN t.TM_DEAL_TRXID IS NULL THEN (CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED "
-        "ELSE -t.TM_AMOUNT_CONVERTED END) ELSE 0 END) AS WITHOUT_DEAL, "
-        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE -t.TM_AMOUNT_CONVERTED END) AS TOTAL "
+        "SELECT t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE, %1 AS WITHOUT_DEAL, %2 AS TOTAL "
         "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE x "
-        "ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE 1 = 1") +
+        "ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE 1 = 1")
+                            .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DEAL_TRXID IS NULL THEN ") + signedAmount +
+                                                                  QStringLiteral(" ELSE 0 END")),
+                                 orv::money::Sum_Paise_Sql(c, signedAmount)) +
                         f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE ORDER BY t.TM_GLCODE");
     std::vector<Reconcile_Row> out;
     orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
@@ -234,8 +238,8 @@ std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcil
         auto& cells = out.back().cells;
         auto it = std::find_if(cells.begin(), cells.end(), [&](const Reconcile_Cell& x) { return x.code == code; });
         if (it == cells.end()) it = cells.insert(cells.end(), Reconcile_Cell{code, 0, 0});
-        it->withoutDeal += r["WITHOUT_DEAL"].Paise();
-        it->total += r["TOTAL"].Paise();
+        it->withoutDeal += r["WITHOUT_DEAL"].Lng();
+        it->total += r["TOTAL"].Lng();
     });
     if (out.empty()) return out;
 

@@ -65,8 +65,10 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
             QStringLiteral(" AS HOLDING_VALUE, S.SOLD_FV, S.SOLD_QTY FROM ZB_DEALSLIP_B D"
                            " JOIN ZB_SECURITYMST ON SC_SECURITY_ID = D.DL_SECURITY_ID"
                            " JOIN ZB_DEALSLIP_DETAILS_B P ON P.DD_TRXID = D.DL_TRXID AND P.DD_PARTY_TYPE <> D.DL_DEAL_TYPE"
-                           " LEFT JOIN (SELECT K.DI_LINK_TRXID, SUM(K.DI_FACE_VALUE) AS SOLD_FV,"
-                           " SUM(COALESCE(K.DI_QTY, 0)) AS SOLD_QTY FROM ZB_DEALSLIP_LINK_B K"
+                           " LEFT JOIN (SELECT K.DI_LINK_TRXID, ") +
+            orv::money::Sum_Paise_Sql(c, QStringLiteral("K.DI_FACE_VALUE")) + QStringLiteral(" AS SOLD_FV, ") +
+            orv::money::Sum_Shares_Sql(QStringLiteral("COALESCE(K.DI_QTY, 0)")) +
+            QStringLiteral(" AS SOLD_QTY FROM ZB_DEALSLIP_LINK_B K"
                            " JOIN ZB_DEALSLIP_B X ON X.DL_TRXID = K.DI_TRXID"
                            " WHERE K.DI_TRXID <> K.DI_LINK_TRXID AND X.DL_DEAL_TYPE = 'S' AND X.DL_COMPANY = ?"
                            " AND X.DL_STATUS = 'F' AND X.") +
@@ -87,8 +89,9 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
             h.specialDates = r["SC_SP_IPDATES_YN"].Str() == QLatin1String("Y");
             h.purchaseDate = r["SC_PURCHASE_DATE"].Date();
             h.faceValue = r["DL_FACE_VALUE"].Paise();
-            h.balanceFV = h.faceValue - (r["SOLD_FV"].IsNull() ? 0 : r["SOLD_FV"].Paise());
-            h.balanceQty = orv::money::Figure_Minus(r["DL_QTY"].Figure(), r["SOLD_QTY"].Figure()).value_or(orv::money::Figure{});
+            h.balanceFV = h.faceValue - r["SOLD_FV"].Lng();  // paise, 0 for none sold
+            h.balanceQty = orv::money::Figure_Minus(r["DL_QTY"].Figure(), orv::money::Figure{r["SOLD_QTY"].Lng(), 4})
+                               .value_or(orv::money::Figure{});
             h.value = r["HOLDING_VALUE"].Paise();
             if (h.balanceFV > 0) out.push_back(std::move(h));
         });

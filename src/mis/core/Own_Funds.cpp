@@ -1,6 +1,7 @@
 #include "mis/core/Own_Funds.h"
 
 #include "app/Ledger_Read.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -9,8 +10,13 @@
 namespace orv::mis {
 
 namespace {
-const QString kNetSql = QStringLiteral(
-    "COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0) AS NET");
+// The lines' debits less credits in paise, 0 for none, as NET (Lng()).
+QString Net_Sql(const orv::db::Connection& c) {
+    return QStringLiteral("COALESCE(") +
+           orv::money::Sum_Paise_Sql(
+               c, QStringLiteral("CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END")) +
+           QStringLiteral(", 0) AS NET");
+}
 }
 
 const Own_Fund_Sections& Default_Own_Fund_Sections() {
@@ -72,24 +78,24 @@ qint64 Get_Director_Loans(orv::db::Connection& c, int company, const QDate& asOn
     QVariantList v{company, asOn.addDays(1)};
     v += in.values;
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ") + kNetSql +
+    rs.Open(QStringLiteral("SELECT ") + Net_Sql(c) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN WHERE TM_CHARGE_COMPANY = ? AND COALESCE(TM_SUPL_NO, '') <> '99'"
                                " AND TM_DOCDATE < ? AND TM_FINALISED_FLG = 'Y'") +
                 in.text,
             v);
-    return rs.Eof() ? 0 : rs["NET"].Paise();
+    return rs.Eof() ? 0 : rs["NET"].Lng();
 }
 
 qint64 Get_ExpType_Net(orv::db::Connection& c, int company, const QString& glCode, const QString& expenseType,
                        const QDate& fromDate, const QDate& asOn) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ") + kNetSql +
+    rs.Open(QStringLiteral("SELECT ") + Net_Sql(c) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE AND COALESCE(GM_EXP_GROUP, '') <> ''"
                                " WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ? AND TM_GLCODE = ?"
                                " AND COALESCE(TM_EXP_TYPE, ' ') = ? AND TM_FINALISED_FLG = 'Y'"
                                " AND COALESCE(TM_SUPL_NO, '') <> '99'"),
             {company, fromDate, asOn, glCode, expenseType});
-    return rs.Eof() ? 0 : rs["NET"].Paise();
+    return rs.Eof() ? 0 : rs["NET"].Lng();
 }
 
 } // namespace orv::mis

@@ -39,8 +39,13 @@ QString Line_Conditions() {
 QVariantList Line_Values(const Team_Loc_Selection& s) {
     return {s.fromPeriod, s.toPeriod, s.company, s.memo ? 1 : 0};
 }
-const QString kNetSql = QStringLiteral(
-    "COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0) AS NET");
+// The lines' debits less credits in paise, 0 for none, as NET (Lng()).
+QString Net_Sql(const orv::db::Connection& c) {
+    return QStringLiteral("COALESCE(") +
+           orv::money::Sum_Paise_Sql(
+               c, QStringLiteral("CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END")) +
+           QStringLiteral(", 0) AS NET");
+}
 } // namespace
 
 QString Team_Loc_Selection::Sentinel() const { return split == Expense_Split::Location ? kNoLoc : kNoTeam; }
@@ -90,16 +95,18 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
         v += s.hiddenTm.values;
         orv::db::For_Each_Row(
             c,
-            QStringLiteral("SELECT TM_GLCODE, COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT WHEN 'C' THEN -TM_AMOUNT"
-                           " ELSE 0 END), 0) + CASE WHEN ? = 1 THEN COALESCE(SUM(CASE TM_DRCR_FLG_MEMO"
-                           " WHEN 'D' THEN TM_AMOUNT_MEMO WHEN 'C' THEN -TM_AMOUNT_MEMO ELSE 0 END), 0) ELSE 0 END AS NET"
-                           " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?") +
+            QStringLiteral("SELECT TM_GLCODE, COALESCE(%1, 0) + CASE WHEN ? = 1 THEN COALESCE(%2, 0) ELSE 0 END AS NET"
+                           " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?")
+                    .arg(orv::money::Sum_Paise_Sql(
+                             c, QStringLiteral("CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT WHEN 'C' THEN -TM_AMOUNT ELSE 0 END")),
+                         orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE TM_DRCR_FLG_MEMO WHEN 'D' THEN TM_AMOUNT_MEMO"
+                                                                     " WHEN 'C' THEN -TM_AMOUNT_MEMO ELSE 0 END"))) +
                 s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE"),
             v, [&](const orv::db::Row_Values& row) {
                 const auto it = index.find(row["TM_GLCODE"].Str());
                 if (it == index.end()) return;
                 for (size_t i : it->second) {
-                    r.rows[i].lastYear = row["NET"].Paise();
+                    r.rows[i].lastYear = row["NET"].Lng();
                     r.rows[i].hasLastYear = true;
                 }
             });
@@ -111,7 +118,7 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
         v += s.hiddenTm.values;
         orv::db::For_Each_Row(
             c,
-            QStringLiteral("SELECT TM_GLCODE, ") + teamloc + QStringLiteral(" AS TEAMLOC, ") + kNetSql +
+            QStringLiteral("SELECT TM_GLCODE, ") + teamloc + QStringLiteral(" AS TEAMLOC, ") + Net_Sql(c) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN"
                                " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
                 Group_Join(s.split) + Line_Conditions() + groupFilter.text + s.hiddenTm.text +
@@ -119,7 +126,7 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
             v, [&](const orv::db::Row_Values& row) {
                 const auto it = index.find(row["TM_GLCODE"].Str());
                 if (it == index.end()) return;
-                for (size_t i : it->second) r.rows[i].cells[row["TEAMLOC"].Str()] += row["NET"].Paise();
+                for (size_t i : it->second) r.rows[i].cells[row["TEAMLOC"].Str()] += row["NET"].Lng();
             });
     }
     return r;
@@ -134,13 +141,13 @@ std::vector<std::pair<QString, qint64>> Query_Team_Loc_Drill(orv::db::Connection
     v += s.hiddenTm.values;
     std::vector<std::pair<QString, qint64>> out;
     orv::db::For_Each_Row(c,
-                          QStringLiteral("SELECT ") + other + QStringLiteral(" AS TEAMLOC, ") + kNetSql +
+                          QStringLiteral("SELECT ") + other + QStringLiteral(" AS TEAMLOC, ") + Net_Sql(c) +
                               QStringLiteral(" FROM ZB_FIN_TRXMAIN"
                                              " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
                               Group_Join(s.split) + Line_Conditions() + QStringLiteral(" AND TM_GLCODE = ? AND ") +
                               Teamloc_Sql(s.split) + QStringLiteral(" = ?") + s.hiddenTm.text +
                               QStringLiteral(" GROUP BY ") + other + QStringLiteral(" ORDER BY 1"),
-                          v, [&](const orv::db::Row_Values& row) { out.emplace_back(row["TEAMLOC"].Str(), row["NET"].Paise()); });
+                          v, [&](const orv::db::Row_Values& row) { out.emplace_back(row["TEAMLOC"].Str(), row["NET"].Lng()); });
     return out;
 }
 

@@ -23,7 +23,6 @@ const QColor kPurple(128, 0, 128);
 const QColor kGreen(0, 128, 0);
 
 const QString kEmpSql = Mis_Employee_Sql();
-const QString kSignedSql = Mis_Amount_Sql();
 
 QDate Month_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate(); }
 
@@ -70,6 +69,10 @@ QString Mis_Amount_Sql() {
         " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END");
 }
 
+QString Mis_Amount_Sum_Sql(const orv::db::Connection& c) {
+    return QStringLiteral("COALESCE(") + orv::money::Sum_Paise_Sql(c, Mis_Amount_Sql()) + QStringLiteral(", 0) AS AMOUNT");
+}
+
 bool Is_Computed_Key(const QString& key) {
     return key == kTotExp || key == kBForm || key == kPvtPlc || key == kTotInc || key == kPL;
 }
@@ -87,8 +90,8 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_CHARGE_TEAM, TM_CHARGE_LOC, ") + kEmpSql +
-                QStringLiteral(" AS EMP_CODE, EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, COALESCE(SUM(") + kSignedSql +
-                QStringLiteral("), 0) AS AMOUNT FROM ZB_FIN_TRXMAIN"
+                QStringLiteral(" AS EMP_CODE, EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, ") + Mis_Amount_Sum_Sql(c) +
+                QStringLiteral(" FROM ZB_FIN_TRXMAIN"
                                " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE"
                                " JOIN ZB_MIS_EXPINC_GROUPS ON MG_GROUP_ID = GM_MIS_EXPINC_GRP AND MG_EXP_INC_TYPE IN ('E', 'I')"
                                " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE"
@@ -109,7 +112,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                 m.groupKey = QString::number(r["MG_GROUP_ID"].Lng());
                 const QString type = r["MG_EXP_INC_TYPE"].Str();
                 m.type = type.isEmpty() ? QChar() : type.at(0);
-                m.paise = r["AMOUNT"].Paise();
+                m.paise = r["AMOUNT"].Lng();
                 out.push_back(std::move(m));
             });
     }

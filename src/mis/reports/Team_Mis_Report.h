@@ -31,6 +31,9 @@ QString Mis_Employee_Sql();
 // A line's management amount: income and expense groups both positive in
 // their normal direction (lines of other account types 0).
 QString Mis_Amount_Sql();
+// The lines' management amounts summed in paise, 0 for none, as AMOUNT (read
+// with Lng()).
+QString Mis_Amount_Sum_Sql(const orv::db::Connection& c);
 
 // A private placement's credit to its dealer, in paise: (face value x the
 // effective percent - the refund) x the adjust percent, reckoned on the

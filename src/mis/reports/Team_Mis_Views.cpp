@@ -9,7 +9,6 @@ namespace orv::mis {
 
 namespace {
 const QString kEmpSql = Mis_Employee_Sql();
-const QString kSignedSql = QStringLiteral("COALESCE(SUM(") + Mis_Amount_Sql() + QStringLiteral("), 0) AS AMOUNT");
 // The lines the report counts: charged to the company, posted, outside the
 // profit-and-loss run, memo journals when asked. (An empty key, no team,
 // location or employee, is compared as COALESCE(?, ''): empty texts travel
@@ -39,10 +38,10 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
     v += p.hiddenTm.values;
     std::vector<Mis_Gl_Amount> out;
     orv::db::For_Each_Row(c,
-                          QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, ") + kSignedSql + kLineSql + f.text +
+                          QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, ") + Mis_Amount_Sum_Sql(c) + kLineSql + f.text +
                               p.hiddenTm.text + QStringLiteral(" GROUP BY GM_GLCODE, GM_GLDESC ORDER BY GM_GLCODE"),
                           v, [&](const orv::db::Row_Values& r) {
-                              out.push_back({r["GM_GLCODE"].Str(), r["GM_GLDESC"].Str(), r["AMOUNT"].Paise()});
+                              out.push_back({r["GM_GLCODE"].Str(), r["GM_GLDESC"].Str(), r["AMOUNT"].Lng()});
                           });
     return out;
 }
@@ -66,7 +65,7 @@ std::vector<Mis_Period_Amount> Query_Mis_Periods(orv::db::Connection& c, const M
     std::vector<Mis_Period_Amount> out;
     orv::db::For_Each_Row(
         c,
-        QStringLiteral("SELECT TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, ") + kSignedSql +
+        QStringLiteral("SELECT TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, ") + Mis_Amount_Sum_Sql(c) +
             QString(kLineSql).replace(QStringLiteral(" JOIN ZB_TRXTYPE"),
                                       QStringLiteral(" JOIN ZB_MIS_EXPINC_GROUPS ON MG_GROUP_ID = GM_MIS_EXPINC_GRP"
                                                      " AND MG_EXP_INC_TYPE IN ('E', 'I') JOIN ZB_TRXTYPE")) +
@@ -75,7 +74,7 @@ std::vector<Mis_Period_Amount> Query_Mis_Periods(orv::db::Connection& c, const M
         v, [&](const orv::db::Row_Values& r) {
             const QString type = r["MG_EXP_INC_TYPE"].Str();
             out.push_back({r["TM_PERIOD"].Date(), QString::number(r["MG_GROUP_ID"].Lng()), type.isEmpty() ? QChar() : type.at(0),
-                           r["AMOUNT"].Paise()});
+                           r["AMOUNT"].Lng()});
         });
     return out;
 }

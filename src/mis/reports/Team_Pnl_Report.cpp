@@ -60,13 +60,14 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
         v += s.hiddenTm.values;
         orv::db::For_Each_Row(
             c,
-            QStringLiteral("SELECT TM_GLCODE, COALESCE(SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN TM_AMOUNT ELSE 0 END), 0)"
-                           " - COALESCE(SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT ELSE 0 END), 0) AS NET"
-                           " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?") +
+            QStringLiteral("SELECT TM_GLCODE, COALESCE(%1, 0) - COALESCE(%2, 0) AS NET"
+                           " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?")
+                    .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN TM_AMOUNT ELSE 0 END")),
+                         orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT ELSE 0 END"))) +
                 s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE"),
             v, [&](const orv::db::Row_Values& row) {
                 const auto it = index.find(row["TM_GLCODE"].Str());
-                if (it != index.end()) r.rows[it->second].lastYear = row["NET"].Paise();
+                if (it != index.end()) r.rows[it->second].lastYear = row["NET"].Lng();
             });
     }
 
@@ -86,9 +87,12 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_GLCODE, ") + teamloc +
-                QStringLiteral(" AS TEAMLOC, COALESCE(SUM(CASE WHEN ") + counted +
-                QStringLiteral(" THEN CASE TM_DRCR_FLG WHEN 'C' THEN TM_AMOUNT_CONVERTED WHEN 'D' THEN -TM_AMOUNT_CONVERTED"
-                               " ELSE 0 END ELSE 0 END), 0) AS AMOUNT, SUM(CASE WHEN ") +
+                QStringLiteral(" AS TEAMLOC, COALESCE(") +
+                orv::money::Sum_Paise_Sql(
+                    c, QStringLiteral("CASE WHEN ") + counted +
+                           QStringLiteral(" THEN CASE TM_DRCR_FLG WHEN 'C' THEN TM_AMOUNT_CONVERTED WHEN 'D' THEN -TM_AMOUNT_CONVERTED"
+                                          " ELSE 0 END ELSE 0 END")) +
+                QStringLiteral(", 0) AS AMOUNT, SUM(CASE WHEN ") +
                 counted +
                 QStringLiteral(" THEN 1 ELSE 0 END) AS COUNTED FROM ZB_FIN_TRXMAIN"
                                " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE AND GM_ACC_TYPE IN ('I', 'E')"
@@ -100,7 +104,7 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
                 columns.insert(teamLoc);
                 if (row["COUNTED"].Lng() == 0) return;  // no counted line: the cell stays empty
                 const auto it = index.find(row["TM_GLCODE"].Str());
-                if (it != index.end()) r.rows[it->second].cells[teamLoc] += row["AMOUNT"].Paise();
+                if (it != index.end()) r.rows[it->second].cells[teamLoc] += row["AMOUNT"].Lng();
             });
         r.columns.assign(columns.begin(), columns.end());
     }

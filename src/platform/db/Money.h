@@ -53,6 +53,11 @@ QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount);
 // Figure{units, decimals}.
 QString Units_Sql(const QString& figure, int decimals);
 QString Sum_Units_Sql(const orv::db::Connection& c, const QString& figure, int decimals);
+// Shares (kept to four decimals) summed over a query's rows as whole
+// ten-thousandths of a share, an integer on both databases: each row made
+// whole, then the integers added. Read back with Field::Lng() and taken as
+// Figure{units, 4}.
+QString Sum_Shares_Sql(const QString& shares);
 // Reads an amount of either sign ("1,000.50", "-12", " 7 ") into whole paise
 // exactly, never through a double; nothing for an empty text, junk, more
 // than two decimals, or a figure wider than kMaxPaise: the scanner's

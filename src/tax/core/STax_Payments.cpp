@@ -1,4 +1,5 @@
 #include "tax/core/STax_Payments.h"
+#include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 
 #include "tax/core/STax_Worksheets.h"
@@ -11,21 +12,43 @@
 namespace orv::tax {
 
 namespace {
-const QString kTaxSums = QStringLiteral(
-    "SUM(CASE WHEN T.TM_GLCODE = '3735' THEN (CASE WHEN T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED ELSE -T.TM_AMOUNT_CONVERTED END) ELSE 0 END) AS BILL_STAX,"
-    " SUM(CASE WHEN T.TM_GLCODE = '3738' THEN (CASE WHEN T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED ELSE -T.TM_AMOUNT_CONVERTED END) ELSE 0 END) AS BILL_CESS1,"
-    " SUM(CASE WHEN T.TM_GLCODE = '3739' THEN (CASE WHEN T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED ELSE -T.TM_AMOUNT_CONVERTED END) ELSE 0 END) AS BILL_CESS2,"
-    " SUM(CASE WHEN T.TM_GLCODE = '3735' THEN COALESCE(X.TX_PERCENTAGE, 0) ELSE 0 END) AS STAX_PERC,"
-    " SUM(CASE WHEN T.TM_GLCODE = '3738' THEN COALESCE(X.TX_PERCENTAGE, 0) ELSE 0 END) AS CESS_PERC1,"
-    " SUM(CASE WHEN T.TM_GLCODE = '3739' THEN COALESCE(X.TX_PERCENTAGE, 0) ELSE 0 END) AS CESS_PERC2");
+// The rates are kept to four decimals (TX_PERCENTAGE).
+constexpr int kRateScale = 4;
+
+// Each tax's net debit in paise and its lines' rates summed in units of
+// kRateScale.
+QString Tax_Sums(const orv::db::Connection& c) {
+    QStringList sums;
+    const struct {
+        const char* gl;
+        const char* amount;
+        const char* rate;
+    } taxes[] = {{"3735", "BILL_STAX", "STAX_PERC"}, {"3738", "BILL_CESS1", "CESS_PERC1"}, {"3739", "BILL_CESS2", "CESS_PERC2"}};
+    for (const auto& t : taxes)
+        sums << orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN T.TM_GLCODE = '%1' THEN (CASE WHEN T.TM_DRCR_FLG = 'D'"
+                                                            " THEN T.TM_AMOUNT_CONVERTED ELSE -T.TM_AMOUNT_CONVERTED END) ELSE 0 END")
+                                                 .arg(QLatin1String(t.gl))) +
+                    QStringLiteral(" AS ") + QLatin1String(t.amount);
+    for (const auto& t : taxes)
+        sums << orv::money::Sum_Units_Sql(
+                    c, QStringLiteral("CASE WHEN T.TM_GLCODE = '%1' THEN COALESCE(X.TX_PERCENTAGE, 0) ELSE 0 END").arg(QLatin1String(t.gl)),
+                    kRateScale) +
+                    QStringLiteral(" AS ") + QLatin1String(t.rate);
+    return sums.join(QStringLiteral(", "));
+}
+
+// A rate sum in hundredths of a per cent, rounded once from its exact sum.
+qint64 Rate_Hundredths(const orv::db::Recordset& rs, const char* column) {
+    return orv::money::Figure{rs[column].Lng(), kRateScale}.Units(2);
+}
 
 void Read_Tax(STax_Paid_Row& r, orv::db::Recordset& rs) {
-    r.stax = rs["BILL_STAX"].Paise();
-    r.cess1 = rs["BILL_CESS1"].Paise();
-    r.cess2 = rs["BILL_CESS2"].Paise();
-    r.staxRate = rs["STAX_PERC"].Paise();
-    r.cess1Rate = rs["CESS_PERC1"].Paise();
-    r.cess2Rate = rs["CESS_PERC2"].Paise();
+    r.stax = rs["BILL_STAX"].Lng();
+    r.cess1 = rs["BILL_CESS1"].Lng();
+    r.cess2 = rs["BILL_CESS2"].Lng();
+    r.staxRate = Rate_Hundredths(rs, "STAX_PERC");
+    r.cess1Rate = Rate_Hundredths(rs, "CESS_PERC1");
+    r.cess2Rate = Rate_Hundredths(rs, "CESS_PERC2");
 }
 } // namespace
 
@@ -49,7 +72,7 @@ std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, c
                     " TX.BILL_STAX, TX.BILL_CESS1, TX.BILL_CESS2, TX.STAX_PERC, TX.CESS_PERC1, TX.CESS_PERC2,"
                     " P.TM_TRXTYPE AS BV_TRXTYPE, P.TM_DOCNO AS BV_DOCNO, P.TM_DOCDATE AS BV_DOCDATE,"
                     " P.TM_PARTYCODE AS PARTY, P.TM_CHEQUE_NO, P.TM_CHEQUE_DATE,"
-                    " SUM(CASE WHEN P.TM_DRCR_FLG = 'D' THEN P.TM_AMOUNT_CONVERTED ELSE -P.TM_AMOUNT_CONVERTED END) AS BV_AMT"
+                    " %2 AS BV_AMT"
                     " FROM ZB_FIN_TRXMAIN B"
                     " JOIN ZB_GLMST G ON G.GM_GLCODE = B.TM_GLCODE AND G.GM_PARTY_APPL = 'S'"
                     " JOIN TX ON TX.TM_TRXID = B.TM_TRXID"
@@ -62,7 +85,8 @@ std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, c
                     " TX.CESS_PERC1, TX.CESS_PERC2, P.TM_TRXTYPE, P.TM_DOCNO, P.TM_DOCDATE, P.TM_PARTYCODE,"
                     " P.TM_LINK_TRXID, P.TM_LINK_SRNO, P.TM_CHEQUE_NO, P.TM_CHEQUE_DATE"
                     " ORDER BY P.TM_DOCDATE, P.TM_TRXTYPE, P.TM_DOCNO, B.TM_TRXID")
-                    .arg(kTaxSums),
+                    .arg(Tax_Sums(c), orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN P.TM_DRCR_FLG = 'D' THEN P.TM_AMOUNT_CONVERTED"
+                                                                                   " ELSE -P.TM_AMOUNT_CONVERTED END"))),
                 {company, month});
         for (; !rs.Eof(); rs.MoveNext()) {
             STax_Paid_Row r;
@@ -77,7 +101,7 @@ std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, c
             r.bvTrxType = rs["BV_TRXTYPE"].Str();
             r.bvDocNo = rs["BV_DOCNO"].Lng();
             r.bvDocDate = rs["BV_DOCDATE"].Date();
-            r.bvAmount = rs["BV_AMT"].Paise();
+            r.bvAmount = rs["BV_AMT"].Lng();
             r.party = rs["PARTY"].Str();
             r.chequeNo = rs["TM_CHEQUE_NO"].Str();
             r.chequeDate = rs["TM_CHEQUE_DATE"].Date();
@@ -89,9 +113,7 @@ std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, c
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral(
                     "SELECT T.TM_TRXID, T.TM_BILLNO, T.TM_BILLDATE, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE,"
-                    " T.TM_PARTYCODE, T.TM_CHEQUE_NO, T.TM_CHEQUE_DATE, %1,"
-                    " SUM(CASE WHEN T.TM_GLCODE IN ('3735', '3738', '3739') THEN 0"
-                    "  WHEN T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED ELSE -T.TM_AMOUNT_CONVERTED END) AS BV_AMT"
+                    " T.TM_PARTYCODE, T.TM_CHEQUE_NO, T.TM_CHEQUE_DATE, %1, %2 AS BV_AMT"
                     " FROM ZB_FIN_TRXMAIN T"
                     " LEFT JOIN ZB_FIN_TRXTAX X ON X.TX_TRXID = T.TM_TRXID AND X.TX_SRNO = T.TM_SRNO"
                     " WHERE T.TM_PERIOD = ? AND T.TM_FINALISED_FLG = 'Y' AND T.TM_REV_TRXID IS NULL"
@@ -99,7 +121,9 @@ std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, c
                     " GROUP BY T.TM_TRXID, T.TM_BILLNO, T.TM_BILLDATE, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE,"
                     " T.TM_PARTYCODE, T.TM_CHEQUE_NO, T.TM_CHEQUE_DATE"
                     " ORDER BY T.TM_DOCDATE, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_TRXID")
-                    .arg(kTaxSums),
+                    .arg(Tax_Sums(c), orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN T.TM_GLCODE IN ('3735', '3738', '3739') THEN 0"
+                                                                                   " WHEN T.TM_DRCR_FLG = 'D' THEN T.TM_AMOUNT_CONVERTED"
+                                                                                   " ELSE -T.TM_AMOUNT_CONVERTED END"))),
                 {month, company});
         for (; !rs.Eof(); rs.MoveNext()) {
             STax_Paid_Row r;
@@ -112,7 +136,7 @@ std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, c
             r.bvTrxType = rs["TM_TRXTYPE"].Str();
             r.bvDocNo = rs["TM_DOCNO"].Lng();
             r.bvDocDate = rs["TM_DOCDATE"].Date();
-            r.bvAmount = rs["BV_AMT"].Paise();
+            r.bvAmount = rs["BV_AMT"].Lng();
             r.party = rs["TM_PARTYCODE"].Str();
             r.chequeNo = rs["TM_CHEQUE_NO"].Str();
             r.chequeDate = rs["TM_CHEQUE_DATE"].Date();

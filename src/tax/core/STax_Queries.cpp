@@ -1,5 +1,6 @@
 #include "tax/core/STax_Queries.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QStringList>
@@ -29,19 +30,20 @@ const char* const kRecvGl[] = {"TRX_INCOME_RECV_GL", "TRX_STAX_RECV_GL",    "TRX
                                "TRX_CESS_RECV_SEC_GL", "TRX_CESS_SB_RECV_GL", "TRX_CESS_KK_RECV_GL"};
 } // namespace
 
-Bound_Query Receipts_Basis_Query(int company, const QDate& from, const QDate& to, const QString& incomeType) {
+Bound_Query Receipts_Basis_Query(const orv::db::Connection& c, int company, const QDate& from, const QDate& to, const QString& incomeType) {
     // A receipt line that settles an accrued line of an income accrual
     // journal (up to 30-Jun-2011) pairs the receipt with that bill. Receipts
     // with no status are ordinary ones, not reversed.
     orv::db::Sql_Filter accrual;
     accrual.And_Equal(QStringLiteral("A.TM_TRXTYPE"), incomeType);
+    const auto sum = [&c](const QString& amount) { return orv::money::Sum_Paise_Sql(c, amount); };
     const QString sql =
         QStringLiteral(
             "SELECT R.TM_TRXID, R.TM_TRXTYPE AS BR_TRXTYPE, R.TM_DOCNO AS BR_DOCNO, R.TM_DOCDATE AS BR_DOCDATE,"
             " R.TM_PARTYCODE, C.CM_NAME, A.TM_TRXTYPE AS JV_TRXTYPE, A.TM_DOCNO AS JV_DOCNO,"
             " A.TM_DOCDATE AS JV_DOCDATE, A.TM_BILLNO AS JV_BILLNO,"
-            " SUM(%1) AS ACCR_INCOME, SUM(%2) AS ACCR_STAX, SUM(%3) AS ACCR_CESS, SUM(%4) AS ACCR_CESS2,"
-            " SUM(%5) AS RECVD_INCOME, SUM(%6) AS RECVD_STAX, SUM(%7) AS RECVD_CESS, SUM(%8) AS RECVD_CESS2"
+            " %1 AS ACCR_INCOME, %2 AS ACCR_STAX, %3 AS ACCR_CESS, %4 AS ACCR_CESS2,"
+            " %5 AS RECVD_INCOME, %6 AS RECVD_STAX, %7 AS RECVD_CESS, %8 AS RECVD_CESS2"
             " FROM ZB_FIN_TRXMAIN R"
             " JOIN ZB_TRXTYPE RT ON RT.TRX_TYPE = R.TM_TRXTYPE AND RT.TRX_COMPANY = R.TM_SRC_COMPANY AND RT.TRX_DOCCODE = ?"
             " JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = R.TM_PARTYCODE"
@@ -50,10 +52,10 @@ Bound_Query Receipts_Basis_Query(int company, const QDate& from, const QDate& to
             " WHERE R.TM_SRC_COMPANY = ? AND R.TM_PERIOD BETWEEN ? AND ?"
             " AND (R.TM_STATUS IS NULL OR R.TM_STATUS <> 'R') AND R.TM_FINALISED_FLG = 'Y'"
             " AND A.TM_SRC_COMPANY = ? AND A.TM_DOCDATE < ?")
-            .arg(Signed_On("A", "AT.TRX_INCOME_RECV_GL", 'D'), Signed_On("A", "AT.TRX_STAX_RECV_GL", 'D'),
-                 Signed_On("A", "AT.TRX_CESS_RECV_GL", 'D'), Signed_On("A", "AT.TRX_CESS_RECV_SEC_GL", 'D'),
-                 Signed_On("R", "AT.TRX_INCOME_RECV_GL", 'C'), Signed_On("R", "AT.TRX_STAX_RECV_GL", 'C'),
-                 Signed_On("R", "AT.TRX_CESS_RECV_GL", 'C'), Signed_On("R", "AT.TRX_CESS_RECV_SEC_GL", 'C')) +
+            .arg(sum(Signed_On("A", "AT.TRX_INCOME_RECV_GL", 'D')), sum(Signed_On("A", "AT.TRX_STAX_RECV_GL", 'D')),
+                 sum(Signed_On("A", "AT.TRX_CESS_RECV_GL", 'D')), sum(Signed_On("A", "AT.TRX_CESS_RECV_SEC_GL", 'D')),
+                 sum(Signed_On("R", "AT.TRX_INCOME_RECV_GL", 'C')), sum(Signed_On("R", "AT.TRX_STAX_RECV_GL", 'C')),
+                 sum(Signed_On("R", "AT.TRX_CESS_RECV_GL", 'C')), sum(Signed_On("R", "AT.TRX_CESS_RECV_SEC_GL", 'C'))) +
         accrual.text +
         QStringLiteral(
             " GROUP BY R.TM_TRXID, R.TM_TRXTYPE, R.TM_DOCNO, R.TM_DOCDATE, R.TM_PARTYCODE, C.CM_NAME,"
@@ -66,7 +68,7 @@ Bound_Query Receipts_Basis_Query(int company, const QDate& from, const QDate& to
     return {sql, values};
 }
 
-Bound_Query Accrual_Basis_Query(int company, const QDate& from, const QDate& to, const QString& incomeType) {
+Bound_Query Accrual_Basis_Query(const orv::db::Connection& c, int company, const QDate& from, const QDate& to, const QString& incomeType) {
     QStringList accrued, accruedSums, received;
     for (int k = 0; k < 6; ++k) {
         const QString gl = QStringLiteral("X.") + QLatin1String(kRecvGl[k]);
@@ -75,12 +77,13 @@ Bound_Query Accrual_Basis_Query(int company, const QDate& from, const QDate& to,
                                   " %1 AS G%2")
                        .arg(gl)
                        .arg(k);
-        accruedSums << QStringLiteral("SUM(B.A%1) AS ACCR_%2").arg(k).arg(QLatin1String(kKinds[k]));
-        received << QStringLiteral("SUM(CASE WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'C' THEN A.TM_AMOUNT_CONVERTED"
-                                   " WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'D' THEN -A.TM_AMOUNT_CONVERTED ELSE 0 END)"
-                                   " AS RECVD_%2")
-                        .arg(k)
-                        .arg(QLatin1String(kKinds[k]));
+        accruedSums << orv::money::Sum_Paise_Sql(c, QStringLiteral("B.A%1").arg(k)) +
+                           QStringLiteral(" AS ACCR_%1").arg(QLatin1String(kKinds[k]));
+        received << orv::money::Sum_Paise_Sql(
+                        c, QStringLiteral("CASE WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'C' THEN A.TM_AMOUNT_CONVERTED"
+                                          " WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'D' THEN -A.TM_AMOUNT_CONVERTED ELSE 0 END")
+                               .arg(k)) +
+                    QStringLiteral(" AS RECVD_%1").arg(QLatin1String(kKinds[k]));
     }
     // Accrued lines: accrual lines open on themselves (of the income type
     // when one is chosen), and the lines of any other document but a bank
@@ -109,12 +112,13 @@ Bound_Query Accrual_Basis_Query(int company, const QDate& from, const QDate& to,
             " FROM B LEFT JOIN A ON A.TM_LINK_TRXID = B.TM_TRXID AND A.TM_LINK_SRNO = B.TM_SRNO"
             " GROUP BY B.INC_JVTRX, A.BR_JVTRX, A.TM_TRXID, B.TM_TRXID, A.TM_TRXTYPE, A.TM_DOCNO, A.TM_DOCDATE,"
             " B.TM_PARTYCODE, B.CM_NAME, B.TM_TRXTYPE, B.TM_DOCNO, B.TM_DOCDATE, B.TM_BILLNO"
-            " HAVING SUM(B.A0) + SUM(B.A5) <> 0"
+            " HAVING %7 + %8 <> 0"
             " ORDER BY B.TM_TRXID, B.TM_DOCDATE, B.TM_TRXTYPE, B.TM_DOCNO,"
             " CASE WHEN A.TM_TRXID IS NULL THEN 1 ELSE 0 END, A.TM_DOCDATE, A.TM_TRXID")
             .arg(Kind_Label("L"), accrued.join(QStringLiteral(", ")),
                  incomeType.isEmpty() ? QString() : QStringLiteral(" AND L.TM_TRXTYPE = ?"), Kind_Label("R"),
-                 accruedSums.join(QStringLiteral(", ")), received.join(QStringLiteral(", ")));
+                 accruedSums.join(QStringLiteral(", ")), received.join(QStringLiteral(", ")),
+                 orv::money::Sum_Paise_Sql(c, QStringLiteral("B.A0")), orv::money::Sum_Paise_Sql(c, QStringLiteral("B.A5")));
     QVariantList values{company, from, to};
     if (!incomeType.isEmpty()) values << incomeType;
     values << company << from;

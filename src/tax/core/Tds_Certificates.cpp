@@ -133,8 +133,9 @@ std::vector<Cert_Summary_Row> Read_Certificate_Summary(orv::db::Connection& conn
     QVariantList values;
     const QString sql =
         QStringLiteral("SELECT D.TM_GLCODE, MAX(D.GM_GLDESC) AS GLDESC, D.TX_TAXCODE, XM_TAXDESC, D.TX_PERCENTAGE, "
-                       "SUM(COALESCE(D.TX_TAXABLE_AMT, 0)) AS TAXABLE, SUM(COALESCE(D.TX_TAX_AMOUNT, 0)) AS TAX, "
-                       "D.TX_TAX_DRCR_FLG FROM (") +
+                       "%1 AS TAXABLE, %2 AS TAX, D.TX_TAX_DRCR_FLG FROM (")
+            .arg(orv::money::Sum_Paise_Sql(conn, QStringLiteral("COALESCE(D.TX_TAXABLE_AMT, 0)")),
+                 orv::money::Sum_Paise_Sql(conn, QStringLiteral("COALESCE(D.TX_TAX_AMOUNT, 0)"))) +
         Detail_Sql(f, values) +
         QStringLiteral(") D LEFT JOIN ZB_TAXMST ON XM_TAXCODE = D.TX_TAXCODE AND XM_TAXTYPE = D.TX_TAXTYPE "
                        "GROUP BY D.TX_TAXCODE, XM_TAXDESC, D.TX_PERCENTAGE, D.TM_GLCODE, D.TX_TAX_DRCR_FLG "
@@ -145,8 +146,8 @@ std::vector<Cert_Summary_Row> Read_Certificate_Summary(orv::db::Connection& conn
     for (; !rs.Eof(); rs.MoveNext()) {
         out.push_back({rs[QStringLiteral("TM_GLCODE")].Str(), rs[QStringLiteral("GLDESC")].Str(),
                        rs[QStringLiteral("TX_TAXCODE")].Str(), rs[QStringLiteral("XM_TAXDESC")].Str(),
-                       Percent(rs[QStringLiteral("TX_PERCENTAGE")]), rs[QStringLiteral("TAXABLE")].Paise(),
-                       rs[QStringLiteral("TAX")].Paise(), rs[QStringLiteral("TX_TAX_DRCR_FLG")].Str()});
+                       Percent(rs[QStringLiteral("TX_PERCENTAGE")]), rs[QStringLiteral("TAXABLE")].Lng(),
+                       rs[QStringLiteral("TAX")].Lng(), rs[QStringLiteral("TX_TAX_DRCR_FLG")].Str()});
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
+#include "platform/db/Money.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -148,19 +149,20 @@ std::vector<Party_Details> Parties_With_Deposits(Connection& c, const QString& k
     if (!m) return {};
     const QString cols = Detail_Columns(*m);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT %1, COALESCE(SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
-                           " ELSE -TM_AMOUNT_CONVERTED END), 0) AS TDS"
+    rs.Open(QStringLiteral("SELECT %1, COALESCE(%5, 0) AS TDS"
                            " FROM %2 JOIN ZB_FIN_TRXMAIN ON %3"
                            " JOIN ZB_FIN_TRXTAX ON TX_TRXID = TM_TRXID AND TX_SRNO = TM_SRNO"
                            " WHERE TM_GLCODE = ? AND TM_PERIOD BETWEEN ? AND ? AND TM_SRC_COMPANY = ?"
                            " AND TM_PARTYTYPE = ? AND TX_TDS_CHALLAN_NO IS NOT NULL"
                            " GROUP BY %1 ORDER BY %4")
-                .arg(cols, QLatin1String(m->table), QLatin1String(m->join), QLatin1String(m->code)),
+                .arg(cols, QLatin1String(m->table), QLatin1String(m->join), QLatin1String(m->code),
+                     orv::money::Sum_Paise_Sql(
+                         c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END"))),
             {gl, QDate(from.year(), from.month(), 1), to, company, kind});
     std::vector<Party_Details> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Party_Details p = Details_Of(rs, *m);
-        p.tds = rs["TDS"].Paise();
+        p.tds = rs["TDS"].Lng();
         out.push_back(std::move(p));
     }
     return out;

@@ -88,17 +88,17 @@ Calculate_STax_QV::Calculate_STax_QV() : Brokerage_Worksheet(Setup()) {
 
 void Calculate_STax_QV::View() {
     const orv::tax::Bound_Query q =
-        orv::tax::Receipts_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
+        orv::tax::Receipts_Basis_Query(App_Conn(), frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
     orv::db::Recordset rs(App_Conn());
     Open_Rows(rs, q.sql, q.values);
     VSFlexGrid& g = *frame_->vsfg;
     Redraw_Held held(g);
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        const qint64 accIncome = rs["ACCR_INCOME"].Paise(), accSTax = rs["ACCR_STAX"].Paise(),
-                     accCess = rs["ACCR_CESS"].Paise(), accCess2 = rs["ACCR_CESS2"].Paise();
-        const qint64 recIncome = rs["RECVD_INCOME"].Paise(), recSTax = rs["RECVD_STAX"].Paise(),
-                     recCess = rs["RECVD_CESS"].Paise(), recCess2 = rs["RECVD_CESS2"].Paise();
+        const qint64 accIncome = rs["ACCR_INCOME"].Lng(), accSTax = rs["ACCR_STAX"].Lng(),
+                     accCess = rs["ACCR_CESS"].Lng(), accCess2 = rs["ACCR_CESS2"].Lng();
+        const qint64 recIncome = rs["RECVD_INCOME"].Lng(), recSTax = rs["RECVD_STAX"].Lng(),
+                     recCess = rs["RECVD_CESS"].Lng(), recCess2 = rs["RECVD_CESS2"].Lng();
         const qint64 billedTax = accSTax + accCess + accCess2;
         g.SetTextMatrix(r, cTrxId, rs["TM_TRXID"].Str());
         g.SetTextMatrix(r, cClientCode, rs["TM_PARTYCODE"].Str());

@@ -123,10 +123,12 @@ void Calculate_STax_QV_Old::Set_Income_GLs() {
 void Calculate_STax_QV_Old::View() {
     Set_Income_GLs();
     const QString posted = QStringLiteral(" AND (%1.TM_STATUS IS NULL OR %1.TM_STATUS <> 'R') AND %1.TM_FINALISED_FLG = 'Y'");
+    // A receipt's lines' figures summed in paise (read with Lng()).
+    const auto sum = [](const char* amount) { return orv::money::Sum_Paise_Sql(App_Conn(), QLatin1String(amount)); };
     orv::db::Recordset rs(App_Conn());
     Open_Rows(rs, QStringLiteral(
                       "SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, CM_NAME, LINK_TRXID, LINK_SRNO,"
-                      " SUM(NET_AMOUNT) AS NET_AMOUNT, SUM(AMT_VEV) AS AMT_VEV, SUM(AMT_STAX) AS AMT_STAX, SUM(AMT_TDS) AS AMT_TDS"
+                      " %3 AS NET_AMOUNT, %4 AS AMT_VEV, %5 AS AMT_STAX, %6 AS AMT_TDS"
                       " FROM (SELECT T.TM_TRXID, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTYCODE, C.CM_NAME,"
                       "  CASE WHEN T.TM_GLCODE = ? THEN COALESCE(T.TM_LINK_TRXID, 0) ELSE 0 END AS LINK_TRXID,"
                       "  CASE WHEN T.TM_GLCODE = ? THEN COALESCE(T.TM_LINK_SRNO, 0) ELSE 0 END AS LINK_SRNO,"
@@ -147,7 +149,8 @@ void Calculate_STax_QV_Old::View() {
                       "   AND I.TM_BANK_CODE IS NOT NULL AND I.TM_PERIOD BETWEEN ? AND ? AND I.TM_SRC_COMPANY = ?%2)) R"
                       " GROUP BY TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, CM_NAME, LINK_TRXID, LINK_SRNO"
                       " ORDER BY TM_DOCDATE, TM_TRXID, LINK_TRXID DESC, LINK_SRNO DESC")
-                      .arg(posted.arg(QStringLiteral("T")), posted.arg(QStringLiteral("I"))),
+                      .arg(posted.arg(QStringLiteral("T")), posted.arg(QStringLiteral("I")), sum("NET_AMOUNT"), sum("AMT_VEV"),
+                           sum("AMT_STAX"), sum("AMT_TDS")),
                   {incomeGl_, incomeGl_, incomeGl_, incomeGl_, staxGl_, staxGl_, dtp_from_prd->Value(), dtp_to_prd->Value(),
                    frame_->Company(), incomeGl_, dtp_from_prd->Value(), dtp_to_prd->Value(), frame_->Company()});
     frame_->chk_select_all->setChecked(true);
@@ -187,7 +190,7 @@ void Calculate_STax_QV_Old::View() {
         }
         const qint64 linkTrx = rs["LINK_TRXID"].Lng();
         if (linkTrx != 0) {
-            g.SetTextMatrix(r, cRecvd, PaiseText(Cell(g, r, cRecvd) + rs["AMT_VEV"].Paise()));
+            g.SetTextMatrix(r, cRecvd, PaiseText(Cell(g, r, cRecvd) + rs["AMT_VEV"].Lng()));
             orv::db::Recordset link(App_Conn());
             link.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN"
                                      " WHERE TM_TRXID = ? AND TM_SRNO = ?"),
@@ -200,11 +203,11 @@ void Calculate_STax_QV_Old::View() {
                 g.SetTextMatrix(r, cRate, QString::number(Rate_On(link["TM_DOCDATE"].Date())));
             }
         } else {
-            g.SetTextMatrix(r, cNet, PaiseText(rs["NET_AMOUNT"].Paise()));
-            g.SetTextMatrix(r, cSTaxRecvd, PaiseText(rs["AMT_STAX"].Paise()));
-            g.SetTextMatrix(r, cTds, PaiseText(rs["AMT_TDS"].Paise()));
+            g.SetTextMatrix(r, cNet, PaiseText(rs["NET_AMOUNT"].Lng()));
+            g.SetTextMatrix(r, cSTaxRecvd, PaiseText(rs["AMT_STAX"].Lng()));
+            g.SetTextMatrix(r, cTds, PaiseText(rs["AMT_TDS"].Lng()));
             // Income lines without a link count as brokerage received too.
-            if (rs["AMT_VEV"].Paise() != 0) g.SetTextMatrix(r, cRecvd, PaiseText(Cell(g, r, cRecvd) + rs["AMT_VEV"].Paise()));
+            if (rs["AMT_VEV"].Lng() != 0) g.SetTextMatrix(r, cRecvd, PaiseText(Cell(g, r, cRecvd) + rs["AMT_VEV"].Lng()));
         }
     }
     finish(r);

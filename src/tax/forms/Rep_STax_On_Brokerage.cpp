@@ -94,7 +94,7 @@ Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : Brokerage_Worksheet(Setup()) {
 
 void Rep_STax_On_Brokerage::View() {
     const orv::tax::Bound_Query q =
-        orv::tax::Accrual_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
+        orv::tax::Accrual_Basis_Query(App_Conn(), frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
     orv::db::Recordset rs(App_Conn());
     Open_Rows(rs, q.sql, q.values);
     VSFlexGrid& g = *frame_->vsfg;
@@ -115,7 +115,7 @@ void Rep_STax_On_Brokerage::View() {
             g.SetTextMatrix(r, cType, rs["INC_JVTRX"].Str());
             qint64 tax = 0;
             for (int k = 0; k < kKindCount; ++k) {
-                const qint64 a = rs[QStringLiteral("ACCR_") + QLatin1String(kKinds[k])].Paise();
+                const qint64 a = rs[QStringLiteral("ACCR_") + QLatin1String(kKinds[k])].Lng();
                 g.SetTextMatrix(r, cAccr0 + k, PaiseText(a));
                 if (k != kIncome) tax += a;
             }
@@ -131,7 +131,7 @@ void Rep_STax_On_Brokerage::View() {
         g.SetTextMatrix(r, cDiff, PaiseText(Cell(g, r, cToBeRecd) - Cell(g, r, cTotTax)));
         qint64 net = 0;
         for (int k = 0; k < kKindCount; ++k) {
-            const qint64 v = rs[QStringLiteral("RECVD_") + QLatin1String(kKinds[k])].Paise();
+            const qint64 v = rs[QStringLiteral("RECVD_") + QLatin1String(kKinds[k])].Lng();
             g.SetTextMatrix(r, cRecvd0 + k, PaiseText(v));
             net += v;
         }
