@@ -4,7 +4,7 @@
 # with decimals as a double, so a SUM of wide amounts, or an amount less
 # another, drifts by a paisa. Amounts are summed and netted in SQL as whole
 # paise (Paise_Sql, Sum_Paise_Sql), shares and rates as whole units of their
-# decimals (Units_Sql, Sum_Units_Sql), all of platform/db/Money.h.
+# decimals (Units_Sql, Sum_Units_Sql, Sum_Shares_Sql), all of platform/db/Money.h.
 #
 #     scripts/check-sql-whole-units.sh [--root DIR] [--hits] [--columns] [PATH...]
 #
@@ -202,7 +202,7 @@ if show_columns:
 WRAPPERS = {'QStringLiteral', 'QLatin1String', 'QLatin1StringView', 'QString', 'QStringView', 'QByteArray',
             'QByteArrayLiteral', 'QLatin1Literal', 'fromLatin1', 'fromUtf8', 'fromLocal8Bit', 'fromStdString',
             'std::string', 'string', 'QAnyStringView', 'QUtf8StringView'}
-HELPERS = {'Paise_Sql', 'Sum_Paise_Sql', 'Units_Sql', 'Sum_Units_Sql'}
+HELPERS = {'Paise_Sql', 'Sum_Paise_Sql', 'Units_Sql', 'Sum_Units_Sql', 'Sum_Shares_Sql'}
 KEEPS = {'trimmed', 'simplified', 'toUpper', 'toLower', 'toUtf8', 'toLatin1', 'toStdString', 'c_str',
          'data', 'constData', 'toString'}
 OPAQUE, EXACT = 'ORV_OPAQUE_', 'ORV_EXACT_'
