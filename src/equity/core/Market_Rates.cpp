@@ -17,7 +17,6 @@ namespace orv::equity {
 using orv::db::Connection;
 using orv::db::Recordset;
 
-double Market_Rate::Value() const { return orv::typed::Shown_Figure(rate).Value(); }
 
 std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
     Recordset rs(c);

@@ -18,7 +18,6 @@ namespace orv::equity {
 struct Market_Rate {
     qint64 equityId = 0;
     QString rate;
-    double Value() const;  // to show or to value with, never to store
 };
 
 // The rates stored for a date, in equity id order.
