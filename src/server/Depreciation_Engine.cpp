@@ -31,9 +31,12 @@ const QString kCalculate = QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_De
 // Days of [from, to], none when to is before from.
 qint64 Days(const QDate& from, const QDate& to) { return to < from ? 0 : from.daysTo(to) + 1; }
 
+// A period of no days has no share.
 qint64 Round_Share(qint64 amount, qint64 part, qint64 whole) {
     if (whole <= 0) return 0;
-    return orv::money::Mul_Div_Paise(amount, part, whole);
+    const std::optional<qint64> share = orv::money::Mul_Div_Paise(amount, part, whole);
+    if (!share) Refuse(QStringLiteral("The leased share of a depreciation of %1 is beyond the widest amount").arg(orv::money::PaiseText(amount)));
+    return *share;
 }
 
 struct Year_Info {

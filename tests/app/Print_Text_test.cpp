@@ -23,15 +23,17 @@ namespace {
 using orv::shell::Coded_Text;
 using orv::shell::Printer_Code;
 
-// Each control a stored text may hold, between letters: escape, form feed,
-// NEL, CSI, DEL, the line and paragraph separators, a tab, CR and LF. The
-// escape and the form feed come first, so that the letters around them show
-// whether they were blanked even in a column cut short.
-const QString kStored = QStringLiteral("A\x1B" "B\x0C" "C") + QChar(0x85) + QStringLiteral("D") + QChar(0x9B) +
-                        QStringLiteral("E\x7F" "F") + QChar(0x2028) + QStringLiteral("G") + QChar(0x2029) +
-                        QStringLiteral("H\tI\rJ\nK");
+// Each control a stored text may hold, between letters: a right-to-left
+// override, escape, form feed, NEL, CSI, DEL, the line and paragraph
+// separators, a tab, CR, LF, an isolate and the right-to-left mark. The
+// override, the escape and the form feed come first, so that the letters
+// around them show whether they were blanked even in a column cut short.
+const QString kStored = QStringLiteral("A") + QChar(0x202E) + QStringLiteral("B\x1B" "C\x0C" "D") + QChar(0x85) +
+                        QStringLiteral("E") + QChar(0x9B) + QStringLiteral("F\x7F" "G") + QChar(0x2028) +
+                        QStringLiteral("H") + QChar(0x2029) + QStringLiteral("I\tJ\rK\nL") + QChar(0x2067) +
+                        QStringLiteral("M") + QChar(0x200F) + QStringLiteral("N");
 // What a report shows of it: every control a blank.
-const QString kShown = QStringLiteral("A B C D E F G H");
+const QString kShown = QStringLiteral("A B C D E F G H I J K L M N");
 
 const Printer_Code* const kCodes[] = {&Printer_Code::FormFeed,  &Printer_Code::CondensedOn, &Printer_Code::CondensedOff,
                                       &Printer_Code::BoldOn,    &Printer_Code::BoldOff,     &Printer_Code::Elite,
@@ -39,7 +41,8 @@ const Printer_Code* const kCodes[] = {&Printer_Code::FormFeed,  &Printer_Code::C
 
 bool Is_Control(QChar ch) {
     const char16_t u = ch.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
 }
 
 QString Read(const QString& path) {
@@ -60,14 +63,21 @@ QString Stray_Controls(QString text) {
 }
 
 TEST(PrintText, EveryControlIsABlankAndTheRestIsKept) {
-    const char16_t controls[] = {0x00, 0x07, 0x09, 0x0A, 0x0C, 0x0D, 0x1B, 0x1F, 0x7F, 0x80, 0x85, 0x9B, 0x9F, 0x2028, 0x2029};
+    // C0, DEL and C1, the separators, and the bidirectional embeddings,
+    // overrides, isolates and marks, each at the ends of its range.
+    const char16_t controls[] = {0x00,   0x07,   0x09,   0x0A,   0x0C,   0x0D,   0x1B,   0x1F,   0x7F,   0x80,  0x85,
+                                 0x9B,   0x9F,   0x2028, 0x2029, 0x202A, 0x202C, 0x202E, 0x2066, 0x2069, 0x200E, 0x200F,
+                                 0x061C};
     for (char16_t c : controls) {
         const QString text = QStringLiteral("x") + QChar(c) + QStringLiteral("y");
         EXPECT_EQ(orv::shell::Printable_Text(text), QStringLiteral("x y")) << int(c);
     }
-    // Letters beyond ASCII, a non-breaking blank and characters of two
-    // units pass as they are.
-    const QString kept = QStringLiteral("Société ") + QChar(0xA0) + QStringLiteral("₹ 日本 ") + QString::fromUcs4(U"\U0001F600");
+    // Letters beyond ASCII, a non-breaking blank, characters of two units,
+    // and the joiner and non-joiner an Indic name is shaped with (and their
+    // neighbours U+200B and U+2065, which are no controls) pass as they are.
+    const QString kept = QStringLiteral("Société ") + QChar(0xA0) + QStringLiteral("₹ 日本 ") + QString::fromUcs4(U"\U0001F600") +
+                         QStringLiteral(" क्") + QChar(0x200D) + QStringLiteral("ष ") + QChar(0x200C) + QChar(0x200B) +
+                         QChar(0x2065) + QChar(0x2070) + QChar(0x061B);
     EXPECT_EQ(orv::shell::Printable_Text(kept), kept);
 }
 

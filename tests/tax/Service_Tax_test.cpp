@@ -24,5 +24,5 @@ TEST(STaxArithmetic, ProportionRoundsHalfAwayFromZero) {
     EXPECT_EQ(Mul_Div_Paise(8000, 50000, 100000), 4000);
     EXPECT_EQ(Mul_Div_Paise(1, 1, 2), 1);
     EXPECT_EQ(Mul_Div_Paise(-1, 1, 2), -1);
-    EXPECT_EQ(Mul_Div_Paise(5, 7, 0), 0);
+    EXPECT_EQ(Mul_Div_Paise(5, 7, 0), std::nullopt);  // no share of nothing
 }

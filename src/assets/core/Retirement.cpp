@@ -10,9 +10,12 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "server/Asset_Retirement.h"
+
+#include <limits>
 
 
 namespace orv::assets {
@@ -33,12 +36,16 @@ using orv::money::Rounding;
 // once to the paisa, a half to the even one (the two-decimal figures of the
 // partial result). No share when the ratio has no divisor.
 qint64 Share_Of(qint64 amount, const Part_Result& r) {
-    return r.ratioDen ? Mul_Div_Paise(amount, r.ratioNum, r.ratioDen, Rounding::Half_Even) : 0;
+    if (!r.ratioDen) return 0;
+    const std::optional<qint64> share = Mul_Div_Paise(amount, r.ratioNum, r.ratioDen, Rounding::Half_Even);
+    if (!share)
+        throw orv::db::Refusal(QStringLiteral("The retired share of %1 is beyond the widest amount").arg(orv::money::PaiseText(amount)));
+    return *share;
 }
 
 // A quantity in hundredths as the whole number the register keeps, a half
 // away from zero.
-qint64 Whole_Quantity(qint64 hundredths) { return Mul_Div_Paise(hundredths, 1, 100); }
+qint64 Whole_Quantity(qint64 hundredths) { return orv::money::Figure{hundredths, 2}.Units(0); }
 
 QString Q(const char* s) { return QString::fromLatin1(s); }
 
@@ -267,7 +274,14 @@ Part_Result Split_Part(const Retire_Asset& a, bool byQuantity, qint64 typed, con
         r.ratioDen = a.cost;
         r.retCost = typed;
         // quantity x ratio to whole units, a half to the even one.
-        r.retQty = a.cost ? Mul_Div_Paise(a.quantity, typed, a.cost * 100, Rounding::Half_Even) * 100 : 0;
+        r.retQty = 0;
+        if (a.cost) {
+            const std::optional<qint64> whole =
+                orv::money::Quotient(static_cast<__int128>(a.quantity) * typed, static_cast<__int128>(a.cost) * 100, Rounding::Half_Even);
+            if (!whole || *whole > std::numeric_limits<qint64>::max() / 100)
+                throw orv::db::Refusal(QStringLiteral("The retired quantity of %1 is beyond the widest quantity").arg(typedText));
+            r.retQty = *whole * 100;
+        }
         r.balQty = a.quantity;
     }
     r.retSalvage = Share_Of(a.salvage, r);

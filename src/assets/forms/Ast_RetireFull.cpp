@@ -142,7 +142,7 @@ void Ast_RetireFull::Populate_AstRetire_Details(qlonglong assetId) {
     txtAssetCode->setText(QString::number(a.code));
     txtDescription->setText(a.description);
     txtYear->setText(a.year);
-    txtQuantity->setText(QString::number(orv::money::Mul_Div_Paise(a.quantity, 1, 100)));
+    txtQuantity->setText(QString::number(orv::money::Figure{a.quantity, 2}.Units(0)));
     txtAssetCost->setText(PaiseText(a.cost));
     txtAccumDeprn->setText(PaiseText(a.Accum_Shown()));
     txtWDV->setText(PaiseText(a.Wdv_Shown()));

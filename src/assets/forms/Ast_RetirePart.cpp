@@ -214,7 +214,7 @@ void Ast_RetirePart::Populate_Asset(qlonglong assetId) {
     txt_Asset_Code->setText(QString::number(a.code));
     txt_Description->setText(a.description);
     txt_Year->setText(a.year);
-    txt_Quantity->setText(QString::number(orv::money::Mul_Div_Paise(a.quantity, 1, 100)));
+    txt_Quantity->setText(QString::number(orv::money::Figure{a.quantity, 2}.Units(0)));
     txt_Asset_Cost->setText(PaiseText(a.cost));
     txt_Salvage_Val->setText(PaiseText(a.salvage));
     txt_Accum_Deprn->setText(PaiseText(a.Accum_Shown()));

@@ -1,10 +1,13 @@
 #include "documents/core/Accrual_Tax.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace orv::accrual {
 
@@ -14,18 +17,8 @@ using namespace orv::ui;
 
 namespace {
 
-using Wide = __int128;
-
-// n / d rounded up, for n >= 0 and d > 0.
-qint64 Div_Up(Wide n, Wide d) { return static_cast<qint64>((n + d - 1) / d); }
-
-// n / d to the nearest whole number, a half going to the even one.
-qint64 Div_Even(Wide n, Wide d) {
-    Wide q = n / d;
-    const Wide r = n % d;
-    if (2 * r > d || (2 * r == d && q % 2 != 0)) ++q;
-    return static_cast<qint64>(q);
-}
+using orv::money::Mul_Div_Paise;
+using orv::money::Rounding;
 
 QString Rupees_Text(qint64 rupees) { return QString::number(rupees); }
 
@@ -54,16 +47,18 @@ QString Rate_Text(qint64 milli) {
     return s + QLatin1Char('.') + f;
 }
 
-qint64 Tax_Rupees(qint64 rateMilli, qint64 basePaise) {
+std::optional<qint64> Tax_Rupees(qint64 rateMilli, qint64 basePaise) {
     // rate/1000 % of paise/100 rupees = rate * paise / 10^7 rupees.
     if (rateMilli <= 0 || basePaise <= 0) return 0;
-    return Div_Up(Wide(rateMilli) * basePaise, Wide(10000000));
+    return Mul_Div_Paise(rateMilli, basePaise, 10000000, Rounding::Up);
 }
 
-qint64 Inclusive_Base(qint64 amountPaise, qint64 rateMilli) {
+std::optional<qint64> Inclusive_Base(qint64 amountPaise, qint64 rateMilli) {
     // amount * 100 / (100 + rate), in whole rupees.
-    const qint64 rupees = Div_Even(Wide(amountPaise) * 1000, Wide(100000) + rateMilli);
-    return rupees * 100;
+    const std::optional<qint64> rupees = Mul_Div_Paise(amountPaise, 1000, 100000 + rateMilli, Rounding::Half_Even);
+    if (!rupees || *rupees > std::numeric_limits<qint64>::max() / 100 || *rupees < -std::numeric_limits<qint64>::max() / 100)
+        return std::nullopt;
+    return *rupees * 100;
 }
 
 Gst_Result Calc_Gst(const Gst_Input& in) {
@@ -88,7 +83,7 @@ Gst_Result Calc_Gst(const Gst_Input& in) {
         } else {
             // Half the rate each, to two decimals, a half going to the even
             // digit: in units of 0.0005 % the rate is `gst`, and 0.01 % is 20.
-            cgst = sgst = Div_Even(gst, 20) * 10;
+            cgst = sgst = *Mul_Div_Paise(gst, 1, 20, Rounding::Half_Even) * 10;  // a rate of at most ten digits
             out.cgstRate = out.sgstRate = Rate_Text(cgst);
             out.igstRate = QStringLiteral("0");
         }
@@ -97,15 +92,18 @@ Gst_Result Calc_Gst(const Gst_Input& in) {
     // An income that is no amount above 0 leaves nothing to build from.
     if (in.income && *in.income <= 0) return out;
     const qint64 income = in.income.value_or(0);
-    qint64 base = income;
-    if (in.inclusive) base = Inclusive_Base(income, gst);
-    out.basePaise = base;
-    const qint64 total = Tax_Rupees(gst, base);
-    out.totalGst = Rupees_Text(total);
-    out.cgst = Rupees_Text(Tax_Rupees(cgst, base));
-    out.sgst = Rupees_Text(Tax_Rupees(sgst, base));
-    out.igst = Rupees_Text(Tax_Rupees(igst, base));
-    out.incomeAmt = in.inclusive ? orv::money::PaiseText(income - total * 100)
+    const std::optional<qint64> base = in.inclusive ? Inclusive_Base(income, gst) : income;
+    // A tax too wide to work out leaves the amounts empty, and so no journal.
+    if (!base) return out;
+    const std::optional<qint64> total = Tax_Rupees(gst, *base), c = Tax_Rupees(cgst, *base), s = Tax_Rupees(sgst, *base),
+                                i = Tax_Rupees(igst, *base);
+    if (!total || !c || !s || !i || *total > orv::money::kMaxPaise / 100) return out;
+    out.basePaise = *base;
+    out.totalGst = Rupees_Text(*total);
+    out.cgst = Rupees_Text(*c);
+    out.sgst = Rupees_Text(*s);
+    out.igst = Rupees_Text(*i);
+    out.incomeAmt = in.inclusive ? orv::money::PaiseText(income - *total * 100)
                     : in.income ? orv::money::PlainPaiseText(*in.income)
                                 : QString();
     return out;
@@ -134,19 +132,23 @@ Stax_Result Calc_Stax(const Stax_Rates& r, std::optional<qint64> typedIncome, bo
     Stax_Result out;
     if (typedIncome && *typedIncome <= 0) return out;
     const qint64 income = typedIncome.value_or(0);
-    const qint64 base = inclusive ? Inclusive_Base(income, r.tag) : income;
-    out.basePaise = base;
-    const qint64 stax = Tax_Rupees(r.stax, base);
-    const qint64 cess = Tax_Rupees(r.cess, stax * 100);
-    const qint64 sec = Tax_Rupees(r.secCess, stax * 100);
-    const qint64 sb = Tax_Rupees(r.sb, base);
-    const qint64 kk = Tax_Rupees(r.kk, base);
-    out.stax = Rupees_Text(stax);
-    out.cess = Rupees_Text(cess);
-    out.secCess = Rupees_Text(sec);
-    out.sb = Rupees_Text(sb);
-    out.kk = Rupees_Text(kk);
-    out.incomeAmt = inclusive      ? orv::money::PaiseText(income - (stax + sec + cess + sb + kk) * 100)
+    const std::optional<qint64> base = inclusive ? Inclusive_Base(income, r.tag) : income;
+    // A tax too wide to work out leaves the amounts empty, and so no journal.
+    if (!base) return out;
+    const std::optional<qint64> stax = Tax_Rupees(r.stax, *base);
+    if (!stax || *stax > orv::money::kMaxPaise / 100) return out;
+    const std::optional<qint64> cess = Tax_Rupees(r.cess, *stax * 100), sec = Tax_Rupees(r.secCess, *stax * 100),
+                                sb = Tax_Rupees(r.sb, *base), kk = Tax_Rupees(r.kk, *base);
+    if (!cess || !sec || !sb || !kk) return out;
+    const qint64 taxes = *stax + *sec + *cess + *sb + *kk;
+    if (taxes > orv::money::kMaxPaise / 100) return out;
+    out.basePaise = *base;
+    out.stax = Rupees_Text(*stax);
+    out.cess = Rupees_Text(*cess);
+    out.secCess = Rupees_Text(*sec);
+    out.sb = Rupees_Text(*sb);
+    out.kk = Rupees_Text(*kk);
+    out.incomeAmt = inclusive      ? orv::money::PaiseText(income - taxes * 100)
                     : typedIncome ? orv::money::PlainPaiseText(*typedIncome)
                                   : QString();
     return out;

@@ -25,11 +25,12 @@ QString Rate_Text(qint64 milli);
 inline constexpr const char* kInvalidIncome = "Enter valid income to be accrued";
 
 // The smallest whole rupee not below rate% of the base (the one rounding of
-// every tax amount of an accrual).
-qint64 Tax_Rupees(qint64 rateMilli, qint64 basePaise);
+// every tax amount of an accrual); nothing past 64 bits.
+std::optional<qint64> Tax_Rupees(qint64 rateMilli, qint64 basePaise);
 // The taxable part of an amount that includes tax at `rateMilli`, to the
-// nearest whole rupee, a half going to the even rupee; in paise.
-qint64 Inclusive_Base(qint64 amountPaise, qint64 rateMilli);
+// nearest whole rupee, a half going to the even rupee; in paise; nothing
+// past 64 bits.
+std::optional<qint64> Inclusive_Base(qint64 amountPaise, qint64 rateMilli);
 
 // ---- GST accruals
 

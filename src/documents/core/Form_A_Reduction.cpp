@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
@@ -23,9 +24,11 @@ QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
 std::optional<Figures> Work_Out(qint64 dealVev, qint64 dealStax, qint64 dealNet, qint64 received) {
     if (dealVev <= 0) return std::nullopt;
-    Figures f;
     // The tax received is at the deal's own ratio of tax to brokerage.
-    f.actStax = orv::reduction::Half_Even_Div(static_cast<__int128>(dealStax) * received, dealVev);
+    const std::optional<qint64> stax = orv::money::Mul_Div_Paise(dealStax, received, dealVev, orv::money::Rounding::Half_Even);
+    if (!stax) return std::nullopt;
+    Figures f;
+    f.actStax = *stax;
     f.actNet = received - f.actStax;
     f.diffVev = received - dealVev;
     f.diffStax = f.actStax - dealStax;

@@ -20,7 +20,8 @@ struct Figures {
     qint64 actStax = 0, actNet = 0, diffVev = 0, diffStax = 0, diffNet = 0;
 };
 // dealVev, dealStax, dealNet: the deal's brokerage, tax and net; received:
-// the brokerage received. Nothing when the deal's brokerage is not above 0.
+// the brokerage received. Nothing when the deal's brokerage is not above 0,
+// or the tax received would be past 64 bits.
 std::optional<Figures> Work_Out(qint64 dealVev, qint64 dealStax, qint64 dealNet, qint64 received);
 
 // The securities GL codes of the system parameters; empty when a needed one

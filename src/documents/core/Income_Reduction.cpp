@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
@@ -20,8 +21,10 @@ using namespace orv::ui;
 
 namespace {
 
-// a / b rounded up to a whole number (b > 0).
-qint64 Ceil_Div(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+using orv::money::Rounding;
+
+// a x b / c rounded up to a whole number, toward plus infinity.
+std::optional<qint64> Ceil_Div(qint64 a, qint64 b, qint64 c) { return orv::money::Mul_Div_Paise(a, b, c, Rounding::Ceiling); }
 
 // A rate box's whole percent, as the program wrote it.
 qint64 Percent(const QString& text) { return orv::typed::Shown_Whole(text); }
@@ -29,15 +32,6 @@ qint64 Percent(const QString& text) { return orv::typed::Shown_Whole(text); }
 QString Units_Text(qint64 units) { return QString::number(units); }
 
 } // namespace
-
-qint64 Half_Even_Div(__int128 a, __int128 b) {
-    const bool neg = a < 0;
-    if (neg) a = -a;
-    __int128 q = a / b;
-    const __int128 r = a % b;
-    if (2 * r > b || (2 * r == b && (q % 2) != 0)) ++q;
-    return static_cast<qint64>(neg ? -q : q);
-}
 
 QString Post_Then_Number(orv::doc::Trx_Id trxId, bool autoNumber, orv::doc::Doc_No typed, const QString& year, int company,
                          const QString& trxType, const QString& source, orv::doc::Doc_No* docNo) {
@@ -79,24 +73,27 @@ Tax_Split Calculate_Tax_Split(qint64 amountPaise, const QString& staxRate, const
     const qint64 s = Percent(staxRate);
     const qint64 cRate = Percent(cessRate);
     Tax_Split out;
+    // A tax too wide to work out leaves the three boxes empty.
     if (!inclusive) {
-        const qint64 stax = Ceil_Div(s * a, 100 * 100);
-        const qint64 cess = Ceil_Div(stax * cRate, 100);
+        const std::optional<qint64> stax = Ceil_Div(s, a, 100 * 100);
+        const std::optional<qint64> cess = stax ? Ceil_Div(*stax, cRate, 100) : std::nullopt;
+        if (!cess) return out;
         out.income = orv::money::PlainPaiseText(a);
-        out.stax = Units_Text(stax);
-        out.cess = Units_Text(cess);
+        out.stax = Units_Text(*stax);
+        out.cess = Units_Text(*cess);
         return out;
     }
     int divisor = 0;
     for (const QDate d : {QDate(2004, 9, 10), QDate(2004, 1, 1), QDate(2003, 1, 1)})
         if (Rate_Set_On(d).code == rateSet) divisor = Rate_Set_On(d).divisorTenths;
     // base = A x 100 / divisor, in whole units: paise x 1000 / (tenths x 100).
-    const qint64 base = divisor == 0 ? 0 : Half_Even_Div(static_cast<__int128>(a) * 1000, static_cast<__int128>(divisor) * 100);
-    const qint64 stax = Ceil_Div(base * s, 100);
-    const qint64 cess = Ceil_Div(cRate * stax, 100);
-    out.income = orv::money::PaiseText(a - (stax + cess) * 100);
-    out.stax = Units_Text(stax);
-    out.cess = Units_Text(cess);
+    const std::optional<qint64> base = divisor == 0 ? qint64{0} : orv::money::Mul_Div_Paise(a, 1000, qint64{divisor} * 100, Rounding::Half_Even);
+    const std::optional<qint64> stax = base ? Ceil_Div(*base, s, 100) : std::nullopt;
+    const std::optional<qint64> cess = stax ? Ceil_Div(cRate, *stax, 100) : std::nullopt;
+    if (!cess) return out;
+    out.income = orv::money::PaiseText(a - (*stax + *cess) * 100);
+    out.stax = Units_Text(*stax);
+    out.cess = Units_Text(*cess);
     return out;
 }
 

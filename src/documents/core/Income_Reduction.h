@@ -76,9 +76,6 @@ struct Reduction_Doc {
     std::vector<Reduction_Line> lines;
 };
 
-// a / b to a whole number, a half going to the even neighbour (b > 0).
-qint64 Half_Even_Div(__int128 a, __int128 b);
-
 // The end of a reduction's save, inside its transaction: posts the written
 // document, then draws its number (from the barrel, or the typed one
 // claimed) and writes it on the rows. A refused posting comes back as its

@@ -599,7 +599,7 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
                                      : QString();
         g.SetTextMatrix(row, col::Particulars,
                         head + contract + crlf + rs[QStringLiteral("SC_SHORTNAME")].Str() + QStringLiteral(" FV:") +
-                            QString::number(orv::money::Mul_Div_Paise(rs[QStringLiteral("DL_FACE_VALUE")].Paise(), 1, 100)) + crlf + before);
+                            QString::number(orv::money::Figure{rs[QStringLiteral("DL_FACE_VALUE")].Paise(), 2}.Units(0)) + crlf + before);
     }
 }
 

@@ -49,8 +49,15 @@ std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_
     qint64 total = 0;
     for (const auto& l : lots) total += Qty_Units(l.qty);
     std::vector<qint64> out;
-    for (const auto& l : lots)
-        out.push_back(total > 0 ? orv::money::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total) : 0);
+    for (const auto& l : lots) {
+        if (total <= 0) {
+            out.push_back(0);
+            continue;
+        }
+        const std::optional<qint64> share = orv::money::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total);
+        if (!share) throw Bill_Refusal(QStringLiteral("The proceeds of a lot are beyond the widest amount"), orv::ui::vbInformation);
+        out.push_back(*share);
+    }
     return out;
 }
 

@@ -122,15 +122,7 @@ QString Scaled_Text(qint64 units, int scale) {
 
 // A quantity the program staged or wrote, in thousandths of a share.
 qint64 Qty_Milli(const QString& stored) {
-    const orv::money::Figure f = orv::typed::Shown_Figure(stored);
-    if (f.scale <= Trade_Qty_Scale) {
-        qint64 v = f.digits;
-        for (int i = f.scale; i < Trade_Qty_Scale; ++i) v *= 10;
-        return v;
-    }
-    qint64 unit = 1;
-    for (int i = Trade_Qty_Scale; i < f.scale; ++i) unit *= 10;
-    return orv::money::Mul_Div_Paise(f.digits, 1, unit);
+    return orv::typed::Shown_Figure(stored).Units(Trade_Qty_Scale);
 }
 
 // Whether a line is a buy (12) or a sale (11), by its kind field.
@@ -531,8 +523,9 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 // 10^14 rupees a share or more is past the columns (and past a qint64 of ten-thousandths)
                 if (static_cast<__int128>(g.paise) * 100000 >= static_cast<__int128>(1000000000000000000LL) * g.qty)
                     Refuse_Group(g.key, wide);
-                rate4 = orv::money::Mul_Div_Paise(g.paise, 100000, g.qty, orv::money::Rounding::Half_Even);
-                if (Width_Of(Trade_Rate_Text(rate4)) != Book_Width::Fits) Refuse_Group(g.key, wide);
+                const std::optional<qint64> rate = orv::money::Mul_Div_Paise(g.paise, 100000, g.qty, orv::money::Rounding::Half_Even);
+                if (!rate || Width_Of(Trade_Rate_Text(*rate)) != Book_Width::Fits) Refuse_Group(g.key, wide);
+                rate4 = *rate;
             }
             qint64 left = g.paise;
             for (size_t i = 0; i < parts.size(); ++i) {
@@ -542,9 +535,14 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 l.rate4 = rate4;
                 // The part's quantity at the group's rate, a half to the even
                 // paisa; the last part takes what the others' rounding left.
-                l.amountPaise = i + 1 == parts.size() || kind == QLatin1String("Exp")
-                                    ? left
-                                    : orv::money::Mul_Div_Paise(g.paise, parts[i].second, g.qty, orv::money::Rounding::Half_Even);
+                if (i + 1 == parts.size() || kind == QLatin1String("Exp")) {
+                    l.amountPaise = left;
+                } else {
+                    const std::optional<qint64> share =
+                        orv::money::Mul_Div_Paise(g.paise, parts[i].second, g.qty, orv::money::Rounding::Half_Even);
+                    if (!share) Refuse_Group(g.key, QStringLiteral("the amount of a part of the quantity is beyond the widest amount"));
+                    l.amountPaise = *share;
+                }
                 left -= l.amountPaise;
                 l.kind = kind;
                 l.company = k.company;
@@ -885,8 +883,14 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.qty = orv::money::Figure{take, 4};
             s.rate = orv::typed::Shown_Figure(rateText);
             s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, o.openQty);
-            s.amountPaise = take == want ? proceedsLeft
-                                         : orv::money::Reckoning(paise).Times(take).Over(sold).Paise().value_or(0);
+            if (take == want) {
+                s.amountPaise = proceedsLeft;
+            } else {
+                const std::optional<qint64> share = orv::money::Reckoning(paise).Times(take).Over(sold).Paise();
+                if (!share)
+                    throw Import_Refusal(QStringLiteral("The proceeds of a lot of equity %1 are beyond the widest amount").arg(equityId));
+                s.amountPaise = *share;
+            }
             proceedsLeft -= s.amountPaise;
             want -= take;
             try {

@@ -17,6 +17,7 @@ namespace orv::equity {
 using orv::db::Connection;
 using orv::db::Recordset;
 
+
 std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
     Recordset rs(c);
     const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("EM_AS_ON_DATE"), asOn);

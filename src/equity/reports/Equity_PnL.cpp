@@ -3,7 +3,9 @@
 #include "app/Periods.h"
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -17,29 +19,12 @@ using orv::db::Sql_Filter;
 
 namespace {
 
-// a * b / d rounded half away from zero (d > 0), without overflow.
-qint64 Mul_Div_Round(qint64 a, qint64 b, qint64 d) {
-    const __int128 n = static_cast<__int128>(a) * b;
-    const __int128 q = n / d, r = n % d;
-    if (2 * (r < 0 ? -r : r) >= d) return static_cast<qint64>(q + (n < 0 ? -1 : 1));
-    return static_cast<qint64>(q);
-}
-
 int Year_Label(const QDate& d) { return d.isValid() ? static_cast<int>(orv::typed::Shown_Whole(Get_Fin_Year(d))) : 0; }
 
 } // namespace
 
-qint64 Tax_Estimate(qint64 plPaise, int rate) {
-    // rupees = paise * rate / (100 * 10000)
-    const __int128 n = static_cast<__int128>(plPaise) * rate;
-    const __int128 d = 1000000;
-    __int128 q = n / d, r = n % d;
-    if (r < 0) {
-        r += d;
-        q -= 1;
-    }
-    if (2 * r > d || (2 * r == d && (q % 2 != 0))) q += 1;
-    return static_cast<qint64>(q) * 100;
+std::optional<qint64> Tax_Estimate(qint64 plPaise, int rate) {
+    return orv::money::Reckoning(plPaise).Times(rate).Over(10000).Rupee_Paise(orv::money::Rounding::Half_Even);
 }
 
 std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteria& m) {
@@ -154,13 +139,19 @@ Pnl_Result Compute_Equity_PnL(const std::vector<Pnl_Sale>& sales, const QHash<in
             continue;
         }
         const qint64 saleIdx = index.value(saleYear), purIdx = index.value(purYear);
-        l.ratio4 = purIdx > 0 ? Mul_Div_Round(saleIdx, 10000, purIdx) : 0;
+        const std::optional<qint64> ratio = purIdx > 0 ? orv::money::Mul_Div_Paise(saleIdx, 10000, purIdx) : qint64{0};
+        if (!ratio)
+            throw orv::db::Refusal(QStringLiteral("The cost inflation index of %1 over that of %2 is beyond any ratio").arg(saleYear).arg(purYear));
+        l.ratio4 = *ratio;
         if (l.ratio4 == 0) {
             result.missingYear = saleIdx <= 0 ? saleYear : purYear;
             result.lines.clear();
             return result;
         }
-        l.revisedCostPaise = Mul_Div_Round(s.costPaise, l.ratio4, 10000);
+        const std::optional<qint64> revised = orv::money::Mul_Div_Paise(s.costPaise, l.ratio4, 10000);
+        if (!revised)
+            throw orv::db::Refusal(QStringLiteral("The indexed cost of %1 is beyond the widest amount").arg(orv::money::PaiseText(s.costPaise)));
+        l.revisedCostPaise = *revised;
         const qint64 pl = l.plPaise, rpl = s.amountPaise - l.revisedCostPaise;
         const bool gain = (s.qty4 >= 0 && pl >= 0) || (s.qty4 < 0 && pl < 0);
         const qint64 side = gain ? pl : -pl;

@@ -87,7 +87,7 @@ struct Pnl_Result {
 Pnl_Result Compute_Equity_PnL(const std::vector<Pnl_Sale>& sales, const QHash<int, qint64>& index, bool weighted);
 
 // PL times the rate (hundredths of a per cent), rounded to whole rupees
-// with halves to the even rupee; in paise.
-qint64 Tax_Estimate(qint64 plPaise, int rate);
+// with halves to the even rupee; in paise; nothing past the widest amount.
+std::optional<qint64> Tax_Estimate(qint64 plPaise, int rate);
 
 } // namespace orv::equity

@@ -1,8 +1,8 @@
 #include "expenses/core/Tel_Cost_Monitoring.h"
 
-#include "documents/core/Income_Reduction.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -10,7 +10,8 @@
 
 namespace orv::expenses {
 
-using orv::reduction::Half_Even_Div;
+using orv::money::Mul_Div_Paise;
+using orv::money::Rounding;
 
 
 int Tel_Cost_Month(const QDate& periodTo) {
@@ -24,7 +25,9 @@ std::optional<qint64> Tel_Cost_Change(qint64 monthPaise, qint64 averageRupees) {
         monthPaise = -monthPaise;
         averageRupees = -averageRupees;
     }
-    return Half_Even_Div(monthPaise * 100, averageRupees) - 10000;
+    const std::optional<qint64> ratio = Mul_Div_Paise(monthPaise, 100, averageRupees, Rounding::Half_Even);
+    if (!ratio) return std::nullopt;
+    return *ratio - 10000;
 }
 
 void Complete_Tel_Cost_Row(Tel_Cost_Row& row) {
@@ -33,11 +36,12 @@ void Complete_Tel_Cost_Row(Tel_Cost_Row& row) {
     for (const auto& m : row.months) {
         const qint64 v = m.value_or(0);
         if (v != 0) ++billed;
-        running = Half_Even_Div(running * 100 + v, 100);
+        // Whole rupees and a month's paise over 100 stay well within 64 bits.
+        running = *orv::money::Quotient(static_cast<__int128>(running) * 100 + v, 100, Rounding::Half_Even);
     }
     row.total = running;
     row.average.reset();
-    if (billed > 0) row.average = Half_Even_Div(running, billed);
+    if (billed > 0) row.average = Mul_Div_Paise(running, 1, billed, Rounding::Half_Even);
 }
 
 std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, const Tel_Cost_Selection& s) {
@@ -62,7 +66,8 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
         QHash<qint64, qint64> out;
         for (; !a.Eof(); a.MoveNext())
             if (a["BILLS"].Lng() > 0)
-                out.insert(a["BH_TEL_ID"].Lng(), Half_Even_Div(a["TOTAL"].Lng(), a["BILLS"].Lng() * 100));
+                if (const auto average = Mul_Div_Paise(a["TOTAL"].Lng(), 1, a["BILLS"].Lng() * 100, Rounding::Half_Even))
+                    out.insert(a["BH_TEL_ID"].Lng(), *average);
         return out;
     };
     const QHash<qint64, qint64> tillDate = averages(QString(), {});

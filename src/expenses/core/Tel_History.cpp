@@ -1,14 +1,13 @@
 #include "expenses/core/Tel_History.h"
 
-#include "documents/core/Income_Reduction.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 
 #include <cstdlib>
 
 namespace orv::expenses {
 
-using orv::reduction::Half_Even_Div;
 
 namespace {
 std::optional<qint64> Optional_Paise(const orv::db::Field& f) {
@@ -29,7 +28,7 @@ QString Hundredths_Text(qint64 hundredths) {
 
 std::optional<qint64> Change_Percent(qint64 current, qint64 previous) {
     if (previous <= 0) return std::nullopt;
-    return Half_Even_Div((current - previous) * 10000, previous);
+    return orv::money::Mul_Div_Paise(current - previous, 10000, previous, orv::money::Rounding::Half_Even);
 }
 
 std::vector<Tel_History_Bill> Query_Tel_History(orv::db::Connection& c, qint64 telId, const QDate& from) {
@@ -64,9 +63,12 @@ std::vector<Tel_History_Bill> Query_Tel_History(orv::db::Connection& c, qint64 t
             const Tel_History_Bill& p = bills.back();
             // The change of calls is taken as a whole number; an empty value counts as 0.
             const qint64 prevCalls = p.callsPaise.value_or(0);
-            if (prevCalls > 0)
-                b.callsChange = Half_Even_Div(
-                    Half_Even_Div(b.callsPaise.value_or(0) - prevCalls, 100) * 100 * 10000, prevCalls);
+            if (prevCalls > 0) {
+                const std::optional<qint64> rupees =
+                    orv::money::Mul_Div_Paise(b.callsPaise.value_or(0) - prevCalls, 1, 100, orv::money::Rounding::Half_Even);
+                b.callsChange = rupees ? orv::money::Mul_Div_Paise(*rupees, 100 * 10000, prevCalls, orv::money::Rounding::Half_Even)
+                                       : std::nullopt;
+            }
             b.amountChange = Change_Percent(b.billPaise.value_or(0), p.billPaise.value_or(0));
         }
         bills.push_back(std::move(b));

@@ -66,7 +66,7 @@ qint64 Cell_Hundredths(const VSFlexGrid& g, int row, int col) { return Typed_Pai
 
 // The enclosures' count from the hundredths the cells add up to, a half
 // counted up.
-QString Enclosures_Text(qint64 hundredths) { return QString::number(orv::money::Mul_Div_Paise(hundredths, 1, 100)); }
+QString Enclosures_Text(qint64 hundredths) { return QString::number(orv::money::Figure{hundredths, 2}.Units(0)); }
 
 } // namespace
 

@@ -100,8 +100,14 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
 
 qint64 Get_Stock_Value(orv::db::Connection& c, const Stock_Options& o) {
     qint64 total = 0;
-    for (const auto& h : Read_Open_Holdings(c, o))
-        total += orv::money::Mul_Div_Paise(h.value, h.balanceFV, h.faceValue);
+    for (const auto& h : Read_Open_Holdings(c, o)) {
+        // A deal of no face value has no share of its value to hold.
+        if (h.faceValue == 0) continue;
+        const std::optional<qint64> held = orv::money::Mul_Div_Paise(h.value, h.balanceFV, h.faceValue);
+        if (!held)
+            throw orv::db::Refusal(QStringLiteral("The stock value of deal slip %1 is beyond the widest amount").arg(h.slipNo));
+        total += *held;
+    }
     return total;
 }
 

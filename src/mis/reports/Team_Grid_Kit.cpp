@@ -2,6 +2,7 @@
 
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QColor>
@@ -98,11 +99,8 @@ std::vector<int> Print_Widths(const orv::ui::VSFlexGrid& g) {
 
 QString Percent_Text(qint64 part, qint64 whole) {
     if (whole == 0) return QStringLiteral("0.00");
-    // hundredths of a per cent, rounded half away from zero
-    const __int128 num = static_cast<__int128>(part) * 10000 * 2;
-    __int128 q = num / whole;
-    q = q >= 0 ? (q + 1) / 2 : (q - 1) / 2;
-    return orv::money::PaiseText(static_cast<qint64>(q));
+    // hundredths of a per cent, rounded half away from zero; none past 64 bits
+    return orv::money::PaiseText(orv::money::Mul_Div_Paise(part, 10000, whole));
 }
 
 } // namespace orv::mis

@@ -57,16 +57,9 @@ QStringList Validate_Slabs(const std::vector<Slab_Row>& rows, int set, bool perc
 }
 
 std::optional<QString> Max_Brokerage_Text(qint64 toPaise, const orv::money::Figure& percent) {
-    // paise x digits / (100 x 10^scale), worked in whole numbers.
-    using Wide = __int128;
-    Wide den = 100;
-    for (int k = 0; k < percent.scale; ++k) den *= 10;
-    const Wide num = static_cast<Wide>(toPaise) * percent.digits;
-    Wide q = num / den;
-    const Wide twice = 2 * (num % den);
-    if (twice > den || (twice == den && q % 2 != 0)) ++q;
-    if (q > orv::money::kMaxPaise) return std::nullopt;
-    return orv::money::PlainPaiseText(static_cast<qint64>(q));
+    const std::optional<qint64> paise = orv::money::Percent_Of_Paise(toPaise, percent, orv::money::Rounding::Half_Even);
+    if (!paise) return std::nullopt;
+    return orv::money::PlainPaiseText(*paise);
 }
 
 Stored_Slabs Load_Slabs(orv::db::Connection& c, int set, const QString& party) {

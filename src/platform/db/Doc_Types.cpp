@@ -1,17 +1,8 @@
 #include "platform/db/Doc_Types.h"
 
-#include <cmath>
-
 namespace orv::doc {
 
 QString Doc_No_Text(Doc_No no) { return QString::number(no.value()); }
-
-std::optional<Doc_No> Whole_Doc_No(double typed) {
-    // Past 2^53 a double no longer tells neighbouring whole numbers apart.
-    constexpr double exact = 9007199254740992.0;
-    if (!(typed >= -exact && typed <= exact) || typed != std::trunc(typed)) return std::nullopt;
-    return Doc_No(static_cast<qint64>(typed));
-}
 
 std::optional<Company_Id> Company_Of(const QString& text) {
     bool ok = false;

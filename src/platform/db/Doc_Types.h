@@ -58,9 +58,6 @@ inline constexpr qint64 kWidestDocNo = 9999999999LL;
 // Its text as stored in a text column and shown: decimal digits, no
 // grouping, no exponent (1000000 -> "1000000").
 QString Doc_No_Text(Doc_No no);
-// A number read from a typed text as a document number: nothing unless it is
-// whole and a double holds it exactly (12.5 and 1e300 name no document).
-std::optional<Doc_No> Whole_Doc_No(double typed);
 
 // A document's id (TM_TRXID, drawn from SEQ_Trxmain_Trxid, and every column
 // that links to one: TM_LINK_TRXID, the tax, vehicle and staging rows' ids):

@@ -99,9 +99,9 @@ QString PaiseText(qint64 paise);
 // As a plain number: no grouping, no trailing zeros (150 -> "150",
 // 150.5 -> "150.5").
 QString PlainPaiseText(qint64 paise);
-inline bool Equal(double a, double b) { return ToPaise(a) == ToPaise(b); }
-inline bool IsZero(double a) { return ToPaise(a) == 0; }
-// Rounds a double to two decimals through paise.
-inline double Round2(double a) { return FromPaise(ToPaise(a)); }
+// An amount that could not be worked out (a share over nothing, a quotient
+// past 64 bits) is shown as an empty cell or box, never as a 0.
+inline QString PaiseText(const std::optional<qint64>& paise) { return paise ? PaiseText(*paise) : QString(); }
+inline QString PlainPaiseText(const std::optional<qint64>& paise) { return paise ? PlainPaiseText(*paise) : QString(); }
 
 } // namespace orv::money

@@ -31,29 +31,54 @@ std::optional<Wide> Ten_To(int n) {
     return p;
 }
 
-// num / den (den > 0) rounded to a whole number by the rule.
-Wide Round_Quotient(Wide num, Wide den, Rounding rounding) {
+// Whether a quotient whose remainder is r of den (0 < r < den) goes one
+// further from zero than its truncation, by the rule.
+bool Rounds_Away(Wide q, Wide r, Wide den, bool negative, Rounding rounding) {
+    switch (rounding) {
+    case Rounding::Half_Away: return r >= den - r;
+    case Rounding::Half_Even: return r > den - r || (r == den - r && q % 2 == 1);
+    case Rounding::Toward_Zero: return false;
+    case Rounding::Up: return true;
+    case Rounding::Ceiling: return !negative;
+    }
+    return false;
+}
+
+// num / den (den > 0) x 10^decimals rounded to a whole number by the rule,
+// digit by digit, so that a fraction of a wide denominator is scaled without
+// its numerator first growing past 128 bits; nothing when the answer does.
+std::optional<Wide> Round_Scaled(Wide num, Wide den, int decimals, Rounding rounding) {
+    constexpr Wide kTop = std::numeric_limits<Wide>::max();
     const bool negative = num < 0;
     const Wide a = Abs(num);
-    Wide q = a / den;
-    const Wide r = a % den;
-    if (r != 0) {
-        switch (rounding) {
-        case Rounding::Half_Away:
-            if (r >= den - r) ++q;
-            break;
-        case Rounding::Half_Even:
-            if (r > den - r || (r == den - r && q % 2 == 1)) ++q;
-            break;
-        case Rounding::Toward_Zero:
-            break;
-        case Rounding::Up:
-            ++q;
-            break;
+    Wide q = a / den, r = a % den;
+    for (int i = 0; i < decimals; ++i) {
+        if (q > kTop / 10) return std::nullopt;
+        // r < den: r x 10 overflows only for a denominator past 10^37, and
+        // then in halves it cannot.
+        Wide digit = 0, rest = 0;
+        if (r <= kTop / 10) {
+            digit = r * 10 / den;
+            rest = r * 10 % den;
+        } else {
+            for (int k = 0; k < 10; ++k) {
+                // rest + r, less den when it reaches it, never past 128 bits
+                if (rest >= den - r) {
+                    rest -= den - r;
+                    ++digit;
+                } else {
+                    rest += r;
+                }
+            }
         }
+        q = q * 10 + digit;
+        r = rest;
     }
+    if (r != 0 && Rounds_Away(q, r, den, negative, rounding)) ++q;
     return negative ? -q : q;
 }
+
+Wide Round_Quotient(Wide num, Wide den, Rounding rounding) { return *Round_Scaled(num, den, 0, rounding); }
 } // namespace
 
 Reckoning::Reckoning(qint64 paise) : num_(paise), den_(100) {}
@@ -142,22 +167,16 @@ Reckoning& Reckoning::Plus(const Reckoning& other) {
 
 std::optional<qint64> Reckoning::Paise(Rounding rounding, qint64 limit) const {
     if (failed_) return std::nullopt;
-    Wide num = 0;
-    if (__builtin_mul_overflow(num_, Wide{100}, &num)) return std::nullopt;
-    const Wide p = Round_Quotient(num, den_, rounding);
-    if (Abs(p) > limit) return std::nullopt;
-    return static_cast<qint64>(p);
+    const std::optional<Wide> p = Round_Scaled(num_, den_, 2, rounding);
+    if (!p || Abs(*p) > limit) return std::nullopt;
+    return static_cast<qint64>(*p);
 }
 
 std::optional<Figure> Reckoning::As_Figure(int decimals, Rounding rounding) const {
-    if (failed_) return std::nullopt;
-    const std::optional<Wide> scale = Ten_To(decimals);
-    if (!scale) return std::nullopt;
-    Wide num = 0;
-    if (__builtin_mul_overflow(num_, *scale, &num)) return std::nullopt;
-    const Wide d = Round_Quotient(num, den_, rounding);
-    if (Abs(d) > std::numeric_limits<qint64>::max()) return std::nullopt;
-    return Figure{static_cast<qint64>(d), decimals};
+    if (failed_ || decimals < 0) return std::nullopt;
+    const std::optional<Wide> d = Round_Scaled(num_, den_, decimals, rounding);
+    if (!d || Abs(*d) > std::numeric_limits<qint64>::max()) return std::nullopt;
+    return Figure{static_cast<qint64>(*d), decimals};
 }
 
 std::optional<qint64> Reckoning::Rupee_Paise(Rounding rounding, qint64 limit) const {
@@ -172,14 +191,22 @@ int Reckoning::Sign() const {
     return num_ < 0 ? -1 : 1;
 }
 
-qint64 Mul_Div_Paise(qint64 a, qint64 b, qint64 c, Rounding rounding) {
-    if (c == 0) return 0;
-    Wide num = static_cast<Wide>(a) * b, den = c;
+std::optional<qint64> Quotient(Wide num, Wide den, Rounding rounding) {
+    if (den == 0) return std::nullopt;
+    // -2^127 has no magnitude in 128 bits; no product of two 64-bit
+    // numbers comes near it.
+    if (num == std::numeric_limits<Wide>::min() || den == std::numeric_limits<Wide>::min()) return std::nullopt;
     if (den < 0) {
         num = -num;
         den = -den;
     }
-    return static_cast<qint64>(Round_Quotient(num, den, rounding));
+    const Wide q = Round_Quotient(num, den, rounding);
+    if (Abs(q) > std::numeric_limits<qint64>::max()) return std::nullopt;
+    return static_cast<qint64>(q);
+}
+
+std::optional<qint64> Mul_Div_Paise(qint64 a, qint64 b, qint64 c, Rounding rounding) {
+    return Quotient(static_cast<Wide>(a) * b, c, rounding);
 }
 
 std::optional<qint64> Percent_Of_Paise(qint64 paise, const Figure& pct, Rounding rounding) {

@@ -26,6 +26,8 @@ enum class Rounding {
     Half_Even,    // a half to the even paisa: 0.5 is 0, 1.5 is 2
     Toward_Zero,  // the paise past the last whole one dropped
     Up,           // any part of a paisa is a whole one more (away from zero)
+    Ceiling,      // any part of a paisa is a whole one more toward plus infinity:
+                  // 0.1 is 1, -0.9 is 0
 };
 
 class Reckoning {
@@ -68,8 +70,15 @@ private:
 };
 
 // a x b / c rounded once: the one helper for a share of an amount (a sale's
-// proceeds over its lots, a tax over its bill). 0 when c is 0.
-qint64 Mul_Div_Paise(qint64 a, qint64 b, qint64 c, Rounding rounding = Rounding::Half_Away);
+// proceeds over its lots, a tax over its bill, a percentage of a total).
+// Nothing when c is 0 or the quotient is past 64 bits: a caller shows the
+// figure empty or refuses its action, never a 0 it did not reckon.
+std::optional<qint64> Mul_Div_Paise(qint64 a, qint64 b, qint64 c, Rounding rounding = Rounding::Half_Away);
+
+// num / den rounded once to a whole number, for a numerator already worked
+// out exactly in 128 bits (a difference scaled to hundredths of a per cent);
+// nothing as Mul_Div_Paise.
+std::optional<qint64> Quotient(__int128 num, __int128 den, Rounding rounding);
 
 // amount x pct / 100 in paise, rounded once; nothing when too wide.
 std::optional<qint64> Percent_Of_Paise(qint64 paise, const Figure& pct, Rounding rounding = Rounding::Half_Away);

@@ -1,6 +1,7 @@
 #include "platform/db/Typed_Figure.h"
 
 #include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Typed_Kind.h"
 
 #include <cmath>
@@ -11,34 +12,13 @@ namespace orv::money {
 namespace {
 using Wide = __int128;
 
-// Eighteen significant digits (what the scanner keeps) fit 64 bits, and the
-// product of two fits 128.
+// Eighteen significant digits (what the scanner keeps) fit 64 bits.
 Wide Power_Of_Ten(int n) {
     Wide p = 1;
     while (n-- > 0) p *= 10;
     return p;
 }
 
-// digits x 10^shift in paise units, half away from zero; nothing when wider
-// than kMaxPaise.
-std::optional<qint64> Scaled_Paise(Wide digits, int shift) {
-    const bool negative = digits < 0;
-    Wide a = negative ? -digits : digits;
-    if (shift >= 0) {
-        // Past the widest amount already: no shift can bring it back.
-        if (a > kMaxPaise) return std::nullopt;
-        a *= Power_Of_Ten(shift);
-    } else {
-        // A divisor beyond any numerator gives nothing but 0.
-        if (-shift > 37) return qint64{0};
-        const Wide den = Power_Of_Ten(-shift);
-        const Wide q = a / den, r = a % den;
-        a = q + (2 * r >= den ? 1 : 0);
-    }
-    if (a > kMaxPaise) return std::nullopt;
-    const qint64 p = static_cast<qint64>(a);
-    return negative ? -p : p;
-}
 } // namespace
 
 double Figure::Value() const { return static_cast<double>(digits) / std::pow(10.0, scale); }
@@ -49,7 +29,7 @@ std::optional<qint64> Figure::Exact_Paise() const {
         const Wide den = Power_Of_Ten(scale - 2);
         if (digits % den != 0) return std::nullopt;
     }
-    return Scaled_Paise(digits, 2 - scale);
+    return Reckoning(*this).Paise();
 }
 
 qint64 Figure::Units(int decimals) const {
@@ -81,11 +61,7 @@ std::optional<Figure> ParseFigureOrZero(const QString& text) {
     return ParseFigure(text);
 }
 
-double FigureValue(const QString& text) { return ParseFigureOrZero(text).value_or(Figure{}).Value(); }
-
-std::optional<qint64> ProductPaise(const Figure& a, const Figure& b) {
-    return Scaled_Paise(static_cast<Wide>(a.digits) * b.digits, 2 - a.scale - b.scale);
-}
+std::optional<qint64> ProductPaise(const Figure& a, const Figure& b) { return Reckoning(a).Times(b).Paise(); }
 
 std::optional<qint64> TypedProductPaise(const QString& a, const QString& b) {
     const std::optional<Figure> x = ParseFigureOrZero(a), y = ParseFigureOrZero(b);

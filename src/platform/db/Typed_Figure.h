@@ -38,13 +38,9 @@ std::optional<Figure> ParseFigure(const QString& text);
 // blank) text is 0, anything else is read by ParseFigure.
 std::optional<Figure> ParseFigureOrZero(const QString& text);
 
-// The value of a cell or box whose edits ParseFigureOrZero has already
-// taken (for a save to write as a number): 0 for an empty text, and for one
-// it would refuse.
-double FigureValue(const QString& text);
-
 // a x b in paise, rounded half away from zero once, on the exact product;
-// nothing when the product is wider than the amount columns (kMaxPaise).
+// nothing when the product is wider than the amount columns (kMaxPaise):
+// Reckoning(a).Times(b).Paise() (platform/db/Reckon.h).
 std::optional<qint64> ProductPaise(const Figure& a, const Figure& b);
 
 // The product of two typed figures in paise, each read by ParseFigureOrZero:

@@ -46,9 +46,17 @@ inline const Printer_Code Printer_Code::UnderlineOn{"\x1B" "-1"};
 inline const Printer_Code Printer_Code::UnderlineOff{"\x1B" "-0"};
 
 // Text made safe for a report line: every control character (C0 and C1,
-// DEL, the line and paragraph separators) becomes a blank, so that no value
-// can send codes to the printer or break the layout.
+// DEL, the line and paragraph separators, and the bidirectional embeddings,
+// overrides, isolates and marks) becomes a blank, so that no value can send
+// codes to the printer, break the layout or make a viewer lay the rest of
+// its line out reversed ("Air" + U+202E + "00.001" shown as "100.00").
+// The zero-width joiner and non-joiner stay: Indic scripts shape names with
+// them.
 QString Printable_Text(const QString& text);
+
+// The same for a grid's cell on the screen: only the bidirectional controls
+// are blanked, since a cell shows its own line breaks.
+QString Bidi_Free_Text(const QString& text);
 
 // A piece of a report line made of text and printer codes. Text put into it
 // is blanked as Printable_Text has it on the way in; the codes are kept. It

@@ -37,24 +37,37 @@ QString Centred_Line(const QString& text, int width, int leftOffset) {
 
 namespace {
 
-// C0, DEL and C1, and the line and paragraph separators: a printer or a
-// viewer may act on any of them.
+// The bidirectional formatting characters: the embeddings and overrides
+// (U+202A-U+202E), the isolates (U+2066-U+2069) and the marks (LRM, RLM,
+// the Arabic letter mark). U+200C and U+200D, the joiners, are not among them.
+bool Is_Bidi_Control(QChar ch) {
+    const char16_t u = ch.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+}
+
+// C0, DEL and C1, the line and paragraph separators and the bidirectional
+// controls: a printer or a viewer may act on any of them.
 bool Is_Control(QChar ch) {
     const char16_t u = ch.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || Is_Bidi_Control(ch);
+}
+
+template <typename Test>
+QString Blanked(const QString& text, Test test) {
+    // Reports and grids pass every cell through here and most hold no
+    // control character: such a text is handed back as it is, not copied.
+    if (std::none_of(text.cbegin(), text.cend(), test)) return text;
+    QString out = text;
+    for (QChar& ch : out)
+        if (test(ch)) ch = QLatin1Char(' ');
+    return out;
 }
 
 } // namespace
 
-QString Printable_Text(const QString& text) {
-    // Reports pass every cell of every line through here and most hold no
-    // control character: such a text is handed back as it is, not copied.
-    if (std::none_of(text.cbegin(), text.cend(), Is_Control)) return text;
-    QString out = text;
-    for (QChar& ch : out)
-        if (Is_Control(ch)) ch = QLatin1Char(' ');
-    return out;
-}
+QString Printable_Text(const QString& text) { return Blanked(text, Is_Control); }
+
+QString Bidi_Free_Text(const QString& text) { return Blanked(text, Is_Bidi_Control); }
 
 namespace {
 

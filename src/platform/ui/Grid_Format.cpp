@@ -192,12 +192,6 @@ QString groupDigits(const QString& digits) {
     return out;
 }
 
-// Whether a number's text shows anything but zeros: a "-" goes only before
-// such a text. Every formatted cell asks, so no expression is built for it.
-bool Has_Nonzero_Digit(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= QLatin1Char('1') && ch <= QLatin1Char('9'); });
-}
-
 // The scanned text of a number ("-1234.5e3", as scanNumber gives it) as its
 // decimal digits, the exponent moved into the point; false for an exponent
 // past what a double would take (the text is then no number, as before).
@@ -476,40 +470,6 @@ QString Number_Text(double value) {
     if (value == 0) return QStringLiteral("0");
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
-QString Fixed_Text(double value, int decimals) {
-    if (!std::isfinite(value)) return QString::number(value);
-    const bool negative = value < 0;
-    QString s = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
-    const int dot = s.indexOf(QLatin1Char('.'));
-    QString intDigits = dot < 0 ? s : s.left(dot);
-    QString frac = dot < 0 ? QString() : s.mid(dot + 1);
-    if (frac.size() > decimals) {
-        const bool up = frac[decimals] >= QLatin1Char('5');
-        frac.truncate(decimals);
-        if (up) {
-            QString all = intDigits + frac;
-            int i = all.size() - 1;
-            while (i >= 0) {
-                if (all[i] == QLatin1Char('9')) {
-                    all[i] = QLatin1Char('0');
-                    --i;
-                } else {
-                    all[i] = QChar(all[i].unicode() + 1);
-                    break;
-                }
-            }
-            if (i < 0) all.prepend(QLatin1Char('1'));
-            intDigits = all.left(all.size() - decimals);
-            frac = all.right(decimals);
-        }
-    }
-    while (frac.size() < decimals) frac += QLatin1Char('0');
-    QString out = intDigits;
-    if (decimals > 0) out += QLatin1Char('.') + frac;
-    const bool zero = !Has_Nonzero_Digit(out);
-    return negative && !zero ? QLatin1Char('-') + out : out;
 }
 
 bool Is_Number_Format(const QString& format) {

@@ -84,10 +84,6 @@ inline QDate Last_Date() { return orv::typed::Last_Date(); }
 QString Format_Value(const QString& raw, const QString& format);
 bool Is_Number_Format(const QString& format);
 bool Is_Date_Format(const QString& format);
-// Rounds half away from zero on the decimal the double stands for (as money
-// is rounded everywhere in the program) and writes exactly `decimals`
-// digits after the point, no grouping: (1.005, 2) -> "1.01".
-QString Fixed_Text(double value, int decimals);
 
 // A combo list: "A|B|C" items; a leading "|" lets the user type as well;
 // "#code;text" items keep the code in the cell and show the text; "..."

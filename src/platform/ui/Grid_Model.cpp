@@ -1,5 +1,7 @@
 #include "platform/ui/Grid_Model.h"
 
+#include "platform/shell/Printer_Codes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -214,6 +216,13 @@ bool Grid_Model::Has_Combo_List(int r, int c) const {
 }
 
 QString Grid_Model::Display_Text(int r, int c) const {
+    // A stored text's bidirectional controls are shown as blanks: an
+    // override would lay the rest of the cell out reversed. The cell's own
+    // text still picks its item of a list.
+    return orv::shell::Bidi_Free_Text(Formatted_Text(r, c));
+}
+
+QString Grid_Model::Formatted_Text(int r, int c) const {
     const QString& raw = Text(r, c);
     if (r < fixedRows_ || c < fixedCols_ || raw.isEmpty()) return raw;
     const Grid_Column_Data& col = cols_[static_cast<size_t>(c)];

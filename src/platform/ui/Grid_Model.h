@@ -151,7 +151,8 @@ public:
     bool Has_Combo_List(int r, int c) const;
 
     // The text a cell shows: a data-mapped list's text for the code it
-    // holds, the column format applied to scrollable cells.
+    // holds, the column format applied to scrollable cells, with its
+    // bidirectional controls blanked.
     QString Display_Text(int r, int c) const;
     bool Numeric_Column(int c) const;
 
@@ -178,6 +179,7 @@ public:
     void Clear(int r1, int r2, int c1, int c2, int what);
 
 private:
+    QString Formatted_Text(int r, int c) const;
     void resizeRow(Grid_Row_Data& row) const { row.text.resize(cols_.size()); }
     // Puts ready rows in before `at`, telling the view.
     void Put_Rows(int at, std::vector<Grid_Row_Data>&& fresh);

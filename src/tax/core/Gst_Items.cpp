@@ -1,5 +1,6 @@
 #include "tax/core/Gst_Items.h"
 
+#include "platform/db/Reckon.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -20,15 +21,6 @@ using Wide = __int128;
 // The store's range: what a 64-bit count of millionths holds (about
 // 9,223,372,036,854 rupees).
 constexpr Wide kMaxAmount = std::numeric_limits<qint64>::max();
-
-// num / den (den > 0) to a whole number, a half away from zero.
-Wide Divide_Half_Away(Wide num, Wide den) {
-    const bool negative = num < 0;
-    if (negative) num = -num;
-    Wide q = num / den;
-    if (2 * (num % den) >= den) ++q;
-    return negative ? -q : q;
-}
 
 std::optional<qint64> Fits(Wide v) {
     if (v > kMaxAmount || v < -kMaxAmount) return std::nullopt;
@@ -104,7 +96,7 @@ std::optional<qint64> Stored_Gst_Amount(const QString& text) {
     if (-shift > 36) return 0;
     Wide den = 1;
     for (int k = 0; k < -shift; ++k) den *= 10;
-    return Fits(Divide_Half_Away(digits, den));
+    return orv::money::Quotient(digits, den, orv::money::Rounding::Half_Away);
 }
 
 std::optional<qint64> Gst_Amount_Of(const orv::money::Figure& typed) {
@@ -127,7 +119,7 @@ QString Gst_Amount_Text(qint64 amount) {
 }
 
 std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor) {
-    return Fits(Divide_Half_Away(Wide(a) * b, Wide(kGstAmountUnit) * divisor));
+    return orv::money::Quotient(Wide(a) * b, Wide(kGstAmountUnit) * divisor, orv::money::Rounding::Half_Away);
 }
 
 Gst_Doc_State Read_Doc_State(orv::db::Connection& c, qint64 trxId, bool lock) {

@@ -52,7 +52,7 @@ orv::money::Figure Gst_Store_Max();
 QString Gst_Amount_Text(qint64 amount);
 // a x b at the amounts' scale (both at it), divided by `divisor`, rounded
 // half away from zero: qty x rate, or taxable value x rate with 100.
-// Nothing when the result is beyond the store's range.
+// Nothing when the result is beyond the store's range or the divisor is 0.
 std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor = 1);
 
 // One item. Amounts, the quantity and the price are as the grid holds them

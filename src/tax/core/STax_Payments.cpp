@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 
 #include <set>
 
@@ -54,7 +55,10 @@ void Read_Tax(STax_Paid_Row& r, orv::db::Recordset& rs) {
 
 qint64 STax_Paid_Row::Paid(qint64 tax) const {
     if (billTrxType.isEmpty() || billAmount == 0) return tax;
-    return orv::money::Mul_Div_Paise(tax, bvAmount, billAmount);
+    const std::optional<qint64> paid = orv::money::Mul_Div_Paise(tax, bvAmount, billAmount);
+    if (!paid)
+        throw orv::db::Refusal(QStringLiteral("The tax paid on bill %1 %2 is beyond the widest amount").arg(billTrxType).arg(billDocNo));
+    return *paid;
 }
 
 std::vector<STax_Paid_Row> Read_STax_Paid(orv::db::Connection& c, int company, const QDate& month, const QDate& today) {

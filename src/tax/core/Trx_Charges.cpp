@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 
@@ -62,8 +63,10 @@ std::vector<Trx_Month> Read_Trx_Turnover(orv::db::Connection& c, int company, co
 
 qint64 Trx_Charges_Paise(qint64 turnoverRupees) {
     const qint64 slab = 250'000'000'000LL;
-    if (turnoverRupees <= slab) return orv::money::Mul_Div_Paise(turnoverRupees, 1, 20000);
-    return 12'500'000 + orv::money::Mul_Div_Paise(turnoverRupees - slab, 1, 50000);
+    const std::optional<qint64> charges = turnoverRupees <= slab ? orv::money::Mul_Div_Paise(turnoverRupees, 1, 20000)
+                                                                 : orv::money::Mul_Div_Paise(turnoverRupees - slab, 1, 50000);
+    if (!charges) throw orv::db::Refusal(QStringLiteral("The charges on a turnover of %1 are beyond the widest amount").arg(turnoverRupees));
+    return turnoverRupees <= slab ? *charges : 12'500'000 + *charges;
 }
 
 std::map<QDate, qint64> Read_Trx_Paid(orv::db::Connection& c, int company, const QDate& from, const QDate& to) {

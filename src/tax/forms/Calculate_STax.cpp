@@ -165,7 +165,7 @@ void Calculate_STax::Row_Calculation(int row) {
     if (state == Worksheet_Frame::Checked) {
         const qint64 brokerage = Cell_Paise(g, row, cBrokerage), stax = Cell_Paise(g, row, cSTax);
         // The tax in proportion to what this receipt paid of the brokerage.
-        const qint64 payable =
+        const std::optional<qint64> payable =
             brokerage != 0 ? orv::money::Mul_Div_Paise(stax, Cell_Paise(g, row, cBrAmount), brokerage) : stax;
         g.SetTextMatrix(row, cPayable, orv::money::PaiseText(payable));
     } else if (state == Worksheet_Frame::Unchecked) {

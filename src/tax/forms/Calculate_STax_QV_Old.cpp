@@ -163,10 +163,12 @@ void Calculate_STax_QV_Old::View() {
                                                     Cell(g, row, cNet)));
         const qint64 accrued = Cell(g, row, cAccrued);
         const int rate = Rate_Cell(g, row);
-        g.SetTextMatrix(row, cToBeRecd, PaiseText(orv::money::Mul_Div_Paise(accrued, rate, 100)));
+        // A tax past 64 bits leaves it and its difference empty.
+        const std::optional<qint64> toBeRecd = orv::money::Mul_Div_Paise(accrued, rate, 100);
+        g.SetTextMatrix(row, cToBeRecd, PaiseText(toBeRecd));
         g.SetTextMatrix(row, cTdsPerc,
                         accrued != 0 ? PlainPaiseText(orv::money::Mul_Div_Paise(Cell(g, row, cTds), 10000, accrued)) : QString());
-        g.SetTextMatrix(row, cDiff, PaiseText(Cell(g, row, cToBeRecd) - Cell(g, row, cSTaxRecvd)));
+        g.SetTextMatrix(row, cDiff, toBeRecd ? PaiseText(*toBeRecd - Cell(g, row, cSTaxRecvd)) : QString());
         if (Cell(g, row, cSTaxRecvd) == 0) {
             // No service tax of its own: the tax contained in the brokerage received.
             g.SetCell(Grid_Cell::Checked, row, cCheck, Worksheet_Frame::Checked);

@@ -297,7 +297,7 @@ TEST_F(DbLayer, MoneyIsSummedAndComparedInWholePaise) {
     EXPECT_EQ(sum, expected);
     EXPECT_EQ(orv::money::ToPaise(Scalar(QStringLiteral("SELECT sum(amt) FROM orv_test_t")).toDouble()), expected);
     EXPECT_EQ(orv::money::ToPaise(naive), expected);
-    EXPECT_TRUE(orv::money::IsZero(1000.30 - 600.10 - 400.20));
+    EXPECT_EQ(orv::money::ToPaise(1000.30 - 600.10 - 400.20), 0);
 }
 
 // The widest amounts each database's books hold come back to the paisa

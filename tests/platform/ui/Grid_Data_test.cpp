@@ -153,6 +153,24 @@ TEST(GridFormat, EditMasksAndCombosReadAsTheFormsWriteThem) {
     EXPECT_EQ(grid.Display_Text(1, 0), "One");
 }
 
+TEST(GridFormat, AStoredTextsBidirectionalControlsAreShownAsBlanks) {
+    // "Air" + RLO + "00.001" would show its amount reversed, as 100.00.
+    const QString stored = QStringLiteral("Air") + QChar(0x202E) + QStringLiteral("00.001");
+    const QString joined = QStringLiteral("क्") + QChar(0x200D) + QStringLiteral("ष");
+    VSFlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(2);
+    grid.SetTextMatrix(1, 0, stored);
+    grid.SetTextMatrix(1, 1, joined);
+    // A list's item still found by the code the cell holds, its text blanked too.
+    grid.SetColComboList(2, QStringLiteral("#") + stored + QStringLiteral(";Name") + QChar(0x2067) + QStringLiteral("X"));
+    grid.SetTextMatrix(1, 2, stored);
+    EXPECT_EQ(grid.Display_Text(1, 0), QStringLiteral("Air 00.001"));
+    EXPECT_EQ(grid.TextMatrix(1, 0), stored) << "the cell keeps what was stored";
+    EXPECT_EQ(grid.Display_Text(1, 1), joined);
+    EXPECT_EQ(grid.Display_Text(1, 2), QStringLiteral("Name X"));
+}
+
 TEST(GridRows, AddRemoveFindAndClear) {
     VSFlexGrid grid;
     fill(grid, 3, {"A\t1\tx", "B\t2", "C\t3\ty\tignored"});

@@ -158,6 +158,10 @@ TEST_F(GridOutputs, TheWorkbookHasTheHeadingsAndNumbersAsNumbers) {
     Grid_Table t = Ledger();
     t.rows[1].text[3] = QStringLiteral("1,000.50");
     t.rows[1].value[3] = 1000.5;
+    // A stored name's override and mark are blanked; its joiner stays.
+    t.rows[2].text[2] = QStringLiteral("Beta") + QChar(0x202E) + QStringLiteral("01") + QChar(0x200F) + QStringLiteral("क्") +
+                        QChar(0x200D) + QStringLiteral("ष");
+    t.rows[2].value[2] = t.rows[2].text[2];
     const QString path = pg.Export_To_Excel(t);
     EXPECT_EQ(path, dir.filePath(QStringLiteral("exports/Ledger_ April_2024.xlsx")));
     EXPECT_EQ(opened, QStringList{path}) << "opened with the desktop's application";
@@ -194,6 +198,7 @@ TEST_F(GridOutputs, TheWorkbookHasTheHeadingsAndNumbersAsNumbers) {
     EXPECT_EQ(stringAt(QStringLiteral("B6")).toStdString(), "Alpha Traders Ltd") << "text is never cut";
     EXPECT_EQ(numberAt(QStringLiteral("C6")).toStdString(), "1000.5");
     EXPECT_EQ(numberAt(QStringLiteral("C7")).toStdString(), "123456789.5");
+    EXPECT_EQ(stringAt(QStringLiteral("B7")), QStringLiteral("Beta 01 क्") + QChar(0x200D) + QStringLiteral("ष"));
     EXPECT_EQ(stringAt(QStringLiteral("B8")).toStdString(), "Total A");
     EXPECT_EQ(numberAt(QStringLiteral("C11")).toStdString(), "123456894.5");
     EXPECT_EQ(stringAt(QStringLiteral("A6")).toStdString(), "A1") << "codes stay text";
