@@ -37,7 +37,6 @@ protected:
 
     Bank_Reversal_Result Reverse(qint32 bill) {
         Bank_Reversal_Request r;
-        r.kind = Bill_Reversal_Kind();
         r.trxId = bill;
         r.reason = QStringLiteral("wrong bill");
         r.period = QDate(2024, 8, 1);

@@ -16,7 +16,6 @@ namespace {
 
 // The voucher's reversal as its form runs it.
 Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
-    r.kind = Epv_Reversal_Kind();
     return Reverse_Bank_Document(r);
 }
 

@@ -455,7 +455,6 @@ void Equity_Bank_Form::CmdReverse_Click() {
 void Equity_Bank_Form::cmd_reverse_ok_Click() {
     if (viewOnly_ || mTrxId == 0) return;
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
-    r.kind = Equity_Bank_Reversal_Kind();
     const auto result = Reverse_Bank_Document(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     rev_.Frame_Reverse->setVisible(false);
