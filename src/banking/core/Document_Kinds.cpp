@@ -62,3 +62,9 @@ Document_Kind Document_Kind_Of(const Document_Head& head) {
 }
 
 Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId) { return Document_Kind_Of(Read_Document_Head(c, trxId)); }
+
+std::optional<QString> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId) {
+    const Document_Kind kind = Document_Kind_Of(c, trxId);
+    if (!kind.reversal.check) return std::nullopt;
+    return kind.reversal.check(c, trxId);
+}

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace orv::db { class Connection; }
 
 // The kinds of saved documents, told from the document itself: what a
@@ -42,6 +44,11 @@ struct Document_Kind {
 };
 Document_Kind Document_Kind_Of(const Document_Head& head);
 Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId);
+
+// The kind's own test of a reversal, run where a form opens its reversal
+// panel (the equity kinds' lot test): the refusal, or nothing when the
+// document may go. The reversal runs it again under lock.
+std::optional<QString> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId);
 
 // The setting that narrows the bank and cash finder's programs to a view type.
 QString Bank_Kind_Setting(int viewType);

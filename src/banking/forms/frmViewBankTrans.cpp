@@ -13,6 +13,7 @@
 #include "documents/forms/Line_Grid.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "ledger/core/Voucher_View_Types.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
@@ -435,6 +436,13 @@ void frmViewBankTrans::cmd_reverse_Click() {
         throw orv::db::Refusal(No_Access_Text(Program_Granting(Document_Kind().finder, Document_Kind().setting,
                                                                Document_Action::Reverse)),
                                vbExclamation);
+    // The kind's own test first, as the kind's own form runs it: an equity
+    // voucher whose lot has sold opens no panel.
+    try {
+        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), mtrxid)) throw orv::db::Refusal(*refusal, vbInformation);
+    } catch (const orv::db::DbError& e) {
+        throw orv::db::Refusal(e.Description);
+    }
     rev_period->Init_Connection(static_cast<int>(orv::ui::Shown_Whole(txtCompanyCode)));
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);

@@ -142,18 +142,8 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
 }
 
 std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {trxId});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString kind = rs["ET_EQUITY_TRX"].Str();
-        if (kind == QLatin1String("S")) continue;
-        // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
-        // share is a sale.
-        const bool whole = kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-                           rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4);
-        if (!whole) return QStringLiteral("Cannot reverse bill");
-    }
-    return std::nullopt;
+    // The bill's lot rule: a bank voucher of an equity trade holds its lots alike.
+    return Check_Bill_Lots(c, trxId);
 }
 
 Reversal_Kind Equity_Bank_Reversal_Kind() {
@@ -161,7 +151,7 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
     k.jvTrx = 0;
     k.narration = QStringLiteral("Reversal of Bank Receipt(Equity) ");
     k.trimNarration = true;
-    k.check = Check_Bill_Lots;  // the same rule, under lock
+    k.check = Check_Equity_Bank_Lots;  // under lock
     // The journal repeats each line's trade; it carries no journal code, and
     // of the receipt's pay-in slip and cash line nothing. A line that takes
     // no party keeps its bill number trimmed.
