@@ -542,6 +542,42 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs["ET_TRXID"].Lng());
 }
 
+// A purchase whose document is reversed no longer stands: its lot holds no
+// shares, and no sale that still stands draws on it (a sale's reversal copy
+// counts against the sale it cancels).
+void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
+    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString reversed = QStringLiteral(
+        " AND EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN d WHERE d.TM_TRXID = l.ET_TRXID_MAIN AND d.TM_STATUS = 'R')");
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID, l.ET_TRXID_MAIN, l.ET_BALQTY FROM ZB_EQUITY_TRX l"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1%2 ORDER BY l.ET_TRXID")
+                .arg(reversed, byCompany),
+            params);
+    std::map<qint64, std::pair<qint64, qint64>> lots;  // lot -> (document, shares held)
+    for (; !rs.Eof(); rs.MoveNext())
+        lots[rs["ET_TRXID"].Lng()] = {rs["ET_TRXID_MAIN"].Lng(), rs["ET_BALQTY"].Figure().Units(kQtyScale)};
+    if (lots.empty()) return;
+    rs.Open(QStringLiteral("SELECT r.ET_LINK_TRXID, r.ET_QTY FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r"
+                           " ON r.ET_LINK_TRXID = l.ET_TRXID AND r.ET_EQUITY_TRX = 'S'"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1%2")
+                .arg(reversed, byCompany),
+            params);
+    std::map<qint64, qint64> sold;
+    for (; !rs.Eof(); rs.MoveNext()) sold[rs["ET_LINK_TRXID"].Lng()] += rs["ET_QTY"].Figure().Units(kQtyScale);
+    for (const auto& [lot, held] : lots) {
+        const qint64 drawn = sold[lot];
+        if (held.second == 0 && drawn == 0) continue;
+        QString what;
+        if (held.second != 0) what = QStringLiteral("still holds %1 shares").arg(Shares_Text(held.second));
+        if (drawn != 0)
+            what += (what.isEmpty() ? QString() : QStringLiteral(" and ")) +
+                    QStringLiteral("feeds sales of %1 shares").arg(Shares_Text(drawn));
+        out << QStringLiteral("Lot %1 of reversed document %2 %3").arg(lot).arg(held.first).arg(what);
+    }
+}
+
 } // namespace
 
 QStringList Opening_Differences(Connection& c, int company) {
@@ -640,6 +676,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckLotLeftovers(c, f, out);
     CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);
+    CheckReversedPurchases(c, f, out);
     return out;
 }
 

@@ -21,7 +21,9 @@
 //   the ten-thousandths of a share and the paise their columns keep, and
 //   lots the year-end carry-forward opened whose amount is not their shares
 //   at their rate (exactly, rounded once) nor the balance their closing sale
-//   took.
+//   took;
+// - purchase lots of a reversed document that still hold shares or feed a
+//   sale that stands.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested
 // against a run before.
 // Lines written as already posted by the opening entries count as openings,

@@ -274,7 +274,7 @@ TEST_F(BankReversal, ACertificateRunAndAReversalAtOnceEndAsOneAfterTheOther) {
         std::thread worker;
         Bank_Reversal_Request r = Request(pay);
         if (reversalFirst)
-            r.kind.companions = [&](orv::db::Connection&, qint32, qint32) {
+            r.held = [&](orv::db::Connection&) {
                 worker = std::thread(generate, false);
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
                 EXPECT_FALSE(runDone) << "the certificate run did not wait for the reversal";

@@ -68,7 +68,6 @@ protected:
 
     Bank_Reversal_Request Request(qint32 trx) {
         Bank_Reversal_Request r;
-        r.kind = Equity_Bank_Reversal_Kind();
         r.trxId = trx;
         r.reason = QStringLiteral(" wrong bill ");
         r.period = r.periodStart = QDate(2024, 6, 1);

@@ -30,14 +30,13 @@ protected:
         DbTest::SetUp();
         orv::test::Define_Standard_Books(conn());
         orv::test::Define_Gl(conn(), QStringLiteral("1500"), QStringLiteral("A"));  // shares held
-        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 40, QStringLiteral("2025"), 11);
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 7, QStringLiteral("2025"), 11);
         orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("ERV"), 15, QStringLiteral("2025"), 301);
         token_ = New_Allocation_Token(conn());
     }
 
     Bank_Reversal_Result Reverse(qint32 bill) {
         Bank_Reversal_Request r;
-        r.kind = Bill_Reversal_Kind();
         r.trxId = bill;
         r.reason = QStringLiteral("wrong bill");
         r.period = QDate(2024, 8, 1);

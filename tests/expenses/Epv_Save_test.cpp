@@ -16,7 +16,6 @@ namespace {
 
 // The voucher's reversal as its form runs it.
 Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
-    r.kind = Epv_Reversal_Kind();
     return Reverse_Bank_Document(r);
 }
 
@@ -363,7 +362,7 @@ TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
     r.year = QStringLiteral("2025");
     r.docDate = QDate(2024, 4, 30);
     EXPECT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Input_Refused);
-    EXPECT_EQ(Messages().value(0), " Period cannot be earlier than that of Expense Voucher");
+    EXPECT_EQ(Messages().back(), " Period cannot be earlier than that of Expense Voucher");
 
     r.period = QDate(2024, 6, 1);
     r.periodStart = QDate(2024, 6, 1);

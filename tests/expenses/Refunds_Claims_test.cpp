@@ -17,13 +17,11 @@ namespace {
 
 // The voucher's reversal as its form runs it.
 Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
-    r.kind = Epv_Reversal_Kind();
     return Reverse_Bank_Document(r);
 }
 
 // The claim voucher's reversal as its form runs it.
 Bank_Reversal_Result Reverse_Claim_Voucher(Bank_Reversal_Request r) {
-    r.kind = Claim_Voucher_Reversal_Kind();
     return Reverse_Bank_Document(r);
 }
 

@@ -86,6 +86,12 @@ orv::db::Acting_For Acting_For_Kind(const QStringList& programs, const QString& 
 }
 } // namespace
 
+orv::db::Acting_For Document_Kind_Acting(const QString& finder, const QString& setting, Document_Action action) {
+    const QStringList programs = Document_Programs_Of(finder, setting);
+    if (programs.isEmpty()) return orv::db::Acting_For::Unnamed();
+    return Acting_For_Kind(programs, finder, setting).With_Document_Action(static_cast<int>(action));
+}
+
 Document_Rights Open_Document_Rights(orv::ui::Form& form, const QString& finder, const QString& setting) {
     const QStringList programs = Document_Programs_Of(finder, setting);
     // A kind the program table opens no finder of has no programs to act

@@ -64,6 +64,10 @@ enum class Document_Action { Save = 1, Post = 2, Reverse = 3 };  // Post: post a
 bool Grants(const Document_Rights& rights, Document_Action action);
 // The kind's program that grants the action (what a refusal names).
 QString Program_Granting(const QString& finder, const QString& setting, Document_Action action);
+// What an action of a document of that kind acts for, whoever starts it:
+// the kind's programs, with the action's right asked (an empty acting when
+// the program table opens no finder of the kind).
+orv::db::Acting_For Document_Kind_Acting(const QString& finder, const QString& setting, Document_Action action);
 // What a document action of the control's form acts for: the kind its
 // Document_Form named (app/kit/Document_Form.h), else the form's acting (as
 // Open_Document_Rights named it), else the scope open now; with the action's

@@ -1,5 +1,8 @@
 #include "banking/core/Bank_Reversal.h"
 
+#include "app/kit/Document_Rights.h"
+#include "banking/core/Document_Kinds.h"
+
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -7,6 +10,7 @@
 #include "app/Session_State.h"
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Acting_For.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -21,8 +25,6 @@ using namespace orv::ui;
 namespace {
 
 const int Jv_Bank_Reversal = 11;
-const int Jv_Conveyance = 19;
-const int Jv_Expense_Claims = 25;
 
 // The document may not be reversed: thrown inside the transaction, shown
 // once it has rolled back.
@@ -72,9 +74,23 @@ QString Doc_No_Text(const orv::db::Field& f) {
 QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
 
 qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
-    // The bank and cash forms read the journal code back from the global.
-    if (r.kind.jvTrx == Jv_Bank_Reversal) g_JvTrx = Jv_Bank_Reversal;
     auto& c = App_Conn();
+    // The document's own kind, whichever form asks: its texts, checks and
+    // companions, and for a bank and cash finder's kind the programs whose
+    // Reverse right the transaction asks.
+    const Document_Head head = Read_Document_Head(c, r.trxId);
+    const Document_Kind own = Document_Kind_Of(head);
+    if (head.found && !own.known)
+        throw Reversal_Refused(Bank_Reversal_Outcome::Refused, QStringLiteral("This document cannot be reversed."),
+                               vbInformation);
+    const Reversal_Kind& kind = own.reversal;
+    std::optional<orv::db::Acting_Scope> acting;
+    if (!own.finder.isEmpty())
+        if (const orv::db::Acting_For a = Document_Kind_Acting(own.finder, own.setting, Document_Action::Reverse);
+            a.Is_Named())
+            acting.emplace(a);
+    // The bank and cash forms read the journal code back from the global.
+    if (kind.jvTrx == Jv_Bank_Reversal) g_JvTrx = Jv_Bank_Reversal;
 
     if (r.reason.isEmpty()) throw Input_Refusal(QStringLiteral("Enter reason for reversal"));
     {
@@ -82,7 +98,7 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         head.Open(QStringLiteral("SELECT TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {r.trxId});
         if (head.RecordCount() > 0 && head["TM_PERIOD"].Date().isValid() && r.period.isValid()) {
             const QDate own = head["TM_PERIOD"].Date();
-            if (QDate(own.year(), own.month(), 1) > r.period) throw Input_Refusal(r.kind.periodRefusal);
+            if (QDate(own.year(), own.month(), 1) > r.period) throw Input_Refusal(kind.periodRefusal);
         }
     }
     if (!r.docDate.isValid() || !r.periodStart.isValid() || r.docDate < r.periodStart || r.docDate > r.periodEnd)
@@ -96,17 +112,16 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
                       c.ForUpdate(),
                   {r.trxId});
         if (rows.RecordCount() == 0) return 0;  // nothing to reverse; rolled back on the way out
-        Check_Document(rows, r.kind);
-        if (r.kind.check)
-            if (auto text = r.kind.check(c, r.trxId)) throw Refusal(*text, vbInformation);
+        Check_Document(rows, kind);
+        if (kind.check)
+            if (auto text = kind.check(c, r.trxId)) throw Refusal(*text, vbInformation);
         rows.MoveFirst();
         const int company = rows["TM_SRC_COMPANY"].Int();
-        QString particulars = r.kind.narration + rows["TM_TRXTYPE"].Str() +
+        QString particulars = kind.narration + rows["TM_TRXTYPE"].Str() +
                               QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
                               QStringLiteral("\r\n") + r.reason;
-        if (r.kind.trimNarration) particulars = particulars.trimmed();
+        if (kind.trimNarration) particulars = particulars.trimmed();
         const QString reason = r.reason.trimmed();
-        const qint32 docJvTrx = rows["TM_JVTRX"].Int();
         const orv::doc::Trx_Id journal = Get_Next_Trx_Id();
 
         const QString trxType = Generated_Jv_Type(c, company);
@@ -144,7 +159,7 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
                       "WHERE t.TM_TRXID = ?"),
                   {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
                    particulars, journal, g_UserShortName.left(10), now, reason,
-                   r.kind.jvTrx != 0 ? QVariant(r.kind.jvTrx) : QVariant(), r.trxId});
+                   kind.jvTrx != 0 ? QVariant(kind.jvTrx) : QVariant(), r.trxId});
 
         if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
             for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
@@ -186,23 +201,11 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         if (marked == 0)
             throw orv::db::DbError(-1, QStringLiteral("The document was not marked reversed"));
 
-        if (docJvTrx == Jv_Conveyance &&
-            orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS")))
-            orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
-                .Set({{"CD_STATUS", "A"}, {"CD_TRXMAIN_ID", QVariant()}, {"CD_TRXTYPE", QVariant()}, {"CD_DOCNO", QVariant()},
-                      {"CD_CONFIRMED_BY", QVariant()}, {"CD_CONFIRMED_DATE", QVariant()}, {"CD_PAID_AMOUNT", QVariant()}})
-                .Update_Any(c, QStringLiteral("CD_TRXMAIN_ID = ?"), {r.trxId});
-        // An expense-claim cash voucher's claims are cancelled,
-        // from whichever form the voucher is reversed.
-        if (docJvTrx == Jv_Expense_Claims &&
-            orv::schema::TableExists(c, QStringLiteral("ZB_FIN_EXPENSES_TEMP")))
-            orv::db::Row(QStringLiteral("ZB_FIN_EXPENSES_TEMP"))
-                .Set("EX_STATUS", QStringLiteral("C"))
-                .Update_Any(c, QStringLiteral("EX_TRXMAIN_ID = ?"), {r.trxId});
         if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
             c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 
-        if (r.kind.companions) r.kind.companions(c, r.trxId, journal.value());
+        if (kind.companions) kind.companions(c, r.trxId, journal.value());
+        if (r.held) r.held(c);
 
         // The number last, as every poster takes it: the barrel stays locked
         // only from here to the commit.

@@ -43,18 +43,20 @@ namespace orv::db { class Connection; }
 //  4. The document's rows get TM_STATUS "R", TM_REV_TRXID, TM_REV_REASON,
 //     TM_REVERSED_BY/TM_UPDATED_BY (the session user) and
 //     TM_REVERSED_DATE/TM_UPDATED_DATE (the server's clock); the lease
-//     instalment a line paid is unpaid again, a conveyance voucher's
-//     (TM_JVTRX 19) claims are approved again, an expense-claim voucher's
-//     (TM_JVTRX 25) claims are cancelled ("C"), its staged asset lines and
-//     GST item rows are deleted. A companion table the database does not
-//     have yet is passed over.
+//     instalment a line paid is unpaid again, its staged asset lines and
+//     GST item rows are deleted, and the kind writes its own companion rows
+//     (a conveyance voucher's claims approved again, an expense-claim
+//     voucher's cancelled, an equity document's lots withdrawn). A companion
+//     table the database does not have yet is passed over.
 //  5. The journal is posted; only then is the transaction committed and
 //     "Document Reversed & Posted" said. Any refusal or error rolls back
 //     everything (the drawn transaction id alone is spent); a failure is
 //     Failed.
 
 // What differs between the kinds of document this routine reverses: the
-// journal's code, its texts, and the kind's own rows. `check` runs on the
+// journal's code, its texts, and the kind's own rows. The routine takes it
+// from the document it reverses (banking/core/Document_Kinds.h), never from
+// the form that asks. `check` runs on the
 // document's rows read under lock and returns a refusal (shown with the
 // information icon); `companions` runs inside the transaction after the
 // document is marked and before the journal is posted. Both run on the
@@ -71,8 +73,7 @@ struct Reversal_Kind {
 };
 
 struct Bank_Reversal_Request {
-    Reversal_Kind kind;    // a bank or cash document's unless set
-    qint64 trxId = 0;      // the document (TM_TRXID)
+    qint64 trxId = 0;      // the document (TM_TRXID); its own kind decides the rest
     QString reason;        // as typed; stored trimmed in TM_REV_REASON
     QDate period;          // the chosen period's first day
     QDate periodStart;     // first and last day of its open run
@@ -80,6 +81,9 @@ struct Bank_Reversal_Request {
     QString suplNo;        // the run ("00")
     QString year;          // the chosen period's financial year
     QDate docDate;         // the journal's document date
+    // Run inside the transaction after the kind's companions, before the
+    // posting: the tests hold the transaction open there. Empty in the program.
+    std::function<void(orv::db::Connection&)> held;
 };
 
 enum class Bank_Reversal_Outcome {
@@ -107,6 +111,9 @@ struct Reversal_Refused : orv::db::Refusal {
 QString Reversed_Message();
 
 // Reverses the document in one transaction of its own and returns the posted
-// journal's id; 0, saying nothing, when the document has no rows. Throws
+// journal's id; 0, saying nothing, when the document has no rows. The
+// document's kind gives the checks and companions, and a document of a bank
+// and cash finder's kind is reversed acting for that kind's programs (their
+// Reverse right asked inside the transaction), whichever form asks. Throws
 // Reversal_Refused (after the rollback); shows nothing.
 qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& request);

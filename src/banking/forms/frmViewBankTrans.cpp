@@ -7,11 +7,13 @@
 #include "documents/forms/Frm_Story.h"
 #include "app/kit/UserControl1.h"
 #include "banking/core/Bank_Reversal.h"
+#include "banking/core/Document_Kinds.h"
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "ledger/core/Voucher_View_Types.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
@@ -233,22 +235,19 @@ void frmViewBankTrans::Form_Load() {
 }
 
 namespace {
-QString Kind_Setting(int viewType) { return QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType); }
+QString Kind_Setting(int viewType) { return Bank_Kind_Setting(viewType); }
 } // namespace
 
-// The document acts for its own kind, as every opener but a finder chooses
-// it: by its code and whether its header row has a party, whatever view type
-// opened the viewer (the bank voucher finder lists the miscellaneous ones
-// too, the cash voucher finder the miscellaneous and expense-claim ones).
+// The document acts for its own kind, told from the document by the one
+// registry of kinds (its code, party, deal type and journal code), whatever
+// view type opened the viewer: the bank voucher finder lists the
+// miscellaneous, equity and conveyance ones too, the cash voucher finder the
+// miscellaneous, conveyance and expense-claim ones.
 void frmViewBankTrans::Name_Own_Kind() {
     kindTrx_ = mtrxid;
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT x.TRX_DOCCODE, t.TM_PARTYTYPE FROM ZB_FIN_TRXMAIN t "
-                           "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
-                           "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
-            {mtrxid});
-    ownViewType_ = rs.Eof() ? -1
-                            : Viewer_Type_For(rs["TRX_DOCCODE"].Int(), !rs["TM_PARTYTYPE"].Str().trimmed().isEmpty());
+    const auto kind = Document_Kind_Of(App_Conn(), mtrxid);
+    ownViewType_ = kind.viewType;
+    ownDocCode_ = kind.docCode;
     Name_Kind({QStringLiteral("Fnd_BCRV"), Kind_Setting(ownViewType_)});
 }
 
@@ -421,15 +420,12 @@ void frmViewBankTrans::Load_Voucher() {
 
 void frmViewBankTrans::CmdPrint_Click() {
     if (!rights_.print) return;
-    switch (ViewType) {
-    case 0:
-    case 1: Print_Bank_Voucher(mtrxid, 10); break;
-    case 2:
-    case 4: Print_Bank_Voucher(mtrxid, 11); break;
-    case 7:
-    case 10: Print_Cash_Voucher(mtrxid, 12); break;
-    case 8:
-    case 11: Print_Cash_Voucher(mtrxid, 13); break;
+    // The document's own code, not the opener's kind.
+    switch (ownDocCode_) {
+    case 10:
+    case 11: Print_Bank_Voucher(mtrxid, ownDocCode_); break;
+    case 12:
+    case 13: Print_Cash_Voucher(mtrxid, ownDocCode_); break;
     default: break;
     }
 }
@@ -440,6 +436,13 @@ void frmViewBankTrans::cmd_reverse_Click() {
         throw orv::db::Refusal(No_Access_Text(Program_Granting(Document_Kind().finder, Document_Kind().setting,
                                                                Document_Action::Reverse)),
                                vbExclamation);
+    // The kind's own test first, as the kind's own form runs it: an equity
+    // voucher whose lot has sold opens no panel.
+    try {
+        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), mtrxid)) throw orv::db::Refusal(*refusal, vbInformation);
+    } catch (const orv::db::DbError& e) {
+        throw orv::db::Refusal(e.Description);
+    }
     rev_period->Init_Connection(static_cast<int>(orv::ui::Shown_Whole(txtCompanyCode)));
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);

@@ -13,7 +13,7 @@ class UserControl1;
 // document then being read while the form loads). Reverse is offered only
 // when the document is opened not view-only (the finder of the user's own
 // menu program does so); a viewer opened from a query is view-only. The
-// viewer acts for the document's own kind (by its code and party), whatever
+// viewer acts for the document's own kind (Document_Kind_Of), whatever
 // ViewType opened it: Reverse is granted only by that kind's programs
 // (Document_Rights); References and Print also by the opener's kind, whose
 // finder lists the document.
@@ -66,6 +66,7 @@ private:
     std::unique_ptr<orv::entry::Line_Grid> lines_;
     QString mPartyName;
     int mJvTrx = 0;
-    int ownViewType_ = -1;   // the kind of the document read, by its code and party
+    int ownViewType_ = -1;   // the kind of the document read (Document_Kind_Of)
+    int ownDocCode_ = 0;     // its document code
     qint64 kindTrx_ = -1;    // the document that kind is of
 };

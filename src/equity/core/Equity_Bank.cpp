@@ -5,7 +5,9 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "banking/core/Document_Kinds.h"
 #include "banking/reports/Cheque_Batch_Print.h"
+#include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -140,16 +142,8 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
 }
 
 std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {trxId});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString kind = rs["ET_EQUITY_TRX"].Str();
-        if (kind == QLatin1String("S")) continue;
-        const bool whole = kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-                           rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4);
-        if (!whole) return QStringLiteral("Cannot reverse bill");
-    }
-    return std::nullopt;
+    // The bill's lot rule: a bank voucher of an equity trade holds its lots alike.
+    return Check_Bill_Lots(c, trxId);
 }
 
 Reversal_Kind Equity_Bank_Reversal_Kind() {
@@ -157,7 +151,7 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
     k.jvTrx = 0;
     k.narration = QStringLiteral("Reversal of Bank Receipt(Equity) ");
     k.trimNarration = true;
-    k.check = Check_Equity_Bank_Lots;
+    k.check = Check_Equity_Bank_Lots;  // under lock
     // The journal repeats each line's trade; it carries no journal code, and
     // of the receipt's pay-in slip and cash line nothing. A line that takes
     // no party keeps its bill number trimmed.
@@ -177,8 +171,18 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
         for (const char* column : {"TM_JVTRX", "TM_EMP_NO", "TM_EXP_TYPE"})
             line.Set_Sql(QLatin1String(column), QStringLiteral("NULL"));
         line.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
+        // The document's lots go with it: a purchase it bought no longer
+        // stands in the holding.
+        Withdraw_Document_Lots(c, doc, journal);
     };
     return k;
 }
+
+namespace {
+// The equity bank payment and receipt are their finders' kinds, whichever
+// finder lists them.
+const bool kEquityPaymentKind = Register_Reversal_Kind(10, 5, Equity_Bank_Reversal_Kind);
+const bool kEquityReceiptKind = Register_Reversal_Kind(11, 6, Equity_Bank_Reversal_Kind);
+} // namespace
 
 } // namespace orv::equity

@@ -44,14 +44,15 @@ struct Equity_Deal final : orv::vouchers::Bank_Panel {
 qint64 Equity_Bank_Net_Paise(const orv::vouchers::Bank_Doc& doc);
 
 // The lot test of the reversal: a purchase lot stored under the document
-// that something was taken from (or whose row is not a clean purchase or
-// sale) refuses it with "Cannot reverse bill".
+// that something was taken from, to the ten-thousandth of a share (or whose
+// row is not a clean purchase or sale), refuses it with "Cannot reverse bill".
 std::optional<QString> Check_Equity_Bank_Lots(orv::db::Connection& c, qint64 trxId);
 
-// The equity bank documents' kind of reversal for Reverse_Bank_Document:
-// the journal without a TM_JVTRX, "Reversal of Bank Receipt(Equity) " as its
-// particulars, the lot test under lock, and the trade columns of every line
-// carried over to the journal.
+// The equity bank documents' kind of reversal, from whichever form they are
+// reversed: the journal without a TM_JVTRX, "Reversal of Bank Receipt(Equity) "
+// as its particulars, the lot test under lock, the trade columns of every
+// line carried over to the journal, and the document's lots withdrawn
+// (Withdraw_Document_Lots).
 Reversal_Kind Equity_Bank_Reversal_Kind();
 
 } // namespace orv::equity

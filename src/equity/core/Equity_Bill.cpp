@@ -1,4 +1,6 @@
 #include "equity/core/Equity_Bill.h"
+
+#include "banking/core/Document_Kinds.h"
 #include "platform/db/Reckon.h"
 
 #include "app/Doc_Numbering.h"
@@ -359,19 +361,11 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     return std::nullopt;
 }
 
-namespace {
-
-void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
-    // The journal repeats the bill lines' trade fields, its shares negated.
-    c.Execute(QStringLiteral(
-                  "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"
-                  " TM_EQUITY_TRX, TM_EQCONTRACT_DATE, TM_EQUITY_ID, TM_QTY, TM_RATE, Tm_Borrow_id) ="
-                  " (SELECT b.TM_STKEXCH, b.TM_VALLANNO, b.TM_EQUITYGRP, b.TM_EQUITYTYPE, b.TM_MARGINTYPE,"
-                  " b.TM_EQUITY_TRX, b.TM_EQCONTRACT_DATE, b.TM_EQUITY_ID, -b.TM_QTY, b.TM_RATE, b.Tm_Borrow_id"
-                  " FROM ZB_FIN_TRXMAIN b WHERE b.TM_TRXID = ? AND b.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)"
-                  " WHERE TM_TRXID = ?"),
-              {bill, journal});
-
+// Each lot row of the document gets a reversal copy under the journal, its
+// figures negated, and the lot it belongs to gives back what the row took
+// (a sale) or loses what it brought (a purchase, left at no shares and no
+// cost), worked out in exact units from the locked lot.
+void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
     Recordset rows(c);
     rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST"
                              " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
@@ -411,6 +405,22 @@ void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
         if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
     }
+}
+
+namespace {
+
+void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
+    // The journal repeats the bill lines' trade fields, its shares negated.
+    c.Execute(QStringLiteral(
+                  "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"
+                  " TM_EQUITY_TRX, TM_EQCONTRACT_DATE, TM_EQUITY_ID, TM_QTY, TM_RATE, Tm_Borrow_id) ="
+                  " (SELECT b.TM_STKEXCH, b.TM_VALLANNO, b.TM_EQUITYGRP, b.TM_EQUITYTYPE, b.TM_MARGINTYPE,"
+                  " b.TM_EQUITY_TRX, b.TM_EQCONTRACT_DATE, b.TM_EQUITY_ID, -b.TM_QTY, b.TM_RATE, b.Tm_Borrow_id"
+                  " FROM ZB_FIN_TRXMAIN b WHERE b.TM_TRXID = ? AND b.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)"
+                  " WHERE TM_TRXID = ?"),
+              {bill, journal});
+
+    Withdraw_Document_Lots(c, bill, journal);
 
     Recordset head(c);
     head.Open(QStringLiteral("SELECT TM_SRC_COMPANY, TM_EQUITYGRP FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
@@ -431,5 +441,20 @@ Reversal_Kind Bill_Reversal_Kind() {
     k.companions = Undo_Bill_Lots;
     return k;
 }
+
+Reversal_Kind Equity_Jv_Reversal_Kind() {
+    // The broker bill's reversal of lots; the journal carries no kind.
+    Reversal_Kind k = Bill_Reversal_Kind();
+    k.jvTrx = 0;
+    k.narration = QStringLiteral("Reversal of JV Equity Voucher ");
+    k.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
+    return k;
+}
+
+namespace {
+// The equity bill (document code 7) and the equity journal (19).
+const bool kBillKind = Register_Reversal_Kind(7, -1, Bill_Reversal_Kind);
+const bool kEquityJvKind = Register_Reversal_Kind(19, -1, Equity_Jv_Reversal_Kind);
+} // namespace
 
 } // namespace orv::equity

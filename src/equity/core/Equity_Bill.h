@@ -162,7 +162,17 @@ namespace orv::equity {
 // their demat history deleted, the lots its sales took from given back.
 Reversal_Kind Bill_Reversal_Kind();
 
+// The equity journal's: the bill's, with the journal's own texts and no
+// journal code.
+Reversal_Kind Equity_Jv_Reversal_Kind();
+
 // The lot check alone: the refusal text, or nothing when the bill may go.
 std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
+
+// The lots of a document withdrawn with its reversal journal, inside the
+// caller's transaction: a negative copy of each lot row under the journal,
+// the document's purchase lots emptied (their demat history deleted), the
+// lots its sales took from given back.
+void Withdraw_Document_Lots(orv::db::Connection& c, qint64 docTrxId, qint64 journalTrxId);
 
 } // namespace orv::equity

@@ -931,5 +931,5 @@ void Ent_EPV::Reverse_Click() {
 
 void Ent_EPV::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
-    if (Reverse_Lot_Document(rev_, mTrxId, Bill_Reversal_Kind())) txtStatus->setText(QStringLiteral("Reversed"));
+    if (Reverse_Lot_Document(rev_, mTrxId)) txtStatus->setText(QStringLiteral("Reversed"));
 }

@@ -338,10 +338,5 @@ void Ent_JV_Equity::Reverse_Click() {
 
 void Ent_JV_Equity::Reverse_Ok_Click() {
     if (mode_ == Jv_Mode::View || mTrxId == 0) return;
-    // The broker bill's reversal of lots; the journal carries no kind.
-    Reversal_Kind kind = Bill_Reversal_Kind();
-    kind.jvTrx = 0;
-    kind.narration = QStringLiteral("Reversal of JV Equity Voucher ");
-    kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
-    if (Reverse_Lot_Document(reverse_, mTrxId, kind)) txtStatus->setText(QStringLiteral("Reversed"));
+    if (Reverse_Lot_Document(reverse_, mTrxId)) txtStatus->setText(QStringLiteral("Reversed"));
 }

@@ -1,5 +1,7 @@
 #include "equity/forms/Equity_Bank_Form.h"
 
+#include "banking/core/Document_Kinds.h"
+
 #include "banking/forms/Voucher_Grid_Lines.h"
 
 #include "app/App_Conn.h"
@@ -442,7 +444,7 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
 void Equity_Bank_Form::CmdReverse_Click() {
     if (viewOnly_ || mTrxId == 0) return;
     try {
-        if (const auto refusal = Check_Equity_Bank_Lots(App_Conn(), mTrxId)) throw orv::db::Refusal(*refusal, vbInformation);
+        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), mTrxId)) throw orv::db::Refusal(*refusal, vbInformation);
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(e.Description);  // the lot test's failure as it stands
     }
@@ -456,7 +458,6 @@ void Equity_Bank_Form::CmdReverse_Click() {
 void Equity_Bank_Form::cmd_reverse_ok_Click() {
     if (viewOnly_ || mTrxId == 0) return;
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
-    r.kind = Equity_Bank_Reversal_Kind();
     const auto result = Reverse_Bank_Document(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     rev_.Frame_Reverse->setVisible(false);

@@ -355,9 +355,8 @@ void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, c
     panel.Open(company, periodText, docDate);
 }
 
-bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId, const Reversal_Kind& kind) {
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId) {
     Bank_Reversal_Request r = Reversal_Request(trxId, *panel.rev_period, *panel.DTP_RevDate, *panel.Txt_Reason);
-    r.kind = kind;
     const auto result = Reverse_Bank_Document(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
         if (r.reason.trimmed().isEmpty()) Try_Set_Focus(panel.Txt_Reason);

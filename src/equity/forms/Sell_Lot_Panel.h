@@ -102,9 +102,9 @@ void Drop_Staged_Of_Deleted_Lines(const orv::ui::VSFlexGrid& grid, qint64 token)
 // reversal panel opens on the document's period and date.
 void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, const QString& periodText,
                        const QDate& docDate);
-// Ok of that panel: the document reversed by `kind` (its lots undone);
+// Ok of that panel: the document reversed by its own kind (its lots undone);
 // true when it was reversed. The panel stays open while its entries are
 // refused.
-bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId, const Reversal_Kind& kind);
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint64 trxId);
 
 } // namespace orv::equity

@@ -3,6 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
+#include "banking/core/Document_Kinds.h"
 #include "expenses/core/Conv_Claims.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
+#include "schema/Schema.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -133,5 +135,23 @@ void Conv_Claims::Numbered(orv::vouchers::Bank_Doc_Save& save, const orv::vouche
         if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
     }
 }
+
+Reversal_Kind Conveyance_Reversal_Kind() {
+    Reversal_Kind kind;
+    kind.companions = [](orv::db::Connection& c, qint64 doc, qint64) {
+        if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS")))
+            orv::db::Row(QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS"))
+                .Set({{"CD_STATUS", "A"}, {"CD_TRXMAIN_ID", QVariant()}, {"CD_TRXTYPE", QVariant()}, {"CD_DOCNO", QVariant()},
+                      {"CD_CONFIRMED_BY", QVariant()}, {"CD_CONFIRMED_DATE", QVariant()}, {"CD_PAID_AMOUNT", QVariant()}})
+                .Update_Any(c, QStringLiteral("CD_TRXMAIN_ID = ?"), {doc});
+    };
+    return kind;
+}
+
+namespace {
+// The conveyance bank and cash vouchers are their finders' kinds.
+const bool kConveyanceBankKind = Register_Reversal_Kind(10, 9, Conveyance_Reversal_Kind);
+const bool kConveyanceCashKind = Register_Reversal_Kind(12, 12, Conveyance_Reversal_Kind);
+} // namespace
 
 } // namespace orv::expenses

@@ -2,6 +2,7 @@
 // Saving a conveyance payment voucher: one bank or cash document that pays
 // the approved lines of the claims ticked on the voucher form, written,
 // numbered and posted with the claim lines marked paid, in one transaction.
+#include "banking/core/Bank_Reversal.h"
 #include "banking/core/Voucher_Save.h"
 
 #include <QDate>
@@ -47,5 +48,11 @@ struct Conv_Claims final : orv::vouchers::Bank_Panel {
     void Numbered(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers::Bank_Doc& doc,
                   orv::doc::Doc_No docNo) const override;
 };
+
+// The kind of reversal of a conveyance voucher (TM_JVTRX 19, paid by bank or
+// by cash), from whichever form it is reversed: the bank documents' journal,
+// and the claim lines it paid approved again ("A") with their payment
+// emptied, so that another voucher may pay them.
+Reversal_Kind Conveyance_Reversal_Kind();
 
 } // namespace orv::expenses

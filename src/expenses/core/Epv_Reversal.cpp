@@ -1,5 +1,6 @@
 #include "expenses/core/Epv_Reversal.h"
 
+#include "banking/core/Document_Kinds.h"
 #include "expenses/core/Epv_Save.h"
 
 namespace orv::expenses {
@@ -14,6 +15,13 @@ Reversal_Kind Epv_Reversal_Kind() {
     kind.companions = [](orv::db::Connection& c, qint64 docTrxId, qint64) { Release_Inward_Bill(c, docTrxId); };
     return kind;
 }
+
+namespace {
+// The expense voucher and the refund against expense vouchers (document
+// code 20), and the reverse-charge invoice (27), which the same form reverses.
+const bool kEpvKind = Register_Reversal_Kind(kEpvDocCode, -1, Epv_Reversal_Kind);
+const bool kRcmKind = Register_Reversal_Kind(kRcmDocCode, -1, Epv_Reversal_Kind);
+} // namespace
 
 QString No_Open_Period_Message() {
     return QStringLiteral("The company has no open period: the voucher cannot be reversed");

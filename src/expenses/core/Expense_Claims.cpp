@@ -7,12 +7,14 @@
 #include "app/Posting.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
+#include "banking/core/Document_Kinds.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "schema/Schema.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
@@ -116,7 +118,18 @@ Reversal_Kind Claim_Voucher_Reversal_Kind() {
     kind.jvTrx = 11;
     kind.narration = QStringLiteral("Reversal of Cash Voucher ");
     kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Cash Voucher");
+    kind.companions = [](orv::db::Connection& c, qint64 doc, qint64) {
+        if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_EXPENSES_TEMP")))
+            orv::db::Row(QStringLiteral("ZB_FIN_EXPENSES_TEMP"))
+                .Set("EX_STATUS", QStringLiteral("C"))
+                .Update_Any(c, QStringLiteral("EX_TRXMAIN_ID = ?"), {doc});
+    };
     return kind;
 }
+
+namespace {
+// The expense-claim cash voucher is the expense cash voucher finder's kind.
+const bool kClaimVoucherKind = Register_Reversal_Kind(12, 13, Claim_Voucher_Reversal_Kind);
+} // namespace
 
 } // namespace orv::expenses

@@ -63,9 +63,9 @@ Paid_Claims Pay_Expense_Claims(const Claim_Voucher& voucher);
 // The same inside the caller's transaction on `c` (a form's save flow).
 Paid_Claims Write_Expense_Claims(orv::db::Connection& c, const Claim_Voucher& voucher);
 
-// The kind of reversal of such a voucher for Reverse_Bank_Document (the bank
-// and cash documents' routine, which also sets its claims "C"): the cash
-// voucher's texts.
+// The kind of reversal of such a voucher (TM_JVTRX 25), from whichever form
+// it is reversed: the cash voucher's texts, and the claims it paid
+// cancelled ("C").
 Reversal_Kind Claim_Voucher_Reversal_Kind();
 
 } // namespace orv::expenses

@@ -1000,7 +1000,6 @@ void Ent_EPV_General::Reverse_Ok_Click() {
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();
-    r.kind = Epv_Reversal_Kind();
     const auto result = Reverse_Bank_Document(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
         if (r.reason.isEmpty()) Try_Set_Focus(rev_.Txt_Reason);

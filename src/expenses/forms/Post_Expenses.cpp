@@ -433,7 +433,6 @@ void Post_Expenses::Reverse_Ok_Click() {
     if (mTrxId == 0) return;
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
-    r.kind = Claim_Voucher_Reversal_Kind();
     const auto result = Reverse_Bank_Document(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     rev_.Frame_Reverse->setVisible(false);

@@ -44,3 +44,13 @@ int Viewer_Type_For(int docCode, bool hasParty) {
     default: return -1;
     }
 }
+
+int Own_View_Type(int docCode, const QString& partyType, const QString& dealType, int jvTrx) {
+    if (docCode < 10 || docCode > 13) return -1;
+    if (jvTrx == 19 && (docCode == 10 || docCode == 12)) return docCode == 10 ? 9 : 12;
+    if (jvTrx == 25 && docCode == 12) return 13;
+    const QString party = partyType.trimmed();
+    if ((docCode == 10 || docCode == 11) && party == QLatin1String("S") && dealType.trimmed() == QLatin1String("Q"))
+        return docCode == 10 ? 5 : 6;
+    return Viewer_Type_For(docCode, !party.isEmpty());
+}

@@ -28,3 +28,12 @@ int View_Type_Of_New_Form(const char* form, char accountClass);
 // The viewer's ViewType for a document of a code (10..13) with or without a
 // party on its header row; -1 for any other code.
 int Viewer_Type_For(int docCode, bool hasParty);
+
+// The kind a saved document of a code (10..13) is of, told from its header
+// row, whichever finder lists it: a conveyance voucher (TM_JVTRX 19) is the
+// conveyance bank or cash voucher's (9, 12), an expense-claim cash voucher
+// (TM_JVTRX 25) the expense cash voucher's (13), a broker's document of an
+// equity trade (party type "S", deal type "Q") the equity bank voucher's or
+// receipt's (5, 6); any other as Viewer_Type_For names it. -1 for any other
+// code.
+int Own_View_Type(int docCode, const QString& partyType, const QString& dealType, int jvTrx);

@@ -22,7 +22,7 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT T.TM_SRC_COMPANY, C.CP_NAME, T.TM_YEAR, T.TM_PERIOD, T.TM_SUPL_NO, T.TM_TRXTYPE, "
                            "X.TRX_DOCCODE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_BANK_CODE, T.TM_PARTICULARS, "
-                           "T.TM_AMOUNT_ENTERED, T.TM_DRCR_FLG, T.TM_PARTYCODE, T.TM_JVTRX "
+                           "T.TM_AMOUNT_ENTERED, T.TM_DRCR_FLG, T.TM_PARTYCODE, T.TM_PARTYTYPE, T.TM_DEAL_TYPE, T.TM_JVTRX "
                            "FROM ZB_FIN_TRXMAIN T "
                            "LEFT JOIN ZB_COMPANYMST C ON C.CP_COMPANYID = T.TM_SRC_COMPANY "
                            "LEFT JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = T.TM_SRC_COMPANY AND X.TRX_TYPE = T.TM_TRXTYPE "
@@ -46,6 +46,8 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
                    : orv::money::PaiseText(rs[QStringLiteral("TM_AMOUNT_ENTERED")].Paise());
     v.drCr = rs[QStringLiteral("TM_DRCR_FLG")].Str();
     v.hasParty = !rs[QStringLiteral("TM_PARTYCODE")].Str().trimmed().isEmpty();
+    v.partyType = rs[QStringLiteral("TM_PARTYTYPE")].Str();
+    v.dealType = rs[QStringLiteral("TM_DEAL_TYPE")].Str();
     v.jvTrx = rs[QStringLiteral("TM_JVTRX")].Int();
     v.state = Read_Doc_State(c, trxId, false);
     v.runClosed = Voucher_Run_Closed(c, trxId, false);
@@ -63,14 +65,8 @@ bool Voucher_Run_Closed(orv::db::Connection& c, qint64 trxId, bool lock) {
     return !rs.Eof() && rs["GS_PERIOD_STATUS"].Str().trimmed() == QLatin1String("C");
 }
 
-int Voucher_View_Type(int docCode, bool hasParty, int jvTrx) {
-    if (jvTrx == 19) return docCode == 10 ? 9 : 12;  // conveyance bank or cash voucher
-    if (jvTrx == 25) return 13;                      // expense-claim cash voucher
-    return Viewer_Type_For(docCode, hasParty);
-}
-
 QStringList Voucher_Programs(const Gst_Voucher& v) {
-    const int viewType = Voucher_View_Type(v.docCode, v.hasParty, v.jvTrx);
+    const int viewType = Own_View_Type(v.docCode, v.partyType, v.dealType, v.jvTrx);
     const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
     if (!kind) return {};
     QStringList programs =

@@ -36,6 +36,7 @@ struct Gst_Voucher {
     QString amount;
     QString drCr;
     bool hasParty = false;
+    QString partyType, dealType;
     int jvTrx = 0;
 };
 Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId);
@@ -52,9 +53,6 @@ bool Voucher_Run_Closed(orv::db::Connection& c, qint64 trxId, bool lock);
 bool User_Holds_Voucher_Program(const Gst_Voucher& v);
 // Those programs: what a write of the voucher's details acts for.
 QStringList Voucher_Programs(const Gst_Voucher& v);
-// The finder kinds (Fnd_BCRV view types) of the programs that hold a
-// voucher of this code, party and generated kind.
-int Voucher_View_Type(int docCode, bool hasParty, int jvTrx);
 
 // The rates a picked service of GST rate `rate` gives an item: for a taxable
 // supply ("G", "U", "B") the whole rate as IGST when the party's state is not
