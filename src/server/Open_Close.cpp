@@ -264,7 +264,7 @@ QString LineSums(Connection& c, bool byDay) {
         const QString amount = QStringLiteral("CASE WHEN %1%2 AND t.TM_DRCR_FLG = '%3' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
                                               "ELSE 0 END")
                                    .arg(isMemo ? QString() : QStringLiteral("NOT "), memo, QLatin1String(side));
-        return QStringLiteral("(%1 / 100.0)").arg(orv::money::Sum_Paise_Sql(c, amount));
+        return orv::money::Amount_Of_Paise_Sql(orv::money::Sum_Paise_Sql(c, amount));
     };
     return QStringLiteral("SELECT t.TM_GLCODE AS GL%1, %2 AS DR, %3 AS CR, %4 AS MDR, %5 AS MCR FROM ZB_FIN_TRXMAIN t "
                           "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "

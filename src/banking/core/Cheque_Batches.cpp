@@ -145,9 +145,10 @@ void Remove_Batch_Lines(Connection& c, qint32 batchNo, int bankCode, const std::
     Claim_Header(c, claim, batchNo, bankCode, Not_Confirmed);
     for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo, orv::ui::vbOKOnly);
     // The amount of what stays, from the rows themselves, summed in paise.
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_BATCH_AMOUNT = (SELECT COALESCE(%1, 0) / 100.0 "
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_BATCH_AMOUNT = (SELECT %1 "
                              "FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?) WHERE BH_BATCH_NO = ?")
-                  .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("BD_AMOUNT_CONVERTED"))),
+                  .arg(orv::money::Amount_Of_Paise_Sql(QStringLiteral("COALESCE(%1, 0)")
+                                                           .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("BD_AMOUNT_CONVERTED"))))),
               {batchNo, batchNo});
 }
 
