@@ -255,8 +255,8 @@ void CloseAssetYear(Connection& c, std::vector<ProcParam>& p) {
 }
 
 // The run's movements by GL (and by GL and day) from its posted lines, memo
-// journals apart: the books checker's own sums (on SQLite in whole paise,
-// its NUMERIC with decimals being a double).
+// journals apart: the books checker's own sums, in whole paise on both
+// databases, written back as the amounts they are.
 QString LineSums(Connection& c, bool byDay) {
     const QString memo = QStringLiteral("TRIM(COALESCE(x.TRX_DOCCODE, '')) = '21'");
     const QString day = c.isPostgres() ? QStringLiteral("CAST(t.TM_DOCDATE AS DATE)") : QStringLiteral("substr(t.TM_DOCDATE, 1, 10)");
@@ -264,8 +264,7 @@ QString LineSums(Connection& c, bool byDay) {
         const QString amount = QStringLiteral("CASE WHEN %1%2 AND t.TM_DRCR_FLG = '%3' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
                                               "ELSE 0 END")
                                    .arg(isMemo ? QString() : QStringLiteral("NOT "), memo, QLatin1String(side));
-        return c.isPostgres() ? QStringLiteral("ROUND(SUM(%1), 2)").arg(amount)
-                              : QStringLiteral("(SUM(%1) / 100.0)").arg(orv::money::Paise_Sql(amount));
+        return orv::money::Amount_Of_Paise_Sql(orv::money::Sum_Paise_Sql(c, amount));
     };
     return QStringLiteral("SELECT t.TM_GLCODE AS GL%1, %2 AS DR, %3 AS CR, %4 AS MDR, %5 AS MCR FROM ZB_FIN_TRXMAIN t "
                           "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "

@@ -72,5 +72,42 @@ TEST_F(LeaseRecording, OneJournalOfTheStoredPrincipalAndOnlyOnce) {
     EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'CJV'").toInt(), 8);
 }
 
+// Instalments as wide as the boxes take, 999 of them: the stored principal
+// is summed to the paisa on either database, so the window's exact total
+// matches it and the lease is recorded at that cost.
+TEST_F(LeaseRecording, AWideScheduleIsRecordedAtItsExactPrincipal) {
+    // Each in books of its own, which could not hold both.
+    struct Case { qint64 instalmentPaise; qint64 totalPaise; const char* assetGl; const char* payableGl; };
+    const Case cases[] = {
+        {1000000000001LL, 999000000000999LL, "1500", "2549"},  // 999 x 10,000,000,000.01
+        {45678912347LL, 45633233434653LL, "1501", "2550"},     // 999 x 456,789,123.47
+    };
+    orv::test::Define_Gl(conn(), QStringLiteral("1501"), QStringLiteral("A"));
+    orv::test::Define_Gl(conn(), QStringLiteral("2550"), QStringLiteral("L"), QStringLiteral("S"));
+    for (const Case& k : cases) {
+        Lease_Terms t;
+        t.description = QStringLiteral("Trading floor");
+        t.supplier = QStringLiteral("S1");
+        t.company = 1;
+        t.location = QStringLiteral("MUM");
+        t.payFreq = 1;
+        t.dueDay = 5;
+        t.count = 999;
+        t.startMonth = QDate(2024, 4, 1);
+        t.amountPaise = k.instalmentPaise;
+        Lease_Recording r = Request();
+        r.leaseCode = Save_New_Lease(conn(), t, {}, Make_Lease_Schedule(t.startMonth, 999, 1, 5, k.instalmentPaise),
+                                      QStringLiteral("ACC"));
+        r.gridPrincipalPaise = k.totalPaise;
+        r.asset.additionGl = QLatin1String(k.assetGl);
+        r.payableGl = QLatin1String(k.payableGl);
+        const Lease_Recorded done = Record_Lease_In_Books(conn(), r);
+        EXPECT_EQ(done.costPaise, k.totalPaise);
+        EXPECT_EQ(Paise("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DRCR_FLG = 'D'",
+                        {done.trxId}),
+                  k.totalPaise);
+    }
+}
+
 } // namespace
 } // namespace orv::assets

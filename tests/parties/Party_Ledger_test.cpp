@@ -5,6 +5,7 @@
 #include "ledger/Report_Books.h"
 #include "parties/core/Party_Ledger.h"
 #include "parties/reports/Dep_Audit_Report.h"
+#include "platform/db/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,43 @@ TEST_F(PartyLedgerTest, SummaryGivesOpeningMovementsAndClosingPerPartyInCodeOrde
     Party_Query hidden = Suppliers();
     hidden.hidden.And(QStringLiteral("t.TM_GLCODE <> ?"), {QStringLiteral("2100")});
     EXPECT_TRUE(orv::parties::Read_Party_Summary(conn(), hidden).empty());
+}
+
+// Lines so wide, 999 of each, that adding them as doubles drifts by paise:
+// the opening, debits and credits come back to the paisa on both databases.
+TEST_F(PartyLedgerTest, SummaryOfWideLinesIsExactToThePaisa) {
+    struct Side { qint32 firstTrx; const char* side; qint64 paise; QDateTime when; };
+    const Side lines[] = {
+        {1000, "C", 45678912347LL, At(2024, 4, 10)},  // before the range
+        {2000, "D", 1000000000001LL, At(2024, 5, 10)},  // inside it
+        {3000, "C", 45678912347LL, At(2024, 5, 12)},
+    };
+    for (const Side& l : lines) {
+        conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
+                                      "TM_CHARGE_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, TM_GLCODE, "
+                                      "TM_PARTYTYPE, TM_PARTYCODE, TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
+                                      "TM_FINALISED_FLG, TM_BUDG_ACTUAL_FLG) "
+                                      "VALUES (?, 1, '2025', 1, 1, 'JV', ?, ?, ?, '2100', 'S', 'S10', ?, ?, ?, 'Y', 'A')"),
+                       {l.firstTrx, l.firstTrx, QDate(l.when.date().year(), l.when.date().month(), 1), l.when,
+                        orv::money::DbAmount(l.paise), orv::money::DbAmount(l.paise), QString::fromLatin1(l.side)});
+        // and 998 more like it
+        conn().Execute(QStringLiteral(
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 998) "
+                           "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, "
+                           "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, TM_GLCODE, TM_PARTYTYPE, TM_PARTYCODE, "
+                           "TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_FINALISED_FLG, TM_BUDG_ACTUAL_FLG) "
+                           "SELECT t.TM_TRXID + n.i, t.TM_SRNO, t.TM_YEAR, t.TM_SRC_COMPANY, t.TM_CHARGE_COMPANY, "
+                           "t.TM_TRXTYPE, t.TM_DOCNO + n.i, t.TM_PERIOD, t.TM_DOCDATE, t.TM_GLCODE, t.TM_PARTYTYPE, "
+                           "t.TM_PARTYCODE, t.TM_AMOUNT_ENTERED, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
+                           "t.TM_FINALISED_FLG, t.TM_BUDG_ACTUAL_FLG FROM ZB_FIN_TRXMAIN t CROSS JOIN n "
+                           "WHERE t.TM_TRXID = ?"),
+                       {l.firstTrx});
+    }
+    const auto rows = orv::parties::Read_Party_Summary(conn(), Suppliers());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].opening, -45633233434653LL);  // 999 x 456,789,123.47
+    EXPECT_EQ(rows[0].dr, 999000000000999LL);       // 999 x 10,000,000,000.01
+    EXPECT_EQ(rows[0].cr, 45633233434653LL);
 }
 
 TEST_F(PartyLedgerTest, LedgerHasOpeningRowsPerGlThenTheRangeByDay) {

@@ -93,11 +93,12 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     if (claimed == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
 
     rs.Open(QStringLiteral("SELECT d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, a.AH_CHG_LOCATION, "
-                           "a.AH_CHG_TEAM, a.AH_EMPLOYEE, SUM(d.DP_AMOUNT) AS DP_AMOUNT FROM ZB_FA_DEPRE d "
+                           "a.AH_CHG_TEAM, a.AH_EMPLOYEE, %1 AS DP_AMOUNT FROM ZB_FA_DEPRE d "
                            "JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID WHERE d.DP_TRXID_MAIN = ? "
                            "GROUP BY d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, "
                            "a.AH_CHG_LOCATION, a.AH_CHG_TEAM, a.AH_EMPLOYEE "
-                           "ORDER BY d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE"),
+                           "ORDER BY d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("d.DP_AMOUNT"))),
             {out.trxId});
     const QDateTime docDate(r.docDate, QTime(0, 0));
     const QDateTime now = c.ServerNow();
@@ -123,7 +124,7 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     };
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["DP_ID"].Lng();
-        const qint64 amount = rs["DP_AMOUNT"].Paise();
+        const qint64 amount = rs["DP_AMOUNT"].Lng();
         const QString narration = Narration(rs["DP_ADJ_TYPE"].Str(), rs["AH_SHORT_DESC"].Str(), id);
         const QString team = rs["AH_CHG_TEAM"].Str();
         const QVariant abs = orv::money::DbAmount(amount < 0 ? -amount : amount);

@@ -39,8 +39,10 @@ Lease_Recorded Write_Lease_In_Books(orv::db::Connection& c, const Lease_Recordin
         throw Lease_Refusal(QStringLiteral("Cannot Convert To Asset As Start Month Less Than April 2001"));
 
     // The cost is the principal stored, which the window must still show.
-    rs.Open(QStringLiteral("SELECT SUM(LS_INSTALLMENT) AS TOTAL FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = ?"), {r.leaseCode});
-    out.costPaise = rs["TOTAL"].Paise();
+    rs.Open(QStringLiteral("SELECT %1 AS TOTAL FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = ?")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("LS_INSTALLMENT"))),
+            {r.leaseCode});
+    out.costPaise = rs["TOTAL"].Lng();
     if (out.costPaise != r.gridPrincipalPaise)
         throw Lease_Refusal(QStringLiteral("The schedule's principal has changed since the lease was loaded: load it again"));
     if (out.costPaise == 0) throw Lease_Refusal(QStringLiteral("Asset Cost Cannot Be Zero"));

@@ -192,8 +192,9 @@ std::optional<Retire_Asset> Load_Retire_Asset(Connection& c, qint64 id) {
                 "a.AH_SALVAGE_VALUE, a.AH_NET_CARRYING_COST, a.AH_ACCUM_DEPRE, a.AH_WDV, a.AH_DEPRE_RATE, a.AH_TAXBLOCK, "
                 "(SELECT MIN(t.TG_DESC) FROM ZB_FA_TAXGROUP t WHERE t.TG_TAXGROUP = a.AH_TAXBLOCK) AS TAX_DESC, "
                 "a.AH_ADDITION_ACC, a.AH_ACCDEPRE_ACC, a.AH_CHG_TEAM, a.AH_CHG_LOCATION, "
-                "(SELECT SUM(d.DP_AMOUNT) FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE <> 'N') AS ADJUSTMENT "
-                "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ? AND a.AH_RETIRE_FLG = 'N'"),
+                "(SELECT %1 FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE <> 'N') AS ADJUSTMENT "
+                "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ? AND a.AH_RETIRE_FLG = 'N'")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("d.DP_AMOUNT"))),
             {id});
     if (rs.RecordCount() == 0) return std::nullopt;
     Retire_Asset a;
@@ -215,7 +216,7 @@ std::optional<Retire_Asset> Load_Retire_Asset(Connection& c, qint64 id) {
     a.accDepreGl = rs["AH_ACCDEPRE_ACC"].Str();
     a.team = rs["AH_CHG_TEAM"].Str();
     a.location = rs["AH_CHG_LOCATION"].Str();
-    a.adjustment = rs["ADJUSTMENT"].Paise();
+    a.adjustment = rs["ADJUSTMENT"].Lng();
 
     return a;
 }

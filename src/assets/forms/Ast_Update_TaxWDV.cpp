@@ -132,9 +132,10 @@ void Ast_Update_TaxWDV::Load_WDV_Rows() {
     Reset_WDV_Grid();
     Wait_Cursor wait;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT d.TD_TAXGROUP, g.TG_DESC, d.TD_OPWDV, d.TD_WDV_ADJUST, d.TD_OPWDV + d.TD_WDV_ADJUST AS REVISED_WDV "
+    rs.Open(QStringLiteral("SELECT d.TD_TAXGROUP, g.TG_DESC, d.TD_OPWDV, d.TD_WDV_ADJUST, %1 + %2 AS REVISED_WDV "
                            "FROM ZB_FA_TAXGROUP_DEPRE d JOIN ZB_FA_TAXGROUP g ON g.TG_TAXGROUP = d.TD_TAXGROUP "
-                           "WHERE d.TD_YEAR = ? AND d.TD_COMPANY = ? ORDER BY d.TD_TAXGROUP"),
+                           "WHERE d.TD_YEAR = ? AND d.TD_COMPANY = ? ORDER BY d.TD_TAXGROUP")
+                .arg(orv::money::Paise_Sql(QStringLiteral("d.TD_OPWDV")), orv::money::Paise_Sql(QStringLiteral("d.TD_WDV_ADJUST"))),
             {txtYear->text(), Tag(Txt_Company).toInt()});
     auto& g = *vsfITaxWDV;
     g.SetRows(rs.RecordCount() + 2);
@@ -143,8 +144,8 @@ void Ast_Update_TaxWDV::Load_WDV_Rows() {
         g.SetTextMatrix(r, C_Desc, rs["TG_DESC"].Str());
         g.SetTextMatrix(r, C_Opening, Amount_Text(rs["TD_OPWDV"]));
         g.SetTextMatrix(r, C_Adjust, Amount_Text(rs["TD_WDV_ADJUST"]));
-        g.SetTextMatrix(r, C_Revised, Amount_Text(rs["REVISED_WDV"])
-);
+        // Worked out in paise: the two stored figures added exactly.
+        g.SetTextMatrix(r, C_Revised, rs["REVISED_WDV"].IsNull() ? QString() : orv::money::PaiseText(rs["REVISED_WDV"].Lng()));
         g.SetTextMatrix(r, C_State, QStringLiteral(" "));
     }
     loadedYear_ = txtYear->text();

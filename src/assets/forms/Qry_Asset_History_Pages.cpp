@@ -152,12 +152,14 @@ void Qry_Asset_History::Populate_Depre() {
     Wait_Cursor wait;
     init_DepreGrid();
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT DP_YEAR, SUM(DP_AMOUNT) AS TOTAL FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = ? GROUP BY DP_YEAR "
-                           "ORDER BY DP_YEAR"),
+    rs.Open(QStringLiteral("SELECT DP_YEAR, %1 AS TOTAL FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = ? GROUP BY DP_YEAR "
+                           "ORDER BY DP_YEAR")
+                .arg(orv::money::Sum_Paise_Sql(App_Conn(), QStringLiteral("DP_AMOUNT"))),
             {assetId_});
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Depre;
-    for (; !rs.Eof(); rs.MoveNext()) g.AddItem({rs["DP_YEAR"].Str(), Amount(rs["TOTAL"])});
+    for (; !rs.Eof(); rs.MoveNext())
+        g.AddItem({rs["DP_YEAR"].Str(), rs["TOTAL"].IsNull() ? QString() : orv::money::PaiseText(rs["TOTAL"].Lng())});
     g.Subtotal(1);
     g.SetSubtotalPosition(1);
     g.Subtotal(2, -1, depre::Amount, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));

@@ -1,6 +1,7 @@
 #include "assets/reports/Assets_Converted.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -16,28 +17,36 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
         "JOIN ZB_FIN_LEASED_ASSETS L ON L.LA_ASSET_CODE = A.AH_LEASED_ID ");
     const QString where = QStringLiteral(" WHERE A.AH_COMPANY = ? AND A.AH_LEASE_CONVERSION_DATE >= ? "
                                          "AND A.AH_LEASE_CONVERSION_DATE < ?") + f.text;  // both days included
+    using orv::money::Paise_Sql;
+    const auto sum = [&c](const char* amount) { return orv::money::Sum_Paise_Sql(c, QLatin1String(amount)); };
+    // The depreciation, the accumulated and the written-down value in paise.
     QString sql;
     QVariantList values;
     if (s.openYear) {
+        const QString accum = Paise_Sql(QStringLiteral("COALESCE(A.AH_ACCUM_DEPRE, 0)")) + QStringLiteral(" + ") +
+                              sum("COALESCE(D.DP_AMOUNT_LEASE, 0)");
         sql = QStringLiteral("SELECT ") + code + QStringLiteral(
                   ", G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, "
-                  "COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, A.AH_DEPRE_RATE, SUM(COALESCE(D.DP_AMOUNT, 0)) AS DEPRE_TOTAL, "
-                  "SUM(COALESCE(D.DP_AMOUNT_LEASE, 0)) AS DEPRE_LEASE, SUM(COALESCE(D.DP_AMOUNT_OWN, 0)) AS DEPRE_OWN, "
-                  "COALESCE(A.AH_ACCUM_DEPRE, 0) + SUM(COALESCE(D.DP_AMOUNT_LEASE, 0)) AS ACCUM, "
-                  "A.AH_ASSET_COST - (COALESCE(A.AH_ACCUM_DEPRE, 0) + SUM(COALESCE(D.DP_AMOUNT_LEASE, 0))) AS WDV, "
-                  "A.AH_CHG_LOCATION") +
+                  "COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, A.AH_DEPRE_RATE, %1 AS DEPRE_TOTAL, "
+                  "%2 AS DEPRE_LEASE, %3 AS DEPRE_OWN, %4 AS ACCUM, %5 - (%4) AS WDV, "
+                  "A.AH_CHG_LOCATION")
+                  .arg(sum("COALESCE(D.DP_AMOUNT, 0)"), sum("COALESCE(D.DP_AMOUNT_LEASE, 0)"), sum("COALESCE(D.DP_AMOUNT_OWN, 0)"),
+                       accum, Paise_Sql(QStringLiteral("A.AH_ASSET_COST"))) +
               joins + QStringLiteral("LEFT JOIN ZB_FA_DEPRE D ON D.DP_ID = A.AH_ID") + where +
               QStringLiteral(" GROUP BY A.AH_ID, A.AH_ASSET_CODE, A.AH_LEASED_ID, G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, "
                              "A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, L.LA_RESIDUAL_VALUE, "
                              "A.AH_DEPRE_RATE, A.AH_ACCUM_DEPRE, A.AH_CHG_LOCATION ORDER BY G.SM_DESC, 1");
         values = QVariantList{s.company, s.from, s.to.addDays(1)} + f.values;
     } else {
+        const QString accum = Paise_Sql(QStringLiteral("COALESCE(D.DP_OP_DEPRE, 0)")) + QStringLiteral(" + ") +
+                              Paise_Sql(QStringLiteral("COALESCE(D.DP_AMOUNT_LEASE, 0)"));
         sql = QStringLiteral("SELECT ") + code + QStringLiteral(
                   ", G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, "
-                  "COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, A.AH_DEPRE_RATE, COALESCE(D.DP_AMOUNT, 0) AS DEPRE_TOTAL, "
-                  "COALESCE(D.DP_AMOUNT_LEASE, 0) AS DEPRE_LEASE, COALESCE(D.DP_AMOUNT_OWN, 0) AS DEPRE_OWN, "
-                  "COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0) AS ACCUM, "
-                  "A.AH_ASSET_COST - (COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0)) AS WDV, A.AH_CHG_LOCATION") +
+                  "COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, A.AH_DEPRE_RATE, %1 AS DEPRE_TOTAL, "
+                  "%2 AS DEPRE_LEASE, %3 AS DEPRE_OWN, %4 AS ACCUM, %5 - (%4) AS WDV, A.AH_CHG_LOCATION")
+                  .arg(Paise_Sql(QStringLiteral("COALESCE(D.DP_AMOUNT, 0)")), Paise_Sql(QStringLiteral("COALESCE(D.DP_AMOUNT_LEASE, 0)")),
+                       Paise_Sql(QStringLiteral("COALESCE(D.DP_AMOUNT_OWN, 0)")), accum,
+                       Paise_Sql(QStringLiteral("A.AH_ASSET_COST"))) +
               joins + QStringLiteral("LEFT JOIN ZB_FA_DEPRE_HISTORY D ON D.DP_ID = A.AH_ID AND D.DP_YEAR = ?") + where +
               QStringLiteral(" ORDER BY G.SM_DESC, 1");
         values = QVariantList{s.year, s.company, s.from, s.to.addDays(1)} + f.values;
@@ -56,11 +65,11 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
         r.costPaise = rs["AH_ASSET_COST"].Paise();
         r.residualPaise = rs["RESIDUAL"].Paise();
         r.rate = rs["AH_DEPRE_RATE"].Figure();
-        r.totalPaise = rs["DEPRE_TOTAL"].Paise();
-        r.leasePaise = rs["DEPRE_LEASE"].Paise();
-        r.ownPaise = rs["DEPRE_OWN"].Paise();
-        r.accumPaise = rs["ACCUM"].Paise();
-        r.wdvPaise = rs["WDV"].Paise();
+        r.totalPaise = rs["DEPRE_TOTAL"].Lng();
+        r.leasePaise = rs["DEPRE_LEASE"].Lng();
+        r.ownPaise = rs["DEPRE_OWN"].Lng();
+        r.accumPaise = rs["ACCUM"].Lng();
+        r.wdvPaise = rs["WDV"].Lng();
         r.location = rs["AH_CHG_LOCATION"].Str();
 
         out.push_back(r);

@@ -3,32 +3,38 @@
 #include "assets/core/Ownership.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::assets {
 
 std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int company, const QString& year, const QDate& s,
                                                const QDate& e, const QString& status, bool lease) {
+    // The depreciation columns come back in paise.
+    const auto sum = [&c](const char* amount) { return orv::money::Sum_Paise_Sql(c, QLatin1String(amount)); };
     QString depre;
     QVariantList values;
     if (status == QLatin1String("O")) {
         depre = QStringLiteral(
-            "COALESCE(a.AH_ACCUM_DEPRE, 0) + COALESCE(d.BEFORE_S, 0) AS OP_DEPRE, COALESCE(d.DEPRN, 0) AS YEAR_DEPRE, "
+            "%1 + COALESCE(d.BEFORE_S, 0) AS OP_DEPRE, COALESCE(d.DEPRN, 0) AS YEAR_DEPRE, "
             "COALESCE(d.OWN, 0) AS OWN_DEPRE, COALESCE(d.LEASE, 0) AS LEASE_DEPRE "
             "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN (SELECT DP_ID, "
-            " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRN, "
-            " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_OWN, 0) ELSE 0 END) AS OWN, "
-            " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_LEASE, 0) ELSE 0 END) AS LEASE, "
-            " SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS BEFORE_S "
-            " FROM ZB_FA_DEPRE WHERE DP_PERIOD <= ? GROUP BY DP_ID) d ON d.DP_ID = a.AH_ID ");
+            " %2 AS DEPRN, %3 AS OWN, %4 AS LEASE, %5 AS BEFORE_S "
+            " FROM ZB_FA_DEPRE WHERE DP_PERIOD <= ? GROUP BY DP_ID) d ON d.DP_ID = a.AH_ID ")
+                    .arg(orv::money::Paise_Sql(QStringLiteral("COALESCE(a.AH_ACCUM_DEPRE, 0)")),
+                         sum("CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END"),
+                         sum("CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_OWN, 0) ELSE 0 END"),
+                         sum("CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_LEASE, 0) ELSE 0 END"),
+                         sum("CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END"));
         values << s << s << s << s << e;
     } else if (status == QLatin1String("C")) {
         depre = QStringLiteral(
             "COALESCE(h.OP, 0) AS OP_DEPRE, COALESCE(h.DEPRN, 0) AS YEAR_DEPRE, COALESCE(h.OWN, 0) AS OWN_DEPRE, "
             "COALESCE(h.LEASE, 0) AS LEASE_DEPRE "
-            "FROM ZB_FA_ASSETS_HEADER a JOIN (SELECT DP_ID, SUM(COALESCE(DP_OP_DEPRE, 0)) AS OP, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN, "
-            " SUM(COALESCE(DP_AMOUNT_OWN, 0)) AS OWN, SUM(COALESCE(DP_AMOUNT_LEASE, 0)) AS LEASE "
-            " FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = ? GROUP BY DP_ID) h ON h.DP_ID = a.AH_ID ");
+            "FROM ZB_FA_ASSETS_HEADER a JOIN (SELECT DP_ID, %1 AS OP, %2 AS DEPRN, %3 AS OWN, %4 AS LEASE "
+            " FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = ? GROUP BY DP_ID) h ON h.DP_ID = a.AH_ID ")
+                    .arg(sum("COALESCE(DP_OP_DEPRE, 0)"), sum("COALESCE(DP_AMOUNT, 0)"), sum("COALESCE(DP_AMOUNT_OWN, 0)"),
+                         sum("COALESCE(DP_AMOUNT_LEASE, 0)"));
         values << year;
     } else {
         throw orv::db::DbError(orv::db::ErrGeneric,
@@ -57,8 +63,8 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         const QDate inService = rs["AH_IN_SERVICE_DATE"].Date(), retired = rs["AH_RETIRE_DATE"].Date(),
                     conv = rs["AH_LEASE_CONVERSION_DATE"].Date();
         r.type = Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), conv, e);
-        const qint64 cost = rs["AH_ASSET_COST"].Paise(), op = rs["OP_DEPRE"].Paise(), d = rs["YEAR_DEPRE"].Paise(),
-                     dOwn = rs["OWN_DEPRE"].Paise(), dLease = rs["LEASE_DEPRE"].Paise();
+        const qint64 cost = rs["AH_ASSET_COST"].Paise(), op = rs["OP_DEPRE"].Lng(), d = rs["YEAR_DEPRE"].Lng(),
+                     dOwn = rs["OWN_DEPRE"].Lng(), dLease = rs["LEASE_DEPRE"].Lng();
         using namespace sched;
         auto& x = r.cells;
         const bool converted = conv.isValid() && conv >= s && conv <= e;

@@ -43,12 +43,14 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
     std::unordered_map<qint64, Sums> sums;
     orv::db::For_Each_Row(
         c,
-        QStringLiteral("SELECT DP_ID, SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRE, "
+        QStringLiteral("SELECT DP_ID, %1 AS DEPRE, "
                        "SUM(CASE WHEN DP_PERIOD >= ? THEN 1 ELSE 0 END) AS IN_RANGE, "
-                       "SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS BEFORE_RANGE "
-                       "FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD <= ? GROUP BY DP_ID"),
+                       "%2 AS BEFORE_RANGE "
+                       "FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD <= ? GROUP BY DP_ID")
+            .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END")),
+                 orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END"))),
         {s.fromMonth, s.fromMonth, s.fromMonth, s.company, s.toMonth}, [&](const orv::db::Row_Values& r) {
-            sums[r["DP_ID"].Lng()] = {r["DEPRE"].Paise(), r["BEFORE_RANGE"].Paise(), r["IN_RANGE"].Lng() > 0};
+            sums[r["DP_ID"].Lng()] = {r["DEPRE"].Lng(), r["BEFORE_RANGE"].Lng(), r["IN_RANGE"].Lng() > 0};
         });
     std::vector<Summary_Asset> out;
     orv::db::Recordset rs(c);

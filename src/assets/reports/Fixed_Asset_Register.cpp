@@ -18,13 +18,13 @@ QString Year_Of_Addition(const QString& year) {
 
 namespace {
 
-// The query gives the asset as DP_ID, then OP_DEPRE and DEPRN.
+// The query gives the asset as DP_ID, then OP_DEPRE and DEPRN, the sum in paise.
 std::multimap<qint64, Year_Depreciation> Depreciation_Map(orv::db::Connection& c, const QString& sql,
                                                           const QVariantList& values) {
     std::multimap<qint64, Year_Depreciation> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
-    for (; !rs.Eof(); rs.MoveNext()) out.emplace(rs["DP_ID"].Lng(), Year_Depreciation{rs["OP_DEPRE"].Paise(), rs["DEPRN"].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) out.emplace(rs["DP_ID"].Lng(), Year_Depreciation{rs["OP_DEPRE"].Paise(), rs["DEPRN"].Lng()});
     return out;
 }
 
@@ -33,19 +33,20 @@ std::multimap<qint64, Year_Depreciation> Depreciation_Map(orv::db::Connection& c
 std::multimap<qint64, Year_Depreciation> History_Of_Year(orv::db::Connection& c, int company, const QString& year) {
     return Depreciation_Map(
         c,
-        QStringLiteral("SELECT h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0) AS OP_DEPRE, SUM(COALESCE(h.DP_AMOUNT, 0)) AS DEPRN "
+        QStringLiteral("SELECT h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0) AS OP_DEPRE, %1 AS DEPRN "
                        "FROM ZB_FA_DEPRE_HISTORY h JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = h.DP_ID "
-                       "WHERE a.AH_COMPANY = ? AND h.DP_YEAR = ? GROUP BY h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0)"),
+                       "WHERE a.AH_COMPANY = ? AND h.DP_YEAR = ? GROUP BY h.DP_ID, COALESCE(h.DP_OP_DEPRE, 0)")
+            .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("COALESCE(h.DP_AMOUNT, 0)"))),
         {company, year});
 }
 
 std::multimap<qint64, Year_Depreciation> Depreciation_Of_Periods(orv::db::Connection& c, int company, const QDate& s,
                                                                  const QDate& e) {
     return Depreciation_Map(c,
-                            QStringLiteral("SELECT d.DP_ID, 0 AS OP_DEPRE, SUM(COALESCE(d.DP_AMOUNT, 0)) AS DEPRN "
-
+                            QStringLiteral("SELECT d.DP_ID, 0 AS OP_DEPRE, %1 AS DEPRN "
                                            "FROM ZB_FA_DEPRE d JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID "
-                                           "WHERE a.AH_COMPANY = ? AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? GROUP BY d.DP_ID"),
+                                           "WHERE a.AH_COMPANY = ? AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? GROUP BY d.DP_ID")
+                                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.DP_AMOUNT, 0)"))),
                             {company, s, e});
 }
 

@@ -1,6 +1,7 @@
 #include "assets/reports/Future_Lease_Payments.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <map>
@@ -17,17 +18,25 @@ std::map<qint64, qint64> Sums(orv::db::Connection& c, const QString& sql, const 
     std::map<qint64, qint64> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
-    for (; !rs.Eof(); rs.MoveNext()) out[rs["LEASE_CODE"].Lng()] = rs["AMOUNT"].Paise();
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["LEASE_CODE"].Lng()] = rs["AMOUNT"].Lng();
     return out;
 }
 
 } // namespace
 
 std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, const Future_Payments_Selection& s) {
-    const QString amount = s.principalBasis
-        ? QStringLiteral("COALESCE(LS_INSTALLMENT, 0)")
-        : QStringLiteral("COALESCE(LS_INSTALLMENT, 0) + COALESCE(LS_OTHER, 0) + COALESCE(LS_SALESTAX, 0) + "
-                         "COALESCE(LS_SERVICETAX, 0) + COALESCE(LS_SURCHARGE, 0)");
+    // Each part of an instalment in paise, so that a row's amount and every
+    // sum of them are whole paise: the yearly columns add up to the total.
+    QStringList parts{QStringLiteral("COALESCE(LS_INSTALLMENT, 0)")};
+    if (!s.principalBasis)
+        parts << QStringLiteral("COALESCE(LS_OTHER, 0)") << QStringLiteral("COALESCE(LS_SALESTAX, 0)")
+              << QStringLiteral("COALESCE(LS_SERVICETAX, 0)") << QStringLiteral("COALESCE(LS_SURCHARGE, 0)");
+    QStringList rowPaise, sumPaise;
+    for (const QString& part : parts) {
+        rowPaise << orv::money::Paise_Sql(part);
+        sumPaise << orv::money::Sum_Paise_Sql(c, part);
+    }
+    const QString amount = rowPaise.join(QStringLiteral(" + "));
     std::vector<Future_Payments_Row> out;
     orv::db::Recordset leases(c);
     leases.Open(QStringLiteral("SELECT LA_ASSET_CODE, LA_DESCRIPTION FROM ZB_FIN_LEASED_ASSETS WHERE LA_CHG_COMPANY = ? "
@@ -37,8 +46,8 @@ std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, c
                 {s.company, s.cutOffMonth});
     if (leases.Eof()) return out;
 
-    const QString perCode = QStringLiteral("SELECT LS_ASSET_CODE AS LEASE_CODE, SUM(") + amount +
-                            QStringLiteral(") AS AMOUNT FROM ZB_FIN_LEASING_SCHEDULE ");
+    const QString perCode = QStringLiteral("SELECT LS_ASSET_CODE AS LEASE_CODE, ") + sumPaise.join(QStringLiteral(" + ")) +
+                            QStringLiteral(" AS AMOUNT FROM ZB_FIN_LEASING_SCHEDULE ");
     const auto total = Sums(c, perCode + QStringLiteral("GROUP BY LS_ASSET_CODE"), {});
     std::map<qint64, qint64> repaid, unpaid;
     // Paid on or before the cut-off day, whatever time the payment date carries.
@@ -69,17 +78,17 @@ std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, c
         if (month <= s.cutOffMonth) continue;
         int k = 0;
         while (k < 5 && month > s.cutOffMonth.addYears(k + 1)) ++k;
-        y[k] += rows["AMOUNT"].Paise();
+        y[k] += rows["AMOUNT"].Lng();
     }
     std::map<qint64, qint64> ledger;
     const bool withLedger = s.capitalised && s.principalBasis;
     if (withLedger)
         ledger = Sums(c,
-                      QStringLiteral("SELECT COALESCE(TM_LEASED_ASSET, 0) AS LEASE_CODE, SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN "
-                                     "TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END) AS AMOUNT FROM ZB_FIN_TRXMAIN "
-
+                      QStringLiteral("SELECT COALESCE(TM_LEASED_ASSET, 0) AS LEASE_CODE, %1 AS AMOUNT FROM ZB_FIN_TRXMAIN "
                                      "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_FINALISED_FLG = 'Y' AND TM_PERIOD <= ? "
-                                     "GROUP BY COALESCE(TM_LEASED_ASSET, 0)"),
+                                     "GROUP BY COALESCE(TM_LEASED_ASSET, 0)")
+                          .arg(orv::money::Sum_Paise_Sql(
+                              c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END"))),
                       {QString::fromLatin1(kLeaseLiabilityGl), s.company, s.cutOffMonth});
 
     auto value = [](const std::map<qint64, qint64>& m, qint64 code) {

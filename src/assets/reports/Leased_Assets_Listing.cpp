@@ -1,6 +1,7 @@
 #include "assets/reports/Leased_Assets_Listing.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -13,14 +14,15 @@ std::vector<Leased_Asset_Line> Query_Leased_Assets(orv::db::Connection& c, const
         f.And(QStringLiteral("L.LA_START_MONTH >= ? AND L.LA_START_MONTH < ?"),
               {QDate(s.fromMonth.year(), s.fromMonth.month(), 1), QDate(s.toMonth.year(), s.toMonth.month(), 1).addMonths(1)});
     f.And_Equal(QStringLiteral("L.LA_TERMINATE_YN"), s.converted);
+    const auto sum = [&c](const char* amount) { return orv::money::Sum_Paise_Sql(c, QLatin1String(amount)); };
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT L.LA_ASSET_CODE, L.LA_DESCRIPTION, L.LA_ID, L.LA_CHG_LOCATION, SU.SM_NAME, L.LA_FIXEDASSET_ID, "
                 "L.LA_TOTAL_COST, L.LA_NO_OF_INST, MIN(S.LS_MONTH) AS FIRST_MONTH, MAX(S.LS_MONTH) AS LAST_MONTH, "
-                "SUM(COALESCE(S.LS_INSTALLMENT, 0)) AS PRINCIPAL, "
-                "SUM(COALESCE(S.LS_OTHER, 0)) AS INTEREST, SUM(COALESCE(S.LS_SALESTAX, 0)) AS SALES_TAX, "
-                "SUM(COALESCE(S.LS_SERVICETAX, 0)) AS SERVICE_TAX, "
-                "L.LA_TOTAL_BILL, COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID "
+                "%1 AS PRINCIPAL, %2 AS INTEREST, %3 AS SALES_TAX, %4 AS SERVICE_TAX, ")
+                    .arg(sum("COALESCE(S.LS_INSTALLMENT, 0)"), sum("COALESCE(S.LS_OTHER, 0)"),
+                         sum("COALESCE(S.LS_SALESTAX, 0)"), sum("COALESCE(S.LS_SERVICETAX, 0)")) +
+                QStringLiteral("L.LA_TOTAL_BILL, COALESCE(L.LA_RESIDUAL_VALUE, 0) AS RESIDUAL, L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID "
                 "FROM ZB_FIN_LEASED_ASSETS L JOIN ZB_FIN_LEASING_SCHEDULE S ON S.LS_ASSET_CODE = L.LA_ASSET_CODE "
                 "JOIN ZB_SUPLMST SU ON SU.SM_SUPPLIER_CODE = L.LA_SUPPLIER_CODE WHERE L.LA_CHG_COMPANY = ?") +
                 f.text +
@@ -41,10 +43,10 @@ std::vector<Leased_Asset_Line> Query_Leased_Assets(orv::db::Connection& c, const
         l.count = rs["LA_NO_OF_INST"].Str();
         l.firstMonth = rs["FIRST_MONTH"].Date();
         l.lastMonth = rs["LAST_MONTH"].Date();
-        l.principalPaise = rs["PRINCIPAL"].Paise();
-        l.interestPaise = rs["INTEREST"].Paise();
-        l.salesTaxPaise = rs["SALES_TAX"].Paise();
-        l.serviceTaxPaise = rs["SERVICE_TAX"].Paise();
+        l.principalPaise = rs["PRINCIPAL"].Lng();
+        l.interestPaise = rs["INTEREST"].Lng();
+        l.salesTaxPaise = rs["SALES_TAX"].Lng();
+        l.serviceTaxPaise = rs["SERVICE_TAX"].Lng();
         l.disbursementPaise = rs["LA_TOTAL_BILL"].Paise();
         l.residualPaise = rs["RESIDUAL"].Paise();
 

@@ -19,11 +19,12 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
                 "COALESCE(l.SM_DESC, 'Location Not Defined') AS LOCATION_DESC, a.AH_IN_SERVICE_DATE, "
                 "a.AH_BASIS_FLG, a.AH_DEPRE_RATE, a.AH_ASSET_COST, h.DEPRN "
                 "FROM ZB_FA_ASSETS_HEADER a "
-                "JOIN (SELECT DP_ID, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = '2001' "
+                "JOIN (SELECT DP_ID, %1 AS DEPRN FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = '2001' "
                 " GROUP BY DP_ID) h ON h.DP_ID = a.AH_ID "
                 "LEFT JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 31 AND g.SM_CODE = a.AH_ASSET_GRP "
                 "LEFT JOIN ZB_SUNDRYMST l ON l.SM_RECTYPE = 6 AND l.SM_CODE = a.AH_CHG_LOCATION "
-                "WHERE a.AH_COMPANY = ?"),
+                "WHERE a.AH_COMPANY = ?")
+                .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("COALESCE(DP_AMOUNT, 0)"))),
             {company});
     std::vector<Opening_Register_Row> out;
     out.reserve(rs.RecordCount());
@@ -41,7 +42,7 @@ std::vector<Opening_Register_Row> Query_Opening_Asset_Register(orv::db::Connecti
         r.basis = rs["AH_BASIS_FLG"].Str();
         r.rate = rs["AH_DEPRE_RATE"].Figure();
         r.cost = rs["AH_ASSET_COST"].Paise();
-        r.deprn = rs["DEPRN"].Paise();
+        r.deprn = rs["DEPRN"].Lng();
         out.push_back(std::move(r));
     }
     std::stable_sort(out.begin(), out.end(), [](const Opening_Register_Row& a, const Opening_Register_Row& b) {

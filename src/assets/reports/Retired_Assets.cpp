@@ -2,6 +2,7 @@
 
 #include "assets/core/Ownership.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::assets {
@@ -16,17 +17,17 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
     QString sql;
     QVariantList params;
     if (yearOpen) {
-        sql = QStringLiteral("SELECT %1, SUM(d.DP_AMOUNT) AS DEPRN FROM ZB_FA_ASSETS_HEADER a "
+        sql = QStringLiteral("SELECT %1, %3 AS DEPRN FROM ZB_FA_ASSETS_HEADER a "
                              "JOIN ZB_FA_CATEGORIES f ON f.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
                              "LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID%2 GROUP BY %1, a.AH_ID ORDER BY a.AH_ASSET_CODE, a.AH_ID")
-                  .arg(columns, where);
+                  .arg(columns, where, orv::money::Sum_Paise_Sql(c, QStringLiteral("d.DP_AMOUNT")));
         params = {company, from, to.addDays(1)};
     } else {
-        sql = QStringLiteral("SELECT %1, h.DP_AMOUNT AS DEPRN FROM ZB_FA_ASSETS_HEADER a "
+        sql = QStringLiteral("SELECT %1, %3 AS DEPRN FROM ZB_FA_ASSETS_HEADER a "
                              "JOIN ZB_FA_CATEGORIES f ON f.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
                              "LEFT JOIN ZB_FA_DEPRE_HISTORY h ON h.DP_ID = a.AH_ID AND h.DP_YEAR = ?%2 "
                              "ORDER BY a.AH_ASSET_CODE, a.AH_ID")
-                  .arg(columns, where);
+                  .arg(columns, where, orv::money::Paise_Sql(QStringLiteral("h.DP_AMOUNT")));
         params = {year, company, from, to.addDays(1)};
     }
     std::vector<Retired_Asset_Line> out;
@@ -43,7 +44,7 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
         l.rate = rs["AH_DEPRE_RATE"].Figure();
         l.location = rs["AH_CHG_LOCATION"].Str();
         l.category = rs["FC_CAT_NAME"].Str();
-        l.depreciation = rs["DEPRN"].Paise();
+        l.depreciation = rs["DEPRN"].Lng();
         l.accumulated = rs["AH_ACCUM_DEPRE"].Paise() + (yearOpen ? l.depreciation : 0);
 
         l.netWdv = l.cost - l.accumulated;

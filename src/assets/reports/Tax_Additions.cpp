@@ -190,10 +190,11 @@ private:
         page_ = 1;
         Summary_Heading();
         orv::db::Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, g.GM_GLDESC, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED "
-                               "ELSE -t.TM_AMOUNT_CONVERTED END) AS AMOUNT FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, g.GM_GLDESC, %1 AS AMOUNT FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                                "WHERE t.TM_YEAR = ? AND t.TM_SRC_COMPANY = ? AND t.TM_ASSET_ID IS NOT NULL AND t.TM_FINALISED_FLG = 'Y' "
-                               "AND g.GM_ASSET_ADDITION = 'Y' GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE"),
+                               "AND g.GM_ASSET_ADDITION = 'Y' GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE")
+                    .arg(orv::money::Sum_Paise_Sql(
+                        c_, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE -t.TM_AMOUNT_CONVERTED END"))),
                 {r_.year, r_.company});
         if (rs.RecordCount() == 0) return;
         qint64 total = 0;
@@ -201,9 +202,9 @@ private:
             Page_Break(1, false);
             At(2, rs["TM_GLCODE"].Str());
             At(9, rs["GM_GLDESC"].Str().left(30));
-            At(41, Amount(rs["AMOUNT"].Paise()));
+            At(41, Amount(rs["AMOUNT"].Lng()));
             f_.Print_Line();
-            total += rs["AMOUNT"].Paise();
+            total += rs["AMOUNT"].Lng();
 
         }
         Page_Break(3, false);

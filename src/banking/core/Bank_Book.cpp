@@ -1,6 +1,7 @@
 #include "banking/core/Bank_Book.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -190,8 +191,11 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     // group them, so it sends the lines and they are summed here.
     const bool server = App_Conn().isPostgres();
     QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY, ") +
-                  (server ? QStringLiteral("SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
-                                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT")
+                  (server ? QStringLiteral("%1 AS DEBIT, %2 AS CREDIT")
+                                .arg(orv::money::Sum_Paise_Sql(
+                                         App_Conn(), QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")),
+                                     orv::money::Sum_Paise_Sql(
+                                         App_Conn(), QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")))
                           : QStringLiteral("t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED")) +
                   QLatin1String(kFrom) + Common_Conditions(s, values);
     sql += QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
@@ -214,8 +218,8 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
             const Type_Info* info = names.Type(company, type);
             if (!info) continue;
             const QString gl = rs["TM_GLCODE"].Str();
-            out.push_back({type, info->desc, company, gl, names.Gl(gl), rs["TM_CHARGE_COMPANY"].Int(), rs["DEBIT"].Paise(),
-                           rs["CREDIT"].Paise()});
+            out.push_back({type, info->desc, company, gl, names.Gl(gl), rs["TM_CHARGE_COMPANY"].Int(), rs["DEBIT"].Lng(),
+                           rs["CREDIT"].Lng()});
         }
         return out;
     }

@@ -25,13 +25,17 @@ namespace orv::banking {
 
 namespace {
 
+// The cleared lines' net, debit positive, in paise.
+QString Cleared_Net_Sql() {
+    return orv::money::Sum_Paise_Sql(App_Conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
+                                                                "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END"));
+}
+
 qint64 Cleared_Sum(const QString& glCode, const orv::db::Sql_Filter& cleared) {
     Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
-                           "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) AS CLEARED FROM ZB_FIN_CLEARTRX "
-                           "WHERE TM_GLCODE = ?") + cleared.text,
+    rs.Open(QStringLiteral("SELECT %1 AS CLEARED FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ?").arg(Cleared_Net_Sql()) + cleared.text,
             QVariantList{glCode} + cleared.values);
-    return rs.RecordCount() ? rs["CLEARED"].Paise() : 0;
+    return rs.RecordCount() ? rs["CLEARED"].Lng() : 0;
 }
 
 void Refuse(const QString& text) { throw DbError(orv::db::ErrGeneric, text); }
@@ -64,13 +68,13 @@ std::map<QString, Cleared_Figure> Cleared_Balances(int company, const QDate& day
     Recordset rs(App_Conn());
     rs.Open(
         QStringLiteral(
-            "SELECT TM_GLCODE, SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
-            "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) AS CLEARED, MAX(TM_CHQCLEAR_DATE) AS LAST_CLEARED "
-            "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ?") +
+            "SELECT TM_GLCODE, %1 AS CLEARED, MAX(TM_CHQCLEAR_DATE) AS LAST_CLEARED "
+            "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ?")
+                .arg(Cleared_Net_Sql()) +
             cleared.text + QStringLiteral(" GROUP BY TM_GLCODE"),
         QVariantList{company} + cleared.values);
     std::map<QString, Cleared_Figure> out;
-    for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_GLCODE"].Str()] = {rs["CLEARED"].Paise(), rs["LAST_CLEARED"].Date()};
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_GLCODE"].Str()] = {rs["CLEARED"].Lng(), rs["LAST_CLEARED"].Date()};
     return out;
 }
 

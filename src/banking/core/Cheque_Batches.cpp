@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/File_Numbers.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -143,9 +144,11 @@ void Remove_Batch_Lines(Connection& c, qint32 batchNo, int bankCode, const std::
     claim.Set({{"BH_UPDATED_BY", user}, {"BH_UPDATED_DATE", c.ServerNow()}});
     Claim_Header(c, claim, batchNo, bankCode, Not_Confirmed);
     for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo, orv::ui::vbOKOnly);
-    // The amount of what stays, from the rows themselves.
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_BATCH_AMOUNT = (SELECT COALESCE(SUM(BD_AMOUNT_CONVERTED), 0) "
-                             "FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?) WHERE BH_BATCH_NO = ?"),
+    // The amount of what stays, from the rows themselves, summed in paise.
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_BATCH_AMOUNT = (SELECT %1 "
+                             "FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?) WHERE BH_BATCH_NO = ?")
+                  .arg(orv::money::Amount_Of_Paise_Sql(QStringLiteral("COALESCE(%1, 0)")
+                                                           .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("BD_AMOUNT_CONVERTED"))))),
               {batchNo, batchNo});
 }
 

@@ -161,27 +161,32 @@ void Jv_Finder_Form::Find_Click() {
     doc.values += hidden.values;
 
     // General journals: the first line of each and the total of its
-    // debits. Memo journals: line 1 with its own amount and side.
+    // debits. Memo journals: line 1 with its own amount and side. The
+    // amount comes back in paise.
+    const QString lineAmount = orv::money::Paise_Sql(QStringLiteral("t.TM_AMOUNT_CONVERTED"));
     QString sql;
     if (docCode_ == 14) {
         sql = QStringLiteral("SELECT t.*, s.DR_TOTAL AS AMT, 'D' AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
-                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO, "
-                             "SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE 0 END) AS DR_TOTAL "
-                             "FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
+                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO, %1 AS DR_TOTAL "
+                             "FROM ZB_FIN_TRXMAIN WHERE 1 = 1")
+                  .arg(orv::money::Sum_Paise_Sql(
+                      App_Conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE 0 END"))) +
               lines.text +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else if (docCode_ == 17) {
         // Interest accruals: the first line of each, with its own amount
         // and side.
-        sql = QStringLiteral("SELECT t.*, t.TM_AMOUNT_CONVERTED AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
-                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
+        sql = QStringLiteral("SELECT t.*, %1 AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
+                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1")
+                  .arg(lineAmount) +
               lines.text +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else {
         // Memo journals: their line 1. Generated journals: every line 0 or 1,
         // each a row of its own.
-        sql = QStringLiteral("SELECT t.*, t.TM_AMOUNT_CONVERTED AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t "
-                             "JOIN (SELECT TM_TRXID AS S_TRXID, TM_SRNO AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE ") +
+        sql = QStringLiteral("SELECT t.*, %1 AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t "
+                             "JOIN (SELECT TM_TRXID AS S_TRXID, TM_SRNO AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE ")
+                  .arg(lineAmount) +
               (docCode_ == 15 ? QStringLiteral("TM_SRNO IN (0, 1)") : QStringLiteral("TM_SRNO = 1")) +
               lines.text + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     }
@@ -199,7 +204,7 @@ void Jv_Finder_Form::Find_Click() {
         cells << QStringList{
             rs["TM_PARTICULARS"].Str(),
             rs["TM_TRXID"].Str(),
-            orv::money::PaiseText(rs["AMT"].Paise()),
+            orv::money::PaiseText(rs["AMT"].Lng()),
             rs["SIDE"].Str(),
             Doc_Status_Text(rs["TM_FINALISED_FLG"].Str()),
             rs["TM_ENTERED_BY"].Str(),

@@ -958,12 +958,15 @@ void Line_Grid::Pick_Column(int c, const Line_Args& a) {
             }
             Recordset rs;
             Init_Recordset(rs);
-            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                                   " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
+            // The open shares summed in ten-thousandths.
+            rs.Open(QStringLiteral("SELECT %1 AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                   " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?")
+                        .arg(orv::money::Sum_Units_Sql(orv::db::Shared(), QStringLiteral("COALESCE(ET_BALQTY, 0)"), 4)),
                     {a.company, a.equityType, Typed_Date(g, r, col::ContractDate).addDays(1),
                      Typed_Whole(g, r, col::Equity)});
             g.SetTextMatrix(r, col::BalanceQty,
-                            rs.RecordCount() ? orv::money::Plain_Text(rs[QStringLiteral("OPEN_QTY")].Figure()) : QStringLiteral("0"));
+                            rs.RecordCount() ? orv::money::Plain_Text(orv::money::Figure{rs[QStringLiteral("OPEN_QTY")].Lng(), 4})
+                                             : QStringLiteral("0"));
         }
         break;
     }

@@ -63,12 +63,14 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             const qint64 equity = Typed_Edit_Whole(g, col::Equity);
             Recordset rs;
             Init_Recordset(rs);
-            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
+            // The open shares summed in ten-thousandths.
+            rs.Open(QStringLiteral("SELECT %1 AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?")
+                        .arg(orv::money::Sum_Units_Sql(orv::db::Shared(), QStringLiteral("COALESCE(ET_BALQTY, 0)"), 4)),
                     {company, T(col::EquityGroup), Typed_Date(g, row, col::ContractDate).addDays(1), equity});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.
-            const qint64 open = (rs.RecordCount() ? Units(rs[QStringLiteral("OPEN_QTY")].Figure()) : 0) - Earlier_Sold(g, row, equity);
+            const qint64 open = (rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Lng() : 0) - Earlier_Sold(g, row, equity);
             g.SetTextMatrix(row, col::BalanceQty, Units_Text(open));
         }
         return;

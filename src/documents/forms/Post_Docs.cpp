@@ -170,12 +170,15 @@ void Post_Docs::Cmd_View_Click() {
     const QString common = QStringLiteral(
         "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
         "WHERE TM_SRC_COMPANY = ? AND TM_PERIOD = ? AND TM_FINALISED_FLG = 'N'");
+    // A document's amount, or a journal's total of debits, in paise.
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_YEAR, TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_PARTYCODE, TM_PARTICULARS, "
-                           "TM_AMOUNT_CONVERTED AS AMOUNT, TM_DRCR_FLG, TM_ENTERED_BY, TM_ENTRYDATE ") +
+                           "%1 AS AMOUNT, TM_DRCR_FLG, TM_ENTERED_BY, TM_ENTRYDATE ")
+                    .arg(orv::money::Paise_Sql(QStringLiteral("TM_AMOUNT_CONVERTED"))) +
                 common +
                 QStringLiteral(" AND TM_SRNO = 0 UNION SELECT TM_YEAR, TM_TRXID, TM_TRXTYPE, TM_DOCNO, NULL, NULL, "
-                               "SUM(TM_AMOUNT_CONVERTED), 'D', TM_ENTERED_BY, TM_ENTRYDATE ") +
+                               "%1, 'D', TM_ENTERED_BY, TM_ENTRYDATE ")
+                    .arg(orv::money::Sum_Paise_Sql(App_Conn(), QStringLiteral("TM_AMOUNT_CONVERTED"))) +
                 common +
                 QStringLiteral(" AND TM_DRCR_FLG = 'D' AND TRX_DOCCODE IN ('15', '17', '25', '19', '21') "
                                "GROUP BY TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_ENTERED_BY, TM_ENTRYDATE "
@@ -199,7 +202,7 @@ void Post_Docs::Cmd_View_Click() {
         VSF->SetTextMatrix(r, C_DocNo, QString::number(rs[docNo].Lng()));
         VSF->SetTextMatrix(r, C_Party, rs[party].Str());
         VSF->SetTextMatrix(r, C_Particulars, rs[particulars].Str());
-        VSF->SetTextMatrix(r, C_Amount, orv::money::PaiseText(rs[amount].Paise()));
+        VSF->SetTextMatrix(r, C_Amount, orv::money::PaiseText(rs[amount].Lng()));
         VSF->SetTextMatrix(r, C_DrCr, rs[side].Str());
         VSF->SetTextMatrix(r, C_EnteredBy, rs[by].Str());
         VSF->SetTextMatrix(r, C_EnteredDate, rs[entered].DateTime().toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss")));

@@ -247,12 +247,14 @@ public:
         Common_Conditions(f);
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT t.TM_TRXTYPE, y.TRX_DESCRIPTION, t.TM_SRC_COMPANY, t.TM_GLCODE, g.GM_GLDESC, "
-                               "g.GM_DUMMY_FLG, t.TM_CHARGE_COMPANY, "
-                               "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DR, "
-                               "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CR "
+                               "g.GM_DUMMY_FLG, t.TM_CHARGE_COMPANY, %1 AS DR, %2 AS CR "
                                "FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE y ON t.TM_TRXTYPE = y.TRX_TYPE "
                                "AND y.TRX_COMPANY = t.TM_SRC_COMPANY JOIN ZB_GLMST g ON t.TM_GLCODE = g.GM_GLCODE "
-                               "WHERE y.TRX_DOCCODE IN ('15', '14', '17', '19', '25') AND t.TM_BUDG_ACTUAL_FLG = 'A'") +
+                               "WHERE y.TRX_DOCCODE IN ('15', '14', '17', '19', '25') AND t.TM_BUDG_ACTUAL_FLG = 'A'")
+                        .arg(orv::money::Sum_Paise_Sql(
+                                 App_Conn(), QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")),
+                             orv::money::Sum_Paise_Sql(
+                                 App_Conn(), QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END"))) +
                     f.text +
                     QStringLiteral(" GROUP BY t.TM_TRXTYPE, y.TRX_DESCRIPTION, t.TM_SRC_COMPANY, t.TM_GLCODE, g.GM_GLDESC, "
                                    "g.GM_DUMMY_FLG, t.TM_CHARGE_COMPANY ORDER BY t.TM_TRXTYPE, y.TRX_DESCRIPTION, "
@@ -280,12 +282,12 @@ public:
             else
                 line = Blanks(40);
             line += left(rs["TM_GLCODE"].Str().trimmed(), 6) + Blanks(2) + left(rs["GM_GLDESC"].Str().trimmed().left(25), 25) +
-                    Blanks(2) + left(rs["TM_CHARGE_COMPANY"].Str(), 6) + Blanks(2) + right(rs["DR"].Paise()) + Blanks(2) +
-                    right(rs["CR"].Paise());
+                    Blanks(2) + left(rs["TM_CHARGE_COMPANY"].Str(), 6) + Blanks(2) + right(rs["DR"].Lng()) + Blanks(2) +
+                    right(rs["CR"].Lng());
             f_.Print_Line(orv::shell::Printable_Text(line));
             if (rs["GM_DUMMY_FLG"].Str() == QLatin1String("N")) {
-                gdr += rs["DR"].Paise();
-                gcr += rs["CR"].Paise();
+                gdr += rs["DR"].Lng();
+                gcr += rs["CR"].Lng();
             }
             prevType = type;
             first = false;

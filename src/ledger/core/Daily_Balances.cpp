@@ -1,6 +1,7 @@
 #include "ledger/core/Daily_Balances.h"
 #include "app/Ledger_Read.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <map>
@@ -85,11 +86,13 @@ std::vector<Cash_Flow_Record> Cash_Flow_Records(orv::db::Connection& c, int comp
                                                 const QDate& to) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.TM_BANK_CODE, COALESCE(cd.CD_CF_CODE, 0) AS CFCODE, cd.CD_DESC, g.GM_NET_CASHFLOW, "
-                           "g.GM_GLCODE, g.GM_GLDESC, "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS INFLOW, "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS OUTFLOW "
+                           "g.GM_GLCODE, g.GM_GLDESC, %1 AS INFLOW, %2 AS OUTFLOW "
                            "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                           "LEFT JOIN ZB_FIN_CFCODES cd ON cd.CD_CF_CODE = g.GM_CF_CODE WHERE ") +
+                           "LEFT JOIN ZB_FIN_CFCODES cd ON cd.CD_CF_CODE = g.GM_CF_CODE WHERE ")
+                    .arg(orv::money::Sum_Paise_Sql(
+                             c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")),
+                         orv::money::Sum_Paise_Sql(
+                             c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END"))) +
                 kFlowWhere +
                 QStringLiteral(" GROUP BY t.TM_BANK_CODE, cd.CD_CF_CODE, cd.CD_DESC, g.GM_NET_CASHFLOW, g.GM_GLCODE, "
                                "g.GM_GLDESC ORDER BY 2, g.GM_GLCODE, t.TM_BANK_CODE"),
@@ -103,8 +106,8 @@ std::vector<Cash_Flow_Record> Cash_Flow_Records(orv::db::Connection& c, int comp
         r.net = rs["GM_NET_CASHFLOW"].Str() == QLatin1String("Y");
         r.glCode = rs["GM_GLCODE"].Str();
         r.glDesc = rs["GM_GLDESC"].Str();
-        r.inflow = rs["INFLOW"].Paise();
-        r.outflow = rs["OUTFLOW"].Paise();
+        r.inflow = rs["INFLOW"].Lng();
+        r.outflow = rs["OUTFLOW"].Lng();
         out.push_back(std::move(r));
     }
     return out;

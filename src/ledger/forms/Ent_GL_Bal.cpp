@@ -246,13 +246,16 @@ void Ent_GL_Bal::Cmd_View_Click() {
     if (Flag_Col() < 0) return;
     // The regular run only: the year-end journal's run "99" is not typed here.
     orv::db::Recordset rs(App_Conn());
+    // The period's net in paise.
+    const QString dr = orv::money::Paise_Sql(QStringLiteral("COALESCE(b.GB_PERIOD_DR, 0)")),
+                  cr = orv::money::Paise_Sql(QStringLiteral("COALESCE(b.GB_PERIOD_CR, 0)"));
     rs.Open(QStringLiteral("SELECT b.GB_GLCODE, g.GM_GLDESC, b.GB_PERIOD, CASE WHEN g.GM_ACC_TYPE = 'E' "
-                           "THEN COALESCE(b.GB_PERIOD_DR, 0) - COALESCE(b.GB_PERIOD_CR, 0) "
-                           "ELSE COALESCE(b.GB_PERIOD_CR, 0) - COALESCE(b.GB_PERIOD_DR, 0) END AS AMT "
+                           "THEN %1 - %2 ELSE %2 - %1 END AS AMT "
                            "FROM ZB_FIN_GLBALANCES b JOIN ZB_FIN_CALENDER c ON b.GB_PERIOD = c.GC_PERIOD "
                            "AND b.GB_CHG_COMPANY = c.GC_COMPANY JOIN ZB_GLMST g ON b.GB_GLCODE = g.GM_GLCODE "
                            "WHERE b.GB_CHG_COMPANY = ? AND c.GC_YEAR = ? AND g.GM_ACC_TYPE = ? AND b.GB_SUPL_NO = '00' "
-                           "ORDER BY b.GB_GLCODE, b.GB_PERIOD"),
+                           "ORDER BY b.GB_GLCODE, b.GB_PERIOD")
+                .arg(dr, cr),
             {Company(), Txt_Year->text(), mAccType});
     const int flag = Flag_Col(), total = Total_Col();
     auto closeLine = [&](int row, qint64 sum) {
@@ -288,7 +291,7 @@ void Ent_GL_Bal::Cmd_View_Click() {
             }
             const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs["GB_PERIOD"].Date()));
             if (col >= 0 && !rs["AMT"].IsNull()) {
-                const qint64 amount = rs["AMT"].Paise();
+                const qint64 amount = rs["AMT"].Lng();
                 VSF_GL->SetTextMatrix(line, col, Amount_Text(amount));
                 sum += amount;
             }

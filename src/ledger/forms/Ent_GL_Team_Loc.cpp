@@ -168,17 +168,20 @@ void Ent_GL_Team_Loc::Load_GL_Balance_Row() {
     Add_Period_Columns();
     // The regular run, as the last-year balance entry writes it.
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT b.GB_PERIOD, CASE WHEN g.GM_ACC_TYPE = 'E' THEN COALESCE(b.GB_PERIOD_DR, 0) - "
-                           "COALESCE(b.GB_PERIOD_CR, 0) ELSE COALESCE(b.GB_PERIOD_CR, 0) - COALESCE(b.GB_PERIOD_DR, 0) END AS AMT "
+    // The period's net in paise.
+    const QString dr = orv::money::Paise_Sql(QStringLiteral("COALESCE(b.GB_PERIOD_DR, 0)")),
+                  cr = orv::money::Paise_Sql(QStringLiteral("COALESCE(b.GB_PERIOD_CR, 0)"));
+    rs.Open(QStringLiteral("SELECT b.GB_PERIOD, CASE WHEN g.GM_ACC_TYPE = 'E' THEN %1 - %2 ELSE %2 - %1 END AS AMT "
                            "FROM ZB_FIN_GLBALANCES b JOIN ZB_FIN_CALENDER c ON b.GB_PERIOD = c.GC_PERIOD "
                            "AND b.GB_CHG_COMPANY = c.GC_COMPANY JOIN ZB_GLMST g ON b.GB_GLCODE = g.GM_GLCODE "
                            "WHERE b.GB_CHG_COMPANY = ? AND c.GC_YEAR = ? AND g.GM_ACC_TYPE = ? AND b.GB_GLCODE = ? "
-                           "AND b.GB_SUPL_NO = '00' ORDER BY b.GB_PERIOD"),
+                           "AND b.GB_SUPL_NO = '00' ORDER BY b.GB_PERIOD")
+                .arg(dr, cr),
             {Company(), Txt_Year->text(), mAccType, Txt_GLCode->text()});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs["GB_PERIOD"].Date()));
         if (col < 0) continue;
-        VSF_GL->SetTextMatrix(1, col, Amount_Text(rs["AMT"].Paise()));
+        VSF_GL->SetTextMatrix(1, col, Amount_Text(rs["AMT"].Lng()));
         VSF_GL->SetCell(Grid_Cell::Font_Bold, 1, col, true);
         VSF_GL->SetCell(Grid_Cell::Fore_Color, 1, col, kBlue);
         VSF_GL->SetCell(Grid_Cell::Back_Color, 1, col, kGrey);

@@ -248,7 +248,7 @@ namespace {
 
 // Sums of a GL's posted lines by team or location, the lines without a
 // known code under "0", "Not Defined"; memorandum journals only in the upto
-// period, and only when asked for.
+// period, and only when asked for. The sums come back in paise.
 struct Group_Query {
     QString sql;
     QVariantList values;
@@ -257,14 +257,16 @@ Group_Query Team_Groups(int lookupType, const QString& chargeColumn, const QStri
                         const QString& year, const QDate& upto, bool memo) {
     Group_Query q;
     q.sql = QStringLiteral(
-                "SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME,"
-                " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR,"
-                " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR "
+                "SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME, %3 AS DR, %4 AS CR "
                 "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE "
                 "LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 "
                 "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_YEAR = ? AND TM_PERIOD <= ? "
                 "AND TM_FINALISED_FLG = 'Y' AND (COALESCE(TRX_DOCCODE, '') <> '21'%2)")
-                .arg(chargeColumn, memo ? QStringLiteral(" OR TM_PERIOD = ?") : QString());
+                .arg(chargeColumn, memo ? QStringLiteral(" OR TM_PERIOD = ?") : QString(),
+                     orv::money::Sum_Paise_Sql(
+                         App_Conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END")),
+                     orv::money::Sum_Paise_Sql(
+                         App_Conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END")));
     q.values = {lookupType, gl, company, year, upto};
     if (memo) q.values << upto;
     return q;
@@ -274,7 +276,7 @@ const char* kGroupTail = " GROUP BY COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'N
 
 std::vector<orv::ledger::Code_Total> Code_Totals_Of(orv::db::Recordset& rs) {
     std::vector<orv::ledger::Code_Total> rows;
-    for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Paise(), rs["CR"].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Lng(), rs["CR"].Lng()});
     return rows;
 }
 

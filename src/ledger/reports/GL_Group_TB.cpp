@@ -3,6 +3,7 @@
 #include "app/Ledger_Read.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::ledger {
@@ -69,9 +70,11 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
     const orv::db::Sql_Filter f = Breakdown_Line_Filter(s, all);
     const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME,"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR,"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR") +
+    rs.Open(QStringLiteral("SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME, %1 AS DR, %2 AS CR")
+                    .arg(orv::money::Sum_Paise_Sql(
+                             c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END")),
+                         orv::money::Sum_Paise_Sql(
+                             c, QStringLiteral("CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END"))) +
                 QString::fromLatin1(kLineTables) +
                 QStringLiteral(" LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 WHERE 1 = 1").arg(column) +
                 f.text +
@@ -79,7 +82,7 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
                                "ORDER BY COALESCE(SM_DESC, 'Not Defined'), COALESCE(SM_CODE, '0')"),
             QVariantList{team ? 10 : 6} + f.values);
     std::vector<Code_Total> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Paise(), rs["CR"].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Lng(), rs["CR"].Lng()});
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
@@ -283,9 +284,10 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
     }
     f.And(Reversed_Filter(k));
     // Sums of whole paise, so that a settled bill nets to exactly 0.
-    const QString diff = QStringLiteral(
-        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN ROUND(t.TM_AMOUNT_CONVERTED * 100) ELSE 0 END) - "
-        "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN ROUND(t.TM_AMOUNT_CONVERTED * 100) ELSE 0 END)");
+    const QString diff =
+        orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")) +
+        QStringLiteral(" - ") +
+        orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END"));
     // Issuers without a master row come after every named one; other
     // parties' unnamed codes stand in their alphabetical place.
     const QString nameOrder =

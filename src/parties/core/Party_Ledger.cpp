@@ -1,6 +1,7 @@
 #include "parties/core/Party_Ledger.h"
 #include "parties/core/Party_Masters.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <QSet>
@@ -35,6 +36,9 @@ Sql_Filter Common(const Party_Query& q, bool actualOnly) {
 const char* kSigned = "CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
                       "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END";
 
+// The sum of an amount over the rows, in paise.
+QString Sum(const orv::db::Connection& c, const QString& amount) { return orv::money::Sum_Paise_Sql(c, amount); }
+
 QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Lng()); }
 
 // The first day after the range, and after the opening part: a from date
@@ -54,11 +58,14 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
     const QString inRange = QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?");
     const QString sql =
         QStringLiteral("SELECT t.TM_PARTYCODE AS PCODE, %1 AS PNAME, %2 AS PTAX, "
-                       "SUM(CASE WHEN t.TM_DOCDATE < ? THEN %3 ELSE 0 END) AS OPBAL, "
-                       "SUM(CASE WHEN %4 AND t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DRAMT, "
-                       "SUM(CASE WHEN %4 AND t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CRAMT "
-                       "FROM ZB_FIN_TRXMAIN t JOIN %5 m ON %6 WHERE 1 = 1")
-            .arg(QLatin1String(m->name), QLatin1String(m->tax), QLatin1String(kSigned), inRange,
+                       "%3 AS OPBAL, %4 AS DRAMT, %5 AS CRAMT "
+                       "FROM ZB_FIN_TRXMAIN t JOIN %6 m ON %7 WHERE 1 = 1")
+            .arg(QLatin1String(m->name), QLatin1String(m->tax),
+                 Sum(c, QStringLiteral("CASE WHEN t.TM_DOCDATE < ? THEN %1 ELSE 0 END").arg(QLatin1String(kSigned))),
+                 Sum(c, QStringLiteral("CASE WHEN %1 AND t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")
+                            .arg(inRange)),
+                 Sum(c, QStringLiteral("CASE WHEN %1 AND t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END")
+                            .arg(inRange)),
                  QLatin1String(m->table), QLatin1String(m->join)) +
         f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1%2 ORDER BY t.TM_PARTYCODE")
                      .arg(QLatin1String(m->name), qstrcmp(m->tax, "NULL") == 0 ? QString()
@@ -79,9 +86,9 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
             if (name.isEmpty()) r.name = QStringLiteral("No Party");
             if (!tax.isEmpty()) r.name += QStringLiteral("(Taxcode:") + tax + QLatin1Char(')');
         }
-        r.opening = rs[QStringLiteral("OPBAL")].Paise();
-        r.dr = rs[QStringLiteral("DRAMT")].Paise();
-        r.cr = rs[QStringLiteral("CRAMT")].Paise();
+        r.opening = rs[QStringLiteral("OPBAL")].Lng();
+        r.dr = rs[QStringLiteral("DRAMT")].Lng();
+        r.cr = rs[QStringLiteral("CRAMT")].Lng();
         out.push_back(r);
     }
     return out;
@@ -92,9 +99,9 @@ std::vector<Party_Ledger_Row> Read_Party_Ledger(orv::db::Connection& c, const Pa
     Sql_Filter f = Common(q, true);
     f.And(QStringLiteral("t.TM_PARTYCODE = ?"), {q.partyCode});
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_GLCODE AS GL, g.GM_GLDESC AS GLDESC, SUM(%1) AS OPBAL FROM ZB_FIN_TRXMAIN t "
+    rs.Open(QStringLiteral("SELECT t.TM_GLCODE AS GL, g.GM_GLDESC AS GLDESC, %1 AS OPBAL FROM ZB_FIN_TRXMAIN t "
                            "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_DOCDATE < ?")
-                    .arg(QLatin1String(kSigned)) +
+                    .arg(Sum(c, QLatin1String(kSigned))) +
                 f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC ORDER BY t.TM_GLCODE"),
             QVariantList{q.from} + f.values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -104,7 +111,7 @@ std::vector<Party_Ledger_Row> Read_Party_Ledger(orv::db::Connection& c, const Pa
         r.docDate = q.from;
         r.glCode = rs[QStringLiteral("GL")].Str();
         r.glDesc = rs[QStringLiteral("GLDESC")].Str();
-        const qint64 bal = rs[QStringLiteral("OPBAL")].Paise();
+        const qint64 bal = rs[QStringLiteral("OPBAL")].Lng();
         (bal > 0 ? r.dr : r.cr) = bal > 0 ? bal : -bal;
         r.jvTrx = QStringLiteral("0");
         out.push_back(r);
@@ -148,10 +155,10 @@ Depositor_Audit Read_Depositor_Audit(orv::db::Connection& c, const Party_Query& 
     f.And_Equal(QStringLiteral("m.DE_PARENT_CODE"), q.partyCode);
     const QString from = QStringLiteral(" FROM ZB_FIN_TRXMAIN t JOIN ZB_DEPOSITORS m ON m.DE_CODE = t.TM_PARTYCODE ");
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT m.DE_PARENT_CODE AS PARENT, SUM(%1) AS OPBAL").arg(QLatin1String(kSigned)) + from +
+    rs.Open(QStringLiteral("SELECT m.DE_PARENT_CODE AS PARENT, %1 AS OPBAL").arg(Sum(c, QLatin1String(kSigned))) + from +
                 QStringLiteral("WHERE t.TM_DOCDATE < ?") + f.text + QStringLiteral(" GROUP BY m.DE_PARENT_CODE"),
             QVariantList{q.from} + f.values);
-    for (; !rs.Eof(); rs.MoveNext()) a.openings.insert(rs["PARENT"].Str(), rs["OPBAL"].Paise());
+    for (; !rs.Eof(); rs.MoveNext()) a.openings.insert(rs["PARENT"].Str(), rs["OPBAL"].Lng());
 
     // A parent's name is its own row's; a parent code without a row of its
     // own takes the first of its children by code.
@@ -200,7 +207,8 @@ std::vector<Related_Party_Line> Read_Related_Party_Trx(orv::db::Connection& c, c
     orv::db::Recordset rs(c);
     if (q.summary)
         rs.Open(QStringLiteral("SELECT v.RP_NAME AS RPNAME, v.RP_CODE AS RPCODE, g.GM_GLDESC AS GLDESC, t.TM_DRCR_FLG AS SIDE, "
-                               "t.TM_GLCODE AS GL, SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)) AS AMT") +
+                               "t.TM_GLCODE AS GL, %1 AS AMT")
+                        .arg(Sum(c, QStringLiteral("COALESCE(t.TM_AMOUNT_CONVERTED, 0)"))) +
                     from + f.text +
                     QStringLiteral(" GROUP BY v.RP_NAME, v.RP_CODE, g.GM_GLDESC, t.TM_DRCR_FLG, t.TM_GLCODE "
                                    "ORDER BY v.RP_NAME, v.RP_CODE, t.TM_GLCODE, t.TM_DRCR_FLG DESC"),
@@ -220,7 +228,8 @@ std::vector<Related_Party_Line> Read_Related_Party_Trx(orv::db::Connection& c, c
         l.glDesc = rs[QStringLiteral("GLDESC")].Str();
         l.drCr = rs[QStringLiteral("SIDE")].Str();
         l.glCode = rs[QStringLiteral("GL")].Str();
-        l.amount = rs[QStringLiteral("AMT")].Paise();
+        // The summary's sums are in paise; a line's amount is as stored.
+        l.amount = q.summary ? rs[QStringLiteral("AMT")].Lng() : rs[QStringLiteral("AMT")].Paise();
         if (!q.summary) {
             l.trxType = rs[QStringLiteral("TM_TRXTYPE")].Str();
             l.docNo = Doc_No(rs[QStringLiteral("TM_DOCNO")]);

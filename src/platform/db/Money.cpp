@@ -233,4 +233,8 @@ QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount) {
     return Sum_Units_Sql(c, amount, 2);
 }
 
+// The divisor's two decimals keep PostgreSQL's quotient to at least two
+// decimals at any width; SQLite makes the double a NUMERIC column keeps.
+QString Amount_Of_Paise_Sql(const QString& paise) { return QStringLiteral("((%1) / 100.00)").arg(paise); }
+
 } // namespace orv::money

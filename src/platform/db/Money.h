@@ -45,6 +45,9 @@ QString Paise_Sql(const QString& amount);
 // on SQLite each row's paise summed, on PostgreSQL its exact NUMERIC sum in
 // paise.
 QString Sum_Paise_Sql(const orv::db::Connection& c, const QString& amount);
+// Whole paise in SQL (a sum or netting of Paise_Sql terms) as the amount a
+// NUMERIC column stores, the same statement on both databases.
+QString Amount_Of_Paise_Sql(const QString& paise);
 // A figure that is no amount (shares kept to four decimals, a rate) in SQL as
 // whole units of 10^-decimals, an integer on both databases, and the sum of
 // it over a query's rows, as Paise_Sql and Sum_Paise_Sql are for amounts:
