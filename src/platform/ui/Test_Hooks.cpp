@@ -30,12 +30,12 @@ void Set_Ui_Test_Mode(bool on) {
     Reset_Ui_Test_State();
 }
 
-Ui_Test_Scope::Ui_Test_Scope() { Set_Ui_Test_Mode(true); }
+Ui_Test_Scope::Ui_Test_Scope() : wasOn_(Message_Test_Mode()) { Set_Ui_Test_Mode(true); }
 
 Ui_Test_Scope::~Ui_Test_Scope() {
     Release_All_Forms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Set_Ui_Test_Mode(false);
+    Set_Ui_Test_Mode(wasOn_);
 }
 
 QStringList Ui_Test_Problems() {

@@ -21,13 +21,18 @@ void Set_Ui_Test_Mode(bool on);
 void Reset_Ui_Test_State();
 
 // Test mode for the life of the scope; at its end every form still loaded
-// is released and test mode is off again.
+// is released and test mode is as the scope found it (a test binary keeps
+// it on throughout, so that no real box ever waits for a person in a later
+// test of the same process).
 class Ui_Test_Scope {
 public:
     Ui_Test_Scope();
     ~Ui_Test_Scope();
     Ui_Test_Scope(const Ui_Test_Scope&) = delete;
     Ui_Test_Scope& operator=(const Ui_Test_Scope&) = delete;
+
+private:
+    bool wasOn_;
 };
 
 // Everything that did not go as scripted: answers that did not fit their
