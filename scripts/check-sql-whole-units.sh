@@ -52,6 +52,8 @@
 set -euo pipefail
 # --root DIR: the tree to check (its src and its allowed list), this
 # script's own by default; the tree is only read.
+ORV_CHECKS_DIR="$(cd "$(dirname "$0")" && pwd)"
+export ORV_CHECKS_DIR
 root="$(dirname "$0")/.."
 rest=()
 while [ $# -gt 0 ]; do
@@ -66,6 +68,9 @@ cd "$root" 2>/dev/null || { echo "check-sql-whole-units: no folder $root" >&2; e
 [ -d src ] || { echo "check-sql-whole-units: no src in $root" >&2; exit 2; }
 exec python3 - ${rest[@]+"${rest[@]}"} <<'PY'
 import os, re, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.environ['ORV_CHECKS_DIR'])
+from allowed_list import Whole_Line, Read_Allowed
 
 args = sys.argv[1:]
 show_hits = '--hits' in args
@@ -723,9 +728,6 @@ def sql_hits(value, in_helper):
 
 # ---------------------------------------------------------------- the files, the allowed list
 
-def Whole_Line(code):
-    return re.sub(r'\s+', ' ', code).strip()
-
 # Every file of src read once: its tokens and its SQL; the functions
 # returning SQL that one file only defines (a header declares it, another
 # file calls it) are read into the files that call them.
@@ -776,19 +778,8 @@ def hits_of(path):
     return [(line, what, expr, Whole_Line(code_lines[line - 1]) if line <= len(code_lines) else '')
             for line, what, expr in sorted(found)]
 
-allowed = []
 allow_file = 'scripts/sql-whole-units-allowed.txt'
-if os.path.exists(allow_file):
-    with open(allow_file, encoding='utf-8') as f:
-        for n, line in enumerate(f, 1):
-            if not line.strip() or line.lstrip().startswith('#'):
-                continue
-            head, _, why = line.rstrip('\n').rpartition(' | ')
-            path, _, code = head.partition(' | ')
-            parts = [path.strip(), Whole_Line(code), why.strip()]
-            if not all(parts):
-                sys.exit(f"{allow_file}:{n}: an entry is 'path | the expression or its line | why'")
-            allowed.append({'path': parts[0], 'code': parts[1], 'line': n, 'used': False})
+allowed = Read_Allowed(allow_file, 'the expression or its line')
 
 tops = paths or ['src']
 files = []

@@ -84,9 +84,14 @@
 # names. It checks the code's conventions only; it counts no tests
 # (tests/scripts/check_typed_reads_test.sh tests it).
 set -euo pipefail
+ORV_CHECKS_DIR="$(cd "$(dirname "$0")" && pwd)"
+export ORV_CHECKS_DIR
 cd "$(dirname "$0")/.."
 exec python3 - "$@" <<'PY'
 import os, re, sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.environ['ORV_CHECKS_DIR'])
+from allowed_list import Whole_Line, Read_Allowed
 
 args = [a for a in sys.argv[1:]]
 show_hits = '--hits' in args
@@ -304,25 +309,8 @@ def hits_of(path):
     kept = strip(raw, keep_strings=True).split('\n')
     return [(ln + 1, what, lines[ln].strip(), Whole_Line(kept[ln])) for ln, what in sorted(set(found))]
 
-def Whole_Line(code):
-    """A line's code as an entry names it: blanks around it dropped, a run of blanks one blank."""
-    return re.sub(r'\s+', ' ', code).strip()
-
-allowed = []
 allow_file = 'scripts/typed-reads-allowed.txt'
-if os.path.exists(allow_file):
-    with open(allow_file, encoding='utf-8') as f:
-        for n, line in enumerate(f, 1):
-            if not line.strip() or line.lstrip().startswith('#'):
-                continue
-            # The code may hold ' | ' itself: the path is the first field and
-            # the reason the last.
-            head, _, why = line.rstrip('\n').rpartition(' | ')
-            path, _, code = head.partition(' | ')
-            parts = [path.strip(), Whole_Line(code), why.strip()]
-            if not all(parts):
-                sys.exit(f"{allow_file}:{n}: an entry is 'path | the code of its line | why'")
-            allowed.append({'path': parts[0], 'code': parts[1], 'why': parts[2], 'line': n, 'used': False})
+allowed = Read_Allowed(allow_file, 'the code of its line')
 
 counts, failed = {}, False
 for d in areas:

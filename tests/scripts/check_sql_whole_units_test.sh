@@ -22,7 +22,7 @@ new_tree() {
     cases=$((cases + 1))
     tree="$work/$cases"
     mkdir -p "$tree/scripts" "$tree/src/schema" "$tree/src/demo/core"
-    cp "$check" "$tree/scripts/"
+    cp "$check" "$here/scripts/allowed_list.py" "$tree/scripts/"
     printf '%s\n' "${1:-}" >"$tree/scripts/sql-whole-units-allowed.txt"
     cat >"$tree/src/schema/Demo.cpp" <<'EOF'
 void AddDemoMigrations(std::vector<Migration>& out) {

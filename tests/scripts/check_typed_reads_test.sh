@@ -17,7 +17,7 @@ new_tree() {
     cases=$((cases + 1))
     tree="$work/$cases"
     mkdir -p "$tree/scripts" "$tree/src/demo/forms" "$tree/src/app"
-    cp "$check" "$tree/scripts/"
+    cp "$check" "$here/scripts/allowed_list.py" "$tree/scripts/"
     printf '%s\n' "${1:-}" >"$tree/scripts/typed-reads-allowed.txt"
 }
 

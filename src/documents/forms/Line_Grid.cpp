@@ -961,7 +961,7 @@ void Line_Grid::Pick_Column(int c, const Line_Args& a) {
             // The open shares summed in ten-thousandths.
             rs.Open(QStringLiteral("SELECT %1 AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?")
-                        .arg(orv::money::Sum_Units_Sql(orv::db::Shared(), QStringLiteral("COALESCE(ET_BALQTY, 0)"), 4)),
+                        .arg(orv::money::Sum_Shares_Sql(QStringLiteral("COALESCE(ET_BALQTY, 0)"))),
                     {a.company, a.equityType, Typed_Date(g, r, col::ContractDate).addDays(1),
                      Typed_Whole(g, r, col::Equity)});
             g.SetTextMatrix(r, col::BalanceQty,

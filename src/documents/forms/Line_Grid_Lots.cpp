@@ -66,7 +66,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             // The open shares summed in ten-thousandths.
             rs.Open(QStringLiteral("SELECT %1 AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?")
-                        .arg(orv::money::Sum_Units_Sql(orv::db::Shared(), QStringLiteral("COALESCE(ET_BALQTY, 0)"), 4)),
+                        .arg(orv::money::Sum_Shares_Sql(QStringLiteral("COALESCE(ET_BALQTY, 0)"))),
                     {company, T(col::EquityGroup), Typed_Date(g, row, col::ContractDate).addDays(1), equity});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.

@@ -239,12 +239,11 @@ void After_Edit(VSFlexGrid& g, int row, int col) {
         // (ValidateEdit has refused an amount that comes to no rate).
         if (shares.digits == 0) {
             g.SetTextMatrix(row, C_OrgRate, QStringLiteral("0"));
-        } else if (const auto rate = Rate_From_Amount(g, Typed_Paise(g, row, C_OrgAmount), shares, nullptr)) {
-            g.SetTextMatrix(row, C_OrgRate, orv::typed::Figure_Text(*rate));
         } else {
             QString refusal;
-            Rate_From_Amount(g, Typed_Paise(g, row, C_OrgAmount), shares, &refusal);
-            throw orv::db::Refusal(refusal, 64);
+            const auto rate = Rate_From_Amount(g, Typed_Paise(g, row, C_OrgAmount), shares, &refusal);
+            if (!rate) throw orv::db::Refusal(refusal, 64);
+            g.SetTextMatrix(row, C_OrgRate, orv::typed::Figure_Text(*rate));
         }
         break;
     case C_Amount: break;
