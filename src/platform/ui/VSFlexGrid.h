@@ -84,6 +84,12 @@ enum class Grid_Cell {
 //   or Space) whose AfterEdit refuses, and a sort by a heading click whose
 //   AfterSort refuses. A failure the handler shows itself (a Guard of its
 //   own) and goes on after leaves the edit as it stands;
+// - an edit already refused, whose editor still holds the refused text,
+//   does not hold a Close (a button Is_Close_Button, Controls.h): the focus
+//   goes to it unchecked and its click goes ahead; a window still open once
+//   the click is done checks the edit again as the leaving would have. A
+//   window that closes or hides drops the edit unchecked (the cell keeps
+//   its last value);
 // - Escape drops an edit without ValidateEdit or AfterEdit;
 // - writing a cell from code fires no event; writing the cell being edited
 //   ends the edit (the written value stands) unless it happens inside
