@@ -128,11 +128,9 @@ int main(int argc, char** argv) {
         orv::db::Connection c(options);
         orv::schema::Upgrade(c);
         if (qstrcmp(argv[1], "--json") == 0) {
-            const QByteArray json = Json(Declared(c), Views(c));
-            return std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) ==
-                           static_cast<std::size_t>(json.size()) && std::fputc('\n', stdout) != EOF
-                       ? 0
-                       : 1;
+            const QByteArray json = Json(Declared(c), Views(c)) + '\n';
+            const auto size = static_cast<std::size_t>(json.size());
+            return std::fwrite(json.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0 ? 0 : 1;
         }
         const QByteArray source = Source(Declared(c));
         const QString path = QString::fromLocal8Bit(argv[1]);
