@@ -139,6 +139,25 @@ FLOAT_CAST = re.compile(r'\bstatic_cast\s*<\s*' + FLOATING + r'\s*>\s*\(|(?<![A-
                         r'\s*\(|\(\s*' + FLOATING + r'\s*\)')
 FLOAT_LITERAL = r'(?:\d+\.\d*|\.\d+)(?:[eE][-+]?\d+)?[fFlL]?|\d+[eE][-+]?\d+[fFlL]?'
 
+def opening_of(code, close):
+    """The index of the '(' that code[close] (')') closes, or -1."""
+    depth, j = 0, close
+    while j >= 0:
+        if code[j] == ')':
+            depth += 1
+        elif code[j] == '(':
+            depth -= 1
+            if depth == 0:
+                break
+        j -= 1
+    return j
+
+
+def called_before(code, close):
+    """The name of the call whose arguments close at code[close] (')'), as a match, or None."""
+    return re.search(r'([A-Za-z_][A-Za-z_0-9]*)\s*$', code[:max(opening_of(code, close), 0)])
+
+
 def floating_hits(code):
     """Where a floating value is made from paise or a figure, and where a
     stream reads into a floating variable: (position, what)."""
@@ -166,14 +185,7 @@ def floating_hits(code):
     for m in re.finditer(r'(?:\)' + named + r')\s*(?:\.|->)\s*Value\s*\(\s*\)', code):
         head = m.group(0)
         if head.startswith(')'):
-            depth, j = 0, m.start()
-            while j >= 0:
-                if code[j] == ')': depth += 1
-                elif code[j] == '(':
-                    depth -= 1
-                    if depth == 0: break
-                j -= 1
-            name = re.search(r'([A-Za-z_][A-Za-z_0-9]*)\s*$', code[:max(j, 0)])
+            name = called_before(code, m.start())
             if not name or not (re.search(r'(?:Paise|Figure)', name.group(1)) or name.group(1) in figures):
                 continue
         out.append((m.start(), 'a figure\'s Value()'))
@@ -186,14 +198,7 @@ def floating_hits(code):
         if m.group(1) is None:
             out.append((m.start(), 'a floating value of paise or a figure'))
             continue
-        j, depth = m.start(1), 0
-        while j >= 0:
-            if code[j] == ')': depth += 1
-            elif code[j] == '(':
-                depth -= 1
-                if depth == 0: break
-            j -= 1
-        name = re.search(r'([A-Za-z_][A-Za-z_0-9]*)\s*$', code[:max(j, 0)])
+        name = called_before(code, m.start(1))
         if name and re.search(r'(?:Paise|Figure)', name.group(1)):
             out.append((name.start(1), 'a floating value of paise or a figure'))
     # a stream read into a floating variable
@@ -214,15 +219,7 @@ def receiver_is_held(code, dot):
         i -= 1
     if i < 0 or code[i] != ')':
         return False
-    depth, j = 0, i
-    while j >= 0:
-        if code[j] == ')':
-            depth += 1
-        elif code[j] == '(':
-            depth -= 1
-            if depth == 0:
-                break
-        j -= 1
+    j = opening_of(code, i)
     if j < 0:
         return False
     inner = code[j + 1:i]

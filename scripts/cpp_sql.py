@@ -408,33 +408,30 @@ class Source_File:
 
     # ------------------------------------------------------------ expressions
 
+    def at_depth(self, lo, hi):
+        """The indexes of [lo, hi) outside its brackets."""
+        toks, k = self.toks, lo
+        while k < hi:
+            if toks[k][0] == 'op' and toks[k][1] in ('(', '[', '{'):
+                k = self.end_of(k, hi) + 1
+                continue
+            yield k
+            k += 1
+
     def choice(self, lo, hi):
         """The '?' and ':' of a choice c ? a : b that [lo, hi) is, or None."""
-        toks, q, k = self.toks, None, lo
-        while k < hi:
-            t = toks[k]
-            if t[0] == 'op' and t[1] in ('(', '[', '{'):
-                k = self.end_of(k, hi) + 1
-                continue
-            if t[0] == 'op' and t[1] == '?':
-                q = k
-                break
-            k += 1
+        toks = self.toks
+        q = next((k for k in self.at_depth(lo, hi) if toks[k][0] == 'op' and toks[k][1] == '?'), None)
         if q is None:
             return None
-        nest, k = 0, q + 1
-        while k < hi:
-            t = toks[k]
-            if t[0] == 'op' and t[1] in ('(', '[', '{'):
-                k = self.end_of(k, hi) + 1
-                continue
-            if t[0] == 'op' and t[1] == '?':
+        nest = 0
+        for k in self.at_depth(q + 1, hi):
+            if toks[k][0] == 'op' and toks[k][1] == '?':
                 nest += 1
-            elif t[0] == 'op' and t[1] == ':':
+            elif toks[k][0] == 'op' and toks[k][1] == ':':
                 if nest == 0:
                     return q, k
                 nest -= 1
-            k += 1
         return None
 
     def choices(self, lo, hi):

@@ -185,17 +185,9 @@ class Statement:
         while k < region.hi:
             t = toks[k]
             if t.text == '(':
-                e = self.end_of(k, region.hi)
-                self.block_of[k] = self.block_of[e] = cur
                 cur.marks.append(k)
-                if self.is_query(k):
-                    sub = Region(k + 1, e, cur)
-                    self.region_at[k] = sub
-                    self.scan(sub)
-                else:
-                    self.inner(k + 1, e, cur)
                 prev = ')'
-                k = e + 1
+                k = self.group(k, region.hi, cur)
                 continue
             up = t.up
             if up == 'SELECT':
@@ -215,22 +207,24 @@ class Statement:
             if b.kind == 'plain':
                 self.read_with(b)
 
-    def inner(self, lo, hi, cur):
-        k = lo
-        while k < hi:
-            if self.toks[k].text == '(':
-                e = self.end_of(k, hi)
-                self.block_of[k] = self.block_of[e] = cur
-                if self.is_query(k):
-                    sub = Region(k + 1, e, cur)
-                    self.region_at[k] = sub
-                    self.scan(sub)
-                else:
-                    self.inner(k + 1, e, cur)
-                k = e + 1
-                continue
-            self.block_of[k] = cur
-            k += 1
+    def group(self, k, hi, cur):
+        """Reads the parenthesis at k, in block cur: a query of its own, or
+        more of cur. Returns the index past it."""
+        e = self.end_of(k, hi)
+        self.block_of[k] = self.block_of[e] = cur
+        if self.is_query(k):
+            sub = Region(k + 1, e, cur)
+            self.region_at[k] = sub
+            self.scan(sub)
+        else:
+            j = k + 1
+            while j < e:
+                if self.toks[j].text == '(':
+                    j = self.group(j, e, cur)
+                    continue
+                self.block_of[j] = cur
+                j += 1
+        return e + 1
 
     def read_with(self, block):
         """WITH [RECURSIVE] name [(columns)] AS [NOT] [MATERIALIZED] (query), ..."""
