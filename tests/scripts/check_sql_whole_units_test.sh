@@ -166,6 +166,18 @@ if [ $? -ne 1 ] || ! grep -qF "no such hit any more in src/demo/core/A.cpp: LS_A
     printf 'FAILED: a stale entry of the allowed list passed:\n%s\n\n' "$out"
 fi
 
+# A routine of another file, whichever file is read first: the sum is
+# written in B.cpp, the decimal column named in A.cpp's call of it.
+new_tree
+printf 'QString f() {\n    return Net_Sum(QStringLiteral("LS_AMT"));\n}\n' >"$tree/src/demo/core/A.cpp"
+printf 'QString Net_Sum(const QString& amount) {\n    return Summed(amount);\n}\nQString Summed(const QString& x) {\n    return QStringLiteral("SELECT SUM(%%1) FROM DEMO").arg(x);\n}\n' \
+    >"$tree/src/demo/core/B.cpp"
+out="$(check_tree --hits 2>&1)"
+if [ $? -ne 1 ] || ! grep -qE "^src/demo/core/B.cpp:5: aggregate: SUM ?\(LS_AMT\)" <<<"$out"; then
+    failures=$((failures + 1))
+    printf 'FAILED: a routine of another file summing a decimal column passed:\n%s\n\n' "$out"
+fi
+
 # The decimal columns are known by table; a path named is checked alone.
 new_tree
 printf 'QString f() { return QStringLiteral("SELECT SUM(LS_AMT) FROM DEMO"); }\n' >"$tree/src/demo/core/A.cpp"
