@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ at the repository's root.
+# Configures and builds into build/ at the repository's root: the whole
+# program, or the targets named (scripts/build.sh orvelle-declared-columns).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build/build.ninja ]; then
@@ -9,4 +10,4 @@ fi
 # misses files added since. Making it look again costs little (it keeps a
 # parse cache) and saves a stale build.
 find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
-cmake --build build -- -j"${ORVELLE_JOBS:-$(nproc)}"
+cmake --build build ${1:+--target "$@"} -- -j"${ORVELLE_JOBS:-$(nproc)}"
