@@ -18,18 +18,7 @@ namespace {
 
 class BankReversal : public BankDocsTest {
 protected:
-    Bank_Reversal_Request Request(qint32 trx, const QDate& period = QDate(2024, 5, 1)) {
-        Bank_Reversal_Request r;
-        r.trxId = trx;
-        r.reason = QStringLiteral("  wrong payee ");
-        r.period = period;
-        r.periodStart = period;
-        r.periodEnd = period.addMonths(1).addDays(-1);
-        r.suplNo = QStringLiteral("00");
-        r.year = QStringLiteral("2025");
-        r.docDate = period.addDays(14);
-        return r;
-    }
+    Bank_Reversal_Request Request(qint32 trx, const QDate& period = QDate(2024, 5, 1)) { return Reversal_Of(trx, period); }
     qint64 Rows(const QString& sql, const QVariantList& p = {}) { return Scalar(sql, p).toLongLong(); }
 };
 

@@ -13,6 +13,7 @@
 #include "banking/forms/Reversal_Request.h"
 #include "app/Form_Registry.h"
 #include "app/kit/Document_Rights.h"
+#include "platform/db/Acting_For.h"
 #include "schema/Program_Table.h"
 
 #include "platform/ui/Message_Box.h"
@@ -171,18 +172,6 @@ protected:
                                           Text("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {id}));
     }
 
-    Bank_Reversal_Request Request(qint32 trx) {
-        Bank_Reversal_Request r;
-        r.trxId = trx;
-        r.reason = QStringLiteral("wrong voucher");
-        r.period = r.periodStart = QDate(2024, 5, 1);
-        r.periodEnd = QDate(2024, 5, 31);
-        r.suplNo = QStringLiteral("00");
-        r.year = QStringLiteral("2025");
-        r.docDate = QDate(2024, 5, 20);
-        return r;
-    }
-
     // Nothing of a reversal was written for the document.
     void Expect_Not_Reversed(qint32 id) {
         EXPECT_EQ(Text("SELECT MIN(COALESCE(TM_STATUS, '-')) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id}), "-");
@@ -326,7 +315,7 @@ TEST_F(DocumentKinds, AKindNotInTheTableIsRefusedNeverReversedAsAPlainVoucher) {
     EXPECT_THROW(Require_Whole_Document_Kinds(), std::logic_error);
     for (const qint32 id : {j, equity}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Reverse_Bank_Document(Request(id)).outcome, Bank_Reversal_Outcome::Refused);
+        EXPECT_EQ(Reverse_Bank_Document(Reversal_Of(id)).outcome, Bank_Reversal_Outcome::Refused);
         EXPECT_EQ(Shown_Message_Texts().back(), "This document cannot be reversed.");
         Expect_Not_Reversed(id);
     }
@@ -337,3 +326,38 @@ TEST_F(DocumentKinds, AKindNotInTheTableIsRefusedNeverReversedAsAPlainVoucher) {
 }
 
 } // namespace
+
+// A kind's right comes from the table whoever opens its document: a
+// reverse-charge invoice reversed while the expense voucher's form acts (as
+// if that form had opened it) asks the invoice's own reversing program,
+// never the opener's.
+TEST_F(DocumentKinds, AKindsRightIsItsOwnWhateverFormOpensIt) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("RCM"), 27, QStringLiteral("2025"));
+    for (const char* held : {"EPV-Reverse", "RCM Invoice-Reverse"}) {
+        SCOPED_TRACE(held);
+        orv::test::LoginAs(QStringLiteral("TESTER"));
+        Doc invoice;
+        invoice.type = QStringLiteral("RCM");
+        invoice.partyType = QStringLiteral("S");
+        invoice.partyCode = QStringLiteral("SUP1");
+        invoice.lines = {L(0, "1000", "C", 100), L(1, "5000", "D", 100)};
+        const qint32 id = Make(invoice);
+        conn().Execute("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_USER_ID = 'CLERK'");
+        conn().Execute("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                       "SELECT 3, 'CLERK', MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME IN ('EPV-Reverse', ?)",
+                       {QString::fromLatin1(held)});
+        orv::test::LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
+        const bool own = QLatin1String(held) == QLatin1String("RCM Invoice-Reverse");
+        {
+            const orv::db::Acting_Scope opener(
+                Document_Kind_Acting(QStringLiteral("Fnd_EPV_General"), QString(), Document_Action::Reverse));
+            EXPECT_EQ(Reverse_Bank_Document(Reversal_Of(id)).outcome,
+                      own ? Bank_Reversal_Outcome::Reversed : Bank_Reversal_Outcome::Refused);
+        }
+        EXPECT_EQ(Shown_Message_Texts().back(),
+                  own ? QStringLiteral("Document Reversed & Posted") : QStringLiteral("You have no access to RCM Invoice-Reverse"));
+        if (!own) Expect_Not_Reversed(id);
+        orv::test::LoginAs(QStringLiteral("TESTER"));
+        ExpectBooksClean();
+    }
+}
