@@ -537,8 +537,9 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
 // against the holding's; the closing sales of a carry-forward against the
 // holding they carried; and the profit-and-loss journal of a document's
 // sales against its lines' amounts less those costs. A sale without a cost
-// counts as costing nothing. The reversal copy of a sale repeats the cost of
-// the sale it cancels and is only asked to have one.
+// (which the reports take as costing nothing) is named as such. The reversal
+// copy of a sale repeats the cost of the sale it cancels and is only asked
+// to have one.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     using orv::server::Wtavg_Line;
     // A rate as the column keeps it, to four decimals.
