@@ -8,6 +8,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Kind.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -98,30 +99,44 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
     std::map<Line_Key, std::vector<size_t>> lines;
     for (size_t i = 0; i < e.rows.size(); ++i)
         if (e.rows[i].sale) lines[Key_Of(e.rows[i])].push_back(i);
+    // What each reversal copy met so far gave back (or took back, of a
+    // purchase), by its id: a sale written before the reversal was costed
+    // without it.
+    std::map<qint64, Wtavg_Holding> reversals;
+    auto before = [&](const Wtavg_Holding& h, qint64 firstId) {
+        Wtavg_Holding b = h;
+        for (auto it = reversals.upper_bound(firstId); it != reversals.end(); ++it) {
+            b.qtyUnits -= it->second.qtyUnits;
+            b.costPaise -= it->second.costPaise;
+        }
+        return b;
+    };
     Wtavg_Holding h = e.opening;
     for (size_t i = 0; i < e.rows.size(); ++i) {
         const Wtavg_Row& r = e.rows[i];
         if (!r.sale) {
             h.qtyUnits += r.qtyUnits;
             h.costPaise += r.amountPaise;
+            if (r.qtyUnits < 0) reversals[r.id] = {r.qtyUnits, r.amountPaise};
         } else if (const auto it = lines.find(Key_Of(r)); it != lines.end()) {
             // The line's first row: the whole sale, costed once and taken
             // off at once.
             Wtavg_Line l;
             l.rows = std::move(it->second);
             lines.erase(it);
-            l.before = h;
             l.trxIdMain = r.trxIdMain;
             l.srNoMain = r.srNoMain;
             l.day = r.day;
-            qint64 soldUnits = 0;
+            qint64 soldUnits = 0, firstId = r.id;
             std::vector<qint64> weights;
             for (size_t k : l.rows) {
                 soldUnits += e.rows[k].qtyUnits;
+                firstId = std::min(firstId, e.rows[k].id);
                 weights.push_back(e.rows[k].qtyUnits < 0 ? -e.rows[k].qtyUnits : e.rows[k].qtyUnits);
             }
-            l.costPaise = h.Cost_Of_Units(soldUnits);
-            l.rate = h.Rate();
+            l.before = before(h, firstId);
+            l.costPaise = l.before.Cost_Of_Units(soldUnits);
+            l.rate = l.before.Rate();
             l.split = orv::money::Split_By_Shares(l.costPaise, weights);
             for (size_t k = 0; k < l.rows.size(); ++k) {
                 const std::optional<qint64>& stored = e.rows[l.rows[k]].costPaise;
@@ -130,6 +145,7 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
             if (line) line(l);
             h.qtyUnits -= soldUnits;
             h.costPaise -= l.takenPaise;
+            if (soldUnits < 0) reversals[firstId] = {-soldUnits, -l.takenPaise};
         }
         if (after) after(i, h);
     }

@@ -16,6 +16,13 @@
 // every row at the holding's rate. The line is taken off the holding once,
 // at the costs its rows carry (a weighted cost, once stored, is never
 // reckoned again), a row without one at its share of that split.
+//
+// The holding a sale line is costed at is every row the walk met before it,
+// except a reversal copy (a row of negative shares: a sale given back, a
+// purchase taken back) written after the line itself, by id: reversing an
+// earlier document leaves what a later sale was costed at as it was. Any
+// other row written later ahead of a costed sale (a back-dated document)
+// does move its holding.
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -69,7 +76,7 @@ struct Wtavg_Equity {
 // A sale line as the walk meets it, before it is taken off.
 struct Wtavg_Line {
     std::vector<size_t> rows;       // its rows (indexes into Wtavg_Equity::rows), in walk order
-    Wtavg_Holding before;           // the holding before it
+    Wtavg_Holding before;           // the holding it is costed at
     qint64 costPaise = 0;           // its whole quantity's cost at that holding
     std::vector<qint64> split;      // that cost over its rows by their shares
     orv::money::Figure rate;        // the holding's rate before it

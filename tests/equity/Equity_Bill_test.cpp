@@ -866,6 +866,33 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
               uncosted.join(QLatin1Char('\n')).toStdString());
 }
 
+// Reversing an earlier sale leaves a later one as it was costed: 3 shares
+// costing 1.00; 1 sold on 1 July (0.33), 1 on 5 July (0.34 of the 0.67
+// left); the first sale reversed. The checker stays clean, and a sale
+// written after the reversal is costed at the holding it left (2 shares
+// costing 0.66).
+TEST_F(Weighted_Bills, AReversalLeavesALaterSaleAsItWasCosted) {
+    const qint64 lot = Lot(11, "3", 100);
+    auto sell = [&](const QDate& day, qint64 cost) {
+        Sale_Allocation a = Sale(1, {{lot, {1, 0}, cost}}, 5000);
+        a.group = QStringLiteral("01");
+        a.equityId = 11;
+        a.contractDate = day;
+        Stage_Sale(conn(), a);
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
+        b.lines[0].equityId = 11;
+        return Save_Bill(b).trxId.value();
+    };
+    const qint32 first = sell(QDate(2024, 7, 1), 33);
+    EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 5), 34)), (std::vector<std::string>{"1 0.34 0.3350"}));
+    ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 10), 33)), (std::vector<std::string>{"1 0.33 0.3300"}));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // An imported bill stands unposted: Save posts that document once, never
 // writing it again.
 TEST_F(Equity_Bill_Save, StoredBillIsPostedOnce) {
