@@ -6,6 +6,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Wtavg_Walk.h"
 #include "server/Year_Balances.h"
 
 #include <limits>
@@ -563,17 +564,116 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
-// A weighted-average company's investment sales are costed at their
-// weighted-average cost; a sale without one counts as costing nothing.
+// A weighted-average company's investment sales are costed by the walk of
+// their holding (server/Wtavg_Walk.h), walked again here as the costing
+// walks it: each sale line's stored cost against its quantity at the
+// holding before it, each row's against its share of that and its rate
+// against the holding's; the closing sales of a carry-forward against the
+// holding they carried; and the profit-and-loss journal of a document's
+// sales against its lines' amounts less those costs. A sale without a cost
+// (which the reports take as costing nothing) is named as such. The reversal
+// copy of a sale repeats the cost of the sale it cancels and is only asked
+// to have one.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
+    using orv::server::Wtavg_Line;
+    // A rate as the column keeps it, to four decimals.
+    auto rateText = [](const orv::money::Figure& rate) {
+        return orv::typed::Figure_Text(orv::money::Figure{rate.Units(4), 4});
+    };
+    std::map<std::pair<qint64, qint64>, qint64> lineCosts;  // (document, line) -> its weighted cost
+    for (const orv::server::Wtavg_Equity& e : orv::server::Read_Wtavg_Books(c, f.company)) {
+        orv::server::Walk_Wtavg(e, [&](const Wtavg_Line& l) {
+            qint64 soldUnits = 0;
+            bool uncosted = false;
+            for (size_t k : l.rows) {
+                const orv::server::Wtavg_Row& r = e.rows[k];
+                soldUnits += r.qtyUnits;
+                if (!r.costPaise) {
+                    uncosted = true;
+                    out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(r.id);
+                }
+            }
+            const bool giveBack = soldUnits < 0;
+            if (l.trxIdMain) lineCosts[{l.trxIdMain, l.srNoMain}] = giveBack ? l.takenPaise : l.costPaise;
+            if (giveBack) return;
+            if (!uncosted && l.takenPaise != l.costPaise) {
+                if (l.trxIdMain)
+                    out << QStringLiteral("Sale line %1/%2 of a weighted-average company is costed at %3; the holding "
+                                          "before it makes it %4")
+                               .arg(l.trxIdMain)
+                               .arg(l.srNoMain)
+                               .arg(PaiseText(l.takenPaise), PaiseText(l.costPaise));
+                else
+                    out << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4; the holding "
+                                          "they carried cost %5")
+                               .arg(e.equityId)
+                               .arg(e.company)
+                               .arg(l.day.toString(QStringLiteral("yyyy-MM-dd")), PaiseText(l.takenPaise),
+                                    PaiseText(l.costPaise));
+            }
+            for (size_t k = 0; k < l.rows.size(); ++k) {
+                const orv::server::Wtavg_Row& r = e.rows[l.rows[k]];
+                if (!r.costPaise) continue;
+                if ((uncosted || l.takenPaise == l.costPaise) && *r.costPaise != l.split[k])
+                    out << QStringLiteral("Sale %1 of a weighted-average company is costed at %2; its share of its "
+                                          "line's weighted cost is %3")
+                               .arg(r.id)
+                               .arg(PaiseText(*r.costPaise), PaiseText(l.split[k]));
+                if (!r.rate)
+                    out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average rate").arg(r.id);
+                else if (r.rate->Units(4) != l.rate.Units(4))
+                    out << QStringLiteral("Sale %1 of a weighted-average company is rated at %2; the holding before it "
+                                          "stands at %3")
+                               .arg(r.id)
+                               .arg(rateText(*r.rate), rateText(l.rate));
+            }
+        });
+    }
+    if (lineCosts.empty()) return;
+
+    // The journals: each moves, on a sale line's GL code, the line's amount
+    // (a credit) less its weighted cost.
+    const QString sales = QStringLiteral(
+        " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S'"
+        " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W' AND e.ET_TRXID_PLJV IS NOT NULL%2");
+    const QString byCompany = f.company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    using Journal_Gl = std::tuple<qint64, qint64, QString>;  // journal, document, GL code
+    std::map<Journal_Gl, qint64> expected;                    // debits less credits
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
-                           " WHERE ET_EQUITY_TRX = 'S' AND ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
-                           " AND ET_COST_WTAVG IS NULL%1 ORDER BY ET_TRXID")
-                .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
-            f.company ? QVariantList{f.company} : QVariantList{});
-    for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs["ET_TRXID"].Lng());
+    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV, t.TM_GLCODE,"
+                           " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG") +
+                sales.arg(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
+                          byCompany),
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto cost = lineCosts.find({rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()});
+        if (cost == lineCosts.end()) continue;
+        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        expected[{rs["ET_TRXID_PLJV"].Lng(), rs["ET_TRXID_MAIN"].Lng(), rs["TM_GLCODE"].Str()}] += amount - cost->second;
+    }
+    if (expected.empty()) return;
+    std::map<std::pair<qint64, QString>, qint64> booked;
+    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID IN"
+                           " (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE")
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("j."))), sales.arg(QString(), byCompany)),
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) booked[{rs["TM_TRXID"].Lng(), rs["TM_GLCODE"].Str()}] = rs["NET"].Lng();
+    auto sided = [](qint64 net) {
+        return net == 0 ? PaiseText(0)
+                        : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+    };
+    for (const auto& [key, want] : expected) {
+        const auto& [journal, document, gl] = key;
+        const auto b = booked.find({journal, gl});
+        const qint64 got = b == booked.end() ? 0 : b->second;
+        if (got != want)
+            out << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
+                                  "its sales make it %5")
+                       .arg(journal)
+                       .arg(document)
+                       .arg(sided(got), gl, sided(want));
+    }
 }
 
 // A purchase whose document is reversed no longer stands: its lot holds no

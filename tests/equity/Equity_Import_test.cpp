@@ -254,6 +254,42 @@ TEST_F(Equity_Import, ABillOfManyLinesIsCheckedAndPostedWhole) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A weighted-average company's imported sale is costed at its save as a
+// bill's is: 120 of 150 held (100 for 2,500.00 and 50 for 1,500.00), drawn
+// on the oldest lot and then the next, is one sale costing 3,200.00, split
+// 100 : 20; the imported bill's lines stay as the broker's file has them.
+TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    for (const auto& [bill, qty, amount, setl] : {std::tuple{"41", "100", "2500.00", "121"}, {"42", "50", "1500.00", "122"}}) {
+        Load_Result bought = Load(kHeading + Trade(QLatin1String(bill), 12, 501, 7, "ACME", QLatin1String(qty), QLatin1String(amount)),
+                                  QLatin1String(setl));
+        Complete(bought.lines);
+        for (const auto& o : Save_Import_Bills(bought.lines, QStringLiteral("2"), QLatin1String(setl), QDate(2024, 6, 12)))
+            ASSERT_TRUE(o.saved) << o.message.toStdString();
+    }
+    Load_Result sold = Load(kHeading + Trade("43", 11, 501, 7, "ACME", "120", "4200.00"), QStringLiteral("124"));
+    Complete(sold.lines);
+    const auto outcomes = Save_Import_Bills(sold.lines, QStringLiteral("2"), QStringLiteral("124"), QDate(2024, 6, 12));
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes[0].saved) << outcomes[0].message.toStdString();
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT ET_QTY, ET_COST_WTAVG, ET_RATE_WTAVG, ET_TRXID_PLJV, ET_EQUITYGRP FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+            {outcomes[0].trxId});
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(rs[0].Figure().Units(4))
+                    .arg(orv::money::PaiseText(rs[1].Paise()))
+                    .arg(rs[2].Figure().Units(4))
+                    .arg(rs[3].IsNull() ? QStringLiteral("-") : rs[3].Str(), rs[4].Str());
+    EXPECT_EQ(rows.join(QLatin1Char('|')).toStdString(), "1000000 2666.67 266667 - 01|200000 533.33 266667 - 01");
+    EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {outcomes[0].trxId})
+                  .toDouble(),
+              4200);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
     // 50 of equity 8 sold with nothing bought; equity 7 bought.
     Load_Result r = Load(kHeading + Trade("31", 12, 501, 7, "ACME", "10", "2500") +

@@ -7,6 +7,7 @@
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
 #include "platform/columns/Declared_Columns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -799,6 +800,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
     qint64 net = 0;  // debits positive
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
+    bool soldInvestment = false;  // a sale row of group "01" written
     for (; !rs.Eof(); rs.MoveNext()) {
         const int srNo = rs["ET_SRNO"].Int();
         if (rs["LINE_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs["ET_GLCODE"].Str()));
@@ -894,9 +896,27 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
                 if (e.Number != Lot_Refused) throw;
                 throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
             }
+            if (rs["ET_EQUITYGRP"].Str() == QLatin1String("01")) soldInvestment = true;
         }
     }
     if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
+    // A weighted-average company's investment sales are costed as the bill's are.
+    if (soldInvestment) {
+        bool weighted = false;
+        if (masters && masters->weighted.count(company)) {
+            weighted = masters->weighted[company];
+        } else {
+            weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
+            if (masters) masters->weighted[company] = weighted;
+        }
+        if (weighted) {
+            try {
+                Cost_Weighted_Sales(c, trxId.value());
+            } catch (const orv::db::Refusal& e) {
+                throw Import_Refusal(e.text);
+            }
+        }
+    }
     // Row 0: the broker's side on the pay/rec GL code, balancing the lines.
     const qint64 netPaise = net < 0 ? -net : net;
     const QString netSide = net > 0 ? QStringLiteral("C") : QStringLiteral("D");
