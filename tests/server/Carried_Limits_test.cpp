@@ -128,7 +128,7 @@ TEST_F(YearOpeningLimit, TwoIncomesAPaisaShortOfTheLimitDoNotOpenTheNextYear) {
         << Messages().join(' ').toStdString();
     ASSERT_GT(Journal(QDate(2024, 4, 7), {Line_Of_Paise(1, "2100", "D", nearly), Line_Of_Paise(2, "4100", "C", nearly)}), 0);
     ASSERT_EQ(CloseRun(kApr), QString());
-    const QString says = QStringLiteral("The balance of GL code 3000 for period Apr-2025 run 00 of company 1 would pass %1, "
+    const QString says = QStringLiteral("The opening balance of period Apr-2025 run 00 on GL code 3000 of company 1 would pass %1, "
                                         "the widest amount the books hold to the paisa, with the openings carried into year 2026")
                              .arg(orv::money::PaiseText(orv::money::Max_Book_Paise(conn())));
     const auto year2026 = [&] {
@@ -199,7 +199,7 @@ TEST_F(YearOpeningLimit, ATypedMovementPastTheWidestAmountIsRefusedWithNothingWr
         orv::ledger::Write_Typed_Movements(conn(), 1, movements);
         ADD_FAILURE() << "the movement past the limit was written";
     } catch (const orv::db::DbError& e) {
-        EXPECT_TRUE(e.Description.contains(QLatin1String("GL code 5000 for period May-2024 run 00"))) << e.Description.toStdString();
+        EXPECT_TRUE(e.Description.contains(QLatin1String("The credits of period May-2024 run 00 on GL code 5000"))) << e.Description.toStdString();
     }
     EXPECT_EQ(Snapshot(), books);
     orv::ledger::Write_Typed_Movements(conn(), 1, {{kMay, 2, QStringLiteral("5000"), 0, widest, false}});
