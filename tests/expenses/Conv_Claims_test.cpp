@@ -43,9 +43,11 @@ TEST(Conv_Claim_Week, LastWholeWeekEndsOnTheLastSundayOnOrBefore) {
     }
 }
 
-TEST(Conv_Claim_Amount, MileageTimesRateRoundedOnceToPaise) {
-    struct Case { qint64 mileage, rate, amount; };
-    const Case cases[] = {{1250, 300, 3750}, {125, 33, 41}, {150, 5, 8}, {0, 500, 0}, {1000, 0, 0}};
+TEST(Conv_Claim_Amount, MileageTimesRateRoundedOnceToPaiseAndNothingPastAnAmount) {
+    struct Case { qint64 mileage, rate; std::optional<qint64> amount; };
+    const Case cases[] = {{1250, 300, 3750}, {125, 33, 41}, {150, 5, 8}, {0, 500, 0}, {1000, 0, 0},
+                          // past the widest amount, the first past 64 bits before it is rounded
+                          {9999999999900, 9999900, std::nullopt}, {999999999999900, 200, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(Trip_Amount_Paise(c.mileage, c.rate), c.amount) << c.mileage << " x " << c.rate;
 }
 
