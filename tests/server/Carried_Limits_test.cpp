@@ -54,15 +54,15 @@ TEST_F(CarriedLimits, ABalanceCarriedPastTheWidestAmountIsRefusedByEveryWayOfPos
     };
     const std::vector<Case> cases = {
         {"a later run's closing", Doc(QDate(2024, 5, 6), Pair("5000", "1000", nearly)),
-         Doc(QDate(2024, 4, 6), Pair("5000", "4000", 101)), "GL code 5000 for period May-2024 run 00"},
+         Doc(QDate(2024, 4, 6), Pair("5000", "4000", 101)), "The closing balance of period May-2024 run 00 on GL code 5000"},
         {"a later year's opening of the GL posted", Doc(QDate(2025, 4, 6), Pair("1000", "2100", nearly)),
-         Doc(QDate(2024, 5, 6), Pair("1000", "4000", 101)), "GL code 1000 for period Apr-2025 run 00"},
+         Doc(QDate(2024, 5, 6), Pair("1000", "4000", 101)), "The closing balance of period Apr-2025 run 00 on GL code 1000"},
         // the posting's income and expense reach the later year only on the
         // profit-and-loss GL, which no line of it names
         {"a later year's profit and loss", Doc(QDate(2025, 4, 6), Pair("3000", "2100", nearly)),
-         Doc(QDate(2024, 5, 6), Pair("5000", "1000", 101)), "GL code 3000 for period Apr-2025 run 00"},
+         Doc(QDate(2024, 5, 6), Pair("5000", "1000", 101)), "The closing balance of period Apr-2025 run 00 on GL code 3000"},
         {"a run's memo movements", Doc(QDate(2024, 4, 6), Pair("5000", "1000", nearly), "MJV"),
-         Doc(QDate(2024, 4, 7), Pair("5000", "4000", 101), "MJV"), "GL code 5000 for period Apr-2024 run 00"},
+         Doc(QDate(2024, 4, 7), Pair("5000", "4000", 101), "MJV"), "The memo debits of period Apr-2024 run 00 on GL code 5000"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
