@@ -156,6 +156,29 @@ TEST_F(Conv_Claim_Save, ANegativeFigureIsRefusedAsTheCellRefusesIt) {
     EXPECT_TRUE(orv::typed::Scan(orv::expenses::Claim_Paid_Kind(), QStringLiteral("-5")).Refused());
 }
 
+// A trip's amount is worked out again from the line's mileage and rate,
+// whatever amount came with it, and the net from the amounts worked out; a
+// trip too wide for an amount refuses the whole save, naming its line.
+TEST_F(Conv_Claim_Save, ATripsAmountIsWorkedOutAgainFromItsMileageAndRate) {
+    Claim_Line trip = Trip(15, 99999);  // an amount the line's figures do not give
+    trip.mileage = 1250;
+    trip.rate = 333;
+    trip.tripAmount = true;
+    const qint64 id = Save_Claim(conn(), Header(), {Trip(16, 500), trip}, "ACC");
+    EXPECT_EQ(Sql("SELECT CD_AMOUNT FROM ZB_FIN_CONV_CLAIMS_DETAILS WHERE CD_MILEAGE = 12.5"), "41.63");
+    EXPECT_EQ(Sql(QStringLiteral("SELECT CC_NET_AMOUNT FROM ZB_FIN_CONV_CLAIMS WHERE CC_ID = %1").arg(id)), "46.63");
+    Claim_Line wide = trip;
+    wide.mileage = 999999999999900;
+    wide.rate = 200;
+    try {
+        Save_Claim(conn(), Header(), {Trip(17, 500), wide}, "ACC");
+        ADD_FAILURE() << "a trip past an amount was saved";
+    } catch (const Claim_Refused& e) {
+        EXPECT_EQ(e.message, "The amount of line 2 is beyond the widest amount (9999999999999.99)");
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "2");
+}
+
 TEST_F(Conv_Claim_Save, ActionOnAStaleLineLeavesEveryLineAsItWas) {
     const qint64 id = Save_Claim(conn(), Header(), {Trip(15, 1000), Trip(16, 2000)}, "ACC");
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS SET CC_STOP_ENTRY_FLG_YN = 'Y'"));
