@@ -345,6 +345,22 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A sale whose lot is no longer on file is refused in the user's words:
+// the bill, its line and the shares; the bill stays as it was.
+TEST_F(Equity_Bill_Save, AReversalWhoseLotIsGoneNamesTheBillItsLineAndItsShares) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    Stage_Sale(conn(), Sale(1, {{lot, {205, 1}, 41000}}, 51250));
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 20.5, 25, 51250, QDate(2024, 7, 1))};
+    const qint32 sale = Save_Bill(b).trxId.value();
+    conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {lot});
+    conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+    const QString docNo = One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale});
+    EXPECT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Failed);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse EB %1: line 1 sold 20.5 shares from a lot that is gone").arg(docNo.toLongLong()));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? OR TM_STATUS = 'R'", {sale}), "0");
+}
+
 // A reversal gives a lot back exactly the shares its sale took, worked out
 // in ten-thousandths from the locked lot: a float sum on SQLite would leave
 // 51863.410099999994 of 51863.4101. A lot a sale of 0.0001 share has

@@ -9,6 +9,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/columns/Declared_Columns.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/File_Numbers.h"
@@ -271,7 +272,7 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
         // The texts as wide as their staging columns (ZB_EQUITY_IMPORT, each
         // named as the field), refused by the field's name too.
         for (const auto& [p, width] : Staged_Text_Widths())
-            if (f[p].size() > width)
+            if (orv::db::Text_Width(f[p]) > width)
                 throw Import_Refusal(QStringLiteral("Line %1, field %2 (%3): %4")
                                          .arg(lineNo)
                                          .arg(p + 1)

@@ -84,7 +84,7 @@ TEST_F(DbLayer, TextLongerThanItsColumnIsRefusedNamingTheColumn) {
             trx.Commit();
             ADD_FAILURE() << c.sql;
         } catch (const orv::db::DbError& e) {
-            EXPECT_EQ(e.Description, "The text for TXT is longer than the 100 characters it may hold") << c.sql;
+            EXPECT_EQ(e.Description, "The text for TXT (101 characters) is longer than the 100 characters it may hold") << c.sql;
         }
     }
     orv::db::Recordset rs(conn());
