@@ -204,11 +204,10 @@ TEST_F(DocumentKinds, EachFinderReversesEveryKindItListsByThatKindsRulesAlone) {
                 const bool refusedRight = clerk && !ownProgram;
                 const bool refusedLot = !refusedRight && k.companion == Sold_Lot;
                 const bool reversed = !refusedRight && !refusedLot;
-                if (refusedRight)
-                    EXPECT_TRUE(shown.contains(QStringLiteral("You have no access to ") + k.program)) << shown.join('|').toStdString();
-                if (refusedLot) EXPECT_TRUE(shown.contains(QStringLiteral("Cannot reverse bill"))) << shown.join('|').toStdString();
-                if (reversed)
-                    EXPECT_TRUE(shown.contains(QStringLiteral("Document Reversed & Posted"))) << shown.join('|').toStdString();
+                const QString told = refusedRight ? QStringLiteral("You have no access to ") + k.program
+                                     : refusedLot ? QStringLiteral("Cannot reverse bill")
+                                                  : QStringLiteral("Document Reversed & Posted");
+                EXPECT_TRUE(shown.contains(told)) << shown.join('|').toStdString();
 
                 const QVariant journal = Scalar("SELECT MAX(TM_REV_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id});
                 EXPECT_EQ(Text("SELECT MIN(COALESCE(TM_STATUS, '-')) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id}),
