@@ -3,9 +3,29 @@
 #include "platform/ui/Event_Transaction.h"
 #include "platform/ui/Guard_Event.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
 #include <exception>
 
 namespace orv::ui {
+
+Runtime_Folder::Runtime_Folder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    QByteArray path = QFile::encodeName(QDir::tempPath()) + "/orvelle-runtime-XXXXXX";
+    // mkdtemp makes the folder with mode 0700. Should it fail, Qt falls back
+    // on a folder of its own, and says so.
+    if (!mkdtemp(path.data())) return;
+    made_ = path;
+    qputenv("XDG_RUNTIME_DIR", made_);
+}
+
+Runtime_Folder::~Runtime_Folder() {
+    if (made_.isEmpty()) return;
+    QDir(QFile::decodeName(made_)).removeRecursively();
+    qunsetenv("XDG_RUNTIME_DIR");
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

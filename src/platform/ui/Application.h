@@ -1,5 +1,24 @@
 #pragma once
 #include <QApplication>
+#include <QByteArray>
+
+namespace orv::ui {
+
+// Qt looks for the user's runtime folder (XDG_RUNTIME_DIR) while the
+// application object is made, and warns when the session names none (a
+// login without a session manager, a container, a test run). The program
+// then makes one of its own before Qt looks: a fresh name, so no other user
+// can have made it first, the user's alone (mode 0700), removed at the end.
+class Runtime_Folder {
+protected:
+    Runtime_Folder();
+    ~Runtime_Folder();
+
+private:
+    QByteArray made_;
+};
+
+} // namespace orv::ui
 
 // The program's application object (the program's, the tests' and the
 // scenario runner's alike, so that the tests meet what the user meets).
@@ -14,7 +33,8 @@
 // and its description) and the program goes on with its next event.
 namespace orv::ui {
 
-class Application : public QApplication {
+// (Runtime_Folder comes first: it is made before QApplication, and goes after.)
+class Application : private Runtime_Folder, public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
