@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ at the repository's root, and fails when
-# the configuration or the build prints a warning (scripts/test.sh and CI
-# build through here; scripts/run.sh builds the program without this check).
+# Configures and builds into build/ at the repository's root: the whole
+# program, or the targets named (scripts/build.sh orvelle-declared-columns).
+# It fails when the configuration or the build prints a warning
+# (scripts/test.sh and CI build through here; scripts/run.sh builds the
+# program without this check).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 log=$(mktemp)
@@ -15,7 +17,7 @@ status=0
   # misses files added since. Making it look again costs little (it keeps a
   # parse cache) and saves a stale build.
   find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
-  cmake --build build -- -j"${ORVELLE_JOBS:-$(nproc)}"
+  cmake --build build ${1:+--target "$@"} -- -j"${ORVELLE_JOBS:-$(nproc)}"
 } 2>&1 | tee "$log" || status=$?
 
 # The check reads what the build printed rather than making warnings errors:

@@ -3,6 +3,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Year_Balances.h"
@@ -455,38 +456,71 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
-// A lot's open shares and open cost go together: shares left whose part of
-// the lot's cost comes to a paisa or more and no cost left with them (a
-// take costed as the whole balance), or a cost left with no shares.
-void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_QTY, ET_AMOUNT, COALESCE(ET_BALQTY, 0) AS BAL_QTY,"
-                           " COALESCE(ET_BALAMT, 0) AS BAL_AMT FROM ZB_EQUITY_TRX"
-                           " WHERE ET_TRXID = ET_LINK_TRXID AND ET_EQUITY_TRX = 'P'"
-                           " AND ((COALESCE(ET_BALQTY, 0) <> 0 AND COALESCE(ET_BALAMT, 0) = 0 AND COALESCE(ET_AMOUNT, 0) <> 0)"
-                           " OR (COALESCE(ET_BALQTY, 0) = 0 AND COALESCE(ET_BALAMT, 0) <> 0))%1 ORDER BY ET_TRXID")
-                .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
-            f.company ? QVariantList{f.company} : QVariantList{});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const orv::money::Figure open = rs["BAL_QTY"].Figure();
-        if (open.digits == 0) {
-            out << QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
-                       .arg(rs["ET_TRXID"].Lng())
-                       .arg(PaiseText(rs["BAL_AMT"].Paise()));
-            continue;
+// What a lot's own rows leave of its cost when each take is costed as the
+// program costs it (Taken_Cost_Paise on what the takes before it left),
+// the rows in the order they were written: a purchase row (the lot's own,
+// a reversal copy's negated one) brings its shares and amount, a sale its
+// take, a sale's reversal copy gives back the shares and the cost it names.
+struct Lot_Walk {
+    qint64 units = 0;  // ten-thousandths of a share
+    qint64 paise = 0;
+
+    void Add(const QString& kind, qint64 qtyUnits, qint64 amountPaise, qint64 costPaise) {
+        if (kind != QLatin1String("S")) {
+            units += qtyUnits;
+            paise += amountPaise;
+        } else if (qtyUnits > 0) {
+            paise -= orv::money::Taken_Cost_Paise(paise, orv::money::Figure{qtyUnits, kQtyScale},
+                                                  orv::money::Figure{units, kQtyScale});
+            units -= qtyUnits;
+        } else {
+            units -= qtyUnits;
+            paise -= costPaise;
         }
-        // What the open shares cost at the lot's purchase, exactly: less
-        // than half a paisa may well be left as nothing.
-        const std::optional<qint64> part = orv::money::Reckoning(rs["ET_AMOUNT"].Paise())
-                                               .Times(open)
-                                               .Over(rs["ET_QTY"].Figure())
-                                               .Paise(orv::money::Rounding::Half_Away,
-                                                      std::numeric_limits<qint64>::max());
-        if (part && *part == 0) continue;
-        out << QStringLiteral("Lot %1 is left with %2 shares and no cost")
-                   .arg(rs["ET_TRXID"].Lng())
-                   .arg(Shares_Text(open.Units(kQtyScale)));
     }
+};
+
+// A lot's open shares and open cost go together: shares left with no cost
+// where the lot's takes, each costed by the program's rule, leave a cost
+// (a take costed as the whole balance, a cost written by hand), or a cost
+// left with no shares. A lot its own takes leave with a share or two and
+// no cost (1 of 2 shares costing 0.01 is taken at 0.01) is what the rule
+// gives, and not flagged.
+void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
+    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID, COALESCE(l.ET_BALAMT, 0) AS BAL_AMT FROM ZB_EQUITY_TRX l"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'"
+                           " AND COALESCE(l.ET_BALQTY, 0) = 0 AND COALESCE(l.ET_BALAMT, 0) <> 0%1 ORDER BY l.ET_TRXID")
+                .arg(byCompany),
+            params);
+    std::map<qint64, QString> found;
+    for (; !rs.Eof(); rs.MoveNext())
+        found[rs["ET_TRXID"].Lng()] = QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
+                                          .arg(rs["ET_TRXID"].Lng())
+                                          .arg(PaiseText(rs["BAL_AMT"].Paise()));
+    // The rows of every lot left with shares and no cost, each lot's own
+    // row first and then in the order drawn.
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_BALQTY AS LOT_QTY, r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT,"
+                           " r.ET_COST FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r ON r.ET_LINK_TRXID = l.ET_TRXID"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'"
+                           " AND COALESCE(l.ET_BALQTY, 0) <> 0 AND COALESCE(l.ET_BALAMT, 0) = 0"
+                           " AND COALESCE(l.ET_AMOUNT, 0) <> 0%1"
+                           " ORDER BY l.ET_TRXID, CASE WHEN r.ET_TRXID = l.ET_TRXID THEN 0 ELSE 1 END, r.ET_TRXID")
+                .arg(byCompany),
+            params);
+    std::map<qint64, std::pair<qint64, Lot_Walk>> walks;  // lot -> (shares it holds, its walk)
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto& [held, walk] = walks[rs["LOT"].Lng()];
+        held = rs["LOT_QTY"].Figure().Units(kQtyScale);
+        walk.Add(rs["ET_EQUITY_TRX"].Str(), rs["ET_QTY"].Figure().Units(kQtyScale), rs["ET_AMOUNT"].Paise(),
+                 rs["ET_COST"].Paise());
+    }
+    for (const auto& [lot, w] : walks)
+        if (w.second.paise != 0)
+            found[lot] = QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(Shares_Text(w.first));
+    for (const auto& [lot, text] : found) out << text;
 }
 
 // A lot the year-end carry-forward opens (a purchase of no document beside

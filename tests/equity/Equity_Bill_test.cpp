@@ -427,6 +427,97 @@ TEST_F(Equity_Bill_Save, FourDecimalTakeLeavesItsShareOfTheCostAndTheCheckerWeig
     }
 }
 
+// The checker walks each lot's takes in turn, each costed as the program
+// costs a take (Taken_Cost_Paise on what the takes before it left): a lot
+// the rule itself leaves with shares and no cost is clean, one left so any
+// other way is flagged. The balances agree with the rows throughout.
+TEST_F(Equity_Bill_Save, TheCheckerWalksALotsTakesByTheTakeRule) {
+    struct Row {
+        const char* qty;
+        const char* cost;
+    };
+    struct Case {
+        const char* what;
+        double qty;
+        qint64 paise;
+        std::vector<Row> sales;  // in the order written; a negative one is a reversal copy
+        const char* left;        // the shares flagged as left with no cost, or nothing
+    };
+    const Case cases[] = {
+        {"1 of 2 shares costing 0.01 takes 0.01", 2, 1, {{"1", "0.01"}}, nullptr},
+        // 0.02 x 1/3 takes 0.01, then 0.01 x 1/2 the rest: the lot's share of
+        // its purchase (0.0067) would have flagged it
+        {"two takes in turn", 3, 2, {{"1", "0.01"}, {"1", "0.01"}}, nullptr},
+        {"a sale given back and made again", 2, 1, {{"1", "0.01"}, {"-1", "-0.01"}, {"1", "0.01"}}, nullptr},
+        {"a take costed as the whole balance", 4, 3, {{"2", "0.03"}}, "2"},
+        // 0.04 x 1/5 takes 0.01; then 0.03 x 2/4 is 0.02, not the whole 0.03
+        {"a second take costed as the rest", 5, 4, {{"1", "0.01"}, {"2", "0.03"}}, "2"},
+    };
+    QStringList want;
+    int bill = 0;
+    for (const Case& k : cases) {
+        const qint64 lot = Buy(k.qty, k.paise, QDate(2024, 6, 1), QStringLiteral("P-%1").arg(++bill));
+        qint64 units = orv::money::Figure{static_cast<qint64>(k.qty), 0}.Units(4), paise = k.paise;
+        for (const Row& r : k.sales) {
+            conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITY_ID,"
+                                          " ET_EQUITYGRP, ET_EQUITY_TRX, ET_QTY, ET_COST) VALUES (?, ?, 1, 7, '02', 'S', ?, ?)"),
+                           {Next_Lot_Id(conn()), lot, QLatin1String(r.qty), QLatin1String(r.cost)});
+            units -= orv::money::ParseFigure(QLatin1String(r.qty))->Units(4);
+            paise -= orv::money::Shown_Paise(QLatin1String(r.cost));
+        }
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                       {orv::typed::Figure_Text({units, 4}), orv::money::DbAmount(paise), lot});
+        if (k.left) want << QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(QLatin1String(k.left));
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), want);
+}
+
+// Six lots of 2 shares costing 0.01 each, one weighted-average sale line of
+// 1 share from each: the lots' takes are each an exact half paisa, taken at
+// 0.01, and leave 1 share at no cost that the checker knows the rule for;
+// the line's one cost of 0.03 is split over its six rows by running totals,
+// none below nothing, where rounding each and giving the last the rest
+// stored 0.01 five times and -0.02.
+TEST_F(Equity_Bill_Save, SixHalfPaisaTakesAreSplitWithoutANegativeRowAndCheckClean) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    const orv::money::Figure two{2, 0}, one{1, 0};
+    std::vector<Lot_Take> takes;
+    for (int i = 0; i < 6; ++i) {
+        Bill_Doc b = Bill(QStringLiteral("P-%1").arg(i));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), 2, 0.005, 1, QDate(2024, 6, 1))};
+        const qint32 bought = Save_Bill(b).trxId.value();
+        const qint64 lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {bought}).toLongLong();
+        takes.push_back({lot, one, Taken_Cost_Paise(1, one, two)});
+    }
+    ASSERT_EQ(takes.front().costPaise, 1);
+    Sale_Allocation a = Sale(1, takes, 15000);
+    a.group = QStringLiteral("01");
+    Stage_Sale(conn(), a);
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = QStringLiteral("01");
+    b.lines = {Shares(1, QStringLiteral("S"), 6, 25, 15000, QDate(2024, 7, 1))};
+    const qint32 sale = Save_Bill(b).trxId.value();
+
+    orv::db::Recordset rows(conn());
+    rows.Open(QStringLiteral("SELECT ET_COST_WTAVG, ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"
+                             " ORDER BY ET_TRXID"),
+              {sale});
+    std::vector<qint64> weighted;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        weighted.push_back(rows[0].Paise());
+        EXPECT_EQ(rows[1].Paise(), 1);
+    }
+    EXPECT_EQ(weighted, (std::vector<qint64>{1, 0, 1, 0, 1, 0}));
+    const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
+    EXPECT_EQ(orv::money::Shown_Paise(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1",
+                                          {jv})),
+              15000 - 3);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_BALQTY = 1 AND ET_BALAMT = 0"), "6");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // A weighted-average company: the sale is costed at the average of what is
 // held, the journal moves the difference between the proceeds booked on the
 // line and that cost to the type's P&L code, and the reversal undoes both.
@@ -487,7 +578,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
 
 // A weighted-average sale drawn on several lots is one sale: costed once on
 // its whole quantity at the holding before it, rounded once, and split over
-// its rows by their shares, the last row taking what is left; every row
+// its rows by their shares by running totals; every row
 // carries the one weighted rate and the journal moves that one cost. The
 // inputs are ones where costing each row of what the rows before it left
 // lands a paisa off (275 shares costing 7,353.20 sold 150 + 20 would give
@@ -512,7 +603,7 @@ TEST_F(Equity_Bill_Save, WeightedSaleOnSeveralLotsIsCostedOnceAndSplitByShares) 
         {{{"839.0004", 20302535, "42.7834"}, {"4396", 82374521, "471.8799"}}, {839135, 9255251}, "196.1357"},
         // 1,634,945.65 x 1,968.2336 / 6,763.8574 = 475,757.3633...
         {{{"2036.2946", 32762179, "966.1589"}, {"671", 70490781, "510.8319"}, {"4056.5628", 60241605, "491.2428"}},
-         {23353793, 12347723, 11874220},
+         {23353793, 12347724, 11874219},
          "241.7179"},
     };
     const qint64 proceeds = 99999999;

@@ -2,6 +2,7 @@
 // squared-off and delivered bills, and the save that posts each bill with its
 // lots, once only.
 #include "equity/core/Equity_Import.h"
+#include "equity/core/Equity_Lots.h"
 
 #include "app/Session_State.h"
 #include "books/Ledger_Books.h"
@@ -265,6 +266,54 @@ TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
     EXPECT_FALSE(outcomes[1].saved);
     EXPECT_EQ(outcomes[1].message, QStringLiteral("Stock not available for equity 8 "));
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT WHERE ET_EQUITY_ID = 8"), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// An imported sale's proceeds are shared over the lots it takes by their
+// shares, by running totals: 0.03 over six lots of one share is 0.01, 0.00,
+// 0.01, ... (not 0.01 five times and -0.02), 1,000.02 over four equal lots
+// 250.01, 250.00, 250.01, 250.00 (not 249.99 beside three 250.01s).
+TEST_F(Equity_Import, ASalesProceedsAreSharedOverItsLotsByRunningTotals) {
+    struct Case {
+        qint64 equity;
+        int lots;
+        const char* lotQty;
+        const char* sold;
+        const char* amount;
+        std::vector<qint64> proceeds;
+    };
+    const Case cases[] = {
+        {7, 6, "1", "6", "0.03", {1, 0, 1, 0, 1, 0}},
+        {8, 4, "25", "100", "1000.02", {25001, 25000, 25001, 25000}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.equity);
+        for (int i = 0; i < k.lots; ++i) {
+            Purchase_Lot lot;
+            lot.company = 1;
+            lot.equityId = k.equity;
+            lot.group = QStringLiteral("01");
+            lot.type = QStringLiteral("01");
+            lot.contractDate = lot.docDate = lot.billDate = QDate(2024, 6, 1);
+            lot.qty = *orv::money::ParseFigure(QLatin1String(k.lotQty));
+            lot.rate = {10, 0};
+            lot.amountPaise = 1000 * lot.qty.Units(0);
+            Write_Purchase_Lot(conn(), lot);
+        }
+        Load_Result r = Load(kHeading + Trade(QStringLiteral("4%1").arg(k.equity), 11, 501, static_cast<int>(k.equity),
+                                              QStringLiteral("X"), QLatin1String(k.sold), QLatin1String(k.amount)));
+        ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+        Complete(r.lines);
+        const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+        ASSERT_EQ(outcomes.size(), 1u);
+        ASSERT_TRUE(outcomes[0].saved) << outcomes[0].message.toStdString();
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+                {outcomes[0].trxId});
+        std::vector<qint64> proceeds;
+        for (; !rs.Eof(); rs.MoveNext()) proceeds.push_back(rs[0].Paise());
+        EXPECT_EQ(proceeds, k.proceeds);
+    }
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "server/Posting.h"
@@ -527,23 +528,17 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 if (!rate || Width_Of(Trade_Rate_Text(*rate)) != Book_Width::Fits) Refuse_Group(g.key, wide);
                 rate4 = *rate;
             }
-            qint64 left = g.paise;
+            // Each part's quantity at the group's rate, a half to the even
+            // paisa, by running totals: the parts add up to the group's amount.
+            std::vector<qint64> partQty;
+            for (const auto& p : parts) partQty.push_back(p.second);
+            const std::vector<qint64> partPaise = orv::money::Split_By_Shares(g.paise, partQty, orv::money::Rounding::Half_Even);
             for (size_t i = 0; i < parts.size(); ++i) {
                 Import_Line l;
                 l.speculation = parts[i].first;
                 l.qtyMilli = parts[i].second;
                 l.rate4 = rate4;
-                // The part's quantity at the group's rate, a half to the even
-                // paisa; the last part takes what the others' rounding left.
-                if (i + 1 == parts.size() || kind == QLatin1String("Exp")) {
-                    l.amountPaise = left;
-                } else {
-                    const std::optional<qint64> share =
-                        orv::money::Mul_Div_Paise(g.paise, parts[i].second, g.qty, orv::money::Rounding::Half_Even);
-                    if (!share) Refuse_Group(g.key, QStringLiteral("the amount of a part of the quantity is beyond the widest amount"));
-                    l.amountPaise = *share;
-                }
-                left -= l.amountPaise;
+                l.amountPaise = partPaise[i];
                 l.kind = kind;
                 l.company = k.company;
                 l.noCompany = k.company == 0;
@@ -864,7 +859,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         for (const auto& o : lots) have += o.openQty.Units(4);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
-        qint64 proceedsLeft = paise;
+        std::vector<Sale_Row> takes;
+        std::vector<qint64> taken;
         for (const auto& o : lots) {
             if (want == 0) break;
             const qint64 open = o.openQty.Units(4);
@@ -883,16 +879,15 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.qty = orv::money::Figure{take, 4};
             s.rate = orv::typed::Shown_Figure(rateText);
             s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, o.openQty);
-            if (take == want) {
-                s.amountPaise = proceedsLeft;
-            } else {
-                const std::optional<qint64> share = orv::money::Reckoning(paise).Times(take).Over(sold).Paise();
-                if (!share)
-                    throw Import_Refusal(QStringLiteral("The proceeds of a lot of equity %1 are beyond the widest amount").arg(equityId));
-                s.amountPaise = *share;
-            }
-            proceedsLeft -= s.amountPaise;
+            takes.push_back(s);
+            taken.push_back(take);
             want -= take;
+        }
+        // The proceeds over the lots by their shares, by running totals.
+        const std::vector<qint64> proceeds = orv::money::Split_By_Shares(paise, taken);
+        for (size_t i = 0; i < takes.size(); ++i) {
+            Sale_Row& s = takes[i];
+            s.amountPaise = proceeds[i];
             try {
                 Write_Sale_Row(c, s);
             } catch (const DbError& e) {
