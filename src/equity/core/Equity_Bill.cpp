@@ -453,8 +453,8 @@ Reversal_Kind Equity_Jv_Reversal_Kind() {
 
 namespace {
 // The equity bill (document code 7) and the equity journal (19).
-const bool kBillKind = Register_Reversal_Kind(7, -1, Bill_Reversal_Kind);
-const bool kEquityJvKind = Register_Reversal_Kind(19, -1, Equity_Jv_Reversal_Kind);
+const bool kBillKind = Register_Kind_Reversal(Doc_Kind::Equity_Bill, Bill_Reversal_Kind);
+const bool kEquityJvKind = Register_Kind_Reversal(Doc_Kind::Equity_Journal, Equity_Jv_Reversal_Kind);
 } // namespace
 
 } // namespace orv::equity
