@@ -7,8 +7,10 @@ namespace orv::ui {
 // Qt looks for the user's runtime folder (XDG_RUNTIME_DIR) while the
 // application object is made, and warns when the session names none (a
 // login without a session manager, a container, a test run). The program
-// then makes one of its own before Qt looks: a fresh name, so no other user
-// can have made it first, the user's alone (mode 0700), removed at the end.
+// then gives Qt one of the user's alone before it looks: orvelle-runtime-UID
+// in the temporary folder, made with mode 0700 and kept, or taken when it is
+// a private folder of the user's; when it is not (another user made the
+// name first), a fresh one of this run's, removed at the end.
 class Runtime_Folder {
 protected:
     Runtime_Folder();
