@@ -86,7 +86,7 @@ TEST(ProgramTable, EveryEntryReadsIntoItsTypedFields) {
         forms += e.kind == Program_Kind::Form;
         views += e.Is_View();
         // A program named as one to view opens its form to look only.
-        if (e.name.startsWith(QLatin1String("View "))) EXPECT_TRUE(e.Is_View());
+        if (e.name.startsWith(QLatin1String("View "))) { EXPECT_TRUE(e.Is_View()); }
         EXPECT_EQ(Program_Entry_Of(e.name), &e);
     }
     EXPECT_EQ(forms, 303);

@@ -189,8 +189,8 @@ TEST_F(AssetRegisters, OwnLeaseAndAllChooseWhatTheOwnershipLabelSays) {
         std::set<QString> codes;
         for (const auto& r : rows) {
             codes.insert(r.code);
-            if (k.choice == Ownership::Lease) EXPECT_EQ(r.type, "Lease") << r.code.toStdString();
-            if (k.choice == Ownership::Own && r.code != "11/" ) EXPECT_NE(r.type, "Lease") << r.code.toStdString();
+            if (k.choice == Ownership::Lease) { EXPECT_EQ(r.type, "Lease") << r.code.toStdString(); }
+            if (k.choice == Ownership::Own && r.code != "11/" ) { EXPECT_NE(r.type, "Lease") << r.code.toStdString(); }
         }
         EXPECT_EQ(codes, k.codes);
     }

@@ -136,7 +136,7 @@ Ent_EPV::Mode Ent_EPV::Mode_Of_Finder_Mode(long finderMode) {
     }
 }
 
-Ent_EPV::Ent_EPV() : Document_Form({QStringLiteral("FndEPV_Equity")}) {
+Ent_EPV::Ent_EPV() : Document_Form({QStringLiteral("FndEPV_Equity"), {}}) {
     setWindowTitle(QStringLiteral("Enter Bill - Equity"));
     Build();
 }

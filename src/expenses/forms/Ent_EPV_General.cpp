@@ -89,7 +89,7 @@ int Ent_EPV_General::Company() const { return orv::doc::Company_In(txtCompanyCod
 Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(Kind::General) {}
 
 Ent_EPV_General::Ent_EPV_General(Kind kind)
-    : Document_Form({Finder_Of(kind)}), refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
+    : Document_Form({Finder_Of(kind), {}}), refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
     setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("General EPV"));
     Build();
     if (!refund_) return;

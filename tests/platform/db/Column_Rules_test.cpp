@@ -190,7 +190,7 @@ TEST_F(Column_Rules, TheBooksColumnsTakeTheSameValuesOnBothDatabases) {
     EXPECT_EQ(Refusal_Of(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_EndNo = ? WHERE 1 = 0"), {qint64(99999999999999LL)}),
               QStringLiteral("The figure for TB_ENDNO is beyond the whole numbers it may hold (up to 2147483647)"));
     // SQLite's widths were declared in place: the file stays sound.
-    if (!c.isPostgres()) EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    if (!c.isPostgres()) { EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok")); }
 }
 
 // A width declared on SQLite keeps the table's rows and indexes; the check

@@ -622,7 +622,7 @@ TEST_F(DbLayer, AWalkSurvivesAThrowingHandlerAndErrors) {
     }
     int count = 0;
     orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values& r) {
-        if (count++ == 0) EXPECT_EQ(r.Str(1), QStringLiteral("new"));
+        if (count++ == 0) { EXPECT_EQ(r.Str(1), QStringLiteral("new")); }
     });
     EXPECT_EQ(count, 3);
 }
