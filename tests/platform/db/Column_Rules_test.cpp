@@ -153,8 +153,9 @@ TEST_F(Column_Rules, AWidthIsCountedInCharactersAsPostgresqlCountsThem) {
         ++id;
         EXPECT_EQ(Refusal_Of(sql, {id, k.text}), k.refusal);
         EXPECT_EQ(One(QStringLiteral("SELECT txt FROM test_width_chars WHERE id = ?"), {id}), k.refusal.isEmpty() ? k.text : QString());
-        if (k.refusal.isEmpty())
+        if (k.refusal.isEmpty()) {
             EXPECT_EQ(One(QStringLiteral("SELECT LENGTH(txt) FROM test_width_chars WHERE id = ?"), {id}), QStringLiteral("10"));
+        }
     }
     // The count itself: a lone half of a pair is one character, as it is
     // stored; a head is never cut inside a pair.
