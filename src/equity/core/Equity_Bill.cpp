@@ -367,9 +367,22 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
 // cost), worked out in exact units from the locked lot.
 void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
     Recordset rows(c);
-    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST"
+    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN"
                              " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
               {bill});
+    // A row whose lot is no longer there: refused naming the document, its
+    // line and the shares, as the user knows them.
+    const auto lot_gone = [&] {
+        Recordset doc(c);
+        doc.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {bill});
+        const QString name = doc.Eof() ? QStringLiteral("document %1").arg(bill)
+                                       : doc["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') + QString::number(doc["TM_DOCNO"].Lng());
+        const QString shares = orv::money::Plain_Text(rows["ET_QTY"].Figure());
+        const QString line = QString::number(rows["ET_SRNO_MAIN"].Lng());
+        return DbError(Lot_Refused, rows["ET_EQUITY_TRX"].Str() == QLatin1String("P")
+                                        ? QStringLiteral("Cannot reverse %1: line %2 bought %3 shares into a lot that is gone").arg(name, line, shares)
+                                        : QStringLiteral("Cannot reverse %1: line %2 sold %3 shares from a lot that is gone").arg(name, line, shares));
+    };
     for (; !rows.Eof(); rows.MoveNext()) {
         const qint64 row = rows["ET_TRXID"].Lng();
         const qint64 lot = rows["ET_LINK_TRXID"].Lng();
@@ -393,7 +406,7 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
         // SQLite and would store 51863.410099999994.
         Recordset held(c);
         held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
-        if (held.RecordCount() != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+        if (held.RecordCount() != 1) throw lot_gone();
         const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
         const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
         const qint64 heldUnits = held["ET_BALQTY"].Figure().Units(4), rowUnits = rows["ET_QTY"].Figure().Units(4);
@@ -403,7 +416,7 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
                                  .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
                                  .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
-        if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+        if (changed != 1) throw lot_gone();
     }
 }
 
@@ -453,8 +466,8 @@ Reversal_Kind Equity_Jv_Reversal_Kind() {
 
 namespace {
 // The equity bill (document code 7) and the equity journal (19).
-const bool kBillKind = Register_Reversal_Kind(7, -1, Bill_Reversal_Kind);
-const bool kEquityJvKind = Register_Reversal_Kind(19, -1, Equity_Jv_Reversal_Kind);
+const bool kBillKind = Register_Kind_Reversal(Doc_Kind::Equity_Bill, Bill_Reversal_Kind);
+const bool kEquityJvKind = Register_Kind_Reversal(Doc_Kind::Equity_Journal, Equity_Jv_Reversal_Kind);
 } // namespace
 
 } // namespace orv::equity

@@ -3,6 +3,7 @@
 #include "app/Posting.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -144,6 +145,9 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
         File_Staged_Sales(c, token, trxId);
         Drop_Staged(c, token);
+        // A weighted-average company's sales are costed at the save; the
+        // journal's own lines stay as typed.
+        if (!sales.isEmpty()) Cost_Weighted_Sales(c, trxId);
         try {
             Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
         } catch (const orv::db::DbError& e) {

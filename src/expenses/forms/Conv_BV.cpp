@@ -497,6 +497,7 @@ void Conv_BV::Reverse_Click() {
 }
 
 void Conv_BV::Reverse_Ok_Click() {
+    g_JvTrx = 11;  // Bank Reversal: the journal this Ok writes
     const Bank_Reversal_Result res = Reverse_Bank_Document(Reversal_Request(mTrxId, *rev_period, *DTP_RevDate, *Txt_Reason));
     if (res.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     Frame4->setVisible(false);

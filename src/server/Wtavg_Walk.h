@@ -1,0 +1,110 @@
+#pragma once
+// The weighted-average walk of one equity of a company's group: the one
+// place that reckons what a weighted-average sale costs and what is held
+// after each row. The costing of a save (a bill, an equity journal, an
+// imported bill, the year-end carry-forward) and the books checker both
+// stand on it.
+//
+// The walk starts from the opening stock (ZB_EQUITY_OPENING_RATES: the exact
+// sum of shares x rate, rounded once) and takes the rows of ZB_EQUITY_TRX in
+// contract date and id order. A purchase adds its shares and amount. The
+// rows of one sale line (a document's line drawn on one lot or several; the
+// closing sales of the carry-forward, of no document, on one day) are one
+// sale, met at the line's first row, wherever its other rows fall: its cost
+// is its whole quantity x the holding's cost / the holding's shares, rounded
+// once, split over its rows by their shares (orv::money::Split_By_Shares),
+// every row at the holding's rate. The line is taken off the holding once,
+// at the costs its rows carry (a weighted cost, once stored, is never
+// reckoned again), a row without one at its share of that split.
+//
+// The holding a sale line is costed at is every row the walk met before it,
+// except a reversal copy (a row of negative shares: a sale given back, a
+// purchase taken back) written after the line itself, by id: reversing an
+// earlier document leaves what a later sale was costed at as it was. Any
+// other row written later ahead of a costed sale (a back-dated document)
+// does move its holding.
+#include "platform/db/Typed_Figure.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::server {
+
+// The shares of an equity held and what they cost, exactly: a sale is
+// costed at shares x cost / shares held, rounded once to the paisa, never at
+// the rate rounded first.
+struct Wtavg_Holding {
+    qint64 qtyUnits = 0;  // in ten-thousandths, as ET_QTY keeps shares
+    qint64 costPaise = 0;
+    // cost / shares to the four decimals a rate is kept in (half away from
+    // zero); 0 with no shares held.
+    orv::money::Figure Rate() const;
+    // The weighted cost of `shares` (in ten-thousandths); 0 with no shares
+    // held. Refused (orv::db::Refusal) when wider than the amount columns.
+    qint64 Cost_Of_Units(qint64 shares) const;
+    qint64 Cost_Of(const orv::money::Figure& shares) const;
+};
+
+// A row of ZB_EQUITY_TRX as the walk takes it.
+struct Wtavg_Row {
+    qint64 id = 0;
+    bool sale = false;
+    qint64 qtyUnits = 0;       // ten-thousandths; a reversal copy's are negative
+    qint64 amountPaise = 0;    // a purchase's amount
+    std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
+    std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
+    qint64 trxIdMain = 0;      // its document; 0 for none
+    qint64 srNoMain = 0;       // its document's line
+    QDate day;                 // its contract date
+};
+
+// One equity of a company's group: its opening stock and its rows in walk
+// order.
+struct Wtavg_Equity {
+    int company = 0;
+    QString group;
+    qint64 equityId = 0;
+    Wtavg_Holding opening;
+    std::vector<Wtavg_Row> rows;
+};
+
+// A sale line as the walk meets it, before it is taken off.
+struct Wtavg_Line {
+    std::vector<size_t> rows;       // its rows (indexes into Wtavg_Equity::rows), in walk order
+    Wtavg_Holding before;           // the holding it is costed at
+    qint64 costPaise = 0;           // its whole quantity's cost at that holding
+    std::vector<qint64> split;      // that cost over its rows by their shares
+    orv::money::Figure rate;        // the holding's rate before it
+    qint64 takenPaise = 0;          // what it takes off: its rows' stored costs, the split for a row without
+    qint64 trxIdMain = 0;           // its document, 0 for the closing sales of a day
+    qint64 srNoMain = 0;
+    QDate day;
+};
+
+// Walks the equity; `line` sees each sale line once, `after` the holding
+// after each row (a line's later rows see the holding the line left).
+// Returns the holding after the last row.
+Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line = {},
+                         const std::function<void(size_t, const Wtavg_Holding&)>& after = {});
+
+// One equity read from the database: its opening stock and its rows up to
+// `upTo` (every row when invalid), and with `throughId` only the rows of
+// that day up to that id.
+Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
+                               const QDate& upTo = {}, qint64 throughId = 0);
+
+// Every equity of group "01" of the companies that cost at weighted average
+// (CP_EQUITY_PL_METHOD "W"), of one company or (0) of all, with its rows.
+std::vector<Wtavg_Equity> Read_Wtavg_Books(orv::db::Connection& c, int company = 0);
+
+// The costing: walks the equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
+// on every sale row that has no weighted cost yet, at what the walk makes
+// of it. In the caller's transaction; returns the rows costed.
+int Cost_Wtavg_Sales(orv::db::Connection& c, int company, const QString& group, qint64 equityId);
+
+} // namespace orv::server
