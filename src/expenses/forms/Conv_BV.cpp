@@ -190,7 +190,7 @@ Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
         cancel = !(col == cTick || col == cAdj || col == cRemarks);
     });
     connect(VSF_Conv_BV, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Claims_Validate(r, c, cancel); });
-    connect(VSF_Conv_BV, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([=, this] { Claims_After_Edit(r, c); }, vbOKOnly, this); });
+    On(VSF_Conv_BV, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Claims_After_Edit(r, c); });
 }
 
 Conv_BV::~Conv_BV() = default;

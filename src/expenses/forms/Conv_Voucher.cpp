@@ -186,7 +186,7 @@ Conv_Voucher::Conv_Voucher() {
         if (VSF_Conv->Col() == cMode) Clear_Status_Hint();
     });
     connect(VSF_Conv, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_Validate(r, c, cancel); });
-    connect(VSF_Conv, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([this, r, c] { Grid_After_Edit(r, c); }, vbOKOnly, this); });
+    On(VSF_Conv, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Grid_After_Edit(r, c); });
     connect(VSF_Conv, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_Key(key, shift); }, vbOKOnly, this); });
     connect(VSF_Conv, &VSFlexGrid::LostFocus, this, [] {
         Clear_Status_Hint();
