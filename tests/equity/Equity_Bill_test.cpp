@@ -18,6 +18,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
+#include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -65,40 +66,12 @@ protected:
         return rs.RecordCount() ? rs[0].Str() : QString();
     }
 
-    Bill_Doc Bill(const QString& billNo) const {
-        Bill_Doc b;
-        b.company = 1;
-        b.year = QStringLiteral("2025");
-        b.trxType = QStringLiteral("EB");
-        b.period = QDate(2024, 6, 1);
-        b.docDate = QDate(2024, 6, 20);
-        b.broker = QStringLiteral("B01");
-        b.netGl = QStringLiteral("2100");
-        b.stkExch = QStringLiteral("NSE");
-        b.vallanNo = QStringLiteral("V1");
-        b.billNo = billNo;
-        b.billDate = QDate(2024, 6, 20);
-        b.equityType = QStringLiteral("T1");
-        b.equityGroup = QStringLiteral("02");
-        b.dematAccId = QStringLiteral("D1");
-        b.token = token_;
-        return b;
-    }
+    Bill_Doc Bill(const QString& billNo) const { return orv::test::Broker_Bill(billNo, token_); }
 
     static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {
-        Bill_Line l;
-        l.srNo = srNo;
-        l.glCode = QStringLiteral("1500");
-        l.drCr = side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
-        l.side = side;
-        l.inventory = true;
-        l.amountPaise = paise;
-        l.equityId = 7;
         // the figures as a cell of their kind hands them over
-        l.qty = orv::money::ParseFigure(QString::number(qty, 'g', 15));
-        l.rate = orv::money::ParseFigure(QString::number(rate, 'g', 15));
-        l.contractDate = contract;
-        return l;
+        return orv::test::Share_Line(srNo, side, orv::money::ParseFigure(QString::number(qty, 'g', 15)),
+                                     orv::money::ParseFigure(QString::number(rate, 'g', 15)), paise, contract);
     }
 
     qint64 Buy(double qty, qint64 paise, const QDate& contract, const QString& billNo) {
@@ -739,9 +712,32 @@ protected:
         b.lines[0].equityId = equity;
         return Save_Bill(b).trxId.value();
     }
-    // An equity journal of July buying shares of the equity on `day` from
-    // the broker; returns its id.
-    qint64 Journal_Purchase(qint64 equity, const char* qty, qint64 paise, const QDate& day) {
+    // A line of an equity journal with the broker, and the trade it makes of
+    // shares of group "01" (an inventory GL's).
+    static orv::entry::Ledger_Line Journal_Line(int sr, const char* gl, qint64 paise, orv::entry::Side side) {
+        orv::entry::Ledger_Line l;
+        l.srNo = sr;
+        l.glCode = QLatin1String(gl);
+        l.partyCode = QStringLiteral("B01");
+        l.amount = paise;
+        l.side = side;
+        return l;
+    }
+    static void Trade(orv::entry::Ledger_Line& l, const char* trade, qint64 equity, const orv::money::Figure& shares,
+                      const orv::money::Figure& rate, const QDate& day) {
+        l.gl.inventory = QStringLiteral("Y");
+        l.equity.trade = QLatin1String(trade);
+        l.equity.group = QStringLiteral("01");
+        l.equity.type = QStringLiteral("T1");
+        l.equity.stkExch = QStringLiteral("NSE");
+        l.equity.vallanNo = QStringLiteral("V1");
+        l.equity.contractDate = day;
+        l.equity.equityId = equity;
+        l.equity.shares = shares;
+        l.equity.rate = rate;
+    }
+    // Saves an equity journal of 1 July (type "JE"); returns its id.
+    qint64 Save_Journal(const orv::jv::Ledger_Lines& lines) {
         orv::jv::Jv_Header h;
         h.company = QStringLiteral("1");
         h.trxType = QStringLiteral("JE");
@@ -751,31 +747,17 @@ protected:
         h.periodEnd = QDate(2024, 7, 31);
         h.suplNo = QStringLiteral("00");
         h.docDate = QDate(2024, 7, 1);
-        auto line = [](int sr, const char* gl, qint64 amount, orv::entry::Side side) {
-            orv::entry::Ledger_Line l;
-            l.srNo = sr;
-            l.glCode = QLatin1String(gl);
-            l.partyCode = QStringLiteral("B01");
-            l.amount = amount;
-            l.side = side;
-            return l;
-        };
-        orv::jv::Ledger_Lines lines{line(1, "1500", paise, orv::entry::Side::Dr), line(2, "2100", paise, orv::entry::Side::Cr)};
-        orv::entry::Ledger_Line& bought = lines[0];
-        bought.gl.inventory = QStringLiteral("Y");
-        bought.equity.trade = QStringLiteral("P");
-        bought.equity.group = QStringLiteral("01");
-        bought.equity.type = QStringLiteral("T1");
-        bought.equity.stkExch = QStringLiteral("NSE");
-        bought.equity.vallanNo = QStringLiteral("V1");
-        bought.equity.contractDate = day;
-        bought.equity.equityId = equity;
-        bought.equity.shares = *orv::money::ParseFigure(QLatin1String(qty));
-        bought.equity.rate = orv::money::Figure{1, 0};
         orv::db::Transaction trx(conn());
         Write_Equity_Jv(conn(), h, lines, token_);
         trx.Commit();
         return h.trxId.value();
+    }
+    // An equity journal buying shares of the equity on `day`.
+    qint64 Journal_Purchase(qint64 equity, const char* qty, qint64 paise, const QDate& day) {
+        orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", paise, orv::entry::Side::Dr),
+                                    Journal_Line(2, "2100", paise, orv::entry::Side::Cr)};
+        Trade(lines[0], "P", equity, *orv::money::ParseFigure(QLatin1String(qty)), orv::money::Figure{1, 0}, day);
+        return Save_Journal(lines);
     }
     // The sale rows of a document, in the walk's order: "line cost rate".
     static std::string Row_Text(int line, qint64 paise, const orv::money::Figure& rate) {
@@ -961,44 +943,11 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     sale.equityId = 9;
     Stage_Sale(conn(), sale);
 
-    orv::jv::Jv_Header h;
-    h.company = QStringLiteral("1");
-    h.trxType = QStringLiteral("JE");
-    h.autoGenerate = QStringLiteral("Y");
-    h.year = QStringLiteral("2025");
-    h.period = h.periodStart = QDate(2024, 7, 1);
-    h.periodEnd = QDate(2024, 7, 31);
-    h.suplNo = QStringLiteral("00");
-    h.docDate = QDate(2024, 7, 1);
-    auto line = [](int sr, const char* gl, qint64 paise, orv::entry::Side side) {
-        orv::entry::Ledger_Line l;
-        l.srNo = sr;
-        l.glCode = QLatin1String(gl);
-        l.partyCode = QStringLiteral("B01");
-        l.amount = paise;
-        l.side = side;
-        return l;
-    };
-    orv::jv::Ledger_Lines lines{line(1, "2100", 400000, orv::entry::Side::Dr),
-                                line(2, "1500", 340000, orv::entry::Side::Cr),
-                                line(3, "4000", 60000, orv::entry::Side::Cr)};
-    orv::entry::Ledger_Line& sold = lines[1];
-    sold.gl.inventory = QStringLiteral("Y");
-    sold.equity.trade = QStringLiteral("S");
-    sold.equity.group = QStringLiteral("01");
-    sold.equity.type = QStringLiteral("T1");
-    sold.equity.stkExch = QStringLiteral("NSE");
-    sold.equity.vallanNo = QStringLiteral("V1");
-    sold.equity.contractDate = QDate(2024, 7, 1);
-    sold.equity.equityId = 9;
-    sold.equity.shares = orv::money::Figure{140, 0};
-    sold.equity.rate = orv::money::Figure{2857, 2};
-    {
-        orv::db::Transaction trx(conn());
-        Write_Equity_Jv(conn(), h, lines, token_);
-        trx.Commit();
-    }
-    const qint64 jv = h.trxId.value();
+    orv::jv::Ledger_Lines lines{Journal_Line(1, "2100", 400000, orv::entry::Side::Dr),
+                                Journal_Line(2, "1500", 340000, orv::entry::Side::Cr),
+                                Journal_Line(3, "4000", 60000, orv::entry::Side::Cr)};
+    Trade(lines[1], "S", 9, orv::money::Figure{140, 0}, orv::money::Figure{2857, 2}, QDate(2024, 7, 1));
+    const qint64 jv = Save_Journal(lines);
     EXPECT_EQ(Sale_Rows(jv), (std::vector<std::string>{"2 2666.66 26.6667", "2 1066.67 26.6667"}));
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_PLJV IS NOT NULL"), "0");
     EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {jv}).toDouble(), 3400);

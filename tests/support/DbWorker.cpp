@@ -11,12 +11,12 @@
 //                          equity on DATE for PAISE from the lots staged
 //                          under TOKEN (line 1); prints "saved ID"
 #include "app/Doc_Numbering.h"
-#include "equity/core/Equity_Bill.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -46,33 +46,12 @@ int main(int argc, char** argv) {
         }
         if (const int sell = args.indexOf(QStringLiteral("sell-weighted")); sell >= 0) {
             orv::db::SetShared(&c);
-            orv::equity::Bill_Doc b;
-            b.company = 1;
-            b.year = QStringLiteral("2025");
-            b.trxType = QStringLiteral("EB");
-            b.period = QDate(2024, 6, 1);
-            b.docDate = QDate(2024, 6, 20);
-            b.broker = QStringLiteral("B01");
-            b.netGl = QStringLiteral("2100");
-            b.stkExch = QStringLiteral("NSE");
-            b.vallanNo = QStringLiteral("V1");
-            b.billNo = QStringLiteral("S");
-            b.billDate = b.docDate;
-            b.equityType = QStringLiteral("T1");
+            orv::equity::Bill_Doc b = orv::test::Broker_Bill(QStringLiteral("S"), args.at(sell + 1).toLongLong());
             b.equityGroup = QStringLiteral("01");
-            b.dematAccId = QStringLiteral("D1");
-            b.token = args.at(sell + 1).toLongLong();
-            orv::equity::Bill_Line l;
-            l.srNo = 1;
-            l.glCode = QStringLiteral("1500");
-            l.drCr = QStringLiteral("C");
-            l.side = QStringLiteral("S");
-            l.inventory = true;
+            orv::equity::Bill_Line l =
+                orv::test::Share_Line(1, QStringLiteral("S"), orv::money::ParseFigure(args.at(sell + 3)), orv::money::Figure{1, 0},
+                                      args.at(sell + 4).toLongLong(), QDate::fromString(args.at(sell + 5), Qt::ISODate));
             l.equityId = args.at(sell + 2).toLongLong();
-            l.qty = orv::money::ParseFigure(args.at(sell + 3));
-            l.rate = orv::money::Figure{1, 0};
-            l.amountPaise = args.at(sell + 4).toLongLong();
-            l.contractDate = QDate::fromString(args.at(sell + 5), Qt::ISODate);
             b.lines = {l};
             try {
                 std::printf("saved %lld\n", static_cast<long long>(orv::equity::Save_Bill(b).trxId.value()));

@@ -2,9 +2,10 @@
 // The weighted-average cost of equity sales (companies whose profit-and-loss
 // method is "W", equity group "01"), on the one walk of the server
 // (server/Wtavg_Walk.h): every document that books a sale of such an equity
-// costs it at its save (Cost_Weighted_Sales), and what is held at any row is
-// what that costing saw. A sale's weighted cost is fixed when it is first
-// costed and never recomputed.
+// costs it at its save (Cost_Weighted_Sales) on the rows that stood then,
+// and what is held at any row is every row before it, each sale at the cost
+// stored. A sale's weighted cost is fixed when it is first costed and never
+// recomputed.
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
