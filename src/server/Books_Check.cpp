@@ -9,6 +9,7 @@
 #include "server/Wtavg_Walk.h"
 #include "server/Year_Balances.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -593,12 +594,15 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     for (const orv::server::Wtavg_Equity& e : orv::server::Read_Wtavg_Books(c, f.company)) {
         // Each purchase a reversal copy takes back, with the copy: by index.
         std::vector<std::pair<size_t, size_t>> takenBack;
-        std::map<qint64, size_t> purchases;
-        for (size_t i = 0; i < e.rows.size(); ++i)
-            if (!e.rows[i].sale && e.rows[i].qtyUnits > 0) purchases[e.rows[i].id] = i;
-        for (size_t i = 0; i < e.rows.size(); ++i)
-            if (!e.rows[i].sale && e.rows[i].qtyUnits < 0)
-                if (const auto p = purchases.find(e.rows[i].lot); p != purchases.end()) takenBack.push_back({p->second, i});
+        auto copy = [](const orv::server::Wtavg_Row& r) { return !r.sale && r.qtyUnits < 0; };
+        if (std::any_of(e.rows.begin(), e.rows.end(), copy)) {
+            std::map<qint64, size_t> purchases;
+            for (size_t i = 0; i < e.rows.size(); ++i)
+                if (!e.rows[i].sale && e.rows[i].qtyUnits > 0) purchases[e.rows[i].id] = i;
+            for (size_t i = 0; i < e.rows.size(); ++i)
+                if (copy(e.rows[i]))
+                    if (const auto p = purchases.find(e.rows[i].lot); p != purchases.end()) takenBack.push_back({p->second, i});
+        }
         orv::server::Walk_Wtavg(e, [&](const Wtavg_Line& l) {
             bool uncosted = false;
             for (size_t k : l.rows) {

@@ -24,12 +24,17 @@
 // sequence inside the save's transaction after the save has locked the
 // holdings it writes (Lock_Wtavg_Holdings), so that of two documents of one
 // weighted equity the later one has the higher id and was costed with the
-// earlier standing. A row of no document (an opening lot, the rows of a
-// carry-forward) stands before every document. The closing sales of a
-// carry-forward, of no document, are costed at every row met before them:
-// the carry runs on the table locked and refuses while a sale is dated after
-// its day. A row's ET_TRXID is no write order (a sale's rows draw theirs when
-// the lots are chosen, long before the save). So a back-dated document (a
+// earlier standing (on SQLite the write lock a transaction takes at its
+// start orders them as well). A row of no document stands before every
+// document: an opening lot is the holding's opening, and the carry-forward
+// writes its rows with the table locked while no sale is dated after them, so
+// every sale dated after them was costed with them standing. The closing
+// sales of a carry-forward, of no document, are costed at every row met
+// before them, as the carry found them. A row's ET_TRXID is no write order
+// (a sale's rows draw theirs when the lots are chosen, long before the save;
+// rows of tests are written with ids of their own), nor is TM_ENTRYDATE (the
+// server's clock: one value for two saves of one moment, and pinned in
+// tests). So a back-dated document (a
 // purchase, a sale, a reversal: the reversal copies are rows of the reversal's
 // journal) leaves what a sale costed before it was costed at as it was; the
 // holding read at a row (the `after` of the walk: the reports, the cardex,
