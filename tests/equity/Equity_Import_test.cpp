@@ -195,7 +195,9 @@ TEST_F(Equity_Import, BillsWithoutABarrelAreRefusedAndWriteNothing) {
         for (size_t i = 0; i < outcomes.size(); ++i) {
             EXPECT_FALSE(outcomes[i].saved) << i;
             // (the sale, bill 3, is not held to which refusal it names first: its stock went with the refused buys)
-            if (i != 2) EXPECT_EQ(outcomes[i].message.toStdString(), " Document barrels not defined. Cannot Proceed") << i;
+            if (i != 2) {
+                EXPECT_EQ(outcomes[i].message.toStdString(), " Document barrels not defined. Cannot Proceed") << i;
+            }
         }
         EXPECT_EQ(counts(), before);
     }
