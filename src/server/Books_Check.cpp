@@ -9,6 +9,7 @@
 #include "server/Wtavg_Walk.h"
 #include "server/Year_Balances.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -570,10 +571,14 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
 // holding before it, each row's against its share of that and its rate
 // against the holding's; the closing sales of a carry-forward against the
 // holding they carried; and the profit-and-loss journal of a document's
-// sales against its lines' amounts less those costs. A sale without a cost
-// (which the reports take as costing nothing) is named as such. The reversal
-// copy of a sale repeats the cost of the sale it cancels and is only asked
-// to have one.
+// sales against its lines' amounts less those costs. Each sale line is
+// walked at the rows that stood when it was costed (Wtavg_Line::Stood), so a
+// document written later with an earlier date leaves it as it was costed. A
+// sale without a cost (which the reports take as costing nothing) is named as
+// such. The reversal copy of a sale repeats the cost of the sale it cancels
+// and is only asked to have one. A purchase taken back by a reversal written
+// after a sale that still stands was costed with it (rows written by SQL: a
+// reversal refuses it) is named too, beside the reversed purchases below.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     using orv::server::Wtavg_Line;
     // A rate as the column keeps it, to four decimals.
@@ -581,19 +586,37 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         return orv::typed::Figure_Text(orv::money::Figure{rate.Units(4), 4});
     };
     std::map<std::pair<qint64, qint64>, qint64> lineCosts;  // (document, line) -> its weighted cost
+    struct Averaged {
+        qint64 lot, document;     // the purchase taken back and its document
+        qint64 sale, saleDoc;     // the first row of the sale line costed with it, its document (0: none)
+    };
+    std::vector<Averaged> averaged;
     for (const orv::server::Wtavg_Equity& e : orv::server::Read_Wtavg_Books(c, f.company)) {
+        // Each purchase a reversal copy takes back, with the copy: by index.
+        std::vector<std::pair<size_t, size_t>> takenBack;
+        auto copy = [](const orv::server::Wtavg_Row& r) { return !r.sale && r.qtyUnits < 0; };
+        if (std::any_of(e.rows.begin(), e.rows.end(), copy)) {
+            std::map<qint64, size_t> purchases;
+            for (size_t i = 0; i < e.rows.size(); ++i)
+                if (!e.rows[i].sale && e.rows[i].qtyUnits > 0) purchases[e.rows[i].id] = i;
+            for (size_t i = 0; i < e.rows.size(); ++i)
+                if (copy(e.rows[i]))
+                    if (const auto p = purchases.find(e.rows[i].lot); p != purchases.end()) takenBack.push_back({p->second, i});
+        }
         orv::server::Walk_Wtavg(e, [&](const Wtavg_Line& l) {
-            qint64 soldUnits = 0;
             bool uncosted = false;
             for (size_t k : l.rows) {
                 const orv::server::Wtavg_Row& r = e.rows[k];
-                soldUnits += r.qtyUnits;
                 if (!r.costPaise) {
                     uncosted = true;
                     out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(r.id);
                 }
             }
-            const bool giveBack = soldUnits < 0;
+            const bool giveBack = l.soldUnits < 0;
+            if (!giveBack)
+                for (const auto& [bought, copy] : takenBack)
+                    if (l.Stood(e, bought) && !l.Stood(e, copy) && e.rows[bought].trxIdMain != l.trxIdMain)
+                        averaged.push_back({e.rows[bought].id, e.rows[bought].trxIdMain, e.rows[l.rows.front()].id, l.trxIdMain});
             if (l.trxIdMain) lineCosts[{l.trxIdMain, l.srNoMain}] = giveBack ? l.takenPaise : l.costPaise;
             if (giveBack) return;
             if (!uncosted && l.takenPaise != l.costPaise) {
@@ -628,6 +651,16 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
                                .arg(rateText(*r.rate), rateText(l.rate));
             }
         });
+    }
+    if (!averaged.empty()) {
+        const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, f.company);
+        for (const Averaged& a : averaged)
+            if (!a.saleDoc || !reversed.count(a.saleDoc))
+                out << QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3, which "
+                                      "still stands")
+                           .arg(a.lot)
+                           .arg(a.document)
+                           .arg(a.sale);
     }
     if (lineCosts.empty()) return;
 
@@ -678,7 +711,8 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 
 // A purchase whose document is reversed no longer stands: its lot holds no
 // shares, and no sale that still stands draws on it (a sale's reversal copy
-// counts against the sale it cancels).
+// counts against the sale it cancels), nor, of a weighted-average holding,
+// was costed with it (CheckWtavgCosts walks that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
     const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};

@@ -6,9 +6,11 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Share_Out.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -29,7 +31,7 @@ constexpr int Rate_Scale = 4;
 // first).
 const QString Row_Columns = QStringLiteral(
     "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
-    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQCONTRACT_DATE");
+    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE");
 const QString Walk_Order = QStringLiteral(
     "CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID");
 
@@ -45,6 +47,7 @@ Wtavg_Row Row_Of(const Recordset& rs) {
         r.trxIdMain = rs["ET_TRXID_MAIN"].Lng();
         r.srNoMain = rs["ET_SRNO_MAIN"].Lng();
     }
+    if (!rs["ET_LINK_TRXID"].IsNull()) r.lot = rs["ET_LINK_TRXID"].Lng();
     r.day = rs["ET_EQCONTRACT_DATE"].Date();
     return r;
 }
@@ -75,6 +78,44 @@ Line_Key Key_Of(const Wtavg_Row& r) {
     return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
 }
 
+// The last place in the write order whose rows a line is costed with: its
+// document's; every place for the closing sales of no document.
+qint64 Written_Up_To(qint64 trxIdMain) { return trxIdMain ? trxIdMain : std::numeric_limits<qint64>::max(); }
+
+// The rows met so far, summed by their place in the write order (a Fenwick
+// tree over the documents' ids), so that what the rows written up to a
+// document hold is one prefix sum however the walk's dates and the write
+// order cross.
+class Written_Sums {
+public:
+    explicit Written_Sums(const std::vector<Wtavg_Row>& rows) {
+        for (const Wtavg_Row& r : rows) places_.push_back(r.trxIdMain);
+        std::sort(places_.begin(), places_.end());
+        places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
+        sums_.resize(places_.size() + 1);
+    }
+    void Add(qint64 trxIdMain, qint64 units, qint64 paise) {
+        const size_t at = std::lower_bound(places_.begin(), places_.end(), trxIdMain) - places_.begin();
+        for (size_t i = at + 1; i < sums_.size(); i += i & (~i + 1)) {
+            sums_[i].qtyUnits += units;
+            sums_[i].costPaise += paise;
+        }
+    }
+    // What the rows met of documents up to `last` (inclusive) add up to.
+    Wtavg_Holding Up_To(qint64 last) const {
+        Wtavg_Holding h;
+        for (size_t i = std::upper_bound(places_.begin(), places_.end(), last) - places_.begin(); i > 0; i -= i & (~i + 1)) {
+            h.qtyUnits += sums_[i].qtyUnits;
+            h.costPaise += sums_[i].costPaise;
+        }
+        return h;
+    }
+
+private:
+    std::vector<qint64> places_;
+    std::vector<Wtavg_Holding> sums_;
+};
+
 } // namespace
 
 Figure Wtavg_Holding::Rate() const {
@@ -93,31 +134,24 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
 
 qint64 Wtavg_Holding::Cost_Of(const Figure& shares) const { return Cost_Of_Units(shares.Units(Qty_Scale)); }
 
+bool Wtavg_Line::Stood(const Wtavg_Equity& e, size_t row) const {
+    return !rows.empty() && row < rows.front() && e.rows[row].trxIdMain <= Written_Up_To(trxIdMain);
+}
+
 Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line,
                          const std::function<void(size_t, const Wtavg_Holding&)>& after) {
     // The rows of each sale line, wherever they fall in the walk.
     std::map<Line_Key, std::vector<size_t>> lines;
     for (size_t i = 0; i < e.rows.size(); ++i)
         if (e.rows[i].sale) lines[Key_Of(e.rows[i])].push_back(i);
-    // What each reversal copy met so far gave back (or took back, of a
-    // purchase), by its id: a sale written before the reversal was costed
-    // without it.
-    std::map<qint64, Wtavg_Holding> reversals;
-    auto before = [&](const Wtavg_Holding& h, qint64 firstId) {
-        Wtavg_Holding b = h;
-        for (auto it = reversals.upper_bound(firstId); it != reversals.end(); ++it) {
-            b.qtyUnits -= it->second.qtyUnits;
-            b.costPaise -= it->second.costPaise;
-        }
-        return b;
-    };
+    Written_Sums written(e.rows);
     Wtavg_Holding h = e.opening;
     for (size_t i = 0; i < e.rows.size(); ++i) {
         const Wtavg_Row& r = e.rows[i];
         if (!r.sale) {
             h.qtyUnits += r.qtyUnits;
             h.costPaise += r.amountPaise;
-            if (r.qtyUnits < 0) reversals[r.id] = {r.qtyUnits, r.amountPaise};
+            written.Add(r.trxIdMain, r.qtyUnits, r.amountPaise);
         } else if (const auto it = lines.find(Key_Of(r)); it != lines.end()) {
             // The line's first row: the whole sale, costed once and taken
             // off at once.
@@ -127,15 +161,18 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
             l.trxIdMain = r.trxIdMain;
             l.srNoMain = r.srNoMain;
             l.day = r.day;
-            qint64 soldUnits = 0, firstId = r.id;
             std::vector<qint64> weights;
             for (size_t k : l.rows) {
-                soldUnits += e.rows[k].qtyUnits;
-                firstId = std::min(firstId, e.rows[k].id);
+                l.soldUnits += e.rows[k].qtyUnits;
                 weights.push_back(e.rows[k].qtyUnits < 0 ? -e.rows[k].qtyUnits : e.rows[k].qtyUnits);
             }
-            l.before = before(h, firstId);
-            l.costPaise = l.before.Cost_Of_Units(soldUnits);
+            if (l.trxIdMain) {
+                const Wtavg_Holding stood = written.Up_To(l.trxIdMain);
+                l.before = {e.opening.qtyUnits + stood.qtyUnits, e.opening.costPaise + stood.costPaise};
+            } else {
+                l.before = h;
+            }
+            l.costPaise = l.before.Cost_Of_Units(l.soldUnits);
             l.rate = l.before.Rate();
             l.split = orv::money::Split_By_Shares(l.costPaise, weights);
             for (size_t k = 0; k < l.rows.size(); ++k) {
@@ -143,9 +180,9 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
                 l.takenPaise += stored ? *stored : l.split[k];
             }
             if (line) line(l);
-            h.qtyUnits -= soldUnits;
+            h.qtyUnits -= l.soldUnits;
             h.costPaise -= l.takenPaise;
-            if (soldUnits < 0) reversals[firstId] = {-soldUnits, -l.takenPaise};
+            written.Add(l.trxIdMain, -l.soldUnits, -l.takenPaise);
         }
         if (after) after(i, h);
     }
@@ -217,6 +254,33 @@ std::vector<Wtavg_Equity> Read_Wtavg_Books(Connection& c, int company) {
         }
         out.back().rows.push_back(Row_Of(rs));
     }
+    return out;
+}
+
+void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
+    std::sort(equityIds.begin(), equityIds.end());
+    equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
+    if (equityIds.empty()) return;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), QVariantList(equityIds.begin(), equityIds.end()));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
+                c.ForUpdate(),
+            which.values);
+}
+
+std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityId) {
+    orv::db::Sql_Filter f;
+    if (company) f.And(QStringLiteral("e.ET_COMPANY = ?"), {company});
+    if (equityId) f.And(QStringLiteral("e.ET_EQUITY_ID = ?"), {equityId});
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
+                           " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN AND d.TM_SRNO = e.ET_SRNO_MAIN"
+                           " WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
+                           " AND d.TM_STATUS = 'R'") +
+                f.text,
+            f.values);
+    std::set<qint64> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());
     return out;
 }
 

@@ -17,18 +17,35 @@
 // at the costs its rows carry (a weighted cost, once stored, is never
 // reckoned again), a row without one at its share of that split.
 //
-// The holding a sale line is costed at is every row the walk met before it,
-// except a reversal copy (a row of negative shares: a sale given back, a
-// purchase taken back) written after the line itself, by id: reversing an
-// earlier document leaves what a later sale was costed at as it was. Any
-// other row written later ahead of a costed sale (a back-dated document)
-// does move its holding.
+// The holding a sale line is costed at is the rows that stood when it was
+// costed: of the rows the walk met before the line, those written no later
+// than the line's own document. The write order is the document's: each
+// booked row's ET_TRXID_MAIN, the document's TM_TRXID, drawn from its
+// sequence inside the save's transaction after the save has locked the
+// holdings it writes (Lock_Wtavg_Holdings), so that of two documents of one
+// weighted equity the later one has the higher id and was costed with the
+// earlier standing (on SQLite the write lock a transaction takes at its
+// start orders them as well). A row of no document stands before every
+// document: an opening lot is the holding's opening, and the carry-forward
+// writes its rows with the table locked while no sale is dated after them, so
+// every sale dated after them was costed with them standing. The closing
+// sales of a carry-forward, of no document, are costed at every row met
+// before them, as the carry found them. A row's ET_TRXID is no write order
+// (a sale's rows draw theirs when the lots are chosen, long before the save;
+// rows of tests are written with ids of their own), nor is TM_ENTRYDATE (the
+// server's clock: one value for two saves of one moment, and pinned in
+// tests). So a back-dated document (a
+// purchase, a sale, a reversal: the reversal copies are rows of the reversal's
+// journal) leaves what a sale costed before it was costed at as it was; the
+// holding read at a row (the `after` of the walk: the reports, the cardex,
+// Equity_Holding) is every row before it, sales at the costs stored.
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -58,8 +75,9 @@ struct Wtavg_Row {
     qint64 amountPaise = 0;    // a purchase's amount
     std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
     std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
-    qint64 trxIdMain = 0;      // its document; 0 for none
+    qint64 trxIdMain = 0;      // its document (its place in the write order); 0 for none
     qint64 srNoMain = 0;       // its document's line
+    qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date
 };
 
@@ -76,7 +94,7 @@ struct Wtavg_Equity {
 // A sale line as the walk meets it, before it is taken off.
 struct Wtavg_Line {
     std::vector<size_t> rows;       // its rows (indexes into Wtavg_Equity::rows), in walk order
-    Wtavg_Holding before;           // the holding it is costed at
+    Wtavg_Holding before;           // the holding it is costed at: the rows that stood (Stood)
     qint64 costPaise = 0;           // its whole quantity's cost at that holding
     std::vector<qint64> split;      // that cost over its rows by their shares
     orv::money::Figure rate;        // the holding's rate before it
@@ -84,6 +102,12 @@ struct Wtavg_Line {
     qint64 trxIdMain = 0;           // its document, 0 for the closing sales of a day
     qint64 srNoMain = 0;
     QDate day;
+    qint64 soldUnits = 0;           // its shares; below nothing for a reversal copy (a sale given back)
+
+    // True when row `row` of the walk is in the holding the line is costed
+    // at: met before the line's first row and written no later than its
+    // document (every such row for the closing sales of no document).
+    bool Stood(const Wtavg_Equity& e, size_t row) const;
 };
 
 // Walks the equity; `line` sees each sale line once, `after` the holding
@@ -101,6 +125,19 @@ Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QStrin
 // Every equity of group "01" of the companies that cost at weighted average
 // (CP_EQUITY_PL_METHOD "W"), of one company or (0) of all, with its rows.
 std::vector<Wtavg_Equity> Read_Wtavg_Books(orv::db::Connection& c, int company = 0);
+
+// Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
+// rest of the caller's transaction: a save or reversal that writes rows of a
+// weighted-average holding takes it before it draws its document's id and
+// before the walk reads, so that two clients' documents of one equity are
+// costed one after the other, each in the order of its id (on SQLite the
+// transaction's write lock serialises them already).
+void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
+
+// The documents reversed (TM_STATUS "R") among those that hold sales of
+// group "01" of the weighted-average companies: of one company or (0) of
+// all, of one equity or (0) of every one.
+std::set<qint64> Reversed_Wtavg_Sales(orv::db::Connection& c, int company = 0, qint64 equityId = 0);
 
 // The costing: walks the equity and writes ET_COST_WTAVG and ET_RATE_WTAVG
 // on every sale row that has no weighted cost yet, at what the walk makes

@@ -5,6 +5,7 @@
 #include "equity/core/Equity_Jv.h"
 #include "banking/forms/Reversal_Request.h"
 
+#include "app/Mod_Common_Db.h"
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
@@ -17,9 +18,13 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
+#include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 
 using namespace orv::equity;
@@ -61,40 +66,12 @@ protected:
         return rs.RecordCount() ? rs[0].Str() : QString();
     }
 
-    Bill_Doc Bill(const QString& billNo) const {
-        Bill_Doc b;
-        b.company = 1;
-        b.year = QStringLiteral("2025");
-        b.trxType = QStringLiteral("EB");
-        b.period = QDate(2024, 6, 1);
-        b.docDate = QDate(2024, 6, 20);
-        b.broker = QStringLiteral("B01");
-        b.netGl = QStringLiteral("2100");
-        b.stkExch = QStringLiteral("NSE");
-        b.vallanNo = QStringLiteral("V1");
-        b.billNo = billNo;
-        b.billDate = QDate(2024, 6, 20);
-        b.equityType = QStringLiteral("T1");
-        b.equityGroup = QStringLiteral("02");
-        b.dematAccId = QStringLiteral("D1");
-        b.token = token_;
-        return b;
-    }
+    Bill_Doc Bill(const QString& billNo) const { return orv::test::Broker_Bill(billNo, token_); }
 
     static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {
-        Bill_Line l;
-        l.srNo = srNo;
-        l.glCode = QStringLiteral("1500");
-        l.drCr = side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
-        l.side = side;
-        l.inventory = true;
-        l.amountPaise = paise;
-        l.equityId = 7;
         // the figures as a cell of their kind hands them over
-        l.qty = orv::money::ParseFigure(QString::number(qty, 'g', 15));
-        l.rate = orv::money::ParseFigure(QString::number(rate, 'g', 15));
-        l.contractDate = contract;
-        return l;
+        return orv::test::Share_Line(srNo, side, orv::money::ParseFigure(QString::number(qty, 'g', 15)),
+                                     orv::money::ParseFigure(QString::number(rate, 'g', 15)), paise, contract);
     }
 
     qint64 Buy(double qty, qint64 paise, const QDate& contract, const QString& billNo) {
@@ -691,12 +668,12 @@ protected:
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
     }
-    // A lot of the equity bought on 1 June, by a bill of group "01".
-    qint64 Lot(qint64 equity, const char* qty, qint64 paise) {
+    // A lot of the equity bought on 1 June (or `day`), by a bill of group "01".
+    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1)) {
         const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
         Bill_Doc b = Bill(QStringLiteral("P"));
         b.equityGroup = QStringLiteral("01");
-        b.lines = {Shares(1, QStringLiteral("P"), 1, 1, paise, QDate(2024, 6, 1))};
+        b.lines = {Shares(1, QStringLiteral("P"), 1, 1, paise, day)};
         b.lines[0].qty = shares;
         b.lines[0].equityId = equity;
         Save_Bill(b);
@@ -731,6 +708,72 @@ protected:
             b.lines.back().equityId = equity;
         }
         return Save_Bill(b).trxId.value();
+    }
+    // A bill selling `qty` shares of the equity from one lot on `day`, the
+    // take costed out of the lot as the lot panel costs it.
+    qint32 Sell_From(qint64 equity, qint64 lot, const char* qty, const QDate& day) {
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        orv::db::Recordset held(conn());
+        held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+        Sale_Allocation a =
+            Sale(1, {{lot, shares, Taken_Cost_Paise(held["ET_BALAMT"].Paise(), shares, held["ET_BALQTY"].Figure())}}, 5000);
+        a.group = QStringLiteral("01");
+        a.equityId = equity;
+        a.contractDate = day;
+        Stage_Sale(conn(), a);
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
+        b.lines[0].qty = shares;
+        b.lines[0].equityId = equity;
+        return Save_Bill(b).trxId.value();
+    }
+    // A line of an equity journal with the broker, and the trade it makes of
+    // shares of group "01" (an inventory GL's).
+    static orv::entry::Ledger_Line Journal_Line(int sr, const char* gl, qint64 paise, orv::entry::Side side) {
+        orv::entry::Ledger_Line l;
+        l.srNo = sr;
+        l.glCode = QLatin1String(gl);
+        l.partyCode = QStringLiteral("B01");
+        l.amount = paise;
+        l.side = side;
+        return l;
+    }
+    static void Trade(orv::entry::Ledger_Line& l, const char* trade, qint64 equity, const orv::money::Figure& shares,
+                      const orv::money::Figure& rate, const QDate& day) {
+        l.gl.inventory = QStringLiteral("Y");
+        l.equity.trade = QLatin1String(trade);
+        l.equity.group = QStringLiteral("01");
+        l.equity.type = QStringLiteral("T1");
+        l.equity.stkExch = QStringLiteral("NSE");
+        l.equity.vallanNo = QStringLiteral("V1");
+        l.equity.contractDate = day;
+        l.equity.equityId = equity;
+        l.equity.shares = shares;
+        l.equity.rate = rate;
+    }
+    // Saves an equity journal of 1 July (type "JE"); returns its id.
+    qint64 Save_Journal(const orv::jv::Ledger_Lines& lines) {
+        orv::jv::Jv_Header h;
+        h.company = QStringLiteral("1");
+        h.trxType = QStringLiteral("JE");
+        h.autoGenerate = QStringLiteral("Y");
+        h.year = QStringLiteral("2025");
+        h.period = h.periodStart = QDate(2024, 7, 1);
+        h.periodEnd = QDate(2024, 7, 31);
+        h.suplNo = QStringLiteral("00");
+        h.docDate = QDate(2024, 7, 1);
+        orv::db::Transaction trx(conn());
+        Write_Equity_Jv(conn(), h, lines, token_);
+        trx.Commit();
+        return h.trxId.value();
+    }
+    // An equity journal buying shares of the equity on `day`.
+    qint64 Journal_Purchase(qint64 equity, const char* qty, qint64 paise, const QDate& day) {
+        orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", paise, orv::entry::Side::Dr),
+                                    Journal_Line(2, "2100", paise, orv::entry::Side::Cr)};
+        Trade(lines[0], "P", equity, *orv::money::ParseFigure(QLatin1String(qty)), orv::money::Figure{1, 0}, day);
+        return Save_Journal(lines);
     }
     // The sale rows of a document, in the walk's order: "line cost rate".
     static std::string Row_Text(int line, qint64 paise, const orv::money::Figure& rate) {
@@ -916,44 +959,11 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     sale.equityId = 9;
     Stage_Sale(conn(), sale);
 
-    orv::jv::Jv_Header h;
-    h.company = QStringLiteral("1");
-    h.trxType = QStringLiteral("JE");
-    h.autoGenerate = QStringLiteral("Y");
-    h.year = QStringLiteral("2025");
-    h.period = h.periodStart = QDate(2024, 7, 1);
-    h.periodEnd = QDate(2024, 7, 31);
-    h.suplNo = QStringLiteral("00");
-    h.docDate = QDate(2024, 7, 1);
-    auto line = [](int sr, const char* gl, qint64 paise, orv::entry::Side side) {
-        orv::entry::Ledger_Line l;
-        l.srNo = sr;
-        l.glCode = QLatin1String(gl);
-        l.partyCode = QStringLiteral("B01");
-        l.amount = paise;
-        l.side = side;
-        return l;
-    };
-    orv::jv::Ledger_Lines lines{line(1, "2100", 400000, orv::entry::Side::Dr),
-                                line(2, "1500", 340000, orv::entry::Side::Cr),
-                                line(3, "4000", 60000, orv::entry::Side::Cr)};
-    orv::entry::Ledger_Line& sold = lines[1];
-    sold.gl.inventory = QStringLiteral("Y");
-    sold.equity.trade = QStringLiteral("S");
-    sold.equity.group = QStringLiteral("01");
-    sold.equity.type = QStringLiteral("T1");
-    sold.equity.stkExch = QStringLiteral("NSE");
-    sold.equity.vallanNo = QStringLiteral("V1");
-    sold.equity.contractDate = QDate(2024, 7, 1);
-    sold.equity.equityId = 9;
-    sold.equity.shares = orv::money::Figure{140, 0};
-    sold.equity.rate = orv::money::Figure{2857, 2};
-    {
-        orv::db::Transaction trx(conn());
-        Write_Equity_Jv(conn(), h, lines, token_);
-        trx.Commit();
-    }
-    const qint64 jv = h.trxId.value();
+    orv::jv::Ledger_Lines lines{Journal_Line(1, "2100", 400000, orv::entry::Side::Dr),
+                                Journal_Line(2, "1500", 340000, orv::entry::Side::Cr),
+                                Journal_Line(3, "4000", 60000, orv::entry::Side::Cr)};
+    Trade(lines[1], "S", 9, orv::money::Figure{140, 0}, orv::money::Figure{2857, 2}, QDate(2024, 7, 1));
+    const qint64 jv = Save_Journal(lines);
     EXPECT_EQ(Sale_Rows(jv), (std::vector<std::string>{"2 2666.66 26.6667", "2 1066.67 26.6667"}));
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_PLJV IS NOT NULL"), "0");
     EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {jv}).toDouble(), 3400);
@@ -997,6 +1007,173 @@ TEST_F(Weighted_Bills, AReversalLeavesALaterSaleAsItWasCosted) {
     ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 10), 33)), (std::vector<std::string>{"1 0.33 0.3300"}));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A sale is costed at the rows that stood when it was saved: a document
+// written after it with an earlier date (a purchase by bill or by journal, a
+// sale, a purchase's reversal) leaves it as it was costed and the checker
+// clean, and a sale written later is costed with every row before it. A
+// purchase untouched by the lot rule but averaged into the cost of a sale
+// that still stands cannot be reversed, by bill or by journal; once that
+// sale is reversed it can, and so can a purchase written after the sale.
+// Lots of 3 shares: 1.00 bought on 1 July, the others as the case says.
+TEST_F(Weighted_Bills, ADocumentWrittenAfterASaleWithAnEarlierDateLeavesItAsItWasCosted) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
+    enum Kind { Bill_Buy, Journal_Buy, Sell, Reverse_Doc };
+    struct Step {
+        Kind kind;
+        int day = 0;              // of July
+        qint64 paise = 0;         // a purchase of 3 shares at that
+        int of = 0;               // a sale's lot, a reversal's document: by step
+        const char* want = "";    // a sale's row ("line cost rate"), a reversal's refusal
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const char* refused = "Cannot reverse bill";
+    const Case cases[] = {
+        {"a purchase bill dated before a sale saved earlier",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
+        {"a sale dated before a sale saved earlier",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Sell, 10, 0, 0, "1 0.33 0.3333"},
+          {Sell, 20, 0, 0, "1 0.34 0.3400"}}},
+        {"a journal's purchase dated before a sale saved earlier",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Journal_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
+        {"that purchase reversed",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Reverse_Doc, 0, 0, 2},
+          {Sell, 20, 0, 0, "1 0.34 0.3350"}}},
+        {"a purchase bill averaged into a sale",
+         {{Bill_Buy, 1, 100}, {Bill_Buy, 2, 200}, {Sell, 15, 0, 0, "1 0.50 0.5000"}, {Reverse_Doc, 0, 0, 1, refused},
+          {Reverse_Doc, 0, 0, 2}, {Reverse_Doc, 0, 0, 1}}},
+        {"a journal's purchase averaged into a sale",
+         {{Bill_Buy, 1, 100}, {Journal_Buy, 2, 200}, {Sell, 15, 0, 0, "1 0.50 0.5000"}, {Reverse_Doc, 0, 0, 1, refused}}},
+    };
+    qint64 equity = 300;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ++equity;
+        std::vector<qint64> lots, docs;
+        for (const Step& step : k.steps) {
+            SCOPED_TRACE(docs.size());
+            const QDate day(2024, 7, step.day ? step.day : 1);
+            qint64 lot = 0, doc = 0;
+            switch (step.kind) {
+            case Bill_Buy:
+                lot = Lot(equity, "3", step.paise, day);
+                doc = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong();
+                break;
+            case Journal_Buy:
+                doc = Journal_Purchase(equity, "3", step.paise, day);
+                lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc}).toLongLong();
+                break;
+            case Sell:
+                doc = Sell_From(equity, lots[static_cast<size_t>(step.of)], "1", day);
+                EXPECT_EQ(Sale_Rows(doc), std::vector<std::string>{step.want});
+                break;
+            case Reverse_Doc: {
+                const Bank_Reversal_Result r = Reverse(static_cast<qint32>(docs[static_cast<size_t>(step.of)]));
+                if (*step.want) {
+                    EXPECT_EQ(r.outcome, Bank_Reversal_Outcome::Refused);
+                    EXPECT_EQ(Last_Message(), QLatin1String(step.want));
+                } else {
+                    EXPECT_EQ(r.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+                }
+                break;
+            }
+            }
+            lots.push_back(lot);
+            docs.push_back(doc);
+        }
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    }
+}
+
+// The checker flags a purchase taken back after a sale that still stands was
+// costed with it, as rows written by SQL past the reversal's refusal show.
+TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatStands) {
+    const qint64 first = Lot(13, "3", 100, QDate(2024, 7, 1)), second = Lot(13, "3", 200, QDate(2024, 7, 2));
+    const qint32 sold = Sell_From(13, first, "1", QDate(2024, 7, 15));
+    ASSERT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    const qint64 bought = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {second}).toLongLong();
+    const qint64 journal = Get_Next_Trx_Id().value();
+    Withdraw_Document_Lots(conn(), bought, journal);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
+    QStringList found = orv::ledger::Check_Books(conn());
+    found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
+    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3, "
+                                                "which still stands")
+                                     .arg(second)
+                                     .arg(bought)
+                                     .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}))});
+    // Reversed too, the sale no longer stands.
+    ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    found = orv::ledger::Check_Books(conn());
+    found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
+    EXPECT_EQ(found, QStringList());
+}
+
+// Two clerks sell the same weighted-average equity from different lots at
+// once, his of the day after: this one's bill is saved in a transaction
+// still open while another client (build/orvelle-dbworker) saves his. His
+// save waits for this one's commit and costs his sale from the holding this
+// one left: 3 shares costing
+// 1.00, 1 sold here at 0.33, his 1 at 0.34 of the 0.67 left (from the whole
+// holding, as if this sale were not there, it would be 0.33, and the
+// checker would flag it).
+TEST_F(Weighted_Bills, TwoClientsSellingOneEquityAtOnceAreCostedOneAfterTheOther) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (15, 'ACME')"));
+    const qint64 mine = Lot(15, "2", 50), his = Lot(15, "1", 50);
+    const qint64 otherToken = New_Allocation_Token(conn());
+    Sale_Allocation other = Sale(1, {{his, {1, 0}, 50}}, 5000);
+    other.token = otherToken;
+    other.group = QStringLiteral("01");
+    other.equityId = 15;
+    other.contractDate = QDate(2024, 7, 2);
+    Stage_Sale(conn(), other);
+    Sale_Allocation a = Sale(1, {{mine, {1, 0}, 25}}, 5000);
+    a.group = QStringLiteral("01");
+    a.equityId = 15;
+    Stage_Sale(conn(), a);
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = QStringLiteral("01");
+    b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, QDate(2024, 7, 1))};
+    b.lines[0].equityId = 15;
+
+    QProcess worker;
+    qint32 first = 0;
+    {
+        orv::db::Transaction trx(conn());
+        first = Write_Bill(conn(), b).trxId.value();
+        worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                     orv::test::DatabaseArguments(options) +
+                         QStringList{QStringLiteral("sell-weighted"), QString::number(otherToken), QStringLiteral("15"),
+                                     QStringLiteral("1"), QStringLiteral("5000"), QStringLiteral("2024-07-02")});
+        ASSERT_TRUE(worker.waitForStarted());
+        // Until his save waits on this one (on SQLite, his transaction's start).
+        if (conn().isPostgres()) {
+            orv::db::Connection watch(options);
+            QElapsedTimer waited;
+            waited.start();
+            for (;;) {
+                orv::db::Recordset rs(watch);
+                rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                       " AND wait_event_type = 'Lock'"));
+                if (rs[0].Lng() > 0 || waited.elapsed() > 20000) break;
+                QThread::msleep(50);
+            }
+        } else {
+            QThread::msleep(500);
+        }
+        trx.Commit();
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    ASSERT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+    const qint64 second = QString::fromLatin1(worker.readAllStandardOutput()).trimmed().section(QLatin1Char(' '), 1).toLongLong();
+    EXPECT_GT(second, first);
+    EXPECT_EQ(Sale_Rows(first), std::vector<std::string>{"1 0.33 0.3333"});
+    EXPECT_EQ(Sale_Rows(second), std::vector<std::string>{"1 0.34 0.3350"});
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

@@ -288,6 +288,13 @@ TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
                   .toDouble(),
               4200);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    // A purchase imported after the sale with an earlier date leaves it as
+    // it was costed.
+    Load_Result late = Load(kHeading + Trade("44", 12, 501, 7, "ACME", "30", "1200.00", "20240605"), QStringLiteral("125"));
+    Complete(late.lines);
+    for (const auto& o : Save_Import_Bills(late.lines, QStringLiteral("2"), QStringLiteral("125"), QDate(2024, 6, 12)))
+        ASSERT_TRUE(o.saved) << o.message.toStdString();
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
 TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {

@@ -210,6 +210,16 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
                                     : b.particulars.trimmed();
     const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
 
+    // A weighted-average holding the bill writes is locked before the bill
+    // draws its id: of two bills of one equity the later-numbered one is
+    // costed with the other standing.
+    const bool weighted = Uses_Weighted_Average(c, b.company, b.equityGroup);
+    if (weighted) {
+        std::vector<qint64> held;
+        for (const Bill_Line& l : b.lines)
+            if (l.inventory && l.equityId) held.push_back(*l.equityId);
+        orv::server::Lock_Wtavg_Holdings(c, held);
+    }
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     const QDateTime docDate(b.docDate, QTime(0, 0));
@@ -288,7 +298,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     Drop_Staged(c, b.token);
 
     try {
-        if (Uses_Weighted_Average(c, b.company, b.equityGroup)) Create_PnL_JV(c, saved.trxId.value());
+        if (weighted) Create_PnL_JV(c, saved.trxId.value());
         Post_Doc_In_Save(saved.trxId);
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
@@ -343,6 +353,9 @@ bool Post_Stored_Bill(qint64 trxId) {
 namespace orv::equity {
 
 std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
+    // A weighted-average holding the document wrote is locked first, as a
+    // save of that equity locks it: its later sales are costed in order.
+    const auto holdings = Lock_Document_Holdings(c, billTrxId);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                            " ORDER BY ET_TRXID") +
@@ -358,6 +371,8 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
             continue;
         return QStringLiteral("Cannot reverse bill");
     }
+    // An untouched lot may still be in the weighted cost of a later sale.
+    if (Purchase_Averaged_Into_Sale(c, billTrxId, holdings)) return QStringLiteral("Cannot reverse bill");
     return std::nullopt;
 }
 

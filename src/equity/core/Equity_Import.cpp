@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
+#include "server/Wtavg_Walk.h"
 #include "platform/columns/Declared_Columns.h"
 #include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
@@ -682,6 +683,17 @@ const QString kBillColumns = QStringLiteral(
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
+// The company costs group "01" at weighted average, read once for the
+// bills that share `masters`.
+bool Weighted(Connection& c, Import_Masters* masters, int company) {
+    if (masters) {
+        if (const auto known = masters->weighted.find(company); known != masters->weighted.end()) return known->second;
+    }
+    const bool weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
+    if (masters) masters->weighted[company] = weighted;
+    return weighted;
+}
+
 // Given `held`, the bill's rows, when one statement writes them, are not
 // written but handed back to go to the server with the commit.
 orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
@@ -903,14 +915,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
     if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
     // A weighted-average company's investment sales are costed as the bill's are.
     if (soldInvestment) {
-        bool weighted = false;
-        if (masters && masters->weighted.count(company)) {
-            weighted = masters->weighted[company];
-        } else {
-            weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
-            if (masters) masters->weighted[company] = weighted;
-        }
-        if (weighted) {
+        if (Weighted(c, masters, company)) {
             try {
                 Cost_Weighted_Sales(c, trxId.value());
             } catch (const orv::db::Refusal& e) {
@@ -1039,6 +1044,13 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             orv::db::Row::Statement held;
             // The bill's lines are checked against earlier batches in one
             // statement and written in another.
+            // A weighted-average holding the bill writes is locked before the
+            // bill draws its id, as a bill entered by hand locks it.
+            std::vector<qint64> weighted;
+            for (const Import_Line* l : billLines)
+                if (l->groupCode == QLatin1String("01") && Weighted(c, &masters, l->company))
+                    weighted.push_back(orv::typed::Shown_Whole(l->equityId));
+            orv::server::Lock_Wtavg_Holdings(c, weighted);
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)

@@ -12,6 +12,9 @@
 #include "platform/db/Row.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace orv::equity {
@@ -74,6 +77,45 @@ QHash<qint64, Figure> Equity_Rates_After_Rows(Connection& c, int company, const 
     QHash<qint64, Figure> rates;
     orv::server::Walk_Wtavg(e, {}, [&](size_t row, const Holding& h) { rates.insert(e.rows[row].id, h.Rate()); });
     return rates;
+}
+
+std::vector<std::pair<int, qint64>> Lock_Document_Holdings(Connection& c, qint64 trxIdMain) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
+                           " ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ? AND ET_EQUITYGRP = '01'"
+                           " AND CP_EQUITY_PL_METHOD = 'W' ORDER BY ET_COMPANY, ET_EQUITY_ID"),
+            {trxIdMain});
+    std::vector<std::pair<int, qint64>> out;
+    std::vector<qint64> equities;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        out.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()});
+        equities.push_back(out.back().second);
+    }
+    orv::server::Lock_Wtavg_Holdings(c, equities);
+    return out;
+}
+
+bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vector<std::pair<int, qint64>>& holdings) {
+    for (const auto& [company, equity] : holdings) {
+        const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
+        std::vector<size_t> bought;
+        for (size_t i = 0; i < e.rows.size(); ++i)
+            if (!e.rows[i].sale && e.rows[i].qtyUnits > 0 && e.rows[i].trxIdMain == trxIdMain) bought.push_back(i);
+        if (bought.empty()) continue;
+        std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
+        bool averaged = false;
+        orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
+            if (averaged || l.soldUnits <= 0 || l.trxIdMain == trxIdMain) return;
+            if (std::none_of(bought.begin(), bought.end(), [&](size_t i) { return l.Stood(e, i); })) return;
+            if (l.trxIdMain) {
+                if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
+                if (reversed->count(l.trxIdMain)) return;
+            }
+            averaged = true;
+        });
+        if (averaged) return true;
+    }
+    return false;
 }
 
 void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {

@@ -2,15 +2,17 @@
 // The weighted-average cost of equity sales (companies whose profit-and-loss
 // method is "W", equity group "01"), on the one walk of the server
 // (server/Wtavg_Walk.h): every document that books a sale of such an equity
-// costs it at its save (Cost_Weighted_Sales), and what is held at any row is
-// what that costing saw. A sale's weighted cost is fixed when it is first
-// costed and never recomputed.
+// costs it at its save (Cost_Weighted_Sales) on the rows that stood then,
+// and what is held at any row is every row before it, each sale at the cost
+// stored. A sale's weighted cost is fixed when it is first costed and never
+// recomputed.
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -41,6 +43,20 @@ orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const Q
 // Find_Equity_Rate gives as on the row's date through its id.
 QHash<qint64, orv::money::Figure> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
                                                           qint64 equityId, const QDate& upTo);
+
+// The weighted-average holdings (company, equity) of group "01" a saved
+// document's rows are of, locked for the caller's transaction
+// (Lock_Wtavg_Holdings): a reversal takes them before it reads the
+// document's lots and draws its journal's id.
+std::vector<std::pair<int, qint64>> Lock_Document_Holdings(orv::db::Connection& c, qint64 trxIdMain);
+
+// True when a purchase the document booked on one of `holdings` is in the
+// weighted-average cost of a sale of another document that still stands (a
+// sale not reversed, or a carry-forward's closing sales): the holding that
+// sale was costed at held the purchase (Wtavg_Line::Stood), so taking the
+// purchase back would leave the holding's cost wrong for every later sale.
+bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
+                                 const std::vector<std::pair<int, qint64>>& holdings);
 
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
