@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "app/security/Create_Admin.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Server.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
             return rc;
         } catch (const orv::db::DbError& e) {
             std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+            return 1;
+        } catch (const orv::db::Refusal& r) {
+            // A stored figure no check can weigh (one past 64 bits in its units).
+            std::fprintf(stderr, "%s\n", qPrintable(r.text));
             return 1;
         }
     }

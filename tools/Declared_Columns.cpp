@@ -4,12 +4,20 @@
 // table's columns back as declared, so the table says what the migrations
 // say, later changes of a column included. FILE is left as it is when it
 // already holds the same table, so that the build does not go on from it.
+//
+// orvelle-declared-columns --json: prints the same columns for the code
+// checks (scripts/check-sql-whole-units.sh), and the schema's views, as
+//   {"tables": {"TABLE": {"COLUMN": "TYPE", ...}, ...},
+//    "views": {"VIEW": {"columns": ["COLUMN", ...], "sql": "CREATE VIEW ..."}, ...}}
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -52,6 +60,43 @@ std::vector<Column> Declared(orv::db::Connection& c) {
     return columns;
 }
 
+// The views as the migrations left them: each its columns, in order, and
+// its definition.
+struct View {
+    QString name, sql;
+    QStringList columns;
+};
+
+std::vector<View> Views(orv::db::Connection& c) {
+    std::vector<View> views;
+    orv::db::Recordset list(c);
+    list.Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view' ORDER BY name"));
+    for (; !list.Eof(); list.MoveNext()) {
+        View v{list["name"].Str().toUpper(), list["sql"].Str(), {}};
+        orv::db::Recordset info(c);
+        // A name sqlite_master gave: no text of anyone's.
+        info.Open(QStringLiteral("PRAGMA table_info(\"%1\")").arg(list["name"].Str()));
+        for (; !info.Eof(); info.MoveNext()) v.columns << info["name"].Str().toUpper();
+        views.push_back(v);
+    }
+    return views;
+}
+
+QByteArray Json(const std::vector<Column>& columns, const std::vector<View>& views) {
+    QJsonObject tables;
+    for (const Column& c : columns) {
+        QJsonObject table = tables.value(c.table).toObject();
+        table.insert(c.column, c.type);
+        tables.insert(c.table, table);
+    }
+    QJsonObject viewsOut;
+    for (const View& v : views)
+        viewsOut.insert(v.name, QJsonObject{{QStringLiteral("columns"), QJsonArray::fromStringList(v.columns)},
+                                            {QStringLiteral("sql"), v.sql}});
+    return QJsonDocument(QJsonObject{{QStringLiteral("tables"), tables}, {QStringLiteral("views"), viewsOut}})
+        .toJson(QJsonDocument::Compact);
+}
+
 QByteArray Source(const std::vector<Column>& columns) {
     QString out = QStringLiteral(
         "// Made by orvelle-declared-columns from the schema's migrations when the\n"
@@ -73,7 +118,7 @@ QByteArray Source(const std::vector<Column>& columns) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: orvelle-declared-columns FILE\n");
+        std::fprintf(stderr, "usage: orvelle-declared-columns FILE | --json\n");
         return 2;
     }
     try {
@@ -82,6 +127,11 @@ int main(int argc, char** argv) {
         options.sqlitePath = QStringLiteral(":memory:");
         orv::db::Connection c(options);
         orv::schema::Upgrade(c);
+        if (qstrcmp(argv[1], "--json") == 0) {
+            const QByteArray json = Json(Declared(c), Views(c)) + '\n';
+            const auto size = static_cast<std::size_t>(json.size());
+            return std::fwrite(json.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0 ? 0 : 1;
+        }
         const QByteArray source = Source(Declared(c));
         const QString path = QString::fromLocal8Bit(argv[1]);
         QFile old(path);

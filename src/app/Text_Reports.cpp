@@ -133,18 +133,6 @@ QString Format_Amount(const QString& numericText, int width, const QString& deci
     return Format_Amount(t, width, decimals);
 }
 
-QString Format_Amount_Neg(double amount, int& width, const QString& decimals, bool brackets) {
-    QString t = orv::shell::Fixed_Decimal_Text(amount, DecimalCount(decimals));
-    if (brackets && t.startsWith(QLatin1Char('-'))) t = QLatin1Char('(') + t.mid(1) + QLatin1Char(')');
-    if (width == 0) width = 15;
-    return RightAligned(t, width);
-}
-
-QString Format_Amount_Neg(double amount, const int& width, const QString& decimals, bool brackets) {
-    int w = width;
-    return Format_Amount_Neg(amount, w, decimals, brackets);
-}
-
 QString Pad_Right(const QString& text, int length, const QString& fill) {
     if (fill.isEmpty() || text.size() >= length) return text;
     return text.leftJustified(length, fill.at(0));

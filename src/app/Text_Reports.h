@@ -50,11 +50,6 @@ void Print_Centred(const QString& text, int width, orv::shell::Report_File& file
 QString Format_Amount(QString& numericText, int& width, const QString& decimals);
 QString Format_Amount(const QString& numericText, int width, const QString& decimals);
 
-// The same for a double; with `brackets` a negative amount shows without
-// its sign in round brackets, "(1234.50)".
-QString Format_Amount_Neg(double amount, int& width, const QString& decimals, bool brackets = false);
-QString Format_Amount_Neg(double amount, const int& width, const QString& decimals, bool brackets = false);
-
 // The text followed by copies of the first character of `fill` up to
 // `length` characters; a text already that long comes back unchanged.
 QString Pad_Right(const QString& text, int length, const QString& fill);

@@ -1,6 +1,7 @@
 // The banking forms: banks and bank groups, cash and bank vouchers and receipts, the net cash
 // batches, the bank and cash voucher finder and viewer, the bulk voucher prints and the bank
 // reconciliation with its reports. Reachable by their class names, one line a form.
+#include "banking/core/Document_Kinds.h"
 #include "banking/forms/Approve_Cheques.h"
 #include "banking/forms/Bank_Forms.h"
 #include "banking/forms/Bank_Reco.h"
@@ -81,4 +82,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<frmCashVoucher>();
     orv::ui::Register_Form_Class<frmFindBankTransfer>();
     orv::ui::Register_Form_Class<frmViewBankTrans>();
+    // The program does not start with a kind of document left without its
+    // reversal or its program: every domain has registered its kinds' by now.
+    Require_Whole_Document_Kinds();
 }

@@ -1,6 +1,7 @@
 #include "schema/Program_Table.h"
 
 #include "platform/db/Acting_For.h"
+#include "schema/Document_Kind_Table.h"
 
 #include <QFile>
 #include <QHash>
@@ -33,12 +34,14 @@ QList<QStringList> ReadTsv(const QString& path) {
 
 // A setting the table may hold: its key, the values it is known to take (as
 // the table writes them), where it is read into, and for a public member of
-// the form the value the member is set to.
+// the form the value the member is set to. A setting of the program's kind of
+// document is never written in the table: the kind sets it.
 struct Known_Setting {
     QString key;
     QStringList values;
     std::function<void(Program_Entry&, const QString&)> read;
     std::function<QVariant(const Program_Entry&)> member;
+    bool ofKind = false;
 };
 
 View_Mode View_Mode_Of(const QString& v) { return v == QLatin1String("-1") ? View_Mode::View : View_Mode::Maintain; }
@@ -74,9 +77,8 @@ const std::vector<Known_Setting>& Known_Settings() {
          [](Program_Entry& e, const QString& v) { e.lease_convert_mode = static_cast<Lease_Convert_Mode>(Whole(v)); }, {}},
         {QStringLiteral("g_FbtMode"), Numbers({1, 2}),
          [](Program_Entry& e, const QString& v) { e.fbt_mode = static_cast<Fbt_Mode>(Whole(v)); }, {}},
-        {QStringLiteral("Fnd_BCRV.ViewType"), Numbers({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
-         [](Program_Entry& e, const QString& v) { e.view_type = Whole(v); },
-         [](const Program_Entry& e) { return e.view_type ? QVariant(*e.view_type) : QVariant(); }},
+        {QStringLiteral("Fnd_BCRV.ViewType"), {}, {},
+         [](const Program_Entry& e) { return e.view_type ? QVariant(*e.view_type) : QVariant(); }, true},
         {QStringLiteral("Bank_Reco.readOnly"), {QStringLiteral("Y"), QStringLiteral("N")},
          [](Program_Entry& e, const QString& v) { e.reco_read_only = v == QLatin1String("Y"); },
          [](const Program_Entry& e) {
@@ -114,6 +116,13 @@ const Known_Setting* Known_Setting_Of(const QString& key) {
 // a global or an action.
 QString Form_Of_Key(const QString& key) { return key.contains(QLatin1Char('.')) ? key.section(QLatin1Char('.'), 0, 0) : QString(); }
 
+// Whether the form is the finder of the kinds of document with a view type.
+bool Opens_View_Kinds(const QString& form) {
+    for (const Document_Kind_Row& k : Document_Kinds())
+        if (k.viewType >= 0 && form == QLatin1String(k.finder)) return true;
+    return false;
+}
+
 } // namespace
 
 Program_Entry Read_Program_Entry(const QStringList& row) {
@@ -144,6 +153,10 @@ Program_Entry Read_Program_Entry(const QStringList& row) {
             continue;
         }
         keys << key;
+        if (known->ofKind) {
+            fault(QStringLiteral("\"%1\" is set by the program's kind of document, not by the table").arg(key));
+            continue;
+        }
         if (eq < 0 || !known->values.contains(value)) {
             fault(QStringLiteral("unknown value of %1: \"%2\"").arg(key, value));
             continue;
@@ -153,6 +166,19 @@ Program_Entry Read_Program_Entry(const QStringList& row) {
             continue;
         }
         known->read(e, value);
+    }
+    // A kind's program opens the kind's finder on the kind's view type; the
+    // finder of those kinds opens for no other program.
+    if (const Document_Kind_Row* k = View_Kind_Of_Program(e.name)) {
+        if (e.form != QLatin1String(k->finder)) {
+            fault(QStringLiteral("the program of the kind %1 opens %2").arg(QLatin1String(k->name), QLatin1String(k->finder)));
+        } else {
+            e.view_type = k->viewType;
+            e.items << View_Type_Setting(k->viewType);
+            e.settings = e.items.join(QLatin1Char(';'));
+        }
+    } else if (Opens_View_Kinds(e.form)) {
+        fault(QStringLiteral("%1 opens for a kind of document's program only").arg(e.form));
     }
     if (e.kind == Program_Kind::Form && e.form.isEmpty()) fault(QStringLiteral("opens no form and is no action"));
     if (e.kind != Program_Kind::Form && (!e.form.isEmpty() || e.items.size() > 1))

@@ -18,7 +18,10 @@
 // value is unreadable (its fault says why). An unreadable entry opens nothing
 // and grants nothing; in the test build (where a fault of the program is
 // loud) reading the table throws std::logic_error instead, so a typo in the
-// table fails the suite rather than granting a program every action.
+// table fails the suite rather than granting a program every action. The
+// bank and cash finder's view type is no setting of the table: a kind of
+// document's program opens that finder on the kind's view type
+// (schema/Document_Kind_Table.h), and the finder opens for no other name.
 
 // What the entry is: a form to open, or one of the menu's actions
 // ("action=none", "action=exit", "action=help").
@@ -51,7 +54,7 @@ struct Program_Entry {
     std::optional<Fbt_Mode> fbt_mode;                      // g_FbtMode
 
     // Public members of the entry's form, set before it is shown.
-    std::optional<int> view_type;       // Fnd_BCRV.ViewType: a voucher view type, 0 to 13 but 3
+    std::optional<int> view_type;       // Fnd_BCRV.ViewType: the view type of the program's kind of document
     std::optional<bool> reco_read_only; // Bank_Reco.readOnly: "Y" view, "N" reconcile
     std::optional<Book_Kind> book;      // Rep_Bank_Listing.Bankcash_Flg, Rep_Daily_BankBook.Book_Type
     std::optional<int> doc_code;        // Print_BV.DOCCODE 10, 11; Print_CV.DOCCODE 12, 13

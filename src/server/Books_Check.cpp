@@ -3,10 +3,13 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Wtavg_Walk.h"
 #include "server/Year_Balances.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -455,38 +458,71 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
-// A lot's open shares and open cost go together: shares left whose part of
-// the lot's cost comes to a paisa or more and no cost left with them (a
-// take costed as the whole balance), or a cost left with no shares.
-void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_QTY, ET_AMOUNT, COALESCE(ET_BALQTY, 0) AS BAL_QTY,"
-                           " COALESCE(ET_BALAMT, 0) AS BAL_AMT FROM ZB_EQUITY_TRX"
-                           " WHERE ET_TRXID = ET_LINK_TRXID AND ET_EQUITY_TRX = 'P'"
-                           " AND ((COALESCE(ET_BALQTY, 0) <> 0 AND COALESCE(ET_BALAMT, 0) = 0 AND COALESCE(ET_AMOUNT, 0) <> 0)"
-                           " OR (COALESCE(ET_BALQTY, 0) = 0 AND COALESCE(ET_BALAMT, 0) <> 0))%1 ORDER BY ET_TRXID")
-                .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
-            f.company ? QVariantList{f.company} : QVariantList{});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const orv::money::Figure open = rs["BAL_QTY"].Figure();
-        if (open.digits == 0) {
-            out << QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
-                       .arg(rs["ET_TRXID"].Lng())
-                       .arg(PaiseText(rs["BAL_AMT"].Paise()));
-            continue;
+// What a lot's own rows leave of its cost when each take is costed as the
+// program costs it (Taken_Cost_Paise on what the takes before it left),
+// the rows in the order they were written: a purchase row (the lot's own,
+// a reversal copy's negated one) brings its shares and amount, a sale its
+// take, a sale's reversal copy gives back the shares and the cost it names.
+struct Lot_Walk {
+    qint64 units = 0;  // ten-thousandths of a share
+    qint64 paise = 0;
+
+    void Add(const QString& kind, qint64 qtyUnits, qint64 amountPaise, qint64 costPaise) {
+        if (kind != QLatin1String("S")) {
+            units += qtyUnits;
+            paise += amountPaise;
+        } else if (qtyUnits > 0) {
+            paise -= orv::money::Taken_Cost_Paise(paise, orv::money::Figure{qtyUnits, kQtyScale},
+                                                  orv::money::Figure{units, kQtyScale});
+            units -= qtyUnits;
+        } else {
+            units -= qtyUnits;
+            paise -= costPaise;
         }
-        // What the open shares cost at the lot's purchase, exactly: less
-        // than half a paisa may well be left as nothing.
-        const std::optional<qint64> part = orv::money::Reckoning(rs["ET_AMOUNT"].Paise())
-                                               .Times(open)
-                                               .Over(rs["ET_QTY"].Figure())
-                                               .Paise(orv::money::Rounding::Half_Away,
-                                                      std::numeric_limits<qint64>::max());
-        if (part && *part == 0) continue;
-        out << QStringLiteral("Lot %1 is left with %2 shares and no cost")
-                   .arg(rs["ET_TRXID"].Lng())
-                   .arg(Shares_Text(open.Units(kQtyScale)));
     }
+};
+
+// A lot's open shares and open cost go together: shares left with no cost
+// where the lot's takes, each costed by the program's rule, leave a cost
+// (a take costed as the whole balance, a cost written by hand), or a cost
+// left with no shares. A lot its own takes leave with a share or two and
+// no cost (1 of 2 shares costing 0.01 is taken at 0.01) is what the rule
+// gives, and not flagged.
+void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
+    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID, COALESCE(l.ET_BALAMT, 0) AS BAL_AMT FROM ZB_EQUITY_TRX l"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'"
+                           " AND COALESCE(l.ET_BALQTY, 0) = 0 AND COALESCE(l.ET_BALAMT, 0) <> 0%1 ORDER BY l.ET_TRXID")
+                .arg(byCompany),
+            params);
+    std::map<qint64, QString> found;
+    for (; !rs.Eof(); rs.MoveNext())
+        found[rs["ET_TRXID"].Lng()] = QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
+                                          .arg(rs["ET_TRXID"].Lng())
+                                          .arg(PaiseText(rs["BAL_AMT"].Paise()));
+    // The rows of every lot left with shares and no cost, each lot's own
+    // row first and then in the order drawn.
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_BALQTY AS LOT_QTY, r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT,"
+                           " r.ET_COST FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r ON r.ET_LINK_TRXID = l.ET_TRXID"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'"
+                           " AND COALESCE(l.ET_BALQTY, 0) <> 0 AND COALESCE(l.ET_BALAMT, 0) = 0"
+                           " AND COALESCE(l.ET_AMOUNT, 0) <> 0%1"
+                           " ORDER BY l.ET_TRXID, CASE WHEN r.ET_TRXID = l.ET_TRXID THEN 0 ELSE 1 END, r.ET_TRXID")
+                .arg(byCompany),
+            params);
+    std::map<qint64, std::pair<qint64, Lot_Walk>> walks;  // lot -> (shares it holds, its walk)
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto& [held, walk] = walks[rs["LOT"].Lng()];
+        held = rs["LOT_QTY"].Figure().Units(kQtyScale);
+        walk.Add(rs["ET_EQUITY_TRX"].Str(), rs["ET_QTY"].Figure().Units(kQtyScale), rs["ET_AMOUNT"].Paise(),
+                 rs["ET_COST"].Paise());
+    }
+    for (const auto& [lot, w] : walks)
+        if (w.second.paise != 0)
+            found[lot] = QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(Shares_Text(w.first));
+    for (const auto& [lot, text] : found) out << text;
 }
 
 // A lot the year-end carry-forward opens (a purchase of no document beside
@@ -529,22 +565,154 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
-// A weighted-average company's investment sales are costed at their
-// weighted-average cost; a sale without one counts as costing nothing.
+// A weighted-average company's investment sales are costed by the walk of
+// their holding (server/Wtavg_Walk.h), walked again here as the costing
+// walks it: each sale line's stored cost against its quantity at the
+// holding before it, each row's against its share of that and its rate
+// against the holding's; the closing sales of a carry-forward against the
+// holding they carried; and the profit-and-loss journal of a document's
+// sales against its lines' amounts less those costs. Each sale line is
+// walked at the rows that stood when it was costed (Wtavg_Line::Stood), so a
+// document written later with an earlier date leaves it as it was costed. A
+// sale without a cost (which the reports take as costing nothing) is named as
+// such. The reversal copy of a sale repeats the cost of the sale it cancels
+// and is only asked to have one. A purchase taken back by a reversal written
+// after a sale that still stands was costed with it (rows written by SQL: a
+// reversal refuses it) is named too, beside the reversed purchases below.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
+    using orv::server::Wtavg_Line;
+    // A rate as the column keeps it, to four decimals.
+    auto rateText = [](const orv::money::Figure& rate) {
+        return orv::typed::Figure_Text(orv::money::Figure{rate.Units(4), 4});
+    };
+    std::map<std::pair<qint64, qint64>, qint64> lineCosts;  // (document, line) -> its weighted cost
+    struct Averaged {
+        qint64 lot, document;     // the purchase taken back and its document
+        qint64 sale, saleDoc;     // the first row of the sale line costed with it, its document (0: none)
+    };
+    std::vector<Averaged> averaged;
+    for (const orv::server::Wtavg_Equity& e : orv::server::Read_Wtavg_Books(c, f.company)) {
+        // Each purchase a reversal copy takes back, with the copy: by index.
+        std::vector<std::pair<size_t, size_t>> takenBack;
+        auto copy = [](const orv::server::Wtavg_Row& r) { return !r.sale && r.qtyUnits < 0; };
+        if (std::any_of(e.rows.begin(), e.rows.end(), copy)) {
+            std::map<qint64, size_t> purchases;
+            for (size_t i = 0; i < e.rows.size(); ++i)
+                if (!e.rows[i].sale && e.rows[i].qtyUnits > 0) purchases[e.rows[i].id] = i;
+            for (size_t i = 0; i < e.rows.size(); ++i)
+                if (copy(e.rows[i]))
+                    if (const auto p = purchases.find(e.rows[i].lot); p != purchases.end()) takenBack.push_back({p->second, i});
+        }
+        orv::server::Walk_Wtavg(e, [&](const Wtavg_Line& l) {
+            bool uncosted = false;
+            for (size_t k : l.rows) {
+                const orv::server::Wtavg_Row& r = e.rows[k];
+                if (!r.costPaise) {
+                    uncosted = true;
+                    out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(r.id);
+                }
+            }
+            const bool giveBack = l.soldUnits < 0;
+            if (!giveBack)
+                for (const auto& [bought, copy] : takenBack)
+                    if (l.Stood(e, bought) && !l.Stood(e, copy) && e.rows[bought].trxIdMain != l.trxIdMain)
+                        averaged.push_back({e.rows[bought].id, e.rows[bought].trxIdMain, e.rows[l.rows.front()].id, l.trxIdMain});
+            if (l.trxIdMain) lineCosts[{l.trxIdMain, l.srNoMain}] = giveBack ? l.takenPaise : l.costPaise;
+            if (giveBack) return;
+            if (!uncosted && l.takenPaise != l.costPaise) {
+                if (l.trxIdMain)
+                    out << QStringLiteral("Sale line %1/%2 of a weighted-average company is costed at %3; the holding "
+                                          "before it makes it %4")
+                               .arg(l.trxIdMain)
+                               .arg(l.srNoMain)
+                               .arg(PaiseText(l.takenPaise), PaiseText(l.costPaise));
+                else
+                    out << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4; the holding "
+                                          "they carried cost %5")
+                               .arg(e.equityId)
+                               .arg(e.company)
+                               .arg(l.day.toString(QStringLiteral("yyyy-MM-dd")), PaiseText(l.takenPaise),
+                                    PaiseText(l.costPaise));
+            }
+            for (size_t k = 0; k < l.rows.size(); ++k) {
+                const orv::server::Wtavg_Row& r = e.rows[l.rows[k]];
+                if (!r.costPaise) continue;
+                if ((uncosted || l.takenPaise == l.costPaise) && *r.costPaise != l.split[k])
+                    out << QStringLiteral("Sale %1 of a weighted-average company is costed at %2; its share of its "
+                                          "line's weighted cost is %3")
+                               .arg(r.id)
+                               .arg(PaiseText(*r.costPaise), PaiseText(l.split[k]));
+                if (!r.rate)
+                    out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average rate").arg(r.id);
+                else if (r.rate->Units(4) != l.rate.Units(4))
+                    out << QStringLiteral("Sale %1 of a weighted-average company is rated at %2; the holding before it "
+                                          "stands at %3")
+                               .arg(r.id)
+                               .arg(rateText(*r.rate), rateText(l.rate));
+            }
+        });
+    }
+    if (!averaged.empty()) {
+        const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, f.company);
+        for (const Averaged& a : averaged)
+            if (!a.saleDoc || !reversed.count(a.saleDoc))
+                out << QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3, which "
+                                      "still stands")
+                           .arg(a.lot)
+                           .arg(a.document)
+                           .arg(a.sale);
+    }
+    if (lineCosts.empty()) return;
+
+    // The journals: each moves, on a sale line's GL code, the line's amount
+    // (a credit) less its weighted cost.
+    const QString sales = QStringLiteral(
+        " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S'"
+        " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W' AND e.ET_TRXID_PLJV IS NOT NULL%2");
+    const QString byCompany = f.company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    using Journal_Gl = std::tuple<qint64, qint64, QString>;  // journal, document, GL code
+    std::map<Journal_Gl, qint64> expected;                    // debits less credits
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
-                           " WHERE ET_EQUITY_TRX = 'S' AND ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
-                           " AND ET_COST_WTAVG IS NULL%1 ORDER BY ET_TRXID")
-                .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
-            f.company ? QVariantList{f.company} : QVariantList{});
-    for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs["ET_TRXID"].Lng());
+    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV, t.TM_GLCODE,"
+                           " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG") +
+                sales.arg(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
+                          byCompany),
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto cost = lineCosts.find({rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()});
+        if (cost == lineCosts.end()) continue;
+        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        expected[{rs["ET_TRXID_PLJV"].Lng(), rs["ET_TRXID_MAIN"].Lng(), rs["TM_GLCODE"].Str()}] += amount - cost->second;
+    }
+    if (expected.empty()) return;
+    std::map<std::pair<qint64, QString>, qint64> booked;
+    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID IN"
+                           " (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE")
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("j."))), sales.arg(QString(), byCompany)),
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) booked[{rs["TM_TRXID"].Lng(), rs["TM_GLCODE"].Str()}] = rs["NET"].Lng();
+    auto sided = [](qint64 net) {
+        return net == 0 ? PaiseText(0)
+                        : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+    };
+    for (const auto& [key, want] : expected) {
+        const auto& [journal, document, gl] = key;
+        const auto b = booked.find({journal, gl});
+        const qint64 got = b == booked.end() ? 0 : b->second;
+        if (got != want)
+            out << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
+                                  "its sales make it %5")
+                       .arg(journal)
+                       .arg(document)
+                       .arg(sided(got), gl, sided(want));
+    }
 }
 
 // A purchase whose document is reversed no longer stands: its lot holds no
 // shares, and no sale that still stands draws on it (a sale's reversal copy
-// counts against the sale it cancels).
+// counts against the sale it cancels), nor, of a weighted-average holding,
+// was costed with it (CheckWtavgCosts walks that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
     const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};

@@ -23,7 +23,12 @@
 //   at their rate (exactly, rounded once) nor the balance their closing sale
 //   took;
 // - purchase lots of a reversed document that still hold shares or feed a
-//   sale that stands.
+//   sale that stands;
+// - weighted-average sales (server/Wtavg_Walk.h) without a cost, whose
+//   line's cost, row's split or rate differs from a fresh walk of their
+//   holding, profit-and-loss journals that move on a sale's GL code other
+//   than its lines' amounts less those costs, and closing sales of a
+//   carry-forward that do not take what the holding cost.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested
 // against a run before.
 // Lines written as already posted by the opening entries count as openings,

@@ -7,6 +7,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Share_Out.h"
 #include "server/Routines.h"
 #include "server/Year_Balances.h"
 
@@ -30,14 +31,6 @@ const QString kCalculate = QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_De
 
 // Days of [from, to], none when to is before from.
 qint64 Days(const QDate& from, const QDate& to) { return to < from ? 0 : from.daysTo(to) + 1; }
-
-// A period of no days has no share.
-qint64 Round_Share(qint64 amount, qint64 part, qint64 whole) {
-    if (whole <= 0) return 0;
-    const std::optional<qint64> share = orv::money::Mul_Div_Paise(amount, part, whole);
-    if (!share) Refuse(QStringLiteral("The leased share of a depreciation of %1 is beyond the widest amount").arg(orv::money::PaiseText(amount)));
-    return *share;
-}
 
 struct Year_Info {
     QDate start, end;
@@ -83,7 +76,9 @@ qint64 Lease_Share_Paise(qint64 amountPaise, const QDate& first, const QDate& la
     qint64 leaseDays = 0;
     if (conversion.isValid()) leaseDays = Days(first, std::min(last, conversion.addDays(-1)));
     else if (leased) leaseDays = span;
-    return Round_Share(amountPaise, leaseDays, span);
+    // The leased and the owned days' parts, the owned the rest; a period of
+    // no days has no leased part.
+    return orv::money::Split_By_Shares(amountPaise, {leaseDays, span - leaseDays}).front();
 }
 
 std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Depre_Year& y) {

@@ -42,18 +42,21 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
 
 QString Wide_Row(const Connection& c, const QString& p);
 QString Wide_Day(const Connection& c, const QString& p);
+QString Wide_Row_Figure(const Connection& c, const QString& p);
+QString Wide_Day_Figure(const Connection& c, const QString& p);
 
 // What a statement that writes balance (or day) rows hands back of them with
-// a check: one value a row, NULL when it holds, else the row's company,
+// a check: one value a row, NULL when it holds, else the figure that passes
+// the widest amount the books hold (a Wide_Figure) and the row's company,
 // period, run and GL code (in that order, so that a code holding the
-// separator stays whole at the end) when it passes the widest amount the
-// books hold. One value a row, NULL for nearly all, keeps what SQLite hands
-// back of every row it writes small.
+// separator stays whole at the end). One value a row, NULL for nearly all,
+// keeps what SQLite hands back of every row it writes small.
 QString Returning_Wide(Connection& c, bool days) {
     const QString p = days ? QStringLiteral("GD_") : QStringLiteral("GB_");
-    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2CHG_COMPANY AS VARCHAR(12)) || '|' || CAST(%2PERIOD AS "
-                          "VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %2GLCODE END AS WIDE")
-        .arg(days ? Wide_Day(c, QString()) : Wide_Row(c, QString()), p);
+    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2 AS VARCHAR(2)) || '|' || CAST(%3CHG_COMPANY AS VARCHAR(12)) "
+                          "|| '|' || CAST(%3PERIOD AS VARCHAR(30)) || '|' || %3SUPL_NO || '|' || %3GLCODE END AS WIDE")
+        .arg(days ? Wide_Day(c, QString()) : Wide_Row(c, QString()),
+             days ? Wide_Day_Figure(c, QString()) : Wide_Row_Figure(c, QString()), p);
 }
 
 // A statement that writes rows, as it runs with a check: on SQLite it hands
@@ -65,16 +68,16 @@ QString Checked(Connection& c, const QString& sql, bool days) {
         .arg(sql, Returning_Wide(c, days));
 }
 
-void Note_Wide(Written_Check* check, int company, const QString& gl, const QDate& period, const QString& supl) {
-    if (!check->wide) check->wide = Wide_Balance{company, gl, period, supl};
+void Note_Wide(Written_Check* check, int company, const QString& gl, const QDate& period, const QString& supl, int figure) {
+    if (!check->wide) check->wide = Wide_Balance{company, gl, period, supl, static_cast<Wide_Figure>(figure)};
 }
 
 // A row Returning_Wide named, noted as the check's wide one.
 void Note_Wide_Text(Written_Check* check, const QString& text) {
     const QStringList parts = text.split(QLatin1Char('|'));
-    if (check->wide || parts.size() < 4) return;
-    const QDate period = QDate::fromString(parts[1].left(10), Qt::ISODate);
-    Note_Wide(check, parts[0].toInt(), QStringList(parts.mid(3)).join(QLatin1Char('|')), period, parts[2]);
+    if (check->wide || parts.size() < 5) return;
+    const QDate period = QDate::fromString(parts[2].left(10), Qt::ISODate);
+    Note_Wide(check, parts[1].toInt(), QStringList(parts.mid(4)).join(QLatin1Char('|')), period, parts[3], parts[0].toInt());
 }
 
 // Runs a statement that writes rows: with a check, a text of Checked whose
@@ -367,9 +370,11 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
 }
 
 // The conditions of a balance row and of a day row (columns prefixed by
-// `p`) beyond the widest amount the books hold. A stored amount is compared
-// as it is on PostgreSQL, whose NUMERICs are exact, and in paise on SQLite;
-// a netting in paise on both.
+// `p`) beyond the widest amount the books hold, one a figure in the order of
+// Wide_Figure: whether any holds (Wide_Row, Wide_Day), and which is the
+// first that does (Wide_Row_Figure, Wide_Day_Figure), worked out only for a
+// row that passes. A stored amount is compared as it is on PostgreSQL, whose
+// NUMERICs are exact, and in paise on SQLite; a netting in paise on both.
 QString Beyond(const Connection& c, const QString& amount) {
     const qint64 widest = orv::money::Max_Book_Paise(c);
     return c.isPostgres() ? QStringLiteral("ABS(%1) > %2").arg(amount, PaiseText(widest))
@@ -378,20 +383,29 @@ QString Beyond(const Connection& c, const QString& amount) {
 QString Net_Beyond(const Connection& c, const QStringList& plus, const QStringList& minus) {
     return QStringLiteral("ABS(%1) > %2").arg(Net(c.isPostgres(), plus, minus), QString::number(orv::money::Max_Book_Paise(c)));
 }
-QString Wide_Row(const Connection& c, const QString& p) {
+QStringList Wide_Row_Terms(const Connection& c, const QString& p) {
     auto amount = [&](const char* name) { return QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)); };
-    return QStringList{Beyond(c, amount("GB_PERIOD_DR")), Beyond(c, amount("GB_PERIOD_CR")),
-                       Beyond(c, amount("GB_MEMO_PERIOD_DR")), Beyond(c, amount("GB_MEMO_PERIOD_CR")),
-                       Net_Beyond(c, {amount("GB_OP_BAL_DR")}, {amount("GB_OP_BAL_CR")}),
-                       Net_Beyond(c, {amount("GB_OP_BAL_DR"), amount("GB_PERIOD_DR")},
-                                  {amount("GB_OP_BAL_CR"), amount("GB_PERIOD_CR")})}
-        .join(QStringLiteral(" OR "));
+    return {Beyond(c, amount("GB_PERIOD_DR")), Beyond(c, amount("GB_PERIOD_CR")), Beyond(c, amount("GB_MEMO_PERIOD_DR")),
+            Beyond(c, amount("GB_MEMO_PERIOD_CR")), Net_Beyond(c, {amount("GB_OP_BAL_DR")}, {amount("GB_OP_BAL_CR")}),
+            Net_Beyond(c, {amount("GB_OP_BAL_DR"), amount("GB_PERIOD_DR")}, {amount("GB_OP_BAL_CR"), amount("GB_PERIOD_CR")})};
 }
-QString Wide_Day(const Connection& c, const QString& p) {
+QStringList Wide_Day_Terms(const Connection& c, const QString& p) {
     QStringList out;
     for (const char* name : {"GD_DR", "GD_CR", "GD_MEMO_DR", "GD_MEMO_CR"})
         out << Beyond(c, QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)));
-    return out.join(QStringLiteral(" OR "));
+    return out;
+}
+QString Which_Term(const QStringList& terms, Wide_Figure first) {
+    QString out = QStringLiteral("CASE");
+    for (int i = 0; i < terms.size(); ++i)
+        out += QStringLiteral(" WHEN %1 THEN %2").arg(terms[i]).arg(static_cast<int>(first) + i);
+    return out + QStringLiteral(" END");
+}
+QString Wide_Row(const Connection& c, const QString& p) { return Wide_Row_Terms(c, p).join(QStringLiteral(" OR ")); }
+QString Wide_Day(const Connection& c, const QString& p) { return Wide_Day_Terms(c, p).join(QStringLiteral(" OR ")); }
+QString Wide_Row_Figure(const Connection& c, const QString& p) { return Which_Term(Wide_Row_Terms(c, p), Wide_Figure::Debits); }
+QString Wide_Day_Figure(const Connection& c, const QString& p) {
+    return Which_Term(Wide_Day_Terms(c, p), Wide_Figure::Day_Debits);
 }
 
 // PostgreSQL: the balance rows and the day rows in one statement, the day
@@ -440,17 +454,17 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                                     "GB_SUPL_NO%3) ")
                                          .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
                                               UpsertAllSql(c, n),
-                                              check ? QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END AS WIDE")
-                                                          .arg(Wide_Row(c, QString()))
+                                              check ? QStringLiteral(", CASE WHEN %1 THEN %2 ELSE 0 END AS WIDE")
+                                                          .arg(Wide_Row(c, QString()), Wide_Row_Figure(c, QString()))
                                                     : QString());
                 it = texts.insert(
                     key, check ? head.trimmed() +
                                      QStringLiteral(", d AS (%1 RETURNING GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
-                                                    "CASE WHEN %2 THEN 1 ELSE 0 END AS WIDE) "
+                                                    "CASE WHEN %2 THEN %3 ELSE 0 END AS WIDE) "
                                                     "SELECT GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, "
-                                                    "GB_SUPL_NO AS SU FROM b WHERE WIDE = 1 UNION ALL SELECT "
-                                                    "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO FROM d WHERE WIDE = 1")
-                                         .arg(days, Wide_Day(c, QString()))
+                                                    "GB_SUPL_NO AS SU, WIDE AS FG FROM b WHERE WIDE > 0 UNION ALL SELECT "
+                                                    "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, WIDE FROM d WHERE WIDE > 0")
+                                         .arg(days, Wide_Day(c, QString()), Wide_Day_Figure(c, QString()))
                                 : head + days);
             }
             const QString& sql = *it;
@@ -468,7 +482,7 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                 orv::db::Recordset rs(c);
                 rs.Open(sql, params);
                 if (rs.RecordCount() > 0)
-                    Note_Wide(check, rs["CO"].Int(), rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str());
+                    Note_Wide(check, rs["CO"].Int(), rs["GL"].Str(), Day_Of(rs["PD"]), rs["SU"].Str(), rs["FG"].Int());
             }
         }
         dayStart = dayEnd;

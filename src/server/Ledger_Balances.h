@@ -56,12 +56,19 @@ struct Companion_Statement {
 };
 
 // A balance row beyond what the books hold to the paisa
-// (orv::money::Max_Book_Paise): its company, GL code, period and run.
+// (orv::money::Max_Book_Paise): its company, GL code, period and run, and
+// which of its figures passed it (the first, in this order, of those that
+// did; a day row's figures after the balance row's).
+enum class Wide_Figure {
+    Debits = 1, Credits, Memo_Debits, Memo_Credits, Opening, Closing,
+    Day_Debits, Day_Credits, Day_Memo_Debits, Day_Memo_Credits,
+};
 struct Wide_Balance {
     int company = 0;
     QString glCode;
     QDate period;
     QString suplNo;
+    Wide_Figure figure = Wide_Figure::Closing;
 };
 // What the statements that wrote balance and day rows saw of them: each
 // statement given a check judges every row it writes (its movements, memo

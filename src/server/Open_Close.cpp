@@ -4,6 +4,7 @@
 // form's check made earlier cannot leave a gap.
 #include "server/Open_Close.h"
 
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -50,9 +51,9 @@ QDate DateArg(const QString& routine, const std::vector<ProcParam>& p, size_t i)
 QString TextArg(const QString& routine, const std::vector<ProcParam>& p, size_t i, int width) {
     const QString s = p[i].Value.toString().trimmed();
     if (s.isEmpty()) BadArguments(routine);
-    if (s.size() > width)
+    if (const qsizetype actual = orv::db::Text_Width(s); actual > width)
         throw DbError(orv::db::ErrOverflow,
-                      QStringLiteral("value too large for column (actual: %1, maximum: %2)").arg(s.size()).arg(width),
+                      QStringLiteral("value too large for column (actual: %1, maximum: %2)").arg(actual).arg(width),
                       routine);
     return s;
 }

@@ -132,8 +132,10 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs, Written_Che
         const auto t = target.find(gl);
         const qint64 want = t == target.end() ? 0 : t->second;
         const auto m = moved.find(gl);
-        if (!orv::money::FitsBooks(want, widest) || !orv::money::FitsBooks(want + (m == moved.end() ? 0 : m->second), widest)) {
-            check.wide = Wide_Balance{first.company, gl, first.period, first.suplNo};
+        const bool opening = !orv::money::FitsBooks(want, widest);
+        if (opening || !orv::money::FitsBooks(want + (m == moved.end() ? 0 : m->second), widest)) {
+            check.wide = Wide_Balance{first.company, gl, first.period, first.suplNo,
+                                      opening ? Wide_Figure::Opening : Wide_Figure::Closing};
             return;
         }
         wanted.push_back({gl, want});
@@ -181,8 +183,22 @@ QString Widest_Text(const Connection& c) {
 }
 
 QString Wide_Balance_Text(const Connection& c, const Wide_Balance& wide) {
-    return QStringLiteral("The balance of GL code %1 for period %2 run %3 of company %4 would pass %5")
-        .arg(wide.glCode, Period_Text(wide.period), wide.suplNo)
+    // Which figure of the row, in the words of the ledger's columns.
+    const char* figure = "The closing balance";
+    switch (wide.figure) {
+    case Wide_Figure::Debits: figure = "The debits"; break;
+    case Wide_Figure::Credits: figure = "The credits"; break;
+    case Wide_Figure::Memo_Debits: figure = "The memo debits"; break;
+    case Wide_Figure::Memo_Credits: figure = "The memo credits"; break;
+    case Wide_Figure::Opening: figure = "The opening balance"; break;
+    case Wide_Figure::Closing: break;
+    case Wide_Figure::Day_Debits: figure = "The debits of one day"; break;
+    case Wide_Figure::Day_Credits: figure = "The credits of one day"; break;
+    case Wide_Figure::Day_Memo_Debits: figure = "The memo debits of one day"; break;
+    case Wide_Figure::Day_Memo_Credits: figure = "The memo credits of one day"; break;
+    }
+    return QStringLiteral("%1 of period %2 run %3 on GL code %4 of company %5 would pass %6")
+        .arg(QLatin1String(figure), Period_Text(wide.period), wide.suplNo, wide.glCode)
         .arg(wide.company)
         .arg(Widest_Text(c));
 }

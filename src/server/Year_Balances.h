@@ -37,9 +37,10 @@ QString Period_Text(const QDate& period);
 // refusal names it ("9999999999999.99, the widest amount the books hold to
 // the paisa").
 QString Widest_Text(const orv::db::Connection& c);
-// A balance row beyond the widest amount, as every refusal of one words it:
-// "The balance of GL code ... for period ... run ... of company ... would
-// pass ...".
+// A balance row beyond the widest amount, as every refusal of one words it,
+// naming the figure that passed it: "The debits of period Apr-2024 run 00 on
+// GL code 5000 of company 1 would pass ..." (the credits, the memo debits or
+// credits, the opening or the closing balance, or a day's figure).
 QString Wide_Balance_Text(const orv::db::Connection& c, const Wide_Balance& wide);
 
 // Runs f inside the connection's transaction under a savepoint, or in a

@@ -55,7 +55,7 @@ public:
 class Doc_Act_Form : public Document_Form {
     Q_OBJECT
 public:
-    Doc_Act_Form() : Document_Form({QStringLiteral("FndJV")}) {
+    Doc_Act_Form() : Document_Form({QStringLiteral("FndJV"), {}}) {
         auto* save = new QPushButton(QStringLiteral("Save"), this);
         save->setObjectName(QStringLiteral("Cmd_Save"));
         orv::ui::On(save, &QPushButton::clicked, this, Action(Document_Action::Save, [this] { action(); }));

@@ -233,7 +233,7 @@ TEST_F(MenuWindow, AfterACollapseAndAWheelScrollTheOutlineIsDrawnWhole) {
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
             if (g.RowHidden(r)) continue;
             const QRect rect = g.Cell_Rect(r, 0);
-            if (bottom >= 0) EXPECT_EQ(rect.top(), bottom + 1) << "row " << r;
+            if (bottom >= 0) { EXPECT_EQ(rect.top(), bottom + 1) << "row " << r; }
             bottom = rect.bottom();
         }
     };

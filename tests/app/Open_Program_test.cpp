@@ -86,7 +86,7 @@ TEST(ProgramTable, EveryEntryReadsIntoItsTypedFields) {
         forms += e.kind == Program_Kind::Form;
         views += e.Is_View();
         // A program named as one to view opens its form to look only.
-        if (e.name.startsWith(QLatin1String("View "))) EXPECT_TRUE(e.Is_View());
+        if (e.name.startsWith(QLatin1String("View "))) { EXPECT_TRUE(e.Is_View()); }
         EXPECT_EQ(Program_Entry_Of(e.name), &e);
     }
     EXPECT_EQ(forms, 303);
@@ -159,11 +159,13 @@ TEST(ProgramTable, AnUnknownKeyOrValueMakesTheEntryUnreadable) {
         {"Mst_GL", "g_ViewOnly=1", "Typo: unknown value of g_ViewOnly: \"1\""},
         {"Mst_GL", "g_ViewOnly=-1;g_ViewOnly=0", "Typo: \"g_ViewOnly\" set twice"},
         {"Rep_FBT_Valuation_Summary", "g_FbtMode=0", "Typo: unknown value of g_FbtMode: \"0\""},
-        {"Fnd_BCRV", "Fnd_BCRV.ViewType=3", "Typo: unknown value of Fnd_BCRV.ViewType: \"3\""},
+        // the bank and cash finder opens for a kind of document's program, on its view type
+        {"Fnd_BCRV", "Fnd_BCRV.ViewType=3", "Typo: \"Fnd_BCRV.ViewType\" is set by the program's kind of document, not by the table"},
+        {"Fnd_BCRV", "", "Typo: Fnd_BCRV opens for a kind of document's program only"},
         {"Print_BV", "Print_BV.DOCCODE=12", "Typo: unknown value of Print_BV.DOCCODE: \"12\""},
         {"Bank_Reco", "Bank_Reco.readOnly=y", "Typo: unknown value of Bank_Reco.readOnly: \"y\""},
         {"Bank_Reco", "Bank_Reco.ReadOnly=Y", "Typo: unknown setting \"Bank_Reco.ReadOnly=Y\""},
-        {"Rep_Bank_Bal", "Fnd_BCRV.ViewType=2", "Typo: \"Fnd_BCRV.ViewType\" is no setting of Rep_Bank_Bal"},
+        {"Rep_Bank_Bal", "Print_BV.DOCCODE=10", "Typo: \"Print_BV.DOCCODE\" is no setting of Rep_Bank_Bal"},
         {"", "g_ViewOnly=0", "Typo: opens no form and is no action"},
         {"", "action=quit", "Typo: unknown value of action: \"quit\""},
         {"Mst_GL", "action=exit", "Typo: an action opens no form and sets nothing"},
@@ -177,6 +179,10 @@ TEST(ProgramTable, AnUnknownKeyOrValueMakesTheEntryUnreadable) {
         EXPECT_FALSE(e.finder_mode || e.view_only || e.fbt_mode || e.view_type || e.doc_code || e.reco_read_only);
     }
     EXPECT_EQ(read("FndJV", "g_FinderMode=2").finder_mode, Finder_Mode::Reverse);
+    // A kind's program reads its view type from its kind, and opens no other form.
+    EXPECT_EQ(Read_Program_Entry({QStringLiteral("BR-Equity"), QStringLiteral("Fnd_BCRV"), QStringLiteral("13"), QString()}).view_type, 6);
+    EXPECT_EQ(Read_Program_Entry({QStringLiteral("BR-Equity"), QStringLiteral("Mst_GL"), QStringLiteral("13"), QString()}).fault,
+              QStringLiteral("BR-Equity: the program of the kind Bank Receipt - Equity opens Fnd_BCRV"));
     // Read as a table in the test build, the typo is the program's fault.
     const QList<QStringList> rows = {{"Journal Voucher", "FndJV", "15", "g_FinderMode=0"}, {"JV-Post", "FndJV", "15", "g_FinderMode=3"}};
     EXPECT_THROW(Read_Program_Table(rows), std::logic_error);

@@ -98,30 +98,6 @@ TEST(TextReports, FormatAmountAlignsAndNeverCutsDigits) {
     }
 }
 
-TEST(TextReports, FormatAmountNegShowsBracketsOrSign) {
-    struct Case {
-        double amount;
-        int width;
-        bool brackets;
-        QString result;
-    };
-    const Case cases[] = {
-        {-5, 10, true, QStringLiteral("    (5.00)")},
-        {-5, 10, false, QStringLiteral("     -5.00")},
-        {-1234.5, 10, true, QStringLiteral(" (1234.50)")},
-        {1234.5, 10, true, QStringLiteral("   1234.50")},
-        {-0.004, 6, true, QStringLiteral("  0.00")},
-        {-98765432.1, 8, true, QStringLiteral("(98765432.10)")},
-    };
-    for (const Case& c : cases) {
-        int width = c.width;
-        EXPECT_EQ(S(Format_Amount_Neg(c.amount, width, QStringLiteral("2"), c.brackets)), S(c.result)) << c.amount;
-    }
-    int width = 0;
-    EXPECT_EQ(Format_Amount_Neg(7, width, QString()).size(), 15);
-    EXPECT_EQ(width, 15);
-}
-
 TEST(TextReports, PadRightFillsWithTheFirstCharacter) {
     EXPECT_EQ(S(Pad_Right(QStringLiteral("7"), 2, QStringLiteral("0"))), "70");
     EXPECT_EQ(S(Pad_Right(QStringLiteral("123"), 2, QStringLiteral("0"))), "123");

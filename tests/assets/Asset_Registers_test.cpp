@@ -189,8 +189,8 @@ TEST_F(AssetRegisters, OwnLeaseAndAllChooseWhatTheOwnershipLabelSays) {
         std::set<QString> codes;
         for (const auto& r : rows) {
             codes.insert(r.code);
-            if (k.choice == Ownership::Lease) EXPECT_EQ(r.type, "Lease") << r.code.toStdString();
-            if (k.choice == Ownership::Own && r.code != "11/" ) EXPECT_NE(r.type, "Lease") << r.code.toStdString();
+            if (k.choice == Ownership::Lease) { EXPECT_EQ(r.type, "Lease") << r.code.toStdString(); }
+            if (k.choice == Ownership::Own && r.code != "11/" ) { EXPECT_NE(r.type, "Lease") << r.code.toStdString(); }
         }
         EXPECT_EQ(codes, k.codes);
     }
@@ -424,10 +424,14 @@ TEST_F(AssetRegisters, PrintedRegistersMatchTheirGoldenFiles) {
     }
 }
 
+// The export is for a person's eyes: a stored control reaches the file as a
+// blank ("Air" U+202E "00.001" would show as "Air100.00"), a formula as text.
 TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
     orv::ui::Ui_Test_Scope ui;
     g_AppDataPath = dir_.path();
-    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id) VALUES (1, 8), (1, 7)");
+    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
+    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, 8, ?), (1, 7, ?)",
+                   {QStringLiteral("Air") + QChar(0x202E) + QStringLiteral("00.001"), QStringLiteral("\t=1+2\r\nchairs")});
     QStringList opened;
     orv::shell::Set_Desktop_Opener([&](const QString& path) {
         opened << path;
@@ -443,7 +447,7 @@ TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
     EXPECT_EQ(QFileInfo(opened[0]).fileName(), "Export1.csv");
     QFile csv(opened[0]);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll(), QByteArray("\"company\",\"ah_id\"\r\n1,7\r\n1,8\r\n"));
+    EXPECT_EQ(csv.readAll(), QByteArray("\"company\",\"ah_id\",\"ah_short_desc\"\r\n1,7,\"' =1+2  chairs\"\r\n1,8,\"Air 00.001\"\r\n"));
     EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 

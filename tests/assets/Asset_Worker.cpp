@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             const qint64 current = Retirement_Depreciation(c, *a, e.period, e.date, a->cost, a->ncc, a->Accum_Shown());
             try {
                 const Retirement_Jv jv = Confirm_Full_Retirement(c, *a, e, Full_Retirement_Result(*a, current, 0));
-                std::printf("retired %d\n", jv.trxId);
+                std::printf("retired %lld\n", jv.trxId.value());
             } catch (const Jv_Refusal& x) {
                 std::printf("refused %s\n", qPrintable(x.message));
             }
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         r.user = g_UserShortName;
         try {
             const auto done = orv::assets::Create_Depreciation_Jv(c, r);
-            std::printf("created %d\n", done.trxId);
+            std::printf("created %lld\n", done.trxId.value());
         } catch (const orv::assets::Jv_Refusal& e) {
             std::printf("refused %s\n", qPrintable(e.message));
         }

@@ -4,6 +4,7 @@
 // with the columns a bank or cash form writes on them (bank account,
 // cheque, header party) stamped before posting.
 #include "app/Posting.h"
+#include "banking/core/Bank_Reversal.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/External_Commands.h"
@@ -58,6 +59,20 @@ protected:
         qint32 trx = id;
         if (d.post && !Post_Doc(orv::doc::Trx_Id(trx))) return 0;
         return id;
+    }
+
+    // The reversal of a document into run "00" of the period, dated on its 15th.
+    static Bank_Reversal_Request Reversal_Of(qint32 trx, const QDate& period = QDate(2024, 5, 1)) {
+        Bank_Reversal_Request r;
+        r.trxId = trx;
+        r.reason = QStringLiteral("  wrong payee ");
+        r.period = period;
+        r.periodStart = period;
+        r.periodEnd = period.addMonths(1).addDays(-1);
+        r.suplNo = QStringLiteral("00");
+        r.year = QStringLiteral("2025");
+        r.docDate = period.addDays(14);
+        return r;
     }
 
     // A supplier's bill of 1000 (journal: expense debit, supplier credit).

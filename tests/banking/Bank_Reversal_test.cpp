@@ -18,18 +18,7 @@ namespace {
 
 class BankReversal : public BankDocsTest {
 protected:
-    Bank_Reversal_Request Request(qint32 trx, const QDate& period = QDate(2024, 5, 1)) {
-        Bank_Reversal_Request r;
-        r.trxId = trx;
-        r.reason = QStringLiteral("  wrong payee ");
-        r.period = period;
-        r.periodStart = period;
-        r.periodEnd = period.addMonths(1).addDays(-1);
-        r.suplNo = QStringLiteral("00");
-        r.year = QStringLiteral("2025");
-        r.docDate = period.addDays(14);
-        return r;
-    }
+    Bank_Reversal_Request Request(qint32 trx, const QDate& period = QDate(2024, 5, 1)) { return Reversal_Of(trx, period); }
     qint64 Rows(const QString& sql, const QVariantList& p = {}) { return Scalar(sql, p).toLongLong(); }
 };
 
@@ -43,6 +32,7 @@ TEST_F(BankReversal, JournalMirrorsTheDocumentRestoresTheBillAndKeepsTheBooksCle
     conn().Execute("INSERT INTO ZB_FA_ASSETS_HEADER_TEMP (AH_TRXID, AH_SRNO) VALUES (?, 2)", {pay});
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill}), 40000);
     g_UserShortName = QStringLiteral("REVUSR");
+    g_JvTrx = 7;  // the form's: the routine leaves it as the form set it
 
     const Bank_Reversal_Result res = Reverse_Bank_Document(Request(pay, QDate(2024, 6, 1)));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
@@ -87,7 +77,7 @@ TEST_F(BankReversal, JournalMirrorsTheDocumentRestoresTheBillAndKeepsTheBooksCle
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill}), 100000);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?", {pay}), 0);
     EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BRV'"), 502);
-    EXPECT_EQ(g_JvTrx, 11);
+    EXPECT_EQ(g_JvTrx, 7);
     // the bank and the expense net out over May and June
     EXPECT_EQ(Balance(QDate(2024, 6, 1), "1000").dr, 100000);
     EXPECT_EQ(Balance(QDate(2024, 6, 1), "5100").cr, 40000);

@@ -171,7 +171,7 @@ protected:
     }
     qint32 Saved(const orv::expenses::Epv_Doc& d, bool post) {
         qint32 id = orv::expenses::Save_Epv(d).trxId.value();
-        if (post) EXPECT_TRUE(Post_Doc(orv::doc::Trx_Id(id)));
+        if (post) { EXPECT_TRUE(Post_Doc(orv::doc::Trx_Id(id))); }
         return id;
     }
 

@@ -160,7 +160,7 @@ TEST_F(Year_End, TheReviewShowsAndAddsTheWidestIncomeToThePaisa) {
     const QString income = orv::money::PaiseText(part * parts4200);
     EXPECT_EQ(g.TextMatrix(row("4200"), 4), income);  // its closing credit
     EXPECT_EQ(g.TextMatrix(row("4200"), 5), income);  // cleared by a debit
-    if (pg) EXPECT_EQ(g.TextMatrix(row("4300"), 5), "36000000000000.00");
+    if (pg) { EXPECT_EQ(g.TextMatrix(row("4300"), 5), "36000000000000.00"); }
     // 1,000.00 of the standard income and the wide income, cleared by debits;
     // 700.00 of expenses by credits
     const qint64 debits = 100000 + part * (parts4200 + parts4300);
@@ -168,7 +168,7 @@ TEST_F(Year_End, TheReviewShowsAndAddsTheWidestIncomeToThePaisa) {
     EXPECT_EQ(g.TextMatrix(total, 6), "700.00");
     EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), orv::money::PlainPaiseText(debits - 70000));
     EXPECT_EQ(Value_Of(&f, "txt_jv_drcr"), "C");
-    if (pg) EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), "54000000000300");
+    if (pg) { EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), "54000000000300"); }
 }
 
 // Create JV books what the review showed: openings left stale are carried

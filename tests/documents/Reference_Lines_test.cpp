@@ -58,7 +58,7 @@ TEST(Reference_Lines, VehicleRowGapsNameTheFirstMissingCellOfTheGroup) {
     for (const Case& c : cases) {
         const auto gap = Vehicle_Row_Gap(c.row);
         EXPECT_EQ(gap.message, QString::fromUtf8(c.message)) << c.row.join(QLatin1Char('|')).toStdString();
-        if (!gap.message.isEmpty()) EXPECT_EQ(gap.col, c.col) << c.message;
+        if (!gap.message.isEmpty()) { EXPECT_EQ(gap.col, c.col) << c.message; }
     }
 }
 

@@ -3,8 +3,7 @@
 // suite: run it by hand with the book named in ORVELLE_REPORTS_BOOK
 // ("--sqlite FILE" or "--pg DATABASE"):
 //
-//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
-//       --gtest_also_run_disabled_tests --gtest_filter='*References_Timing*'
+//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*References_Timing*'
 #include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "documents/forms/Rep_References.h"

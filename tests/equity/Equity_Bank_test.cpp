@@ -287,6 +287,17 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
                    "VALUES (9002, ?, 'P', 10, 10)",
                    {s.trxId});
     EXPECT_FALSE(Check_Equity_Bank_Lots(conn(), s.trxId.value()).has_value());
+    // A whole lot of a weighted-average holding in the cost of a later sale
+    // of another document (drawn on other lots) refuses, as the bill's does.
+    conn().Execute("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1");
+    conn().Execute("UPDATE ZB_EQUITY_TRX SET ET_LINK_TRXID = 9002, ET_COMPANY = 1, ET_EQUITYGRP = '01', ET_EQUITY_ID = 5,"
+                   " ET_EQCONTRACT_DATE = ?, ET_AMOUNT = 100 WHERE ET_TRXID = 9002",
+                   {QDate(2024, 3, 31)});
+    conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQUITYGRP,"
+                   " ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_COST_WTAVG) VALUES (9003, ?, 1, 1, '01',"
+                   " 5, 'S', ?, 1, 10)",
+                   {s.trxId.value() + 1, QDate(2024, 4, 2)});
+    EXPECT_EQ(Check_Equity_Bank_Lots(conn(), s.trxId.value()), std::optional<QString>(QStringLiteral("Cannot reverse bill")));
 }
 
 } // namespace

@@ -2,21 +2,29 @@
 // consume the lots the form staged, and a bill that cannot take its shares
 // leaves nothing behind.
 #include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Jv.h"
 #include "banking/forms/Reversal_Request.h"
 
+#include "app/Mod_Common_Db.h"
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/reports/Bill_Print.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
+#include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 
 using namespace orv::equity;
@@ -58,40 +66,12 @@ protected:
         return rs.RecordCount() ? rs[0].Str() : QString();
     }
 
-    Bill_Doc Bill(const QString& billNo) const {
-        Bill_Doc b;
-        b.company = 1;
-        b.year = QStringLiteral("2025");
-        b.trxType = QStringLiteral("EB");
-        b.period = QDate(2024, 6, 1);
-        b.docDate = QDate(2024, 6, 20);
-        b.broker = QStringLiteral("B01");
-        b.netGl = QStringLiteral("2100");
-        b.stkExch = QStringLiteral("NSE");
-        b.vallanNo = QStringLiteral("V1");
-        b.billNo = billNo;
-        b.billDate = QDate(2024, 6, 20);
-        b.equityType = QStringLiteral("T1");
-        b.equityGroup = QStringLiteral("02");
-        b.dematAccId = QStringLiteral("D1");
-        b.token = token_;
-        return b;
-    }
+    Bill_Doc Bill(const QString& billNo) const { return orv::test::Broker_Bill(billNo, token_); }
 
     static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {
-        Bill_Line l;
-        l.srNo = srNo;
-        l.glCode = QStringLiteral("1500");
-        l.drCr = side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
-        l.side = side;
-        l.inventory = true;
-        l.amountPaise = paise;
-        l.equityId = 7;
         // the figures as a cell of their kind hands them over
-        l.qty = orv::money::ParseFigure(QString::number(qty, 'g', 15));
-        l.rate = orv::money::ParseFigure(QString::number(rate, 'g', 15));
-        l.contractDate = contract;
-        return l;
+        return orv::test::Share_Line(srNo, side, orv::money::ParseFigure(QString::number(qty, 'g', 15)),
+                                     orv::money::ParseFigure(QString::number(rate, 'g', 15)), paise, contract);
     }
 
     qint64 Buy(double qty, qint64 paise, const QDate& contract, const QString& billNo) {
@@ -342,6 +322,22 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A sale whose lot is no longer on file is refused in the user's words:
+// the bill, its line and the shares; the bill stays as it was.
+TEST_F(Equity_Bill_Save, AReversalWhoseLotIsGoneNamesTheBillItsLineAndItsShares) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    Stage_Sale(conn(), Sale(1, {{lot, {205, 1}, 41000}}, 51250));
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 20.5, 25, 51250, QDate(2024, 7, 1))};
+    const qint32 sale = Save_Bill(b).trxId.value();
+    conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {lot});
+    conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+    const QString docNo = One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale});
+    EXPECT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Failed);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse EB %1: line 1 sold 20.5 shares from a lot that is gone").arg(docNo.toLongLong()));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? OR TM_STATUS = 'R'", {sale}), "0");
+}
+
 // A reversal gives a lot back exactly the shares its sale took, worked out
 // in ten-thousandths from the locked lot: a float sum on SQLite would leave
 // 51863.410099999994 of 51863.4101. A lot a sale of 0.0001 share has
@@ -427,6 +423,97 @@ TEST_F(Equity_Bill_Save, FourDecimalTakeLeavesItsShareOfTheCostAndTheCheckerWeig
     }
 }
 
+// The checker walks each lot's takes in turn, each costed as the program
+// costs a take (Taken_Cost_Paise on what the takes before it left): a lot
+// the rule itself leaves with shares and no cost is clean, one left so any
+// other way is flagged. The balances agree with the rows throughout.
+TEST_F(Equity_Bill_Save, TheCheckerWalksALotsTakesByTheTakeRule) {
+    struct Row {
+        const char* qty;
+        const char* cost;
+    };
+    struct Case {
+        const char* what;
+        double qty;
+        qint64 paise;
+        std::vector<Row> sales;  // in the order written; a negative one is a reversal copy
+        const char* left;        // the shares flagged as left with no cost, or nothing
+    };
+    const Case cases[] = {
+        {"1 of 2 shares costing 0.01 takes 0.01", 2, 1, {{"1", "0.01"}}, nullptr},
+        // 0.02 x 1/3 takes 0.01, then 0.01 x 1/2 the rest: the lot's share of
+        // its purchase (0.0067) would have flagged it
+        {"two takes in turn", 3, 2, {{"1", "0.01"}, {"1", "0.01"}}, nullptr},
+        {"a sale given back and made again", 2, 1, {{"1", "0.01"}, {"-1", "-0.01"}, {"1", "0.01"}}, nullptr},
+        {"a take costed as the whole balance", 4, 3, {{"2", "0.03"}}, "2"},
+        // 0.04 x 1/5 takes 0.01; then 0.03 x 2/4 is 0.02, not the whole 0.03
+        {"a second take costed as the rest", 5, 4, {{"1", "0.01"}, {"2", "0.03"}}, "2"},
+    };
+    QStringList want;
+    int bill = 0;
+    for (const Case& k : cases) {
+        const qint64 lot = Buy(k.qty, k.paise, QDate(2024, 6, 1), QStringLiteral("P-%1").arg(++bill));
+        qint64 units = orv::money::Figure{static_cast<qint64>(k.qty), 0}.Units(4), paise = k.paise;
+        for (const Row& r : k.sales) {
+            conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITY_ID,"
+                                          " ET_EQUITYGRP, ET_EQUITY_TRX, ET_QTY, ET_COST) VALUES (?, ?, 1, 7, '02', 'S', ?, ?)"),
+                           {Next_Lot_Id(conn()), lot, QLatin1String(r.qty), QLatin1String(r.cost)});
+            units -= orv::money::ParseFigure(QLatin1String(r.qty))->Units(4);
+            paise -= orv::money::Shown_Paise(QLatin1String(r.cost));
+        }
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                       {orv::typed::Figure_Text({units, 4}), orv::money::DbAmount(paise), lot});
+        if (k.left) want << QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(QLatin1String(k.left));
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), want);
+}
+
+// Six lots of 2 shares costing 0.01 each, one weighted-average sale line of
+// 1 share from each: the lots' takes are each an exact half paisa, taken at
+// 0.01, and leave 1 share at no cost that the checker knows the rule for;
+// the line's one cost of 0.03 is split over its six rows by running totals,
+// none below nothing, where rounding each and giving the last the rest
+// stored 0.01 five times and -0.02.
+TEST_F(Equity_Bill_Save, SixHalfPaisaTakesAreSplitWithoutANegativeRowAndCheckClean) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    const orv::money::Figure two{2, 0}, one{1, 0};
+    std::vector<Lot_Take> takes;
+    for (int i = 0; i < 6; ++i) {
+        Bill_Doc b = Bill(QStringLiteral("P-%1").arg(i));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), 2, 0.005, 1, QDate(2024, 6, 1))};
+        const qint32 bought = Save_Bill(b).trxId.value();
+        const qint64 lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {bought}).toLongLong();
+        takes.push_back({lot, one, Taken_Cost_Paise(1, one, two)});
+    }
+    ASSERT_EQ(takes.front().costPaise, 1);
+    Sale_Allocation a = Sale(1, takes, 15000);
+    a.group = QStringLiteral("01");
+    Stage_Sale(conn(), a);
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = QStringLiteral("01");
+    b.lines = {Shares(1, QStringLiteral("S"), 6, 25, 15000, QDate(2024, 7, 1))};
+    const qint32 sale = Save_Bill(b).trxId.value();
+
+    orv::db::Recordset rows(conn());
+    rows.Open(QStringLiteral("SELECT ET_COST_WTAVG, ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"
+                             " ORDER BY ET_TRXID"),
+              {sale});
+    std::vector<qint64> weighted;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        weighted.push_back(rows[0].Paise());
+        EXPECT_EQ(rows[1].Paise(), 1);
+    }
+    EXPECT_EQ(weighted, (std::vector<qint64>{1, 0, 1, 0, 1, 0}));
+    const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
+    EXPECT_EQ(orv::money::Shown_Paise(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1",
+                                          {jv})),
+              15000 - 3);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_BALQTY = 1 AND ET_BALAMT = 0"), "6");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // A weighted-average company: the sale is costed at the average of what is
 // held, the journal moves the difference between the proceeds booked on the
 // line and that cost to the type's P&L code, and the reversal undoes both.
@@ -487,7 +574,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
 
 // A weighted-average sale drawn on several lots is one sale: costed once on
 // its whole quantity at the holding before it, rounded once, and split over
-// its rows by their shares, the last row taking what is left; every row
+// its rows by their shares by running totals; every row
 // carries the one weighted rate and the journal moves that one cost. The
 // inputs are ones where costing each row of what the rows before it left
 // lands a paisa off (275 shares costing 7,353.20 sold 150 + 20 would give
@@ -512,7 +599,7 @@ TEST_F(Equity_Bill_Save, WeightedSaleOnSeveralLotsIsCostedOnceAndSplitByShares) 
         {{{"839.0004", 20302535, "42.7834"}, {"4396", 82374521, "471.8799"}}, {839135, 9255251}, "196.1357"},
         // 1,634,945.65 x 1,968.2336 / 6,763.8574 = 475,757.3633...
         {{{"2036.2946", 32762179, "966.1589"}, {"671", 70490781, "510.8319"}, {"4056.5628", 60241605, "491.2428"}},
-         {23353793, 12347723, 11874220},
+         {23353793, 12347724, 11874219},
          "241.7179"},
     };
     const qint64 proceeds = 99999999;
@@ -569,6 +656,524 @@ TEST_F(Equity_Bill_Save, WeightedSaleOnSeveralLotsIsCostedOnceAndSplitByShares) 
         for (const Lot& l : k.lots) bought += l.paise;
         EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2024, 7, 31)).costPaise, bought - cost);
     }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// ---- a weighted-average holding: each sale line costed and taken off once
+
+class Weighted_Bills : public Equity_Bill_Save {
+protected:
+    void SetUp() override {
+        Equity_Bill_Save::SetUp();
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    }
+    // A lot of the equity bought on 1 June (or `day`), by a bill of group "01".
+    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1)) {
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        Bill_Doc b = Bill(QStringLiteral("P"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), 1, 1, paise, day)};
+        b.lines[0].qty = shares;
+        b.lines[0].equityId = equity;
+        Save_Bill(b);
+        return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    }
+    // A bill of sale lines, each staged on its lots in the order given.
+    struct Take {
+        qint64 lot;
+        orv::money::Figure qty;
+        qint64 costPaise;  // what it takes out of the lot
+    };
+    struct Sale_Line {
+        std::vector<Take> takes;
+        qint64 proceeds;
+    };
+    qint32 Sell(qint64 equity, const std::vector<Sale_Line>& lines) {
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::vector<Lot_Take> takes;
+            qint64 units = 0;
+            for (const Take& t : lines[i].takes) {
+                takes.push_back({t.lot, t.qty, t.costPaise});
+                units += t.qty.Units(4);
+            }
+            Sale_Allocation a = Sale(static_cast<int>(i) + 1, takes, lines[i].proceeds);
+            a.group = QStringLiteral("01");
+            a.equityId = equity;
+            Stage_Sale(conn(), a);
+            b.lines.push_back(Shares(static_cast<int>(i) + 1, QStringLiteral("S"), 0, 25, lines[i].proceeds, QDate(2024, 7, 1)));
+            b.lines.back().qty = orv::money::Figure{units, 4};
+            b.lines.back().equityId = equity;
+        }
+        return Save_Bill(b).trxId.value();
+    }
+    // A bill selling `qty` shares of the equity from one lot on `day`, the
+    // take costed out of the lot as the lot panel costs it.
+    qint32 Sell_From(qint64 equity, qint64 lot, const char* qty, const QDate& day) {
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        orv::db::Recordset held(conn());
+        held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+        Sale_Allocation a =
+            Sale(1, {{lot, shares, Taken_Cost_Paise(held["ET_BALAMT"].Paise(), shares, held["ET_BALQTY"].Figure())}}, 5000);
+        a.group = QStringLiteral("01");
+        a.equityId = equity;
+        a.contractDate = day;
+        Stage_Sale(conn(), a);
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
+        b.lines[0].qty = shares;
+        b.lines[0].equityId = equity;
+        return Save_Bill(b).trxId.value();
+    }
+    // A line of an equity journal with the broker, and the trade it makes of
+    // shares of group "01" (an inventory GL's).
+    static orv::entry::Ledger_Line Journal_Line(int sr, const char* gl, qint64 paise, orv::entry::Side side) {
+        orv::entry::Ledger_Line l;
+        l.srNo = sr;
+        l.glCode = QLatin1String(gl);
+        l.partyCode = QStringLiteral("B01");
+        l.amount = paise;
+        l.side = side;
+        return l;
+    }
+    static void Trade(orv::entry::Ledger_Line& l, const char* trade, qint64 equity, const orv::money::Figure& shares,
+                      const orv::money::Figure& rate, const QDate& day) {
+        l.gl.inventory = QStringLiteral("Y");
+        l.equity.trade = QLatin1String(trade);
+        l.equity.group = QStringLiteral("01");
+        l.equity.type = QStringLiteral("T1");
+        l.equity.stkExch = QStringLiteral("NSE");
+        l.equity.vallanNo = QStringLiteral("V1");
+        l.equity.contractDate = day;
+        l.equity.equityId = equity;
+        l.equity.shares = shares;
+        l.equity.rate = rate;
+    }
+    // Saves an equity journal of 1 July (type "JE"); returns its id.
+    qint64 Save_Journal(const orv::jv::Ledger_Lines& lines) {
+        orv::jv::Jv_Header h;
+        h.company = QStringLiteral("1");
+        h.trxType = QStringLiteral("JE");
+        h.autoGenerate = QStringLiteral("Y");
+        h.year = QStringLiteral("2025");
+        h.period = h.periodStart = QDate(2024, 7, 1);
+        h.periodEnd = QDate(2024, 7, 31);
+        h.suplNo = QStringLiteral("00");
+        h.docDate = QDate(2024, 7, 1);
+        orv::db::Transaction trx(conn());
+        Write_Equity_Jv(conn(), h, lines, token_);
+        trx.Commit();
+        return h.trxId.value();
+    }
+    // An equity journal buying shares of the equity on `day`.
+    qint64 Journal_Purchase(qint64 equity, const char* qty, qint64 paise, const QDate& day) {
+        orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", paise, orv::entry::Side::Dr),
+                                    Journal_Line(2, "2100", paise, orv::entry::Side::Cr)};
+        Trade(lines[0], "P", equity, *orv::money::ParseFigure(QLatin1String(qty)), orv::money::Figure{1, 0}, day);
+        return Save_Journal(lines);
+    }
+    // The sale rows of a document, in the walk's order: "line cost rate".
+    static std::string Row_Text(int line, qint64 paise, const orv::money::Figure& rate) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(line)
+            .arg(orv::money::PaiseText(paise), orv::typed::Figure_Text(orv::money::Figure{rate.Units(4), 4}))
+            .toStdString();
+    }
+    std::vector<std::string> Sale_Rows(qint64 document) {
+        std::vector<std::string> out;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_SRNO_MAIN, ET_COST_WTAVG, ET_RATE_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                               " AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+                  {document});
+        for (; !rs.Eof(); rs.MoveNext()) out.push_back(Row_Text(rs[0].Int(), rs[1].Paise(), rs[2].Figure()));
+        return out;
+    }
+    // The lines of a journal: "GL side amount".
+    std::vector<std::string> Journal_Lines(qint64 journal) {
+        std::vector<std::string> out;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"
+                               " ORDER BY TM_SRNO"),
+                {journal});
+        for (; !rs.Eof(); rs.MoveNext())
+            out.push_back((rs[0].Str() + QLatin1Char(' ') + rs[1].Str() + QLatin1Char(' ') + orv::money::PaiseText(rs[2].Paise()))
+                              .toStdString());
+        return out;
+    }
+};
+
+// Bills of one to three sale lines of one equity, the first drawn on one to
+// four lots, taken in and out of the lots' order, lots of two and four
+// decimals, and a second bill of the same day. Each line is costed once on
+// its whole quantity at the holding before it (shares x cost / shares held,
+// rounded once), split over its rows by their shares in the order they were
+// taken, every row at the holding's rate; the journal moves each line's
+// proceeds less that cost; and the holding after it lost exactly that cost.
+// The walk reckoned here is the rule written out again, row by row.
+TEST_F(Weighted_Bills, EachSaleLineIsCostedOnceAndTakenOffOnceWhicheverLotsItDraws) {
+    struct Take {
+        int lot;  // of the case's lots
+        const char* qty;
+    };
+    struct Line {
+        std::vector<Take> takes;
+        qint64 proceeds;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, qint64>> lots;  // shares, amount
+        std::vector<std::vector<Line>> bills;               // the day's bills, in order
+    };
+    const Case cases[] = {
+        {"one lot, one line", {{"100", 250000}}, {{{{{0, "40"}}, 120000}}}},
+        // line 1 sells 150 of 200 held on 100 + 50; line 2 the last 50
+        {"150 of 200 on two lots, then the last 50",
+         {{"100", 200000}, {"100", 200000}},
+         {{{{{0, "100"}, {1, "50"}}, 600000}, {{{1, "50"}}, 40000000}}}},
+        {"three lots taken out of their order, two lines",
+         {{"7", 10001}, {"13", 29999}, {"5", 7777}},
+         {{{{{2, "5"}, {0, "3"}, {1, "11"}}, 50000}, {{{0, "4"}}, 9999}}}},
+        {"four lots of four decimals, three lines, and a second bill of the day",
+         {{"839.0004", 20302535}, {"4396", 82374521}, {"2036.2946", 32762179}, {"0.3333", 101}},
+         {{{{{3, "0.3333"}, {0, "42.7834"}, {1, "471.8799"}, {2, "966.1589"}}, 99999999},
+           {{{0, "100.0001"}}, 1234567},
+           {{{1, "1.0001"}, {2, "0.0001"}}, 101}},
+          {{{{2, "3"}, {1, "2.5"}}, 77777}}}},
+    };
+    qint64 equity = 200;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ++equity;
+        std::vector<qint64> lots, openUnits, openPaise;
+        qint64 heldUnits = 0, heldPaise = 0;
+        for (const auto& [qty, paise] : k.lots) {
+            lots.push_back(Lot(equity, qty, paise));
+            openUnits.push_back(orv::money::ParseFigure(QLatin1String(qty))->Units(4));
+            openPaise.push_back(paise);
+            heldUnits += openUnits.back();
+            heldPaise += paise;
+        }
+        for (const auto& bill : k.bills) {
+            std::vector<Sale_Line> lines;
+            std::vector<std::string> rows;  // as the walk costs them
+            std::vector<std::string> journal;
+            for (size_t i = 0; i < bill.size(); ++i) {
+                Sale_Line line{{}, bill[i].proceeds};
+                std::vector<qint64> weights;
+                qint64 units = 0;
+                for (const Take& t : bill[i].takes) {
+                    const orv::money::Figure qty = *orv::money::ParseFigure(QLatin1String(t.qty));
+                    const qint64 taken = Taken_Cost_Paise(openPaise[t.lot], qty, orv::money::Figure{openUnits[t.lot], 4});
+                    line.takes.push_back({lots[t.lot], qty, taken});
+                    openUnits[t.lot] -= qty.Units(4);
+                    openPaise[t.lot] -= taken;
+                    weights.push_back(qty.Units(4));
+                    units += qty.Units(4);
+                }
+                lines.push_back(line);
+                const qint64 cost = *orv::money::Mul_Div_Paise(heldPaise, units, heldUnits);
+                const orv::money::Figure rate =
+                    *orv::money::Reckoning(heldPaise).Over(orv::money::Figure{heldUnits, 4}).As_Figure(4);
+                const std::vector<qint64> split = orv::money::Split_By_Shares(cost, weights);
+                for (qint64 part : split) rows.push_back(Row_Text(static_cast<int>(i) + 1, part, rate));
+                heldUnits -= units;
+                heldPaise -= cost;
+                const qint64 profit = bill[i].proceeds - cost;
+                if (profit != 0) {
+                    const QString amount = orv::money::PaiseText(profit < 0 ? -profit : profit);
+                    journal.push_back(QStringLiteral("1500 %1 %2").arg(profit > 0 ? "D" : "C", amount).toStdString());
+                    journal.push_back(QStringLiteral("4000 %1 %2").arg(profit > 0 ? "C" : "D", amount).toStdString());
+                }
+            }
+            const qint32 sold = Sell(equity, lines);
+            EXPECT_EQ(Sale_Rows(sold), rows);
+            EXPECT_EQ(Journal_Lines(One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}).toLongLong()),
+                      journal);
+        }
+        const Weighted_Holding held = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2024, 7, 1));
+        EXPECT_EQ(held.qtyUnits, heldUnits);
+        EXPECT_EQ(held.costPaise, heldPaise);
+        // Read over rows not costed yet, the walk takes each line off once.
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL WHERE ET_EQUITY_ID = ?"), {equity});
+        const Weighted_Holding uncosted = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2024, 7, 1));
+        EXPECT_EQ(uncosted.qtyUnits, heldUnits);
+        EXPECT_EQ(uncosted.costPaise, heldPaise);
+        Cost_Weighted_Sales(conn(), One("SELECT MAX(ET_TRXID_MAIN) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ?", {equity}).toLongLong());
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    // The figures: the last 50 cost what the holding has left.
+    const qint64 lastFifty = One("SELECT MAX(ET_TRXID_MAIN) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 202").toLongLong();
+    EXPECT_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_SRNO_MAIN = 2", {lastFifty}).toDouble(), 1000);
+    const std::vector<std::string> journal =
+        Journal_Lines(One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {lastFifty}).toLongLong());
+    ASSERT_EQ(journal.size(), 4u);
+    EXPECT_EQ(journal[2], "1500 D 399000.00");
+    EXPECT_EQ(journal[3], "4000 C 399000.00");
+}
+
+// The books checker walks the holding again: the rows as the walk before
+// stored them (line 2 of the last 50 at no cost and its journal booking the
+// whole proceeds) are flagged, line, rate and journal. (The journal changed
+// by SQL no longer agrees with the balances it posted either, which the
+// checker says besides.)
+TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJournal) {
+    const qint64 a = Lot(7, "100", 200000), b = Lot(7, "100", 200000);
+    const qint32 sold = Sell(7, {{{{a, {100, 0}, 200000}, {b, {50, 0}, 100000}}, 600000}, {{{b, {50, 0}, 100000}}, 40000000}});
+    ASSERT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    const qint64 jv = One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}).toLongLong();
+    const qint64 row = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_SRNO_MAIN = 2", {sold}).toLongLong();
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 0, ET_RATE_WTAVG = 0 WHERE ET_TRXID = ?"), {row});
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_ENTERED = 400000, TM_AMOUNT_CONVERTED = 400000"
+                                  " WHERE TM_TRXID = ? AND TM_SRNO IN (3, 4)"),
+                   {jv});
+    QStringList weighted = orv::ledger::Check_Books(conn());
+    weighted.removeIf([](const QString& p) { return !p.contains(QLatin1String("weighted")); });
+    EXPECT_EQ(weighted.join(QLatin1Char('\n')).toStdString(),
+              (QStringList{QStringLiteral("Sale line %1/2 of a weighted-average company is costed at 0.00; the holding before "
+                                          "it makes it 1000.00")
+                               .arg(sold),
+                           QStringLiteral("Sale %1 of a weighted-average company is rated at 0.0000; the holding before "
+                                          "it stands at 20.0000")
+                               .arg(row),
+                           QStringLiteral("Profit-and-loss journal %1 of document %2 moves 403000.00 Dr on GL 1500; the "
+                                          "weighted costs of its sales make it 402000.00 Dr")
+                               .arg(jv)
+                               .arg(sold)}.join(QLatin1Char('\n')).toStdString()));
+}
+
+// The equity journal of a weighted-average company costs its sales at its
+// save as the bill does and keeps its own lines as typed (no journal of its
+// own): 100 + 40 of lots of 100 for 1,000.00 and 50 for 3,000.00 are one
+// sale of 140 of 150 costing 3,733.33, and a bill of the last 10 then costs
+// the 266.67 left. Left uncosted, as the journal's save stored them before,
+// its rows are flagged.
+TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
+    const qint64 a = Lot(9, "100", 100000), b = Lot(9, "50", 300000);
+    Sale_Allocation sale = Sale(2, {{a, {100, 0}, 100000}, {b, {40, 0}, 240000}}, 400000);
+    sale.group = QStringLiteral("01");
+    sale.equityId = 9;
+    Stage_Sale(conn(), sale);
+
+    orv::jv::Ledger_Lines lines{Journal_Line(1, "2100", 400000, orv::entry::Side::Dr),
+                                Journal_Line(2, "1500", 340000, orv::entry::Side::Cr),
+                                Journal_Line(3, "4000", 60000, orv::entry::Side::Cr)};
+    Trade(lines[1], "S", 9, orv::money::Figure{140, 0}, orv::money::Figure{2857, 2}, QDate(2024, 7, 1));
+    const qint64 jv = Save_Journal(lines);
+    EXPECT_EQ(Sale_Rows(jv), (std::vector<std::string>{"2 2666.66 26.6667", "2 1066.67 26.6667"}));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_PLJV IS NOT NULL"), "0");
+    EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {jv}).toDouble(), 3400);
+
+    const qint32 last = Sell(9, {{{{b, {10, 0}, 60000}}, 50000}});
+    EXPECT_EQ(Sale_Rows(last), (std::vector<std::string>{"1 266.67 26.6670"}));
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), 9, QDate(2024, 7, 1)).costPaise, 0);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL, ET_RATE_WTAVG = NULL WHERE ET_TRXID_MAIN = ?"), {jv});
+    QStringList uncosted;
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID"), {jv});
+    for (; !rs.Eof(); rs.MoveNext())
+        uncosted << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs[0].Lng());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
+              uncosted.join(QLatin1Char('\n')).toStdString());
+}
+
+// Reversing an earlier sale leaves a later one as it was costed: 3 shares
+// costing 1.00; 1 sold on 1 July (0.33), 1 on 5 July (0.34 of the 0.67
+// left); the first sale reversed. The checker stays clean, and a sale
+// written after the reversal is costed at the holding it left (2 shares
+// costing 0.66).
+TEST_F(Weighted_Bills, AReversalLeavesALaterSaleAsItWasCosted) {
+    const qint64 lot = Lot(11, "3", 100);
+    auto sell = [&](const QDate& day, qint64 cost) {
+        Sale_Allocation a = Sale(1, {{lot, {1, 0}, cost}}, 5000);
+        a.group = QStringLiteral("01");
+        a.equityId = 11;
+        a.contractDate = day;
+        Stage_Sale(conn(), a);
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
+        b.lines[0].equityId = 11;
+        return Save_Bill(b).trxId.value();
+    };
+    const qint32 first = sell(QDate(2024, 7, 1), 33);
+    EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 5), 34)), (std::vector<std::string>{"1 0.34 0.3350"}));
+    ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 10), 33)), (std::vector<std::string>{"1 0.33 0.3300"}));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A sale is costed at the rows that stood when it was saved: a document
+// written after it with an earlier date (a purchase by bill or by journal, a
+// sale, a purchase's reversal) leaves it as it was costed and the checker
+// clean, and a sale written later is costed with every row before it. A
+// purchase untouched by the lot rule but averaged into the cost of a sale
+// that still stands cannot be reversed, by bill or by journal; once that
+// sale is reversed it can, and so can a purchase written after the sale.
+// Lots of 3 shares: 1.00 bought on 1 July, the others as the case says.
+TEST_F(Weighted_Bills, ADocumentWrittenAfterASaleWithAnEarlierDateLeavesItAsItWasCosted) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
+    enum Kind { Bill_Buy, Journal_Buy, Sell, Reverse_Doc };
+    struct Step {
+        Kind kind;
+        int day = 0;              // of July
+        qint64 paise = 0;         // a purchase of 3 shares at that
+        int of = 0;               // a sale's lot, a reversal's document: by step
+        const char* want = "";    // a sale's row ("line cost rate"), a reversal's refusal
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const char* refused = "Cannot reverse bill";
+    const Case cases[] = {
+        {"a purchase bill dated before a sale saved earlier",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
+        {"a sale dated before a sale saved earlier",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Sell, 10, 0, 0, "1 0.33 0.3333"},
+          {Sell, 20, 0, 0, "1 0.34 0.3400"}}},
+        {"a journal's purchase dated before a sale saved earlier",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Journal_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
+        {"that purchase reversed",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Reverse_Doc, 0, 0, 2},
+          {Sell, 20, 0, 0, "1 0.34 0.3350"}}},
+        {"a purchase bill averaged into a sale",
+         {{Bill_Buy, 1, 100}, {Bill_Buy, 2, 200}, {Sell, 15, 0, 0, "1 0.50 0.5000"}, {Reverse_Doc, 0, 0, 1, refused},
+          {Reverse_Doc, 0, 0, 2}, {Reverse_Doc, 0, 0, 1}}},
+        {"a journal's purchase averaged into a sale",
+         {{Bill_Buy, 1, 100}, {Journal_Buy, 2, 200}, {Sell, 15, 0, 0, "1 0.50 0.5000"}, {Reverse_Doc, 0, 0, 1, refused}}},
+    };
+    qint64 equity = 300;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ++equity;
+        std::vector<qint64> lots, docs;
+        for (const Step& step : k.steps) {
+            SCOPED_TRACE(docs.size());
+            const QDate day(2024, 7, step.day ? step.day : 1);
+            qint64 lot = 0, doc = 0;
+            switch (step.kind) {
+            case Bill_Buy:
+                lot = Lot(equity, "3", step.paise, day);
+                doc = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong();
+                break;
+            case Journal_Buy:
+                doc = Journal_Purchase(equity, "3", step.paise, day);
+                lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc}).toLongLong();
+                break;
+            case Sell:
+                doc = Sell_From(equity, lots[static_cast<size_t>(step.of)], "1", day);
+                EXPECT_EQ(Sale_Rows(doc), std::vector<std::string>{step.want});
+                break;
+            case Reverse_Doc: {
+                const Bank_Reversal_Result r = Reverse(static_cast<qint32>(docs[static_cast<size_t>(step.of)]));
+                if (*step.want) {
+                    EXPECT_EQ(r.outcome, Bank_Reversal_Outcome::Refused);
+                    EXPECT_EQ(Last_Message(), QLatin1String(step.want));
+                } else {
+                    EXPECT_EQ(r.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+                }
+                break;
+            }
+            }
+            lots.push_back(lot);
+            docs.push_back(doc);
+        }
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    }
+}
+
+// The checker flags a purchase taken back after a sale that still stands was
+// costed with it, as rows written by SQL past the reversal's refusal show.
+TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatStands) {
+    const qint64 first = Lot(13, "3", 100, QDate(2024, 7, 1)), second = Lot(13, "3", 200, QDate(2024, 7, 2));
+    const qint32 sold = Sell_From(13, first, "1", QDate(2024, 7, 15));
+    ASSERT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    const qint64 bought = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {second}).toLongLong();
+    const qint64 journal = Get_Next_Trx_Id().value();
+    Withdraw_Document_Lots(conn(), bought, journal);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
+    QStringList found = orv::ledger::Check_Books(conn());
+    found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
+    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3, "
+                                                "which still stands")
+                                     .arg(second)
+                                     .arg(bought)
+                                     .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}))});
+    // Reversed too, the sale no longer stands.
+    ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    found = orv::ledger::Check_Books(conn());
+    found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
+    EXPECT_EQ(found, QStringList());
+}
+
+// Two clerks sell the same weighted-average equity from different lots at
+// once, his of the day after: this one's bill is saved in a transaction
+// still open while another client (build/orvelle-dbworker) saves his. His
+// save waits for this one's commit and costs his sale from the holding this
+// one left: 3 shares costing
+// 1.00, 1 sold here at 0.33, his 1 at 0.34 of the 0.67 left (from the whole
+// holding, as if this sale were not there, it would be 0.33, and the
+// checker would flag it).
+TEST_F(Weighted_Bills, TwoClientsSellingOneEquityAtOnceAreCostedOneAfterTheOther) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (15, 'ACME')"));
+    const qint64 mine = Lot(15, "2", 50), his = Lot(15, "1", 50);
+    const qint64 otherToken = New_Allocation_Token(conn());
+    Sale_Allocation other = Sale(1, {{his, {1, 0}, 50}}, 5000);
+    other.token = otherToken;
+    other.group = QStringLiteral("01");
+    other.equityId = 15;
+    other.contractDate = QDate(2024, 7, 2);
+    Stage_Sale(conn(), other);
+    Sale_Allocation a = Sale(1, {{mine, {1, 0}, 25}}, 5000);
+    a.group = QStringLiteral("01");
+    a.equityId = 15;
+    Stage_Sale(conn(), a);
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = QStringLiteral("01");
+    b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, QDate(2024, 7, 1))};
+    b.lines[0].equityId = 15;
+
+    QProcess worker;
+    qint32 first = 0;
+    {
+        orv::db::Transaction trx(conn());
+        first = Write_Bill(conn(), b).trxId.value();
+        worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                     orv::test::DatabaseArguments(options) +
+                         QStringList{QStringLiteral("sell-weighted"), QString::number(otherToken), QStringLiteral("15"),
+                                     QStringLiteral("1"), QStringLiteral("5000"), QStringLiteral("2024-07-02")});
+        ASSERT_TRUE(worker.waitForStarted());
+        // Until his save waits on this one (on SQLite, his transaction's start).
+        if (conn().isPostgres()) {
+            orv::db::Connection watch(options);
+            QElapsedTimer waited;
+            waited.start();
+            for (;;) {
+                orv::db::Recordset rs(watch);
+                rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                       " AND wait_event_type = 'Lock'"));
+                if (rs[0].Lng() > 0 || waited.elapsed() > 20000) break;
+                QThread::msleep(50);
+            }
+        } else {
+            QThread::msleep(500);
+        }
+        trx.Commit();
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    ASSERT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+    const qint64 second = QString::fromLatin1(worker.readAllStandardOutput()).trimmed().section(QLatin1Char(' '), 1).toLongLong();
+    EXPECT_GT(second, first);
+    EXPECT_EQ(Sale_Rows(first), std::vector<std::string>{"1 0.33 0.3333"});
+    EXPECT_EQ(Sale_Rows(second), std::vector<std::string>{"1 0.34 0.3350"});
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

@@ -2,6 +2,7 @@
 // squared-off and delivered bills, and the save that posts each bill with its
 // lots, once only.
 #include "equity/core/Equity_Import.h"
+#include "equity/core/Equity_Lots.h"
 
 #include "app/Session_State.h"
 #include "books/Ledger_Books.h"
@@ -194,7 +195,7 @@ TEST_F(Equity_Import, BillsWithoutABarrelAreRefusedAndWriteNothing) {
         for (size_t i = 0; i < outcomes.size(); ++i) {
             EXPECT_FALSE(outcomes[i].saved) << i;
             // (the sale, bill 3, is not held to which refusal it names first: its stock went with the refused buys)
-            if (i != 2) EXPECT_EQ(outcomes[i].message.toStdString(), " Document barrels not defined. Cannot Proceed") << i;
+            if (i != 2) { EXPECT_EQ(outcomes[i].message.toStdString(), " Document barrels not defined. Cannot Proceed") << i; }
         }
         EXPECT_EQ(counts(), before);
     }
@@ -253,6 +254,49 @@ TEST_F(Equity_Import, ABillOfManyLinesIsCheckedAndPostedWhole) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A weighted-average company's imported sale is costed at its save as a
+// bill's is: 120 of 150 held (100 for 2,500.00 and 50 for 1,500.00), drawn
+// on the oldest lot and then the next, is one sale costing 3,200.00, split
+// 100 : 20; the imported bill's lines stay as the broker's file has them.
+TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    for (const auto& [bill, qty, amount, setl] : {std::tuple{"41", "100", "2500.00", "121"}, {"42", "50", "1500.00", "122"}}) {
+        Load_Result bought = Load(kHeading + Trade(QLatin1String(bill), 12, 501, 7, "ACME", QLatin1String(qty), QLatin1String(amount)),
+                                  QLatin1String(setl));
+        Complete(bought.lines);
+        for (const auto& o : Save_Import_Bills(bought.lines, QStringLiteral("2"), QLatin1String(setl), QDate(2024, 6, 12)))
+            ASSERT_TRUE(o.saved) << o.message.toStdString();
+    }
+    Load_Result sold = Load(kHeading + Trade("43", 11, 501, 7, "ACME", "120", "4200.00"), QStringLiteral("124"));
+    Complete(sold.lines);
+    const auto outcomes = Save_Import_Bills(sold.lines, QStringLiteral("2"), QStringLiteral("124"), QDate(2024, 6, 12));
+    ASSERT_EQ(outcomes.size(), 1u);
+    ASSERT_TRUE(outcomes[0].saved) << outcomes[0].message.toStdString();
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT ET_QTY, ET_COST_WTAVG, ET_RATE_WTAVG, ET_TRXID_PLJV, ET_EQUITYGRP FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+            {outcomes[0].trxId});
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(rs[0].Figure().Units(4))
+                    .arg(orv::money::PaiseText(rs[1].Paise()))
+                    .arg(rs[2].Figure().Units(4))
+                    .arg(rs[3].IsNull() ? QStringLiteral("-") : rs[3].Str(), rs[4].Str());
+    EXPECT_EQ(rows.join(QLatin1Char('|')).toStdString(), "1000000 2666.67 266667 - 01|200000 533.33 266667 - 01");
+    EXPECT_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {outcomes[0].trxId})
+                  .toDouble(),
+              4200);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    // A purchase imported after the sale with an earlier date leaves it as
+    // it was costed.
+    Load_Result late = Load(kHeading + Trade("44", 12, 501, 7, "ACME", "30", "1200.00", "20240605"), QStringLiteral("125"));
+    Complete(late.lines);
+    for (const auto& o : Save_Import_Bills(late.lines, QStringLiteral("2"), QStringLiteral("125"), QDate(2024, 6, 12)))
+        ASSERT_TRUE(o.saved) << o.message.toStdString();
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
     // 50 of equity 8 sold with nothing bought; equity 7 bought.
     Load_Result r = Load(kHeading + Trade("31", 12, 501, 7, "ACME", "10", "2500") +
@@ -265,6 +309,54 @@ TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
     EXPECT_FALSE(outcomes[1].saved);
     EXPECT_EQ(outcomes[1].message, QStringLiteral("Stock not available for equity 8 "));
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT WHERE ET_EQUITY_ID = 8"), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// An imported sale's proceeds are shared over the lots it takes by their
+// shares, by running totals: 0.03 over six lots of one share is 0.01, 0.00,
+// 0.01, ... (not 0.01 five times and -0.02), 1,000.02 over four equal lots
+// 250.01, 250.00, 250.01, 250.00 (not 249.99 beside three 250.01s).
+TEST_F(Equity_Import, ASalesProceedsAreSharedOverItsLotsByRunningTotals) {
+    struct Case {
+        qint64 equity;
+        int lots;
+        const char* lotQty;
+        const char* sold;
+        const char* amount;
+        std::vector<qint64> proceeds;
+    };
+    const Case cases[] = {
+        {7, 6, "1", "6", "0.03", {1, 0, 1, 0, 1, 0}},
+        {8, 4, "25", "100", "1000.02", {25001, 25000, 25001, 25000}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.equity);
+        for (int i = 0; i < k.lots; ++i) {
+            Purchase_Lot lot;
+            lot.company = 1;
+            lot.equityId = k.equity;
+            lot.group = QStringLiteral("01");
+            lot.type = QStringLiteral("01");
+            lot.contractDate = lot.docDate = lot.billDate = QDate(2024, 6, 1);
+            lot.qty = *orv::money::ParseFigure(QLatin1String(k.lotQty));
+            lot.rate = {10, 0};
+            lot.amountPaise = 1000 * lot.qty.Units(0);
+            Write_Purchase_Lot(conn(), lot);
+        }
+        Load_Result r = Load(kHeading + Trade(QStringLiteral("4%1").arg(k.equity), 11, 501, static_cast<int>(k.equity),
+                                              QStringLiteral("X"), QLatin1String(k.sold), QLatin1String(k.amount)));
+        ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+        Complete(r.lines);
+        const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+        ASSERT_EQ(outcomes.size(), 1u);
+        ASSERT_TRUE(outcomes[0].saved) << outcomes[0].message.toStdString();
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+                {outcomes[0].trxId});
+        std::vector<qint64> proceeds;
+        for (; !rs.Eof(); rs.MoveNext()) proceeds.push_back(rs[0].Paise());
+        EXPECT_EQ(proceeds, k.proceeds);
+    }
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

@@ -11,9 +11,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
+
+#include <numeric>
 
 using namespace orv::equity;
 using orv::test::DbTest;
@@ -486,6 +489,44 @@ TEST_F(Exact_Valuation, BooksCheckSeesALotOffByTheLeastShareAndACarriedLotAPaisa
                                                         " 2415905303.66; its shares at its rate are 2415905303.65")
                                              .arg(paisa)
                                              .toStdString());
+}
+
+// A weighted holding's closing sales are one sale of the whole holding: its
+// cost is split once over the lots by their shares, so the closing sales sum
+// to exactly what the holding cost and the holding after the carry is the
+// carried lots. Three lots of one share costing 1.00 in all, each closed at
+// the holding's cost of one share on its own (0.33 + 0.33 + 0.33, as the
+// carry before stored them), left 0.01 behind: the checker says so.
+TEST_F(Exact_Valuation, AWeightedHoldingClosesAsOneSaleSplitOverItsLots) {
+    orv::test::Define_Company(conn(), 4);
+    orv::test::Define_Year(conn(), 4, QStringLiteral("2025"), From, false);
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 4"));
+    Lot_Of(4, 401, 27, "1", "0.33", "0.33");
+    Lot_Of(4, 402, 27, "1", "0.33", "0.33");
+    Lot_Of(4, 403, 27, "1", "0.34", "0.34");
+    Carry_Request carry = Carry({});
+    carry.company = 4;
+    ASSERT_EQ(Carry_Forward(conn(), carry), 3);
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_COMPANY = 4 AND ET_EQUITY_TRX = 'S'"
+                           " ORDER BY ET_TRXID"));
+    std::vector<qint64> closing, costs;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        closing.push_back(rs[0].Lng());
+        costs.push_back(rs[1].Paise());
+    }
+    EXPECT_EQ(costs, orv::money::Split_By_Shares(100, {10000, 10000, 10000}));
+    EXPECT_EQ(std::accumulate(costs.begin(), costs.end(), qint64{0}), 100);
+    const Weighted_Holding after = Equity_Holding(conn(), 4, QStringLiteral("01"), 27, To);
+    EXPECT_EQ(after.qtyUnits, 30000);
+    EXPECT_EQ(after.costPaise, 100);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), 4), QStringList());
+
+    ASSERT_EQ(closing.size(), 3u);
+    for (qint64 id : closing) conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 0.33 WHERE ET_TRXID = ?"), {id});
+    EXPECT_EQ(Equity_Holding(conn(), 4, QStringLiteral("01"), 27, To).costPaise, 101);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), 4).join(QLatin1Char('\n')).toStdString(),
+              "The closing sales of equity 27 of company 4 on 2025-03-31 cost 0.99; the holding they carried cost 1.00");
 }
 
 } // namespace

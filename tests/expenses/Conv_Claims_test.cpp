@@ -43,9 +43,11 @@ TEST(Conv_Claim_Week, LastWholeWeekEndsOnTheLastSundayOnOrBefore) {
     }
 }
 
-TEST(Conv_Claim_Amount, MileageTimesRateRoundedOnceToPaise) {
-    struct Case { qint64 mileage, rate, amount; };
-    const Case cases[] = {{1250, 300, 3750}, {125, 33, 41}, {150, 5, 8}, {0, 500, 0}, {1000, 0, 0}};
+TEST(Conv_Claim_Amount, MileageTimesRateRoundedOnceToPaiseAndNothingPastAnAmount) {
+    struct Case { qint64 mileage, rate; std::optional<qint64> amount; };
+    const Case cases[] = {{1250, 300, 3750}, {125, 33, 41}, {150, 5, 8}, {0, 500, 0}, {1000, 0, 0},
+                          // past the widest amount, the first past 64 bits before it is rounded
+                          {9999999999900, 9999900, std::nullopt}, {999999999999900, 200, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(Trip_Amount_Paise(c.mileage, c.rate), c.amount) << c.mileage << " x " << c.rate;
 }
 
@@ -152,6 +154,29 @@ TEST_F(Conv_Claim_Save, ANegativeFigureIsRefusedAsTheCellRefusesIt) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "0");
     EXPECT_EQ(orv::expenses::Claim_Paid_Kind().message(), "Enter Numeric Value");
     EXPECT_TRUE(orv::typed::Scan(orv::expenses::Claim_Paid_Kind(), QStringLiteral("-5")).Refused());
+}
+
+// A trip's amount is worked out again from the line's mileage and rate,
+// whatever amount came with it, and the net from the amounts worked out; a
+// trip too wide for an amount refuses the whole save, naming its line.
+TEST_F(Conv_Claim_Save, ATripsAmountIsWorkedOutAgainFromItsMileageAndRate) {
+    Claim_Line trip = Trip(15, 99999);  // an amount the line's figures do not give
+    trip.mileage = 1250;
+    trip.rate = 333;
+    trip.tripAmount = true;
+    const qint64 id = Save_Claim(conn(), Header(), {Trip(16, 500), trip}, "ACC");
+    EXPECT_EQ(Sql("SELECT CD_AMOUNT FROM ZB_FIN_CONV_CLAIMS_DETAILS WHERE CD_MILEAGE = 12.5"), "41.63");
+    EXPECT_EQ(Sql(QStringLiteral("SELECT CC_NET_AMOUNT FROM ZB_FIN_CONV_CLAIMS WHERE CC_ID = %1").arg(id)), "46.63");
+    Claim_Line wide = trip;
+    wide.mileage = 999999999999900;
+    wide.rate = 200;
+    try {
+        Save_Claim(conn(), Header(), {Trip(17, 500), wide}, "ACC");
+        ADD_FAILURE() << "a trip past an amount was saved";
+    } catch (const Claim_Refused& e) {
+        EXPECT_EQ(e.message, "The amount of line 2 is beyond the widest amount (9999999999999.99)");
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "2");
 }
 
 TEST_F(Conv_Claim_Save, ActionOnAStaleLineLeavesEveryLineAsItWas) {

@@ -241,7 +241,7 @@ TEST_F(Epv_Save, SupplierRulesOnSupplyType) {
             ASSERT_NO_THROW(Cancel_Epv(s.trxId.value()));  // frees the bill for the next case
         } catch (const Voucher_Refusal& r) {
             saved = false;
-            if (*k.forceRcm == 'Y') EXPECT_EQ(r.Message, Forced_Rcm_Message());
+            if (*k.forceRcm == 'Y') { EXPECT_EQ(r.Message, Forced_Rcm_Message()); }
         }
         EXPECT_EQ(saved, k.saved) << k.gstin << "/" << k.composition << "/" << k.forceRcm << "/" << k.supplyType;
     }

@@ -5,8 +5,7 @@
 // group over the book's bank GL codes and tags their documents' lines with
 // the account, so it changes the book:
 //
-//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
-//       --gtest_also_run_disabled_tests --gtest_filter='*Daily_Reports_Timing*'
+//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Daily_Reports_Timing*'
 #include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "ledger/forms/Qry_TB_Daily.h"

@@ -86,8 +86,8 @@ TEST_F(DocumentLimits, OnePaisaPastTheWidestAmountIsRefusedByEveryWayOfPosting) 
          {Line_Of_Paise(1, "5100", "D", kWidest), Line_Of_Paise(2, "5100", "D", 1), Line_Of_Paise(3, "4000", "C", kWidest),
           Line_Of_Paise(4, "4000", "C", 1)},
          "The total of document"},
-        {"a period's debits", Pair("5000", "4000", 1), "The balance of GL code 5000 for period Apr-2024 run 00"},
-        {"a closing", Pair("4000", "1000", 1), "The balance of GL code 1000 for period Apr-2024 run 00"},
+        {"a period's debits", Pair("5000", "4000", 1), "The debits of period Apr-2024 run 00 on GL code 5000 of company 1"},
+        {"a period's credits", Pair("4000", "1000", 1), "The credits of period Apr-2024 run 00 on GL code 1000 of company 1"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -154,7 +154,7 @@ TEST_F(DocumentLimits, AmountsUpToTheWidestAreExactEverywhereAndOnePaisaMoreIsRe
         {"one amount a double misreads", {odd}, nullptr},
         {"documents a paisa short", {third, third, widest - 1 - 2 * third}, nullptr},
         {"documents to the limit", {third, third, widest - 2 * third}, nullptr},
-        {"documents a paisa past", {third, third, widest - 2 * third, 1}, "The balance of GL code"},
+        {"documents a paisa past", {third, third, widest - 2 * third, 1}, "The debits of period Apr-2024 run 00 on GL code 61"},
         {"documents to a balance a double misreads", {third, third, odder - 2 * third}, nullptr},
     };
     int n = 0;

@@ -142,8 +142,9 @@ TEST_F(PostingProcesses, ClientsBulkPostingTheSameDocumentsInOppositeOrdersPostE
             EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
             for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
                 if (line.startsWith("posted ")) ++postedBy[line.split(' ').at(1).toInt()];
-                else if (line.startsWith("unposted "))
+                else if (line.startsWith("unposted ")) {
                     EXPECT_TRUE(line.contains("is already posted")) << line.toStdString();
+                }
             }
         }
         for (qint32 id : saved) {

@@ -100,7 +100,7 @@ TEST_F(SaveAndPost, NoNumberIsGivenTwiceWhateverWasTyped) {
         for (qint64 typed : c.typed) {
             orv::ui::Reset_Message_Test_State();
             got.push_back(save(type, typed, typed ? true : (post = !post)));
-            if (!got.back()) EXPECT_EQ(Messages(), QStringList{"The Given Voucher No. already used, Enter other"});
+            if (!got.back()) { EXPECT_EQ(Messages(), QStringList{"The Given Voucher No. already used, Enter other"}); }
         }
         EXPECT_EQ(got, c.got);
         EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ?", {type}).toLongLong(), c.nextAfter);

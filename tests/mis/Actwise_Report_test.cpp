@@ -325,7 +325,7 @@ TEST_F(ActwiseTest, TheDrillListsTheCellsCountedLines) {
         f.VSF_Reconcile->SetCol(k.col);
         emit f.VSF_Reconcile->DblClick();
         EXPECT_EQ(listed, k.lines);
-        if (k.lines) EXPECT_TRUE(heading.startsWith(QString::fromLatin1(k.heading))) << heading.toStdString();
+        if (k.lines) { EXPECT_TRUE(heading.startsWith(QString::fromLatin1(k.heading))) << heading.toStdString(); }
         if (auto* u = Existing_Instance<Update_Activity>()) u->Unload();
     }
     orv::test::LoginAs(QStringLiteral("TESTER"), QStringLiteral("U"));

@@ -6,8 +6,7 @@
 // locations and employees and its GL codes management groups, so it changes
 // the book:
 //
-//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
-//       --gtest_also_run_disabled_tests --gtest_filter='*Team_Reports_Timing*'
+//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Team_Reports_Timing*'
 #include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "mis/forms/Rep_IncExp_MISTeamwise.h"

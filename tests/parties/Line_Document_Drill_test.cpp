@@ -90,7 +90,7 @@ TEST_F(LineDrillTest, EachKindOfLineOpensItsFormOrNothing) {
             EXPECT_EQ(jv->Control<QLabel>(QStringLiteral("Label15"))->text(), QStringLiteral("CJV"));
             EXPECT_FALSE(Enabled("Ent_JV", "CmdReverse"));
         }
-        if (c.viewType >= 0) EXPECT_EQ(Form_By_Name(QStringLiteral("frmViewBankTrans"))->property("ViewType").toInt(), c.viewType);
+        if (c.viewType >= 0) { EXPECT_EQ(Form_By_Name(QStringLiteral("frmViewBankTrans"))->property("ViewType").toInt(), c.viewType); }
         Release_All_Forms();
     }
 }

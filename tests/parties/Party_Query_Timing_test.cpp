@@ -3,8 +3,7 @@
 // (build/orvelle-bench --keep). Not part of the suite: run it by hand with
 // the book named in ORVELLE_REPORTS_BOOK ("--sqlite FILE" or "--pg DATABASE"):
 //
-//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
-//       --gtest_also_run_disabled_tests --gtest_filter='*Party_Query_Timing*'
+//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Party_Query_Timing*'
 //
 // The book's party lines are clients'; the depositors' ledger reads them as
 // depositors inside a transaction that is rolled back.

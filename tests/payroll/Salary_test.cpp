@@ -158,6 +158,25 @@ TEST_F(Salary, ColumnsByNumberOrDeclarationAndLaterRowsReplaceTheirOwnCompanysMo
     EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2")), QStringLiteral("1"));
 }
 
+// A code is as wide as its characters, as its column counts them: ten
+// outside the Basic Multilingual Plane (twenty UTF-16 units) are imported and
+// read back whole on both databases; eleven are refused by their length.
+TEST_F(Salary, ACodeIsMeasuredInCharactersNotInUnits) {
+    const QString bold = QString::fromUcs4(U"\U0001D400");  // a letter of two units
+    const auto file = [this](const QString& emp) {
+        QString row = Row("01", "X", "BASIC", "100");
+        row.replace(QStringLiteral("E='X'"), QStringLiteral("E='%1'").arg(emp));
+        return Read(Xml(kColumns, row));
+    };
+    Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), file(bold.repeated(10)));
+    EXPECT_EQ(One(QStringLiteral("SELECT PS_EMPCODE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1")), bold.repeated(10));
+    const auto bad = Check_Salary_Rows(file(bold.repeated(11)));
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(*bad, QStringLiteral("Row 1 of the file: the employee code \"%1\" (11 characters) is longer than the 10 characters "
+                                   "the field may hold")
+                        .arg(bold.repeated(11)));
+}
+
 TEST_F(Salary, AFileOfTwoCompaniesImportedTwiceLeavesItsRowsOnce) {
     for (const char* sql : {
              "INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (2, 'Beta')",

@@ -1,4 +1,4 @@
-// open form, close form, answer, input, choose file, pick, expect message,
+// open form, close form, close window, answer, input, choose file, pick, expect message,
 // expect list, expect hint: what a user meets around the controls.
 #include "Context.h"
 
@@ -262,6 +262,13 @@ void Register_Form_Commands() {
         orv::ui::Form* f = orv::ui::Form_By_Name(Arg(s, 0), false);
         Require(f, QStringLiteral("%1 is not open").arg(Arg(s, 0)));
         f->Unload();
+    });
+    // close window CLASS: the close box of the form's window (its MDI
+    // child window's, or its own), as the user clicks it
+    Register_Command(QStringLiteral("close window"), [](Context&, const Step& s) {
+        orv::ui::Form* f = orv::ui::Form_By_Name(Arg(s, 0), false);
+        Require(f && f->isVisible(), QStringLiteral("%1 is not open").arg(Arg(s, 0)));
+        f->Frame_Window()->close();
     });
     Register_Command(QStringLiteral("expect open"), [](Context&, const Step& s) {
         orv::ui::Form* f = orv::ui::Form_By_Name(Arg(s, 0), false);

@@ -6,6 +6,7 @@
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Test_Hooks.h"
+#include "support/Offscreen_Messages.h"
 
 #include <QFile>
 #include <cstdio>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
     orv::db::Pin_Local_Time_Zone();
     orv::ui::Application app(argc, argv);
+    orv::test::Drop_Offscreen_Limits();
     orv::security::Use_Fast_Password_Hashing(true);
     orv::ui::Set_Ui_Test_Mode(true);
     // A transaction begun with no program named is the program's fault here.

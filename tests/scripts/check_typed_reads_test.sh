@@ -17,7 +17,7 @@ new_tree() {
     cases=$((cases + 1))
     tree="$work/$cases"
     mkdir -p "$tree/scripts" "$tree/src/demo/forms" "$tree/src/app"
-    cp "$check" "$here/scripts/allowed_list.py" "$tree/scripts/"
+    cp "$check" "$here"/scripts/*.py "$tree/scripts/"
     printf '%s\n' "${1:-}" >"$tree/scripts/typed-reads-allowed.txt"
 }
 
@@ -122,6 +122,15 @@ run_case server/A.cpp        'r.rate = p[6].Value.toDouble(); r.cost = p[4].Valu
     'src/server/A.cpp | r.rate = p[6].Value.toDouble(); | the rate only'
 run_case demo/core/A.cpp     'const double r = rate.toDouble();'                         toDouble \
     'src/demo/core/A.cpp | rate.toDouble() | a fragment names no line'
+# An entry holds for one place: its line copied elsewhere in the file makes
+# every copy a hit, unless each copy has an entry of its own.
+run_case demo/reports/A.cpp  'const double r = rate.toDouble();
+    const double r = rate.toDouble();'                                                       toDouble \
+    'src/demo/reports/A.cpp | const double r = rate.toDouble(); | the rate is only shown'
+run_case demo/reports/A.cpp  'const double r = rate.toDouble();
+    const double r = rate.toDouble();'                                                       pass \
+    'src/demo/reports/A.cpp | const double r = rate.toDouble(); | the rate is only shown
+src/demo/reports/A.cpp | const double r = rate.toDouble(); | the rate is shown again'
 new_tree 'src/demo/forms/A.cpp | rate.toDouble() | the rate is only shown'
 printf 'void f() {}\n' >"$tree/src/demo/forms/A.cpp"
 out="$(bash "$tree/scripts/check-typed-reads.sh" 2>&1)"

@@ -54,15 +54,15 @@ TEST_F(CarriedLimits, ABalanceCarriedPastTheWidestAmountIsRefusedByEveryWayOfPos
     };
     const std::vector<Case> cases = {
         {"a later run's closing", Doc(QDate(2024, 5, 6), Pair("5000", "1000", nearly)),
-         Doc(QDate(2024, 4, 6), Pair("5000", "4000", 101)), "GL code 5000 for period May-2024 run 00"},
+         Doc(QDate(2024, 4, 6), Pair("5000", "4000", 101)), "The closing balance of period May-2024 run 00 on GL code 5000"},
         {"a later year's opening of the GL posted", Doc(QDate(2025, 4, 6), Pair("1000", "2100", nearly)),
-         Doc(QDate(2024, 5, 6), Pair("1000", "4000", 101)), "GL code 1000 for period Apr-2025 run 00"},
+         Doc(QDate(2024, 5, 6), Pair("1000", "4000", 101)), "The closing balance of period Apr-2025 run 00 on GL code 1000"},
         // the posting's income and expense reach the later year only on the
         // profit-and-loss GL, which no line of it names
         {"a later year's profit and loss", Doc(QDate(2025, 4, 6), Pair("3000", "2100", nearly)),
-         Doc(QDate(2024, 5, 6), Pair("5000", "1000", 101)), "GL code 3000 for period Apr-2025 run 00"},
+         Doc(QDate(2024, 5, 6), Pair("5000", "1000", 101)), "The closing balance of period Apr-2025 run 00 on GL code 3000"},
         {"a run's memo movements", Doc(QDate(2024, 4, 6), Pair("5000", "1000", nearly), "MJV"),
-         Doc(QDate(2024, 4, 7), Pair("5000", "4000", 101), "MJV"), "GL code 5000 for period Apr-2024 run 00"},
+         Doc(QDate(2024, 4, 7), Pair("5000", "4000", 101), "MJV"), "The memo debits of period Apr-2024 run 00 on GL code 5000"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -128,7 +128,7 @@ TEST_F(YearOpeningLimit, TwoIncomesAPaisaShortOfTheLimitDoNotOpenTheNextYear) {
         << Messages().join(' ').toStdString();
     ASSERT_GT(Journal(QDate(2024, 4, 7), {Line_Of_Paise(1, "2100", "D", nearly), Line_Of_Paise(2, "4100", "C", nearly)}), 0);
     ASSERT_EQ(CloseRun(kApr), QString());
-    const QString says = QStringLiteral("The balance of GL code 3000 for period Apr-2025 run 00 of company 1 would pass %1, "
+    const QString says = QStringLiteral("The opening balance of period Apr-2025 run 00 on GL code 3000 of company 1 would pass %1, "
                                         "the widest amount the books hold to the paisa, with the openings carried into year 2026")
                              .arg(orv::money::PaiseText(orv::money::Max_Book_Paise(conn())));
     const auto year2026 = [&] {
@@ -199,7 +199,7 @@ TEST_F(YearOpeningLimit, ATypedMovementPastTheWidestAmountIsRefusedWithNothingWr
         orv::ledger::Write_Typed_Movements(conn(), 1, movements);
         ADD_FAILURE() << "the movement past the limit was written";
     } catch (const orv::db::DbError& e) {
-        EXPECT_TRUE(e.Description.contains(QLatin1String("GL code 5000 for period May-2024 run 00"))) << e.Description.toStdString();
+        EXPECT_TRUE(e.Description.contains(QLatin1String("The credits of period May-2024 run 00 on GL code 5000"))) << e.Description.toStdString();
     }
     EXPECT_EQ(Snapshot(), books);
     orv::ledger::Write_Typed_Movements(conn(), 1, {{kMay, 2, QStringLiteral("5000"), 0, widest, false}});

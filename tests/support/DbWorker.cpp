@@ -6,10 +6,17 @@
 //                          claim it as typed on a document of company 1 and
 //                          write the document's row; prints "won N" when the
 //                          claim succeeded
+//   sell-weighted TOKEN EQUITY QTY PAISE DATE   saves a broker bill of
+//                          company 1, group "01", selling QTY shares of the
+//                          equity on DATE for PAISE from the lots staged
+//                          under TOKEN (line 1); prints "saved ID"
 #include "app/Doc_Numbering.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -34,6 +41,23 @@ int main(int argc, char** argv) {
                               {c.NextVal(QStringLiteral("SEQ_Trxmain_Trxid")), year, type, n});
                 c.CommitTrans();
                 if (won) std::printf("won %d\n", n);
+            }
+            return 0;
+        }
+        if (const int sell = args.indexOf(QStringLiteral("sell-weighted")); sell >= 0) {
+            orv::db::SetShared(&c);
+            orv::equity::Bill_Doc b = orv::test::Broker_Bill(QStringLiteral("S"), args.at(sell + 1).toLongLong());
+            b.equityGroup = QStringLiteral("01");
+            orv::equity::Bill_Line l =
+                orv::test::Share_Line(1, QStringLiteral("S"), orv::money::ParseFigure(args.at(sell + 3)), orv::money::Figure{1, 0},
+                                      args.at(sell + 4).toLongLong(), QDate::fromString(args.at(sell + 5), Qt::ISODate));
+            l.equityId = args.at(sell + 2).toLongLong();
+            b.lines = {l};
+            try {
+                std::printf("saved %lld\n", static_cast<long long>(orv::equity::Save_Bill(b).trxId.value()));
+            } catch (const orv::db::Refusal& e) {
+                std::fprintf(stderr, "Refused : %s\n", qPrintable(e.text));
+                return 1;
             }
             return 0;
         }

@@ -15,7 +15,7 @@ namespace orv::test {
 inline bool Small_Book() { return !qEnvironmentVariableIsEmpty("ORVELLE_REPORTS_BOOK_SMALL"); }
 // A figure held to its aim, except on the small book.
 inline void Expect_Within_Aim(qint64 ms, qint64 aim_ms, const char* figure) {
-    if (!Small_Book()) EXPECT_LT(ms, aim_ms) << figure;
+    if (!Small_Book()) { EXPECT_LT(ms, aim_ms) << figure; }
 }
 // The least a kept book holds of something a case counts (lines of its
 // busiest code, rows of a report); on the small book, anything at all.

@@ -3,6 +3,7 @@
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Test_Hooks.h"
+#include "support/Offscreen_Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     orv::db::Pin_Local_Time_Zone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     orv::ui::Application app(argc, argv);
+    orv::test::Drop_Offscreen_Limits();
     orv::security::Use_Fast_Password_Hashing(true);
     // No real dialog may ever wait for a person in a test.
     orv::ui::Set_Ui_Test_Mode(true);

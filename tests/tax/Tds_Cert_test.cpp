@@ -334,9 +334,10 @@ TEST_F(Tds_Cert_File, Form16APagesByPaymentLines) {
         EXPECT_EQ(lines.filter(QStringLiteral("F O R M  N O. 1 6 A")).size(), c.titles);
         EXPECT_EQ(lines.first(), QString(QChar(15)));
         EXPECT_EQ(lines.last(), QString(QChar(18)) + QChar(12));
-        if (c.payLineIndex) EXPECT_TRUE(lines[c.payLineIndex - 1].contains(QStringLiteral("VS/45")) ||
-                                        lines[c.payLineIndex - 1].contains(QStringLiteral("/20")))
-            << lines[c.payLineIndex - 1].toStdString();
+        if (c.payLineIndex) {
+            const QString& payLine = lines[c.payLineIndex - 1];
+            EXPECT_TRUE(payLine.contains(QStringLiteral("VS/45")) || payLine.contains(QStringLiteral("/20"))) << payLine.toStdString();
+        }
     }
 }
 

@@ -4,8 +4,7 @@
 // with the book named in ORVELLE_REPORTS_BOOK ("--sqlite FILE" or "--pg
 // DATABASE"). The save re-tags lines, so it changes the book:
 //
-//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
-//       --gtest_also_run_disabled_tests --gtest_filter='*Team_Retag_Timing*'
+//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Team_Retag_Timing*'
 #include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"

@@ -87,9 +87,11 @@ orv::db::Acting_For Acting_For_Kind(const QStringList& programs, const QString& 
 } // namespace
 
 orv::db::Acting_For Document_Kind_Acting(const QString& finder, const QString& setting, Document_Action action) {
-    const QStringList programs = Document_Programs_Of(finder, setting);
-    if (programs.isEmpty()) return orv::db::Acting_For::Unnamed();
-    return Acting_For_Kind(programs, finder, setting).With_Document_Action(static_cast<int>(action));
+    // A kind no program opens acts for none: its action is refused, whoever
+    // acts, and never falls back on the acting of the form that asks.
+    orv::db::Acting_For kind = Acting_For_Kind(Document_Programs_Of(finder, setting), finder, setting);
+    if (kind.programs.isEmpty()) kind.shown = finder;
+    return kind.With_Document_Action(static_cast<int>(action));
 }
 
 Document_Rights Open_Document_Rights(orv::ui::Form& form, const QString& finder, const QString& setting) {

@@ -65,8 +65,9 @@ bool Grants(const Document_Rights& rights, Document_Action action);
 // The kind's program that grants the action (what a refusal names).
 QString Program_Granting(const QString& finder, const QString& setting, Document_Action action);
 // What an action of a document of that kind acts for, whoever starts it:
-// the kind's programs, with the action's right asked (an empty acting when
-// the program table opens no finder of the kind).
+// the kind's programs, with the action's right asked (none when the program
+// table opens no finder of the kind: the action is then refused, whoever
+// acts).
 orv::db::Acting_For Document_Kind_Acting(const QString& finder, const QString& setting, Document_Action action);
 // What a document action of the control's form acts for: the kind its
 // Document_Form named (app/kit/Document_Form.h), else the form's acting (as

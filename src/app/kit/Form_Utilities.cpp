@@ -1,7 +1,6 @@
 #include "app/kit/Form_Utilities.h"
 
 #include "app/Session_State.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Shown_Text.h"
@@ -98,12 +97,6 @@ void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool me
         }
     }
     target.SetRows(copied);
-}
-
-long Round_Up(double value) {
-    const double up = std::ceil(value);
-    if (!(up >= -2147483648.0 && up <= 2147483647.0)) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
-    return static_cast<long>(up);
 }
 
 namespace {

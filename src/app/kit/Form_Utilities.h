@@ -22,9 +22,6 @@ void Grow_Grid_Rows(orv::ui::VSFlexGrid& grid, long needed, int extra);
 // left out, check boxes as "Yes" or "No", the column settings with the texts.
 void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool merge, int merge_row);
 
-// The smallest whole number not below the value (2.1 gives 3, -2.5 gives -2).
-long Round_Up(double value);
-
 // Empties the text and the Tag of every text box of the form (the form's own
 // boxes: the boxes inside a grid or a date box are theirs, not the form's).
 void Clear_Text_Boxes(QWidget& form);

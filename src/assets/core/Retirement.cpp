@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "server/Asset_Retirement.h"
 
@@ -29,18 +30,20 @@ namespace {
 
 constexpr int kJvRetirement = 16;
 
-using orv::money::Mul_Div_Paise;
 using orv::money::Rounding;
 
-// The retired share of an amount in paise: amount x ratio exactly, rounded
-// once to the paisa, a half to the even one (the two-decimal figures of the
-// partial result). No share when the ratio has no divisor.
-qint64 Share_Of(qint64 amount, const Part_Result& r) {
-    if (!r.ratioDen) return 0;
-    const std::optional<qint64> share = Mul_Div_Paise(amount, r.ratioNum, r.ratioDen, Rounding::Half_Even);
-    if (!share)
-        throw orv::db::Refusal(QStringLiteral("The retired share of %1 is beyond the widest amount").arg(orv::money::PaiseText(amount)));
-    return *share;
+// An amount in paise split into its retired and its kept part: the retired
+// amount x ratio exactly, rounded once to the paisa, a half to the even one
+// (the two-decimal figures of the partial result), the kept part the rest.
+// The form retires more than nothing and less than the whole; nothing is
+// retired when the ratio has no divisor.
+void Split_Of(qint64 amount, const Part_Result& r, qint64& retired, qint64& kept) {
+    if (!r.ratioDen) {
+        retired = 0, kept = amount;
+        return;
+    }
+    const std::vector<qint64> parts = orv::money::Split_By_Shares(amount, {r.ratioNum, r.ratioDen - r.ratioNum}, Rounding::Half_Even);
+    retired = parts[0], kept = parts[1];
 }
 
 // A quantity in hundredths as the whole number the register keeps, a half
@@ -153,6 +156,9 @@ void Split_Rows(Connection& c, const QString& table, qint64 sourceId, qint64 new
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT * FROM %1 WHERE DP_ID = ?").arg(table), {sourceId});
     if (rs.RecordCount() == 0) return;
+    // The ratio of six decimals in millionths: the new id's and the source's.
+    const qint64 retired = ratio.Units(6);
+    const std::vector<qint64> shares{retired, 1000000 - retired};
     std::vector<Row> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
         Row source(table), copy(table);
@@ -160,11 +166,11 @@ void Split_Rows(Connection& c, const QString& table, qint64 sourceId, qint64 new
             const QString column = name.toUpper();
             if (amounts.contains(column)) {
                 if (rs[name].IsNull()) continue;
-                const qint64 whole = rs[name].Paise();
-                // Exact, rounded once: the ratio has six decimals.
-                const qint64 share = orv::money::Reckoning(whole).Times(ratio).Paise().value_or(0);
-                copy.Set_Paise(column, share);
-                source.Set_Paise(column, whole - share);
+                // Exact, rounded once: the ratio has six decimals; the source
+                // keeps the rest.
+                const std::vector<qint64> parts = orv::money::Split_By_Shares(rs[name].Paise(), shares);
+                copy.Set_Paise(column, parts[0]);
+                source.Set_Paise(column, parts[1]);
             } else if (column == QLatin1String("DP_ID")) {
                 copy.Set(column, newId);
                 source.Set(column, sourceId);
@@ -269,7 +275,6 @@ Part_Result Split_Part(const Retire_Asset& a, bool byQuantity, qint64 typed, con
     if (byQuantity) {
         r.ratioDen = a.quantity;
         r.retQty = typed;
-        r.retCost = Share_Of(a.cost, r);
         r.balQty = a.quantity - typed;
     } else {
         r.ratioDen = a.cost;
@@ -285,19 +290,14 @@ Part_Result Split_Part(const Retire_Asset& a, bool byQuantity, qint64 typed, con
         }
         r.balQty = a.quantity;
     }
-    r.retSalvage = Share_Of(a.salvage, r);
-    r.retWdv = Share_Of(a.Wdv_Shown(), r);
-    r.retWdvTag = Share_Of(a.wdv, r);
-    r.retNcc = Share_Of(a.ncc, r);
-    r.retAccum = Share_Of(a.Accum_Shown(), r);
-    r.retAccumTag = Share_Of(a.accum, r);
-    r.balAccum = a.Accum_Shown() - r.retAccum;
-    r.balAccumTag = a.accum - r.retAccumTag;
-    r.balCost = a.cost - r.retCost;
-    r.balWdv = a.Wdv_Shown() - r.retWdv;
-    r.balWdvTag = a.wdv - r.retWdvTag;
-    r.balNcc = a.ncc - r.retNcc;
-    r.balSalvage = a.salvage - r.retSalvage;
+    if (byQuantity) Split_Of(a.cost, r, r.retCost, r.balCost);
+    else r.balCost = a.cost - typed;
+    Split_Of(a.salvage, r, r.retSalvage, r.balSalvage);
+    Split_Of(a.Wdv_Shown(), r, r.retWdv, r.balWdv);
+    Split_Of(a.wdv, r, r.retWdvTag, r.balWdvTag);
+    Split_Of(a.ncc, r, r.retNcc, r.balNcc);
+    Split_Of(a.Accum_Shown(), r, r.retAccum, r.balAccum);
+    Split_Of(a.accum, r, r.retAccumTag, r.balAccumTag);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Ledger_Read.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Connection.h"
@@ -224,7 +225,7 @@ void Clear_Line(Connection& c, qint64 trxId, int srNo, const QDate& clearDate, c
                                "TM_AMOUNT_CONVERTED", "TM_DRCR_FLG", "TM_CHEQUE_TYPE", "TM_CHEQUE_NO", "TM_CHEQUE_DATE",
                                "TM_PAYSLIP_DDNO"})
         cleared.Set(QLatin1String(copied), rs[copied].Value);
-    cleared.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_GLCODE", glCode}, {"TM_PARTY", party.left(2000)},
+    cleared.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_GLCODE", glCode}, {"TM_PARTY", orv::db::Text_Head(party, 2000)},
                  {"TM_BANK_CODE", bankCode}, {"TM_CHQCLEAR_DATE", clearDate}, {"TM_RECO_BY", user}, {"TM_RECO_DATE", now}});
     cleared.Insert(c);
 }

@@ -24,8 +24,6 @@ using namespace orv::ui;
 
 namespace {
 
-const int Jv_Bank_Reversal = 11;
-
 // The document may not be reversed: thrown inside the transaction, shown
 // once it has rolled back.
 Reversal_Refused Refusal(QString text, int style) {
@@ -75,22 +73,12 @@ QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted")
 
 qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
     auto& c = App_Conn();
-    // The document's own kind, whichever form asks: its texts, checks and
-    // companions, and for a bank and cash finder's kind the programs whose
-    // Reverse right the transaction asks.
-    const Document_Head head = Read_Document_Head(c, r.trxId);
-    const Document_Kind own = Document_Kind_Of(head);
-    if (head.found && !own.known)
-        throw Reversal_Refused(Bank_Reversal_Outcome::Refused, QStringLiteral("This document cannot be reversed."),
-                               vbInformation);
+    // The document's own kind, told from its rows, whichever form asks: its
+    // texts, checks and companions, and the programs whose Reverse right the
+    // transaction asks. A document of no kind is refused.
+    const Document_Kind own = Document_Kind_Of(c, r.trxId);
+    if (own.found && !own.row) throw Refusal(own.refusal, vbInformation);
     const Reversal_Kind& kind = own.reversal;
-    std::optional<orv::db::Acting_Scope> acting;
-    if (!own.finder.isEmpty())
-        if (const orv::db::Acting_For a = Document_Kind_Acting(own.finder, own.setting, Document_Action::Reverse);
-            a.Is_Named())
-            acting.emplace(a);
-    // The bank and cash forms read the journal code back from the global.
-    if (kind.jvTrx == Jv_Bank_Reversal) g_JvTrx = Jv_Bank_Reversal;
 
     if (r.reason.isEmpty()) throw Input_Refusal(QStringLiteral("Enter reason for reversal"));
     {
@@ -103,8 +91,13 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
     }
     if (!r.docDate.isValid() || !r.periodStart.isValid() || r.docDate < r.periodStart || r.docDate > r.periodEnd)
         throw Input_Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+    if (!own.found) return 0;  // nothing to reverse
 
     try {
+        // The transaction acts for the kind's programs, whoever opened the
+        // document: its begin asks the kind's Reverse right (a kind no
+        // program opens acts for none and is refused).
+        const orv::db::Acting_Scope acting(Document_Kind_Acting(own.finder, own.setting, Document_Action::Reverse));
         orv::db::Transaction trx(c);
         Recordset rows(c);
         rows.Open(QStringLiteral("SELECT t.*, (SELECT g.GM_PARTY_APPL FROM ZB_GLMST g WHERE g.GM_GLCODE = t.TM_GLCODE) "
@@ -112,6 +105,11 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
                       c.ForUpdate(),
                   {r.trxId});
         if (rows.RecordCount() == 0) return 0;  // nothing to reverse; rolled back on the way out
+        // The kind again, from the rows now locked: one changed meanwhile is
+        // not reversed on the right asked for another.
+        if (const Document_Kind locked = Document_Kind_Of(c, r.trxId); locked.row != own.row)
+            throw Refusal(locked.row ? QStringLiteral("The document was changed meanwhile: open it again.") : locked.refusal,
+                          vbInformation);
         Check_Document(rows, kind);
         if (kind.check)
             if (auto text = kind.check(c, r.trxId)) throw Refusal(*text, vbInformation);

@@ -21,13 +21,18 @@ namespace orv::db { class Connection; }
 //     const qint64 journal = Reverse_Or_Refuse(r);   // throws Reversal_Refused
 //
 // (a form runs it through Reverse_Bank_Document, banking/forms/Reversal_Request.h,
-// which shows what it throws once it has rolled back). In order:
-//  1. g_JvTrx becomes 11 (Bank Reversal). The request is checked: a reason
-//     (blanks count), a chosen period not earlier than the document's, the
-//     reversal date inside the chosen run. A refusal here is Input_Refused
-//     (the caller keeps its reversal panel open).
-//  2. In one transaction: the document's rows are read under lock; it is
-//     refused when already reversed (TM_STATUS "R"), not posted, cleared by
+// which shows what it throws once it has rolled back; the form sets g_JvTrx
+// as its own Ok does, the routine never). In order:
+//  1. The document's kind is told from its rows (banking/core/Document_Kinds.h):
+//     a document of no kind, or whose rows disagree, is Refused. The request
+//     is checked: a reason (blanks count), a chosen period not earlier than
+//     the document's, the reversal date inside the chosen run. A refusal here
+//     is Input_Refused (the caller keeps its reversal panel open).
+//  2. In one transaction acting for the kind's programs (its begin asks the
+//     kind's Reverse right, whoever opened the document): the document's rows
+//     are read under lock and its kind told again from them (a kind changed
+//     meanwhile is refused); it is refused when already reversed (TM_STATUS
+//     "R"), not posted, cleared by
 //     the bank (the first line's TM_CHQCLEAR_DATE), its cheque printed in a
 //     cheque batch, a line's asset capitalised (TM_ASSET_ID without
 //     TM_LEASED_ASSET), or a party line's open item settled or linked
@@ -112,8 +117,8 @@ QString Reversed_Message();
 
 // Reverses the document in one transaction of its own and returns the posted
 // journal's id; 0, saying nothing, when the document has no rows. The
-// document's kind gives the checks and companions, and a document of a bank
-// and cash finder's kind is reversed acting for that kind's programs (their
-// Reverse right asked inside the transaction), whichever form asks. Throws
-// Reversal_Refused (after the rollback); shows nothing.
+// document's kind gives the checks and companions, and the document is
+// reversed acting for that kind's programs (their Reverse right asked inside
+// the transaction), whichever form asks. Throws Reversal_Refused (after the
+// rollback); shows nothing.
 qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& request);

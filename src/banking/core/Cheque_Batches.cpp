@@ -1,5 +1,6 @@
 #include "banking/core/Cheque_Batches.h"
 
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/File_Numbers.h"
 #include "platform/db/Money.h"
@@ -263,7 +264,7 @@ void Reprint_Cheque(Connection& c, qint32 batchNo, int bankCode, qint64 trxId, c
 
     Row log(QStringLiteral("ZB_FIN_CHQBATCH_REPRINT"));
     log.Set({{"BH_BATCH_NO", batchNo}, {"BH_TRXID", trxId}, {"BH_CHEQUE_NO", oldNo}, {"BH_CHEQUE_DATE", oldDate},
-             {"BH_REPRINTED_BY", user}, {"BH_REPRINTED_DATE", c.ServerNow()}, {"BH_REPRINTED_REASON", reason.trimmed().left(100)}});
+             {"BH_REPRINTED_BY", user}, {"BH_REPRINTED_DATE", c.ServerNow()}, {"BH_REPRINTED_REASON", orv::db::Text_Head(reason.trimmed(), 100)}});
     log.Insert(c);
     Write_Cheque(c, batchNo, bankCode, trxId, newChequeNo.trimmed(), newDate);
 }

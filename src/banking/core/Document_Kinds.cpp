@@ -1,70 +1,113 @@
 #include "banking/core/Document_Kinds.h"
 
-#include "ledger/core/Voucher_View_Types.h"
+#include "app/kit/Document_Rights.h"
+#include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "schema/Program_Table.h"
 
+#include <array>
 #include <map>
-#include <utility>
+#include <stdexcept>
 
 namespace {
 
-// (document code, view type) -> the reversal its domain names. Filled by
-// the domains' static initialisers, read after start-up.
-std::map<std::pair<int, int>, Reversal_Kind_Maker>& Reversals() {
-    static std::map<std::pair<int, int>, Reversal_Kind_Maker> kinds;
-    return kinds;
+constexpr std::size_t kKindCount = static_cast<std::size_t>(Doc_Kind::Rcm_Invoice) + 1;
+
+// Each kind's reversal, as its domain registered it from a static
+// initialiser; read after start-up.
+std::array<Reversal_Kind_Maker, kKindCount>& Reversals() {
+    static std::array<Reversal_Kind_Maker, kKindCount> made{};
+    return made;
 }
+
+std::map<Doc_Kind, Reversal_Kind_Maker>& Overrides() {
+    static std::map<Doc_Kind, Reversal_Kind_Maker> overrides;
+    return overrides;
+}
+
+// The bank and cash kinds of no domain's own: the plain reversal, whose
+// texts and checks Reversal_Kind holds as it is made.
+Reversal_Kind Plain_Bank_Reversal_Kind() { return Reversal_Kind(); }
+const bool kPlainKinds = [] {
+    for (const Doc_Kind k : {Doc_Kind::Bank_Voucher, Doc_Kind::Misc_Bank_Voucher, Doc_Kind::Bank_Receipt,
+                             Doc_Kind::Misc_Bank_Receipt, Doc_Kind::Misc_Cash_Voucher, Doc_Kind::Misc_Cash_Receipt,
+                             Doc_Kind::Cash_Voucher, Doc_Kind::Cash_Receipt})
+        Register_Kind_Reversal(k, Plain_Bank_Reversal_Kind);
+    return true;
+}();
 
 } // namespace
 
-QString Bank_Kind_Setting(int viewType) { return QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType); }
-
-bool Register_Reversal_Kind(int docCode, int viewType, Reversal_Kind_Maker make) {
-    Reversals()[{docCode, viewType}] = make;
+bool Register_Kind_Reversal(Doc_Kind kind, Reversal_Kind_Maker make) {
+    Reversals()[static_cast<std::size_t>(kind)] = make;
     return true;
 }
 
-Document_Head Read_Document_Head(orv::db::Connection& c, qint64 trxId) {
-    Document_Head h;
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT x.TRX_DOCCODE, t.TM_PARTYTYPE, t.TM_DEAL_TYPE, t.TM_JVTRX FROM ZB_FIN_TRXMAIN t "
-                           "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
-                           "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
-            {trxId});
-    if (rs.Eof()) return h;
-    h.found = true;
-    h.docCode = rs["TRX_DOCCODE"].Int();
-    h.partyType = rs["TM_PARTYTYPE"].Str().trimmed();
-    h.dealType = rs["TM_DEAL_TYPE"].Str().trimmed();
-    h.jvTrx = rs["TM_JVTRX"].Int();
-    return h;
+Reversal_Kind_Maker Kind_Reversal(Doc_Kind kind) {
+    if (const auto& o = Overrides(); !o.empty())
+        if (const auto it = o.find(kind); it != o.end()) return it->second;
+    return Reversals()[static_cast<std::size_t>(kind)];
 }
 
-Document_Kind Document_Kind_Of(const Document_Head& head) {
+void Override_Kind_Reversal(Doc_Kind kind, Reversal_Kind_Maker make) {
+    if (!orv::db::Unnamed_Action_Is_Fault()) throw std::logic_error("a kind's reversal is overridden only in the test build");
+    Overrides()[kind] = make;
+}
+
+void Clear_Kind_Reversal_Overrides() { Overrides().clear(); }
+
+Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId) {
+    const Document_Kind_Reading read = Read_Document_Kind(c, trxId);
     Document_Kind k;
-    if (!head.found) return k;
-    k.docCode = head.docCode;
-    k.viewType = Own_View_Type(head.docCode, head.partyType, head.dealType, head.jvTrx);
-    const auto& reversals = Reversals();
-    if (k.viewType >= 0) {
-        k.known = true;
-        k.finder = QStringLiteral("Fnd_BCRV");
-        k.setting = Bank_Kind_Setting(k.viewType);
-        if (const auto it = reversals.find({head.docCode, k.viewType}); it != reversals.end()) k.reversal = it->second();
+    k.found = read.found;
+    k.docCode = read.docCode;
+    k.refusal = read.refusal;
+    if (!read.kind) return k;
+    // A kind left without its reversal (the start-up refuses such a table)
+    // is refused too, never reversed as another.
+    const Reversal_Kind_Maker make = Kind_Reversal(read.kind->kind);
+    if (!make) {
+        k.refusal = No_Kind_Refusal();
         return k;
     }
-    if (const auto it = reversals.find({head.docCode, -1}); it != reversals.end()) {
-        k.known = true;
-        k.reversal = it->second();
-    }
+    k.row = read.kind;
+    k.finder = QLatin1String(read.kind->finder);
+    k.setting = Kind_Setting(*read.kind);
+    k.reversal = make();
     return k;
 }
 
-Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId) { return Document_Kind_Of(Read_Document_Head(c, trxId)); }
-
 std::optional<QString> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId) {
     const Document_Kind kind = Document_Kind_Of(c, trxId);
+    if (kind.found && !kind.row) return kind.refusal;
     if (!kind.reversal.check) return std::nullopt;
     return kind.reversal.check(c, trxId);
+}
+
+QStringList Document_Kind_Faults() {
+    QStringList faults;
+    for (const Document_Kind_Row& k : Document_Kinds()) {
+        const QString name = QLatin1String(k.name);
+        if (!Kind_Reversal(k.kind)) faults << name + QStringLiteral(": no reversal is registered for it");
+        const QString program = QLatin1String(k.program);
+        const Program_Entry* e = Program_Entry_Of(program);
+        if (!e) {
+            faults << name + QStringLiteral(": the program table has no program \"%1\"").arg(program);
+            continue;
+        }
+        if (!e->Readable()) faults << name + QStringLiteral(": its program's entry cannot be read (%1)").arg(e->fault);
+        else if (e->form != QLatin1String(k.finder))
+            faults << name + QStringLiteral(": its program \"%1\" opens %2, not %3").arg(program, e->form, QLatin1String(k.finder));
+        else if (Program_Granting(e->form, Kind_Setting(k), Document_Action::Reverse) != program)
+            faults << name + QStringLiteral(": its program \"%1\" does not reverse it").arg(program);
+    }
+    return faults;
+}
+
+void Require_Whole_Document_Kinds() {
+    const QStringList faults = Document_Kind_Faults();
+    if (faults.isEmpty()) return;
+    const QString text = QStringLiteral("the kinds of document are not whole: ") + faults.join(QStringLiteral("; "));
+    if (orv::db::Unnamed_Action_Is_Fault()) throw std::logic_error(text.toStdString());
+    qFatal("%s", qPrintable(text));
 }

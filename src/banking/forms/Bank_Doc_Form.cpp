@@ -7,7 +7,7 @@
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Line_Grid.h"
-#include "ledger/core/Voucher_View_Types.h"
+#include "schema/Document_Kind_Table.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
@@ -193,8 +193,9 @@ std::function<void()> Bank_Doc_Form::Save_Action(std::function<void()> handler) 
 // ---------------------------------------------------------------- shared
 
 void Bank_Doc_Form::Name_Own_Kind() {
-    viewType_ = View_Type_Of_New_Form(kind_.form, kind_.cash ? 'C' : 'B');
-    if (viewType_ >= 0) Name_Kind({QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType_)});
+    const Document_Kind_Row* kind = Kind_Of_New_Form(QLatin1String(kind_.form), kind_.cash ? 'C' : 'B');
+    viewType_ = kind ? kind->viewType : -1;
+    if (kind) Name_Kind({QLatin1String(kind->finder), Kind_Setting(*kind)});
 }
 
 Document_Rights Bank_Doc_Form::Act_For_Kind() {

@@ -142,7 +142,7 @@ Bank_Reco::Bank_Reco() {
         if (shown_ && DTPicker1->Value() != shownDate_) Empty_Listing();
     });
     connect(vsf1, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Before_Edit(r, c, cancel); }, vbOKOnly, this); });
-    connect(vsf1, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([&] { After_Edit(r, c); }, vbOKOnly, this); });
+    On(vsf1, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { After_Edit(r, c); });
     connect(vsf1, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }, vbOKOnly, this); });
     connect(vsf1, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { F4_Fill(key); }, vbOKOnly, this); });
     connect(vsf1, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) { Guard([&] { F4_Fill(key); }, vbOKOnly, this); });

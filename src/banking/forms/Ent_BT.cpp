@@ -107,7 +107,7 @@ const char* kAccounts =
 
 } // namespace
 
-Ent_BT::Ent_BT() : Document_Form({QStringLiteral("frmFindBankTransfer")}) {
+Ent_BT::Ent_BT() : Document_Form({QStringLiteral("frmFindBankTransfer"), {}}) {
     setWindowTitle(QStringLiteral("Bank Transfer"));
     auto* outer = new QVBoxLayout(this);
 

@@ -10,7 +10,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Periods.h"
 #include "banking/forms/Entry_Links.h"
-#include "ledger/core/Voucher_View_Types.h"
+#include "ledger/core/Document_Kind_Of.h"
 #include "banking/forms/Finder_Faces.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/db/Recordset.h"
@@ -183,14 +183,20 @@ Fnd_BCRV::Fnd_BCRV() {
 void Fnd_BCRV::Form_Load() {
     Set_Result_Grid();
     Clear_Criteria();
-    const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType);
-    if (k) {
-        if (*k->finderCaption) Set_Caption(QString::fromLatin1(k->finderCaption));
-        else if (Caption().isEmpty()) Set_Caption(QStringLiteral("Find Bank Voucher"));
-        mDocCode = k->docCode;
-        lblVoucherNo->setText(QString::fromLatin1(k->numberLabel));
-        if (k->partyLabel) {
-            lblClient->setText(QString::fromLatin1(k->partyLabel));
+    // The kind of the view type; a value no kind has (3) keeps the design's
+    // face and searches for no code, so finds nothing.
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
+    mDocCode = k ? k->docCode : 0;
+    if (!k) {
+        if (Caption().isEmpty()) Set_Caption(QStringLiteral("Find Bank Voucher"));
+        lblVoucherNo->setText(QStringLiteral("Receipt No"));
+        lblClient->setText(QStringLiteral("Party"));
+    } else {
+        const Finder_Face& face = k->face;
+        Set_Caption(QString::fromLatin1(face.caption));
+        lblVoucherNo->setText(QString::fromLatin1(face.numberLabel));
+        if (face.partyLabel) {
+            lblClient->setText(QString::fromLatin1(face.partyLabel));
         } else {
             for (QWidget* w : {static_cast<QWidget*>(lblClient), static_cast<QWidget*>(cmb_Party),
                                static_cast<QWidget*>(txtClientCode), static_cast<QWidget*>(txtClientDesc),
@@ -249,11 +255,11 @@ void Fnd_BCRV::cmdCompany_Click() {
 }
 
 void Fnd_BCRV::cmdBank_Click() {
-    const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType);
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
     if (txtCompanyCode->text().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
     }
-    const QString cls = k && k->accountClass ? QString(QLatin1Char(k->accountClass)) : QString();
+    const QString cls = k ? QString(QLatin1Char(k->face.accountClass)) : QString();
     Pick_Into(txtBankName,
               QStringLiteral("SELECT BA_BANKCODE AS Code, BM_BANKNAME AS BankName, BA_ACCOUNT_NAME, BA_ACCOUNTNO, "
                              "BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS, ZB_FIN_BANKMST WHERE BA_BANKID = BM_BANKID "
@@ -268,7 +274,7 @@ void Fnd_BCRV::cmdClient_Click() {
     QVariantList values;
     int columns = 2;
     const QString type = cmb_Party->currentText();
-    if (ViewType == 5 || ViewType == 6) {
+    if (const Document_Kind_Row* k = Kind_Of_View_Type(ViewType); k && k->mark == Kind_Mark::Equity_Trade) {
         sql = QStringLiteral("SELECT SM_SUPPLIER_CODE AS Broker, SM_NAME AS Name FROM ZB_SUPLMST "
                              "WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE");
         values = {like};
@@ -333,10 +339,12 @@ void Fnd_BCRV::Find_Vouchers() {
     if (dtpFrom->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE >= ?"), {QDateTime(dtpFrom->Value(), QTime(0, 0))});
     if (dtpTO->Has_Value()) f.And(QStringLiteral("t.TM_DOCDATE < ?"), {QDateTime(dtpTO->Value().addDays(1), QTime(0, 0))});
     if (Opt_Rev->isChecked()) f.And(QStringLiteral("t.TM_STATUS = 'R'"));
-    if (const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType)) {
-        if (k->jvTrx) f.And(QStringLiteral("t.TM_JVTRX = ?"), {k->jvTrx});
-        if (k->partyRule == 'N') f.And(QStringLiteral("t.TM_PARTYTYPE IS NULL"));
-        if (k->partyRule == 'Q') f.And(QStringLiteral("t.TM_PARTYTYPE = 'S' AND t.TM_DEAL_TYPE = 'Q'"));
+    // The kind's own mark, as its documents are told by it, and its face's
+    // party rule.
+    if (const Document_Kind_Row* k = Kind_Of_View_Type(ViewType)) {
+        QVariantList markValues;
+        if (const QString mark = Mark_Sql(*k, markValues); !mark.isEmpty()) f.And(mark, markValues);
+        if (k->face.partyless) f.And(QStringLiteral("t.TM_PARTYTYPE IS NULL"));
     }
     if (!txt_EnterBy->text().isEmpty()) f.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
 
@@ -389,24 +397,28 @@ void Fnd_BCRV::Cmd_ShowDet_Click() {
     if (r < vsfBR->FixedRows() || r >= vsfBR->Rows()) return;
     const qint64 trx = orv::typed::Shown_Whole(vsfBR->TextMatrix(r, kTrxId));
     const QString docCode = QString::number(mDocCode);
-    switch (ViewType) {
-    case 5: Open_Entry_Form("BV_Equity", {}, "Populate", trx); return;
-    case 6: Open_Entry_Form("BR_Equity", {}, "Populate", trx); return;
-    case 9:
-    case 12:
+    // The window the finder's kind shows its documents in.
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
+    if (!k) return;
+    const QLatin1String opens(k->opens);
+    if (opens == QLatin1String("BV_Equity") || opens == QLatin1String("BR_Equity")) {
+        Open_Entry_Form(k->opens, {}, "Populate", trx);
+        return;
+    }
+    if (opens == QLatin1String("Conv_BV")) {
         Open_Entry_Form("Conv_BV",
-                        {{"Cash_Bank", ViewType == 9 ? "B" : "C"},
+                        {{"Cash_Bank", k->face.accountClass == 'B' ? "B" : "C"},
                          {"VSF_Conv_BV.Visible", "0"}, {"VSFTran.Visible", "1"}, {"Cmd_Empwise_Print.Enabled", "1"},
                          {"Cmd_Create_BV.Enabled", "0"}, {"TxtPeriod.Visible", "1"}, {"ctlPeriod.Visible", "0"}},
                         "Populate_Trans", trx, docCode);
         return;
-    case 13:
+    }
+    if (opens == QLatin1String("Post_Expenses")) {
         Open_Entry_Form("Post_Expenses",
                         {{"vsfg.Visible", "0"}, {"VSFTran.Visible", "1"}, {"Cmd_Create_BV.Enabled", "0"},
                          {"TxtPeriod.Visible", "1"}, {"ctlPeriod.Visible", "0"}, {"cmd_view.Enabled", "0"}},
                         "Populate_Trans", trx, docCode);
         return;
-    default: break;
     }
     auto& v = Instance<frmViewBankTrans>();
     v.ViewType = ViewType;
@@ -417,22 +429,22 @@ void Fnd_BCRV::Cmd_ShowDet_Click() {
 }
 
 void Fnd_BCRV::Cmd_New_Click() {
-    const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType);
-    if (!k || !*k->newForm) return;
-    switch (ViewType) {
-    case 9:
-    case 12:
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
+    if (!k) return;
+    const QLatin1String form(k->face.newForm);
+    if (form == QLatin1String("Conv_BV")) {
         Open_Entry_Form("Conv_BV",
-                        {{"Cash_Bank", ViewType == 9 ? "B" : "C"},
+                        {{"Cash_Bank", k->face.accountClass == 'B' ? "B" : "C"},
                          {"VSF_Conv_BV.Visible", "1"}, {"VSFTran.Visible", "0"}, {"Cmd_Empwise_Print.Enabled", "0"},
                          {"Cmd_Create_BV.Enabled", "1"}, {"TxtPeriod.Visible", "0"}, {"ctlPeriod.Visible", "1"}});
         return;
-    case 13:
+    }
+    if (form == QLatin1String("Post_Expenses")) {
         Open_Entry_Form("Post_Expenses", {{"vsfg.Visible", "1"}, {"VSFTran.Visible", "0"}, {"Cmd_Create_BV.Enabled", "1"},
                                           {"TxtPeriod.Visible", "0"}, {"ctlPeriod.Visible", "1"}});
         return;
-    default: Open_Entry_Form(k->newForm, {}); return;
     }
+    Open_Entry_Form(k->face.newForm, {});
 }
 
 void Fnd_BCRV::cmd_Excel_Click() {

@@ -112,7 +112,7 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
     connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
     });
-    connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int, int) { Guard([this] { Update_Built_Sum(); }, vbOKOnly, this); });
+    On(VSFG, &VSFlexGrid::AfterEdit, this, [this] { Update_Built_Sum(); });
 }
 
 void Frm_Build_Pay_Batch::Form_Load() { Set_Build_Defaults(); }

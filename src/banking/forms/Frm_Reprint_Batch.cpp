@@ -71,7 +71,7 @@ Frm_Reprint_Batch::Frm_Reprint_Batch() {
     outer->addWidget(buttons);
 
     connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Before_Edit(r, c, cancel); });
-    connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([&] { After_Edit(r, c); }, vbOKOnly, this); });
+    On(VSFG, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { After_Edit(r, c); });
     connect(VSFG, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }, vbOKOnly, this); });
 }
 

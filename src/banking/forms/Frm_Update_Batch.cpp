@@ -54,7 +54,7 @@ Frm_Update_Batch::Frm_Update_Batch() {
     connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
     });
-    connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int, int) { Guard([this] { Update_Built_Sum(); }, vbOKOnly, this); });
+    On(VSFG, &VSFlexGrid::AfterEdit, this, [this] { Update_Built_Sum(); });
     // Another batch or bank than the one held: its actions wait for a pick or
     // View. A bank pick writes the name before the code, so the name counts too.
     for (QLineEdit* box : {txt_Bank, Txt_Batch_No})

@@ -96,7 +96,7 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
     });
     On(Cmd_Party, &QPushButton::clicked, this, [this] { Pick_Party(); });
     // Sorting moves lines between banks: the totals follow.
-    connect(PG->Inner_Grid, &VSFlexGrid::AfterSort, this, [this](int, int) { Guard([this] { Totals(); }, vbOKOnly, this); });
+    On(PG->Inner_Grid, &VSFlexGrid::AfterSort, this, [this] { Totals(); });
 }
 
 void Qry_Bank_Transactions::Form_Load() {

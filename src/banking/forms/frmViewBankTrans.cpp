@@ -12,7 +12,7 @@
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
 #include "banking/reports/Voucher_Prints.h"
-#include "ledger/core/Voucher_View_Types.h"
+#include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -234,31 +234,28 @@ void frmViewBankTrans::Form_Load() {
     Load_Voucher();
 }
 
-namespace {
-QString Kind_Setting(int viewType) { return Bank_Kind_Setting(viewType); }
-} // namespace
-
-// The document acts for its own kind, told from the document by the one
-// registry of kinds (its code, party, deal type and journal code), whatever
-// view type opened the viewer: the bank voucher finder lists the
-// miscellaneous, equity and conveyance ones too, the cash voucher finder the
-// miscellaneous, conveyance and expense-claim ones.
+// The document acts for its own kind, told from its rows by the one table of
+// kinds (their code and marks, its header's party), whatever view type
+// opened the viewer: the bank voucher finder lists the miscellaneous, equity
+// and conveyance ones too, the cash voucher finder the miscellaneous,
+// conveyance and expense-claim ones. A document of no kind (its rows
+// disagree) acts for none: a view type no program of the finder opens.
 void frmViewBankTrans::Name_Own_Kind() {
     kindTrx_ = mtrxid;
     const auto kind = Document_Kind_Of(App_Conn(), mtrxid);
-    ownViewType_ = kind.viewType;
+    ownViewType_ = kind.row ? kind.row->viewType : -1;
     ownDocCode_ = kind.docCode;
-    Name_Kind({QStringLiteral("Fnd_BCRV"), Kind_Setting(ownViewType_)});
+    Name_Kind(kind.row ? Kind_Name{kind.finder, kind.setting} : Kind_Name{QStringLiteral("Fnd_BCRV"), View_Type_Setting(-1)});
 }
 
 // The kind's caption and grid, and Reverse as the opener allowed it (fixed
 // for the document shown).
 void frmViewBankTrans::Apply_Kind() {
     cmd_reverse->setEnabled(AllowReverse);
-    const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType);
-    if (k && k->viewerCaption) {
-        Set_Caption(QString::fromLatin1(k->viewerCaption));
-        lblDocName->setText(QString::fromLatin1(k->viewerCaption));
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
+    if (k && k->face.viewerCaption) {
+        Set_Caption(QString::fromLatin1(k->face.viewerCaption));
+        lblDocName->setText(QString::fromLatin1(k->face.viewerCaption));
         Lay_Out_Lines();
     } else {
         Set_Caption(QStringLiteral("View "));
@@ -281,7 +278,7 @@ void frmViewBankTrans::Open_Document(qint64 trxId, bool viewOnly) {
     rights_ = Open_Rights();
     bool openerReverses = rights_.reverse;
     if (ViewType != ownViewType_) {
-        const Document_Rights opener = Document_Rights_Of(QStringLiteral("Fnd_BCRV"), Kind_Setting(ViewType));
+        const Document_Rights opener = Document_Rights_Of(QStringLiteral("Fnd_BCRV"), View_Type_Setting(ViewType));
         rights_.references = rights_.references || opener.references;
         rights_.print = rights_.print || opener.print;
         openerReverses = opener.reverse || rights_.reverse;
@@ -318,14 +315,16 @@ void frmViewBankTrans::Lay_Out_Lines() {
     // Party Type, Party, Security, Issue/Series, Form, Deal No, Equity Type,
     // Margin Type, Purchase/Sell, Contract Date, No.Of Shares, Rate,
     // Stk.Exch, Vallan No: a miscellaneous cash receipt has no form or deal.
-    const bool shortList = ViewType == 8;
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
+    const bool shortList = k && k->face.viewerNoDeal;
     lines_->Set_Grid_Columns({true, true, false, false, shortList, shortList, true, true, true, true, true, true, true,
                               true});
 }
 
 void frmViewBankTrans::Load_Voucher() {
     Cmd_GST->setEnabled(false);
-    const bool noParty = ViewType == 1 || ViewType == 4 || ViewType == 7 || ViewType == 8 || PartyType.isEmpty();
+    const Document_Kind_Row* k = Kind_Of_View_Type(ViewType);
+    const bool noParty = (k && k->mark == Kind_Mark::No_Party) || PartyType.isEmpty();
     QString partyName = QStringLiteral("t.TM_PARTICULARS");
     QString partyJoin;
     QString partyCondition = QStringLiteral(" AND t.TM_PARTYCODE IS NULL");
@@ -432,14 +431,18 @@ void frmViewBankTrans::CmdPrint_Click() {
 
 void frmViewBankTrans::cmd_reverse_Click() {
     if (!AllowReverse) return;
-    if (!rights_.reverse)
-        throw orv::db::Refusal(No_Access_Text(Program_Granting(Document_Kind().finder, Document_Kind().setting,
-                                                               Document_Action::Reverse)),
-                               vbExclamation);
-    // The kind's own test first, as the kind's own form runs it: an equity
-    // voucher whose lot has sold opens no panel.
     try {
-        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), mtrxid)) throw orv::db::Refusal(*refusal, vbInformation);
+        // A document of no kind, or whose rows disagree, is nobody's to reverse.
+        const auto kind = Document_Kind_Of(App_Conn(), mtrxid);
+        if (kind.found && !kind.row) throw orv::db::Refusal(kind.refusal, vbInformation);
+        if (!rights_.reverse)
+            throw orv::db::Refusal(No_Access_Text(Program_Granting(Document_Kind().finder, Document_Kind().setting,
+                                                                   Document_Action::Reverse)),
+                                   vbExclamation);
+        // The kind's own test first, as the kind's own form runs it: an
+        // equity voucher whose lot has sold opens no panel.
+        if (kind.reversal.check)
+            if (const auto refusal = kind.reversal.check(App_Conn(), mtrxid)) throw orv::db::Refusal(*refusal, vbInformation);
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(e.Description);
     }
@@ -454,6 +457,7 @@ void frmViewBankTrans::cmd_reverse_Click() {
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
     if (!AllowReverse) return;
+    g_JvTrx = 11;  // Bank Reversal: the journal this Ok writes
     // A refused request keeps the panel open to be mended; a refused or
     // failed reversal closes it.
     const Bank_Reversal_Result result = Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));

@@ -113,7 +113,7 @@ struct Jv_Reversal_Run {
     // Written by the caller inside the reversal's transaction, after the
     // journal is marked reversed and before the reversal is posted (the
     // document the journal belongs to); throwing rolls the whole back.
-    std::function<void(orv::db::Connection&, qint64 reversalId)> alongside;
+    std::function<void(orv::db::Connection&, qint64 reversalId)> alongside{};
 };
 
 // Reverses a posted general journal by a posted generated journal with

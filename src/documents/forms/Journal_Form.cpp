@@ -50,7 +50,7 @@ QLineEdit* Total_Box(QWidget* parent, const char* name) {
 
 } // namespace
 
-Journal_Form::Journal_Form(Journal_Kind kind) : Document_Form({kind.finder}), kind_(std::move(kind)) {}
+Journal_Form::Journal_Form(Journal_Kind kind) : Document_Form({kind.finder, {}}), kind_(std::move(kind)) {}
 
 Journal_Form::~Journal_Form() = default;
 

@@ -82,10 +82,11 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
     case col::Shares: {
         if (!sell) return;
         // The column's kind took the text as a plain number ("1,000" among
-        // them): it is read whole, never by its leading digits. The balance
-        // is the program's own figure.
-        const qint64 qty = Units(Typed_Edit_Figure(g, col::Shares));
-        if (qty > Units(orv::typed::Shown_Figure(T(col::BalanceQty)))) {
+        // them): it is read whole, never by its leading digits, and weighed
+        // against the balance (the program's own figure) exactly, before it
+        // is counted in ten-thousandths.
+        const orv::money::Figure typed = Typed_Edit_Figure(g, col::Shares);
+        if (orv::money::Figure_Compare(typed, orv::typed::Shown_Figure(T(col::BalanceQty))) > 0) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
             return;
@@ -106,7 +107,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
                                " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
                                " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
                 {company, T(col::EquityGroup), equity, Typed_Date(g, row, col::ContractDate).addDays(1)});
-        qint64 remaining = qty;
+        qint64 remaining = Units(typed);
         orv::money::Reckoning cost(qint64{0});
         for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
             qint64 bal = Units(rs[QStringLiteral("ET_BALQTY")].Figure());

@@ -170,8 +170,9 @@ void Link_Docs::Wire_Grid(Side& side) {
         const bool item = row >= 1 && row <= Item_Rows(*side.grid);
         cancel = !(item && (col == C_Tick || (col == C_Adjusted && Ticked(*side.grid, row))));
     });
-    connect(g, &VSFlexGrid::AfterEdit, this, [this, &side](int row, int col) {
-        if (col == C_Tick) Guard([&] { After_Tick(side, row); }, vbOKOnly, this);
+    On(g, &VSFlexGrid::AfterEdit, this, [this, &side](int row, int col) {
+        if (col == C_Tick) After_Tick(side, row);
+        else if (col == C_Adjusted) Show_Total(side);
     });
     connect(g, &VSFlexGrid::ValidateEdit, this, [this, &side](int row, int col, bool& cancel) {
         if (col == C_Adjusted) Guard([&] { Validate_Adjusted(side, row, cancel); }, vbOKOnly, this);
@@ -219,7 +220,6 @@ void Link_Docs::Init_Grid(Side& side) {
     // negative one would reopen the bill), refused in the form's words.
     g.SetColKind(C_Adjusted, Kind::Of_Column(QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_AMOUNT_ENTERED"))
                                  .Message(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbExclamation));
-    side.adjusted = 0;
     side.total->clear();
     side.particulars->clear();
 }
@@ -236,7 +236,14 @@ void Link_Docs::Freeze_Header(bool frozen) {
         w->setEnabled(!frozen);
 }
 
-void Link_Docs::Show_Total(Side& side) { side.total->setText(orv::money::PaiseText(side.adjusted)); }
+// The total adjusted, worked out again from the ticked items at every change.
+void Link_Docs::Show_Total(Side& side) {
+    const VSFlexGrid& g = *side.grid;
+    qint64 adjusted = 0;
+    for (int r = 1; r <= Item_Rows(g); ++r)
+        if (Ticked(g, r)) adjusted += Typed_Paise(g, r, C_Adjusted);
+    side.total->setText(orv::money::PaiseText(adjusted));
+}
 
 void Link_Docs::Cmd_Company_Click() {
     orv::periods::Pick_Company(Txt_Company);
@@ -356,15 +363,13 @@ void Link_Docs::After_Tick(Side& side, int row) {
         g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, Cyan);
         g.SetCell(Grid_Cell::Fore_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::black));
         g.SetTextMatrix(row, C_Adjusted, g.TextMatrix(row, C_Balance));
-        side.adjusted += Typed_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.Select(row, C_Adjusted);
         g.SetFocus();
     } else {
         g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::white));
-        side.adjusted -= Typed_Paise(g, row, C_Adjusted);
-        Show_Total(side);
         g.SetTextMatrix(row, C_Adjusted, QStringLiteral("0"));
+        Show_Total(side);
     }
 }
 
@@ -381,8 +386,6 @@ void Link_Docs::Validate_Adjusted(Side& side, int row, bool& cancel) {
         cancel = true;
         throw Refusal(QStringLiteral("Adjusted Amount Should Be Less Than The Balance Amount"), vbExclamation);
     }
-    side.adjusted += typed - Typed_Paise(g, row, C_Adjusted);
-    Show_Total(side);
 }
 
 QDate Link_Docs::Get_Max_Period() const {

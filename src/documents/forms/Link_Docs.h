@@ -23,13 +23,11 @@ protected:
     void Form_Load() override;
 
 private:
-    // What one grid of open items carries beside its widgets: its running
-    // total of adjusted amounts, in paise.
+    // One grid of open items with the boxes beside it.
     struct Side {
         orv::ui::VSFlexGrid* grid = nullptr;
         QLineEdit* total = nullptr;
         QPlainTextEdit* particulars = nullptr;
-        qint64 adjusted = 0;
     };
 
     void Init_Link_Grids();

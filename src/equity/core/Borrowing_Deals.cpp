@@ -73,27 +73,29 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid
     return d;
 }
 
+qint64 Period_Days(const QDate& from, const QDate& to) { return from.daysTo(to) + 1; }
+
+void Work_Out_Period(Borrow_Period& p, int line) {
+    p.days = Period_Days(p.from, p.to);
+    const auto interest = Period_Interest(p.days, p.rate, p.amountPaise);
+    if (!interest) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest of period %1").arg(line)), 64);
+    p.interestPaise = *interest;
+}
+
+void Work_Out_Trade(Borrow_Trade& t, int line) {
+    const auto borrow = Borrow_Rate(t.marketRate);
+    if (!borrow) throw orv::db::Refusal(QStringLiteral("The Borrowing Rate of trade %1 is wider than its column holds").arg(line), 64);
+    t.borrowRate = *borrow;
+    const auto deposit = orv::money::ProductPaise(t.shares, t.borrowRate);
+    if (!deposit) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The deposit of trade %1").arg(line)), 64);
+    t.depositPaise = *deposit;
+}
+
 void Work_Out_Deal(Borrow_Deal& d) {
     int line = 0;
-    for (auto& p : d.periods) {
-        ++line;
-        p.days = p.from.daysTo(p.to) + 1;
-        const auto interest = Period_Interest(p.days, p.rate, p.amountPaise);
-        if (!interest)
-            throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest of period %1").arg(line)), 64);
-        p.interestPaise = *interest;
-    }
+    for (auto& p : d.periods) Work_Out_Period(p, ++line);
     line = 0;
-    for (auto& t : d.trades) {
-        ++line;
-        const auto borrow = Borrow_Rate(t.marketRate);
-        if (!borrow)
-            throw orv::db::Refusal(QStringLiteral("The Borrowing Rate of trade %1 is wider than its column holds").arg(line), 64);
-        t.borrowRate = *borrow;
-        const auto deposit = orv::money::ProductPaise(t.shares, t.borrowRate);
-        if (!deposit) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The deposit of trade %1").arg(line)), 64);
-        t.depositPaise = *deposit;
-    }
+    for (auto& t : d.trades) Work_Out_Trade(t, ++line);
 }
 
 qint64 Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {

@@ -53,10 +53,17 @@ QString Trade_Type_Code(const QString& name);
 
 std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, qint64 trxid);
 
-// The figures a deal works out from what was typed, worked out again: each
-// period's days from its dates and its interest from them, each trade's
-// borrowing rate from its market rate and its deposit from them. Refuses
-// (orv::db::Refusal, naming the line) a figure wider than its column holds.
+// A period's days: from its first day to its last, both counted.
+qint64 Period_Days(const QDate& from, const QDate& to);
+// The figures of one period worked out from what was typed: its days from
+// its dates and its interest from them, its rate and its amount. Refuses
+// (orv::db::Refusal, naming the period by `line`) an interest wider than an
+// amount. The grid's cell and the save both work a period out by it.
+void Work_Out_Period(Borrow_Period& p, int line);
+// The same for a trade: its borrowing rate from its market rate, its
+// deposit from that and its shares.
+void Work_Out_Trade(Borrow_Trade& t, int line);
+// Every period and trade of the deal worked out again, numbered from 1.
 void Work_Out_Deal(Borrow_Deal& d);
 
 // Writes the deal in one transaction. A new deal (trxid 0) is numbered as the

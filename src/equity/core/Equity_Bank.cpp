@@ -181,8 +181,8 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
 namespace {
 // The equity bank payment and receipt are their finders' kinds, whichever
 // finder lists them.
-const bool kEquityPaymentKind = Register_Reversal_Kind(10, 5, Equity_Bank_Reversal_Kind);
-const bool kEquityReceiptKind = Register_Reversal_Kind(11, 6, Equity_Bank_Reversal_Kind);
+const bool kEquityPaymentKind = Register_Kind_Reversal(Doc_Kind::Equity_Bank_Voucher, Equity_Bank_Reversal_Kind);
+const bool kEquityReceiptKind = Register_Kind_Reversal(Doc_Kind::Equity_Bank_Receipt, Equity_Bank_Reversal_Kind);
 } // namespace
 
 } // namespace orv::equity

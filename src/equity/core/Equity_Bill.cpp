@@ -210,6 +210,16 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
                                     : b.particulars.trimmed();
     const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
 
+    // A weighted-average holding the bill writes is locked before the bill
+    // draws its id: of two bills of one equity the later-numbered one is
+    // costed with the other standing.
+    const bool weighted = Uses_Weighted_Average(c, b.company, b.equityGroup);
+    if (weighted) {
+        std::vector<qint64> held;
+        for (const Bill_Line& l : b.lines)
+            if (l.inventory && l.equityId) held.push_back(*l.equityId);
+        orv::server::Lock_Wtavg_Holdings(c, held);
+    }
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     const QDateTime docDate(b.docDate, QTime(0, 0));
@@ -288,7 +298,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     Drop_Staged(c, b.token);
 
     try {
-        if (Uses_Weighted_Average(c, b.company, b.equityGroup)) Create_PnL_JV(c, saved.trxId.value());
+        if (weighted) Create_PnL_JV(c, saved.trxId.value());
         Post_Doc_In_Save(saved.trxId);
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
@@ -343,6 +353,9 @@ bool Post_Stored_Bill(qint64 trxId) {
 namespace orv::equity {
 
 std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
+    // A weighted-average holding the document wrote is locked first, as a
+    // save of that equity locks it: its later sales are costed in order.
+    const auto holdings = Lock_Document_Holdings(c, billTrxId);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                            " ORDER BY ET_TRXID") +
@@ -358,6 +371,8 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
             continue;
         return QStringLiteral("Cannot reverse bill");
     }
+    // An untouched lot may still be in the weighted cost of a later sale.
+    if (Purchase_Averaged_Into_Sale(c, billTrxId, holdings)) return QStringLiteral("Cannot reverse bill");
     return std::nullopt;
 }
 
@@ -367,9 +382,22 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
 // cost), worked out in exact units from the locked lot.
 void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
     Recordset rows(c);
-    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST"
+    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN"
                              " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
               {bill});
+    // A row whose lot is no longer there: refused naming the document, its
+    // line and the shares, as the user knows them.
+    const auto lot_gone = [&] {
+        Recordset doc(c);
+        doc.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {bill});
+        const QString name = doc.Eof() ? QStringLiteral("document %1").arg(bill)
+                                       : doc["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') + QString::number(doc["TM_DOCNO"].Lng());
+        const QString shares = orv::money::Plain_Text(rows["ET_QTY"].Figure());
+        const QString line = QString::number(rows["ET_SRNO_MAIN"].Lng());
+        return DbError(Lot_Refused, rows["ET_EQUITY_TRX"].Str() == QLatin1String("P")
+                                        ? QStringLiteral("Cannot reverse %1: line %2 bought %3 shares into a lot that is gone").arg(name, line, shares)
+                                        : QStringLiteral("Cannot reverse %1: line %2 sold %3 shares from a lot that is gone").arg(name, line, shares));
+    };
     for (; !rows.Eof(); rows.MoveNext()) {
         const qint64 row = rows["ET_TRXID"].Lng();
         const qint64 lot = rows["ET_LINK_TRXID"].Lng();
@@ -393,7 +421,7 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
         // SQLite and would store 51863.410099999994.
         Recordset held(c);
         held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
-        if (held.RecordCount() != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+        if (held.RecordCount() != 1) throw lot_gone();
         const bool purchase = rows["ET_EQUITY_TRX"].Str() == QLatin1String("P");
         const qint64 balance = purchase ? held["ET_BALAMT"].Paise() - rows["ET_AMOUNT"].Paise() : held["ET_BALAMT"].Paise() + rows["ET_COST"].Paise();
         const qint64 heldUnits = held["ET_BALQTY"].Figure().Units(4), rowUnits = rows["ET_QTY"].Figure().Units(4);
@@ -403,7 +431,7 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
                                  .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
                                  .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
-        if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+        if (changed != 1) throw lot_gone();
     }
 }
 
@@ -453,8 +481,8 @@ Reversal_Kind Equity_Jv_Reversal_Kind() {
 
 namespace {
 // The equity bill (document code 7) and the equity journal (19).
-const bool kBillKind = Register_Reversal_Kind(7, -1, Bill_Reversal_Kind);
-const bool kEquityJvKind = Register_Reversal_Kind(19, -1, Equity_Jv_Reversal_Kind);
+const bool kBillKind = Register_Kind_Reversal(Doc_Kind::Equity_Bill, Bill_Reversal_Kind);
+const bool kEquityJvKind = Register_Kind_Reversal(Doc_Kind::Equity_Journal, Equity_Jv_Reversal_Kind);
 } // namespace
 
 } // namespace orv::equity

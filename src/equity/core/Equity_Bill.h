@@ -157,7 +157,8 @@ namespace orv::equity {
 
 // The broker bill's kind of reversal for Reverse_Bank_Document: journal code
 // 21, its texts, the lot check (a purchase lot of the bill something was
-// sold from refuses it) under lock, and the lots undone with the journal:
+// sold from, or a weighted-average purchase in the cost of a later sale that
+// still stands, refuses it) under lock, and the lots undone with the journal:
 // a negative copy of each lot row, the bill's purchase lots emptied and
 // their demat history deleted, the lots its sales took from given back.
 Reversal_Kind Bill_Reversal_Kind();
@@ -167,6 +168,8 @@ Reversal_Kind Bill_Reversal_Kind();
 Reversal_Kind Equity_Jv_Reversal_Kind();
 
 // The lot check alone: the refusal text, or nothing when the bill may go.
+// The weighted-average holdings the document wrote are locked first
+// (Lock_Document_Holdings), inside the caller's transaction.
 std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
 
 // The lots of a document withdrawn with its reversal journal, inside the

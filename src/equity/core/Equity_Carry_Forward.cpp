@@ -15,8 +15,10 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Wtavg_Walk.h"
 
 #include <QHash>
+#include <set>
 
 namespace orv::equity {
 
@@ -106,15 +108,9 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
             {r.company, r.group, r.to.addDays(1)});
 
     const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
-    QHash<qint64, Weighted_Holding> held;  // each equity's weighted holding before the carry
+    std::set<qint64> carried;  // the equities whose holding the carry closes
     const qint64 token = New_Allocation_Token(c);
     std::vector<orv::db::Row> staged;
-    struct Sale_Cost {
-        qint64 saleId;
-        Figure rate;
-        qint64 paise;
-    };
-    std::vector<Sale_Cost> wtCosts;
     int lots = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++lots) {
         const qint64 lot = rs["ET_LINK_TRXID"].Lng();
@@ -159,11 +155,7 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         purchase.Set_Paise("ET_AMOUNT", newPaise).Set("ET_COST", QVariant()).Set_Paise("ET_BALAMT", newPaise);
         staged.push_back(std::move(purchase));
 
-        if (wtavg) {
-            if (!held.contains(equity)) held.insert(equity, Equity_Holding(c, r.company, r.group, equity, r.to));
-            const Weighted_Holding& h = held[equity];
-            wtCosts.push_back({saleId, h.Rate(), h.Cost_Of(qty)});
-        }
+        carried.insert(equity);
     }
     for (size_t i = 0; i < staged.size(); i += 100) {
         std::vector<orv::db::Row> part(staged.begin() + i, staged.begin() + std::min(staged.size(), i + 100));
@@ -175,11 +167,10 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
     Publish_Scratch(c, token);
     Drop_Staged(c, token);
-    for (const Sale_Cost& w : wtCosts)
-        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(w.rate))
-            .Set_Paise(QStringLiteral("ET_COST_WTAVG"), w.paise)
-            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {w.saleId});
+    // A weighted holding's closing sales are one sale of the whole holding:
+    // the walk costs them once and splits that cost over the lots.
+    if (wtavg)
+        for (const qint64 equity : carried) orv::server::Cost_Wtavg_Sales(c, r.company, r.group, equity);
     if (r.group == QLatin1String("03")) {
         for (const char* g : {"03", "01", "02", "04"})
             orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))

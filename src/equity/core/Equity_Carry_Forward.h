@@ -61,8 +61,11 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // (its shares x that rate, exactly and rounded once; its own rate and
 // balance value when the sheet has no row for it), keeping the
 // old lot's original purchase date and rate; the old lots' balance columns
-// become 0; for a weighted-average company the sale rows get their weighted
-// cost (shares x the holding's cost / its shares, rounded once); group "03" closes the company's equity year. Returns the lots carried.
+// become 0; for a weighted-average company an equity's closing sales are one
+// sale of its whole holding, costed by the walk once and split over the lots
+// by their shares (server/Wtavg_Walk.h), so that they take exactly what the
+// holding cost; group "03" closes the company's equity year. Returns the
+// lots carried.
 int Carry_Forward(orv::db::Connection& c, const Carry_Request& r);
 
 } // namespace orv::equity

@@ -7,7 +7,10 @@
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "server/Wtavg_Walk.h"
 #include "platform/columns/Declared_Columns.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/File_Numbers.h"
@@ -15,6 +18,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Share_Out.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "server/Posting.h"
@@ -269,7 +273,7 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
         // The texts as wide as their staging columns (ZB_EQUITY_IMPORT, each
         // named as the field), refused by the field's name too.
         for (const auto& [p, width] : Staged_Text_Widths())
-            if (f[p].size() > width)
+            if (orv::db::Text_Width(f[p]) > width)
                 throw Import_Refusal(QStringLiteral("Line %1, field %2 (%3): %4")
                                          .arg(lineNo)
                                          .arg(p + 1)
@@ -527,23 +531,17 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                 if (!rate || Width_Of(Trade_Rate_Text(*rate)) != Book_Width::Fits) Refuse_Group(g.key, wide);
                 rate4 = *rate;
             }
-            qint64 left = g.paise;
+            // Each part's quantity at the group's rate, a half to the even
+            // paisa, by running totals: the parts add up to the group's amount.
+            std::vector<qint64> partQty;
+            for (const auto& p : parts) partQty.push_back(p.second);
+            const std::vector<qint64> partPaise = orv::money::Split_By_Shares(g.paise, partQty, orv::money::Rounding::Half_Even);
             for (size_t i = 0; i < parts.size(); ++i) {
                 Import_Line l;
                 l.speculation = parts[i].first;
                 l.qtyMilli = parts[i].second;
                 l.rate4 = rate4;
-                // The part's quantity at the group's rate, a half to the even
-                // paisa; the last part takes what the others' rounding left.
-                if (i + 1 == parts.size() || kind == QLatin1String("Exp")) {
-                    l.amountPaise = left;
-                } else {
-                    const std::optional<qint64> share =
-                        orv::money::Mul_Div_Paise(g.paise, parts[i].second, g.qty, orv::money::Rounding::Half_Even);
-                    if (!share) Refuse_Group(g.key, QStringLiteral("the amount of a part of the quantity is beyond the widest amount"));
-                    l.amountPaise = *share;
-                }
-                left -= l.amountPaise;
+                l.amountPaise = partPaise[i];
                 l.kind = kind;
                 l.company = k.company;
                 l.noCompany = k.company == 0;
@@ -685,6 +683,17 @@ const QString kBillColumns = QStringLiteral(
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
+// The company costs group "01" at weighted average, read once for the
+// bills that share `masters`.
+bool Weighted(Connection& c, Import_Masters* masters, int company) {
+    if (masters) {
+        if (const auto known = masters->weighted.find(company); known != masters->weighted.end()) return known->second;
+    }
+    const bool weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
+    if (masters) masters->weighted[company] = weighted;
+    return weighted;
+}
+
 // Given `held`, the bill's rows, when one statement writes them, are not
 // written but handed back to go to the server with the commit.
 orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
@@ -804,6 +813,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
     qint64 net = 0;  // debits positive
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
+    bool soldInvestment = false;  // a sale row of group "01" written
     for (; !rs.Eof(); rs.MoveNext()) {
         const int srNo = rs["ET_SRNO"].Int();
         if (rs["LINE_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs["ET_GLCODE"].Str()));
@@ -864,7 +874,8 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         for (const auto& o : lots) have += o.openQty.Units(4);
         if (want <= 0 || have < want)
             throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
-        qint64 proceedsLeft = paise;
+        std::vector<Sale_Row> takes;
+        std::vector<qint64> taken;
         for (const auto& o : lots) {
             if (want == 0) break;
             const qint64 open = o.openQty.Units(4);
@@ -883,25 +894,35 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             s.qty = orv::money::Figure{take, 4};
             s.rate = orv::typed::Shown_Figure(rateText);
             s.costPaise = Taken_Cost_Paise(o.openPaise, s.qty, o.openQty);
-            if (take == want) {
-                s.amountPaise = proceedsLeft;
-            } else {
-                const std::optional<qint64> share = orv::money::Reckoning(paise).Times(take).Over(sold).Paise();
-                if (!share)
-                    throw Import_Refusal(QStringLiteral("The proceeds of a lot of equity %1 are beyond the widest amount").arg(equityId));
-                s.amountPaise = *share;
-            }
-            proceedsLeft -= s.amountPaise;
+            takes.push_back(s);
+            taken.push_back(take);
             want -= take;
+        }
+        // The proceeds over the lots by their shares, by running totals.
+        const std::vector<qint64> proceeds = orv::money::Split_By_Shares(paise, taken);
+        for (size_t i = 0; i < takes.size(); ++i) {
+            Sale_Row& s = takes[i];
+            s.amountPaise = proceeds[i];
             try {
                 Write_Sale_Row(c, s);
             } catch (const DbError& e) {
                 if (e.Number != Lot_Refused) throw;
                 throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
             }
+            if (rs["ET_EQUITYGRP"].Str() == QLatin1String("01")) soldInvestment = true;
         }
     }
     if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
+    // A weighted-average company's investment sales are costed as the bill's are.
+    if (soldInvestment) {
+        if (Weighted(c, masters, company)) {
+            try {
+                Cost_Weighted_Sales(c, trxId.value());
+            } catch (const orv::db::Refusal& e) {
+                throw Import_Refusal(e.text);
+            }
+        }
+    }
     // Row 0: the broker's side on the pay/rec GL code, balancing the lines.
     const qint64 netPaise = net < 0 ? -net : net;
     const QString netSide = net > 0 ? QStringLiteral("C") : QStringLiteral("D");
@@ -1023,6 +1044,13 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             orv::db::Row::Statement held;
             // The bill's lines are checked against earlier batches in one
             // statement and written in another.
+            // A weighted-average holding the bill writes is locked before the
+            // bill draws its id, as a bill entered by hand locks it.
+            std::vector<qint64> weighted;
+            for (const Import_Line* l : billLines)
+                if (l->groupCode == QLatin1String("01") && Weighted(c, &masters, l->company))
+                    weighted.push_back(orv::typed::Shown_Whole(l->equityId));
+            orv::server::Lock_Wtavg_Holdings(c, weighted);
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)

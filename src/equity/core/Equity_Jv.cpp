@@ -3,6 +3,8 @@
 #include "app/Posting.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "server/Wtavg_Walk.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -104,6 +106,18 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
                {"TM_EQUITYGRP", e.group}});
     };
+    // A weighted-average holding the journal writes is locked before the
+    // journal draws its id (the check runs first), as a bill's is.
+    h.check = [check = h.check, &h, &lines](orv::db::Connection& c) {
+        if (check) check(c);
+        const orv::doc::Company_Id company = orv::doc::Company_In(h.company);
+        std::vector<qint64> held;
+        for (const auto& l : lines)
+            if ((Is_Equity_Purchase(l) || Is_Equity_Sale(l)) && l.equity.group == QLatin1String("01") && l.equity.equityId)
+                held.push_back(*l.equity.equityId);
+        if (!held.empty() && !company.IsNull() && Uses_Weighted_Average(c, company.value(), QStringLiteral("01")))
+            orv::server::Lock_Wtavg_Holdings(c, held);
+    };
     h.afterLines = [&h, &lines, token](orv::db::Connection& c, qint64 trxId) {
         QSet<int> sales;
         for (const auto& l : lines) {
@@ -144,6 +158,9 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
         File_Staged_Sales(c, token, trxId);
         Drop_Staged(c, token);
+        // A weighted-average company's sales are costed at the save; the
+        // journal's own lines stay as typed.
+        if (!sales.isEmpty()) Cost_Weighted_Sales(c, trxId);
         try {
             Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
         } catch (const orv::db::DbError& e) {

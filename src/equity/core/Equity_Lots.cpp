@@ -9,8 +9,6 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 
-#include <limits>
-
 namespace orv::equity {
 
 using orv::db::Connection;
@@ -50,17 +48,6 @@ void Insert_Lot_Row(Connection& c, orv::db::Row& row, qint64& id, std::initializ
 }
 
 } // namespace
-
-qint64 Taken_Cost_Paise(qint64 openPaise, const orv::money::Figure& taken, const orv::money::Figure& open) {
-    // Compared in the ten-thousandths the lot keeps: only the whole balance
-    // takes the whole open cost, never a take a hair short of it.
-    if (Qty_Units(taken) == Qty_Units(open)) return openPaise;
-    return orv::money::Reckoning(openPaise)
-        .Times(taken)
-        .Over(open)
-        .Paise(orv::money::Rounding::Half_Away, std::numeric_limits<qint64>::max())
-        .value_or(0);
-}
 
 std::optional<orv::money::Figure> Per_Share_Rate(qint64 amountPaise, const orv::money::Figure& shares) {
     return orv::money::Reckoning(amountPaise).Over(shares).As_Figure(4);

@@ -4,6 +4,7 @@
 // caller's connection inside the caller's transaction, binds every value,
 // and refuses with an orv::db::DbError (nothing of its own left written
 // once the caller rolls back).
+#include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -36,11 +37,9 @@ struct Lot_Drawn {
 };
 Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
 
-// The cost of `taken` shares of a lot holding `open` shares at `openPaise`:
-// taken x openPaise / open on the exact figures, rounded once to the paisa;
-// the whole open cost only when the whole balance is taken (compared in the
-// ten-thousandths a lot keeps shares in), 0 when nothing is open.
-qint64 Taken_Cost_Paise(qint64 openPaise, const orv::money::Figure& taken, const orv::money::Figure& open);
+// The cost of a take from a lot (platform/db/Share_Out.h): the books
+// checker walks a lot's takes by the same rule.
+using orv::money::Taken_Cost_Paise;
 
 // A rate per share: an amount over shares to four decimals (the rate
 // columns' scale), rounded once; nothing for no shares.

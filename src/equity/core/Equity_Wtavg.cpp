@@ -8,17 +8,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
-#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
-#include "platform/db/Share_Out.h"
-#include "platform/db/Typed_Kind.h"
 
 #include <QDateTime>
-#include <functional>
-#include <map>
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace orv::equity {
@@ -30,120 +26,7 @@ using orv::db::Recordset;
 namespace {
 
 using orv::money::Figure;
-using orv::money::Reckoning;
-using orv::money::Split_By_Shares;
 using Holding = Weighted_Holding;
-// A sale line: its document and line number.
-using Sale_Key = std::pair<qint64, qint64>;
-
-// Shares are kept to four decimals, and so is a weighted rate (ET_RATE_WTAVG).
-constexpr int Qty_Scale = 4;
-constexpr int Rate_Scale = 4;
-qint64 Qty_Units(const orv::db::Field& f) { return f.Figure().Units(Qty_Scale); }
-
-// Walks the equity's opening stock and rows up to `upTo` (every row when
-// invalid; with `throughId`, the rows of that day up to that id only);
-// with `costing`, a sale row without a weighted cost gets one at the rate
-// it meets. `after` sees the holding after each row.
-Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo, bool costing,
-             qint64 throughId = 0, const std::function<void(qint64, const Holding&)>& after = {}) {
-    Holding h;
-    // The opening stock at its rates: the exact sum of shares x rate,
-    // rounded once.
-    Recordset op(c);
-    op.Open(QStringLiteral("SELECT OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
-                           " AND OR_EQUITY_ID = ? AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
-            {company, equityId, group});
-    Reckoning opening{Figure{}};
-    for (; !op.Eof(); op.MoveNext()) {
-        const Figure qty{Qty_Units(op["OR_OP_STOCK"]), Qty_Scale};
-        h.qtyUnits += qty.digits;
-        opening.Plus(Reckoning(qty).Times(op["OR_OP_RATE"].Figure()));
-    }
-    const std::optional<qint64> openingPaise = opening.Paise();
-    if (!openingPaise)
-        throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The opening stock of equity %1").arg(equityId)));
-    h.costPaise = *openingPaise;
-    Recordset rs(c);
-    QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_TRXID_MAIN,"
-                                 " ET_SRNO_MAIN FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
-    QVariantList values{company, group, equityId};
-    if (upTo.isValid() && throughId) {
-        // Before the day, or on it up to the transaction, whatever time the dates carry.
-        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE < ? AND ET_TRXID <= ?))");
-        values << upTo << upTo.addDays(1) << throughId;
-    } else if (upTo.isValid()) {
-        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE < ?");
-        values << upTo.addDays(1);
-    }
-    rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
-    struct Walked {
-        qint64 id;
-        bool sale;
-        qint64 qtyUnits;
-        qint64 amountPaise;
-        std::optional<qint64> costPaise;  // a sale's weighted cost, once it has one
-        Sale_Key sale_line;
-    };
-    std::vector<Walked> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Walked w{rs["ET_TRXID"].Lng(), rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"), Qty_Units(rs["ET_QTY"]), 0,
-                 std::nullopt, {}};
-        if (!w.sale) w.amountPaise = rs["ET_AMOUNT"].Paise();
-        else if (!rs["ET_COST_WTAVG"].IsNull()) w.costPaise = rs["ET_COST_WTAVG"].Paise();
-        // The rows of one sale line (a document's line drawn on several
-        // lots) are one sale; a row of no document is a sale of its own.
-        w.sale_line = rs["ET_TRXID_MAIN"].IsNull() ? Sale_Key{-w.id, 0}
-                                                   : Sale_Key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
-        rows.push_back(w);
-    }
-    // The uncosted rows of each sale line, in the order walked.
-    std::map<Sale_Key, std::vector<size_t>> uncosted;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].sale && !rows[i].costPaise) uncosted[rows[i].sale_line].push_back(i);
-    for (const Walked& w : rows) {
-        if (!w.sale) {
-            h.qtyUnits += w.qtyUnits;
-            h.costPaise += w.amountPaise;
-            if (after) after(w.id, h);
-            continue;
-        }
-        if (!w.costPaise) {
-            const auto line = uncosted.find(w.sale_line);
-            if (line != uncosted.end()) {
-                // The line's first row: the whole sale is costed at the
-                // holding before it and taken off it at once.
-                const std::vector<size_t>& at = line->second;
-                std::vector<qint64> shares;
-                qint64 soldUnits = 0;
-                for (size_t i : at) {
-                    shares.push_back(rows[i].qtyUnits);
-                    soldUnits += rows[i].qtyUnits;
-                }
-                const qint64 cost = h.Cost_Of(Figure{soldUnits, Qty_Scale});
-                const Figure rate = h.Rate();
-                const std::vector<qint64> split = Split_By_Shares(cost, shares);
-                for (size_t k = 0; k < at.size(); ++k) {
-                    rows[at[k]].costPaise = split[k];
-                    if (costing)
-                        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                            .Set(QStringLiteral("ET_RATE_WTAVG"), orv::typed::Figure_Text(rate))
-                            .Set_Paise(QStringLiteral("ET_COST_WTAVG"), split[k])
-                            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rows[at[k]].id});
-                }
-                uncosted.erase(line);
-                h.qtyUnits -= soldUnits;
-                h.costPaise -= cost;
-            }
-            if (after) after(w.id, h);
-            continue;
-        }
-        h.qtyUnits -= w.qtyUnits;
-        h.costPaise -= *w.costPaise;
-        if (after) after(w.id, h);
-    }
-    return h;
-}
 
 // The profit-and-loss journal is the system's own, so it takes the company's
 // computer-generated journal type, never one of the users' journal series.
@@ -168,20 +51,6 @@ qint64 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& li
 
 } // namespace
 
-Figure Weighted_Holding::Rate() const {
-    if (qtyUnits <= 0) return Figure{};
-    return Reckoning(costPaise).Over(Figure{qtyUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
-}
-
-qint64 Weighted_Holding::Cost_Of(const Figure& shares) const {
-    if (qtyUnits <= 0) return 0;
-    const std::optional<qint64> cost = Reckoning(costPaise).Times(shares).Over(Figure{qtyUnits, Qty_Scale}).Paise();
-    if (!cost)
-        throw orv::db::Refusal(orv::money::Too_Wide_Text(
-            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(shares))));
-    return *cost;
-}
-
 bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
     if (group != QLatin1String("01")) return false;
     Recordset rs(c);
@@ -190,23 +59,74 @@ bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
 }
 
 Weighted_Holding Equity_Holding(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
-    return Walk(c, company, group, equityId, upTo, false);
+    return orv::server::Walk_Wtavg(orv::server::Read_Wtavg_Equity(c, company, group, equityId, upTo));
 }
 
 Figure Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
-    return Walk(c, company, group, equityId, upTo, false).Rate();
+    return Equity_Holding(c, company, group, equityId, upTo).Rate();
 }
 
 Figure Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& asOn,
                         qint64 throughTrxId) {
-    return Walk(c, company, group, equityId, asOn, false, throughTrxId).Rate();
+    return orv::server::Walk_Wtavg(orv::server::Read_Wtavg_Equity(c, company, group, equityId, asOn, throughTrxId)).Rate();
 }
 
 QHash<qint64, Figure> Equity_Rates_After_Rows(Connection& c, int company, const QString& group, qint64 equityId,
                                               const QDate& upTo) {
+    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, group, equityId, upTo);
     QHash<qint64, Figure> rates;
-    Walk(c, company, group, equityId, upTo, false, 0, [&](qint64 id, const Holding& h) { rates.insert(id, h.Rate()); });
+    orv::server::Walk_Wtavg(e, {}, [&](size_t row, const Holding& h) { rates.insert(e.rows[row].id, h.Rate()); });
     return rates;
+}
+
+std::vector<std::pair<int, qint64>> Lock_Document_Holdings(Connection& c, qint64 trxIdMain) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
+                           " ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ? AND ET_EQUITYGRP = '01'"
+                           " AND CP_EQUITY_PL_METHOD = 'W' ORDER BY ET_COMPANY, ET_EQUITY_ID"),
+            {trxIdMain});
+    std::vector<std::pair<int, qint64>> out;
+    std::vector<qint64> equities;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        out.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()});
+        equities.push_back(out.back().second);
+    }
+    orv::server::Lock_Wtavg_Holdings(c, equities);
+    return out;
+}
+
+bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vector<std::pair<int, qint64>>& holdings) {
+    for (const auto& [company, equity] : holdings) {
+        const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
+        std::vector<size_t> bought;
+        for (size_t i = 0; i < e.rows.size(); ++i)
+            if (!e.rows[i].sale && e.rows[i].qtyUnits > 0 && e.rows[i].trxIdMain == trxIdMain) bought.push_back(i);
+        if (bought.empty()) continue;
+        std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
+        bool averaged = false;
+        orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
+            if (averaged || l.soldUnits <= 0 || l.trxIdMain == trxIdMain) return;
+            if (std::none_of(bought.begin(), bought.end(), [&](size_t i) { return l.Stood(e, i); })) return;
+            if (l.trxIdMain) {
+                if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
+                if (reversed->count(l.trxIdMain)) return;
+            }
+            averaged = true;
+        });
+        if (averaged) return true;
+    }
+    return false;
+}
+
+void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {
+    Recordset sold(c);
+    sold.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID FROM ZB_EQUITY_TRX"
+                             " JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ?"
+                             " AND ET_EQUITY_TRX = 'S' AND ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
+                             " ORDER BY ET_COMPANY, ET_EQUITY_ID"),
+              {trxIdMain});
+    for (; !sold.Eof(); sold.MoveNext())
+        orv::server::Cost_Wtavg_Sales(c, sold["ET_COMPANY"].Int(), sold["ET_EQUITYGRP"].Str(), sold["ET_EQUITY_ID"].Lng());
 }
 
 qint64 Create_PnL_JV(Connection& c, qint64 bill) {
@@ -223,7 +143,8 @@ qint64 Create_PnL_JV(Connection& c, qint64 bill) {
                                  " AND ET_EQUITY_TRX = 'S'"),
                   {bill});
     if (equities.RecordCount() == 0) return 0;
-    for (; !equities.Eof(); equities.MoveNext()) Walk(c, company, group, equities["ET_EQUITY_ID"].Lng(), QDate(), true);
+    for (; !equities.Eof(); equities.MoveNext())
+        orv::server::Cost_Wtavg_Sales(c, company, group, equities["ET_EQUITY_ID"].Lng());
 
     Recordset pl(c);
     pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head["TM_EQUITYTYPE"].Str()});

@@ -1,17 +1,18 @@
 #pragma once
 // The weighted-average cost of equity sales (companies whose profit-and-loss
-// method is "W", equity group "01"): one engine per company, group and
-// equity walks the opening stock, then the lot and sale rows in contract
-// date and id order. A sale line drawn on several lots is one sale: its
-// weighted cost is reckoned once on its whole quantity at the holding before
-// it and split over its rows by their shares (the last row taking what is
-// left), each row at the one weighted rate. A sale's weighted cost is fixed
-// when it is first costed and never recomputed.
+// method is "W", equity group "01"), on the one walk of the server
+// (server/Wtavg_Walk.h): every document that books a sale of such an equity
+// costs it at its save (Cost_Weighted_Sales) on the rows that stood then,
+// and what is held at any row is every row before it, each sale at the cost
+// stored. A sale's weighted cost is fixed when it is first costed and never
+// recomputed.
 #include "platform/db/Typed_Figure.h"
+#include "server/Wtavg_Walk.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -24,19 +25,8 @@ inline constexpr int Jv_Equity_PnL = 23;
 // True when the company values group `group`'s sales at weighted average.
 bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
 
-// The shares of an equity held and what they cost, exactly: a sale is
-// costed at shares x cost / shares held, rounded once to the paisa, never
-// at the rate rounded first.
-struct Weighted_Holding {
-    qint64 qtyUnits = 0;  // in ten-thousandths, as ET_QTY keeps shares
-    qint64 costPaise = 0;
-    // cost / shares to the four decimals a rate is kept in (half away from
-    // zero); 0 with no shares held.
-    orv::money::Figure Rate() const;
-    // The weighted cost of `shares`; 0 with no shares held. Refused
-    // (orv::db::Refusal) when wider than the amount columns.
-    qint64 Cost_Of(const orv::money::Figure& shares) const;
-};
+// The shares of an equity held and what they cost (Rate, Cost_Of).
+using Weighted_Holding = orv::server::Wtavg_Holding;
 
 // The holding of the equity after every row up to `upTo` (contract dates,
 // inclusive).
@@ -54,8 +44,27 @@ orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const Q
 QHash<qint64, orv::money::Figure> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
                                                           qint64 equityId, const QDate& upTo);
 
-// Costs the bill's sale rows (ET_RATE_WTAVG, ET_COST_WTAVG; and any earlier
-// uncosted sale row of the same equities) and writes, posted, one journal
+// The weighted-average holdings (company, equity) of group "01" a saved
+// document's rows are of, locked for the caller's transaction
+// (Lock_Wtavg_Holdings): a reversal takes them before it reads the
+// document's lots and draws its journal's id.
+std::vector<std::pair<int, qint64>> Lock_Document_Holdings(orv::db::Connection& c, qint64 trxIdMain);
+
+// True when a purchase the document booked on one of `holdings` is in the
+// weighted-average cost of a sale of another document that still stands (a
+// sale not reversed, or a carry-forward's closing sales): the holding that
+// sale was costed at held the purchase (Wtavg_Line::Stood), so taking the
+// purchase back would leave the holding's cost wrong for every later sale.
+bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
+                                 const std::vector<std::pair<int, qint64>>& holdings);
+
+// Costs the sale rows a document booked of the equities a weighted-average
+// company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
+// uncosted sale row of the same equities), in the caller's transaction.
+// Nothing for any other company or group.
+void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain);
+
+// Costs the bill's sale rows (Cost_Weighted_Sales) and writes, posted, one journal
 // moving the difference between each sale line's amount and its weighted
 // cost between the line's GL code and the equity type's P&L GL code; the
 // rows name it in ET_TRXID_PLJV. Runs in the caller's transaction; throws

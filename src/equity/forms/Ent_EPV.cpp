@@ -23,6 +23,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Equity_Form_Kit.h"
 #include "equity/forms/Sell_Lot_Panel.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -135,7 +136,7 @@ Ent_EPV::Mode Ent_EPV::Mode_Of_Finder_Mode(long finderMode) {
     }
 }
 
-Ent_EPV::Ent_EPV() : Document_Form({QStringLiteral("FndEPV_Equity")}) {
+Ent_EPV::Ent_EPV() : Document_Form({QStringLiteral("FndEPV_Equity"), {}}) {
     setWindowTitle(QStringLiteral("Enter Bill - Equity"));
     Build();
 }
@@ -240,7 +241,8 @@ void Ent_EPV::Build() {
     Frame3->setVisible(false);
     outer->addWidget(Frame3);
     On(Txt_Story, &QPlainTextEdit::textChanged, this, [this] {
-        if (Txt_Story->toPlainText().size() > 500) Txt_Story->setPlainText(Txt_Story->toPlainText().left(500));
+        const QString story = Txt_Story->toPlainText();
+        if (orv::db::Text_Width(story) > 500) Txt_Story->setPlainText(orv::db::Text_Head(story, 500));
     });
 
     frm_who = Named(new QGroupBox(this), "frm_who");

@@ -263,21 +263,23 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
             throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
         if ((col == pRate || col == pAmount) && Zero(*g, row, col))
             throw orv::db::Refusal(head + QStringLiteral(" Cannot Be Blank"));
-        // Days typed set the To Date; the days then follow the dates.
-        const QDate from = Typed_Date(*g, row, pFrom);
-        QDate to = Typed_Date(*g, row, pTo);
-        if (col == pDays && from.isValid() && !Typed_Empty(*g, row, pDays)) to = from.addDays(Typed_Whole(*g, row, pDays) - 1);
-        const orv::money::Figure rate = Typed_Figure(*g, row, pRate);
-        const qint64 amount = Typed_Paise(*g, row, pAmount);
-        std::optional<qint64> interest;
-        if (rate.digits != 0 && amount != 0 && from.isValid() && to.isValid()) {
-            interest = orv::equity::Period_Interest(from.daysTo(to) + 1, rate, amount);
-            if (!interest) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The interest")));
-        }
+        // Days typed set the To Date; the days then follow the dates. The
+        // period is worked out as the save works it out.
+        orv::equity::Borrow_Period p;
+        p.from = Typed_Date(*g, row, pFrom);
+        p.to = Typed_Date(*g, row, pTo);
+        if (col == pDays && p.from.isValid() && !Typed_Empty(*g, row, pDays))
+            p.to = p.from.addDays(Typed_Whole(*g, row, pDays) - 1);
+        p.rate = Typed_Figure(*g, row, pRate);
+        p.amountPaise = Typed_Paise(*g, row, pAmount);
+        const bool dated = p.from.isValid() && p.to.isValid();
+        const bool interest = dated && p.rate.digits != 0 && p.amountPaise != 0;
+        if (interest) orv::equity::Work_Out_Period(p, row);
+        else if (dated) p.days = orv::equity::Period_Days(p.from, p.to);
         if (col == pFrom || col == pTo) g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
-        if (col == pDays && to.isValid()) g->SetTextMatrix(row, pTo, Date_Text(to));
-        if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
-        if (interest) g->SetTextMatrix(row, pInterest, Paise_Cell(*interest));
+        if (col == pDays && p.to.isValid()) g->SetTextMatrix(row, pTo, Date_Text(p.to));
+        if (dated) g->SetTextMatrix(row, pDays, QString::number(p.days));
+        if (interest) g->SetTextMatrix(row, pInterest, Paise_Cell(p.interestPaise));
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == pInterest || col == pFlag) cancel = true;
@@ -294,21 +296,15 @@ void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
         if ((col == eShares || col == eMarket) && Zero(*g, row, col)) {
             throw orv::db::Refusal(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
         }
-        const orv::money::Figure market = Typed_Figure(*g, row, eMarket);
-        std::optional<orv::money::Figure> borrow;
-        if (market.digits != 0) {
-            borrow = orv::equity::Borrow_Rate(market);
-            if (!borrow) throw orv::db::Refusal(QStringLiteral("Invalid ") + g->TextMatrix(0, eMarket));
-        }
-        const orv::money::Figure shares = Typed_Figure(*g, row, eShares);
-        std::optional<qint64> deposit;
-        if (shares.digits != 0 && borrow && borrow->digits != 0) {
-            deposit = orv::money::ProductPaise(shares, *borrow);
-            if (!deposit) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The deposit")));
-        }
+        // The trade is worked out as the save works it out.
+        orv::equity::Borrow_Trade t;
+        t.marketRate = Typed_Figure(*g, row, eMarket);
+        t.shares = Typed_Figure(*g, row, eShares);
+        const bool rated = t.marketRate.digits != 0;
+        if (rated) orv::equity::Work_Out_Trade(t, row);
         if (col == eDate) g->SetTextMatrix(row, col, Date_Text(Typed_Date(*g, row, col)));
-        if (borrow) g->SetTextMatrix(row, eBorrow, Num_Text(*borrow));
-        if (deposit) g->SetTextMatrix(row, eAmount, Paise_Cell(*deposit));
+        if (rated) g->SetTextMatrix(row, eBorrow, Num_Text(t.borrowRate));
+        if (rated && t.shares.digits != 0 && t.borrowRate.digits != 0) g->SetTextMatrix(row, eAmount, Paise_Cell(t.depositPaise));
         Show_Totals();
     });
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {

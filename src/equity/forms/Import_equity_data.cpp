@@ -100,6 +100,7 @@ Import_equity_data::Import_equity_data() {
     On(Cmd_Import, &QPushButton::clicked, this, [this] { Cmd_Import_Click(); });
     On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
     On(Cmd_Close, &QPushButton::clicked, this, [this] { close(); });
+    Mark_Close_Button(Cmd_Close);
     // Whatever changes the file to read drops the lines of the last load.
     auto changed = [this] {
         Build_Trade_File_Name();

@@ -8,6 +8,7 @@
 #include "documents/forms/Reversal_Panel.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Money.h"
@@ -52,8 +53,9 @@ orv::money::Figure Shown_Qty(const VSFlexGrid& g, int row, int col) { return Sho
 
 } // namespace
 
-// A quantity past what 64 bits hold in ten-thousandths (eighteen digits; no
-// lot holds one) stays past every balance instead of wrapping round.
+// A quantity in the ten-thousandths a lot keeps. A typed one is weighed
+// against its lot's balance exactly first (Figure_Compare), so that one past
+// what 64 bits hold in ten-thousandths is refused as past the balance.
 qint64 Share_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 QString Share_Text(qint64 units) {
     namespace grid = orv::ui::grid;
@@ -99,7 +101,7 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
         // The column's kind has refused what is no quantity before this.
         if (c != lot::Sold || VSF_Eqt_Sell->EditText().trimmed().isEmpty()) return;
         const orv::money::Figure qty = Typed_Edit_Figure(*VSF_Eqt_Sell, lot::Sold);
-        if (Share_Units(qty) > Share_Units(Shown_Qty(*VSF_Eqt_Sell, row, lot::BalQty))) {
+        if (orv::money::Figure_Compare(qty, Shown_Qty(*VSF_Eqt_Sell, row, lot::BalQty)) > 0) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
         } else if (qty.digits < 0) {

@@ -64,7 +64,7 @@ void Upd_Org_ConDate_Form::Build_Buttons() {
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_List(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     connect(vsList, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != cYear && col != cPurchase; });
-    connect(vsList, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { After_Edit(row, col); }, vbOKOnly, this); });
+    On(vsList, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { After_Edit(row, col); });
     Declare_Save();
 }
 

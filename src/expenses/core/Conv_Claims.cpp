@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Typed_Figure.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
@@ -64,9 +66,8 @@ Claim_Week Proposed_Week(const QDate& base) {
     return Week_Holding(base.dayOfWeek() == 7 ? base.addDays(1) : base);
 }
 
-qint64 Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise) {
-    const qint64 p = mileageHundredths * ratePaise;  // paise * 100
-    return p >= 0 ? (p + 50) / 100 : -((-p + 50) / 100);
+std::optional<qint64> Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise) {
+    return orv::money::ProductPaise(orv::money::Figure{mileageHundredths, 2}, orv::money::Figure{ratePaise, 2});
 }
 
 orv::typed::Kind Claim_Figure_Kind(const char* column) {
@@ -90,18 +91,28 @@ qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vect
     return id;
 }
 
-qint64 Write_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vector<Claim_Line>& lines,
+qint64 Write_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vector<Claim_Line>& typed,
                    const QString& user) {
     static const std::pair<const char*, qint64 Claim_Line::*> kFigures[] = {{"CD_MILEAGE", &Claim_Line::mileage},
                                                                            {"CD_RATE", &Claim_Line::rate},
                                                                            {"CD_AMOUNT", &Claim_Line::amount},
                                                                            {"CD_ENCLOSURES", &Claim_Line::enclosures}};
     qint64 net = 0;
-    for (const auto& l : lines) {
+    std::vector<Claim_Line> lines = typed;
+    int n = 0;
+    for (auto& l : lines) {
+        ++n;
         // A line the save writes (a typed one, a pending one) holds what
-        // the form's cells take; the others stay as they were stored.
-        if (l.lineId == 0 || l.status == QLatin1String("H"))
+        // the form's cells take, a trip's amount worked out again from its
+        // mileage and rate; the others stay as they were stored.
+        if (l.lineId == 0 || l.status == QLatin1String("H")) {
+            if (l.tripAmount) {
+                const std::optional<qint64> amount = Trip_Amount_Paise(l.mileage, l.rate);
+                if (!amount) throw Claim_Refused(orv::money::Too_Wide_Text(QStringLiteral("The amount of line %1").arg(n)));
+                l.amount = *amount;
+            }
             for (const auto& [column, figure] : kFigures) Refuse_Unless_Taken(Claim_Figure_Kind(column), l.*figure);
+        }
         net += l.amount;
     }
     qint64 id = h.ccId;

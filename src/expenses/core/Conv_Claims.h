@@ -42,9 +42,11 @@ Claim_Week Week_Holding(const QDate& date);
 // on or before the date (the week-wise listing opens on it).
 Claim_Week Last_Whole_Week(const QDate& date);
 
-// A trip's amount: mileage (hundredths) times rate (paise), rounded once to
-// paise, half away from zero.
-qint64 Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise);
+// A trip's amount: mileage (hundredths) times rate (paise), reckoned exactly
+// and rounded once to paise, half away from zero; nothing when it is wider
+// than an amount. The one rule: the grid's check and its amount cell, and
+// the save, which works a trip's amount out again from the line's figures.
+std::optional<qint64> Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise);
 
 // The kind of a claim line's figure, `column` of ZB_FIN_CONV_CLAIMS_DETAILS
 // (CD_MILEAGE, CD_RATE, CD_AMOUNT, CD_ENCLOSURES): as its column keeps it,
@@ -75,6 +77,9 @@ struct Claim_Line {
     qint64 rate = 0;       // paise
     qint64 amount = 0;     // paise
     qint64 enclosures = 0; // hundredths
+    // The amount is the trip's, mileage x rate (Trip_Amount_Paise), worked
+    // out again by the save from the two; otherwise it is as typed or stored.
+    bool tripAmount = false;
 };
 
 // Saves the claim in one transaction and returns its number. A loaded
@@ -82,8 +87,9 @@ struct Claim_Line {
 // Stopped"); its pending lines are updated in place, and a line that is no
 // longer pending (another user acted on it) refuses the whole save. Lines
 // not pending on the form are left as they are; typed lines are inserted
-// as pending; nothing is deleted. CC_NET_AMOUNT is the sum of every line's
-// amount on the form.
+// as pending; nothing is deleted. A written line's trip amount (tripAmount)
+// is worked out again from its mileage and rate. CC_NET_AMOUNT is the sum of
+// every line's amount.
 qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& header, const std::vector<Claim_Line>& lines,
                   const QString& user);
 // The same inside the caller's transaction.

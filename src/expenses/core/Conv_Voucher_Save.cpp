@@ -150,8 +150,8 @@ Reversal_Kind Conveyance_Reversal_Kind() {
 
 namespace {
 // The conveyance bank and cash vouchers are their finders' kinds.
-const bool kConveyanceBankKind = Register_Reversal_Kind(10, 9, Conveyance_Reversal_Kind);
-const bool kConveyanceCashKind = Register_Reversal_Kind(12, 12, Conveyance_Reversal_Kind);
+const bool kConveyanceBankKind = Register_Kind_Reversal(Doc_Kind::Conveyance_Bank_Voucher, Conveyance_Reversal_Kind);
+const bool kConveyanceCashKind = Register_Kind_Reversal(Doc_Kind::Conveyance_Cash_Voucher, Conveyance_Reversal_Kind);
 } // namespace
 
 } // namespace orv::expenses

@@ -17,10 +17,11 @@ Reversal_Kind Epv_Reversal_Kind() {
 }
 
 namespace {
-// The expense voucher and the refund against expense vouchers (document
-// code 20), and the reverse-charge invoice (27), which the same form reverses.
-const bool kEpvKind = Register_Reversal_Kind(kEpvDocCode, -1, Epv_Reversal_Kind);
-const bool kRcmKind = Register_Reversal_Kind(kRcmDocCode, -1, Epv_Reversal_Kind);
+// The expense voucher, the refund against expense vouchers and the
+// reverse-charge invoice, which the same form reverses.
+const bool kEpvKind = Register_Kind_Reversal(Doc_Kind::Expense_Voucher, Epv_Reversal_Kind);
+const bool kRefundKind = Register_Kind_Reversal(Doc_Kind::Expense_Refund, Epv_Reversal_Kind);
+const bool kRcmKind = Register_Kind_Reversal(Doc_Kind::Rcm_Invoice, Epv_Reversal_Kind);
 } // namespace
 
 QString No_Open_Period_Message() {

@@ -129,7 +129,7 @@ Reversal_Kind Claim_Voucher_Reversal_Kind() {
 
 namespace {
 // The expense-claim cash voucher is the expense cash voucher finder's kind.
-const bool kClaimVoucherKind = Register_Reversal_Kind(12, 13, Claim_Voucher_Reversal_Kind);
+const bool kClaimVoucherKind = Register_Kind_Reversal(Doc_Kind::Claim_Cash_Voucher, Claim_Voucher_Reversal_Kind);
 } // namespace
 
 } // namespace orv::expenses

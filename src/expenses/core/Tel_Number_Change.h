@@ -22,10 +22,10 @@ QString Tel_Bill_Status_Word(const QString& status, bool hasJournal);
 
 struct Tel_Change_Selection {
     int company = 0;               // 0: every company
-    QString authority;             // supplier code; empty: every authority
-    QString telNo, billNo;         // typed patterns
-    QString status;                // "H", "F", "C"; empty: any
-    QDate from, to;                // both or neither
+    QString authority{};           // supplier code; empty: every authority
+    QString telNo{}, billNo{};     // typed patterns
+    QString status{};              // "H", "F", "C"; empty: any
+    QDate from{}, to{};            // both or neither
 };
 
 struct Tel_Change_Bill {

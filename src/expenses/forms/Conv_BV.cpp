@@ -190,7 +190,7 @@ Conv_BV::Conv_BV() : Bank_Doc_Form(orv::expenses::kConvBankVoucher) {
         cancel = !(col == cTick || col == cAdj || col == cRemarks);
     });
     connect(VSF_Conv_BV, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Claims_Validate(r, c, cancel); });
-    connect(VSF_Conv_BV, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([=, this] { Claims_After_Edit(r, c); }, vbOKOnly, this); });
+    On(VSF_Conv_BV, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Claims_After_Edit(r, c); });
 }
 
 Conv_BV::~Conv_BV() = default;
@@ -497,6 +497,7 @@ void Conv_BV::Reverse_Click() {
 }
 
 void Conv_BV::Reverse_Ok_Click() {
+    g_JvTrx = 11;  // Bank Reversal: the journal this Ok writes
     const Bank_Reversal_Result res = Reverse_Bank_Document(Reversal_Request(mTrxId, *rev_period, *DTP_RevDate, *Txt_Reason));
     if (res.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     Frame4->setVisible(false);

@@ -186,7 +186,7 @@ Conv_Voucher::Conv_Voucher() {
         if (VSF_Conv->Col() == cMode) Clear_Status_Hint();
     });
     connect(VSF_Conv, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_Validate(r, c, cancel); });
-    connect(VSF_Conv, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([this, r, c] { Grid_After_Edit(r, c); }, vbOKOnly, this); });
+    On(VSF_Conv, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Grid_After_Edit(r, c); });
     connect(VSF_Conv, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Guard([&] { Grid_Key(key, shift); }, vbOKOnly, this); });
     connect(VSF_Conv, &VSFlexGrid::LostFocus, this, [] {
         Clear_Status_Hint();
@@ -233,6 +233,7 @@ void Conv_Voucher::Init_Claim_Grid() {
         {"Conv.No", -1, true}};
     VSFlexGrid& g = *VSF_Conv;
     g.Clear();
+    tripRows_.clear();
     g.SetCols(cCols);
     g.SetRows(2);
     g.SetFixedRows(1);
@@ -660,8 +661,8 @@ void Conv_Voucher::Grid_Validate(int row, int col, bool& cancel) {
     if (col == cMileage || col == cRate) {
         // The columns' kinds have refused what is no figure; the trip's
         // amount, mileage times rate, must fit an amount.
-        const orv::money::Figure other = Typed_Figure(g, row, col == cMileage ? cRate : cMileage);
-        if (!orv::money::ProductPaise(Typed_Edit_Figure(g, col), other))
+        const qint64 edited = Typed_Edit_Paise(g, col), other = Cell_Hundredths(g, row, col == cMileage ? cRate : cMileage);
+        if (!Trip_Amount_Paise(col == cMileage ? edited : other, col == cMileage ? other : edited))
             return refuse(orv::money::Too_Wide_Text(QStringLiteral("The amount")));
     }
 }
@@ -669,10 +670,14 @@ void Conv_Voucher::Grid_Validate(int row, int col, bool& cancel) {
 void Conv_Voucher::Grid_After_Edit(int row, int col) {
     VSFlexGrid& g = *VSF_Conv;
     if (col == cMileage || col == cRate) {
-        g.SetTextMatrix(row, cAmount,
-                        orv::money::PaiseText(Trip_Amount_Paise(Cell_Hundredths(g, row, cMileage), Cell_Hundredths(g, row, cRate))));
+        const std::optional<qint64> amount = Trip_Amount_Paise(Cell_Hundredths(g, row, cMileage), Cell_Hundredths(g, row, cRate));
+        if (!amount) throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The amount")), vbInformation);
+        g.SetTextMatrix(row, cAmount, orv::money::PaiseText(*amount));
+        // The save works it out again from the two, until an amount is typed.
+        tripRows_.insert(row);
         Calc_Claim_Totals();
     } else if (col == cAmount) {
+        tripRows_.erase(row);
         Calc_Claim_Totals();
     } else if (col == cEncl) {
         Count_Enclosures();
@@ -778,6 +783,7 @@ qint64 Conv_Voucher::Write(orv::db::Connection& c) {
         l.mileage = Cell_Hundredths(g, r, cMileage);
         l.rate = Cell_Hundredths(g, r, cRate);
         l.amount = Cell_Hundredths(g, r, cAmount);
+        l.tripAmount = tripRows_.count(r) > 0;
         l.enclosures = Cell_Hundredths(g, r, cEncl);
         lines.push_back(l);
     }

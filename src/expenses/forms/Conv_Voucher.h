@@ -6,6 +6,7 @@
 #include "platform/ui/Form_Fwd.h"
 
 #include <QDate>
+#include <set>
 
 namespace orv::db { class Connection; }
 
@@ -113,4 +114,7 @@ private:
     QString pendingAction_;
     QDate today_;
     bool loadingWeek_ = false;
+    // The lines whose amount is the trip's (mileage x rate, set by an edit of
+    // either): the save works it out again. A typed or loaded amount is not.
+    std::set<int> tripRows_;
 };

@@ -89,7 +89,7 @@ int Ent_EPV_General::Company() const { return orv::doc::Company_In(txtCompanyCod
 Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(Kind::General) {}
 
 Ent_EPV_General::Ent_EPV_General(Kind kind)
-    : Document_Form({Finder_Of(kind)}), refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
+    : Document_Form({Finder_Of(kind), {}}), refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
     setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("General EPV"));
     Build();
     if (!refund_) return;
@@ -997,6 +997,7 @@ void Ent_EPV_General::Reverse_Click() {
 
 void Ent_EPV_General::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || !rights_.reverse || mTrxId == 0) return;
+    g_JvTrx = kJvEpvReversal;  // the journal this Ok writes
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();

@@ -7,6 +7,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -49,9 +50,9 @@ Mst_Vehicles::Mst_Vehicles() {
     // The description holds no more than its column.
     connect(Txt_Desc, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = Txt_Desc->toPlainText();
-        if (text.size() <= 60) return;
+        if (orv::db::Text_Width(text) <= 60) return;
         QSignalBlocker block(Txt_Desc);
-        Txt_Desc->setPlainText(text.left(60));
+        Txt_Desc->setPlainText(orv::db::Text_Head(text, 60));
         Txt_Desc->moveCursor(QTextCursor::End);
     });
     txt_colour = rows.Text("txt_colour", QStringLiteral("Colour"), {.max = 50});

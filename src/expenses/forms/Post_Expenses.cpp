@@ -431,6 +431,7 @@ void Post_Expenses::Reverse_Click() {
 
 void Post_Expenses::Reverse_Ok_Click() {
     if (mTrxId == 0) return;
+    g_JvTrx = 11;  // Bank Reversal: the journal this Ok writes
     if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     const auto result = Reverse_Bank_Document(r);

@@ -124,7 +124,7 @@ Calendar::Calendar() {
     });
     connect(VSF, &VSFlexGrid::ValidateEdit, this,
             [this](int row, int col, bool& cancel) { Guard([&] { VSF_ValidateEdit(row, col, cancel); }, vbOKOnly, this); });
-    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { VSF_AfterEdit(row, col); }, vbOKOnly, this); });
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { VSF_AfterEdit(row, col); });
     connect(VSF, &VSFlexGrid::KeyPress, this, [this](int& key) {
         if (key == vbKeyReturn && saveMode_ != QLatin1String("X")) DTP->show();
     });

@@ -8,6 +8,7 @@
 #include "app/kit/Document_Rights.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "schema/Document_Kind_Table.h"
 #include "schema/Program_Table.h"
 
 #include <QAbstractButton>
@@ -44,12 +45,13 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
         return {gst ? QStringLiteral("Ent_JV_IncAccr_GST") : QStringLiteral("Ent_JV_IncAccr"), -1,
                 QStringLiteral("FndJV_IncAccr")};
     }
-    case 10: return {QStringLiteral("frmViewBankTrans"), party ? 0 : 1, QString()};
-    case 12: return {QStringLiteral("frmViewBankTrans"), party ? 10 : 7, QString()};
-    case 11: return {QStringLiteral("frmViewBankTrans"), party ? 2 : 4, QString()};
-    case 13: return {QStringLiteral("frmViewBankTrans"), party ? 11 : 8, QString()};
-    default: return {};
+    default: break;
     }
+    // A bank or cash document opens in the voucher viewer as the kind its
+    // header's party tells, which then acts for the document's own kind.
+    if (const Document_Kind_Row* kind = Plain_Kind_Of(doc.docCode, party))
+        return {QLatin1String(kind->opens), kind->viewType, QString()};
+    return {};
 }
 
 bool User_Holds_Form(const QStringList& formClasses) {

@@ -203,9 +203,8 @@ Ent_GL_Bal::Ent_GL_Bal() : Last_Year_Form(QStringLiteral("Enter GL Balances")) {
     connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }, vbOKOnly, this); });
     connect(VSF_GL, &VSFlexGrid::ValidateEdit, this,
             [this](int row, int col, bool& cancel) { Guard([&] { Validate_Edit(row, col, cancel); }, vbOKOnly, this); });
-    connect(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty())
-            Guard([&] { Show_Line_Total(row, bal::FirstPeriod); }, vbOKOnly, this);
+    On(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty()) Show_Line_Total(row, bal::FirstPeriod);
     });
 }
 

@@ -108,12 +108,10 @@ Ent_GL_Team_Loc::Ent_GL_Team_Loc() : Last_Year_Form(QStringLiteral("Enter Gl Cod
     connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }, vbOKOnly, this); });
     connect(VSF_GL, &VSFlexGrid::ValidateEdit, this,
             [this](int, int col, bool& cancel) { Guard([&] { Validate_Edit(col, cancel); }, vbOKOnly, this); });
-    connect(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+    On(VSF_GL, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (!Has_Combination(row)) return;
-        Guard([&] {
-            if (Is_Period_Col(col)) Show_Line_Total(row, cFirstPeriod);
-            Rebuild_Grand_Total();
-        }, vbOKOnly, this);
+        if (Is_Period_Col(col)) Show_Line_Total(row, cFirstPeriod);
+        Rebuild_Grand_Total();
     });
     connect(VSF_GL, &VSFlexGrid::BeforeRowColChange, this,
             [this](int oldRow, int oldCol, int newRow, int, bool& cancel) {

@@ -42,7 +42,6 @@ const QString Date_Mask = QStringLiteral("00-LLL-0000");
 const QString List_Hint = QStringLiteral("<<List>> F9 or <<Copy>> F4");
 
 bool Is_List_Col(int col) { return col == S_AccNo || col == S_PersonName || col == S_StartByName || col == S_StopByName; }
-bool Is_Date_Col(int col) { return col == S_StartDate || col == S_StartLetter || col == S_StopDate || col == S_StopLetter; }
 
 // The hidden key column that travels with a list column.
 int Key_Col_Of(int col) {

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -374,7 +375,7 @@ void Mst_Sundry::Validate_Codes() {
                                !g.TextMatrix(r, C_Short).trimmed().isEmpty() ||
                                !g.TextMatrix(r, C_Ref).trimmed().isEmpty();
         if (raw.isEmpty() && !otherText) continue;
-        if (code.size() > 5) refuse(r, "Code must be less than 5 characters ", true);
+        if (orv::db::Text_Width(code) > 5) refuse(r, "Code must be less than 5 characters ", true);
         if (code.isEmpty()) refuse(r, "Enter Code ", true);
         if (code == QLatin1String("00") || code == QLatin1String("0"))
             refuse(r, "Code value cannot be '00' or '0' ", false);

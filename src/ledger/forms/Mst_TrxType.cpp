@@ -1,4 +1,5 @@
 #include "ledger/forms/Mst_TrxType.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Reckon.h"
 
 #include "app/App_Conn.h"
@@ -347,7 +348,7 @@ void Mst_TrxType::Validate_Trx_Type() {
     const QString type = txtTranType->text().trimmed();
     const Check header[] = {
         {txtTranType, type.isEmpty(), "Enter Tansaction type.", vbCritical, ""},
-        {txtTranType, type.size() > 6, "Transaction type must be less than 6 characters.", vbInformation, ""},
+        {txtTranType, orv::db::Text_Width(type) > 6, "Transaction type must be less than 6 characters.", vbInformation, ""},
         {Cmd_Comp, Tag(Txt_Comp).isEmpty(), "Enter Company.", vbCritical, ""},
         {cmdDocCode, Doc_Code().isEmpty(), "Select Document Code", vbOKOnly, ""},
     };

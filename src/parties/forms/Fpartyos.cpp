@@ -108,6 +108,7 @@ Fpartyos::Fpartyos() {
     });
     On(cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
     On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    Mark_Close_Button(Cmd_Cancel);
 }
 
 bool Fpartyos::Show_Outstandings(int company, const QString& partyType, const QString& partyCode,

@@ -2,6 +2,7 @@
 
 #include "platform/columns/Declared_Columns.h"
 #include "platform/db/Typed_Kind.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/File_Numbers.h"
@@ -127,7 +128,7 @@ std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& row
         // Each text as it is written, measured against its column.
         for (const Text_Field& t : Text_Fields()) {
             const QString v = t.position == kEmp ? r[kEmp].trimmed() : r[t.position];
-            if (v.size() > t.width) return at + QStringLiteral("the %1 %2").arg(t.name, orv::file_numbers::Too_Long_Text(v, t.width));
+            if (orv::db::Text_Width(v) > t.width) return at + QStringLiteral("the %1 %2").arg(t.name, orv::file_numbers::Too_Long_Text(v, t.width));
         }
         if (!Parse_Salary_Month(r[kMonth]).isValid()) return at + QStringLiteral("the month %1 is not a month").arg(Quoted_Field(r[kMonth]));
         if (r[kCode].trimmed().isEmpty()) return at + QStringLiteral("no earning or deduction code");

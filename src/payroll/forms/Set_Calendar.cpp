@@ -89,7 +89,7 @@ Set_Calendar::Set_Calendar() {
     });
     connect(VSF, &VSFlexGrid::ValidateEdit, this,
             [this](int row, int col, bool& cancel) { Guard([&] { VSF_ValidateEdit(row, col, cancel); }, vbOKOnly, this); });
-    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { VSF_AfterEdit(row, col); }, vbOKOnly, this); });
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { VSF_AfterEdit(row, col); });
     connect(VSF, &VSFlexGrid::KeyPress, this, [this](int& key) {
         if (key == vbKeyReturn && editMode_ != QLatin1String("X") && (VSF->Col() == cStart || VSF->Col() == cEnd))
             Show_Picker(VSF->Row(), VSF->Col());

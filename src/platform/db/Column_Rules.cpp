@@ -19,6 +19,24 @@
 
 namespace orv::db {
 
+qsizetype Text_Width(QStringView text) {
+    qsizetype width = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --width;
+            ++i;
+        }
+    }
+    return width;
+}
+
+QString Text_Head(const QString& text, qsizetype width) {
+    qsizetype units = 0;
+    for (qsizetype n = 0; n < width && units < text.size(); ++n)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(units);
+}
+
 namespace {
 qint64 Whole_Max(int bytes) {
     return bytes == 2 ? 32767 : bytes == 4 ? 2147483647LL : std::numeric_limits<qint64>::max();
@@ -556,10 +574,18 @@ bool Check_Column_Rules(Connection& c, const QString& sql, const QVariantList& p
         if (v.isNull()) continue;
         switch (b.rule.kind) {
         case Column_Rule::Text:
-            if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->size() > b.rule.width)
-                throw DbError(ErrGeneric,
-                              QStringLiteral("The text for %1 is longer than the %2 characters it may hold").arg(b.column).arg(b.rule.width),
-                              QStringLiteral("orv:text-width"));
+            if (v.typeId() == QMetaType::QString) {
+                const QString& text = *static_cast<const QString*>(v.constData());
+                // No more units than the width: no more characters either.
+                if (text.size() <= b.rule.width) break;
+                if (const qsizetype width = Text_Width(text); width > b.rule.width)
+                    throw DbError(ErrGeneric,
+                                  QStringLiteral("The text for %1 (%2 characters) is longer than the %3 characters it may hold")
+                                      .arg(b.column)
+                                      .arg(width)
+                                      .arg(b.rule.width),
+                                  QStringLiteral("orv:text-width"));
+            }
             break;
         case Column_Rule::Numeric:
             if (auto r = Check_Numeric(b, v)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariantList>
 
 // A value that does not fit its column is handled alike on both databases,
@@ -18,6 +19,17 @@
 namespace orv::db {
 
 class Connection;
+
+// A text's width as a column counts it: its characters, as PostgreSQL counts
+// a VARCHAR's (code points), not the UTF-16 units a QString holds them in.
+// A character outside the Basic Multilingual Plane is one, though it takes
+// two units, so six of them fit a VARCHAR(10); a lone surrogate is one (it
+// is stored as U+FFFD). Every check of a text against a column's width,
+// and every refusal that gives a text's length, counts by it.
+qsizetype Text_Width(QStringView text);
+// The text's first `width` characters as Text_Width counts them: never half
+// of a character of two units.
+QString Text_Head(const QString& text, qsizetype width);
 
 // The table a statement writes and, in order, the column each bound value
 // goes to ("" for a value bound to no column: an expression's, a
@@ -44,8 +56,9 @@ Column_Type Declared_Type(const QString& declared);
 
 // Throws DbError naming the column when a value bound by a lone '?' to a
 // column of the statement's table does not fit it:
-//  - a text longer than its VARCHAR/CHAR width ("The text for COLUMN is
-//    longer than the N characters it may hold");
+//  - a text longer than its VARCHAR/CHAR width, in characters (Text_Width):
+//    "The text for COLUMN (L characters) is longer than the N characters it
+//    may hold";
 //  - a figure with more digits before the decimal point than a NUMERIC(p,s)
 //    column keeps, or beyond the range of a SMALLINT/INTEGER/BIGINT column;
 //  - a figure with a fraction for a whole-number column;

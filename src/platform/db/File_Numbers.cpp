@@ -1,5 +1,7 @@
 #include "platform/db/File_Numbers.h"
 
+#include "platform/db/Column_Rules.h"
+
 #include "platform/db/Money.h"
 
 namespace orv::file_numbers {
@@ -82,15 +84,16 @@ int Significant_Digits(const QString& decimal) {
 }
 
 QString Quoted_Field(const QString& field) {
-    if (field.size() <= Quoted_Head) return QLatin1Char('"') + field + QLatin1Char('"');
-    // A head never ends halfway through a character of two UTF-16 units.
-    const int head = field[Quoted_Head - 1].isHighSurrogate() ? Quoted_Head - 1 : Quoted_Head;
-    return QLatin1Char('"') + field.left(head) + QStringLiteral("\u2026\" (%1 characters)").arg(field.size());
+    // Its length and its head in characters, as its column counts them.
+    const qsizetype length = orv::db::Text_Width(field);
+    if (length <= Quoted_Head) return QLatin1Char('"') + field + QLatin1Char('"');
+    return QLatin1Char('"') + orv::db::Text_Head(field, Quoted_Head) + QStringLiteral("\u2026\" (%1 characters)").arg(length);
 }
 
 QString Too_Long_Text(const QString& field, int width) {
     QString quoted = Quoted_Field(field);
-    if (field.size() <= Quoted_Head) quoted += QStringLiteral(" (%1 characters)").arg(field.size());
+    if (const qsizetype length = orv::db::Text_Width(field); length <= Quoted_Head)
+        quoted += QStringLiteral(" (%1 characters)").arg(length);
     return quoted + (width == 1 ? QStringLiteral(" is longer than the 1 character the field may hold")
                                 : QStringLiteral(" is longer than the %1 characters the field may hold").arg(width));
 }

@@ -7,9 +7,12 @@
 
 // Money is whole paise (qint64) in the program and in SQL: every comparison,
 // balance check and sum that decides something is done on paise, and an
-// amount goes to the database as its decimal text. ToPaise is for a double
-// some other path still hands over; it rounds half away from zero on the
-// decimal value the double stands for, so 1.005 is 101 paise and -0.125 is -13.
+// amount goes to the database as its decimal text. No form, report or
+// routine hands an amount over as a double: the one double left is the one
+// SQLite hands back for a NUMERIC with decimals, which the data layer's
+// readers (Field::Paise, Row_Values::Paise) take through ToPaise. It rounds
+// half away from zero on the decimal value the double stands for, so 1.005
+// is 101 paise and -0.125 is -13.
 namespace orv::db {
 class Connection;
 }

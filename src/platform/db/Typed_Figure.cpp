@@ -2,6 +2,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Typed_Kind.h"
 
 #include <cmath>
@@ -44,9 +45,10 @@ qint64 Figure::Units(int decimals) const {
         const Wide q = a / den, r = a % den;
         a = q + (2 * r >= den ? 1 : 0);
     }
-    if (a > std::numeric_limits<qint64>::max()) return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    const qint64 u = static_cast<qint64>(a);
-    return negative ? -u : u;
+    const Wide signedUnits = negative ? -a : a;
+    if (signedUnits > std::numeric_limits<qint64>::max() || signedUnits < std::numeric_limits<qint64>::min())
+        throw orv::db::Refusal(QStringLiteral("The figure %1 is too wide to be kept to %2 decimals").arg(Plain_Text(*this)).arg(decimals));
+    return static_cast<qint64>(signedUnits);
 }
 
 std::optional<Figure> ParseFigure(const QString& text) {

@@ -19,8 +19,9 @@ struct Figure {
     // Nothing when it is wider than kMaxPaise or has a third decimal.
     std::optional<qint64> Exact_Paise() const;
     // The figure in units of 10^-decimals (a quantity in the thousandths it
-    // is kept in), a finer decimal rounded half away from zero; one past 64
-    // bits stays at the widest of its sign instead of wrapping round.
+    // is kept in), a finer decimal rounded half away from zero. One whose
+    // units pass 64 bits is refused (orv::db::Refusal, "The figure ... is too
+    // wide to be kept to N decimals"), never capped or wrapped round.
     qint64 Units(int decimals) const;
 };
 

@@ -3,9 +3,52 @@
 #include "platform/ui/Event_Transaction.h"
 #include "platform/ui/Guard_Event.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
 #include <exception>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv::ui {
+
+namespace {
+
+// A folder of the user's alone: a folder, not a link, the user's, mode 0700.
+bool Private_Folder(const QByteArray& path) {
+    struct stat st {};
+    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 0777) == 0700;
+}
+
+} // namespace
+
+Runtime_Folder::Runtime_Folder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    // The user's own folder, kept from one run to the next as a session's
+    // is, so that a run that is killed leaves nothing new behind.
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/orvelle-runtime-" + QByteArray::number(getuid());
+    if ((mkdir(own.constData(), 0700) == 0 || errno == EEXIST) && Private_Folder(own)) {
+        qputenv("XDG_RUNTIME_DIR", own);
+        return;
+    }
+    // Another user made that name first (or it is no private folder): a
+    // fresh one for this run (mkdtemp makes it with mode 0700), removed at
+    // the end. Should that fail too, Qt falls back on a folder of its own,
+    // and says so.
+    QByteArray fresh = own + "-XXXXXX";
+    if (!mkdtemp(fresh.data())) return;
+    made_ = fresh;
+    qputenv("XDG_RUNTIME_DIR", made_);
+}
+
+Runtime_Folder::~Runtime_Folder() {
+    if (made_.isEmpty()) return;
+    QDir(QFile::decodeName(made_)).removeRecursively();
+    qunsetenv("XDG_RUNTIME_DIR");
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -190,7 +190,18 @@ void Set_Button_Picture(QAbstractButton* button, const QString& name) {
     if (!button || icon.isNull()) return;
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
+    if (name == QLatin1String("CLOSE") || name == QLatin1String("EXIT")) Mark_Close_Button(button);
 }
+
+namespace {
+constexpr char kClosesWindow[] = "orv_closes_window";
+}
+
+void Mark_Close_Button(QAbstractButton* button) {
+    if (button) button->setProperty(kClosesWindow, true);
+}
+
+bool Is_Close_Button(const QObject* control) { return control && control->property(kClosesWindow).toBool(); }
 
 namespace {
 class Upper_Case_Validator : public QValidator {

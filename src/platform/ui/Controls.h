@@ -72,8 +72,14 @@ bool Wait_Cursor_Shown();
 // program has no picture for.
 QIcon Button_Picture(const QString& name);
 QStringList Button_Picture_Names();
-// Puts the picture on a button (no-op for an unknown name).
+// Puts the picture on a button (no-op for an unknown name). A button given
+// the Close or Exit picture is marked as closing its window.
 void Set_Button_Picture(QAbstractButton* button, const QString& name);
+// A button that closes its window: a grid's edit already refused does not
+// hold its click (the window closes and the edit is dropped, VSFlexGrid.h).
+// A Close without the picture is marked here.
+void Mark_Close_Button(QAbstractButton* button);
+bool Is_Close_Button(const QObject* control);
 // A command button as the forms draw it: the picture on the button and the
 // caption in a label beneath it. Returns the small panel holding both (the
 // button is moved into it), for the form's layout; the button's tool tip

@@ -1,5 +1,6 @@
 #include "platform/ui/Grid_Editor.h"
 
+#include "platform/db/Column_Rules.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <QAbstractItemView>
@@ -33,11 +34,14 @@ int Grid_Text_Editor::Line_Count() const { return document()->blockCount(); }
 
 void Grid_Text_Editor::enforceMaxLength() {
     if (maxLength_ <= 0 || trimming_) return;
+    // In characters, as the column counts them: a character of two UTF-16
+    // units is one, and never cut in half.
     const QString text = toPlainText();
-    if (text.size() <= maxLength_) return;
+    if (orv::db::Text_Width(text) <= maxLength_) return;
     trimming_ = true;
-    const int pos = qMin(textCursor().position(), maxLength_);
-    setPlainText(text.left(maxLength_));
+    const QString kept = orv::db::Text_Head(text, maxLength_);
+    const int pos = qMin(textCursor().position(), static_cast<int>(kept.size()));
+    setPlainText(kept);
     QTextCursor c = textCursor();
     c.setPosition(pos);
     setTextCursor(c);

@@ -13,6 +13,16 @@ bool Grid_Cell_Format::Empty() const {
            alignment < 0 && comboList.isEmpty() && !data.isValid() && !Has_Picture();
 }
 
+Grid_Row_Data::Grid_Row_Data(const Grid_Row_Data& o)
+    : text(o.text), cells(o.cells ? std::make_unique<std::vector<Grid_Cell_Format>>(*o.cells) : nullptr), data(o.data),
+      back(o.back), fore(o.fore), bold(o.bold), height(o.height), hidden(o.hidden), outlineHidden(o.outlineHidden),
+      subtotal(o.subtotal), merge(o.merge), collapsed(o.collapsed), level(o.level), depth(o.depth) {}
+
+Grid_Row_Data& Grid_Row_Data::operator=(const Grid_Row_Data& o) {
+    if (this != &o) *this = Grid_Row_Data(o);
+    return *this;
+}
+
 Grid_Model::Grid_Model(QObject* parent) : QAbstractTableModel(parent) {
     cols_.resize(1);
     rows_.resize(1);
@@ -47,6 +57,7 @@ void Grid_Model::Insert_Rows(int at, int count) {
 }
 
 void Grid_Model::Put_Rows(int at, std::vector<Grid_Row_Data>&& fresh) {
+    Note_Whole();
     const int count = static_cast<int>(fresh.size());
     const bool scrollable = at >= fixedRows_;
     if (scrollable) beginInsertRows(QModelIndex(), at - fixedRows_, at - fixedRows_ + count - 1);
@@ -70,6 +81,7 @@ void Grid_Model::Append_Rows(std::vector<std::vector<QString>>&& texts) {
 void Grid_Model::Remove_Rows(int at, int count) {
     if (at < 0 || at >= Rows() || count <= 0) return;
     count = qMin(count, Rows() - at);
+    Note_Whole();
     if (at >= fixedRows_) {
         beginRemoveRows(QModelIndex(), at - fixedRows_, at - fixedRows_ + count - 1);
         rows_.erase(rows_.begin() + at, rows_.begin() + at + count);
@@ -85,6 +97,7 @@ void Grid_Model::Remove_Rows(int at, int count) {
 void Grid_Model::Set_Cols(int cols) {
     cols = qMax(0, cols);
     if (cols == Cols()) return;
+    Note_Whole();
     beginResetModel();
     cols_.resize(static_cast<size_t>(cols));
     for (auto& row : rows_) {
@@ -103,6 +116,7 @@ void Grid_Model::Set_Cols(int cols) {
 void Grid_Model::Set_Fixed_Rows(int n) {
     n = qMax(0, n);
     if (n == fixedRows_) return;
+    Note_Whole();
     beginResetModel();
     if (n > Rows()) {
         const int add = n - Rows();
@@ -118,6 +132,7 @@ void Grid_Model::Set_Fixed_Rows(int n) {
 void Grid_Model::Set_Fixed_Cols(int n) {
     n = qMax(0, n);
     if (n == fixedCols_) return;
+    Note_Whole();
     beginResetModel();
     if (n > Cols()) {
         cols_.resize(static_cast<size_t>(n));
@@ -131,6 +146,7 @@ void Grid_Model::Set_Fixed_Cols(int n) {
 void Grid_Model::Set_Frozen_Cols(int n) {
     n = qBound(0, n, Cols() - fixedCols_);
     if (n == frozenCols_) return;
+    Note_Whole();
     beginResetModel();
     frozenCols_ = n;
     endResetModel();
@@ -138,6 +154,7 @@ void Grid_Model::Set_Frozen_Cols(int n) {
 
 void Grid_Model::Move_Column(int from, int to) {
     if (!Valid_Col(from) || !Valid_Col(to) || from == to) return;
+    Note_Whole();
     beginResetModel();
     auto moveIn = [from, to](auto& v) {
         if (from < to) std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
@@ -170,6 +187,7 @@ const Grid_Cell_Format* Grid_Model::Cell_Format(int r, int c) const {
 }
 
 Grid_Cell_Format& Grid_Model::Cell_Format_For_Write(int r, int c) {
+    Note_Row(r);
     auto& cells = rows_[static_cast<size_t>(r)].cells;
     if (!cells) cells = std::make_unique<std::vector<Grid_Cell_Format>>();
     auto it = std::lower_bound(cells->begin(), cells->end(), c,
@@ -183,12 +201,14 @@ Grid_Cell_Format& Grid_Model::Cell_Format_For_Write(int r, int c) {
 }
 
 void Grid_Model::Reserve_Formats(int r, int more) {
+    Note_Row(r);
     auto& cells = rows_[static_cast<size_t>(r)].cells;
     if (!cells) cells = std::make_unique<std::vector<Grid_Cell_Format>>();
     cells->reserve(cells->size() + static_cast<size_t>(more));
 }
 
 void Grid_Model::Drop_Empty_Format(int r, int c) {
+    Note_Row(r);
     auto& cells = rows_[static_cast<size_t>(r)].cells;
     if (!cells) return;
     auto it = std::lower_bound(cells->begin(), cells->end(), c,
@@ -198,6 +218,7 @@ void Grid_Model::Drop_Empty_Format(int r, int c) {
 }
 
 void Grid_Model::Set_Col_Combo_List(int c, const QString& list) {
+    Note_Cols();
     Grid_Column_Data& col = cols_[static_cast<size_t>(c)];
     col.comboList = list;
     col.parsedList = grid::Parse_Combo_List(list);
@@ -252,6 +273,7 @@ void Grid_Model::Remove_Subtotals() {
     bool any = false;
     for (const auto& row : rows_) any = any || row.subtotal;
     if (!any) return;
+    Note_Whole();
     beginResetModel();
     const auto first = rows_.begin() + qMin(fixedRows_, Rows());
     rows_.erase(std::remove_if(first, rows_.end(), [](const Grid_Row_Data& r) { return r.subtotal; }), rows_.end());
@@ -300,6 +322,7 @@ void Grid_Model::Subtotal(const Grid_Subtotal_Request& q) {
         return;
     }
     if (q.function == Subtotal_None || !Valid_Col(q.totalOn) || q.groupOn >= Cols()) return;
+    Note_Whole();
     const int level = q.groupOn < 0 ? -1 : q.groupOn;
     const int matchFrom = q.groupOn < 0 ? 0 : qBound(0, q.matchFrom < 0 ? fixedCols_ : q.matchFrom, q.groupOn);
     const int captionCol = q.groupOn < 0 ? qMin(fixedCols_, Cols() - 1) : q.groupOn;
@@ -406,6 +429,7 @@ void Grid_Model::Subtotal(const Grid_Subtotal_Request& q) {
 }
 
 void Grid_Model::Apply_Outline(bool above) {
+    Note_Whole();
     struct Node {
         int level;
         qint8 state;
@@ -483,6 +507,7 @@ void Grid_Model::Sort(int c1, int c2, int order) {
     c1 = qMax(0, c1);
     c2 = qMin(Cols() - 1, c2);
     if (c1 > c2 || Rows() - fixedRows_ < 2) return;
+    Note_Whole();
     const bool descending = order % 2 == 0;
     auto less = [&](const Grid_Row_Data& a, const Grid_Row_Data& b) {
         for (int c = c1; c <= c2; ++c) {
@@ -508,6 +533,7 @@ void Grid_Model::Clear(int r1, int r2, int c1, int c2, int what) {
     c1 = qMax(0, c1);
     c2 = qMin(Cols() - 1, c2);
     if (r1 > r2 || c1 > c2) return;
+    Note_Whole();
     const bool text = what == 0 || what == 1;
     const bool look = what == 0 || what == 2;
     const bool data = what == 0 || what == 3;
@@ -542,6 +568,66 @@ void Grid_Model::Clear(int r1, int r2, int c1, int c2, int what) {
     }
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+// --------------------------------------------------------------- memories
+
+Grid_Memory* Grid_Model::Remember() {
+    memories_.push_back(std::make_unique<Grid_Memory>());
+    return memories_.back().get();
+}
+
+void Grid_Model::Forget(Grid_Memory* memory) {
+    memories_.erase(std::remove_if(memories_.begin(), memories_.end(), [memory](const auto& m) { return m.get() == memory; }),
+                    memories_.end());
+}
+
+void Grid_Model::Note_Row_Now(int r) {
+    if (!Valid_Row(r)) return;
+    for (const auto& m : memories_) {
+        if (m->whole) continue;
+        // The rows keep their number until the grid is kept whole.
+        if (m->noted.size() < rows_.size()) m->noted.resize(rows_.size());
+        if (m->noted[static_cast<size_t>(r)]) continue;
+        m->noted[static_cast<size_t>(r)] = true;
+        m->rows.emplace_back(r, rows_[static_cast<size_t>(r)]);
+    }
+}
+
+void Grid_Model::Note_Cols_Now() {
+    for (const auto& m : memories_)
+        if (!m->whole && !m->cols) m->cols = cols_;
+}
+
+void Grid_Model::Note_Whole_Now() {
+    for (const auto& m : memories_)
+        if (!m->whole) m->whole.reset(new Grid_Memory::Whole{rows_, cols_, fixedRows_, fixedCols_, frozenCols_});
+}
+
+bool Grid_Model::Take_Back(Grid_Memory* memory) {
+    auto it = std::find_if(memories_.begin(), memories_.end(), [memory](const auto& m) { return m.get() == memory; });
+    if (it == memories_.end()) return false;
+    std::unique_ptr<Grid_Memory> m = std::move(*it);
+    memories_.erase(it);
+    // Written back past the hooks: an outer memory already holds what it
+    // needs of these rows (they were noted in both).
+    const bool reset = m->whole != nullptr;
+    if (reset) beginResetModel();
+    if (m->whole) {
+        rows_ = std::move(m->whole->rows);
+        cols_ = std::move(m->whole->cols);
+        fixedRows_ = m->whole->fixedRows;
+        fixedCols_ = m->whole->fixedCols;
+        frozenCols_ = m->whole->frozenCols;
+    }
+    // Noted before the grid was kept whole, so in its shape then.
+    for (auto& [r, row] : m->rows)
+        if (r < Rows()) rows_[static_cast<size_t>(r)] = std::move(row);
+    if (m->cols && m->cols->size() == cols_.size()) cols_ = std::move(*m->cols);
+    if (reset) endResetModel();
+    else if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return reset;
 }
 
 } // namespace orv::ui

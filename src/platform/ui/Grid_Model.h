@@ -38,6 +38,12 @@ struct Grid_Cell_Format {
 };
 
 struct Grid_Row_Data {
+    Grid_Row_Data() = default;
+    Grid_Row_Data(const Grid_Row_Data& other);  // the cells' settings copied too
+    Grid_Row_Data& operator=(const Grid_Row_Data& other);
+    Grid_Row_Data(Grid_Row_Data&&) noexcept = default;
+    Grid_Row_Data& operator=(Grid_Row_Data&&) noexcept = default;
+
     std::vector<QString> text;
     std::unique_ptr<std::vector<Grid_Cell_Format>> cells;  // sorted by column
     QVariant data;              // RowData
@@ -90,6 +96,24 @@ struct Grid_Subtotal_Request {
     bool above = false;         // SubtotalPosition above
 };
 
+// What a grid held before an edit's handlers wrote it (Grid_Model::Remember),
+// kept as it is written: each row as it stood before its first write; the
+// columns' settings before their first change; and, from the first write
+// that adds, removes or moves rows or columns on, the grid whole as it stood
+// then. A handler that writes a few cells copies those rows, not the grid.
+struct Grid_Memory {
+    struct Whole {
+        std::vector<Grid_Row_Data> rows;
+        std::vector<Grid_Column_Data> cols;
+        int fixedRows, fixedCols, frozenCols;
+    };
+    std::vector<std::pair<int, Grid_Row_Data>> rows;  // until the grid is kept whole
+    std::vector<bool> noted;
+    std::optional<std::vector<Grid_Column_Data>> cols;
+    std::unique_ptr<Whole> whole;
+    int sortCol = -1, sortOrder = 0;  // the grid's sort mark
+};
+
 class Grid_Model : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -129,13 +153,32 @@ public:
     // Tells the view that everything may have changed.
     void Reset() { beginResetModel(); endResetModel(); }
 
-    Grid_Row_Data& Row(int r) { return rows_[static_cast<size_t>(r)]; }
+    // The row or column to write (remembered first, while a memory is open).
+    Grid_Row_Data& Row(int r) {
+        Note_Row(r);
+        return rows_[static_cast<size_t>(r)];
+    }
     const Grid_Row_Data& Row(int r) const { return rows_[static_cast<size_t>(r)]; }
-    Grid_Column_Data& Column(int c) { return cols_[static_cast<size_t>(c)]; }
+    Grid_Column_Data& Column(int c) {
+        Note_Cols();
+        return cols_[static_cast<size_t>(c)];
+    }
     const Grid_Column_Data& Column(int c) const { return cols_[static_cast<size_t>(c)]; }
 
     const QString& Text(int r, int c) const { return rows_[static_cast<size_t>(r)].text[static_cast<size_t>(c)]; }
-    void Set_Text(int r, int c, const QString& text) { rows_[static_cast<size_t>(r)].text[static_cast<size_t>(c)] = text; }
+    void Set_Text(int r, int c, const QString& text) {
+        Note_Row(r);
+        rows_[static_cast<size_t>(r)].text[static_cast<size_t>(c)] = text;
+    }
+
+    // Remembers what every write from now on changes, until the memory is
+    // forgotten (the writes stand) or taken back. Memories nest: each keeps
+    // what was there when it began.
+    Grid_Memory* Remember();
+    void Forget(Grid_Memory* memory);
+    // Puts back what the memory holds and ends it; true when the rows or
+    // columns had changed shape (the view has been reset).
+    bool Take_Back(Grid_Memory* memory);
 
     // The cell's settings, or null when it has none.
     const Grid_Cell_Format* Cell_Format(int r, int c) const;
@@ -179,6 +222,18 @@ public:
     void Clear(int r1, int r2, int c1, int c2, int what);
 
 private:
+    void Note_Row(int r) {
+        if (!memories_.empty()) Note_Row_Now(r);
+    }
+    void Note_Cols() {
+        if (!memories_.empty()) Note_Cols_Now();
+    }
+    void Note_Whole() {
+        if (!memories_.empty()) Note_Whole_Now();
+    }
+    void Note_Row_Now(int r);
+    void Note_Cols_Now();
+    void Note_Whole_Now();
     QString Formatted_Text(int r, int c) const;
     void resizeRow(Grid_Row_Data& row) const { row.text.resize(cols_.size()); }
     // Puts ready rows in before `at`, telling the view.
@@ -188,6 +243,7 @@ private:
     int fixedRows_ = 1;
     int fixedCols_ = 0;
     int frozenCols_ = 0;
+    std::vector<std::unique_ptr<Grid_Memory>> memories_;
 };
 
 } // namespace orv::ui

@@ -33,18 +33,30 @@ QString Error_Description(const std::exception& e);
 // program, never for a scope open around it.
 bool Guard(const std::function<void()>& handler, int style = vbOKOnly, QObject* context = nullptr);
 
+namespace detail {
+// Guard for a handler connected to a signal of `sender` (On). When the
+// signal is a control's event (Guard_Event), what the handler lets out is
+// the event's failure: the event shows it once it has ended and the control
+// has taken back what the event did; else it is shown here, as Guard shows.
+bool Guard_Handler(const std::function<void()>& handler, const QObject* sender, QObject* context);
+} // namespace detail
+
 // Connects a signal to a handler that runs inside Guard:
 //     On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-// The handler may take the signal's arguments or none.
+// The handler may take the signal's arguments or none. A failure it lets out
+// of a control's event is the event's (Guard_Event.h): a grid's edit that
+// it refuses is taken back. A Guard the handler calls itself, for a step of
+// its own it shows and goes on after, is not: the edit stands.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection On(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context, [handler = std::move(handler), context](auto&&... args) {
-        Guard(
+    const QObject* from = sender;
+    return QObject::connect(sender, signal, context, [handler = std::move(handler), context, from](auto&&... args) {
+        detail::Guard_Handler(
             [&] {
                 if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) handler(std::forward<decltype(args)>(args)...);
                 else handler();
             },
-            vbOKOnly, context);
+            from, context);
     });
 }
 

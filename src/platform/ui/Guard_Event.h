@@ -17,9 +17,14 @@ namespace orv::ui {
 QObject* Owning_Form(QObject* object);
 
 // Raises the control's event: runs the emitter inside Guard, with the
-// control's form as the context. False when a handler failed, one
-// connected through On() (which shows its own failure) among them.
-bool Guard_Event(QObject* control, const std::function<void()>& emitter);
+// control's form as the context. False when the event failed: a failure
+// escaped one of its handlers, connected through On() or not. It is shown
+// once every handler has run, after `takeBack` (when given) has run: the
+// control takes back what the event did (a grid's refused edit). A failure
+// a handler shows through a Guard of its own and goes on after is that
+// step's, not the event's; so is one of another event, raised meanwhile
+// (a nested window's).
+bool Guard_Event(QObject* control, const std::function<void()>& emitter, const std::function<void()>& takeBack = {});
 
 // Shows a failure that escaped an event as Guard shows it, touching no
 // transaction (the last resort has dealt with it already).

@@ -1,10 +1,14 @@
 #pragma once
 // Comma-separated text for a spreadsheet: numbers as they are, every other
 // cell quoted, and a text that a spreadsheet would take for a formula
-// (starting "=", "+", "-", "@", a tab or a carriage return) kept as text
-// behind an apostrophe, so that a stored value never runs as a formula when
-// the file is opened. Every CSV the program writes for a spreadsheet goes
-// through it.
+// (starting "=", "+", "-", "@", a tab or a carriage return, or one of these
+// after the control characters that lead it) kept as text behind an
+// apostrophe, so that a stored value never runs as a formula when the file
+// is opened. Its control characters are written as blanks
+// (orv::shell::Printable_Text, as a report's and the workbook's are), so
+// that no stored override lays a cell out reversed ("Air" U+202E "00.001"
+// shown as "Air100.00") and every record keeps to one line. Every CSV the
+// program writes for a spreadsheet goes through it.
 #include <QByteArray>
 #include <QStringList>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Form_Undo.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/Grid_Edit_State.h"
@@ -348,7 +349,6 @@ void VSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     // Code that writes the cell being edited ends the edit and its value
     // stands; inside ValidateEdit the editor stays and decides.
     if (edit_ && edit_->row == row && edit_->col == col && !validating_) closeEditor();
-    noteBefore(row, col);
     model_->Set_Text(row, col, text);
     touch();
 }
@@ -356,8 +356,6 @@ void VSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
 void VSFlexGrid::Set_Row_Texts(int row, std::vector<QString>&& texts) {
     checkRow(row);
     if (edit_ && edit_->row == row && !validating_) closeEditor();
-    if (before_)
-        for (int c = 0; c < model_->Cols(); ++c) noteBefore(row, c);
     texts.resize(static_cast<size_t>(model_->Cols()));
     model_->Row(row).text = std::move(texts);
     touch();
@@ -987,11 +985,14 @@ void VSFlexGrid::headerClicked(int col) {
     if (!(explorerBar_ & 1) || col < model_->FixedCols()) return;
     if (edit_ && !commitEdit()) return;
     const int order = sortCol_ == col && sortOrder_ == 1 ? 2 : 1;
+    // The rows moved by the user's click: a refusal puts them back.
+    Form_Undo undo(*this);
     model_->Sort(col, col, order);
     sortCol_ = col;
     sortOrder_ = order;
     touch();
-    fire(QStringLiteral("AfterSort(%1,%2)").arg(col).arg(order), [&] { emit AfterSort(col, order); });
+    fire(QStringLiteral("AfterSort(%1,%2)").arg(col).arg(order), [&] { emit AfterSort(col, order); },
+         [&] { undo.Take_Back(); });
 }
 
 void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraTwips) {

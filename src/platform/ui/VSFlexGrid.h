@@ -13,7 +13,9 @@ namespace orv::typed { class Kind; }
 
 namespace orv::ui {
 
+class Form_Undo;
 class Grid_Model;
+struct Grid_Memory;
 class Grid_Top_Header;
 class Grid_Left_Header;
 namespace grid { struct Combo_List; }
@@ -73,11 +75,21 @@ enum class Grid_Cell {
 //   otherwise, the edit is validated and a refusal takes the focus back;
 //   a grid whose focus goes because another grid's refused edit takes it
 //   back keeps its own edit open, unvalidated, and fires LostFocus;
-// - an AfterEdit handler that refuses (throws) undoes the edit: the cell
-//   and every cell the handler wrote before it refused get their texts
-//   back, so that a figure worked out from the cell keeps the value it had
-//   beside the cell's last sound value (a handler refuses before it moves
-//   rows or writes totals);
+// - an edit its AfterEdit handler refuses (a failure escapes the handler,
+//   connected with On() or not) is taken back whole: before its ValidateEdit
+//   the grid and its form are remembered (Form_Undo), and the refusal puts
+//   back every grid of the form as it was, rows the handler added, removed
+//   or moved included, with every box, label, check box and list of the
+//   form it wrote, before the refusal is shown. So does a tick (by a click
+//   or Space) whose AfterEdit refuses, and a sort by a heading click whose
+//   AfterSort refuses. A failure the handler shows itself (a Guard of its
+//   own) and goes on after leaves the edit as it stands;
+// - an edit already refused, whose editor still holds the refused text,
+//   does not hold a Close (a button Is_Close_Button, Controls.h): the focus
+//   goes to it unchecked and its click goes ahead; a window still open once
+//   the click is done checks the edit again as the leaving would have. A
+//   window that closes or hides drops the edit unchecked (the cell keeps
+//   its last value);
 // - Escape drops an edit without ValidateEdit or AfterEdit;
 // - writing a cell from code fires no event; writing the cell being edited
 //   ends the edit (the written value stands) unless it happens inside
@@ -432,17 +444,22 @@ private:
     friend class Grid_Top_Header;
     friend class Grid_Left_Header;
     friend class Grid_Delegate;
+    friend class Form_Undo;
 
     struct Edit_State;
     struct Handler_Scope;
 
     // events
-    // False when a handler failed (its failure has been shown).
-    bool fire(const QString& logText, const std::function<void()>& emitter);
-    // AfterEdit, with every cell it and the commit before it wrote noted, so
-    // that an edit its handler refuses is undone whole.
-    void fireAfterEdit(int row, int col, const std::function<void()>& commit);
-    void noteBefore(int row, int col);
+    // False when a handler failed (its failure has been shown, after
+    // `takeBack` ran).
+    bool fire(const QString& logText, const std::function<void()>& emitter, const std::function<void()>& takeBack = {});
+    // The commit, then AfterEdit: a refusal takes back what the form held
+    // when `undo` began.
+    void fireAfterEdit(int row, int col, Form_Undo& undo, const std::function<void()>& commit);
+    // Remembering what an edit writes (Form_Undo).
+    Grid_Memory* remember();
+    void forget(Grid_Memory* memory);
+    void takeBack(Grid_Memory* memory);
     bool takePending(int& row, int& col);
     void applyPendingAfterHandler();
     void requestMove(int row, int col);
@@ -466,6 +483,10 @@ private:
     void toggleCheck(int row, int col);
     void pressCellButton(int row, int col);
     void onFocusChanged(QWidget* old, QWidget* now);
+    // The focus left the grid for `now`: the edit is checked (a refusal takes
+    // the focus back), or, already refused, held while a Close is clicked.
+    void leaveFor(QWidget* now, bool mayHold);
+    void afterClose();  // the Close's click is done
     void takeFocusBack(QWidget* editor);  // a refused edit keeps the focus
     bool ownsWidget(const QWidget* w) const;
 
@@ -564,9 +585,8 @@ private:
     bool pendingEdit_ = false;
     bool validating_ = false;
     bool committing_ = false;
-    struct Cell_Before { int row, col; QString text; };
-    std::vector<Cell_Before>* before_ = nullptr;  // while an AfterEdit runs
     bool focusInside_ = false;
+    bool heldForClose_ = false;
     bool doubleClicked_ = false;
     int keyDepth_ = 0;
     int redirects_ = 0;  // moves asked for by handlers and applied

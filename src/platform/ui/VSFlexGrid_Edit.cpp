@@ -5,6 +5,8 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Typed_Kind.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Undo.h"
 #include "platform/ui/Grid_Edit_State.h"
 #include "platform/ui/Grid_Editor.h"
 #include "platform/ui/Grid_Headers.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
@@ -23,6 +26,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,41 +53,41 @@ const VSFlexGrid* g_takingFocusBack = nullptr;
 
 // =================================================================== events
 
-bool VSFlexGrid::fire(const QString& logText, const std::function<void()>& emitter) {
+bool VSFlexGrid::fire(const QString& logText, const std::function<void()>& emitter, const std::function<void()>& takeBack) {
     if (observer_) observer_(logText);
     ++handlerDepth_;
     // A handler connected without On() is guarded here all the same: what
     // it lets out is shown once it has ended, and the event's sequence goes
     // on as after a handler that returned (what it set, a cancel, stands).
-    const bool ok = Guard_Event(this, emitter);
+    const bool ok = Guard_Event(this, emitter, takeBack);
     --handlerDepth_;
     if (handlerDepth_ == 0 && sequenceDepth_ == 0) applyPendingAfterHandler();
     return ok;
 }
 
-void VSFlexGrid::noteBefore(int row, int col) {
-    if (!before_ || !model_->Valid_Row(row) || !model_->Valid_Col(col)) return;
-    for (const Cell_Before& b : *before_)
-        if (b.row == row && b.col == col) return;
-    before_->push_back({row, col, model_->Text(row, col)});
+void VSFlexGrid::fireAfterEdit(int row, int col, Form_Undo& undo, const std::function<void()>& commit) {
+    commit();
+    fire(QStringLiteral("AfterEdit(%1)").arg(at(row, col)), [&] { emit AfterEdit(row, col); }, [&] { undo.Take_Back(); });
 }
 
-void VSFlexGrid::fireAfterEdit(int row, int col, const std::function<void()>& commit) {
-    std::vector<Cell_Before> before;
-    std::vector<Cell_Before>* outer = before_;
-    before_ = &before;
-    struct Restore {
-        std::vector<Cell_Before>*& at;
-        std::vector<Cell_Before>* was;
-        ~Restore() { at = was; }
-    } restore{before_, outer};
-    commit();
-    const bool ok = fire(QStringLiteral("AfterEdit(%1)").arg(at(row, col)), [&] { emit AfterEdit(row, col); });
-    before_ = outer;
-    if (ok) return;
-    // Refused: the cells as they stood before the edit, newest write first.
-    for (auto it = before.rbegin(); it != before.rend(); ++it)
-        if (model_->Valid_Row(it->row) && model_->Valid_Col(it->col)) model_->Set_Text(it->row, it->col, it->text);
+Grid_Memory* VSFlexGrid::remember() {
+    Grid_Memory* memory = model_->Remember();
+    memory->sortCol = sortCol_;
+    memory->sortOrder = sortOrder_;
+    return memory;
+}
+
+void VSFlexGrid::forget(Grid_Memory* memory) { model_->Forget(memory); }
+
+void VSFlexGrid::takeBack(Grid_Memory* memory) {
+    const int sortCol = memory->sortCol, sortOrder = memory->sortOrder;
+    // A reset (rows or columns changed shape) has synced the view and kept
+    // the current cell within the grid; row heights and hidden rows and
+    // columns are synced otherwise.
+    if (!model_->Take_Back(memory)) syncAll();
+    sortCol_ = sortCol;
+    sortOrder_ = sortOrder;
+    mergesDirty_ = true;
     touch();
 }
 
@@ -391,6 +395,9 @@ bool VSFlexGrid::commitEdit() {
             Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style, title); });
         }
     }
+    // What the form holds before the edit's handlers run: an AfterEdit that
+    // refuses takes back what they and the commit wrote.
+    Form_Undo undo(*this);
     validating_ = true;
     try {
         if (!kindRefused)
@@ -412,17 +419,18 @@ bool VSFlexGrid::commitEdit() {
             if (focusInside_ && w) takeFocusBack(w);
             // What was refused is retyped, not added to.
             if (w) Hold_Refused_Text(w);
+            if (edit_) {
+                edit_->refused = true;
+                edit_->refusedText = editorText();
+            }
         }
     } else {
         QString value = editorText();
         if (edit_->kind == Edit_State::Mask && value == grid::Bare_Mask_Text(edit_->mask)) value.clear();
         const int row = edit_->row, col = edit_->col;  // the rows may have moved under the editor
         closeEditor();
-        fireAfterEdit(row, col, [&] {
-            if (model_->Valid_Row(row) && model_->Valid_Col(col)) {
-                noteBefore(row, col);
-                model_->Set_Text(row, col, value);
-            }
+        fireAfterEdit(row, col, undo, [&] {
+            if (model_->Valid_Row(row) && model_->Valid_Col(col)) model_->Set_Text(row, col, value);
             touch();
         });
     }
@@ -492,11 +500,14 @@ void VSFlexGrid::toggleCheck(int row, int col) {
     ++sequenceDepth_;
     fire(QStringLiteral("BeforeEdit(%1)").arg(at(row, col)), [&] { emit BeforeEdit(row, col, cancel); });
     if (!cancel && model_->Valid_Row(row) && model_->Valid_Col(col)) {
-        Grid_Cell_Format& cell = model_->Cell_Format_For_Write(row, col);
-        if (cell.checked) {
-            cell.checked = cell.checked == 1 ? 2 : 1;
-            touch();
-            fire(QStringLiteral("AfterEdit(%1)").arg(at(row, col)), [&] { emit AfterEdit(row, col); });
+        const Grid_Cell_Format* box = model_->Cell_Format(row, col);
+        if (box && box->checked) {
+            Form_Undo undo(*this);
+            fireAfterEdit(row, col, undo, [&] {
+                Grid_Cell_Format& cell = model_->Cell_Format_For_Write(row, col);
+                cell.checked = cell.checked == 1 ? 2 : 1;
+                touch();
+            });
         }
     }
     --sequenceDepth_;
@@ -1071,8 +1082,43 @@ void VSFlexGrid::onFocusChanged(QWidget*, QWidget* now) {
     if (now != QApplication::focusWidget()) return;
     const bool inside = ownsWidget(now);
     if (focusInside_ && !inside) {
-        const bool takenBack = g_takingFocusBack && g_takingFocusBack != this;
-        if (edit_ && !committing_ && !takenBack) {
+        heldForClose_ = false;
+        leaveFor(now, true);
+    } else if (!focusInside_ && inside) {
+        focusInside_ = true;
+        touch();
+        fire(QStringLiteral("GotFocus"), [&] { emit GotFocus(); });
+    }
+}
+
+namespace {
+// The form holding the grid (else its window) is shown: a window that
+// closes or hides is hidden before its focus moves on.
+bool Form_Shown(VSFlexGrid* grid) {
+    auto* form = qobject_cast<QWidget*>(Owning_Form(grid));
+    return (form && form != grid ? form : grid->window())->isVisible();
+}
+} // namespace
+
+void VSFlexGrid::leaveFor(QWidget* now, bool mayHold) {
+    const bool takenBack = g_takingFocusBack && g_takingFocusBack != this;
+    if (edit_ && !committing_ && !takenBack) {
+        if (!Form_Shown(this)) {
+            // Its window closes or hides: there is nothing to check the
+            // edit for; it is dropped, the cell keeps its last value.
+            closeEditor();
+        } else if (mayHold && edit_->refused && editorText() == edit_->refusedText && Is_Close_Button(now)) {
+            // An edit already refused does not hold a Close: the click goes
+            // ahead, and a window still open once it is done checks the edit
+            // again, as this leaving would have.
+            heldForClose_ = true;
+            if (auto* button = qobject_cast<QAbstractButton*>(now)) {
+                connect(button, &QAbstractButton::released, this, [this] {
+                    QTimer::singleShot(0, this, [this] { afterClose(); });
+                }, Qt::SingleShotConnection);
+            }
+            return;
+        } else {
             const bool closed = commitEdit();
             if (!closed && edit_ && edit_->widget) {
                 // the refused edit keeps the focus, and the click that was
@@ -1082,14 +1128,18 @@ void VSFlexGrid::onFocusChanged(QWidget*, QWidget* now) {
                 return;
             }
         }
-        focusInside_ = false;
-        touch();
-        fire(QStringLiteral("LostFocus"), [&] { emit LostFocus(); });
-    } else if (!focusInside_ && inside) {
-        focusInside_ = true;
-        touch();
-        fire(QStringLiteral("GotFocus"), [&] { emit GotFocus(); });
     }
+    focusInside_ = false;
+    touch();
+    fire(QStringLiteral("LostFocus"), [&] { emit LostFocus(); });
+}
+
+void VSFlexGrid::afterClose() {
+    if (!heldForClose_) return;
+    heldForClose_ = false;
+    QWidget* now = QApplication::focusWidget();
+    if (!focusInside_ || (now && ownsWidget(now))) return;
+    leaveFor(now, false);
 }
 
 // ================================================================= painting

@@ -6,7 +6,7 @@
 #include "app/Menu_Tree.h"
 #include "app/Session_State.h"
 #include "app/kit/Document_Rights.h"
-#include "ledger/core/Voucher_View_Types.h"
+#include "ledger/core/Document_Kind_Of.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Typed_Kind.h"
@@ -22,7 +22,7 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT T.TM_SRC_COMPANY, C.CP_NAME, T.TM_YEAR, T.TM_PERIOD, T.TM_SUPL_NO, T.TM_TRXTYPE, "
                            "X.TRX_DOCCODE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_BANK_CODE, T.TM_PARTICULARS, "
-                           "T.TM_AMOUNT_ENTERED, T.TM_DRCR_FLG, T.TM_PARTYCODE, T.TM_PARTYTYPE, T.TM_DEAL_TYPE, T.TM_JVTRX "
+                           "T.TM_AMOUNT_ENTERED, T.TM_DRCR_FLG, T.TM_PARTYCODE "
                            "FROM ZB_FIN_TRXMAIN T "
                            "LEFT JOIN ZB_COMPANYMST C ON C.CP_COMPANYID = T.TM_SRC_COMPANY "
                            "LEFT JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = T.TM_SRC_COMPANY AND X.TRX_TYPE = T.TM_TRXTYPE "
@@ -46,9 +46,7 @@ Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId) {
                    : orv::money::PaiseText(rs[QStringLiteral("TM_AMOUNT_ENTERED")].Paise());
     v.drCr = rs[QStringLiteral("TM_DRCR_FLG")].Str();
     v.hasParty = !rs[QStringLiteral("TM_PARTYCODE")].Str().trimmed().isEmpty();
-    v.partyType = rs[QStringLiteral("TM_PARTYTYPE")].Str();
-    v.dealType = rs[QStringLiteral("TM_DEAL_TYPE")].Str();
-    v.jvTrx = rs[QStringLiteral("TM_JVTRX")].Int();
+    v.kind = Read_Document_Kind(c, trxId).kind;
     v.state = Read_Doc_State(c, trxId, false);
     v.runClosed = Voucher_Run_Closed(c, trxId, false);
     return v;
@@ -66,12 +64,10 @@ bool Voucher_Run_Closed(orv::db::Connection& c, qint64 trxId, bool lock) {
 }
 
 QStringList Voucher_Programs(const Gst_Voucher& v) {
-    const int viewType = Own_View_Type(v.docCode, v.partyType, v.dealType, v.jvTrx);
-    const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
-    if (!kind) return {};
-    QStringList programs =
-        Document_Programs_Of(QStringLiteral("Fnd_BCRV"), QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType));
-    const QString entryForm = QString::fromLatin1(kind->newForm);
+    // A voucher of no bank and cash kind (or whose rows disagree) has none.
+    if (!v.kind || v.kind->viewType < 0) return {};
+    QStringList programs = Document_Programs_Of(QLatin1String(v.kind->finder), Kind_Setting(*v.kind));
+    const QString entryForm = QString::fromLatin1(v.kind->face.newForm);
     if (!entryForm.isEmpty())
         for (const Program_Entry& e : Program_Table())
             if (e.form == entryForm && !programs.contains(e.name)) programs << e.name;

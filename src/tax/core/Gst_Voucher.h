@@ -3,6 +3,7 @@
 
 #include "platform/db/Doc_Types.h"
 #include "platform/db/Typed_Figure.h"
+#include "schema/Document_Kind_Table.h"
 
 #include <QDate>
 #include <QHash>
@@ -36,8 +37,7 @@ struct Gst_Voucher {
     QString amount;
     QString drCr;
     bool hasParty = false;
-    QString partyType, dealType;
-    int jvTrx = 0;
+    const Document_Kind_Row* kind = nullptr;  // told from its rows (ledger/core/Document_Kind_Of.h); nullptr: none
 };
 Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, qint64 trxId);
 

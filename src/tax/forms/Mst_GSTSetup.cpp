@@ -94,6 +94,7 @@ Mst_GSTSetup::Mst_GSTSetup() {
     On(Cmd_Save_SAC, &QPushButton::clicked, this, [this] { sac_.Run(); });
     On(Cmd_Save_Services, &QPushButton::clicked, this, [this] { services_.Run(); });
     On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
+    Mark_Close_Button(Cmd_Close);
     Declare_Saves();
     for (bool hsn : {true, false}) {
         VSFlexGrid* g = hsn ? VSF_HSN : VSF_SAC;

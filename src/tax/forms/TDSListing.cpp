@@ -232,6 +232,7 @@ TDSListing::TDSListing() {
         PG->Export_To_Excel();
     });
     On(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    Mark_Close_Button(cmdClose);
     On(Vsf1, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         cancel = col != cTick || Vsf1->Cell(Grid_Cell::Checked, row, col).toInt() == 0 || Vsf1->IsSubtotal(row);
     });

@@ -1,7 +1,6 @@
 #include "app/kit/Form_Utilities.h"
 #include "documents/forms/Frm_Story.h"
 #include "app/Session_State.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
@@ -20,10 +19,7 @@ namespace {
 
 using namespace orv::ui;
 
-TEST(FormUtilities, RoundUpAndGrowGridRows) {
-    const struct { double in; long out; } cases[] = {{2.1, 3}, {2, 2}, {-2.5, -2}, {5.0000001, 6}, {0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Round_Up(c.in), c.out) << c.in;
-    EXPECT_THROW(Round_Up(3e10), orv::db::DbError);
+TEST(FormUtilities, GrowGridRows) {
     VSFlexGrid g;
     g.SetFixedRows(1);
     g.SetRows(10);

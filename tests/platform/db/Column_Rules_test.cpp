@@ -3,6 +3,7 @@
 // column's digits or range is refused naming the column, one beyond its
 // scale rounded half away from zero; the widths migrations gave PostgreSQL
 // hold on SQLite too. And a number read from a file is read strictly.
+#include "platform/db/Column_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/File_Numbers.h"
 #include "platform/db/Money.h"
@@ -71,7 +72,7 @@ TEST_F(Column_Rules, EveryRowOfAnInsertAndAWithInsertAreChecked) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        EXPECT_EQ(Refusal_Of(k.sql, k.params, k.query), QStringLiteral("The text for TXT is longer than the 5 characters it may hold"));
+        EXPECT_EQ(Refusal_Of(k.sql, k.params, k.query), QStringLiteral("The text for TXT (6 characters) is longer than the 5 characters it may hold"));
         EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM test_column_rules")), QStringLiteral("0"));
     }
     // What fits is written, every row.
@@ -132,6 +133,37 @@ TEST_F(Column_Rules, FiguresBeyondAColumnAreRefusedOrRoundedAlikeOnBothDatabases
     }
 }
 
+// A width is counted in characters, as PostgreSQL counts a VARCHAR's: ten
+// characters outside the Basic Multilingual Plane (twenty UTF-16 units) are
+// stored and read back whole on both databases, eleven are refused by their
+// length in characters, and a text mixing both kinds is measured alike.
+TEST_F(Column_Rules, AWidthIsCountedInCharactersAsPostgresqlCountsThem) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE test_width_chars (id INTEGER PRIMARY KEY, txt VARCHAR(10))"));
+    const QString two = QString::fromUcs4(U"\U0001F600");  // a character of two units
+    const QString sql = QStringLiteral("INSERT INTO test_width_chars (id, txt) VALUES (?, ?)");
+    const struct { QString text; QString refusal; } cases[] = {
+        {two.repeated(10), ""},
+        {two.repeated(6) + QStringLiteral("abcd"), ""},
+        {two.repeated(11), "The text for TXT (11 characters) is longer than the 10 characters it may hold"},
+        {QStringLiteral("abcdefghi") + two.repeated(2), "The text for TXT (11 characters) is longer than the 10 characters it may hold"},
+    };
+    int id = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text.toStdString());
+        ++id;
+        EXPECT_EQ(Refusal_Of(sql, {id, k.text}), k.refusal);
+        EXPECT_EQ(One(QStringLiteral("SELECT txt FROM test_width_chars WHERE id = ?"), {id}), k.refusal.isEmpty() ? k.text : QString());
+        if (k.refusal.isEmpty()) {
+            EXPECT_EQ(One(QStringLiteral("SELECT LENGTH(txt) FROM test_width_chars WHERE id = ?"), {id}), QStringLiteral("10"));
+        }
+    }
+    // The count itself: a lone half of a pair is one character, as it is
+    // stored; a head is never cut inside a pair.
+    EXPECT_EQ(orv::db::Text_Width(two + QChar(0xD800) + QStringLiteral("a") + QChar(0xDC00)), 4);
+    EXPECT_EQ(orv::db::Text_Head(QStringLiteral("a") + two + two, 2), QStringLiteral("a") + two);
+    EXPECT_EQ(orv::db::Text_Head(QStringLiteral("ab"), 5), QStringLiteral("ab"));
+}
+
 // The books' own columns: the widths a migration widened on PostgreSQL only
 // and a whole-number column beyond its range, the same on both.
 TEST_F(Column_Rules, TheBooksColumnsTakeTheSameValuesOnBothDatabases) {
@@ -141,7 +173,7 @@ TEST_F(Column_Rules, TheBooksColumnsTakeTheSameValuesOnBothDatabases) {
               QString());
     EXPECT_EQ(One(QStringLiteral("SELECT DT_TELE_NO FROM ZB_TELEPHONES")), QString(25, QLatin1Char('9')));
     EXPECT_EQ(Refusal_Of(QStringLiteral("INSERT INTO ZB_TELEPHONES (DT_ID, DT_TELE_NO) VALUES (2, ?)"), {QString(26, QLatin1Char('8'))}),
-              QStringLiteral("The text for DT_TELE_NO is longer than the 25 characters it may hold"));
+              QStringLiteral("The text for DT_TELE_NO (26 characters) is longer than the 25 characters it may hold"));
     for (const auto& [table, column, width] : {std::tuple{"ZB_FIN_TRXMAIN", "TM_BILLNO", 50}, std::tuple{"ZB_FIN_TRXMAIN", "TM_CHEQUE_NO", 25},
                                                 std::tuple{"ZB_SUPLMST", "SM_ADDL_1", 60}}) {
         SCOPED_TRACE(column);
@@ -150,13 +182,16 @@ TEST_F(Column_Rules, TheBooksColumnsTakeTheSameValuesOnBothDatabases) {
                   QString());
         EXPECT_EQ(Refusal_Of(QStringLiteral("UPDATE %1 SET %2 = ? WHERE 1 = 0").arg(QLatin1String(table), QLatin1String(column)),
                              {QString(width + 1, QLatin1Char('x'))}),
-                  QStringLiteral("The text for %1 is longer than the %2 characters it may hold").arg(QLatin1String(column)).arg(width));
+                  QStringLiteral("The text for %1 (%2 characters) is longer than the %3 characters it may hold")
+                      .arg(QLatin1String(column))
+                      .arg(width + 1)
+                      .arg(width));
     }
     // The TDS certificate barrel's End No.
     EXPECT_EQ(Refusal_Of(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_EndNo = ? WHERE 1 = 0"), {qint64(99999999999999LL)}),
               QStringLiteral("The figure for TB_ENDNO is beyond the whole numbers it may hold (up to 2147483647)"));
     // SQLite's widths were declared in place: the file stays sound.
-    if (!c.isPostgres()) EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    if (!c.isPostgres()) { EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok")); }
 }
 
 // A width declared on SQLite keeps the table's rows and indexes; the check
@@ -177,7 +212,7 @@ TEST_F(Column_Rules, AWidthDeclaredOnSqliteKeepsTheRows) {
     EXPECT_EQ(One(QStringLiteral("SELECT tel FROM test_widened WHERE id = 1")), QStringLiteral("022-2345"));
     EXPECT_EQ(Refusal_Of(sql, {QString(25, QLatin1Char('9')), 1}), QString());
     EXPECT_EQ(Refusal_Of(QStringLiteral("UPDATE test_widened SET other_tel = ? WHERE id = ?"), {QString(21, QLatin1Char('9')), 1}),
-              QStringLiteral("The text for OTHER_TEL is longer than the 20 characters it may hold"));
+              QStringLiteral("The text for OTHER_TEL (21 characters) is longer than the 20 characters it may hold"));
     EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM test_widened WHERE tel = ?"), {QString(25, QLatin1Char('9'))}), QStringLiteral("1"));
     EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
@@ -214,10 +249,12 @@ TEST(File_Numbers, ARefusalQuotesAFieldWholeUpTo40CharactersAndByItsHeadBeyond) 
     EXPECT_EQ(Quoted_Field(QString()), QStringLiteral("\"\""));
     EXPECT_EQ(Quoted_Field(forty), QLatin1Char('"') + forty + QLatin1Char('"'));
     EXPECT_EQ(Quoted_Field(forty + QLatin1Char('b')), QLatin1Char('"') + forty + QStringLiteral("\u2026\" (41 characters)"));
-    // A head never ends in the middle of a character of two units.
+    // Its head and its length in characters, as its column counts them: a
+    // character of two units is one, and never cut in half.
     const QString face = QString::fromUcs4(U"\U0001F600");
     const QString split = QString(39, QLatin1Char('a')) + face + QLatin1Char('b');
-    EXPECT_EQ(Quoted_Field(split), QLatin1Char('"') + QString(39, QLatin1Char('a')) + QStringLiteral("\u2026\" (42 characters)"));
+    EXPECT_EQ(Quoted_Field(split), QLatin1Char('"') + QString(39, QLatin1Char('a')) + face + QStringLiteral("\u2026\" (41 characters)"));
+    EXPECT_EQ(Quoted_Field(QString(39, QLatin1Char('a')) + face), QLatin1Char('"') + QString(39, QLatin1Char('a')) + face + QLatin1Char('"'));
 }
 
 TEST(Paise, TheConversionNeverWrapsBeyondTheCap) {

@@ -84,7 +84,7 @@ TEST_F(DbLayer, TextLongerThanItsColumnIsRefusedNamingTheColumn) {
             trx.Commit();
             ADD_FAILURE() << c.sql;
         } catch (const orv::db::DbError& e) {
-            EXPECT_EQ(e.Description, "The text for TXT is longer than the 100 characters it may hold") << c.sql;
+            EXPECT_EQ(e.Description, "The text for TXT (101 characters) is longer than the 100 characters it may hold") << c.sql;
         }
     }
     orv::db::Recordset rs(conn());
@@ -622,7 +622,7 @@ TEST_F(DbLayer, AWalkSurvivesAThrowingHandlerAndErrors) {
     }
     int count = 0;
     orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values& r) {
-        if (count++ == 0) EXPECT_EQ(r.Str(1), QStringLiteral("new"));
+        if (count++ == 0) { EXPECT_EQ(r.Str(1), QStringLiteral("new")); }
     });
     EXPECT_EQ(count, 3);
 }

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Routine_Registry.h"
 #include "platform/db/Typed_Kind.h"
 #include "support/TestDatabase.h"
@@ -94,6 +95,25 @@ TEST(Reckon, FiguresAddAndCompareExactlyAcrossScales) {
     EXPECT_EQ(orv::money::Plain_Text(F("10.0000")), QStringLiteral("10"));
     EXPECT_EQ(orv::money::Plain_Text(F("-0.0000")), QStringLiteral("0"));
     EXPECT_EQ(orv::money::Plain_Text(F("-0.125")), QStringLiteral("-0.125"));
+}
+
+// A figure in units of 10^-n: finer decimals rounded half away from zero,
+// and one whose units pass 64 bits refused, never capped at the widest.
+TEST(Reckon, AFigureInUnitsIsExactOrRefused) {
+    const qint64 widest = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(F("12.34567").Units(4), 123457);
+    EXPECT_EQ(F("-12.34565").Units(4), -123457);
+    EXPECT_EQ(F("7").Units(4), 70000);
+    EXPECT_EQ((Figure{widest, 4}).Units(4), widest);
+    EXPECT_EQ((Figure{std::numeric_limits<qint64>::min(), 0}).Units(0), std::numeric_limits<qint64>::min());
+    for (const Figure f : {Figure{widest, 0}, Figure{-widest, 0}, Figure{922337203685477581LL, 0}})
+        EXPECT_THROW(f.Units(1), orv::db::Refusal) << f.digits;
+    try {
+        (void)Figure{100000000000000000LL, 0}.Units(4);
+        ADD_FAILURE() << "capped";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("The figure 100000000000000000 is too wide to be kept to 4 decimals"));
+    }
 }
 
 TEST(Reckon, ASumOfProductsIsRoundedOnce) {

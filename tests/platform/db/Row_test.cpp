@@ -164,7 +164,7 @@ TEST_F(RowTest, BulkInsertWritesEveryRowAsAOneRowInsertWould) {
         Row::Insert_Bulk(conn(), rows);
         ADD_FAILURE() << "written";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Description, QStringLiteral("The text for TXT is longer than the 20 characters it may hold"));
+        EXPECT_EQ(e.Description, QStringLiteral("The text for TXT (21 characters) is longer than the 20 characters it may hold"));
     }
     Recordset none(conn());
     none.Open(QStringLiteral("SELECT COUNT(*) FROM orv_test_row"));
@@ -267,7 +267,7 @@ TEST_F(RowTest, EachValueIsCheckedByItsOwnColumnPastAnExpression) {
     };
     const Case cases[] = {
         {"values that fit", QString(20, QLatin1Char('t')), 1050, nullptr},
-        {"a text too wide", QString(21, QLatin1Char('t')), 1050, "The text for TXT is longer than the 20 characters it may hold"},
+        {"a text too wide", QString(21, QLatin1Char('t')), 1050, "The text for TXT (21 characters) is longer than the 20 characters it may hold"},
         {"a figure too wide", QStringLiteral("t"), QVariant(qint64(1e17)),
          "The figure for AMT is wider than the 16 digits before the decimal point it may hold"},
     };

@@ -54,7 +54,7 @@ TEST_F(TableLock, ATransactionBegunLockingHoldsTheTableAndARefusalLeavesNothingO
         trx.Commit();
     }
     other.Execute(insert, {2, QStringLiteral("Other")});
-    for (const QString bad : {QStringLiteral("ZB_NO_SUCH_TABLE"), QStringLiteral("ZB_COMPANYMST; DROP TABLE ZB_COMPANYMST")}) {
+    for (const QString& bad : {QStringLiteral("ZB_NO_SUCH_TABLE"), QStringLiteral("ZB_COMPANYMST; DROP TABLE ZB_COMPANYMST")}) {
         if (bad == QLatin1String("ZB_NO_SUCH_TABLE") && !conn().isPostgres()) continue;  // SQLite locks the file, not a table
         EXPECT_THROW({ orv::db::Transaction t(conn(), bad); }, orv::db::DbError) << bad.toStdString();
         EXPECT_FALSE(conn().InTransaction()) << bad.toStdString();

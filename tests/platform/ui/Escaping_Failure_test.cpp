@@ -286,7 +286,7 @@ TEST_F(FailedHandler, ARefusedNestedHandlerFailsTheOuterActionWhole) {
         EXPECT_FALSE(conn().InTransaction());
         EXPECT_EQ(Ids(), c.ids);
         EXPECT_EQ(Shown_Message_Texts().mid(before), c.shown);
-        if (!c.shown.isEmpty()) EXPECT_EQ(Shown_Messages().back().icon, c.icon);
+        if (!c.shown.isEmpty()) { EXPECT_EQ(Shown_Messages().back().icon, c.icon); }
         conn().Execute(QStringLiteral("DELETE FROM orv_test_escape"));
     }
 }

@@ -482,7 +482,7 @@ TEST(GridOut, SaveGridWritesCommaSeparatedTextAsShown) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // Texts quoted, numbers bare, a formula kept as text.
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              "\"Code\",\"Amount\",\"Note\"\r\n\"A,1\",\"1,250.00\",\"said \"\"hi\"\"\"\r\n\"B\",2.50,\"two\nlines\"\r\n");
+              "\"Code\",\"Amount\",\"Note\"\r\n\"A,1\",\"1,250.00\",\"said \"\"hi\"\"\"\r\n\"B\",2.50,\"two lines\"\r\n");
     ASSERT_TRUE(grid.SaveGrid(path, false));
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -503,8 +503,8 @@ TEST(GridOut, SaveGridKeepsFormulasAsText) {
 }
 
 // A stored text holding a tab or a line break keeps its one cell: in the
-// grid, in the comma-separated file, on the print grid's report line and on
-// any text report's line.
+// grid, in the comma-separated file (a blank for each, as on the print
+// grid's report line and on any text report's line).
 TEST(GridOut, AStoredTabOrLineBreakKeepsItsCell) {
     const QString narration = QStringLiteral("Bought\tchairs\r\nfor the office");
     VSFlexGrid grid;
@@ -517,7 +517,7 @@ TEST(GridOut, AStoredTabOrLineBreakKeepsItsCell) {
     ASSERT_TRUE(grid.SaveGrid(csv, false));
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"" + narration + "\",\"Bull\tBrokers\",1000.00\r\n");
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"Bought chairs  for the office\",\"Bull Brokers\",1000.00\r\n");
 
     QStringList rowLines;
     for (const auto& coded : orv::ui::Grid_Report_Lines(grid.Table(), {}, {30, 15, 10}))

@@ -6,6 +6,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Guard_Event.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orv::ui;
 using orv::db::Refusal;
@@ -90,6 +93,45 @@ TEST(Guard, ARefusalPutsTheFocusOnTheControlItNames) {
         EXPECT_TRUE(c.expected->hasFocus());
         EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Enter Amount"));
         save->disconnect();
+    }
+}
+
+// A control's event fails by a failure escaping a handler of its signal,
+// connected through On() or not, shown once the control has taken back what
+// the event did; a failure a handler shows itself through a Guard of its
+// own, or one of another control's event it raises, leaves the event sound.
+TEST(GuardEvent, FailsOnlyByAFailureEscapingItsOwnHandler) {
+    Ui_Test_Scope ui;
+    QWidget form;
+    auto* control = new QPushButton(&form);
+    auto* other = new QPushButton(&form);
+    const auto refuse = [] { throw Refusal(QStringLiteral("Refused")); };
+    struct Case {
+        const char* name;
+        bool on;  // connected through On()
+        std::function<void()> handler;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"a handler through On refuses", true, refuse, true},
+        {"a plain handler refuses", false, refuse, true},
+        {"a handler through On shows a step of its own", true, [&] { Guard(refuse); }, false},
+        {"a plain handler shows a step of its own", false, [&] { Guard(refuse); }, false},
+        {"a handler raises another control's event, which fails", true,
+         [&] { EXPECT_FALSE(Guard_Event(other, [&] { other->click(); })); }, false},
+    };
+    On(other, &QPushButton::clicked, &form, refuse);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_Ui_Test_State();
+        const auto connection = c.on ? On(control, &QPushButton::clicked, &form, c.handler)
+                                     : QObject::connect(control, &QPushButton::clicked, &form, c.handler);
+        qsizetype shownAtTakeBack = -1;
+        const bool ok = Guard_Event(control, [&] { control->click(); }, [&] { shownAtTakeBack = Shown_Message_Texts().size(); });
+        EXPECT_EQ(ok, !c.fails);
+        EXPECT_EQ(Shown_Message_Texts(), QStringList{"Refused"});
+        EXPECT_EQ(shownAtTakeBack, c.fails ? 0 : -1);
+        QObject::disconnect(connection);
     }
 }
 

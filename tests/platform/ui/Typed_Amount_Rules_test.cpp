@@ -92,7 +92,7 @@ TEST(TypedAmountRules, EachRuleOnTheSameTexts) {
         EXPECT_EQ(ParsePaise(t), c.parse) << "ParsePaise \"" << c.text << '"';
         const auto figure = ParseFigure(t);
         EXPECT_EQ(figure.has_value(), c.figure.has_value()) << "ParseFigure \"" << c.text << '"';
-        if (figure && c.figure) EXPECT_DOUBLE_EQ(figure->Value(), *c.figure) << "ParseFigure \"" << c.text << '"';
+        if (figure && c.figure) { EXPECT_DOUBLE_EQ(figure->Value(), *c.figure) << "ParseFigure \"" << c.text << '"'; }
         EXPECT_EQ(LeadingPaise(t), c.leading) << "LeadingPaise \"" << c.text << '"';
         EXPECT_DOUBLE_EQ(Leading_Plain_Number(t), c.plain) << "Leading_Plain_Number \"" << c.text << '"';
         EXPECT_DOUBLE_EQ(Leading_Number(t), c.grid) << "Leading_Number \"" << c.text << '"';

@@ -126,7 +126,7 @@ TEST(TypedDates, TheCellsReaderTakesTheSameDates) {
         QDateTime when;
         const bool date = orv::ui::grid::Parse_Date(QString::fromLatin1(c.text), &when);
         EXPECT_EQ(date, c.date.isValid()) << c.text;
-        if (date) EXPECT_EQ(when.date(), c.date) << c.text;
+        if (date) { EXPECT_EQ(when.date(), c.date) << c.text; }
     }
 }
 

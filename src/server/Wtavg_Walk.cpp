@@ -1,0 +1,305 @@
+#include "server/Wtavg_Walk.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
+#include "platform/db/Share_Out.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Typed_Kind.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
+
+namespace orv::server {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+using orv::money::Figure;
+using orv::money::Reckoning;
+
+namespace {
+
+// Shares are kept to four decimals, and so is a weighted rate (ET_RATE_WTAVG).
+constexpr int Qty_Scale = 4;
+constexpr int Rate_Scale = 4;
+
+// The rows of a walk, in the same order on both databases (an undated row
+// first).
+const QString Row_Columns = QStringLiteral(
+    "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
+    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE");
+const QString Walk_Order = QStringLiteral(
+    "CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID");
+
+Wtavg_Row Row_Of(const Recordset& rs) {
+    Wtavg_Row r;
+    r.id = rs["ET_TRXID"].Lng();
+    r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
+    r.qtyUnits = rs["ET_QTY"].Figure().Units(Qty_Scale);
+    if (!r.sale) r.amountPaise = rs["ET_AMOUNT"].Paise();
+    if (r.sale && !rs["ET_COST_WTAVG"].IsNull()) r.costPaise = rs["ET_COST_WTAVG"].Paise();
+    if (r.sale && !rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
+    if (!rs["ET_TRXID_MAIN"].IsNull()) {
+        r.trxIdMain = rs["ET_TRXID_MAIN"].Lng();
+        r.srNoMain = rs["ET_SRNO_MAIN"].Lng();
+    }
+    if (!rs["ET_LINK_TRXID"].IsNull()) r.lot = rs["ET_LINK_TRXID"].Lng();
+    r.day = rs["ET_EQCONTRACT_DATE"].Date();
+    return r;
+}
+
+// The opening stock at its rates: the exact sum of shares x rate, rounded
+// once.
+struct Opening_Sum {
+    qint64 qtyUnits = 0;
+    Reckoning cost{Figure{}};
+    void Add(const orv::db::Field& qty, const orv::db::Field& rate) {
+        const Figure shares{qty.Figure().Units(Qty_Scale), Qty_Scale};
+        qtyUnits += shares.digits;
+        cost.Plus(Reckoning(shares).Times(rate.Figure()));
+    }
+    Wtavg_Holding Holding(qint64 equityId) const {
+        const std::optional<qint64> paise = cost.Paise();
+        if (!paise)
+            throw orv::db::Refusal(orv::money::Too_Wide_Text(QStringLiteral("The opening stock of equity %1").arg(equityId)));
+        return {qtyUnits, *paise};
+    }
+};
+
+// A sale line: its document and line, or for the closing sales of no
+// document their day.
+using Line_Key = std::tuple<qint64, qint64, qint64>;
+Line_Key Key_Of(const Wtavg_Row& r) {
+    if (r.trxIdMain) return {r.trxIdMain, r.srNoMain, 0};
+    return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
+}
+
+// The last place in the write order whose rows a line is costed with: its
+// document's; every place for the closing sales of no document.
+qint64 Written_Up_To(qint64 trxIdMain) { return trxIdMain ? trxIdMain : std::numeric_limits<qint64>::max(); }
+
+// The rows met so far, summed by their place in the write order (a Fenwick
+// tree over the documents' ids), so that what the rows written up to a
+// document hold is one prefix sum however the walk's dates and the write
+// order cross.
+class Written_Sums {
+public:
+    explicit Written_Sums(const std::vector<Wtavg_Row>& rows) {
+        for (const Wtavg_Row& r : rows) places_.push_back(r.trxIdMain);
+        std::sort(places_.begin(), places_.end());
+        places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
+        sums_.resize(places_.size() + 1);
+    }
+    void Add(qint64 trxIdMain, qint64 units, qint64 paise) {
+        const size_t at = std::lower_bound(places_.begin(), places_.end(), trxIdMain) - places_.begin();
+        for (size_t i = at + 1; i < sums_.size(); i += i & (~i + 1)) {
+            sums_[i].qtyUnits += units;
+            sums_[i].costPaise += paise;
+        }
+    }
+    // What the rows met of documents up to `last` (inclusive) add up to.
+    Wtavg_Holding Up_To(qint64 last) const {
+        Wtavg_Holding h;
+        for (size_t i = std::upper_bound(places_.begin(), places_.end(), last) - places_.begin(); i > 0; i -= i & (~i + 1)) {
+            h.qtyUnits += sums_[i].qtyUnits;
+            h.costPaise += sums_[i].costPaise;
+        }
+        return h;
+    }
+
+private:
+    std::vector<qint64> places_;
+    std::vector<Wtavg_Holding> sums_;
+};
+
+} // namespace
+
+Figure Wtavg_Holding::Rate() const {
+    if (qtyUnits <= 0) return Figure{};
+    return Reckoning(costPaise).Over(Figure{qtyUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{});
+}
+
+qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
+    if (qtyUnits <= 0) return 0;
+    const std::optional<qint64> cost = Reckoning(costPaise).Times(shares).Over(qtyUnits).Paise();
+    if (!cost)
+        throw orv::db::Refusal(orv::money::Too_Wide_Text(
+            QStringLiteral("The weighted cost of %1 shares").arg(orv::typed::Figure_Text(Figure{shares, Qty_Scale}))));
+    return *cost;
+}
+
+qint64 Wtavg_Holding::Cost_Of(const Figure& shares) const { return Cost_Of_Units(shares.Units(Qty_Scale)); }
+
+bool Wtavg_Line::Stood(const Wtavg_Equity& e, size_t row) const {
+    return !rows.empty() && row < rows.front() && e.rows[row].trxIdMain <= Written_Up_To(trxIdMain);
+}
+
+Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line,
+                         const std::function<void(size_t, const Wtavg_Holding&)>& after) {
+    // The rows of each sale line, wherever they fall in the walk.
+    std::map<Line_Key, std::vector<size_t>> lines;
+    for (size_t i = 0; i < e.rows.size(); ++i)
+        if (e.rows[i].sale) lines[Key_Of(e.rows[i])].push_back(i);
+    Written_Sums written(e.rows);
+    Wtavg_Holding h = e.opening;
+    for (size_t i = 0; i < e.rows.size(); ++i) {
+        const Wtavg_Row& r = e.rows[i];
+        if (!r.sale) {
+            h.qtyUnits += r.qtyUnits;
+            h.costPaise += r.amountPaise;
+            written.Add(r.trxIdMain, r.qtyUnits, r.amountPaise);
+        } else if (const auto it = lines.find(Key_Of(r)); it != lines.end()) {
+            // The line's first row: the whole sale, costed once and taken
+            // off at once.
+            Wtavg_Line l;
+            l.rows = std::move(it->second);
+            lines.erase(it);
+            l.trxIdMain = r.trxIdMain;
+            l.srNoMain = r.srNoMain;
+            l.day = r.day;
+            std::vector<qint64> weights;
+            for (size_t k : l.rows) {
+                l.soldUnits += e.rows[k].qtyUnits;
+                weights.push_back(e.rows[k].qtyUnits < 0 ? -e.rows[k].qtyUnits : e.rows[k].qtyUnits);
+            }
+            if (l.trxIdMain) {
+                const Wtavg_Holding stood = written.Up_To(l.trxIdMain);
+                l.before = {e.opening.qtyUnits + stood.qtyUnits, e.opening.costPaise + stood.costPaise};
+            } else {
+                l.before = h;
+            }
+            l.costPaise = l.before.Cost_Of_Units(l.soldUnits);
+            l.rate = l.before.Rate();
+            l.split = orv::money::Split_By_Shares(l.costPaise, weights);
+            for (size_t k = 0; k < l.rows.size(); ++k) {
+                const std::optional<qint64>& stored = e.rows[l.rows[k]].costPaise;
+                l.takenPaise += stored ? *stored : l.split[k];
+            }
+            if (line) line(l);
+            h.qtyUnits -= l.soldUnits;
+            h.costPaise -= l.takenPaise;
+            written.Add(l.trxIdMain, -l.soldUnits, -l.takenPaise);
+        }
+        if (after) after(i, h);
+    }
+    return h;
+}
+
+Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo,
+                               qint64 throughId) {
+    Wtavg_Equity e;
+    e.company = company;
+    e.group = group;
+    e.equityId = equityId;
+    Recordset op(c);
+    op.Open(QStringLiteral("SELECT OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
+                           " AND OR_EQUITY_ID = ? AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
+            {company, equityId, group});
+    Opening_Sum opening;
+    for (; !op.Eof(); op.MoveNext()) opening.Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
+    e.opening = opening.Holding(equityId);
+
+    QString sql = QStringLiteral("SELECT ") + Row_Columns +
+                  QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
+    QVariantList values{company, group, equityId};
+    if (upTo.isValid() && throughId) {
+        // Before the day, or on it up to the row, whatever time the dates carry.
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE < ? AND ET_TRXID <= ?))");
+        values << upTo << upTo.addDays(1) << throughId;
+    } else if (upTo.isValid()) {
+        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE < ?");
+        values << upTo.addDays(1);
+    }
+    Recordset rs(c);
+    rs.Open(sql + QStringLiteral(" ORDER BY ") + Walk_Order, values);
+    for (; !rs.Eof(); rs.MoveNext()) e.rows.push_back(Row_Of(rs));
+    return e;
+}
+
+std::vector<Wtavg_Equity> Read_Wtavg_Books(Connection& c, int company) {
+    const QString weighted = QStringLiteral(
+        " JOIN ZB_COMPANYMST ON CP_COMPANYID = %1 WHERE CP_EQUITY_PL_METHOD = 'W' AND %2 = '01'%3");
+    const QString byCompany = company ? QStringLiteral(" AND CP_COMPANYID = ?") : QString();
+    const QVariantList params = company ? QVariantList{company} : QVariantList{};
+
+    std::map<std::pair<int, qint64>, Opening_Sum> openings;
+    Recordset op(c);
+    op.Open(QStringLiteral("SELECT OR_COMPANY, OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES") +
+                weighted.arg(QStringLiteral("OR_COMPANY"), QStringLiteral("COALESCE(OR_EQUITYGRP, ' ')"), byCompany),
+            params);
+    for (; !op.Eof(); op.MoveNext())
+        openings[{op["OR_COMPANY"].Int(), op["OR_EQUITY_ID"].Lng()}].Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
+
+    std::vector<Wtavg_Equity> out;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ") + Row_Columns + QStringLiteral(" FROM ZB_EQUITY_TRX") +
+                weighted.arg(QStringLiteral("ET_COMPANY"), QStringLiteral("ET_EQUITYGRP"), byCompany) +
+                QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID, ") + Walk_Order,
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int co = rs["ET_COMPANY"].Int();
+        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
+        if (out.empty() || out.back().company != co || out.back().equityId != equity) {
+            Wtavg_Equity e;
+            e.company = co;
+            e.group = QStringLiteral("01");
+            e.equityId = equity;
+            const auto o = openings.find({co, equity});
+            if (o != openings.end()) e.opening = o->second.Holding(equity);
+            out.push_back(std::move(e));
+        }
+        out.back().rows.push_back(Row_Of(rs));
+    }
+    return out;
+}
+
+void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
+    std::sort(equityIds.begin(), equityIds.end());
+    equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
+    if (equityIds.empty()) return;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), QVariantList(equityIds.begin(), equityIds.end()));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
+                c.ForUpdate(),
+            which.values);
+}
+
+std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityId) {
+    orv::db::Sql_Filter f;
+    if (company) f.And(QStringLiteral("e.ET_COMPANY = ?"), {company});
+    if (equityId) f.And(QStringLiteral("e.ET_EQUITY_ID = ?"), {equityId});
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
+                           " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN AND d.TM_SRNO = e.ET_SRNO_MAIN"
+                           " WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
+                           " AND d.TM_STATUS = 'R'") +
+                f.text,
+            f.values);
+    std::set<qint64> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());
+    return out;
+}
+
+int Cost_Wtavg_Sales(Connection& c, int company, const QString& group, qint64 equityId) {
+    const Wtavg_Equity e = Read_Wtavg_Equity(c, company, group, equityId);
+    int costed = 0;
+    Walk_Wtavg(e, [&](const Wtavg_Line& l) {
+        const QString rate = orv::typed::Figure_Text(l.rate);
+        for (size_t k = 0; k < l.rows.size(); ++k) {
+            const Wtavg_Row& r = e.rows[l.rows[k]];
+            if (r.costPaise) continue;
+            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
+                .Set_Paise(QStringLiteral("ET_COST_WTAVG"), l.split[k])
+                .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {r.id});
+            ++costed;
+        }
+    });
+    return costed;
+}
+
+} // namespace orv::server

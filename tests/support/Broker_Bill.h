@@ -1,0 +1,49 @@
+#pragma once
+// The broker bill the equity tests save, and a line of shares on it: one
+// place for the test binary and the second client (orvelle-dbworker) that
+// saves a bill beside it.
+#include "equity/core/Equity_Bill.h"
+
+namespace orv::test {
+
+// Company 1's bill "EB" of June 2024 (year "2025") from broker B01 on NSE,
+// type T1 of group "02", into demat account D1, its sales staged under
+// `token`.
+inline orv::equity::Bill_Doc Broker_Bill(const QString& billNo, qint64 token) {
+    orv::equity::Bill_Doc b;
+    b.company = 1;
+    b.year = QStringLiteral("2025");
+    b.trxType = QStringLiteral("EB");
+    b.period = QDate(2024, 6, 1);
+    b.docDate = QDate(2024, 6, 20);
+    b.broker = QStringLiteral("B01");
+    b.netGl = QStringLiteral("2100");
+    b.stkExch = QStringLiteral("NSE");
+    b.vallanNo = QStringLiteral("V1");
+    b.billNo = billNo;
+    b.billDate = QDate(2024, 6, 20);
+    b.equityType = QStringLiteral("T1");
+    b.equityGroup = QStringLiteral("02");
+    b.dematAccId = QStringLiteral("D1");
+    b.token = token;
+    return b;
+}
+
+// A line buying ("P") or selling ("S") shares of equity 7 on GL 1500.
+inline orv::equity::Bill_Line Share_Line(int srNo, const QString& side, std::optional<orv::money::Figure> qty,
+                                         std::optional<orv::money::Figure> rate, qint64 paise, const QDate& contract) {
+    orv::equity::Bill_Line l;
+    l.srNo = srNo;
+    l.glCode = QStringLiteral("1500");
+    l.drCr = side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
+    l.side = side;
+    l.inventory = true;
+    l.amountPaise = paise;
+    l.equityId = 7;
+    l.qty = qty;
+    l.rate = rate;
+    l.contractDate = contract;
+    return l;
+}
+
+} // namespace orv::test
