@@ -40,8 +40,6 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
     return *it;
 }
 
-QString Wide_Row(const Connection& c, const QString& p);
-QString Wide_Day(const Connection& c, const QString& p);
 QString Wide_Row_Figure(const Connection& c, const QString& p);
 QString Wide_Day_Figure(const Connection& c, const QString& p);
 
@@ -53,10 +51,10 @@ QString Wide_Day_Figure(const Connection& c, const QString& p);
 // keeps what SQLite hands back of every row it writes small.
 QString Returning_Wide(Connection& c, bool days) {
     const QString p = days ? QStringLiteral("GD_") : QStringLiteral("GB_");
-    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2 AS VARCHAR(2)) || '|' || CAST(%3CHG_COMPANY AS VARCHAR(12)) "
-                          "|| '|' || CAST(%3PERIOD AS VARCHAR(30)) || '|' || %3SUPL_NO || '|' || %3GLCODE END AS WIDE")
-        .arg(days ? Wide_Day(c, QString()) : Wide_Row(c, QString()),
-             days ? Wide_Day_Figure(c, QString()) : Wide_Row_Figure(c, QString()), p);
+    // The figure is NULL for a row that holds, and so is the text it leads.
+    return QStringLiteral(" RETURNING CAST(%1 AS VARCHAR(2)) || '|' || CAST(%2CHG_COMPANY AS VARCHAR(12)) "
+                          "|| '|' || CAST(%2PERIOD AS VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %2GLCODE AS WIDE")
+        .arg(days ? Wide_Day_Figure(c, QString()) : Wide_Row_Figure(c, QString()), p);
 }
 
 // A statement that writes rows, as it runs with a check: on SQLite it hands
@@ -371,9 +369,10 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
 
 // The conditions of a balance row and of a day row (columns prefixed by
 // `p`) beyond the widest amount the books hold, one a figure in the order of
-// Wide_Figure: whether any holds (Wide_Row, Wide_Day), and which is the
-// first that does (Wide_Row_Figure, Wide_Day_Figure), worked out only for a
-// row that passes. A stored amount is compared as it is on PostgreSQL, whose
+// Wide_Figure: the first that holds (Wide_Row_Figure, Wide_Day_Figure), NULL
+// when none does, each condition written once in the statement (a statement
+// builds its expressions at every run, so a condition written twice costs
+// twice on every row of every posting). A stored amount is compared as it is on PostgreSQL, whose
 // NUMERICs are exact, and in paise on SQLite; a netting in paise on both.
 QString Beyond(const Connection& c, const QString& amount) {
     const qint64 widest = orv::money::Max_Book_Paise(c);
@@ -401,8 +400,6 @@ QString Which_Term(const QStringList& terms, Wide_Figure first) {
         out += QStringLiteral(" WHEN %1 THEN %2").arg(terms[i]).arg(static_cast<int>(first) + i);
     return out + QStringLiteral(" END");
 }
-QString Wide_Row(const Connection& c, const QString& p) { return Wide_Row_Terms(c, p).join(QStringLiteral(" OR ")); }
-QString Wide_Day(const Connection& c, const QString& p) { return Wide_Day_Terms(c, p).join(QStringLiteral(" OR ")); }
 QString Wide_Row_Figure(const Connection& c, const QString& p) { return Which_Term(Wide_Row_Terms(c, p), Wide_Figure::Debits); }
 QString Wide_Day_Figure(const Connection& c, const QString& p) {
     return Which_Term(Wide_Day_Terms(c, p), Wide_Figure::Day_Debits);
@@ -454,17 +451,17 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                                     "GB_SUPL_NO%3) ")
                                          .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
                                               UpsertAllSql(c, n),
-                                              check ? QStringLiteral(", CASE WHEN %1 THEN %2 ELSE 0 END AS WIDE")
-                                                          .arg(Wide_Row(c, QString()), Wide_Row_Figure(c, QString()))
+                                              check ? QStringLiteral(", COALESCE(%1, 0) AS WIDE")
+                                                          .arg(Wide_Row_Figure(c, QString()))
                                                     : QString());
                 it = texts.insert(
                     key, check ? head.trimmed() +
                                      QStringLiteral(", d AS (%1 RETURNING GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
-                                                    "CASE WHEN %2 THEN %3 ELSE 0 END AS WIDE) "
+                                                    "COALESCE(%2, 0) AS WIDE) "
                                                     "SELECT GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, "
                                                     "GB_SUPL_NO AS SU, WIDE AS FG FROM b WHERE WIDE > 0 UNION ALL SELECT "
                                                     "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, WIDE FROM d WHERE WIDE > 0")
-                                         .arg(days, Wide_Day(c, QString()), Wide_Day_Figure(c, QString()))
+                                         .arg(days, Wide_Day_Figure(c, QString()))
                                 : head + days);
             }
             const QString& sql = *it;
