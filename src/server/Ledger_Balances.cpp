@@ -40,8 +40,6 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
     return *it;
 }
 
-QString Wide_Row(const Connection& c, const QString& p);
-QString Wide_Day(const Connection& c, const QString& p);
 QString Wide_Row_Figure(const Connection& c, const QString& p);
 QString Wide_Day_Figure(const Connection& c, const QString& p);
 
@@ -53,10 +51,10 @@ QString Wide_Day_Figure(const Connection& c, const QString& p);
 // keeps what SQLite hands back of every row it writes small.
 QString Returning_Wide(Connection& c, bool days) {
     const QString p = days ? QStringLiteral("GD_") : QStringLiteral("GB_");
-    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2 AS VARCHAR(2)) || '|' || CAST(%3CHG_COMPANY AS VARCHAR(12)) "
-                          "|| '|' || CAST(%3PERIOD AS VARCHAR(30)) || '|' || %3SUPL_NO || '|' || %3GLCODE END AS WIDE")
-        .arg(days ? Wide_Day(c, QString()) : Wide_Row(c, QString()),
-             days ? Wide_Day_Figure(c, QString()) : Wide_Row_Figure(c, QString()), p);
+    // The figure is NULL for a row that holds, and so is the text it leads.
+    return QStringLiteral(" RETURNING CAST(%1 AS VARCHAR(2)) || '|' || CAST(%2CHG_COMPANY AS VARCHAR(12)) "
+                          "|| '|' || CAST(%2PERIOD AS VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %2GLCODE AS WIDE")
+        .arg(days ? Wide_Day_Figure(c, QString()) : Wide_Row_Figure(c, QString()), p);
 }
 
 // A statement that writes rows, as it runs with a check: on SQLite it hands
@@ -109,39 +107,52 @@ QString UnionOf(const QString& select, size_t count) {
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-// Amounts added or netted in a statement are whole paise on both databases
-// (SQLite keeps a NUMERIC with decimals as a double, and adding wide doubles
-// drifts by a paisa). Term gives an amount as the sums take it, Amount a sum
-// of terms as the amount a column stores.
+// Amounts added or netted in a statement are whole paise on both databases.
+// Term gives one amount in paise, Net the netting of amounts (those of plus
+// added, those of minus taken away) in paise, Amount paise as the amount a
+// column stores. PostgreSQL nets its NUMERICs exactly and makes the result
+// whole once (as Sum_Paise_Sql sums them), so that a row's netting costs
+// one conversion rather than one a term; SQLite keeps a NUMERIC with
+// decimals as a double, and adding wide doubles drifts by a paisa, so each
+// term is made whole first there.
 QString Term(const QString& amount) { return orv::money::Paise_Sql(amount); }
+QString Net(bool pg, const QStringList& plus, const QStringList& minus = {}) {
+    QString sum;
+    for (const QString& a : plus) sum += (sum.isEmpty() ? QString() : QStringLiteral(" + ")) + (pg ? a : Term(a));
+    for (const QString& a : minus) sum += QStringLiteral(" - ") + (pg ? a : Term(a));
+    return pg ? Term(sum) : QStringLiteral("(%1)").arg(sum);
+}
 QString Amount(const QString& sum) { return orv::money::Amount_Of_Paise_Sql(sum); }
 
 // column + the excluded row's value; left alone when that adds nothing
-QString AddTo(const QString& table, const char* column) {
+QString AddTo(bool pg, const QString& table, const char* column) {
     return QStringLiteral("CASE WHEN excluded.%2 = 0 THEN %1.%2 ELSE %3 END")
         .arg(table, QLatin1String(column),
-             Amount(Term(QStringLiteral("COALESCE(%1.%2, 0)").arg(table, QLatin1String(column))) +
-                            QStringLiteral(" + ") + Term(QStringLiteral("excluded.%1").arg(QLatin1String(column)))));
+             Amount(Net(pg, {QStringLiteral("COALESCE(%1.%2, 0)").arg(table, QLatin1String(column)),
+                             QStringLiteral("excluded.%1").arg(QLatin1String(column))})));
 }
 
 // The opening after adding a net amount, netted on one side. An opening
 // that gets nothing keeps its stored split.
-QString OpeningSet(const QString& table, const QString& addDr, const QString& addCr) {
-    const QString net = QStringLiteral("(%1 - %2 + %3 - %4)")
-                            .arg(Term(QStringLiteral("COALESCE(%1.GB_OP_BAL_DR, 0)").arg(table)),
-                                 Term(QStringLiteral("COALESCE(%1.GB_OP_BAL_CR, 0)").arg(table)), Term(addDr),
-                                 Term(addCr));
+QString OpeningSet(bool pg, const QString& table, const QString& addDr, const QString& addCr) {
+    const QString net = Net(pg, {QStringLiteral("COALESCE(%1.GB_OP_BAL_DR, 0)").arg(table), addDr},
+                            {QStringLiteral("COALESCE(%1.GB_OP_BAL_CR, 0)").arg(table), addCr});
     const QString none = QStringLiteral("%1 = 0 AND %2 = 0").arg(addDr, addCr);
+    if (pg)
+        return QStringLiteral("GB_OP_BAL_DR = CASE WHEN %1 THEN %2.GB_OP_BAL_DR ELSE %3 END, "
+                              "GB_OP_BAL_CR = CASE WHEN %1 THEN %2.GB_OP_BAL_CR ELSE %4 END")
+            .arg(none, table, Amount(QStringLiteral("GREATEST(%1, 0)").arg(net)),
+                 Amount(QStringLiteral("GREATEST(0 - %1, 0)").arg(net)));
     return QStringLiteral("GB_OP_BAL_DR = CASE WHEN %1 THEN %2.GB_OP_BAL_DR WHEN %3 > 0 THEN %4 ELSE 0 END, "
                           "GB_OP_BAL_CR = CASE WHEN %1 THEN %2.GB_OP_BAL_CR WHEN %3 < 0 THEN %5 ELSE 0 END")
         .arg(none, table, net, Amount(net), Amount(QStringLiteral("0 - ") + net));
 }
 
 // The sets of a balance row's movements when the excluded row's are added.
-QString MovementsAdded() {
+QString MovementsAdded(bool pg) {
     return QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-        .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-             AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+        .arg(AddTo(pg, kTable, "GB_PERIOD_DR"), AddTo(pg, kTable, "GB_PERIOD_CR"), AddTo(pg, kTable, "GB_MEMO_PERIOD_DR"),
+             AddTo(pg, kTable, "GB_MEMO_PERIOD_CR"));
 }
 
 const QString kInsertColumns = QStringLiteral(
@@ -193,8 +204,8 @@ QString UpsertAllSql(Connection& c, size_t n) {
                "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER)")
                .arg(d, values) +
            kOnConflict +
-           OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-           MovementsAdded();
+           OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+           MovementsAdded(c.isPostgres());
 }
 
 QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
@@ -225,10 +236,10 @@ QString DayValues(Connection& c, size_t n) {
                    n);
 }
 
-QString DayConflict() {
+QString DayConflict(bool pg) {
     return QStringLiteral(" ON CONFLICT (GD_ID, GD_DAY) DO UPDATE SET GD_DR = %1, GD_CR = %2, GD_MEMO_DR = %3, GD_MEMO_CR = %4")
-        .arg(AddTo(kDayTable, "GD_DR"), AddTo(kDayTable, "GD_CR"), AddTo(kDayTable, "GD_MEMO_DR"),
-             AddTo(kDayTable, "GD_MEMO_CR"));
+        .arg(AddTo(pg, kDayTable, "GD_DR"), AddTo(pg, kDayTable, "GD_CR"), AddTo(pg, kDayTable, "GD_MEMO_DR"),
+             AddTo(pg, kDayTable, "GD_MEMO_CR"));
 }
 
 void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size_t start, size_t n) {
@@ -247,9 +258,9 @@ const QString& RowsUpsertSql(Connection& c, size_t n, bool returning = false) {
         for (size_t i = 0; i < n; ++i)
             rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
         const QString sql = kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
-                            OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"),
+                            OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"),
                                        QStringLiteral("excluded.GB_OP_BAL_CR")) +
-                            MovementsAdded();
+                            MovementsAdded(c.isPostgres());
         return returning ? Checked(c, sql, false) : sql;
     });
 }
@@ -276,7 +287,7 @@ void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change
     const QString values = UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS ODR, %1 AS OCR").arg(kAmount), m);
     const QString& update = Text(c, check ? 13 : 3, m, [&] {
         const QString sql = QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
-                            OpeningSet(kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
+                            OpeningSet(c.isPostgres(), kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
                             QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
                                            "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
                                 .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
@@ -346,7 +357,7 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
                     "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
                     "ORDER BY b.GB_ID, v.GDAY")
                     .arg(DayValues(c, n), DateParam(c)) +
-                DayConflict();
+                DayConflict(c.isPostgres());
             return check ? Checked(c, sql, true) : sql;
         });
         QVariantList params;
@@ -358,27 +369,29 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
 
 // The conditions of a balance row and of a day row (columns prefixed by
 // `p`) beyond the widest amount the books hold, one a figure in the order of
-// Wide_Figure: whether any holds (Wide_Row, Wide_Day), and which is the
-// first that does (Wide_Row_Figure, Wide_Day_Figure), worked out only for a
-// row that passes.
-QString Wide_Limit(const Connection& c) {
-    return QString::number(orv::money::Max_Book_Paise(c));  // in paise, as Term takes amounts
+// Wide_Figure: the first that holds (Wide_Row_Figure, Wide_Day_Figure), NULL
+// when none does, each condition written once in the statement (a statement
+// builds its expressions at every run, so a condition written twice costs
+// twice on every row of every posting). A stored amount is compared as it is on PostgreSQL, whose
+// NUMERICs are exact, and in paise on SQLite; a netting in paise on both.
+QString Beyond(const Connection& c, const QString& amount) {
+    const qint64 widest = orv::money::Max_Book_Paise(c);
+    return c.isPostgres() ? QStringLiteral("ABS(%1) > %2").arg(amount, PaiseText(widest))
+                          : QStringLiteral("ABS(%1) > %2").arg(Term(amount), QString::number(widest));
+}
+QString Net_Beyond(const Connection& c, const QStringList& plus, const QStringList& minus) {
+    return QStringLiteral("ABS(%1) > %2").arg(Net(c.isPostgres(), plus, minus), QString::number(orv::money::Max_Book_Paise(c)));
 }
 QStringList Wide_Row_Terms(const Connection& c, const QString& p) {
-    const QString limit = Wide_Limit(c);
-    auto wide = [&](const QString& x) { return QStringLiteral("ABS(%1) > %2").arg(x, limit); };
-    auto col = [&](const char* name) { return Term(QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name))); };
-    const QString op = QStringLiteral("(%1 - %2)").arg(col("GB_OP_BAL_DR"), col("GB_OP_BAL_CR"));
-    return {wide(col("GB_PERIOD_DR")), wide(col("GB_PERIOD_CR")), wide(col("GB_MEMO_PERIOD_DR")),
-            wide(col("GB_MEMO_PERIOD_CR")), wide(op),
-            wide(QStringLiteral("%1 + %2 - %3").arg(op, col("GB_PERIOD_DR"), col("GB_PERIOD_CR")))};
+    auto amount = [&](const char* name) { return QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)); };
+    return {Beyond(c, amount("GB_PERIOD_DR")), Beyond(c, amount("GB_PERIOD_CR")), Beyond(c, amount("GB_MEMO_PERIOD_DR")),
+            Beyond(c, amount("GB_MEMO_PERIOD_CR")), Net_Beyond(c, {amount("GB_OP_BAL_DR")}, {amount("GB_OP_BAL_CR")}),
+            Net_Beyond(c, {amount("GB_OP_BAL_DR"), amount("GB_PERIOD_DR")}, {amount("GB_OP_BAL_CR"), amount("GB_PERIOD_CR")})};
 }
 QStringList Wide_Day_Terms(const Connection& c, const QString& p) {
-    const QString limit = Wide_Limit(c);
     QStringList out;
     for (const char* name : {"GD_DR", "GD_CR", "GD_MEMO_DR", "GD_MEMO_CR"})
-        out << QStringLiteral("ABS(%1) > %2")
-                   .arg(Term(QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name))), limit);
+        out << Beyond(c, QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)));
     return out;
 }
 QString Which_Term(const QStringList& terms, Wide_Figure first) {
@@ -387,8 +400,6 @@ QString Which_Term(const QStringList& terms, Wide_Figure first) {
         out += QStringLiteral(" WHEN %1 THEN %2").arg(terms[i]).arg(static_cast<int>(first) + i);
     return out + QStringLiteral(" END");
 }
-QString Wide_Row(const Connection& c, const QString& p) { return Wide_Row_Terms(c, p).join(QStringLiteral(" OR ")); }
-QString Wide_Day(const Connection& c, const QString& p) { return Wide_Day_Terms(c, p).join(QStringLiteral(" OR ")); }
 QString Wide_Row_Figure(const Connection& c, const QString& p) { return Which_Term(Wide_Row_Terms(c, p), Wide_Figure::Debits); }
 QString Wide_Day_Figure(const Connection& c, const QString& p) {
     return Which_Term(Wide_Day_Terms(c, p), Wide_Figure::Day_Debits);
@@ -435,22 +446,22 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
                                    "v.DR, v.CR, v.MDR, v.MCR FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
                                    "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
                         .arg(DayValues(c, m), DateParam(c)) +
-                    DayConflict();
+                    DayConflict(c.isPostgres());
                 const QString head = QStringLiteral("WITH %1b AS (%2 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, "
                                                     "GB_SUPL_NO%3) ")
                                          .arg(withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString(),
                                               UpsertAllSql(c, n),
-                                              check ? QStringLiteral(", CASE WHEN %1 THEN %2 ELSE 0 END AS WIDE")
-                                                          .arg(Wide_Row(c, QString()), Wide_Row_Figure(c, QString()))
+                                              check ? QStringLiteral(", COALESCE(%1, 0) AS WIDE")
+                                                          .arg(Wide_Row_Figure(c, QString()))
                                                     : QString());
                 it = texts.insert(
                     key, check ? head.trimmed() +
                                      QStringLiteral(", d AS (%1 RETURNING GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, "
-                                                    "CASE WHEN %2 THEN %3 ELSE 0 END AS WIDE) "
+                                                    "COALESCE(%2, 0) AS WIDE) "
                                                     "SELECT GB_CHG_COMPANY AS CO, GB_GLCODE AS GL, GB_PERIOD AS PD, "
                                                     "GB_SUPL_NO AS SU, WIDE AS FG FROM b WHERE WIDE > 0 UNION ALL SELECT "
                                                     "GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, WIDE FROM d WHERE WIDE > 0")
-                                         .arg(days, Wide_Day(c, QString()), Wide_Day_Figure(c, QString()))
+                                         .arg(days, Wide_Day_Figure(c, QString()))
                                 : head + days);
             }
             const QString& sql = *it;
@@ -514,8 +525,8 @@ const QString& RowsUpsertArraysSql(Connection& c, bool checked) {
                        "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) WITH ORDINALITY "
                        "AS u(CO, PE, PN, SU, GL, ODR, OCR, DR, CR, MDR, MCR, K) ORDER BY u.K") +
         kOnConflict +
-        OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-        MovementsAdded();
+        OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+        MovementsAdded(c.isPostgres());
     static const QString withCheck = Checked(c, sql, false);
     return checked ? withCheck : sql;
 }
@@ -533,7 +544,7 @@ const QString& DaysArraysSql(Connection& c, bool checked) {
                        "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) AS v(RK, CO, PE, SU, GL, GDAY, DR, CR, MDR, MCR) "
                        "JOIN ZB_FIN_GLBALANCES b ON b.GB_CHG_COMPANY = v.CO AND b.GB_PERIOD = v.PE AND b.GB_SUPL_NO = v.SU "
                        "AND b.GB_GLCODE = v.GL ORDER BY v.RK, b.GB_ID, v.GDAY") +
-        DayConflict();
+        DayConflict(c.isPostgres());
     static const QString withCheck = Checked(c, sql, true);
     return checked ? withCheck : sql;
 }
@@ -729,11 +740,9 @@ long Write_Checked_Balances(Connection& c, const QString& sql, const QVariantLis
 
 // A balance row's closing (columns prefixed by `p`), netted as Term takes
 // amounts.
-static QString Closing_Of(const QString& p) {
-    QStringList t;
-    for (const char* name : {"GB_OP_BAL_DR", "GB_OP_BAL_CR", "GB_PERIOD_DR", "GB_PERIOD_CR"})
-        t << Term(QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)));
-    return QStringLiteral("(%1 - %2 + %3 - %4)").arg(t[0], t[1], t[2], t[3]);
+static QString Closing_Of(bool pg, const QString& p) {
+    auto amount = [&](const char* name) { return QStringLiteral("COALESCE(%1%2, 0)").arg(p, QLatin1String(name)); };
+    return Net(pg, {amount("GB_OP_BAL_DR"), amount("GB_PERIOD_DR")}, {amount("GB_OP_BAL_CR"), amount("GB_PERIOD_CR")});
 }
 
 // The run before the given one in its year's chain; false for the first run.
@@ -753,7 +762,7 @@ void Carry_Into_New_Run(Connection& c, const Run& run, Written_Check* check) {
     QDate prevPeriod;
     QString prevSupl;
     if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
-    const QString closing = Closing_Of(QStringLiteral("p."));
+    const QString closing = Closing_Of(c.isPostgres(), QStringLiteral("p."));
     const QString insert = kInsertColumns +
                   QStringLiteral(
                       "SELECT p.GB_CHG_COMPANY, %2, ?, ?, p.GB_GLCODE, "
@@ -777,9 +786,9 @@ void Carry_Into_Run(Connection& c, const Run& run, Written_Check* check) {
     const QString before =
         QStringLiteral("COALESCE((SELECT %2 FROM ZB_FIN_GLBALANCES p WHERE p.GB_CHG_COMPANY = ZB_FIN_GLBALANCES.GB_CHG_COMPANY "
                        "AND p.GB_PERIOD = %1 AND p.GB_SUPL_NO = ? AND p.GB_GLCODE = ZB_FIN_GLBALANCES.GB_GLCODE), 0)")
-            .arg(DateParam(c), Closing_Of(QStringLiteral("p.")));
-    const QString opening = QStringLiteral("%1 - %2").arg(Term(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")),
-                                                            Term(QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")));
+            .arg(DateParam(c), Closing_Of(c.isPostgres(), QStringLiteral("p.")));
+    const QString opening =
+        Net(c.isPostgres(), {QStringLiteral("COALESCE(GB_OP_BAL_DR, 0)")}, {QStringLiteral("COALESCE(GB_OP_BAL_CR, 0)")});
     const QVariantList prev{prevPeriod, prevSupl};
     QVariantList params = prev + prev + prev + prev;  // the four uses in SET
     params << run.company << run.period << run.suplNo;

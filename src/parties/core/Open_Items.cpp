@@ -283,11 +283,12 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
         else if (k.partyType == QLatin1String("D")) f.And(QStringLiteral("m.DE_PARENT_CODE = ?"), {k.group});
     }
     f.And(Reversed_Filter(k));
-    // Sums of whole paise, so that a settled bill nets to exactly 0.
-    const QString diff =
-        orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")) +
-        QStringLiteral(" - ") +
-        orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END"));
+    // The debits less the credits as one sum of whole paise, so that a
+    // settled bill nets to exactly 0 (and PostgreSQL makes a group's sum
+    // whole once).
+    const QString diff = orv::money::Sum_Paise_Sql(
+        c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED "
+                          "WHEN t.TM_DRCR_FLG = 'C' THEN -t.TM_AMOUNT_CONVERTED ELSE 0 END"));
     // Issuers without a master row come after every named one; other
     // parties' unnamed codes stand in their alphabetical place.
     const QString nameOrder =

@@ -40,18 +40,23 @@ namespace {
 // The bidirectional formatting characters: the embeddings and overrides
 // (U+202A-U+202E), the isolates (U+2066-U+2069) and the marks (LRM, RLM,
 // the Arabic letter mark). U+200C and U+200D, the joiners, are not among them.
-bool Is_Bidi_Control(QChar ch) {
+// A character below the first of them is told at one comparison: most of a
+// report's text is.
+inline bool Is_Bidi_Control(QChar ch) {
     const char16_t u = ch.unicode();
-    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+    return u >= 0x061C &&
+           (u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069));
 }
 
 // C0, DEL and C1, the line and paragraph separators and the bidirectional
 // controls: a printer or a viewer may act on any of them.
-bool Is_Control(QChar ch) {
+inline bool Is_Control(QChar ch) {
     const char16_t u = ch.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 || Is_Bidi_Control(ch);
+    return u < 0x20 || (u >= 0x7F && (u <= 0x9F || u == 0x2028 || u == 0x2029 || Is_Bidi_Control(ch)));
 }
 
+// The test is a type of its own (a lambda), not a pointer, so that each
+// use has it inlined into its loop over every character of every cell.
 template <typename Test>
 QString Blanked(const QString& text, Test test) {
     // Reports and grids pass every cell through here and most hold no
@@ -65,9 +70,13 @@ QString Blanked(const QString& text, Test test) {
 
 } // namespace
 
-QString Printable_Text(const QString& text) { return Blanked(text, Is_Control); }
+QString Printable_Text(const QString& text) {
+    return Blanked(text, [](QChar ch) { return Is_Control(ch); });
+}
 
-QString Bidi_Free_Text(const QString& text) { return Blanked(text, Is_Bidi_Control); }
+QString Bidi_Free_Text(const QString& text) {
+    return Blanked(text, [](QChar ch) { return Is_Bidi_Control(ch); });
+}
 
 namespace {
 
