@@ -1,7 +1,6 @@
 #include "server/Books_Check.h"
 
 #include "platform/db/Money.h"
-#include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
@@ -10,7 +9,6 @@
 #include "server/Year_Balances.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>

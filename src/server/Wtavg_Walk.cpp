@@ -132,8 +132,6 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
     return *cost;
 }
 
-qint64 Wtavg_Holding::Cost_Of(const Figure& shares) const { return Cost_Of_Units(shares.Units(Qty_Scale)); }
-
 bool Wtavg_Line::Stood(const Wtavg_Equity& e, size_t row) const {
     return !rows.empty() && row < rows.front() && e.rows[row].trxIdMain <= Written_Up_To(trxIdMain);
 }

@@ -64,7 +64,6 @@ struct Wtavg_Holding {
     // The weighted cost of `shares` (in ten-thousandths); 0 with no shares
     // held. Refused (orv::db::Refusal) when wider than the amount columns.
     qint64 Cost_Of_Units(qint64 shares) const;
-    qint64 Cost_Of(const orv::money::Figure& shares) const;
 };
 
 // A row of ZB_EQUITY_TRX as the walk takes it.

@@ -25,7 +25,7 @@ inline constexpr int Jv_Equity_PnL = 23;
 // True when the company values group `group`'s sales at weighted average.
 bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
 
-// The shares of an equity held and what they cost (Rate, Cost_Of).
+// The shares of an equity held and what they cost (Rate, Cost_Of_Units).
 using Weighted_Holding = orv::server::Wtavg_Holding;
 
 // The holding of the equity after every row up to `upTo` (contract dates,
