@@ -990,23 +990,11 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
 // costing 0.66).
 TEST_F(Weighted_Bills, AReversalLeavesALaterSaleAsItWasCosted) {
     const qint64 lot = Lot(11, "3", 100);
-    auto sell = [&](const QDate& day, qint64 cost) {
-        Sale_Allocation a = Sale(1, {{lot, {1, 0}, cost}}, 5000);
-        a.group = QStringLiteral("01");
-        a.equityId = 11;
-        a.contractDate = day;
-        Stage_Sale(conn(), a);
-        Bill_Doc b = Bill(QStringLiteral("S"));
-        b.equityGroup = QStringLiteral("01");
-        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
-        b.lines[0].equityId = 11;
-        return Save_Bill(b).trxId.value();
-    };
-    const qint32 first = sell(QDate(2024, 7, 1), 33);
-    EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 5), 34)), (std::vector<std::string>{"1 0.34 0.3350"}));
+    const qint32 first = Sell_From(11, lot, "1", QDate(2024, 7, 1));
+    EXPECT_EQ(Sale_Rows(Sell_From(11, lot, "1", QDate(2024, 7, 5))), (std::vector<std::string>{"1 0.34 0.3350"}));
     ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
-    EXPECT_EQ(Sale_Rows(sell(QDate(2024, 7, 10), 33)), (std::vector<std::string>{"1 0.33 0.3300"}));
+    EXPECT_EQ(Sale_Rows(Sell_From(11, lot, "1", QDate(2024, 7, 10))), (std::vector<std::string>{"1 0.33 0.3300"}));
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
