@@ -458,9 +458,11 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
 
 // What a lot's own rows leave of its cost when each take is costed as the
 // program costs it (Taken_Cost_Paise on what the takes before it left),
-// the rows in the order they were written: a purchase row (the lot's own,
-// a reversal copy's negated one) brings its shares and amount, a sale its
-// take, a sale's reversal copy gives back the shares and the cost it names.
+// the rows in the order their ids were drawn, as the takes were costed (a
+// bill's when its lots are chosen, before the bill is written): a purchase
+// row (the lot's own, a reversal copy's negated one) brings its shares and
+// amount, a sale its take, a sale's reversal copy gives back the shares and
+// the cost it names.
 struct Lot_Walk {
     qint64 units = 0;  // ten-thousandths of a share
     qint64 paise = 0;
