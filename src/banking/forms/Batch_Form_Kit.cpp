@@ -15,6 +15,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "schema/Document_Kind_Table.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -225,8 +226,12 @@ void Complete_Range(DTPicker* left, DTPicker* other) {
 
 void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const QString& partyType) {
     if (trxId.isEmpty() || docCode.isEmpty()) return;
+    // The viewer shows it as the kind its header's party tells; it then acts
+    // for the document's own kind.
+    const Document_Kind_Row* kind = Plain_Kind_Of(docCode.toInt(), !partyType.isEmpty());
+    if (!kind) return;
     auto& view = Instance<frmViewBankTrans>();
-    view.ViewType = partyType.isEmpty() ? 1 : 0;
+    view.ViewType = kind->viewType;
     view.DOCCODE = docCode;
     view.mtrxid = orv::typed::Shown_Whole(trxId);
     view.PartyType = partyType;

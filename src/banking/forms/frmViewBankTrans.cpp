@@ -356,7 +356,6 @@ void frmViewBankTrans::Load_Voucher() {
         MsgBox(QStringLiteral("No Transaction Found"), vbExclamation, QStringLiteral("Warning"));
         return;
     }
-    mJvTrx = rs["TM_JVTRX"].Int();
     txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
     txtCompanyDesc->setText(rs["CP_NAME"].Str());
     txtPeriod->setText(QLocale(QLocale::English).toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")));

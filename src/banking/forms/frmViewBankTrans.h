@@ -65,7 +65,6 @@ private:
 
     std::unique_ptr<orv::entry::Line_Grid> lines_;
     QString mPartyName;
-    int mJvTrx = 0;
     int ownViewType_ = -1;   // the kind of the document read (Document_Kind_Of)
     int ownDocCode_ = 0;     // its document code
     qint64 kindTrx_ = -1;    // the document that kind is of

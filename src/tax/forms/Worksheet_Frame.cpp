@@ -16,6 +16,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "schema/Document_Kind_Table.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -55,10 +56,11 @@ bool Hand_To_Journal(const QString& formClass, int company, const QVariantList& 
 
 void Show_Bank_Receipt(qint64 trxId) {
     if (trxId == 0) return;  // the heading or the Total row: no receipt
-    Form* f = Form_By_Name(QStringLiteral("frmViewBankTrans"));
+    const Document_Kind_Row& receipt = Kind_Row(Doc_Kind::Bank_Receipt);
+    Form* f = Form_By_Name(QLatin1String(receipt.opens));
     if (!f) return;
-    f->setProperty("ViewType", 2);
-    f->setProperty("DOCCODE", QStringLiteral("11"));
+    f->setProperty("ViewType", receipt.viewType);
+    f->setProperty("DOCCODE", QString::number(receipt.docCode));
     f->setProperty("mtrxid", trxId);
     f->setProperty("PartyType", QStringLiteral("C"));
     QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(qint64, trxId), Q_ARG(bool, true));
