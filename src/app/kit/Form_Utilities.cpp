@@ -13,7 +13,6 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QAbstractSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -99,23 +98,9 @@ void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool me
     target.SetRows(copied);
 }
 
-namespace {
-// A text box inside another control (a grid's editor, a date box's edit
-// line) belongs to that control.
-bool Inside_Other_Control(const QWidget* w, const QWidget& form) {
-    for (const QWidget* p = w->parentWidget(); p && p != &form; p = p->parentWidget()) {
-        const auto kind = orv::ui::Kind_Of(p);
-        if (kind == orv::ui::Control_Kind::Grid || kind == orv::ui::Control_Kind::DateBox ||
-            kind == orv::ui::Control_Kind::ComboBox || qobject_cast<const QAbstractSpinBox*>(p))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 void Clear_Text_Boxes(QWidget& form) {
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (orv::ui::Kind_Of(w) != orv::ui::Control_Kind::TextBox || Inside_Other_Control(w, form)) continue;
+        if (orv::ui::Kind_Of(w) != orv::ui::Control_Kind::TextBox || orv::ui::Part_Of_Other_Control(w, &form)) continue;
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->clear();
         else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();

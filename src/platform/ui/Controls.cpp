@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,16 @@ Control_Kind Kind_Of(const QObject* c) {
         return l->pixmap().isNull() ? Control_Kind::Label : Control_Kind::Picture;
     if (qobject_cast<const QGroupBox*>(c) || qobject_cast<const QFrame*>(c)) return Control_Kind::Frame;
     return Control_Kind::Other;
+}
+
+bool Part_Of_Other_Control(const QWidget* w, const QWidget* root) {
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget()) {
+        const Control_Kind kind = Kind_Of(p);
+        if (kind == Control_Kind::Grid || kind == Control_Kind::DateBox || kind == Control_Kind::ComboBox ||
+            qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    }
+    return false;
 }
 
 QString Control_Text(const QObject* c) {

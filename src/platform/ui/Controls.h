@@ -44,6 +44,10 @@ enum class Control_Kind {
     Picture,       // an image on a label
 };
 Control_Kind Kind_Of(const QObject* control);
+// A widget that is a part of another control under `root` (a grid's cell
+// editor, a list's, date box's or spin box's own line): that control holds
+// its value, not the widget.
+bool Part_Of_Other_Control(const QWidget* widget, const QWidget* root);
 
 // The text a control shows or holds, by kind: a text box's text, a label's
 // or button's caption, a combo box's text, a check box's caption, a date

@@ -6,7 +6,6 @@
 #include "platform/ui/Guard_Event.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -24,16 +23,6 @@ QWidget* Form_Of(VSFlexGrid& grid) {
     return grid.window();
 }
 
-// A part of another control (a list's or date box's own line, a grid's
-// cell editor): that control holds its value.
-bool Part_Of_Control(const QWidget* w, const QWidget* root) {
-    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
-        if (qobject_cast<const VSFlexGrid*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const DTPicker*>(p) ||
-            qobject_cast<const QAbstractSpinBox*>(p))
-            return true;
-    return false;
-}
-
 } // namespace
 
 Form_Undo::Form_Undo(VSFlexGrid& edited) {
@@ -43,7 +32,7 @@ Form_Undo::Form_Undo(VSFlexGrid& edited) {
     for (VSFlexGrid* g : root->findChildren<VSFlexGrid*>())
         if (g != &edited) hold(g);
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (Part_Of_Control(w, root)) continue;
+        if (Part_Of_Other_Control(w, root)) continue;
         Box_Held b{w, {}, {}, 0, {}};
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
             b.text = line->text();

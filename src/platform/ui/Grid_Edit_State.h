@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 namespace orv::ui {
 
@@ -17,10 +18,9 @@ struct VSFlexGrid::Edit_State {
     grid::Combo_List list;
     QString mask;  // the column's edit mask, as the form gave it
     QElapsedTimer openedByPress;  // started when a mouse press opened the editor
-    // The text the edit was last refused with, while the editor still holds
-    // it: a Close is not held by it (VSFlexGrid.h).
-    bool refused = false;
-    QString refusedText;
+    // The text the edit was last refused with (none before a refusal): while
+    // the editor still holds it, a Close is not held by it (VSFlexGrid.h).
+    std::optional<QString> refusedText;
 };
 
 } // namespace orv::ui

@@ -419,10 +419,7 @@ bool VSFlexGrid::commitEdit() {
             if (focusInside_ && w) takeFocusBack(w);
             // What was refused is retyped, not added to.
             if (w) Hold_Refused_Text(w);
-            if (edit_) {
-                edit_->refused = true;
-                edit_->refusedText = editorText();
-            }
+            if (edit_) edit_->refusedText = editorText();
         }
     } else {
         QString value = editorText();
@@ -1107,7 +1104,7 @@ void VSFlexGrid::leaveFor(QWidget* now, bool mayHold) {
             // Its window closes or hides: there is nothing to check the
             // edit for; it is dropped, the cell keeps its last value.
             closeEditor();
-        } else if (mayHold && edit_->refused && editorText() == edit_->refusedText && Is_Close_Button(now)) {
+        } else if (mayHold && edit_->refusedText == editorText() && Is_Close_Button(now)) {
             // An edit already refused does not hold a Close: the click goes
             // ahead, and a window still open once it is done checks the edit
             // again, as this leaving would have.
