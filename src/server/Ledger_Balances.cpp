@@ -148,19 +148,20 @@ QString OpeningSet(bool pg, const QString& table, const QString& addDr, const QS
         .arg(none, table, net, Amount(net), Amount(QStringLiteral("0 - ") + net));
 }
 
-// The sets of a balance row's movements when the excluded row's are added.
-QString MovementsAdded(bool pg) {
-    return QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-        .arg(AddTo(pg, kTable, "GB_PERIOD_DR"), AddTo(pg, kTable, "GB_PERIOD_CR"), AddTo(pg, kTable, "GB_MEMO_PERIOD_DR"),
-             AddTo(pg, kTable, "GB_MEMO_PERIOD_CR"));
-}
-
 const QString kInsertColumns = QStringLiteral(
     "INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
     "GB_OP_BAL_DR, GB_OP_BAL_CR, GB_OP_Qtr_Dr, GB_OP_Qtr_Cr, GB_PERIOD_DR, GB_PERIOD_CR, "
     "GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) ");
 
-const QString kOnConflict = QStringLiteral(" ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO UPDATE SET ");
+// A balance row inserted that is there already: the excluded row's opening
+// and movements added to it.
+QString BalanceConflict(bool pg) {
+    return QStringLiteral(" ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO UPDATE SET ") +
+           OpeningSet(pg, kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+           QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+               .arg(AddTo(pg, kTable, "GB_PERIOD_DR"), AddTo(pg, kTable, "GB_PERIOD_CR"),
+                    AddTo(pg, kTable, "GB_MEMO_PERIOD_DR"), AddTo(pg, kTable, "GB_MEMO_PERIOD_CR"));
+}
 
 // The later runs of the year, as a condition on a row of the balances.
 QString LaterRun(const QString& periodCol, const QString& suplCol, const QString& dateParam) {
@@ -203,9 +204,7 @@ QString UpsertAllSql(Connection& c, size_t n) {
                "CROSS JOIN (%2) v WHERE r.HERE = 1 OR v.CARRY = 1 "
                "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER)")
                .arg(d, values) +
-           kOnConflict +
-           OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-           MovementsAdded(c.isPostgres());
+           BalanceConflict(c.isPostgres());
 }
 
 QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
@@ -229,6 +228,13 @@ void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& cha
 }
 
 const QString kDayTable = QStringLiteral("ZB_FIN_GLBALANCES_DAILY");
+
+// Day rows inserted from values `v` (GL, GDAY, DR, CR, MDR, MCR), each on
+// the balance row `b` it hangs on.
+const QString kDayInsert = QStringLiteral(
+    "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
+    "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+    "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR ");
 
 QString DayValues(Connection& c, size_t n) {
     return UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS GDAY, %2 AS DR, %2 AS CR, %2 AS MDR, %2 AS MCR")
@@ -257,10 +263,8 @@ const QString& RowsUpsertSql(Connection& c, size_t n, bool returning = false) {
         QStringList rows;
         for (size_t i = 0; i < n; ++i)
             rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
-        const QString sql = kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
-                            OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"),
-                                       QStringLiteral("excluded.GB_OP_BAL_CR")) +
-                            MovementsAdded(c.isPostgres());
+        const QString sql = kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) +
+                            BalanceConflict(c.isPostgres());
         return returning ? Checked(c, sql, false) : sql;
     });
 }
@@ -349,10 +353,8 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
         const QString& sql = Text(c, check ? 15 : 5, n, [&] {
             // the values lead the join, so each balance row is found by its key
             const QString sql =
+                kDayInsert +
                 QStringLiteral(
-                    "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
-                    "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                    "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
                     "FROM (%1) v CROSS JOIN ZB_FIN_GLBALANCES b "
                     "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
                     "ORDER BY b.GB_ID, v.GDAY")
@@ -440,10 +442,8 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
             auto it = texts.find(key);
             if (it == texts.end()) {
                 const QString days =
-                    QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
-                                   "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                                   "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
-                                   "v.DR, v.CR, v.MDR, v.MCR FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
+                    kDayInsert +
+                    QStringLiteral("FROM (%1) v JOIN b ON b.GB_GLCODE = v.GL "
                                    "AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
                         .arg(DayValues(c, m), DateParam(c)) +
                     DayConflict(c.isPostgres());
@@ -524,9 +524,7 @@ const QString& RowsUpsertArraysSql(Connection& c, bool checked) {
                        "CAST(? AS VARCHAR[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), "
                        "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) WITH ORDINALITY "
                        "AS u(CO, PE, PN, SU, GL, ODR, OCR, DR, CR, MDR, MCR, K) ORDER BY u.K") +
-        kOnConflict +
-        OpeningSet(c.isPostgres(), kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-        MovementsAdded(c.isPostgres());
+        BalanceConflict(c.isPostgres());
     static const QString withCheck = Checked(c, sql, false);
     return checked ? withCheck : sql;
 }
@@ -536,10 +534,8 @@ const QString& RowsUpsertArraysSql(Connection& c, bool checked) {
 // within a run by balance row and day, as the statements of one run are.
 const QString& DaysArraysSql(Connection& c, bool checked) {
     static const QString sql =
-        QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
-                       "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                       "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
-                       "FROM unnest(CAST(? AS INTEGER[]), CAST(? AS INTEGER[]), CAST(? AS DATE[]), CAST(? AS VARCHAR[]), "
+        kDayInsert +
+        QStringLiteral("FROM unnest(CAST(? AS INTEGER[]), CAST(? AS INTEGER[]), CAST(? AS DATE[]), CAST(? AS VARCHAR[]), "
                        "CAST(? AS VARCHAR[]), CAST(? AS DATE[]), CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[]), "
                        "CAST(? AS NUMERIC[]), CAST(? AS NUMERIC[])) AS v(RK, CO, PE, SU, GL, GDAY, DR, CR, MDR, MCR) "
                        "JOIN ZB_FIN_GLBALANCES b ON b.GB_CHG_COMPANY = v.CO AND b.GB_PERIOD = v.PE AND b.GB_SUPL_NO = v.SU "

@@ -26,7 +26,7 @@ QString Right(const QString& text, int w) { return text.rightJustified(w, QLatin
 // A grid's figure to `decimals`, from its digits as shown (never through a
 // double); a text that is no number prints as 0.
 QString Fixed(const QString& text, int decimals, int w) {
-    return Right(orv::shell::Fixed_Decimal_Text(text, decimals).value_or(orv::shell::Fixed_Decimal_Text(0.0, decimals)), w);
+    return Right(orv::shell::Fixed_Decimal_Text(text, decimals).value_or(*orv::shell::Fixed_Decimal_Text(QStringLiteral("0"), decimals)), w);
 }
 // A stored figure to `decimals`, rounded half away from zero on its exact digits.
 QString Fixed(const orv::money::Figure& f, int decimals, int w) { return Fixed(orv::money::Plain_Text(f), decimals, w); }

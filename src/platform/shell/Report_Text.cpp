@@ -143,11 +143,6 @@ std::optional<QString> Fixed_Decimal_Text(const QString& numericText, int decima
     return RoundDecimal(DoubleDigits(v), decimals);
 }
 
-QString Fixed_Decimal_Text(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
-    return RoundDecimal(DoubleDigits(value), decimals).value_or(QStringLiteral("0"));
-}
-
 Report_File::Report_File(const QString& path) : path_(Report_Path(path)), uncaught_(std::uncaught_exceptions()) {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     file_ = std::make_unique<QSaveFile>(path_);

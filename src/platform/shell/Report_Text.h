@@ -29,11 +29,10 @@ QString Centred_Line(const QString& text, int width, int leftOffset = 0);
 
 // A number with exactly `decimals` decimals (0 for none), rounded half away
 // from zero on the decimal value it stands for, no digit grouping, a minus
-// sign when negative (never on a value that rounds to zero).
-// The text form accepts "1234.5", "-12", " 1,234.50 ", "1E3"; it gives
-// nothing for a text that is not a number.
+// sign when negative (never on a value that rounds to zero). It takes
+// "1234.5", "-12", " 1,234.50 ", "1E3", and gives nothing for a text that is
+// not a number.
 std::optional<QString> Fixed_Decimal_Text(const QString& numericText, int decimals);
-QString Fixed_Decimal_Text(double value, int decimals);
 
 // A text report being written: lines end with carriage return and line
 // feed, columns are counted from 1 and count every character written,

@@ -27,7 +27,7 @@ QString Right(const QString& s, int w) { return s.rightJustified(w, QLatin1Char(
 QString Money(qint64 paise) { return orv::money::PaiseText(paise); }
 QString Rate(const QString& stored, int decimals) {
     return orv::shell::Fixed_Decimal_Text(stored.isEmpty() ? QStringLiteral("0") : stored, decimals)
-        .value_or(orv::shell::Fixed_Decimal_Text(0.0, decimals));
+        .value_or(*orv::shell::Fixed_Decimal_Text(QStringLiteral("0"), decimals));
 }
 QString Join(const QString& a, const QString& b) { return a + QLatin1Char(' ') + b; }
 
