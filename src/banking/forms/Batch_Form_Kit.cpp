@@ -228,7 +228,7 @@ void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const 
     if (trxId.isEmpty() || docCode.isEmpty()) return;
     // The viewer shows it as the kind its header's party tells; it then acts
     // for the document's own kind.
-    const Document_Kind_Row* kind = Plain_Kind_Of(docCode.toInt(), !partyType.isEmpty());
+    const Document_Kind_Row* kind = Plain_Kind_Of(static_cast<int>(orv::typed::Shown_Whole(docCode)), !partyType.isEmpty());
     if (!kind) return;
     auto& view = Instance<frmViewBankTrans>();
     view.ViewType = kind->viewType;
