@@ -144,13 +144,14 @@ run_case 'return QStringLiteral("SELECT SUM(n.LS_WAS) FROM DEMO d JOIN DEMO_NEW 
 run_case 'return QStringLiteral("SELECT SUM(d.LS_WAS) FROM DEMO d JOIN DEMO_NEW n ON n.LS_NO = d.LS_NO");' aggregate
 run_case 'return QStringLiteral("SELECT SUM(W) FROM (SELECT LS_WAS W FROM DEMO_NEW) x");'         pass
 
-# The allowed list: an entry names one hit by its expression or its line and
-# lets nothing else stand, in one place of its file; one that matches no hit
-# any more fails the check.
+# The allowed list: an entry names one hit by its expression (as the test
+# build's reader of what is sent sees it too, never by a line of the C++)
+# and lets nothing else stand, in one place of its file; one that matches no
+# hit any more fails the check.
 run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            pass \
     'src/demo/core/A.cpp | LS_AMT - LS_PAID | a difference shown, never summed'
-run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            pass \
-    'src/demo/core/A.cpp | return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO"); | a difference shown, never summed'
+run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            arithmetic \
+    'src/demo/core/A.cpp | return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO"); | a line names no hit'
 run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID, SUM(LS_AMT) FROM DEMO");'               aggregate \
     'src/demo/core/A.cpp | LS_AMT - LS_PAID | a difference shown, never summed'
 run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            arithmetic \
