@@ -766,21 +766,43 @@ struct Statement::Impl {
 
     // ---------------------------------------------------------------- whole units
 
-    // The form a whole-units helper writes, CAST(ROUND((x) * 1000...) AS
-    // BIGINT), starting at k: its last token and the parenthesis of its
-    // argument, or false.
-    bool Units_Form(int k, int* last, int* argOpen) const {
-        auto is = [&](int j, const char* text) { return j < n && toks[j].up == QLatin1String(text); };
-        if (!is(k, "CAST") || !is(k + 1, "(") || !is(k + 2, "ROUND") || !is(k + 3, "(") || !is(k + 4, "(")) return false;
-        const int a = k + 4;
-        if (!Matched(a) || !Matched(k + 1) || !Matched(k + 3)) return false;
-        const int b = match[a];
+    // An operand starting at k: a parenthesis, a name, or a call; its last token, or -1.
+    int Operand_End(int k) const {
+        if (k >= n) return -1;
+        if (toks[k].text == QLatin1String("(")) return Matched(k) ? match[k] : -1;
+        if (toks[k].kind != Kind::Id || Keywords().contains(toks[k].up) || Is_Marker(toks[k].text)) return -1;
+        if (k + 1 < n && toks[k + 1].text == QLatin1String("(")) return Matched(k + 1) ? match[k + 1] : -1;
+        return k;
+    }
+
+    // A value made whole units, as the whole-units helpers write it:
+    // CAST(ROUND(x * 100...0) AS BIGINT), x one operand (the helpers'
+    // (...), a name, a call), the power of ten on either side, cast to a
+    // whole-number type. Its last token and the operand's [first, last], or
+    // false. Without the ROUND a cast cuts the fraction off (0.29 * 100 is
+    // 28.999... as a double): no whole units.
+    bool Units_Form(int k, int* last, int* operandLo, int* operandHi) const {
+        auto is = [&](int j, const char* text) { return j >= 0 && j < n && toks[j].up == QLatin1String(text); };
+        if (!is(k, "CAST") || !is(k + 1, "(") || !is(k + 2, "ROUND") || !is(k + 3, "(")) return false;
+        if (!Matched(k + 1) || !Matched(k + 3)) return false;
+        const int roundEnd = match[k + 3], castEnd = match[k + 1];
         static const QRegularExpression unit(QStringLiteral("^10*$"));
-        if (!is(b + 1, "*") || b + 2 >= n || toks[b + 2].kind != Kind::Num || !unit.match(toks[b + 2].text).hasMatch())
+        auto power = [&](int j) { return j < n && toks[j].kind == Kind::Num && unit.match(toks[j].text).hasMatch(); };
+        int lo = k + 4, hi = -1;
+        if (power(lo) && is(lo + 1, "*")) {
+            lo += 2;
+            hi = Operand_End(lo);
+            if (hi + 1 != roundEnd) return false;
+        } else {
+            hi = Operand_End(lo);
+            if (hi < 0 || !is(hi + 1, "*") || !power(hi + 2) || hi + 3 != roundEnd) return false;
+        }
+        static const QSet<QString> whole = {"BIGINT", "INTEGER", "INT", "INT8", "INT4", "SMALLINT"};
+        if (!is(roundEnd + 1, "AS") || roundEnd + 2 >= n || !whole.contains(toks[roundEnd + 2].up) || roundEnd + 3 != castEnd)
             return false;
-        if (b + 3 != match[k + 3] || !is(b + 4, "AS") || !is(b + 5, "BIGINT") || b + 6 != match[k + 1]) return false;
-        *last = b + 6;
-        *argOpen = a;
+        *last = castEnd;
+        *operandLo = lo;
+        *operandHi = hi;
         return true;
     }
 
@@ -1083,13 +1105,16 @@ std::vector<Hit> Statement::Impl::Hits(const Reading& reading) {
     std::vector<std::pair<int, int>> forms;
     QSet<int> exactSums;
     for (int k = 0; k < n; ++k) {
-        int last = 0, arg = 0;
-        if (!Units_Form(k, &last, &arg)) continue;
+        int last = 0, lo = 0, hi = 0;
+        if (!Units_Form(k, &last, &lo, &hi)) continue;
         forms.push_back({k, last});
-        const int close = match[arg];
-        if (reading.exact_sums && toks[arg + 1].up == QLatin1String("SUM") && arg + 2 < close &&
-            toks[arg + 2].text == QLatin1String("(") && match[arg + 2] == close - 1)
-            exactSums.insert(arg + 1);
+        // (SUM(x)) or SUM(x): the sum helper's form on PostgreSQL
+        if (toks[lo].text == QLatin1String("(") && hi - lo >= 2) {
+            ++lo;
+            --hi;
+        }
+        if (reading.exact_sums && toks[lo].up == QLatin1String("SUM") && lo + 1 < hi && Matched(lo + 1) && match[lo + 1] == hi)
+            exactSums.insert(lo);
     }
     auto inForm = [&](int k) {
         return std::any_of(forms.begin(), forms.end(), [k](const auto& f) { return k >= f.first && k <= f.second; });
@@ -1136,7 +1161,10 @@ std::vector<Hit> Statement::Impl::Hits(const Reading& reading) {
         int lo = k - 1;
         if (p.text == QLatin1String(")")) {
             lo = At(k - 1, k - 1);
-            if (lo > 0 && toks[lo - 1].kind == Kind::Id && !Keywords().contains(toks[lo - 1].up)) --lo;
+            // a call's name with it, a CAST's too
+            if (lo > 0 && toks[lo - 1].kind == Kind::Id &&
+                (!Keywords().contains(toks[lo - 1].up) || toks[lo - 1].up == QLatin1String("CAST")))
+                --lo;
         } else if (p.up == QLatin1String("END")) {
             lo = caseOpen.value(k - 1, k - 1);
         }

@@ -43,11 +43,14 @@
 //  - an aggregate SUM(...), TOTAL(...) or AVG(...) of a decimal value is a hit;
 //  - a binary + - * / or % with a decimal value on either side is a hit;
 //  - a whole-units helper's argument (the helper's call in the C++ text, or
-//    the form it writes, CAST(ROUND((x) * 100) AS BIGINT)) is in whole
-//    units once made so: only an aggregate in it is a hit (the helper
-//    rounds its arithmetic once, but a sum inside it sums doubles first),
-//    but for the sum helper's own form on PostgreSQL, a SUM that is the
-//    whole argument (Reading::exact_sums: its NUMERIC sum is exact);
+//    a value made whole as the helpers write it, CAST(ROUND(x * 100) AS
+//    BIGINT): x one operand, a power of ten, a whole-number type) is in
+//    whole units once made so: only an aggregate in it is a hit (the
+//    rounding is done once, but a sum inside it sums doubles first), but
+//    for the sum helper's own form on PostgreSQL, a SUM that is the whole
+//    operand (Reading::exact_sums: its NUMERIC sum is exact). A CAST with
+//    no ROUND cuts the fraction off (0.29 * 100 is 28.999... as a double)
+//    and makes nothing whole;
 //  - a function the statement defines (CREATE FUNCTION f(a NUMERIC, ...))
 //    is read at its definition, its body's names and $n standing for its
 //    parameters by their declared types: `SELECT a - b` over two decimal
