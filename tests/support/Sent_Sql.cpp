@@ -1,5 +1,6 @@
 #include "support/Sent_Sql.h"
 
+#include "platform/db/Money.h"
 #include "platform/db/Whole_Units_Check.h"
 
 #include <QFile>
@@ -44,6 +45,14 @@ QStringList Take_Sent_Sql_Faults() {
     QStringList out;
     out.swap(g_faults);
     return out;
+}
+
+QString Summed_Amount(const orv::db::Connection& c, const QString& amount) {
+    return orv::money::Amount_Of_Paise_Sql(orv::money::Sum_Paise_Sql(c, amount));
+}
+
+QString Reckoned_Amount(const QString& amount) {
+    return orv::money::Amount_Of_Paise_Sql(orv::money::Paise_Sql(amount));
 }
 
 } // namespace orv::test

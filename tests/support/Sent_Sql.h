@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace orv::db {
+class Connection;
+}
+
 // The test build reads every statement it sends by the whole-units rule
 // (platform/db/Whole_Units_Check.h), over the schema's columns as the code
 // check reads them and its allowed list. A statement that sums or reckons a
@@ -22,5 +26,12 @@ void Read_Sent_Sql_As_Test_Failures();
 // statement refused is kept, for Take_Sent_Sql_Faults to hand over.
 void Read_Sent_Sql_Keeping_Faults();
 QStringList Take_Sent_Sql_Faults();
+
+// A test's own check of what the program wrote reckons amounts in whole
+// units too: the sum of an amount over a query's rows (Sum_Paise_Sql), or an
+// amount worked out from others (Paise_Sql), handed back as the amount
+// (two decimals), which a field's Paise() reads.
+QString Summed_Amount(const orv::db::Connection& c, const QString& amount);
+QString Reckoned_Amount(const QString& amount);
 
 } // namespace orv::test

@@ -29,6 +29,7 @@ struct Reader {
 };
 
 Reader* g_reader = nullptr;
+thread_local int g_unread = 0;
 
 QString Verdict(Reader& r, const Connection& c, const QString& sql) {
     const bool pg = c.isPostgres();
@@ -55,6 +56,7 @@ QString Verdict(Reader& r, const Connection& c, const QString& sql) {
 }
 
 void Read_One(const Connection& c, const QString& sql) {
+    if (g_unread) return;
     QString verdict;
     std::function<void(const QString&)> fault;
     {
@@ -88,6 +90,9 @@ QStringList Entries(const QString& list) {
 }
 
 } // namespace
+
+Whole_Units_Unread::Whole_Units_Unread() { ++g_unread; }
+Whole_Units_Unread::~Whole_Units_Unread() { --g_unread; }
 
 bool Allowed_Expression(const QString& entry, const QString& shown) {
     const QString e = entry.simplified();

@@ -28,6 +28,17 @@ namespace orv::db {
 void Read_Statements_Sent(const QByteArray& listing, const QString& allowed,
                           std::function<void(const QString& message)> fault);
 
+// For a test of the data layer's own reading of what a reckoned decimal
+// gives back (a column's type, a driver's value): the statements sent on
+// this thread while it lives are not read.
+class Whole_Units_Unread {
+public:
+    Whole_Units_Unread();
+    ~Whole_Units_Unread();
+    Whole_Units_Unread(const Whole_Units_Unread&) = delete;
+    Whole_Units_Unread& operator=(const Whole_Units_Unread&) = delete;
+};
+
 // Whether an entry of the allowed list (its expression) names the
 // expression a hit shows: the same text, an <expr> or a <whole units> of
 // the entry standing for any operand, and an entry cut short ("...")
