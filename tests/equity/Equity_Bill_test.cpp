@@ -998,10 +998,10 @@ TEST_F(Weighted_Bills, AReversalLeavesALaterSaleAsItWasCosted) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
-// A sale is costed at the rows that stood when it was saved: a document
-// written after it with an earlier date (a purchase by bill or by journal, a
-// sale, a purchase's reversal) leaves it as it was costed and the checker
-// clean, and a sale written later is costed with every row before it. A
+// A sale is costed at every row written before it, whatever its date: a
+// document written after it with an earlier date (a purchase by bill or by
+// journal, a sale, a purchase's reversal) leaves it as it was costed and the
+// checker clean, and is itself costed with every row before it. A
 // purchase untouched by the lot rule but averaged into the cost of a sale
 // that still stands cannot be reversed, by bill or by journal; once that
 // sale is reversed it can, and so can a purchase written after the sale.
@@ -1025,8 +1025,8 @@ TEST_F(Weighted_Bills, ADocumentWrittenAfterASaleWithAnEarlierDateLeavesItAsItWa
         {"a purchase bill dated before a sale saved earlier",
          {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
         {"a sale dated before a sale saved earlier",
-         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Sell, 10, 0, 0, "1 0.33 0.3333"},
-          {Sell, 20, 0, 0, "1 0.34 0.3400"}}},
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Sell, 10, 0, 0, "1 0.34 0.3350"},
+          {Sell, 20, 0, 0, "1 0.33 0.3300"}}},
         {"a journal's purchase dated before a sale saved earlier",
          {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Journal_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
         {"that purchase reversed",

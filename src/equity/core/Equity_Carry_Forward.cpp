@@ -166,6 +166,8 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
     Publish_Scratch(c, token);
+    orv::server::Place_Wtavg_Rows(
+        c, QStringLiteral("ET_TRXID IN (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?)"), {token});
     Drop_Staged(c, token);
     // A weighted holding's closing sales are one sale of the whole holding:
     // the walk costs them once and splits that cost over the lots.

@@ -8,6 +8,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Wtavg_Walk.h"
 
 namespace orv::equity {
 
@@ -212,6 +213,7 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                       {"ET_EQUITY_TRX", QStringLiteral("P")},
                       {"ET_OPENING_YN", QStringLiteral("Y")}})
                 .Insert(c);
+            orv::server::Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId});
             continue;
         }
         // The stored lot, read again under its lock: still an opening lot of

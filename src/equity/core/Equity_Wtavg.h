@@ -2,10 +2,11 @@
 // The weighted-average cost of equity sales (companies whose profit-and-loss
 // method is "W", equity group "01"), on the one walk of the server
 // (server/Wtavg_Walk.h): every document that books a sale of such an equity
-// costs it at its save (Cost_Weighted_Sales) on the rows that stood then,
-// and what is held at any row is every row before it, each sale at the cost
-// stored. A sale's weighted cost is fixed when it is first costed and never
-// recomputed.
+// places its rows after every row written before (Place_Document_Rows) and
+// costs the sale at its save (Cost_Weighted_Sales) at the holding of those
+// rows; what is held at any row is every row placed before it, each sale at
+// the cost stored. A sale's weighted cost is fixed when it is first costed
+// and never recomputed.
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
@@ -52,8 +53,8 @@ std::vector<std::pair<int, qint64>> Lock_Document_Holdings(orv::db::Connection& 
 
 // True when a purchase the document booked on one of `holdings` is in the
 // weighted-average cost of a sale of another document that still stands (a
-// sale not reversed, or a carry-forward's closing sales): the holding that
-// sale was costed at held the purchase (Wtavg_Line::Stood), so taking the
+// sale not reversed, or a carry-forward's closing sales): the sale was
+// written after the purchase (Wtavg_Line::Stood), so taking the
 // purchase back would leave the holding's cost wrong for every later sale.
 bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
                                  const std::vector<std::pair<int, qint64>>& holdings);
