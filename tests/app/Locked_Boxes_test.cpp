@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
 
