@@ -354,11 +354,19 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
             }
 
             // Picking writes no row of the holding; every document's rows come
-            // after every row written before it.
-            if (doc)
+            // after every row written before it, a picked sale's too, though
+            // its rows drew their ids before rows written ahead of it.
+            if (s.act == Save_Pick) {
+                EXPECT_LT(One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc}).toLongLong(),
+                          One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_TRXID_MAIN <> ?",
+                              {equity, doc})
+                              .toLongLong());
+            }
+            if (doc) {
                 EXPECT_GT(One("SELECT MIN(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc}).toLongLong(), before);
-            else
+            } else {
                 EXPECT_EQ(Last_Place(equity), before);
+            }
             const Weighted_Holding h = Equity_Holding(conn(), 1, group, equity, yearEnd);
             EXPECT_EQ(h.qtyUnits, held.units);
             EXPECT_EQ(h.costPaise, held.paise);
