@@ -4,7 +4,6 @@
 // valuing group "01" at weighted average (Weighted_Bills), with the bills,
 // journals and reversals their tests write and the rows they read back.
 #include "banking/forms/Reversal_Request.h"
-#include "books/Ledger_Books.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
@@ -31,10 +30,7 @@ class Equity_Bill_Save : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        orv::test::Define_Standard_Books(conn());
-        orv::test::Define_Gl(conn(), QStringLiteral("1500"), QStringLiteral("A"));  // shares held
-        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 7, QStringLiteral("2025"), 11);
-        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("ERV"), 15, QStringLiteral("2025"), 301);
+        orv::test::Define_Bill_Books(conn());
         token_ = New_Allocation_Token(conn());
     }
 
