@@ -85,7 +85,7 @@ struct Wtavg_Row {
     qint64 amountPaise = 0;    // a purchase's amount
     std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
     std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
-    qint64 trxIdMain = 0;      // its document (its place in the write order); 0 for none
+    qint64 trxIdMain = 0;      // its document; 0 for none (an opening lot, a carry-forward's row)
     qint64 srNoMain = 0;       // its document's line
     qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date

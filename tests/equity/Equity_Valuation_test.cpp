@@ -16,6 +16,9 @@
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <numeric>
 
 using namespace orv::equity;
@@ -790,6 +793,51 @@ TEST_F(Weighted_Carry, ANewYearPurchaseWrittenBeforeTheCarryStaysInTheHoldingBes
     EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
     carried.push_back(fresh);
     EXPECT_EQ(Sell_All(31, carried), 600000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
+// A save that has locked a weighted holding (as a bill does before it
+// draws its id) and then writes its rows, and a carry of that holding run
+// meanwhile by another client, wait for each other one way: the carry locks
+// the holding before the lot table, so the save writes and commits and the
+// carry runs after it, carrying what it wrote. The other way round each
+// would hold what the other waits for.
+TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadlock) {
+    if (!conn().isPostgres()) GTEST_SKIP() << "SQLite runs one write transaction at a time";
+    Buy(31, QDate(2024, 5, 1), "100", "10");
+    QProcess worker;
+    {
+        orv::db::Transaction trx(conn());
+        orv::server::Lock_Wtavg_Holdings(conn(), {31});
+        worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                     orv::test::DatabaseArguments(options) +
+                         QStringList{QStringLiteral("carry"), QString::number(Co), QStringLiteral("01"),
+                                     From.toString(Qt::ISODate), To.toString(Qt::ISODate)});
+        ASSERT_TRUE(worker.waitForStarted());
+        orv::db::Connection watch(options);
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            orv::db::Recordset rs(watch);
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                   " AND wait_event_type = 'Lock'"));
+            if (rs[0].Lng() > 0 || waited.elapsed() > 20000) break;
+            QThread::msleep(50);
+        }
+        const qint64 lot = Next_Lot_Id(conn());
+        EXPECT_NO_THROW(conn().Execute(
+            QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
+                           " ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN, ET_SRNO_MAIN)"
+                           " VALUES (?, ?, ?, '01', 31, 'P', ?, 50, 20, 1000, 50, 1000, 'B', '2025', ?, 1)"),
+            {lot, lot, Co, QDate(2024, 6, 1), lot}));
+        EXPECT_NO_THROW(orv::server::Place_Document_Rows(conn(), lot));
+        trx.Commit();
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromLatin1(worker.readAllStandardOutput()).trimmed(), QStringLiteral("carried 2"));
+    EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{133333, 66667}));
     EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
 }
 

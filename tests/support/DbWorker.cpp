@@ -19,8 +19,12 @@
 //                          adds 1 to orv_test_counter's row 1: prints
 //                          "saved ID TURN", TURN the counter it left, the
 //                          bill's place in the order the bills commit
+//   carry COMPANY GROUP FROM TO   runs the year-end carry-forward of the
+//                          company's group for the year FROM to TO (ISO
+//                          dates) without a sheet; prints "carried N"
 #include "app/Doc_Numbering.h"
 #include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Carry_Forward.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Refusal.h"
@@ -131,6 +135,16 @@ int main(int argc, char** argv) {
                 trx.Commit();
                 std::printf("saved %lld %lld\n", static_cast<long long>(id), static_cast<long long>(at));
             }
+            return 0;
+        }
+        if (const int carry = args.indexOf(QStringLiteral("carry")); carry >= 0) {
+            orv::db::SetShared(&c);
+            orv::equity::Carry_Request r;
+            r.company = args.at(carry + 1).toInt();
+            r.group = args.at(carry + 2);
+            r.from = QDate::fromString(args.at(carry + 3), Qt::ISODate);
+            r.to = QDate::fromString(args.at(carry + 4), Qt::ISODate);
+            std::printf("carried %d\n", orv::equity::Carry_Forward(c, r));
             return 0;
         }
         const int cmd = args.indexOf(QStringLiteral("nextval")) >= 0 ? args.indexOf(QStringLiteral("nextval"))

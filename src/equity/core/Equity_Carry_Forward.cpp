@@ -131,6 +131,21 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
 
 int Carry_Forward(Connection& c, const Carry_Request& r) {
     orv::db::Transaction trx(c);
+    // A weighted holding is locked before the lot table, as a bill of it
+    // locks the holding before it writes its rows: the other way round the
+    // two would wait for each other. Every equity with a row of the year is
+    // locked; one whose first row commits meanwhile holds no lock by the time
+    // the table is ours.
+    const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
+    if (wtavg) {
+        Recordset held(c);
+        held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                 " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"),
+                  {r.company, r.group, r.to.addDays(1)});
+        std::vector<qint64> equities;
+        for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+        orv::server::Lock_Wtavg_Holdings(c, equities);
+    }
     c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
     if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);
 
@@ -148,7 +163,6 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
             {r.company, r.group, r.to.addDays(1)});
 
-    const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
     std::set<qint64> carried;  // the equities whose holding the carry closes
     const qint64 token = New_Allocation_Token(c);
     std::vector<orv::db::Row> staged;
