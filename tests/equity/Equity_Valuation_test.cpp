@@ -14,6 +14,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
+#include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
 #include "platform/db/Money.h"
 
@@ -604,7 +605,9 @@ protected:
         orv::server::Place_Document_Rows(conn(), document);
         orv::server::Cost_Wtavg_Sales(conn(), Co, QStringLiteral("01"), equity);
         trx.Commit();
-        return Paise_Of(QStringLiteral("SELECT SUM(ET_COST_WTAVG) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {document});
+        return Paise_Of(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?")
+                           .arg(orv::test::Summed_Amount(conn(), QStringLiteral("ET_COST_WTAVG"))),
+                       {document});
     }
     Weighted_Holding Held(qint64 equity, const QDate& upTo) {
         return Equity_Holding(conn(), Co, QStringLiteral("01"), equity, upTo);
