@@ -179,7 +179,9 @@ def floating_hits(code):
     # paise, and a stored whole number (a field's Lng(): paise summed in SQL)
     money = re.compile(MONEY_CALL + (r'|\b(?:' + '|'.join(map(re.escape, sorted(figures))) + r')\b' if figures else '') +
                        r'|\b[A-Za-z_0-9]*[Pp]aise[A-Za-z_0-9]*\b(?!\s*\()|\.\s*digits\b|\.\s*Lng\s*\(\s*\)')
-    operand = r'(?:\b[A-Za-z_][A-Za-z_0-9]*(?:\s*(?:\.|->)\s*[A-Za-z_][A-Za-z_0-9]*)*(?:\s*\(\s*\))?)' 
+    # a name, a member or a call of one, through a subscript too (rs["N"].Lng())
+    call = r'(?:\s*\(\s*\))?(?:\s*\[[^\]\n]*\])*'
+    operand = r'(?:\b[A-Za-z_][A-Za-z_0-9]*' + call + r'(?:\s*(?:\.|->)\s*[A-Za-z_][A-Za-z_0-9]*' + call + r')*)'
     out = []
     # a cast to a floating type of an expression holding one
     for m in FLOAT_CAST.finditer(code):

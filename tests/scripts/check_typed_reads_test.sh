@@ -94,6 +94,8 @@ run_case demo/reports/A.cpp  'return 0.01 * amountPaise;'                       
 run_case demo/core/A.cpp     'double d = 0; d += x.Paise();'                             "$money"
 run_case demo/core/A.cpp     'double d = 0; d = rs["ET_AMOUNT"].Figure().digits;'       "$money"
 run_case app/A.cpp           'const double total = rs["TOTAL"].Lng() * 0.01;'            "$money"
+run_case demo/reports/A.cpp  'Show(0.01 * rs["TOTAL"].Lng());'                         "$money"
+run_case demo/core/A.cpp     'return rs["TOTAL"].Lng() / 100.0;'                         "$money"
 run_case demo/core/A.cpp     'const qint64 n = rs["ET_AMOUNT"].Paise(); Show(std::ldexp(n, -2));' "$money"
 
 # Clean lines: data the program set, typed readers, a box handed whole to a
