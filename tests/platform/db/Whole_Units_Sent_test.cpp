@@ -120,6 +120,53 @@ TEST_F(WholeUnitsSent, EachFormAReaderOfTheTextLosesFailsTheTestNamingTheStateme
     }
 }
 
+// Every way the data layer sends a statement reads it before it goes: a
+// write, a streamed or walked read, the reads of one round trip and a
+// transaction's last statement; the last leaves the transaction open for its
+// caller to roll back, nothing written.
+TEST_F(WholeUnitsSent, EveryWayOfSendingAStatementReadsItFirst) {
+    const QString write = QStringLiteral("UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_DR = GD_CR * 3");
+    const QString read = QStringLiteral("SELECT GD_CR * 3 FROM ZB_FIN_GLBALANCES_DAILY");
+    const struct {
+        const char* way;
+        std::function<void(Connection&)> send;
+    } ways[] = {
+        {"Execute", [&](Connection& c) { c.Execute(write); }},
+        {"Stream", [&](Connection& c) { c.Stream(read, {}, [](const QVariantList&) {}); }},
+        {"Walk", [&](Connection& c) { c.Walk(read, {}, [](const orv::db::Row_Values&) {}); }},
+        {"Query_Pipelined", [&](Connection& c) { c.Query_Pipelined({{QStringLiteral("SELECT 1"), {}}, {read, {}}}); }},
+        {"CommitTransAfter",
+         [&](Connection& c) {
+             c.BeginTrans();
+             try {
+                 c.CommitTransAfter(write, {});
+             } catch (...) {
+                 EXPECT_TRUE(c.InTransaction());
+                 c.RollbackTrans();
+                 throw;
+             }
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        testing::TestPartResultArray results;
+        bool stopped = false;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            try {
+                w.send(conn());
+            } catch (const std::logic_error&) {
+                stopped = true;
+            }
+        }
+        EXPECT_TRUE(stopped);
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_NE(std::string(results.GetTestPartResult(0).message()).find("GD_CR * 3"), std::string::npos);
+        EXPECT_FALSE(conn().InTransaction());
+    }
+}
+
 // A sum made whole after it is summed is exact only where the database sums
 // decimals exactly: PostgreSQL's NUMERIC, not SQLite's doubles.
 TEST_F(WholeUnitsSent, ASumInsideTheUnitsHelperFailsOnSqliteOnly) {
