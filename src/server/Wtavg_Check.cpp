@@ -375,7 +375,7 @@ private:
                                        "(%4), and not at its %5 shares at its rate of %6")
                             .arg(lot.id)
                             .arg(where, PaiseText(lot.amount), PaiseText(*share), Shares_Text(lot.units),
-                                 orv::typed::Figure_Text(lot.lotRate));
+                                 Rate_Text(lot.lotRate));
         }
         if (total > cost || (total < cost && !writtenDown))
             out_ << QStringLiteral("The lots carried forward of %1 cost %2; the holding they carried cost %3")
