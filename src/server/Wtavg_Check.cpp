@@ -44,6 +44,7 @@ struct Row {
     qint64 lot = 0;                 // ET_LINK_TRXID
     QDate day;
     bool placed = false;
+    bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
 };
 
 struct Holding {
@@ -98,7 +99,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_RATE, ET_COST_WTAVG,"
-                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER"
+                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
                 " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'%1"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
@@ -125,6 +126,7 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
         r.lot = rs["ET_LINK_TRXID"].Lng();
         r.day = rs["ET_EQCONTRACT_DATE"].Date();
         r.placed = !rs["ET_WRITE_ORDER"].IsNull();
+        r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
         out.back().rows.push_back(std::move(r));
     }
     return out;
@@ -248,8 +250,10 @@ private:
         }
         const std::optional<qint64> reckoned =
             heldUnits > 0 ? orv::money::Mul_Div_Paise(heldPaise, sold, heldUnits) : std::optional<qint64>(0);
-        const Figure rate = heldUnits > 0 ? Reckoning(heldPaise).Over(Figure{heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
-                                          : Figure{};
+        const Figure rate =
+            heldUnits > 0
+                ? Reckoning(heldPaise).Over(Figure{heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
+                : Figure{};
         const std::vector<qint64> split = orv::money::Split_By_Shares(reckoned.value_or(0), weights);
         bool uncosted = false;
         qint64 taken = 0;
@@ -347,7 +351,7 @@ private:
         const QDate day = rows[first].day;
         std::vector<size_t> lots;
         for (size_t j = first + 1; j < rows.size() && !rows[j].document && rows[j].day == day; ++j)
-            if (!rows[j].sale) lots.push_back(j);
+            if (!rows[j].sale && !rows[j].opening) lots.push_back(j);
         if (lots.empty()) return;
         qint64 shares = 0, total = 0;
         for (size_t j : lots) {

@@ -20,7 +20,8 @@ inline void Place_Written_Rows(orv::db::Connection& c) {
     orv::db::Recordset placed(c);
     placed.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) AS LAST FROM ZB_EQUITY_TRX"
                                " WHERE ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID"));
-    for (; !placed.Eof(); placed.MoveNext()) last[{placed["ET_COMPANY"].Int(), placed["ET_EQUITY_ID"].Lng()}] = placed["LAST"].Lng();
+    for (; !placed.Eof(); placed.MoveNext())
+        last[{placed["ET_COMPANY"].Int(), placed["ET_EQUITY_ID"].Lng()}] = placed["LAST"].Lng();
     orv::db::Recordset rows(c);
     rows.Open(QStringLiteral("SELECT ET_TRXID, ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
                              " ON CP_COMPANYID = ET_COMPANY WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'"
