@@ -171,10 +171,12 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     QString sql = QStringLiteral("SELECT ") + Row_Columns +
                   QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
     QVariantList values{company, group, equityId};
-    if (upTo.isValid() && throughId) {
-        // Before the day, or on it up to the row, whatever time the dates carry.
-        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE < ? AND ET_TRXID <= ?))");
-        values << upTo << upTo.addDays(1) << throughId;
+    const bool through = upTo.isValid() && throughId;
+    if (through) {
+        // On or before the day, whatever time the dates carry; and the row
+        // named, to find its place.
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR ET_TRXID = ?)");
+        values << upTo.addDays(1) << throughId;
     } else if (upTo.isValid()) {
         sql += QStringLiteral(" AND ET_EQCONTRACT_DATE < ?");
         values << upTo.addDays(1);
@@ -182,7 +184,38 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     Recordset rs(c);
     rs.Open(sql + QStringLiteral(" ORDER BY ") + Walk_Order, values);
     for (; !rs.Eof(); rs.MoveNext()) e.rows.push_back(Row_Of(rs));
+    if (!through) return e;
+    const auto named = std::find_if(e.rows.begin(), e.rows.end(), [&](const Wtavg_Row& r) { return r.id == throughId; });
+    if (named != e.rows.end()) return Wtavg_Counted_Through(e, static_cast<size_t>(named - e.rows.begin()), upTo);
+    std::erase_if(e.rows, [&](const Wtavg_Row& r) { return r.day >= upTo && r.id > throughId; });
     return e;
+}
+
+Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn) {
+    // The walk takes each sale line off at the costs its rows carry: with a
+    // stored cost on every sale row counted, what they hold is their sum.
+    Wtavg_Holding h = e.opening;
+    for (size_t k = 0; k <= through && k < e.rows.size(); ++k) {
+        const Wtavg_Row& r = e.rows[k];
+        if (!r.day.isValid() || r.day > asOn) continue;
+        if (!r.sale) {
+            h.qtyUnits += r.qtyUnits;
+            h.costPaise += r.amountPaise;
+        } else if (r.costPaise) {
+            h.qtyUnits -= r.qtyUnits;
+            h.costPaise -= *r.costPaise;
+        } else {
+            return Walk_Wtavg(Wtavg_Counted_Through(e, through, asOn));
+        }
+    }
+    return h;
+}
+
+Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn) {
+    Wtavg_Equity out{e.company, e.group, e.equityId, e.opening, {}};
+    for (size_t k = 0; k <= through && k < e.rows.size(); ++k)
+        if (e.rows[k].day.isValid() && e.rows[k].day <= asOn) out.rows.push_back(e.rows[k]);
+    return out;
 }
 
 std::vector<Wtavg_Equity> Read_Wtavg_Books(Connection& c, int company) {

@@ -38,8 +38,14 @@
 //
 // Readers: the holding as on a date (Equity_Holding, Find_Equity_Rate, the
 // valuation) is the walk of the rows dated on or before it, in their
-// places, sales at their stored costs; the rates after each row (the
-// cardex) come from the walk of every row.
+// places, sales at their stored costs: a sum, whatever order they were
+// written in. The rate as on a date once a row is counted (Find_Equity_Rate
+// through a row, the cardex's rate after each purchase) is not a sum: it is
+// the walk of the rows dated on or before that date that stand no later
+// than the row in the order written (Wtavg_Counted_Through). A row written
+// after it is not counted yet whatever its date, nor one dated after the
+// day whenever it was written; on a book entered in date order that is
+// every row up to it.
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -121,9 +127,20 @@ struct Wtavg_Line {
 Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line = {},
                          const std::function<void(size_t, const Wtavg_Holding&)>& after = {});
 
+// The rows of `e` counted in its holding as on `asOn` once its row `through`
+// (an index of e.rows) is counted: those dated on or before `asOn` that
+// stand no later than that row in the walk's order (an undated row is not
+// dated by then).
+Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
+// What those rows hold: their walk, without walking them again while every
+// sale among them carries its stored cost.
+Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
+
 // One equity read from the database: its opening stock and its rows up to
-// `upTo` (every row when invalid), and with `throughId` only the rows of
-// that day up to that id.
+// `upTo` (every row when invalid). With `throughId` the rows counted as on
+// `upTo` once that row is (Wtavg_Counted_Through); an id that is no row of
+// the holding (the cardex's fixed opening id) counts the rows of that day
+// whose ids are no higher.
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
 

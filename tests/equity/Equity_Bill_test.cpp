@@ -36,10 +36,7 @@ class Equity_Bill_Save : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        orv::test::Define_Standard_Books(conn());
-        orv::test::Define_Gl(conn(), QStringLiteral("1500"), QStringLiteral("A"));  // shares held
-        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 7, QStringLiteral("2025"), 11);
-        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("ERV"), 15, QStringLiteral("2025"), 301);
+        orv::test::Define_Bill_Books(conn());
         token_ = New_Allocation_Token(conn());
     }
 

@@ -71,11 +71,13 @@ Figure Find_Equity_Rate(Connection& c, int company, const QString& group, qint64
     return orv::server::Walk_Wtavg(orv::server::Read_Wtavg_Equity(c, company, group, equityId, asOn, throughTrxId)).Rate();
 }
 
-QHash<qint64, Figure> Equity_Rates_After_Rows(Connection& c, int company, const QString& group, qint64 equityId,
-                                              const QDate& upTo) {
+QHash<qint64, Figure> Equity_Rates_After_Purchases(Connection& c, int company, const QString& group, qint64 equityId,
+                                                   const QDate& upTo) {
     const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, group, equityId, upTo);
     QHash<qint64, Figure> rates;
-    orv::server::Walk_Wtavg(e, {}, [&](size_t row, const Holding& h) { rates.insert(e.rows[row].id, h.Rate()); });
+    for (size_t i = 0; i < e.rows.size(); ++i)
+        if (!e.rows[i].sale && e.rows[i].day.isValid())
+            rates.insert(e.rows[i].id, orv::server::Walk_Wtavg_Through(e, i, e.rows[i].day).Rate());
     return rates;
 }
 

@@ -36,14 +36,14 @@ Weighted_Holding Equity_Holding(orv::db::Connection& c, int company, const QStri
 // Its weighted-average rate.
 orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                     const QDate& upTo);
-// The same as on `asOn` once the row `throughTrxId` is counted: the rows of
-// that day with higher ids are not.
+// The same as on `asOn` once the row `throughTrxId` is counted: of the rows
+// dated by then, those written no later than it (server::Read_Wtavg_Equity).
 orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                     const QDate& asOn, qint64 throughTrxId);
-// The rate after each row up to `upTo`, by row id, in one walk: the rate
-// Find_Equity_Rate gives as on the row's date through its id.
-QHash<qint64, orv::money::Figure> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
-                                                          qint64 equityId, const QDate& upTo);
+// The rate after each purchase dated up to `upTo`, by row id, from one read:
+// the rate Find_Equity_Rate gives as on the purchase's date through its id.
+QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connection& c, int company, const QString& group,
+                                                               qint64 equityId, const QDate& upTo);
 
 // The weighted-average holdings (company, equity) of group "01" a saved
 // document's rows are of, locked for the caller's transaction
