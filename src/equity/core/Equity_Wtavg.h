@@ -58,6 +58,12 @@ std::vector<std::pair<int, qint64>> Lock_Document_Holdings(orv::db::Connection& 
 // purchase back would leave the holding's cost wrong for every later sale.
 bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
                                  const std::vector<std::pair<int, qint64>>& holdings);
+// True when one purchase lot of no document (an opening lot, `lotId`) of the
+// company's weighted-average holding of the equity is in the weighted cost
+// of a sale written after it, reversed or not: the lot's shares or amount
+// changed where it stands would leave that sale's stored cost and journal
+// other than the holding before it (a reversal instead adds rows after it).
+bool Lot_Averaged_Into_Sale(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
 
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
