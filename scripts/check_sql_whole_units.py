@@ -25,20 +25,27 @@ tree's build/ (this tree's is built first, as scripts/build.sh builds it);
 --declared FILE reads that listing from FILE instead. The tables the code
 of src makes (outside src/schema) are read from its own SQL.
 
-What SQL each file writes is read by scripts/cpp_sql.py, what it reckons
-by scripts/sql_reckoning.py (the rule, in full).
+What SQL each file writes is read by scripts/cpp_sql.py; what it reckons
+is judged by the rule the test build also reads every statement it sends
+by (platform/db/Whole_Units_Rule.h, the rule in full), run here through
+this tree's orvelle-sql-whole-units (built with the reader). This check
+is the early warning for SQL no test sends; it cannot follow SQL built
+where a reader of the text loses it (a loop's pieces, a list joined, a
+column handed back by an object), which the tests' reading of what is sent
+sees.
 
 A use that must stay (a figure that is no sum and cannot drift): one line
 for it, saying why, in scripts/sql-whole-units-allowed.txt,
 
-    src/.../FILE.cpp | the expression as the check prints it, or its line's code | why
+    src/.../FILE.cpp | the expression as the check prints it | why
 
-An entry names a hit of one place in one file, by the expression printed
-or by the whole line it stands on (comments left out, a run of blanks as
-one); the same found on more lines of the file than it has entries counts
-on every one, and an entry that matches no hit fails the check. It checks
-the code's conventions only; tests/scripts/check_sql_whole_units_test.sh
-tests it."""
+An entry names a hit of one place in one file by the expression printed
+(<expr> where the check could not read an operand); the same found on more
+lines of the file than it has entries counts on every one, and an entry
+that matches no hit fails the check. The test build's reader lets the
+expression stand in any statement sent (a sent statement knows no file),
+an <expr> of the entry standing for any operand. It checks the code's
+conventions only; tests/scripts/check_sql_whole_units_test.sh tests it."""
 import json
 import os
 import subprocess
@@ -46,9 +53,7 @@ import sys
 
 sys.dont_write_bytecode = True
 from allowed_list import Whole_Line, Read_Allowed, Sort_Out
-from cpp_text import Blank
 from cpp_sql import Program
-from sql_reckoning import Catalog, Sql_Tokens, Statement
 
 NAME = 'check-sql-whole-units'
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -92,12 +97,6 @@ def declared_columns(root, listing):
                 return json.load(f)
         except (OSError, ValueError) as e:
             fail(f"cannot read the declared columns from {listing}: {e}")
-    if os.path.samefile(root, OWN_TREE):
-        made = subprocess.run([os.path.join(HERE, 'build.sh'), 'orvelle-declared-columns'],
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        if made.returncode:
-            sys.stderr.write(made.stdout)
-            fail("cannot build the schema's reader, orvelle-declared-columns")
     reader = os.path.join(root, 'build', 'orvelle-declared-columns')
     if not os.access(reader, os.X_OK):
         fail(f"no built reader of the schema in {root}/build (orvelle-declared-columns); "
@@ -107,6 +106,34 @@ def declared_columns(root, listing):
         sys.stderr.write(out.stderr)
         fail("the schema's reader failed")
     return json.loads(out.stdout)
+
+
+def build_own_tools():
+    """This tree's rule and reader of the schema, built as scripts/build.sh builds them."""
+    made = subprocess.run([os.path.join(HERE, 'build.sh'), 'orvelle-declared-columns', 'orvelle-sql-whole-units'],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if made.returncode:
+        sys.stderr.write(made.stdout)
+        fail("cannot build the schema's reader and the rule, orvelle-declared-columns and orvelle-sql-whole-units")
+
+
+def reckon(declared, program, columns):
+    """The rule over the program's texts (orvelle-sql-whole-units): its hits
+    as (text, piece, what, expression, column), or with COLUMNS the decimal
+    columns it knows."""
+    tool = os.path.join(OWN_TREE, 'build', 'orvelle-sql-whole-units')
+    if not os.access(tool, os.X_OK):
+        fail(f"no built rule in {OWN_TREE}/build (orvelle-sql-whole-units); build it")
+    texts = [{'segs': [s[0] for s in value.segs], 'helper': in_helper,
+              'made': bool(not in_helper and value.segs and not value.segs[0][1].startswith('src/schema/'))}
+             for value, in_helper in program.texts]
+    out = subprocess.run([tool], input=json.dumps({'declared': declared, 'texts': texts, 'columns': columns}),
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if out.returncode:
+        sys.stderr.write(out.stderr)
+        fail("the rule failed")
+    got = json.loads(out.stdout)
+    return got['columns'] if columns else got['hits']
 
 
 def main(argv):
@@ -124,7 +151,9 @@ def main(argv):
         if not (p == 'src' or p.startswith('src/')) or not os.path.exists(p):
             sys.exit(f"{NAME}: no such file or folder under src: {p}")
 
-    catalog = Catalog(declared_columns(root, listing))
+    if os.path.samefile(root, OWN_TREE):
+        build_own_tools()
+    declared = declared_columns(root, listing)
 
     sources = []
     for top, dirs, names in os.walk('src'):
@@ -135,20 +164,14 @@ def main(argv):
                 with open(p, encoding='utf-8', errors='replace') as f:
                     sources.append((p, f.read()))
     program = Program(sources)
-    statements = []
-    for value, in_helper in program.texts:
-        st = Statement(Sql_Tokens(value.segs), catalog)
-        statements.append((st, in_helper))
-        if not in_helper and value.segs and not value.segs[0][1].startswith('src/schema/'):
-            catalog.add_made(st)
     if show_columns:
-        print('\n'.join(catalog.decimal_columns()))
+        print('\n'.join(reckon(declared, program, True)))
         return 0
 
     found = set()
-    for st, in_helper in statements:
-        for tok, what, expr in st.hits(in_helper):
-            found.add((tok.path, tok.line, what, expr))
+    for text, seg, what, expr, _ in reckon(declared, program, False):
+        _, path, line = program.texts[text][0].segs[seg]
+        found.add((path, line, what, expr))
 
     files = []
     for top in paths or ['src']:
@@ -159,16 +182,12 @@ def main(argv):
             dirs.sort()
             files += [os.path.join(r, x) for x in sorted(names) if x.endswith(('.cpp', '.h'))]
     checked = set(files)
-    code_lines = {p: Blank(code).split('\n') for p, code in sources if p in checked}
-    hits = []
-    for path, line, what, expr in sorted(found):
-        if path in checked:
-            lines = code_lines[path]
-            whole = Whole_Line(lines[line - 1]) if 0 < line <= len(lines) else ''
-            hits.append((path, line, (Whole_Line(expr), whole), what, expr))
+    # an entry names its hit by the expression, which the test build's
+    # reader of what is sent sees too
+    hits = [(path, line, (Whole_Line(expr),), what, expr) for path, line, what, expr in sorted(found) if path in checked]
 
     allow_file = 'scripts/sql-whole-units-allowed.txt'
-    allowed = Read_Allowed(allow_file, 'the expression or its line')
+    allowed = Read_Allowed(allow_file, 'the expression')
     kept, messages = Sort_Out(allowed, hits, lambda p: p in checked, allow_file, 'hit')
 
     counts = {}

@@ -57,12 +57,18 @@ the Shown_* readers of platform/db/Shown_Text.h, whose names say so.
    declares floating;
  - a floating value made from paise or a figure: a cast to a floating
    type (static_cast<double>(...), double(...), (double) ...) of an
-   expression holding one, a floating variable given one, either
-   multiplied or divided by a floating number (p / 100.0), and a figure's
-   own Value(). Paise or a figure is a call that hands one back (a
-   field's Paise() or Figure(), Shown_Paise, Param_Figure, ...), a
-   figure's .digits, or a name of the file given one (a Figure, or an
-   auto or whole number initialised from one).
+   expression holding one, a floating variable given one (declared so, or
+   later: d = ..., d += x.Paise()), either multiplied or divided by a
+   floating number (p / 100.0, 0.01 * p, rs["N"].Lng() * 0.01), scaled by
+   a power of two (std::ldexp), and a figure's own Value(). Paise or a
+   figure is a call that hands one back (a field's Paise() or Figure(),
+   Shown_Paise, Param_Figure, ...), a figure's .digits, a name of the file
+   given one (a Figure, or an auto or whole number initialised from one),
+   a name that says it holds paise (amountPaise, paise), and a field's
+   Lng() (a whole number read back: paise summed in SQL). What the reader
+   cannot see is a name given money in another file or through a call it
+   cannot read, a member of an object (r.total += p), or a double made in
+   another function and handed in.
    A quantity, a rate or an amount is read exactly (a field's Figure() or
    Paise(), a routine's Param_Figure or Param_Paise) and reckoned on its
    exact value (platform/db/Reckon.h); a double read only to be shown or to
@@ -169,8 +175,13 @@ def floating_hits(code):
     for m in MONEY_WHOLE.finditer(code):
         if re.search(MONEY_CALL + r'|\.\s*digits\b', m.group(2)):
             figures.add(m.group(1))
+    # a name the file gives paise or a figure, a name that says it holds
+    # paise, and a stored whole number (a field's Lng(): paise summed in SQL)
     money = re.compile(MONEY_CALL + (r'|\b(?:' + '|'.join(map(re.escape, sorted(figures))) + r')\b' if figures else '') +
-                       r'|\.\s*digits\b')
+                       r'|\b[A-Za-z_0-9]*[Pp]aise[A-Za-z_0-9]*\b(?!\s*\()|\.\s*digits\b|\.\s*Lng\s*\(\s*\)')
+    # a name, a member or a call of one, through a subscript too (rs["N"].Lng())
+    call = r'(?:\s*\(\s*\))?(?:\s*\[[^\]\n]*\])*'
+    operand = r'(?:\b[A-Za-z_][A-Za-z_0-9]*' + call + r'(?:\s*(?:\.|->)\s*[A-Za-z_][A-Za-z_0-9]*' + call + r')*)'
     out = []
     # a cast to a floating type of an expression holding one
     for m in FLOAT_CAST.finditer(code):
@@ -201,8 +212,24 @@ def floating_hits(code):
         name = called_before(code, m.start(1))
         if name and re.search(r'(?:Paise|Figure)', name.group(1)):
             out.append((name.start(1), 'a floating value of paise or a figure'))
-    # a stream read into a floating variable
+    # a name or a read of money (p, x.digits, rs["N"].Lng()) times or over a
+    # floating number, either way round
+    for m in re.finditer(r'(' + operand + r')\s*[*/]\s*(?:' + FLOAT_LITERAL + r')(?![A-Za-z_0-9.])|(?<![A-Za-z_0-9.])(?:' +
+                         FLOAT_LITERAL + r')\s*[*/]\s*(' + operand + r')', code):
+        name = m.group(1) or m.group(2)
+        if money.fullmatch(name) or money.search(name) and re.search(r'(?:\.|->)\s*(?:digits|Lng\s*\(\s*\))$', name):
+            out.append((m.start(), 'a floating value of paise or a figure'))
     floats = set(FLOAT_DECL.findall(code))
+    # a floating variable given paise or a figure later, or added to with one
+    # (a statement of its own, not a declaration of another of that name)
+    for m in re.finditer(r'(?:^|(?<=[;{}]))\s*([A-Za-z_][A-Za-z_0-9]*)\s*(?:[-+*/]?=)(?!=)([^;]*)', code):
+        if m.group(1) in floats and money.search(m.group(2)):
+            out.append((m.start(1), 'a floating value of paise or a figure'))
+    # a floating value scaled by a power of two from one
+    for m in re.finditer(r'\b(?:std::)?(?:ldexp|scalbn|scalbln)[fl]?\s*\(', code):
+        if money.search(argument_of(code, m.end() - 1)):
+            out.append((m.start(), 'a floating value of paise or a figure'))
+    # a stream read into a floating variable
     if floats:
         for m in re.finditer(r'>>\s*([A-Za-z_][A-Za-z_0-9]*)\b(?!\s*[(.:\[]|\s*->)', code):
             if m.group(1) in floats:

@@ -3,8 +3,11 @@
 
 The SQL of a file is what its literals make together: adjacent literals,
 QStringLiteral(...) and its kin, a + of them, a += onto a variable, an
-.arg(...) filled into its lowest %N, and a string constant or variable of
-the same file named in it (its latest text before the use). A function (or
+.arg(...) filled into its lowest %N (glued to what stands around it, so
+"LS_%1" given "AMT" is LS_AMT), a QString::asprintf(...) filled in order,
+and a string constant or variable of the same file named in it (its latest
+text before the use), or else a constant of a header or a macro of
+literals (#define NAME "..."), when one file alone defines that name. A function (or
 a lambda given to a name) that returns SQL is a routine: its text is read
 once with each parameter standing for itself, and a call of it stands for
 that text with the call's arguments in the parameters' places, whichever
@@ -28,6 +31,7 @@ KEEPS = {'trimmed', 'simplified', 'toUpper', 'toLower', 'toUtf8', 'toLatin1', 't
          'data', 'constData', 'toString'}
 OPAQUE, EXACT = 'ORV_OPAQUE_', 'ORV_EXACT_'
 PARAM = re.compile(r' ORV_PARAM_(\d+)_ ')
+PRINTF = re.compile(r'%%|%[-+ #0]*(?:\d+|\*)?(?:\.(?:\d+|\*))?(?:hh|h|ll|l|q|L|z|j|t)?[sdiuxXfFgGeEcp]')
 NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'decltype', 'alignof', 'static_assert'}
 BLOCK_AFTER = {')', 'else', 'try', 'do', 'const', 'override', 'noexcept', 'namespace', 'final', 'mutable'}
 BLOCK_OF = {'namespace', 'struct', 'class', 'enum', 'union'}
@@ -58,11 +62,27 @@ class Text:
             parts = re.split(r'%' + str(low) + r'(?!\d)', s)
             for k, p in enumerate(parts):
                 if k:
-                    out += [(' ', path, line)] + value.segs + [(' ', path, line)]
+                    out += value.segs
                 if p:
                     out.append((p, path, line))
         self.segs = out
         self.real = self.real or value.real
+
+    def fill_printf(self, value):
+        """QString::asprintf(): the first conversion (%s, %d, %lld, ...) replaced by value."""
+        for k, (s, path, line) in enumerate(self.segs):
+            m = PRINTF.search(s)
+            while m and m.group(0) == '%%':
+                m = PRINTF.search(s, m.end())
+            if m:
+                self.segs[k:k + 1] = ([(s[:m.start()], path, line)] if m.start() else []) + value.segs + \
+                    ([(s[m.end():], path, line)] if m.end() < len(s) else [])
+                self.real = self.real or value.real
+                return
+
+    def printed(self):
+        """The %% of a format, once its conversions are filled, as the one % it prints."""
+        self.segs = [(s.replace('%%', '%'), path, line) for s, path, line in self.segs]
 
     def carries(self):
         """Whether the text holds a routine's parameter, filled where it is called."""
@@ -87,13 +107,36 @@ class Source_File:
 
     def __init__(self, program, path, code):
         self.program, self.path = program, path
-        self.toks = Tokens(code)
+        self.toks = self.without_directives(Tokens(code))
         self.match = self.bracket_pairs()
         self.defs = {}          # name -> [(line, Text)]
+        self.assigned = set()   # every name the file gives a value
         self.used = set()       # ids of the defs' texts used
         self.routines = {}      # name -> [Routine]
         self.reading = []       # the routines being read, innermost last
         self.outside = []       # the statements outside any routine
+
+    def without_directives(self, toks):
+        """The tokens with the preprocessor's lines left out; a macro of
+        literals (#define NAME "..." "...") is one of the program's constants."""
+        out, k = [], 0
+        while k < len(toks):
+            if toks[k][1] != '#' or (out and out[-1][2] == toks[k][2]):
+                out.append(toks[k])
+                k += 1
+                continue
+            line, j = toks[k][2], k + 1
+            while j < len(toks) and toks[j][2] == line:
+                if toks[j][1] == '\\' and j + 1 < len(toks):
+                    line = toks[j + 1][2]
+                j += 1
+            body = toks[k + 1:j]
+            if len(body) >= 3 and body[0][1] == 'define' and body[1][0] == 'id' and \
+                    all(t[0] == 'str' or t[1] == '\\' for t in body[2:]):
+                text = Text([(t[1], self.path, t[2]) for t in body[2:] if t[0] == 'str'], True)
+                self.program.constants.setdefault(body[1][1], []).append((self.path, text))
+            k = j
+        return out
 
     def bracket_pairs(self):
         match, stack = {}, []
@@ -275,6 +318,9 @@ class Source_File:
     # ------------------------------------------------------------ statements
 
     def define(self, name, value, line, append=False):
+        self.assigned.add(name)
+        if not self.reading and not append and self.path.endswith('.h') and value.real and not value.carries():
+            self.program.constants.setdefault(name, []).append((self.path, value))
         if not (value.real or value.carries()):
             # a name given no text (qint64 total = ...) holds none after
             if not append and self.defs.get(name):
@@ -291,7 +337,7 @@ class Source_File:
     def lookup(self, name, line):
         found = self.defs.get(name)
         if not found:
-            return None
+            return self.program.constant(name) if name not in self.assigned else None
         v = found[0][1]
         for l, t in found:
             if l <= line:
@@ -496,7 +542,15 @@ class Source_File:
                 if j + 1 < hi and toks[j + 1][1] == '(':
                     end = self.end_of(j + 1, hi)
                     args = self.args(j + 2, end)
-                    if name in WRAPPERS and not after_member:
+                    if name == 'asprintf' and not after_member and args:
+                        frag = self.concat(*args[0])
+                        for a, b in args[1:]:
+                            v = self.concat(a, b)
+                            frag.fill_printf(v if v.real or v.carries() else self.opaque(line))
+                        frag.printed()
+                        if not frag.real and not frag.carries():
+                            frag = self.opaque(line)
+                    elif name in WRAPPERS and not after_member:
                         frag = self.concat(*args[0]) if args else Text()
                         for a, b in args[1:]:
                             self.seq(a, b)
@@ -514,7 +568,9 @@ class Source_File:
                     frags.append(frag)
                     i = end + 1
                     continue
-                known = self.lookup(name, line) if j == i and not after_member else None
+                known = None
+                if not after_member:
+                    known = self.lookup(name, line) if j == i else self.program.constant(name)
                 if known is None and j == i and not after_member and i + 2 < hi and \
                         toks[i + 1][1] in ('.', '->') and toks[i + 2][0] == 'id' and \
                         not (i + 3 < hi and toks[i + 3][1] == '('):
@@ -562,6 +618,7 @@ class Program:
 
     def __init__(self, files):
         self.routines = {}      # name -> [Routine], of every file
+        self.constants = {}     # name -> [(path, Text)]: the headers' constants and the macros
         self.texts = []
         self.seen = set()
         self.files = [Source_File(self, path, code) for path, code in files]
@@ -579,6 +636,14 @@ class Program:
                 for _, v in found:
                     if id(v) not in f.used:
                         self.emit(v)
+
+    def constant(self, name):
+        """A header's constant or a macro of that name, when one file alone defines it."""
+        found = self.constants.get(name, ())
+        if not found or len({path for path, _ in found}) != 1:
+            return None
+        v = found[-1][1]
+        return Text(list(v.segs), v.real)
 
     def emit(self, value, in_helper=False):
         if not value.real:

@@ -9,6 +9,11 @@
 // checks (scripts/check-sql-whole-units.sh), and the schema's views, as
 //   {"tables": {"TABLE": {"COLUMN": "TYPE", ...}, ...},
 //    "views": {"VIEW": {"columns": ["COLUMN", ...], "sql": "CREATE VIEW ..."}, ...}}
+//
+// orvelle-declared-columns --listing FILE: writes that same listing into
+// FILE, a C++ source of the test build (orv::db::kDeclared_Listing), for its
+// reader of the statements it sends (platform/db/Whole_Units_Check.h): the
+// code check and the tests judge by one table of columns.
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
@@ -113,12 +118,50 @@ QByteArray Source(const std::vector<Column>& columns) {
     return out.toUtf8();
 }
 
+// The listing as a C++ string, in lines of a readable width.
+QByteArray Listing_Source(const QByteArray& json) {
+    QByteArray out =
+        "// Made by orvelle-declared-columns --listing from the schema's migrations when the\n"
+        "// tests are built: not to be edited (see tools/Declared_Columns.cpp).\n"
+        "namespace orv::db {\n\n"
+        "extern const char kDeclared_Listing[];\n"
+        "const char kDeclared_Listing[] =\n";
+    for (qsizetype at = 0; at < json.size(); at += 100) {
+        QByteArray piece;
+        for (const char ch : json.mid(at, 100)) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (ch == '\\' || ch == '"') piece += '\\';
+            if (byte < 0x20 || byte >= 0x80) piece += '\\' + QByteArray::number(byte, 8).rightJustified(3, '0');
+            else piece += ch;
+        }
+        out += "    \"" + piece + "\"\n";
+    }
+    out += "    ;\n\n} // namespace orv::db\n";
+    return out;
+}
+
+// Writes FILE unless it already holds `source`, so that the build does not
+// go on from it.
+int Write_Source(const char* file, const QByteArray& source) {
+    const QString path = QString::fromLocal8Bit(file);
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == source) return 0;
+    old.close();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(source) != source.size() || !out.commit()) {
+        std::fprintf(stderr, "orvelle-declared-columns: cannot write %s\n", file);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orvelle-declared-columns FILE | --json\n");
+    const bool listing = argc == 3 && qstrcmp(argv[1], "--listing") == 0;
+    if (argc != 2 && !listing) {
+        std::fprintf(stderr, "usage: orvelle-declared-columns FILE | --json | --listing FILE\n");
         return 2;
     }
     try {
@@ -127,22 +170,13 @@ int main(int argc, char** argv) {
         options.sqlitePath = QStringLiteral(":memory:");
         orv::db::Connection c(options);
         orv::schema::Upgrade(c);
+        if (listing) return Write_Source(argv[2], Listing_Source(Json(Declared(c), Views(c))));
         if (qstrcmp(argv[1], "--json") == 0) {
             const QByteArray json = Json(Declared(c), Views(c)) + '\n';
             const auto size = static_cast<std::size_t>(json.size());
             return std::fwrite(json.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0 ? 0 : 1;
         }
-        const QByteArray source = Source(Declared(c));
-        const QString path = QString::fromLocal8Bit(argv[1]);
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly) && old.readAll() == source) return 0;
-        old.close();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size() || !file.commit()) {
-            std::fprintf(stderr, "orvelle-declared-columns: cannot write %s\n", argv[1]);
-            return 1;
-        }
-        return 0;
+        return Write_Source(argv[1], Source(Declared(c)));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvelle-declared-columns: %s\n", e.what());
         return 1;

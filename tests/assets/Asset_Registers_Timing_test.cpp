@@ -19,6 +19,7 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Sent_Sql.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -62,8 +63,9 @@ TEST_F(DISABLED_Asset_Registers_Timing, TenThousandAssetsWithAYearOfDepreciation
     company->setText("Company 1");
     Set_Tag(company, "1");
     c.Execute("UPDATE ZB_FIN_CALENDER SET GC_ASSETYEAR_STATUS = 'C'");
-    c.Execute("INSERT INTO ZB_FA_DEPRE_HISTORY (DP_ID, DP_YEAR, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY) "
-              "SELECT DP_ID, '2025', SUM(DP_AMOUNT), 0, 1 FROM ZB_FA_DEPRE GROUP BY DP_ID");
+    c.Execute(QStringLiteral("INSERT INTO ZB_FA_DEPRE_HISTORY (DP_ID, DP_YEAR, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY) "
+                             "SELECT DP_ID, '2025', %1, 0, 1 FROM ZB_FA_DEPRE GROUP BY DP_ID")
+                  .arg(orv::test::Summed_Amount(c, QStringLiteral("DP_AMOUNT"))));
     Queue_Lov_Choice(1, "2025");
     Click(&reg, "cmdYear");
     t.start();
@@ -168,8 +170,12 @@ TEST_F(DISABLED_Asset_Registers_Timing, CreateJvOfTenThousandAssets) {
     EXPECT_EQ(done.lines, 20000);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FA_DEPRE").toLongLong(), 120000);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN = ?", {done.trxId}).toLongLong(), 10000);
-    EXPECT_EQ(Paise("SELECT SUM(TM_AMOUNT_CONVERTED) FROM ZB_FIN_TRXMAIN WHERE TM_DRCR_FLG = 'D'"),
-              Paise("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN = ?", {done.trxId}));
+    using orv::test::Summed_Amount;
+    EXPECT_EQ(Paise(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_DRCR_FLG = 'D'")
+                        .arg(Summed_Amount(c, QStringLiteral("TM_AMOUNT_CONVERTED")))),
+              Paise(QStringLiteral("SELECT %1 FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN = ?")
+                        .arg(Summed_Amount(c, QStringLiteral("DP_AMOUNT"))),
+                    {done.trxId}));
     ExpectBooksClean();
     orv::test::Expect_Within_Aim(jvMs, 5000, "jvMs");
 }

@@ -12,12 +12,15 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "support/TestDatabase.h"
+#include "support/Sent_Sql.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // A statement outside whole units stops the worker, naming it (uncaught).
+    orv::test::Read_Sent_Sql({});
     const QStringList args = app.arguments();
     try {
         orv::db::Connection c(orv::test::OptionsFromArguments(args));

@@ -3,6 +3,7 @@
 #include "assets/core/Lease_Recording.h"
 
 #include "ledger/Ledger_Fixture.h"
+#include "support/Sent_Sql.h"
 
 namespace orv::assets {
 namespace {
@@ -56,8 +57,11 @@ TEST_F(LeaseRecording, OneJournalOfTheStoredPrincipalAndOnlyOnce) {
     const Lease_Recorded done = Record_Lease_In_Books(conn(), Request());
     EXPECT_EQ(done.docNo, orv::doc::Doc_No(7));
     EXPECT_EQ(done.costPaise, 1200000);
-    EXPECT_EQ(Paise("SELECT SUM(TM_AMOUNT_CONVERTED) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DRCR_FLG = 'C'"
-                    " AND TM_GLCODE = '2549' AND TM_FINALISED_FLG = 'Y'", {done.trxId}), 1200000);
+    EXPECT_EQ(Paise(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_DRCR_FLG = 'C'"
+                                   " AND TM_GLCODE = '2549' AND TM_FINALISED_FLG = 'Y'")
+                        .arg(orv::test::Summed_Amount(conn(), QStringLiteral("TM_AMOUNT_CONVERTED"))),
+                    {done.trxId}),
+              1200000);
     EXPECT_EQ(Scalar("SELECT LA_TRXMAIN_ID FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?", {code_}).toLongLong(), done.trxId.value());
 
     // The second window meets the first one's journal.

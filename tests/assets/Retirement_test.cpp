@@ -11,6 +11,7 @@
 #include "server/Books_Check.h"
 #include "server/Depreciation_Engine.h"
 #include "support/TestDatabase.h"
+#include "support/Sent_Sql.h"
 
 #include <functional>
 
@@ -87,6 +88,11 @@ protected:
     }
 
     qint64 Total(const QString& sql, const QVariantList& params = {}) { return Paise(sql, params); }
+    // The depreciation rows that match, summed.
+    qint64 Depreciated(const QString& where) {
+        return Paise(QStringLiteral("SELECT %1 FROM ZB_FA_DEPRE WHERE %2")
+                         .arg(orv::test::Summed_Amount(conn(), QStringLiteral("DP_AMOUNT")), where));
+    }
     qint64 Count(const QString& sql, const QVariantList& params = {}) { return Scalar(sql, params).toLongLong(); }
     QString Text(const QString& sql, const QVariantList& params = {}) { return Scalar(sql, params).toString(); }
 };
@@ -124,7 +130,7 @@ TEST_F(Retirement, FullRetirementPostsTheJournalAndClearsTheAssetsLedgerCodes) {
     EXPECT_EQ(Total("SELECT FT_PROFIT_GAIN FROM ZB_FA_RETIREMENT"), -79452);
     EXPECT_EQ(Count("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'CJV'"), 42);
     // The year's regular rows stop at the retirement and add up to the figure.
-    EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 20548);
+    EXPECT_EQ(Depreciated("DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 20548);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N' AND DP_PERIOD > ?", {QDate(2024, 6, 1)}), 0);
     EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
 
@@ -135,8 +141,9 @@ TEST_F(Retirement, FullRetirementPostsTheJournalAndClearsTheAssetsLedgerCodes) {
         Create_Depreciation_Jv(conn(), j);
     }
     for (const char* gl : {"1500", "1590"})
-        EXPECT_EQ(Total("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END) "
-                        "FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ?",
+        EXPECT_EQ(Total(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ?")
+                            .arg(orv::test::Summed_Amount(
+                                conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END"))),
                         {QString::fromLatin1(gl)}),
                   0)
             << gl;
@@ -184,7 +191,7 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
     retire.ExecuteProc();
     // Without a target the engine's own figure (on cost less salvage) for the
     // months to the date.
-    EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 19521);
+    EXPECT_EQ(Depreciated("DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 19521);
     EXPECT_EQ(Scalar("SELECT MAX(DP_PERIOD) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'").toDate(), QDate(2024, 6, 1));
 
     // The rate of a life: years and months as whole numbers, the rate back
@@ -205,7 +212,7 @@ TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
 
 TEST_F(Retirement, PartialRetirementSplitsTheAssetAndItsRows) {
     orv::server::Compute_Year_Depreciation(conn(), 1, QStringLiteral("2025"), 5);
-    const qint64 regularBefore = Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'");
+    const qint64 regularBefore = Depreciated("DP_ID = 5 AND DP_ADJ_TYPE = 'N'");
     qint64 sourceExpected = 0;
     {
         orv::db::Recordset rs(conn());
@@ -253,9 +260,9 @@ TEST_F(Retirement, PartialRetirementSplitsTheAssetAndItsRows) {
     EXPECT_EQ(Total("SELECT DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'M'"), 8000);
     EXPECT_EQ(Total("SELECT DP_AMOUNT FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = 6"), 78001);
     EXPECT_EQ(Total("SELECT DP_AMOUNT FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = 5"), 312002);
-    EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), sourceExpected);
+    EXPECT_EQ(Depreciated("DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), sourceExpected);
     // The retired part's regular rows come to the current depreciation shown.
-    EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 6 AND DP_ADJ_TYPE = 'N'"), 15000);
+    EXPECT_EQ(Depreciated("DP_ID = 6 AND DP_ADJ_TYPE = 'N'"), 15000);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_ID = 6 AND DP_PERIOD > ?", {QDate(2024, 6, 1)}), 0);
     EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Test_Hooks.h"
+#include "platform/db/Money.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -293,11 +294,11 @@ TEST_F(BankBooksTest, SummaryGroupsAsTheDatabaseGroupsThem) {
         QStringList expected;
         orv::db::For_Each_Row(
             c,
-            QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY, "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT "
+            QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY, %1 AS DEBIT, %2 AS CREDIT "
                            "FROM ZB_FIN_TRXMAIN t WHERE t.TM_BANK_CODE = 7 AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ? "
-                           "AND t.TM_BUDG_ACTUAL_FLG = 'A' AND t.TM_SRC_COMPANY = 1") +
+                           "AND t.TM_BUDG_ACTUAL_FLG = 'A' AND t.TM_SRC_COMPANY = 1")
+                    .arg(orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END")),
+                         orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END"))) +
                 (posted ? QStringLiteral(" AND t.TM_FINALISED_FLG = 'Y'") : QString()) +
                 QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY "
                                "ORDER BY t.TM_TRXTYPE, t.TM_GLCODE, t.TM_CHARGE_COMPANY"),
@@ -305,8 +306,8 @@ TEST_F(BankBooksTest, SummaryGroupsAsTheDatabaseGroupsThem) {
                 expected << QStringLiteral("%1 %2 %3 %4 %5")
                                 .arg(r[0].Str(), r[1].Str())
                                 .arg(r[2].Int())
-                                .arg(r[3].Paise())
-                                .arg(r[4].Paise());
+                                .arg(r[3].Lng())
+                                .arg(r[4].Lng());
             });
         QStringList got;
         for (const auto& g : orv::banking::Bank_Book_Groups(sel))

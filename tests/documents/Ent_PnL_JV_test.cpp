@@ -45,9 +45,12 @@ protected:
         return f;
     }
     qint64 Closing(const QString& gl, const QString& supl) {
-        return Paise("SELECT COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) "
-                     "- COALESCE(GB_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = 1 AND GB_PERIOD = ? "
-                     "AND GB_SUPL_NO = ? AND GB_GLCODE = ?",
+        using orv::money::Amount_Of_Paise_Sql;
+        using orv::money::Paise_Sql;
+        return Paise(QStringLiteral("SELECT %1 FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = 1 AND GB_PERIOD = ? "
+                                    "AND GB_SUPL_NO = ? AND GB_GLCODE = ?")
+                         .arg(Amount_Of_Paise_Sql(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0) "
+                                                                           "- COALESCE(GB_OP_BAL_CR, 0) - COALESCE(GB_PERIOD_CR, 0)")))),
                      {QDate(2025, 3, 1), supl, gl});
     }
 

@@ -14,7 +14,9 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
+#include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
+#include "platform/db/Money.h"
 #include "support/Wtavg_Places.h"
 
 #include <QElapsedTimer>
@@ -285,13 +287,15 @@ TEST_F(Equity_Valuation, CarryForwardGuardsAndAFailureLeaveEverythingAsItWas) {
     EXPECT_EQ(Groups_Left_To_Carry(conn(), 1, QStringLiteral("03"), To), QStringList{QStringLiteral("01")});
 
     // a statement fails half way: the new purchase row's id is taken
-    const QString before = One("SELECT COUNT(*) || '/' || SUM(ET_BALQTY) FROM ZB_EQUITY_TRX");
+    const QString lots = QStringLiteral("SELECT COUNT(*) || '/' || %1 FROM ZB_EQUITY_TRX")
+                             .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_BALQTY")));
+    const QString before = One(lots);
     const qint64 next = Next_Lot_Id(conn());
     conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY) VALUES (?, ?, 99)"),
                    {next + 3, next + 3});
     EXPECT_THROW(Carry_Forward(conn(), Carry(rows)), orv::db::DbError);
     conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_COMPANY = 99"));
-    EXPECT_EQ(One("SELECT COUNT(*) || '/' || SUM(ET_BALQTY) FROM ZB_EQUITY_TRX"), before);
+    EXPECT_EQ(One(lots), before);
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP"), "0");
     EXPECT_EQ(Statuses(), "OOOO");
 }
@@ -605,7 +609,9 @@ protected:
         orv::server::Place_Document_Rows(conn(), document);
         orv::server::Cost_Wtavg_Sales(conn(), Co, QStringLiteral("01"), equity);
         trx.Commit();
-        return Paise_Of(QStringLiteral("SELECT SUM(ET_COST_WTAVG) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {document});
+        return Paise_Of(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?")
+                           .arg(orv::test::Summed_Amount(conn(), QStringLiteral("ET_COST_WTAVG"))),
+                       {document});
     }
     Weighted_Holding Held(qint64 equity, const QDate& upTo) {
         return Equity_Holding(conn(), Co, QStringLiteral("01"), equity, upTo);

@@ -4,6 +4,7 @@
 
 #include "platform/db/Recordset.h"
 #include "support/TestDatabase.h"
+#include "platform/db/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,9 @@ TEST_F(Conv_Claim_Save, ChangedOrStoppedClaimIsRefusedWhole) {
     // Another user approved the second line after this form loaded it.
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_STATUS = 'A' WHERE CD_LINE_ID = ?"), {lines[1].lineId});
     EXPECT_THROW(Save_Claim(conn(), h, lines, "ACC"), Claim_Refused);
-    EXPECT_EQ(Sql("SELECT SUM(CD_AMOUNT) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "30");
+    EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM ZB_FIN_CONV_CLAIMS_DETAILS")
+                      .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("CD_AMOUNT")))),
+              "3000");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "2");
 
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS SET CC_STOP_ENTRY_FLG_YN = 'Y'"));

@@ -17,14 +17,15 @@ protected:
     // The balances as one-by-one posting left them, to compare a bulk run with.
     QStringList Balances() {
         orv::db::Recordset rs(conn());
-        rs.Open("SELECT GB_PERIOD, GB_SUPL_NO, GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), GB_PERIOD_DR, "
-                "GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR FROM ZB_FIN_GLBALANCES "
-                "ORDER BY GB_PERIOD, GB_SUPL_NO, GB_GLCODE");
+        rs.Open(QStringLiteral("SELECT GB_PERIOD, GB_SUPL_NO, GB_GLCODE, %1, GB_PERIOD_DR, "
+                               "GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR FROM ZB_FIN_GLBALANCES "
+                               "ORDER BY GB_PERIOD, GB_SUPL_NO, GB_GLCODE")
+                    .arg(orv::money::Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)"))));
         QStringList out;
         for (; !rs.Eof(); rs.MoveNext())
             out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                        .arg(rs[0].Str(), rs[1].Str(), rs[2].Str())
-                       .arg(rs[3].Paise())
+                       .arg(rs[3].Lng())
                        .arg(rs[4].Paise())
                        .arg(rs[5].Paise())
                        .arg(rs[6].Paise())

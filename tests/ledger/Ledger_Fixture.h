@@ -111,13 +111,14 @@ protected:
     struct Row { qint64 op = -1, dr = -1, cr = -1, mdr = -1, mcr = -1; };
     Row Balance(const QDate& period, const QString& gl, const QString& supl = QStringLiteral("00"), int company = 1) {
         orv::db::Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), GB_PERIOD_DR, GB_PERIOD_CR, "
+        rs.Open(QStringLiteral("SELECT %1, GB_PERIOD_DR, GB_PERIOD_CR, "
                                "GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
-                               "AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
+                               "AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?")
+                    .arg(orv::money::Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)"))),
                 {company, period, supl, gl});
         Row r;
         if (rs.RecordCount() == 0) return r;
-        r.op = rs[0].Paise();
+        r.op = rs[0].Lng();
         r.dr = rs[1].Paise();
         r.cr = rs[2].Paise();
         r.mdr = rs[3].Paise();

@@ -24,6 +24,7 @@
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 #include "platform/ui/Guard.h"
+#include "support/Sent_Sql.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -33,6 +34,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // A statement outside whole units stops the worker, naming it (uncaught).
+    orv::test::Read_Sent_Sql({});
     const QStringList args = app.arguments();
     if (const int bulk = args.indexOf(QStringLiteral("bulk")); bulk >= 0 && bulk + 2 < args.size()) {
         try {

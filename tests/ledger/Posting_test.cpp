@@ -113,14 +113,17 @@ TEST_F(Posting, RefusalsChangeNothingAndSayWhy) {
         SCOPED_TRACE(rc.name);
         qint32 id = rc.prepare(*this);
         ASSERT_NE(id, 0) << Messages().join(' ').toStdString();
-        const QVariant balancesBefore = Scalar("SELECT SUM(GB_PERIOD_DR) + SUM(GB_PERIOD_CR) + count(*) FROM ZB_FIN_GLBALANCES");
+        const QString balances = QStringLiteral("SELECT %1 + %2 + count(*) FROM ZB_FIN_GLBALANCES")
+                                     .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("GB_PERIOD_DR")),
+                                          orv::money::Sum_Paise_Sql(conn(), QStringLiteral("GB_PERIOD_CR")));
+        const QVariant balancesBefore = Scalar(balances);
         const QVariant statusBefore = Scalar("SELECT MIN(TM_FINALISED_FLG) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id});
         orv::ui::Reset_Message_Test_State();
         EXPECT_FALSE(Post_Doc(orv::doc::Trx_Id(id)));
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages().front().startsWith("Error : ")) << Messages().front().toStdString();
         EXPECT_TRUE(Messages().front().contains(QLatin1String(rc.words))) << Messages().front().toStdString();
-        EXPECT_EQ(Scalar("SELECT SUM(GB_PERIOD_DR) + SUM(GB_PERIOD_CR) + count(*) FROM ZB_FIN_GLBALANCES"), balancesBefore);
+        EXPECT_EQ(Scalar(balances), balancesBefore);
         EXPECT_EQ(Scalar("SELECT MIN(TM_FINALISED_FLG) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id}), statusBefore);
         EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 100000);
     }

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/TestDatabase.h"
+#include "support/Sent_Sql.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -48,8 +49,9 @@ TEST(DISABLED_Actwise_Timing, ActivityLevelAndReconciliationOfAYear) {
     const long long lines = rs[1].Lng();
     c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN_HISTORY (TM_CHARGE_COMPANY, TM_YEAR, TM_PERIOD, TM_GLCODE, TM_ACTIVITY, "
                              "TM_AMOUNT, TM_DRCR_FLG) SELECT TM_CHARGE_COMPANY, 'PREV', TM_PERIOD, TM_GLCODE, TM_DEAL_TYPE, "
-                             "SUM(TM_AMOUNT_CONVERTED), TM_DRCR_FLG FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD >= ? AND TM_PERIOD <= ? "
-                             "GROUP BY TM_CHARGE_COMPANY, TM_PERIOD, TM_GLCODE, TM_DEAL_TYPE, TM_DRCR_FLG"),
+                             "%1, TM_DRCR_FLG FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD >= ? AND TM_PERIOD <= ? "
+                             "GROUP BY TM_CHARGE_COMPANY, TM_PERIOD, TM_GLCODE, TM_DEAL_TYPE, TM_DRCR_FLG")
+                  .arg(orv::test::Summed_Amount(c, QStringLiteral("TM_AMOUNT_CONVERTED"))),
               {from.addYears(-1), to.addYears(-1)});
 
     orv::mis::Activity_Query q;

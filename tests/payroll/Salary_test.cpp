@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "support/TestDatabase.h"
+#include "platform/db/Money.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,8 +196,9 @@ TEST_F(Salary, AFileOfTwoCompaniesImportedTwiceLeavesItsRowsOnce) {
     EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY")), QStringLiteral("4"));
     // The second company's month finalised posts the file's salary once.
     Finalize_Salary(conn(), 2, kApril, QDate(2019, 4, 30), QStringLiteral("2020"), QStringLiteral("TESTER"));
-    EXPECT_EQ(One(QStringLiteral("SELECT CASE WHEN SUM(TM_AMOUNT_CONVERTED) = 1000 THEN 'once' ELSE 'not once' END "
-                                 "FROM ZB_FIN_TRXMAIN WHERE TM_DOCNO = 20419 AND TM_DRCR_FLG = 'D'")),
+    EXPECT_EQ(One(QStringLiteral("SELECT CASE WHEN %1 = 100000 THEN 'once' ELSE 'not once' END "
+                                 "FROM ZB_FIN_TRXMAIN WHERE TM_DOCNO = 20419 AND TM_DRCR_FLG = 'D'")
+                      .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("TM_AMOUNT_CONVERTED")))),
               QStringLiteral("once"));
     // Its rows now stand under a posted journal: the file is refused at the
     // company's first row, and nothing of the import is written.

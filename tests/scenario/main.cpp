@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/Offscreen_Messages.h"
+#include "support/Sent_Sql.h"
 
 #include <QFile>
 #include <cstdio>
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     orv::ui::Set_Ui_Test_Mode(true);
     // A transaction begun with no program named is the program's fault here.
     orv::db::Set_Unnamed_Action_Is_Fault(true);
+    // So is a statement that sums or reckons a decimal column outside whole
+    // units: the scenario that sent it fails, whatever its steps saw.
+    orv::test::Read_Sent_Sql_Keeping_Faults();
     int passed = 0, failed = 0;
     for (const QString& file : files) {
         QFile f(file);
@@ -50,7 +54,11 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const auto& sc : scenarios) {
-            const auto r = orv::scenario::Run(sc);
+            auto r = orv::scenario::Run(sc);
+            if (const QStringList faults = orv::test::Take_Sent_Sql_Faults(); !faults.isEmpty()) {
+                r.passed = false;
+                r.message = faults.join(QLatin1Char('\n')) + (r.message.isEmpty() ? QString() : QLatin1Char('\n') + r.message);
+            }
             if (r.passed) {
                 std::printf("PASS %s: %s\n", qPrintable(file), qPrintable(sc.name));
                 ++passed;

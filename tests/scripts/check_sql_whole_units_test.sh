@@ -123,6 +123,16 @@ run_case 'return QStringLiteral("SELECT 1 FROM DEMO WHERE COALESCE(LS_AMT, 0) + 
 run_case 'return QStringLiteral("UPDATE DEMO SET LS_NO = 1 WHERE (CASE WHEN LS_NO > 1 THEN LS_QTY ELSE 0 END) / 2 > 0");' arithmetic
 run_case 'return QStringLiteral("SELECT LS_NO FROM DEMO WHERE 5 * LS_RATE > 1");'                 arithmetic
 run_case 'return QStringLiteral("SELECT ") + Sum_Paise_Sql(c, QStringLiteral("LS_AMT")) + QStringLiteral(" - SUM(LS_PAID) FROM DEMO");' aggregate
+run_case 'return QStringLiteral("SELECT LS_NO FROM DEMO WHERE LS_AMT % 100 <> 0");'               arithmetic
+# ... built where the reader can still follow it: a name glued from pieces,
+# asprintf, a macro of literals; and a function whose body reckons its
+# decimal parameters, read at its definition.
+run_case 'return QStringLiteral("SELECT SUM(LS_%1) FROM DEMO").arg(QStringLiteral("AMT"));'     aggregate
+run_case 'return QString::asprintf("SELECT SUM(%s) FROM DEMO WHERE LS_NO = %d", "LS_PAID", n);'  aggregate
+run_case '#define PAID_COLUMN "LS_PAID"
+    return QStringLiteral("SELECT SUM(" PAID_COLUMN ") FROM DEMO");'                               aggregate
+run_case 'c.ExecuteDdl(QStringLiteral("CREATE FUNCTION net(a NUMERIC, b NUMERIC) RETURNS NUMERIC AS '"'SELECT a - b'"' LANGUAGE SQL"));' arithmetic
+run_case 'c.ExecuteDdl(QStringLiteral("CREATE FUNCTION net(NUMERIC, NUMERIC) RETURNS NUMERIC LANGUAGE SQL RETURN $1 * $2"));' arithmetic
 
 # Clean SQL: the helpers, whole columns, what keeps a value exactly or only
 # counts, and comments, in the C++ or in the SQL.
@@ -137,6 +147,8 @@ run_case 'return QStringLiteral("SELECT SUM(CASE WHEN LS_AMT > 0 THEN 1 ELSE 0 E
 run_case 'return QStringLiteral("SELECT LS_NOTE || '"'-'"' || LS_AMT FROM DEMO");  // SUM(LS_AMT) LS_AMT - LS_PAID' pass
 run_case 'return QStringLiteral("SELECT LS_NO /* SUM(LS_AMT) * LS_PAID */ FROM DEMO -- LS_AMT - LS_PAID");' pass
 run_case 'return tr("Total - paid") + QString::number(amount * 100);'                            pass
+run_case 'return QString::asprintf("SELECT LS_NO %% 7, SUM(%s) FROM DEMO", "LS_WHOLE");'          pass
+run_case 'c.ExecuteDdl(QStringLiteral("CREATE FUNCTION net(a BIGINT, b BIGINT) RETURNS BIGINT AS '"'SELECT a - b'"' LANGUAGE SQL"));' pass
 # A name decimal in one table and whole in another: by the table read.
 run_case 'return QStringLiteral("SELECT SUM(LS_WAS) FROM DEMO_NEW");'                             pass
 run_case 'return QStringLiteral("SELECT SUM(LS_WAS) FROM DEMO");'                                 aggregate
@@ -144,13 +156,14 @@ run_case 'return QStringLiteral("SELECT SUM(n.LS_WAS) FROM DEMO d JOIN DEMO_NEW 
 run_case 'return QStringLiteral("SELECT SUM(d.LS_WAS) FROM DEMO d JOIN DEMO_NEW n ON n.LS_NO = d.LS_NO");' aggregate
 run_case 'return QStringLiteral("SELECT SUM(W) FROM (SELECT LS_WAS W FROM DEMO_NEW) x");'         pass
 
-# The allowed list: an entry names one hit by its expression or its line and
-# lets nothing else stand, in one place of its file; one that matches no hit
-# any more fails the check.
+# The allowed list: an entry names one hit by its expression (as the test
+# build's reader of what is sent sees it too, never by a line of the C++)
+# and lets nothing else stand, in one place of its file; one that matches no
+# hit any more fails the check.
 run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            pass \
     'src/demo/core/A.cpp | LS_AMT - LS_PAID | a difference shown, never summed'
-run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            pass \
-    'src/demo/core/A.cpp | return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO"); | a difference shown, never summed'
+run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            arithmetic \
+    'src/demo/core/A.cpp | return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO"); | a line names no hit'
 run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID, SUM(LS_AMT) FROM DEMO");'               aggregate \
     'src/demo/core/A.cpp | LS_AMT - LS_PAID | a difference shown, never summed'
 run_case 'return QStringLiteral("SELECT LS_AMT - LS_PAID FROM DEMO");'                            arithmetic \
@@ -176,6 +189,16 @@ out="$(check_tree --hits 2>&1)"
 if [ $? -ne 1 ] || ! grep -qE "^src/demo/core/B.cpp:5: aggregate: SUM ?\(LS_AMT\)" <<<"$out"; then
     failures=$((failures + 1))
     printf 'FAILED: a routine of another file summing a decimal column passed:\n%s\n\n' "$out"
+fi
+
+# A header's constant named in another file's SQL, qualified or not.
+new_tree
+printf 'namespace demo {\ninline const QString kPaid = QStringLiteral("LS_PAID");\n}\n' >"$tree/src/demo/core/Sql.h"
+printf 'QString f() {\n    return QStringLiteral("SELECT SUM(%%1) FROM DEMO").arg(demo::kPaid);\n}\n' >"$tree/src/demo/core/A.cpp"
+out="$(check_tree --hits 2>&1)"
+if [ $? -ne 1 ] || ! grep -qE "^src/demo/core/A.cpp:2: aggregate: SUM ?\(LS_PAID\)" <<<"$out"; then
+    failures=$((failures + 1))
+    printf 'FAILED: a header constant reckoning decimal columns passed:\n%s\n\n' "$out"
 fi
 
 # The decimal columns are known by table; a path named is checked alone.

@@ -86,6 +86,17 @@ run_case demo/core/A.cpp     'const double q = rs["ET_QTY"].Figure().digits;'   
 run_case demo/core/A.cpp     'const auto q = rs["ET_QTY"].Figure(); const double d = q.digits / 10000.0;' "$money"
 run_case demo/core/A.cpp     'const qint64 p = rs["ET_AMOUNT"].Paise(); Show(double(p) * 100 / 3);' "$money"
 run_case demo/forms/A.cpp    'const double r = Shown_Figure(cell).Value();'             "a figure's Value()"
+# ... a name holding paise over a floating number, either way round; a
+# floating variable given paise after its declaration; a stored whole
+# number (paise summed in SQL) made a double; a power of two.
+run_case server/A.cpp        'const qint64 p = rs["ET_AMOUNT"].Paise(); return p / 100.0;' "$money"
+run_case demo/reports/A.cpp  'return 0.01 * amountPaise;'                                "$money"
+run_case demo/core/A.cpp     'double d = 0; d += x.Paise();'                             "$money"
+run_case demo/core/A.cpp     'double d = 0; d = rs["ET_AMOUNT"].Figure().digits;'       "$money"
+run_case app/A.cpp           'const double total = rs["TOTAL"].Lng() * 0.01;'            "$money"
+run_case demo/reports/A.cpp  'Show(0.01 * rs["TOTAL"].Lng());'                         "$money"
+run_case demo/core/A.cpp     'return rs["TOTAL"].Lng() / 100.0;'                         "$money"
+run_case demo/core/A.cpp     'const qint64 n = rs["ET_AMOUNT"].Paise(); Show(std::ldexp(n, -2));' "$money"
 
 # Clean lines: data the program set, typed readers, a box handed whole to a
 # Shown_* reader, comments and strings, and files the check does not cover.
@@ -107,6 +118,9 @@ run_case demo/tests/A.cpp    'const int n = value.toInt();'                     
 run_case demo/forms/A.cpp    'const double w = width * 1.5; int n = 0; in >> n;'         pass
 run_case demo/core/A.cpp     'const qint64 n = rs["N"].Lng(); const double d = static_cast<double>(n) / 2.0;' pass
 run_case demo/core/A.cpp     'const qint64 rupees = rs["ET_AMOUNT"].Paise() / 100;'      pass
+run_case demo/reports/A.cpp  'return static_cast<int>(std::nearbyint(twice / 2.0));'     pass
+run_case demo/core/A.cpp     'double scale = 1.0; scale *= 2.5; const qint64 n = rs["N"].Lng() / 2;' pass
+run_case demo/core/A.cpp     'const double rate = 0.5; const auto figure = Rate_Figure(x); const qint64 rate2 = 3;' pass
 
 # The allowed list: an entry lets its whole line stand, and nothing else; one
 # that matches no use any more fails the check.

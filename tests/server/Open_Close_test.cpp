@@ -2,6 +2,7 @@
 #include "server/Open_Close.h"
 #include "server/Year_Balances.h"
 #include "server/Year_Fixture.h"
+#include "platform/db/Money.h"
 
 #include <QThread>
 #include <atomic>
@@ -187,8 +188,10 @@ TEST_F(OpenClose, PostGlRebuildsMovementsDayRowsAndOpeningsFromTheLines) {
     const QStringList right = Snapshot();
 
     // The stored figures spoilt every way the checker knows.
-    conn().Execute("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = GB_PERIOD_DR + 1, GB_MEMO_PERIOD_DR = 0 "
-                   "WHERE GB_PERIOD = ? AND GB_GLCODE IN ('5000', '2100')",
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = %1, GB_MEMO_PERIOD_DR = 0 "
+                                  "WHERE GB_PERIOD = ? AND GB_GLCODE IN ('5000', '2100')")
+                       .arg(orv::money::Amount_Of_Paise_Sql(orv::money::Paise_Sql(QStringLiteral("GB_PERIOD_DR")) +
+                                                            QStringLiteral(" + 100"))),
                    {kApr});
     conn().Execute("DELETE FROM ZB_FIN_GLBALANCES WHERE GB_PERIOD = ? AND GB_GLCODE = '4000'", {kApr});
     conn().Execute("DELETE FROM ZB_FIN_GLBALANCES_DAILY WHERE GD_PERIOD = ? AND GD_DAY > ?", {kApr, QDate(2024, 4, 20)});

@@ -116,20 +116,23 @@ protected:
         if (last.empty() || next.empty()) return {};
         std::map<QString, qint64> want, got;
         orv::db::Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT b.GB_GLCODE, g.GM_ACC_TYPE, COALESCE(b.GB_OP_BAL_DR, 0) - COALESCE(b.GB_OP_BAL_CR, 0) "
-                               "+ COALESCE(b.GB_PERIOD_DR, 0) - COALESCE(b.GB_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES b "
+        using orv::money::Paise_Sql;
+        rs.Open(QStringLiteral("SELECT b.GB_GLCODE, g.GM_ACC_TYPE, %1 FROM ZB_FIN_GLBALANCES b "
                                "JOIN ZB_GLMST g ON g.GM_GLCODE = b.GB_GLCODE WHERE b.GB_CHG_COMPANY = 1 AND b.GB_PERIOD = ? "
-                               "AND b.GB_SUPL_NO = ?"),
+                               "AND b.GB_SUPL_NO = ?")
+                    .arg(Paise_Sql(QStringLiteral("COALESCE(b.GB_OP_BAL_DR, 0) - COALESCE(b.GB_OP_BAL_CR, 0) "
+                                                  "+ COALESCE(b.GB_PERIOD_DR, 0) - COALESCE(b.GB_PERIOD_CR, 0)"))),
                 {last.back().period, last.back().suplNo});
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString type = rs[1].Str();
             want[type == QLatin1String("I") || type == QLatin1String("E") ? QStringLiteral("3000") : rs[0].Str()] +=
-                rs[2].Paise();
+                rs[2].Lng();
         }
-        rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) FROM ZB_FIN_GLBALANCES "
-                               "WHERE GB_CHG_COMPANY = 1 AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+        rs.Open(QStringLiteral("SELECT GB_GLCODE, %1 FROM ZB_FIN_GLBALANCES "
+                               "WHERE GB_CHG_COMPANY = 1 AND GB_PERIOD = ? AND GB_SUPL_NO = ?")
+                    .arg(Paise_Sql(QStringLiteral("COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)"))),
                 {next.front().period, next.front().suplNo});
-        for (; !rs.Eof(); rs.MoveNext()) got[rs[0].Str()] = rs[1].Paise();
+        for (; !rs.Eof(); rs.MoveNext()) got[rs[0].Str()] = rs[1].Lng();
         QStringList out;
         for (const auto& m : {want, got})
             for (const auto& [gl, v] : m) {

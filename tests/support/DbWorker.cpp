@@ -34,6 +34,7 @@
 #include "platform/db/Recordset.h"
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
+#include "support/Sent_Sql.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -41,6 +42,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // A statement outside whole units stops the worker, naming it (uncaught).
+    orv::test::Read_Sent_Sql({});
     const QStringList args = app.arguments();
     try {
         orv::db::Connection c(orv::test::OptionsFromArguments(args));

@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/Offscreen_Messages.h"
+#include "support/Sent_Sql.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     orv::ui::Set_Ui_Test_Mode(true);
     // A transaction begun with no program named is the program's fault here.
     orv::db::Set_Unnamed_Action_Is_Fault(true);
+    // So is a statement that sums or reckons a decimal column outside whole units.
+    orv::test::Read_Sent_Sql_As_Test_Failures();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -54,6 +54,7 @@ QString Iso_Text(const QDate& d, const QTime* t) {
 
 namespace connection_parts {
 Connection* g_shared = nullptr;
+Statement_Reader g_statementReader = nullptr;
 
 bool Starts_With(const QString& sql, std::initializer_list<QLatin1String> words) {
     qsizetype i = 0;
@@ -274,6 +275,8 @@ long Connection::executeHere(const QString& sql, const QVariantList& params, con
 }
 
 void Connection::ExecuteDdl(const QString& sql) {
+    const QString expanded = ExpandDdl(sql);
+    Read_Sent(*this, expanded);
     ready();
     settleWalks();  // before the driver's statements go (each drops what is unread)
     columnTypes_.clear();
@@ -284,7 +287,7 @@ void Connection::ExecuteDdl(const QString& sql) {
     // The session's lone statements run read-only on PostgreSQL; a
     // definition runs as it stands (the next lone statement sets it again).
     if (loneReadOnly_ && !inTransaction_) setLoneReadOnly(false);
-    execRaw(ExpandDdl(sql));
+    execRaw(expanded);
 }
 
 void Connection::walkHere(const QString& sql, const QVariantList& params,

@@ -47,6 +47,16 @@ bool Pg_Commit(Connection& c, PGconn* pg, QString* code, QString* message);
 // Lost_Commit_* refusal otherwise.
 void Learn_Lost_Commit(Connection& c, qint64 xid, bool seen);
 
+// What reads every statement as it is sent, before it goes (Execute,
+// Query, Stream, Walk, ExecuteDdl, CommitTransAfter, Query_Pipelined): the
+// test build's reader (platform/db/Whole_Units_Check.h), which throws to
+// stop a statement it refuses. None in the program, which pays this test.
+using Statement_Reader = void (*)(const Connection&, const QString& sql);
+extern Statement_Reader g_statementReader;
+inline void Read_Sent(const Connection& c, const QString& sql) {
+    if (g_statementReader) g_statementReader(c, sql);
+}
+
 bool IsIdentifier(const QString& s);
 // A table lock's name is the program's own: anything but a plain name is refused.
 void Require_Table_Name(const QString& table);

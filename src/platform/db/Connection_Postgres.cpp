@@ -717,6 +717,7 @@ void connection_parts::Learn_Lost_Commit(Connection& c, qint64 xid, bool seen) {
 }
 
 QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList& params) {
+    Read_Sent(*this, sql);
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                       QStringLiteral("Connection"));
@@ -820,6 +821,7 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
 }
 
 std::vector<Connection::Read_Result> Connection::Query_Pipelined(const std::vector<std::pair<QString, QVariantList>>& reads) {
+    for (const auto& read : reads) Read_Sent(*this, read.first);
     std::vector<Read_Result> out(reads.size());
     PGconn* pg = isPostgres() && !txFailed_ && !lost_ ? pgConnection() : nullptr;
     std::vector<pg::Texts> values(reads.size());

@@ -103,12 +103,14 @@ long Connection::Execute(const QString& sql, const QVariantList& params, const B
 }
 
 long Connection::execute(const QString& sql, const QVariantList& params, const Bound_Columns* bound) {
+    Read_Sent(*this, sql);
     if (inTransaction_) return executeHere(sql, params, bound, false);
     return lone(sql, nullptr, [&](bool ask) { return executeHere(sql, params, bound, ask); });
 }
 
 void Connection::Query(const QString& sql, const QVariantList& params, QStringList* columns,
                        std::vector<QVariantList>* rows) {
+    Read_Sent(*this, sql);
     const auto once = [&](bool ask) {
         rows->clear();
         runHere(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); }, ask);
@@ -149,6 +151,7 @@ void Connection::loneRows(const QString& sql, const std::function<void(const Row
 
 void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
                      const std::function<void(const QVariantList& row)>& onRow) {
+    Read_Sent(*this, sql);
     loneRows(sql, onRow, [&](const std::function<void(const QVariantList& row)>& handler, bool ask) {
         runHere(sql, params, columns, handler, ask);
     });
@@ -156,6 +159,7 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
 
 void Connection::Walk(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow) {
+    Read_Sent(*this, sql);
     loneRows(sql, onRow, [&](const std::function<void(const Row_Values& row)>& handler, bool ask) {
         walkHere(sql, params, handler, ask);
     });

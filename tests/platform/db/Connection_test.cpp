@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/db/Whole_Units_Check.h"
 #include "platform/session/Business_Day.h"
 #include "schema/Schema.h"
 #include "support/Harness_Write.h"
@@ -279,6 +280,8 @@ TEST_F(DbLayer, DatesTravelAsDatesAndComeBackAlike) {
 }
 
 TEST_F(DbLayer, MoneyIsSummedAndComparedInWholePaise) {
+    // what the layer reads back of a decimal column reckoned as itself
+    const orv::db::Whole_Units_Unread reckoned;
     // 10,000 amounts of 0.10 .. 99.99 rupees: doubles drift, paise do not.
     qint64 expected = 0;
     double naive = 0;
@@ -334,6 +337,7 @@ TEST_F(DbLayer, TheWidestAmountsReadBackToThePaisaAsAColumnASumAndAnExpression) 
             EXPECT_EQ(rs["S"].Lng(), paise);
             if (conn().isPostgres()) {
                 // NUMERIC's own arithmetic, read as the amount it is
+                const orv::db::Whole_Units_Unread reckoned;
                 open(QStringLiteral("SELECT SUM(amt) AS S, MAX(amt + 0.01) - 0.01 AS E FROM orv_test_t"),
                      QStringLiteral(" WHERE id = %1"));
                 EXPECT_EQ(rs["S"].Paise(), paise);
@@ -408,6 +412,8 @@ TEST_F(DbLayer, TwoProcessesUpdatingOneRowUnderTheLockingReadLoseNoUpdate) {
 // gives, for every kind of column the schema uses and every kind of value a
 // query hands back, with dates, times, texts and figures bound.
 TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
+    // what the layer reads back of a decimal column reckoned as itself
+    const orv::db::Whole_Units_Unread reckoned;
     conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_cells (id INTEGER PRIMARY KEY, txt VARCHAR(100), amt NUMERIC(18,2), "
                                      "rate NUMERIC(18,4), wide NUMERIC(24,6), qty NUMERIC(10), d DATE, ts TIMESTAMP, "
                                      "f DOUBLE PRECISION)"));
@@ -491,6 +497,8 @@ TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
 // later one; a name held in a buffer that changes between reads is read as
 // what the buffer says now.
 TEST_F(DbLayer, AWalkReadsByNameAsByPosition) {
+    // what the layer reads back of a decimal column reckoned as itself
+    const orv::db::Whole_Units_Unread reckoned;
     conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt, d) VALUES (?, ?, ?, ?)"),
                    {1, QStringLiteral("First"), QStringLiteral("1500.25"), QDate(2026, 3, 1)});
     conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {2});
@@ -539,6 +547,8 @@ TEST_F(DbLayer, AWalkReadsByNameAsByPosition) {
 // fields by position; a missing name throws; opening another statement
 // forgets where the names were, so the same literal finds its column anew.
 TEST_F(DbLayer, ARecordsetReadsByNameAsByPositionAcrossOpens) {
+    // what the layer reads back of a decimal column reckoned as itself
+    const orv::db::Whole_Units_Unread reckoned;
     conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt) VALUES (?, ?, ?)"), {1, QStringLiteral("One"), QStringLiteral("10.50")});
     conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {2});
     Recordset rs(conn());
@@ -568,6 +578,8 @@ TEST_F(DbLayer, ARecordsetReadsByNameAsByPositionAcrossOpens) {
 // A query with bound values (which SQLite runs on the statement kept by its
 // text) reads the same names and cells as the same query without any.
 TEST_F(DbLayer, AQueryReadsTheSameNamesAndCellsWithBoundValuesAsWithout) {
+    // what the layer reads back of a decimal column reckoned as itself
+    const orv::db::Whole_Units_Unread reckoned;
     const QVariantList rows[] = {
         {1, QStringLiteral("Ordinary"), QStringLiteral("1500.00"), QDate(2026, 3, 1), QDateTime(QDate(2026, 3, 31), QTime(17, 30, 5))},
         {2, QString(), QStringLiteral("-0.05"), QDate(), QDateTime(QDate(2026, 4, 1), QTime(0, 0))},

@@ -68,8 +68,9 @@ TEST_F(RowTest, InsertPutsEachValueInItsOwnColumn) {
     }
     // The exact figure, as the database keeps it, summed back in paise.
     Recordset sum(conn());
-    sum.Open(QStringLiteral("SELECT SUM(amt) FROM orv_test_row WHERE txt IN ('max', 'p')"));
-    EXPECT_EQ(sum[0].Paise(), kMaxPaise + 1);
+    sum.Open(QStringLiteral("SELECT %1 FROM orv_test_row WHERE txt IN ('max', 'p')")
+                 .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("amt"))));
+    EXPECT_EQ(sum[0].Lng(), kMaxPaise + 1);
 }
 
 TEST_F(RowTest, AnExpressionOfTheProgramAndManyRowsInOneStatement) {
