@@ -22,7 +22,6 @@
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -942,16 +941,7 @@ TEST_F(Weighted_Bills, TwoClientsSellingOneEquityAtOnceAreCostedOneAfterTheOther
         ASSERT_TRUE(worker.waitForStarted());
         // Until his save waits on this one (on SQLite, his transaction's start).
         if (conn().isPostgres()) {
-            orv::db::Connection watch(options);
-            QElapsedTimer waited;
-            waited.start();
-            for (;;) {
-                orv::db::Recordset rs(watch);
-                rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                       " AND wait_event_type = 'Lock'"));
-                if (rs[0].Lng() > 0 || waited.elapsed() > 20000) break;
-                QThread::msleep(50);
-            }
+            orv::test::WaitForALockWait(options);
         } else {
             QThread::msleep(500);
         }

@@ -19,9 +19,7 @@
 #include "platform/db/Money.h"
 #include "support/Wtavg_Places.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <numeric>
 
 using namespace orv::equity;
@@ -824,16 +822,7 @@ TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadl
                          QStringList{QStringLiteral("carry"), QString::number(Co), QStringLiteral("01"),
                                      From.toString(Qt::ISODate), To.toString(Qt::ISODate)});
         ASSERT_TRUE(worker.waitForStarted());
-        orv::db::Connection watch(options);
-        QElapsedTimer waited;
-        waited.start();
-        for (;;) {
-            orv::db::Recordset rs(watch);
-            rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                   " AND wait_event_type = 'Lock'"));
-            if (rs[0].Lng() > 0 || waited.elapsed() > 20000) break;
-            QThread::msleep(50);
-        }
+        orv::test::WaitForALockWait(options);
         const qint64 lot = Next_Lot_Id(conn());
         EXPECT_NO_THROW(conn().Execute(
             QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"

@@ -11,10 +11,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <atomic>
 #include <unistd.h>
 
@@ -155,6 +157,19 @@ QString BuildDir() {
 #else
     return QCoreApplication::applicationDirPath();
 #endif
+}
+
+void WaitForALockWait(const ConnectionOptions& options) {
+    orv::db::Connection watch(options);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        orv::db::Recordset rs(watch);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                               " AND wait_event_type = 'Lock'"));
+        if (rs[0].Lng() > 0 || waited.elapsed() > 20000) return;
+        QThread::msleep(50);
+    }
 }
 
 QStringList DatabaseArguments(const ConnectionOptions& o) {

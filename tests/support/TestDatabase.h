@@ -28,6 +28,10 @@ QStringList DatabaseArguments(const orv::db::ConnectionOptions& options);
 orv::db::ConnectionOptions OptionsFromArguments(const QStringList& args);
 QString BuildDir();
 
+// On PostgreSQL, waits (20 s at most) until a session of the database waits
+// on a lock: another client's statement has reached the lock a test holds.
+void WaitForALockWait(const orv::db::ConnectionOptions& options);
+
 // Inserts an active user of module 3 with the given password and type.
 void CreateUser(orv::db::Connection& c, const QString& userId, const QString& password,
                 const QString& userType = QStringLiteral("A"));
