@@ -529,7 +529,8 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
 // the closing sale, of no document, of the same equity, day, bill and
 // shares) is worth its shares at its rate, exactly and rounded once; a lot
 // the valuation did not list is carried at the balance its closing sale
-// took instead.
+// took instead, and a weighted holding's lot at the weighted cost its
+// closing sale took.
 void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
     const QString byCompany = f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString();
@@ -541,11 +542,14 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
                    r["ET_BILLNO"].Str(), r["ET_QTY"].Figure().Units(kQtyScale)};
     };
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL%2")
+    rs.Open(QStringLiteral("SELECT %1, ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL%2")
                 .arg(columns, byCompany),
             params);
     std::map<Key, std::set<qint64>> closed;  // the costs the closing sales took
-    for (; !rs.Eof(); rs.MoveNext()) closed[key(rs)].insert(rs["ET_COST"].Paise());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        closed[key(rs)].insert(rs["ET_COST"].Paise());
+        if (!rs["ET_COST_WTAVG"].IsNull()) closed[key(rs)].insert(rs["ET_COST_WTAVG"].Paise());
+    }
     if (closed.empty()) return;
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID = ET_LINK_TRXID"
                            " AND ET_TRXID_MAIN IS NULL%2 ORDER BY ET_TRXID")

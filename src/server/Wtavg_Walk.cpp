@@ -31,9 +31,12 @@ constexpr int Rate_Scale = 4;
 // first).
 const QString Row_Columns = QStringLiteral(
     "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
-    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE");
+    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER");
+// The order the rows were written; a row without a place (written before
+// its company valued at weighted average) first, by its date.
 const QString Walk_Order = QStringLiteral(
-    "CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID");
+    "CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END, ET_WRITE_ORDER,"
+    " CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID");
 
 Wtavg_Row Row_Of(const Recordset& rs) {
     Wtavg_Row r;
@@ -49,6 +52,7 @@ Wtavg_Row Row_Of(const Recordset& rs) {
     }
     if (!rs["ET_LINK_TRXID"].IsNull()) r.lot = rs["ET_LINK_TRXID"].Lng();
     r.day = rs["ET_EQCONTRACT_DATE"].Date();
+    if (!rs["ET_WRITE_ORDER"].IsNull()) r.place = rs["ET_WRITE_ORDER"].Lng();
     return r;
 }
 
@@ -78,44 +82,6 @@ Line_Key Key_Of(const Wtavg_Row& r) {
     return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
 }
 
-// The last place in the write order whose rows a line is costed with: its
-// document's; every place for the closing sales of no document.
-qint64 Written_Up_To(qint64 trxIdMain) { return trxIdMain ? trxIdMain : std::numeric_limits<qint64>::max(); }
-
-// The rows met so far, summed by their place in the write order (a Fenwick
-// tree over the documents' ids), so that what the rows written up to a
-// document hold is one prefix sum however the walk's dates and the write
-// order cross.
-class Written_Sums {
-public:
-    explicit Written_Sums(const std::vector<Wtavg_Row>& rows) {
-        for (const Wtavg_Row& r : rows) places_.push_back(r.trxIdMain);
-        std::sort(places_.begin(), places_.end());
-        places_.erase(std::unique(places_.begin(), places_.end()), places_.end());
-        sums_.resize(places_.size() + 1);
-    }
-    void Add(qint64 trxIdMain, qint64 units, qint64 paise) {
-        const size_t at = std::lower_bound(places_.begin(), places_.end(), trxIdMain) - places_.begin();
-        for (size_t i = at + 1; i < sums_.size(); i += i & (~i + 1)) {
-            sums_[i].qtyUnits += units;
-            sums_[i].costPaise += paise;
-        }
-    }
-    // What the rows met of documents up to `last` (inclusive) add up to.
-    Wtavg_Holding Up_To(qint64 last) const {
-        Wtavg_Holding h;
-        for (size_t i = std::upper_bound(places_.begin(), places_.end(), last) - places_.begin(); i > 0; i -= i & (~i + 1)) {
-            h.qtyUnits += sums_[i].qtyUnits;
-            h.costPaise += sums_[i].costPaise;
-        }
-        return h;
-    }
-
-private:
-    std::vector<qint64> places_;
-    std::vector<Wtavg_Holding> sums_;
-};
-
 } // namespace
 
 Figure Wtavg_Holding::Rate() const {
@@ -133,7 +99,10 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
 }
 
 bool Wtavg_Line::Stood(const Wtavg_Equity& e, size_t row) const {
-    return !rows.empty() && row < rows.front() && e.rows[row].trxIdMain <= Written_Up_To(trxIdMain);
+    if (rows.empty() || row >= rows.front()) return false;
+    // The closing sales of a year carry the year's holding: a purchase of
+    // the new year written before the carry is not among what it carries.
+    return trxIdMain || !e.rows[row].day.isValid() || !day.isValid() || e.rows[row].day <= day;
 }
 
 Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line,
@@ -142,14 +111,12 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
     std::map<Line_Key, std::vector<size_t>> lines;
     for (size_t i = 0; i < e.rows.size(); ++i)
         if (e.rows[i].sale) lines[Key_Of(e.rows[i])].push_back(i);
-    Written_Sums written(e.rows);
     Wtavg_Holding h = e.opening;
     for (size_t i = 0; i < e.rows.size(); ++i) {
         const Wtavg_Row& r = e.rows[i];
         if (!r.sale) {
             h.qtyUnits += r.qtyUnits;
             h.costPaise += r.amountPaise;
-            written.Add(r.trxIdMain, r.qtyUnits, r.amountPaise);
         } else if (const auto it = lines.find(Key_Of(r)); it != lines.end()) {
             // The line's first row: the whole sale, costed once and taken
             // off at once.
@@ -164,12 +131,13 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
                 l.soldUnits += e.rows[k].qtyUnits;
                 weights.push_back(e.rows[k].qtyUnits < 0 ? -e.rows[k].qtyUnits : e.rows[k].qtyUnits);
             }
-            if (l.trxIdMain) {
-                const Wtavg_Holding stood = written.Up_To(l.trxIdMain);
-                l.before = {e.opening.qtyUnits + stood.qtyUnits, e.opening.costPaise + stood.costPaise};
-            } else {
-                l.before = h;
-            }
+            l.before = h;
+            if (!l.trxIdMain)
+                for (size_t k = 0; k < i; ++k)
+                    if (!e.rows[k].sale && !l.Stood(e, k)) {
+                        l.before.qtyUnits -= e.rows[k].qtyUnits;
+                        l.before.costPaise -= e.rows[k].amountPaise;
+                    }
             l.costPaise = l.before.Cost_Of_Units(l.soldUnits);
             l.rate = l.before.Rate();
             l.split = orv::money::Split_By_Shares(l.costPaise, weights);
@@ -180,7 +148,6 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
             if (line) line(l);
             h.qtyUnits -= l.soldUnits;
             h.costPaise -= l.takenPaise;
-            written.Add(l.trxIdMain, -l.soldUnits, -l.takenPaise);
         }
         if (after) after(i, h);
     }
@@ -195,8 +162,8 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     e.equityId = equityId;
     Recordset op(c);
     op.Open(QStringLiteral("SELECT OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
-                           " AND OR_EQUITY_ID = ? AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
-            {company, equityId, group});
+                           " AND OR_EQUITY_ID = ? AND COALESCE(OR_EQUITYGRP, ' ') = ? AND OR_YEAR = ?"),
+            {company, equityId, group, Wtavg_Opening_Year});
     Opening_Sum opening;
     for (; !op.Eof(); op.MoveNext()) opening.Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
     e.opening = opening.Holding(equityId);
@@ -204,10 +171,12 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     QString sql = QStringLiteral("SELECT ") + Row_Columns +
                   QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
     QVariantList values{company, group, equityId};
-    if (upTo.isValid() && throughId) {
-        // Before the day, or on it up to the row, whatever time the dates carry.
-        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE < ? AND ET_TRXID <= ?))");
-        values << upTo << upTo.addDays(1) << throughId;
+    const bool through = upTo.isValid() && throughId;
+    if (through) {
+        // On or before the day, whatever time the dates carry; and the row
+        // named, to find its place.
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR ET_TRXID = ?)");
+        values << upTo.addDays(1) << throughId;
     } else if (upTo.isValid()) {
         sql += QStringLiteral(" AND ET_EQCONTRACT_DATE < ?");
         values << upTo.addDays(1);
@@ -215,7 +184,38 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     Recordset rs(c);
     rs.Open(sql + QStringLiteral(" ORDER BY ") + Walk_Order, values);
     for (; !rs.Eof(); rs.MoveNext()) e.rows.push_back(Row_Of(rs));
+    if (!through) return e;
+    const auto named = std::find_if(e.rows.begin(), e.rows.end(), [&](const Wtavg_Row& r) { return r.id == throughId; });
+    if (named != e.rows.end()) return Wtavg_Counted_Through(e, static_cast<size_t>(named - e.rows.begin()), upTo);
+    std::erase_if(e.rows, [&](const Wtavg_Row& r) { return r.day >= upTo && r.id > throughId; });
     return e;
+}
+
+Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn) {
+    // The walk takes each sale line off at the costs its rows carry: with a
+    // stored cost on every sale row counted, what they hold is their sum.
+    Wtavg_Holding h = e.opening;
+    for (size_t k = 0; k <= through && k < e.rows.size(); ++k) {
+        const Wtavg_Row& r = e.rows[k];
+        if (!r.day.isValid() || r.day > asOn) continue;
+        if (!r.sale) {
+            h.qtyUnits += r.qtyUnits;
+            h.costPaise += r.amountPaise;
+        } else if (r.costPaise) {
+            h.qtyUnits -= r.qtyUnits;
+            h.costPaise -= *r.costPaise;
+        } else {
+            return Walk_Wtavg(Wtavg_Counted_Through(e, through, asOn));
+        }
+    }
+    return h;
+}
+
+Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn) {
+    Wtavg_Equity out{e.company, e.group, e.equityId, e.opening, {}};
+    for (size_t k = 0; k <= through && k < e.rows.size(); ++k)
+        if (e.rows[k].day.isValid() && e.rows[k].day <= asOn) out.rows.push_back(e.rows[k]);
+    return out;
 }
 
 std::vector<Wtavg_Equity> Read_Wtavg_Books(Connection& c, int company) {
@@ -227,8 +227,9 @@ std::vector<Wtavg_Equity> Read_Wtavg_Books(Connection& c, int company) {
     std::map<std::pair<int, qint64>, Opening_Sum> openings;
     Recordset op(c);
     op.Open(QStringLiteral("SELECT OR_COMPANY, OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES") +
-                weighted.arg(QStringLiteral("OR_COMPANY"), QStringLiteral("COALESCE(OR_EQUITYGRP, ' ')"), byCompany),
-            params);
+                weighted.arg(QStringLiteral("OR_COMPANY"), QStringLiteral("COALESCE(OR_EQUITYGRP, ' ')"),
+                             QStringLiteral(" AND OR_YEAR = ?") + byCompany),
+            QVariantList{Wtavg_Opening_Year} + params);
     for (; !op.Eof(); op.MoveNext())
         openings[{op["OR_COMPANY"].Int(), op["OR_EQUITY_ID"].Lng()}].Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
 
@@ -264,6 +265,46 @@ void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
     rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
                 c.ForUpdate(),
             which.values);
+}
+
+int Place_Wtavg_Rows(Connection& c, const QString& rows, const QVariantList& values) {
+    const QString unplaced = QStringLiteral(" AND ET_WRITE_ORDER IS NULL AND (") + rows + QLatin1Char(')');
+    Recordset held(c);
+    held.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
+                             " ON CP_COMPANYID = ET_COMPANY WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'") +
+                  unplaced + QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID"),
+              values);
+    std::vector<std::pair<int, qint64>> holdings;
+    std::vector<qint64> equities;
+    for (; !held.Eof(); held.MoveNext()) {
+        holdings.push_back({held["ET_COMPANY"].Int(), held["ET_EQUITY_ID"].Lng()});
+        equities.push_back(holdings.back().second);
+    }
+    if (holdings.empty()) return 0;
+    Lock_Wtavg_Holdings(c, equities);
+    int placed = 0;
+    const QString holding =
+        QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01' AND ET_EQUITY_ID = ?");
+    for (const auto& [company, equity] : holdings) {
+        const QVariantList which{company, equity};
+        Recordset last(c);
+        last.Open(QStringLiteral("SELECT MAX(ET_WRITE_ORDER) AS LAST") + holding, which);
+        qint64 place = last["LAST"].IsNull() ? 0 : last["LAST"].Lng();
+        Recordset mine(c);
+        mine.Open(QStringLiteral("SELECT ET_TRXID") + holding + unplaced +
+                      QStringLiteral(" ORDER BY CASE WHEN ET_SRNO_MAIN IS NULL THEN 0 ELSE 1 END, ET_SRNO_MAIN,"
+                                     " CASE WHEN ET_EQUITY_TRX = 'S' THEN 0 ELSE 1 END, ET_TRXID"),
+                  which + values);
+        for (; !mine.Eof(); mine.MoveNext(), ++placed)
+            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                .Set(QStringLiteral("ET_WRITE_ORDER"), ++place)
+                .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {mine["ET_TRXID"].Lng()});
+    }
+    return placed;
+}
+
+int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
+    return Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain});
 }
 
 std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityId) {

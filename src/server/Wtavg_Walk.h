@@ -2,43 +2,50 @@
 // The weighted-average walk of one equity of a company's group: the one
 // place that reckons what a weighted-average sale costs and what is held
 // after each row. The costing of a save (a bill, an equity journal, an
-// imported bill, the year-end carry-forward) and the books checker both
-// stand on it.
+// imported bill, the year-end carry-forward) and the holding's readers
+// stand on it; the books checker keeps the holding by a rule of its own.
 //
-// The walk starts from the opening stock (ZB_EQUITY_OPENING_RATES: the exact
-// sum of shares x rate, rounded once) and takes the rows of ZB_EQUITY_TRX in
-// contract date and id order. A purchase adds its shares and amount. The
-// rows of one sale line (a document's line drawn on one lot or several; the
-// closing sales of the carry-forward, of no document, on one day) are one
-// sale, met at the line's first row, wherever its other rows fall: its cost
-// is its whole quantity x the holding's cost / the holding's shares, rounded
-// once, split over its rows by their shares (orv::money::Split_By_Shares),
-// every row at the holding's rate. The line is taken off the holding once,
-// at the costs its rows carry (a weighted cost, once stored, is never
-// reckoned again), a row without one at its share of that split.
+// A weighted holding is a moving average kept in one order: the order its
+// rows were written. Each row of such a holding has its place in that order
+// (ET_WRITE_ORDER), given by Place_Wtavg_Rows, the one function every writer
+// calls inside its save's transaction once it has written the rows, under
+// the holding's lock (Lock_Wtavg_Holdings): the bill, the equity journal,
+// the trade import, the year-end carry-forward, the reversals of the three
+// documents and of the equity bank voucher, and the opening lots' entry. A
+// row is placed after every row placed before it, whatever its contract
+// date, so a sale is costed at the holding of every row written before it
+// and a row written later never comes before it; picking lots early (a sale
+// row draws its ET_TRXID then) does not move a sale's place. The rows one
+// writer writes are placed by line (ET_SRNO_MAIN; rows of no line first),
+// a line's sales before its purchases, then by id: a year-end carry's
+// closing sales come before the lots it carries.
 //
-// The holding a sale line is costed at is the rows that stood when it was
-// costed: of the rows the walk met before the line, those written no later
-// than the line's own document. The write order is the document's: each
-// booked row's ET_TRXID_MAIN, the document's TM_TRXID, drawn from its
-// sequence inside the save's transaction after the save has locked the
-// holdings it writes (Lock_Wtavg_Holdings), so that of two documents of one
-// weighted equity the later one has the higher id and was costed with the
-// earlier standing (on SQLite the write lock a transaction takes at its
-// start orders them as well). A row of no document stands before every
-// document: an opening lot is the holding's opening, and the carry-forward
-// writes its rows with the table locked while no sale is dated after them, so
-// every sale dated after them was costed with them standing. The closing
-// sales of a carry-forward, of no document, are costed at every row met
-// before them, as the carry found them. A row's ET_TRXID is no write order
-// (a sale's rows draw theirs when the lots are chosen, long before the save;
-// rows of tests are written with ids of their own), nor is TM_ENTRYDATE (the
-// server's clock: one value for two saves of one moment, and pinned in
-// tests). So a back-dated document (a
-// purchase, a sale, a reversal: the reversal copies are rows of the reversal's
-// journal) leaves what a sale costed before it was costed at as it was; the
-// holding read at a row (the `after` of the walk: the reports, the cardex,
-// Equity_Holding) is every row before it, sales at the costs stored.
+// The walk starts from the opening stock (ZB_EQUITY_OPENING_RATES of the
+// year "2007": the exact sum of shares x rate, rounded once) and takes the
+// rows in their places (a row without one, written before its company
+// valued at weighted average, first, by date and id). A purchase adds its
+// shares and amount. The rows of one sale line (a document's line drawn on
+// one lot or several; the closing sales of the carry-forward, of no
+// document, on one day) are one sale: its cost is its whole quantity x the
+// holding's cost / the holding's shares, rounded once, split over its rows
+// by their shares (orv::money::Split_By_Shares), every row at the holding's
+// rate. The line is taken off the holding once, at the costs its rows carry
+// (a weighted cost, once stored, is never reckoned again), a row without
+// one at its share of that split. The closing sales of a year carry the
+// year's holding: a purchase dated in the new year and written before the
+// carry is left out of what they sell and stays in the holding beside the
+// carried lots.
+//
+// Readers: the holding as on a date (Equity_Holding, Find_Equity_Rate, the
+// valuation) is the walk of the rows dated on or before it, in their
+// places, sales at their stored costs: a sum, whatever order they were
+// written in. The rate as on a date once a row is counted (Find_Equity_Rate
+// through a row, the cardex's rate after each purchase) is not a sum: it is
+// the walk of the rows dated on or before that date that stand no later
+// than the row in the order written (Wtavg_Counted_Through). A row written
+// after it is not counted yet whatever its date, nor one dated after the
+// day whenever it was written; on a book entered in date order that is
+// every row up to it.
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -51,6 +58,10 @@
 namespace orv::db { class Connection; }
 
 namespace orv::server {
+
+// The year label whose opening rates (ZB_EQUITY_OPENING_RATES.OR_YEAR) are
+// the weighted-average method's opening stock; rows of other years are not.
+inline const QString Wtavg_Opening_Year = QStringLiteral("2007");
 
 // The shares of an equity held and what they cost, exactly: a sale is
 // costed at shares x cost / shares held, rounded once to the paisa, never at
@@ -74,10 +85,11 @@ struct Wtavg_Row {
     qint64 amountPaise = 0;    // a purchase's amount
     std::optional<qint64> costPaise;           // a sale's ET_COST_WTAVG
     std::optional<orv::money::Figure> rate;    // a sale's ET_RATE_WTAVG
-    qint64 trxIdMain = 0;      // its document (its place in the write order); 0 for none
+    qint64 trxIdMain = 0;      // its document; 0 for none (an opening lot, a carry-forward's row)
     qint64 srNoMain = 0;       // its document's line
     qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date
+    qint64 place = 0;          // ET_WRITE_ORDER: its place in the order written; 0 for none
 };
 
 // One equity of a company's group: its opening stock and its rows in walk
@@ -104,8 +116,8 @@ struct Wtavg_Line {
     qint64 soldUnits = 0;           // its shares; below nothing for a reversal copy (a sale given back)
 
     // True when row `row` of the walk is in the holding the line is costed
-    // at: met before the line's first row and written no later than its
-    // document (every such row for the closing sales of no document).
+    // at: met before the line's first row (for the closing sales of a year,
+    // and dated on or before their day).
     bool Stood(const Wtavg_Equity& e, size_t row) const;
 };
 
@@ -115,9 +127,20 @@ struct Wtavg_Line {
 Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line = {},
                          const std::function<void(size_t, const Wtavg_Holding&)>& after = {});
 
+// The rows of `e` counted in its holding as on `asOn` once its row `through`
+// (an index of e.rows) is counted: those dated on or before `asOn` that
+// stand no later than that row in the walk's order (an undated row is not
+// dated by then).
+Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
+// What those rows hold: their walk, without walking them again while every
+// sale among them carries its stored cost.
+Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
+
 // One equity read from the database: its opening stock and its rows up to
-// `upTo` (every row when invalid), and with `throughId` only the rows of
-// that day up to that id.
+// `upTo` (every row when invalid). With `throughId` the rows counted as on
+// `upTo` once that row is (Wtavg_Counted_Through); an id that is no row of
+// the holding (the cardex's fixed opening id) counts the rows of that day
+// whose ids are no higher.
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
 
@@ -127,11 +150,24 @@ std::vector<Wtavg_Equity> Read_Wtavg_Books(orv::db::Connection& c, int company =
 
 // Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
 // rest of the caller's transaction: a save or reversal that writes rows of a
-// weighted-average holding takes it before it draws its document's id and
-// before the walk reads, so that two clients' documents of one equity are
-// costed one after the other, each in the order of its id (on SQLite the
-// transaction's write lock serialises them already).
+// weighted-average holding takes it before it draws its document's id,
+// before its rows are placed and before the walk reads, so that two
+// clients' documents of one equity are placed and costed one after the
+// other, in the order they commit (on SQLite the transaction's write lock
+// serialises them already).
 void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
+
+// Places the rows a writer has just written (those of ZB_EQUITY_TRX that
+// `rows`, a condition on its columns with `values` bound, selects and that
+// have no place yet) after every row placed of their holdings, under the
+// holdings' lock (taken here, in id order, if the caller has not), in the
+// caller's transaction: by line (rows of no line first), a line's sales
+// before its purchases, then by id. Rows of holdings that are not weighted
+// (another group than "01", a company not valued at weighted average) are
+// left without a place. Returns the rows placed.
+int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
+// The rows of a document (ET_TRXID_MAIN).
+int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
 
 // The documents reversed (TM_STATUS "R") among those that hold sales of
 // group "01" of the weighted-average companies: of one company or (0) of

@@ -16,6 +16,9 @@
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <numeric>
 
 using namespace orv::equity;
@@ -101,7 +104,7 @@ protected:
         r.group = group;
         r.from = From;
         r.to = To;
-        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
+        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
         return r;
     }
     QString Statuses() {
@@ -235,11 +238,13 @@ TEST_F(Equity_Valuation, CarryForwardClosesEachLotIntoANewLotAtTheSheetsValueKee
              {To});
     ASSERT_EQ(lot.RecordCount(), 2);
     EXPECT_EQ(lot[0].Lng(), lot[1].Lng());
+    // a weighted holding is carried at its cost, 650, or its market value,
+    // 60 x 9, where lower: the lot's own original rate (8) is no cost of it
     EXPECT_DOUBLE_EQ(lot[2].Dbl(), 60);
-    EXPECT_DOUBLE_EQ(lot[3].Dbl(), 8);
-    EXPECT_DOUBLE_EQ(lot[4].Dbl(), 480);
+    EXPECT_DOUBLE_EQ(lot[3].Dbl(), 9);
+    EXPECT_DOUBLE_EQ(lot[4].Dbl(), 540);
     EXPECT_DOUBLE_EQ(lot[5].Dbl(), 60);
-    EXPECT_DOUBLE_EQ(lot[6].Dbl(), 480);
+    EXPECT_DOUBLE_EQ(lot[6].Dbl(), 540);
     EXPECT_EQ(lot[7].Date(), QDate(2022, 1, 10));
     EXPECT_DOUBLE_EQ(lot[8].Dbl(), 8);
     lot.MoveNext();  // BETA had no rate: valued at its cost, its own purchase kept
@@ -256,7 +261,7 @@ TEST_F(Equity_Valuation, CarryForwardClosesEachLotIntoANewLotAtTheSheetsValueKee
     // the sheet of the same day shows the new lots at their new values
     const auto after = Sheet();
     ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(after[0].stockPaise, 48000);
+    EXPECT_EQ(after[0].stockPaise, 54000);
 
     // a second carry of the group is refused; group 03 closes the whole year
     const auto again = Carry_Refusal(conn(), Carry(after));
@@ -374,14 +379,16 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
         qint64 lot;  // from the company's base
         const char* qty;
         qint64 finalPaise, portfolioPaise, diminutionPaise;
+        qint64 weightedPaise;  // carried by a weighted holding: its share of the holding's cost, or less at market
     };
     const Lot_Case cases[] = {
-        {1, "51863.41", 413158806265, 413158806265, 0},        // at cost, no market rate: .65, not .66
-        {2, "83275.361", 241590530365, 241590530365, 0},       // market at cost: .65
-        {3, "21559.549", 126909979258, 126909979258, -2447314742},  // market lower: .58; (58864.8581 - 60000) x shares
-        {4, "123456.5", 15185150, 15185150, 0},                // half a paisa: up
-        {5, "59339.2381", 325437921884, 325437921884, 0},
-        {6, "3771.3722", 23395028596, 23395028596, 0},
+        {1, "51863.41", 413158806265, 413158806265, 0, 413158806265},        // at cost, no market rate: .65, not .66
+        {2, "83275.361", 241590530365, 241590530365, 0, 241590530365},       // market at cost: .65
+        {3, "21559.549", 126909979258, 126909979258, -2447314742, 126909979258},  // market lower: .58; (58864.8581 - 60000) x shares
+        {4, "123456.5", 15185150, 15185150, 0, 15185150},                    // half a paisa: up
+        // two lots of one holding costing 34883491699.71: the closing sales' split
+        {5, "59339.2381", 325437921884, 325437921884, 0, 3279891938754},
+        {6, "3771.3722", 23395028596, 23395028596, 0, 208457231217},
     };
     for (const bool weighted : {false, true}) {
         SCOPED_TRACE(weighted ? "weighted average" : "FIFO");
@@ -429,8 +436,9 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
                      {company, base + k.lot, base + k.lot});
             ASSERT_EQ(lot.RecordCount(), 1) << k.qty;
             EXPECT_EQ(lot[0].Figure().Units(4), orv::money::ParseFigure(QLatin1String(k.qty))->Units(4));
-            EXPECT_EQ(lot[1].Paise(), k.finalPaise) << k.qty;
-            EXPECT_EQ(lot[2].Paise(), k.finalPaise) << k.qty;
+            const qint64 carriedPaise = weighted ? k.weightedPaise : k.finalPaise;
+            EXPECT_EQ(lot[1].Paise(), carriedPaise) << k.qty;
+            EXPECT_EQ(lot[2].Paise(), carriedPaise) << k.qty;
         }
         if (!weighted) continue;
         // 59339.2381 x 34883491699.71 / 63110.6103 is ...938.7549718: .75, and
@@ -527,6 +535,310 @@ TEST_F(Exact_Valuation, AWeightedHoldingClosesAsOneSaleSplitOverItsLots) {
     EXPECT_EQ(Equity_Holding(conn(), 4, QStringLiteral("01"), 27, To).costPaise, 101);
     EXPECT_EQ(orv::ledger::Check_Books(conn(), 4).join(QLatin1Char('\n')).toStdString(),
               "The closing sales of equity 27 of company 4 on 2025-03-31 cost 0.99; the holding they carried cost 1.00");
+}
+
+// A weighted holding is carried into the new year at what it cost: the
+// closing sales sell the year's holding once and the lots it carries cost
+// that together, split over them by running totals. Every figure is worked
+// out here again from the shares and amounts, in whole units.
+class Weighted_Carry : public Exact_Valuation {
+protected:
+    static constexpr int Co = 5;
+    struct Held_Lot {
+        qint64 id = 0;
+        qint64 units = 0;  // ten-thousandths of a share
+        qint64 paise = 0;
+    };
+    void SetUp() override {
+        Exact_Valuation::SetUp();
+        orv::test::Define_Company(conn(), Co);
+        orv::test::Define_Year(conn(), Co, QStringLiteral("2025"), From, false);
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = ?"), {Co});
+        for (qint64 equity = 31; equity <= 34; ++equity)
+            conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                           {equity, QStringLiteral("E%1").arg(equity)});
+    }
+    // a x b / c, half away from zero (a, b >= 0, c > 0)
+    static qint64 Round_Div(__int128 a, __int128 b, __int128 c) { return static_cast<qint64>((2 * a * b + c) / (2 * c)); }
+    static qint64 Units(const char* figure) { return orv::money::ParseFigure(QLatin1String(figure))->Units(4); }
+    static QString Paise_Text(qint64 paise) { return orv::typed::Figure_Text(orv::money::Figure{paise, 2}); }
+    static QString Units_Text(qint64 units) { return orv::typed::Figure_Text(orv::money::Figure{units, 4}); }
+    // A bought lot, a document of its own, placed as its writer places it.
+    Held_Lot Buy(qint64 equity, const QDate& day, const char* qty, const char* rate) {
+        Held_Lot lot{Next_Lot_Id(conn()), Units(qty), 0};
+        lot.paise = Round_Div(lot.units, Units(rate), 1000000);
+        orv::db::Transaction trx(conn());
+        conn().Execute(QStringLiteral(
+                           "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
+                           " ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN, ET_SRNO_MAIN)"
+                           " VALUES (?, ?, ?, '01', ?, 'P', ?, ?, ?, ?, ?, ?, 'B', '2025', ?, 1)"),
+                       {lot.id, lot.id, Co, equity, day, Units_Text(lot.units), QLatin1String(rate), Paise_Text(lot.paise),
+                        Units_Text(lot.units), Paise_Text(lot.paise), lot.id});
+        orv::server::Place_Document_Rows(conn(), lot.id);
+        trx.Commit();
+        return lot;
+    }
+    // One sale line of a bill drawn on lots (shares of each), each lot's
+    // own cost taken first-in first-out, placed and costed by the walk as
+    // the bill's save does it; returns the line's weighted cost.
+    qint64 Sell(qint64 equity, const QDate& day, const std::vector<std::pair<Held_Lot*, qint64>>& draws) {
+        const qint64 document = Next_Lot_Id(conn());
+        orv::db::Transaction trx(conn());
+        for (const auto& [lot, units] : draws) {
+            const qint64 taken = units == lot->units ? lot->paise : Round_Div(lot->paise, units, lot->units);
+            conn().Execute(QStringLiteral(
+                               "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                               " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_COST, ET_BILLNO, ET_TRXID_MAIN,"
+                               " ET_SRNO_MAIN) VALUES (?, ?, ?, '01', ?, 'S', ?, ?, ?, ?, 'S', ?, 1)"),
+                           {Next_Lot_Id(conn()), lot->id, Co, equity, day, Units_Text(units), Paise_Text(taken),
+                            Paise_Text(taken), document});
+            lot->units -= units;
+            lot->paise -= taken;
+            conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                           {Units_Text(lot->units), Paise_Text(lot->paise), lot->id});
+        }
+        orv::server::Place_Document_Rows(conn(), document);
+        orv::server::Cost_Wtavg_Sales(conn(), Co, QStringLiteral("01"), equity);
+        trx.Commit();
+        return Paise_Of(QStringLiteral("SELECT SUM(ET_COST_WTAVG) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {document});
+    }
+    Weighted_Holding Held(qint64 equity, const QDate& upTo) {
+        return Equity_Holding(conn(), Co, QStringLiteral("01"), equity, upTo);
+    }
+    // The equity's rows of no document, by id: the lots the carry opened (at
+    // their amounts) or its closing sales (at their weighted costs).
+    std::vector<Held_Lot> Carry_Rows(qint64 equity, bool sales) {
+        std::vector<Held_Lot> out;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_TRXID, ET_QTY, %1 FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITY_ID = ?"
+                               " AND ET_EQUITY_TRX = ? AND ET_TRXID_MAIN IS NULL ORDER BY ET_TRXID")
+                    .arg(QLatin1String(sales ? "ET_COST_WTAVG" : "ET_AMOUNT")),
+                {Co, equity, QLatin1String(sales ? "S" : "P")});
+        for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Lng(), rs[1].Figure().Units(4), rs[2].Paise()});
+        return out;
+    }
+    std::vector<Held_Lot> Carried(qint64 equity) { return Carry_Rows(equity, false); }
+    std::vector<qint64> Closing_Costs(qint64 equity) {
+        std::vector<qint64> out;
+        for (const Held_Lot& sale : Carry_Rows(equity, true)) out.push_back(sale.paise);
+        return out;
+    }
+    Carry_Request Carry_Of(const std::vector<Valuation_Row>& rows) const {
+        Carry_Request carry = Carry(rows);
+        carry.company = Co;
+        return carry;
+    }
+    // Sells every lot whole as one line of the new year.
+    qint64 Sell_All(qint64 equity, std::vector<Held_Lot>& lots) {
+        std::vector<std::pair<Held_Lot*, qint64>> draws;
+        for (Held_Lot& l : lots) draws.push_back({&l, l.units});
+        return Sell(equity, QDate(2025, 5, 2), draws);
+    }
+};
+
+TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTotals) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> lots;  // shares and rate
+        const char* sold;    // drawn on the first lot
+        qint64 heldPaise;    // the holding after the sale
+        qint64 ownPaise;     // the carried lots' own first-in first-out balances
+    } cases[] = {
+        {"one lot carried", {{"100", "10"}, {"100", "30"}}, "100", 200000, 300000},
+        {"1,000.00, 2,000.00 and 3,000.00", {{"100", "10"}, {"100", "20"}, {"100", "30"}}, "100", 400000, 500000},
+        {"three two-decimal lots", {{"10.25", "101.13"}, {"20.50", "99.99"}, {"30.75", "102.47"}, {"5.50", "98.10"}},
+         "10.25", 574012, 574030},
+        {"seven four-decimal lots, the first sold in part",
+         {{"12.3456", "41.2345"}, {"7.8912", "55.4321"}, {"3.3333", "60.0001"}, {"15.0007", "23.3333"},
+          {"2.7183", "50.1234"}, {"9.8765", "18.7654"}, {"4.4444", "282.2080"}},
+         "10.1234", 251305, 265492},
+    };
+    struct Holding_Case {
+        qint64 equity;
+        std::vector<Held_Lot> lots;
+        qint64 heldUnits = 0, heldPaise = 0;
+    };
+    std::vector<Holding_Case> holdings;
+    qint64 equity = 31;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Holding_Case b{equity++, {}};
+        qint64 units = 0, paise = 0;
+        for (const auto& [qty, rate] : k.lots) {
+            b.lots.push_back(Buy(b.equity, QDate(2024, 5, 1).addDays(static_cast<int>(b.lots.size())), qty, rate));
+            units += b.lots.back().units;
+            paise += b.lots.back().paise;
+        }
+        const qint64 sold = Units(k.sold);
+        const qint64 cost = Sell(b.equity, QDate(2024, 9, 1), {{&b.lots.front(), sold}});
+        EXPECT_EQ(cost, Round_Div(paise, sold, units));
+        b.heldUnits = units - sold;
+        b.heldPaise = paise - cost;
+        EXPECT_EQ(b.heldPaise, k.heldPaise);
+        const Weighted_Holding held = Held(b.equity, To);
+        EXPECT_EQ(held.qtyUnits, b.heldUnits);
+        EXPECT_EQ(held.costPaise, k.heldPaise);
+        std::erase_if(b.lots, [](const Held_Lot& l) { return l.units == 0; });
+        qint64 own = 0;
+        for (const Held_Lot& l : b.lots) own += l.paise;
+        EXPECT_EQ(own, k.ownPaise);  // what the lots' own balances would carry
+        holdings.push_back(std::move(b));
+    }
+
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(Sheet_Of(Co))), 1 + 2 + 3 + 7);
+    for (size_t i = 0; i < holdings.size(); ++i) {
+        const Holding_Case& b = holdings[i];
+        SCOPED_TRACE(cases[i].name);
+        // by running totals: each lot the rounded share of the lots up to it
+        // less that of the lots before it
+        std::vector<qint64> split;
+        qint64 upTo = 0, before = 0;
+        for (const Held_Lot& l : b.lots) {
+            upTo += l.units;
+            const qint64 share = Round_Div(b.heldPaise, upTo, b.heldUnits);
+            split.push_back(share - before);
+            before = share;
+        }
+        EXPECT_EQ(Closing_Costs(b.equity), split);
+        std::vector<Held_Lot> carried = Carried(b.equity);
+        ASSERT_EQ(carried.size(), b.lots.size());
+        for (size_t k = 0; k < carried.size(); ++k) {
+            EXPECT_EQ(carried[k].units, b.lots[k].units);
+            EXPECT_EQ(carried[k].paise, split[k]);
+            EXPECT_EQ(Paise_Of(QStringLiteral("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id}), split[k]);
+            orv::db::Recordset rate(conn());
+            rate.Open(QStringLiteral("SELECT ET_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id});
+            EXPECT_EQ(rate[0].Figure().Units(4), Round_Div(split[k], 1000000, carried[k].units));
+        }
+        // the holding is what it was, on the year's last day and after it
+        for (const QDate& day : {To, QDate(2025, 12, 31)}) {
+            const Weighted_Holding after = Held(b.equity, day);
+            EXPECT_EQ(after.qtyUnits, b.heldUnits);
+            EXPECT_EQ(after.costPaise, b.heldPaise);
+        }
+        // and the next year's sale of all of it costs what it cost
+        EXPECT_EQ(Sell_All(b.equity, carried), b.heldPaise);
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
+TEST_F(Weighted_Carry, AMarketValueBelowCostWritesEachLotDownToTheLowerOfItsShareAndItsMarketValue) {
+    std::vector<Held_Lot> lots{Buy(31, QDate(2024, 5, 1), "100", "10"), Buy(31, QDate(2024, 5, 2), "100", "20"),
+                          Buy(31, QDate(2024, 5, 3), "100", "30")};
+    ASSERT_EQ(Sell(31, QDate(2024, 9, 1), {{&lots[0], Units("100")}}), 200000);
+    Save_Market_Rates(conn(), To, {{31, QStringLiteral("15")}});
+    auto rows = Sheet_Of(Co);
+    ASSERT_EQ(rows.size(), 2u);
+    // the second lot's market rate typed up to 25: above its share of the
+    // cost (20), below its own rate (30), so the sheet values it at 2,500.00
+    rows[1].marketRate = orv::money::Figure{25, 0};
+    Revalue(rows[1]);
+    ASSERT_EQ(rows[1].finalPaise, 250000);
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(rows)), 2);
+
+    // the closing sales sell the holding at its cost
+    EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{200000, 200000}));
+    const std::vector<Held_Lot> carried = Carried(31);
+    ASSERT_EQ(carried.size(), 2u);
+    const struct {
+        qint64 paise, rateUnits;
+    } want[] = {
+        {150000, 150000},  // 100 x 15 under its share of 2,000.00: written down, at the market rate
+        {200000, 200000},  // 100 x 25 over its share: at its share
+    };
+    for (size_t k = 0; k < 2; ++k) {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_AMOUNT, ET_BALAMT, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id});
+        EXPECT_EQ(rs[0].Paise(), want[k].paise);
+        EXPECT_EQ(rs[1].Paise(), want[k].paise);
+        EXPECT_EQ(rs[2].Figure().Units(4), want[k].rateUnits);
+    }
+    // the holding after is the written-down value
+    const Weighted_Holding after = Held(31, QDate(2025, 12, 31));
+    EXPECT_EQ(after.qtyUnits, 2000000);
+    EXPECT_EQ(after.costPaise, 150000 + 200000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+    std::vector<Held_Lot> next = carried;
+    EXPECT_EQ(Sell_All(31, next), 350000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
+// A purchase of the new year written before the carry is no lot of the
+// year: the closing sales leave it out of what they sell (200 of the year at
+// 20.00, not all 250 at 24.00) and it stays in the holding beside the lots
+// carried.
+TEST_F(Weighted_Carry, ANewYearPurchaseWrittenBeforeTheCarryStaysInTheHoldingBesideTheCarriedLots) {
+    std::vector<Held_Lot> lots{Buy(31, QDate(2024, 5, 1), "100", "10"), Buy(31, QDate(2024, 5, 2), "100", "20"),
+                          Buy(31, QDate(2024, 5, 3), "100", "30")};
+    ASSERT_EQ(Sell(31, QDate(2024, 9, 1), {{&lots[0], Units("100")}}), 200000);
+    Held_Lot fresh = Buy(31, QDate(2025, 4, 10), "50", "40");
+    const Weighted_Holding year = Held(31, To), whole = Held(31, QDate(2025, 12, 31));
+    EXPECT_EQ(year.qtyUnits, 2000000);
+    EXPECT_EQ(year.costPaise, 400000);
+    EXPECT_EQ(whole.qtyUnits, 2500000);
+    EXPECT_EQ(whole.costPaise, 600000);
+
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(Sheet_Of(Co))), 2);
+    EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{200000, 200000}));
+    std::vector<Held_Lot> carried = Carried(31);
+    ASSERT_EQ(carried.size(), 2u);
+    EXPECT_EQ(carried[0].paise + carried[1].paise, 400000);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ?", {fresh.id}), "1");  // not carried
+    for (const auto& [day, was] : {std::pair{To, year}, std::pair{QDate(2025, 12, 31), whole}}) {
+        const Weighted_Holding now = Held(31, day);
+        EXPECT_EQ(now.qtyUnits, was.qtyUnits);
+        EXPECT_EQ(now.costPaise, was.costPaise);
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+    carried.push_back(fresh);
+    EXPECT_EQ(Sell_All(31, carried), 600000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
+// A save that has locked a weighted holding (as a bill does before it
+// draws its id) and then writes its rows, and a carry of that holding run
+// meanwhile by another client, wait for each other one way: the carry locks
+// the holding before the lot table, so the save writes and commits and the
+// carry runs after it, carrying what it wrote. The other way round each
+// would hold what the other waits for.
+TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadlock) {
+    if (!conn().isPostgres()) GTEST_SKIP() << "SQLite runs one write transaction at a time";
+    Buy(31, QDate(2024, 5, 1), "100", "10");
+    QProcess worker;
+    {
+        orv::db::Transaction trx(conn());
+        orv::server::Lock_Wtavg_Holdings(conn(), {31});
+        worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                     orv::test::DatabaseArguments(options) +
+                         QStringList{QStringLiteral("carry"), QString::number(Co), QStringLiteral("01"),
+                                     From.toString(Qt::ISODate), To.toString(Qt::ISODate)});
+        ASSERT_TRUE(worker.waitForStarted());
+        orv::db::Connection watch(options);
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            orv::db::Recordset rs(watch);
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                   " AND wait_event_type = 'Lock'"));
+            if (rs[0].Lng() > 0 || waited.elapsed() > 20000) break;
+            QThread::msleep(50);
+        }
+        const qint64 lot = Next_Lot_Id(conn());
+        EXPECT_NO_THROW(conn().Execute(
+            QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
+                           " ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN, ET_SRNO_MAIN)"
+                           " VALUES (?, ?, ?, '01', 31, 'P', ?, 50, 20, 1000, 50, 1000, 'B', '2025', ?, 1)"),
+            {lot, lot, Co, QDate(2024, 6, 1), lot}));
+        EXPECT_NO_THROW(orv::server::Place_Document_Rows(conn(), lot));
+        trx.Commit();
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromLatin1(worker.readAllStandardOutput()).trimmed(), QStringLiteral("carried 2"));
+    EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{133333, 66667}));
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
 }
 
 } // namespace

@@ -2,9 +2,20 @@
 // The broker bill the equity tests save, and a line of shares on it: one
 // place for the test binary and the second client (orvelle-dbworker) that
 // saves a bill beside it.
+#include "books/Ledger_Books.h"
 #include "equity/core/Equity_Bill.h"
 
 namespace orv::test {
+
+// The books the bills are saved in: the standard books, the GL code of the
+// shares held (1500), the bill's type "EB" (numbered from 11) and the
+// reversal's "ERV" (from 301), which the profit-and-loss journals take too.
+inline void Define_Bill_Books(orv::db::Connection& c) {
+    Define_Standard_Books(c);
+    Define_Gl(c, QStringLiteral("1500"), QStringLiteral("A"));
+    Define_Trx_Type(c, 1, QStringLiteral("EB"), 7, QStringLiteral("2025"), 11);
+    Define_Trx_Type(c, 1, QStringLiteral("ERV"), 15, QStringLiteral("2025"), 301);
+}
 
 // Company 1's bill "EB" of June 2024 (year "2025") from broker B01 on NSE,
 // type T1 of group "02", into demat account D1, its sales staged under

@@ -10,7 +10,23 @@
 //                          company 1, group "01", selling QTY shares of the
 //                          equity on DATE for PAISE from the lots staged
 //                          under TOKEN (line 1); prints "saved ID"
+//   sell-picked EQUITY LOT COUNT QTY PAISE DATE   picks COUNT sales of QTY
+//                          shares each from the lot (company 1, group "01",
+//                          on DATE, each for PAISE), each on a form token of
+//                          its own, prints "picked" and waits for a line on
+//                          its input; then saves them as bills, the last
+//                          picked first, each in a transaction that also
+//                          adds 1 to orv_test_counter's row 1: prints
+//                          "saved ID TURN", TURN the counter it left, the
+//                          bill's place in the order the bills commit
+//   carry COMPANY GROUP FROM TO   runs the year-end carry-forward of the
+//                          company's group for the year FROM to TO (ISO
+//                          dates) without a sheet; prints "carried N"
 #include "app/Doc_Numbering.h"
+#include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Carry_Forward.h"
+#include "platform/db/Share_Out.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Connection.h"
@@ -61,6 +77,76 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        if (const int sell = args.indexOf(QStringLiteral("sell-picked")); sell >= 0) {
+            orv::db::SetShared(&c);
+            const qint64 equity = args.at(sell + 1).toLongLong(), lot = args.at(sell + 2).toLongLong();
+            const int count = args.at(sell + 3).toInt();
+            const orv::money::Figure qty = *orv::money::ParseFigure(args.at(sell + 4));
+            const qint64 proceeds = args.at(sell + 5).toLongLong();
+            const QDate day = QDate::fromString(args.at(sell + 6), Qt::ISODate);
+            // Each take costs what the lot panel would cost it out of the lot
+            // as the takes saved before it leave it (the last picked is saved
+            // first).
+            orv::db::Recordset held(c);
+            held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+            qint64 openUnits = held["ET_BALQTY"].Figure().Units(4), openPaise = held["ET_BALAMT"].Paise();
+            std::vector<qint64> costs(static_cast<size_t>(count));
+            for (int k = count - 1; k >= 0; --k) {
+                costs[static_cast<size_t>(k)] = orv::money::Taken_Cost_Paise(openPaise, qty, orv::money::Figure{openUnits, 4});
+                openPaise -= costs[static_cast<size_t>(k)];
+                openUnits -= qty.Units(4);
+            }
+            std::vector<qint64> tokens;
+            for (int k = 0; k < count; ++k) {
+                orv::equity::Sale_Allocation a;
+                a.token = orv::equity::New_Allocation_Token(c);
+                a.srNo = 1;
+                a.company = 1;
+                a.group = QStringLiteral("01");
+                a.type = QStringLiteral("T1");
+                a.broker = QStringLiteral("B01");
+                a.contractDate = day;
+                a.equityId = equity;
+                a.rate = {1, 0};
+                a.proceedsPaise = proceeds;
+                a.lots = {{lot, qty, costs[static_cast<size_t>(k)]}};
+                orv::equity::Stage_Sale(c, a);
+                tokens.push_back(a.token);
+            }
+            std::printf("picked\n");
+            std::fflush(stdout);
+            char go[16];
+            if (!std::fgets(go, sizeof go, stdin)) return 2;
+            for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
+                orv::equity::Bill_Doc b = orv::test::Broker_Bill(QStringLiteral("S"), *token);
+                b.equityGroup = QStringLiteral("01");
+                orv::equity::Bill_Line l =
+                    orv::test::Share_Line(1, QStringLiteral("S"), qty, orv::money::Figure{1, 0}, proceeds, day);
+                l.equityId = equity;
+                b.lines = {l};
+                orv::db::Transaction trx(c);
+                const qint64 id = orv::equity::Write_Bill(c, b).trxId.value();
+                // The counter's row lock is held to the commit: a second
+                // client's update waits for this commit and then reads it.
+                c.Execute(QStringLiteral("UPDATE orv_test_counter SET counter = counter + 1 WHERE id = 1"));
+                orv::db::Recordset turn(c);
+                turn.Open(QStringLiteral("SELECT counter FROM orv_test_counter WHERE id = 1"));
+                const qint64 at = turn[0].Lng();
+                trx.Commit();
+                std::printf("saved %lld %lld\n", static_cast<long long>(id), static_cast<long long>(at));
+            }
+            return 0;
+        }
+        if (const int carry = args.indexOf(QStringLiteral("carry")); carry >= 0) {
+            orv::db::SetShared(&c);
+            orv::equity::Carry_Request r;
+            r.company = args.at(carry + 1).toInt();
+            r.group = args.at(carry + 2);
+            r.from = QDate::fromString(args.at(carry + 3), Qt::ISODate);
+            r.to = QDate::fromString(args.at(carry + 4), Qt::ISODate);
+            std::printf("carried %d\n", orv::equity::Carry_Forward(c, r));
+            return 0;
+        }
         const int cmd = args.indexOf(QStringLiteral("nextval")) >= 0 ? args.indexOf(QStringLiteral("nextval"))
                                                                        : args.indexOf(QStringLiteral("increment"));
         if (cmd < 0) return 2;
@@ -83,6 +169,9 @@ int main(int argc, char** argv) {
         }
     } catch (const orv::db::DbError& e) {
         std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+        return 1;
+    } catch (const orv::db::Refusal& e) {
+        std::fprintf(stderr, "Refused : %s\n", qPrintable(e.text));
         return 1;
     }
     return 0;

@@ -55,7 +55,8 @@ Frm_Confirm_Batch::Frm_Confirm_Batch() {
     Txt_ChqTo = rows.Text("Txt_ChqTo", QStringLiteral("End Cheque No"), {.readOnly = true, .noFocus = true});
     Dtp_ChqDt = rows.Date("Dtp_ChqDt", QStringLiteral("Cheque Date"));
     outer->addLayout(rows.Layout());
-    Txt_ChqNo = Named(new QLineEdit(this), "Txt_ChqNo");
+    // The cheque number the series check is handed: hidden, never typed.
+    Txt_ChqNo = rows.Text("Txt_ChqNo", QString(), {.readOnly = true, .noFocus = true});
     Txt_ChqNo->setVisible(false);
     VSFG = Named(new VSFlexGrid(this), "VSFG");
     outer->addWidget(VSFG, 1);

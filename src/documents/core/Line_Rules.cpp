@@ -37,11 +37,12 @@ QString Field_Text(const orv::db::Field& f) {
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return orv::money::Plain_Text(f.Figure());
     QString s = f.Str();
     // Dates come back as ISO text from both backends.
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
+    static const QRegularExpression iso(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?")));
     if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
     // A number too wide for a double comes as its exact text: written
     // plainly as the double's are, digit for digit.
-    static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
+    static const QRegularExpression num(QRegularExpression::anchoredPattern(QStringLiteral("-?\\d+\\.\\d+")));
     if (num.match(s).hasMatch()) return orv::ui::grid::Decimal_Text(orv::ui::grid::Leading_Decimal(s));
     return s;
 }

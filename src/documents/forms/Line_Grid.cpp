@@ -639,6 +639,9 @@ std::optional<qint64> Line_Grid::Shares_Times_Rate(int row, int c) const {
 
 void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args& a) {
     auto& g = grid_;
+    // A refused code empties the line (or its GL columns) and keeps the
+    // user in the cell: what the check wrote into the line stays.
+    g.Keep_Validation_Writes();
     const QString text = g.EditText();
     // A code its master does not hold is refused with the column's message.
     auto check = [&](const QString& message, const QString& group = QString()) {
@@ -1155,6 +1158,7 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         if (!Cell_Editable(Cells_Of(grid_, row), c)) cancel = true;
     });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
+        grid_.Keep_Validation_Writes();
         if (hooks_.before_validate && !hooks_.before_validate(row, c)) {
             cancel = true;
             return;

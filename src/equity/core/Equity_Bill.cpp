@@ -296,6 +296,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
 
     File_Staged_Sales(c, b.token, saved.trxId.value());
     Drop_Staged(c, b.token);
+    orv::server::Place_Document_Rows(c, saved.trxId.value());
 
     try {
         if (weighted) Create_PnL_JV(c, saved.trxId.value());
@@ -433,6 +434,7 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
         if (changed != 1) throw lot_gone();
     }
+    orv::server::Place_Document_Rows(c, journal);
 }
 
 namespace {

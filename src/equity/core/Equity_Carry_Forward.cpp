@@ -45,6 +45,47 @@ bool Already_Carried(Connection& c, int company, const QString& group, const QDa
     return rs["N"].Lng() > 0;
 }
 
+// A lot the carry opens for a weighted holding, beside the closing sale of
+// its old lot.
+struct Weighted_Lot {
+    qint64 sale = 0, lot = 0;
+    orv::money::Figure qty;
+    std::optional<orv::money::Figure> marketRate;  // the sheet's, when it has one
+};
+
+// A weighted holding is carried at what it cost, not at its lots' own
+// first-in first-out balances: each new lot takes the weighted cost its
+// closing sale was given (the holding's cost split over the lots by running
+// totals, so the lots together cost what the holding did), at that cost
+// over its shares to four decimals; a lot whose shares at the sheet's
+// market rate come lower is written down to that, at the market rate. The
+// sheet's "Org Rate" is a lot's own rate, no cost of a weighted holding,
+// and plays no part here.
+void Carry_Weighted_Cost(Connection& c, qint64 token, const std::vector<Weighted_Lot>& lots) {
+    if (lots.empty()) return;
+    QHash<qint64, qint64> costs;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID IN"
+                           " (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ? AND ET_EQUITY_TRX = 'S')"),
+            {token});
+    for (; !rs.Eof(); rs.MoveNext()) costs.insert(rs["ET_TRXID"].Lng(), rs["ET_COST_WTAVG"].Paise());
+    for (const Weighted_Lot& l : lots) {
+        const qint64 share = costs.value(l.sale);
+        qint64 paise = share;
+        orv::money::Figure rate = orv::server::Wtavg_Holding{l.qty.Units(4), share}.Rate();
+        if (l.marketRate)
+            if (const qint64 market = Value_Paise(l.qty, *l.marketRate); market < share) {
+                paise = market;
+                rate = *l.marketRate;
+            }
+        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+            .Set(QStringLiteral("ET_RATE"), orv::typed::Figure_Text(rate))
+            .Set_Paise(QStringLiteral("ET_AMOUNT"), paise)
+            .Set_Paise(QStringLiteral("ET_BALAMT"), paise)
+            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {l.lot});
+    }
+}
+
 } // namespace
 
 long Publish_Scratch(Connection& c, qint64 token) {
@@ -90,13 +131,28 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
 
 int Carry_Forward(Connection& c, const Carry_Request& r) {
     orv::db::Transaction trx(c);
+    // A weighted holding is locked before the lot table, as a bill of it
+    // locks the holding before it writes its rows: the other way round the
+    // two would wait for each other. Every equity with a row of the year is
+    // locked; one whose first row commits meanwhile holds no lock by the time
+    // the table is ours.
+    const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
+    if (wtavg) {
+        Recordset held(c);
+        held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                 " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"),
+                  {r.company, r.group, r.to.addDays(1)});
+        std::vector<qint64> equities;
+        for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+        orv::server::Lock_Wtavg_Holdings(c, equities);
+    }
     c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
     if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);
 
     using orv::money::Figure;
     using orv::typed::Figure_Text;
-    QHash<qint64, Figure> sheet;
-    for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v.lowerRate);
+    QHash<qint64, Carry_Value> sheet;
+    for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v);
 
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT b.*, p.ET_BROKER, p.ET_STKEXCH, p.ET_EQUITYTYPE, p.ET_VALLANNO, p.ET_EQUITY_ID,"
@@ -107,10 +163,10 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
             {r.company, r.group, r.to.addDays(1)});
 
-    const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
     std::set<qint64> carried;  // the equities whose holding the carry closes
     const qint64 token = New_Allocation_Token(c);
     std::vector<orv::db::Row> staged;
+    std::vector<Weighted_Lot> weighted;
     int lots = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++lots) {
         const qint64 lot = rs["ET_LINK_TRXID"].Lng();
@@ -141,8 +197,8 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         staged.push_back(std::move(sale));
 
         const auto value = sheet.constFind(lot);
-        const Figure newRate = value != sheet.constEnd() ? *value : rate;
-        const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, *value) : balPaise;
+        const Figure newRate = value != sheet.constEnd() ? value->lowerRate : rate;
+        const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, value->lowerRate) : balPaise;
         const qint64 newId = Next_Lot_Id(c);
         const QDate orgDate = rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date()
                                                             : rs["ET_ORGPUR_DATE"].Date();
@@ -154,6 +210,9 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                       {"ET_BALQTY", Figure_Text(qty)}, {"ET_ORGPUR_DATE", Day(orgDate)}});
         purchase.Set_Paise("ET_AMOUNT", newPaise).Set("ET_COST", QVariant()).Set_Paise("ET_BALAMT", newPaise);
         staged.push_back(std::move(purchase));
+        if (wtavg)
+            weighted.push_back({saleId, newId, qty,
+                                value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{}});
 
         carried.insert(equity);
     }
@@ -166,11 +225,17 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
     Publish_Scratch(c, token);
-    Drop_Staged(c, token);
+    // Placed under the holdings' lock, which the costing below reads under.
+    orv::server::Place_Wtavg_Rows(
+        c, QStringLiteral("ET_TRXID IN (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?)"), {token});
     // A weighted holding's closing sales are one sale of the whole holding:
-    // the walk costs them once and splits that cost over the lots.
-    if (wtavg)
+    // the walk costs them once and splits that cost over the lots, and the
+    // lots carried take that cost back.
+    if (wtavg) {
         for (const qint64 equity : carried) orv::server::Cost_Wtavg_Sales(c, r.company, r.group, equity);
+        Carry_Weighted_Cost(c, token, weighted);
+    }
+    Drop_Staged(c, token);
     if (r.group == QLatin1String("03")) {
         for (const char* g : {"03", "01", "02", "04"})
             orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))

@@ -31,10 +31,12 @@ long Publish_Scratch(orv::db::Connection& c, qint64 token);
 
 // ---- carry-forward
 
-// The sheet's value of one lot: its "Whichever Is Lower" rate.
+// The sheet's value of one lot: its "Whichever Is Lower" rate, and its
+// "Market Rate" (none when the sheet has no rate for the lot).
 struct Carry_Value {
     qint64 linkId = 0;
     orv::money::Figure lowerRate;
+    std::optional<orv::money::Figure> marketRate;
 };
 
 struct Carry_Request {
@@ -61,11 +63,20 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // (its shares x that rate, exactly and rounded once; its own rate and
 // balance value when the sheet has no row for it), keeping the
 // old lot's original purchase date and rate; the old lots' balance columns
-// become 0; for a weighted-average company an equity's closing sales are one
-// sale of its whole holding, costed by the walk once and split over the lots
-// by their shares (server/Wtavg_Walk.h), so that they take exactly what the
-// holding cost; group "03" closes the company's equity year. Returns the
-// lots carried.
+// become 0; group "03" closes the company's equity year. Returns the lots
+// carried.
+//
+// A weighted-average company's group "01" carries each equity's holding,
+// not its lots' own balances: the closing sales are one sale of the year's
+// holding, costed by the walk once, under the holding's lock, and split over
+// the lots by their shares (server/Wtavg_Walk.h), and each new lot is
+// written at its closing sale's share (its rate that share over its shares,
+// to four decimals), or at its shares x the sheet's market rate where that
+// is lower (at that rate). The holding after the carry is the holding
+// before it, less any such write-down. A purchase of the new year already
+// written (dated after Date To; a new-year sale refuses the carry) is no
+// open lot of the year: it is not carried, is not in what the closing sales
+// sell, and stays in the holding beside the carried lots.
 int Carry_Forward(orv::db::Connection& c, const Carry_Request& r);
 
 } // namespace orv::equity

@@ -913,6 +913,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
         }
     }
     if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
+    orv::server::Place_Document_Rows(c, trxId.value());
     // A weighted-average company's investment sales are costed as the bill's are.
     if (soldInvestment) {
         if (Weighted(c, masters, company)) {

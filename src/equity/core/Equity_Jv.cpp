@@ -158,6 +158,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
         File_Staged_Sales(c, token, trxId);
         Drop_Staged(c, token);
+        orv::server::Place_Document_Rows(c, trxId);
         // A weighted-average company's sales are costed at the save; the
         // journal's own lines stay as typed.
         if (!sales.isEmpty()) Cost_Weighted_Sales(c, trxId);

@@ -1,5 +1,6 @@
 #include "equity/core/Equity_Lots.h"
 
+#include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -8,6 +9,9 @@
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+#include "server/Wtavg_Walk.h"
 
 namespace orv::equity {
 
@@ -183,6 +187,7 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
 
 void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
+    const bool weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
     for (Opening_Lot& lot : lots) {
         const QVariant amount = orv::money::DbAmount(lot.amountPaise);
         orv::db::Row fields(QStringLiteral("ZB_EQUITY_TRX"));
@@ -212,17 +217,46 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                       {"ET_EQUITY_TRX", QStringLiteral("P")},
                       {"ET_OPENING_YN", QStringLiteral("Y")}})
                 .Insert(c);
+            orv::server::Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId});
             continue;
+        }
+        // A lot of a weighted-average holding is read under the holding's
+        // lock, taken before the lot's own (as a save of the holding takes
+        // them): the sales costed with it are the ones that stand now.
+        if (weighted) {
+            Recordset was(c);
+            was.Open(QStringLiteral("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot.trxId});
+            std::vector<qint64> held{equityId};
+            if (was.RecordCount()) held.push_back(was["ET_EQUITY_ID"].Lng());
+            orv::server::Lock_Wtavg_Holdings(c, held);
         }
         // The stored lot, read again under its lock: still an opening lot of
         // this company, and what its sales took is what it is now.
         Recordset held(c);
-        held.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID"
+        held.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITYGRP, ET_EQUITY_ID, ET_QTY, ET_AMOUNT, ET_EQCONTRACT_DATE"
+                                 " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID"
                                  " AND ET_COMPANY = ? AND ET_OPENING_YN = 'Y' AND ET_TRXID_MAIN IS NULL") +
                       c.ForUpdate(),
                   {lot.trxId, company});
         if (held.RecordCount() == 0)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+        // Of a weighted-average holding, its shares and amount are in the cost
+        // of every sale written after it: once there is one they stay, and so
+        // does the holding the lot is of (a stored cost and its journal never
+        // change afterwards, a reversed sale's no more than another's).
+        const QString wasGroup = held["ET_EQUITYGRP"].Str();
+        const qint64 wasEquity = held["ET_EQUITY_ID"].Lng();
+        const bool moved = wasGroup != lot.group || wasEquity != equityId;
+        const bool changed = moved || Qty_Units(held["ET_QTY"].Figure()) != Qty_Units(lot.qty) ||
+                             held["ET_AMOUNT"].Paise() != lot.amountPaise;
+        if (weighted && wasGroup == QLatin1String("01") && changed &&
+            Lot_Averaged_Into_Sale(c, company, wasEquity, lot.trxId))
+            throw orv::db::Refusal(
+                QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
+                               "entered after it: its shares, amount and group cannot be changed")
+                    .arg(orv::money::Plain_Text(held["ET_QTY"].Figure()),
+                         held["ET_EQCONTRACT_DATE"].Date().toString(QStringLiteral("dd-MMM-yyyy"))),
+                orv::ui::vbExclamation);
         const Lot_Drawn drawn = Drawn_From_Lot(c, lot.trxId);
         const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(drawn.qty);
         const qint64 openPaise = lot.amountPaise - drawn.costPaise;
@@ -236,8 +270,13 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
         fields.Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
                     {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
+        // A lot moved to another holding is written to it now: it takes its
+        // place there after every row written before (none, in a holding that
+        // is not weighted).
+        if (moved) fields.Set(QStringLiteral("ET_WRITE_ORDER"), QVariant());
         if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+        if (moved) orv::server::Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId});
     }
 }
 

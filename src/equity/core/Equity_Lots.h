@@ -124,8 +124,14 @@ struct Opening_Lot {
 // a new lot is inserted with its whole quantity and amount open; a stored
 // one is rewritten under its row lock with its open balance being its
 // quantity and amount less what its sales took, refused below zero, and
-// refused when it is no longer an opening lot of that company. Amounts are
-// whole paise; the equity year follows the contract date.
+// refused when it is no longer an opening lot of that company. A lot of a
+// weighted-average holding (group "01" of a company valuing it so) keeps its
+// shares, amount and group once a sale was costed with it (one entered after
+// it, reversed or not, or a carry's closing sales): an orv::db::Refusal
+// saying so, read under the holding's lock. A new lot, or one moved to
+// another holding, takes its place in that holding after every row written
+// before it. Amounts are whole paise; the equity year follows the contract
+// date.
 void Save_Opening_Lots(orv::db::Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots);
 

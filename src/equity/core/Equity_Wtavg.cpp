@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -71,11 +72,13 @@ Figure Find_Equity_Rate(Connection& c, int company, const QString& group, qint64
     return orv::server::Walk_Wtavg(orv::server::Read_Wtavg_Equity(c, company, group, equityId, asOn, throughTrxId)).Rate();
 }
 
-QHash<qint64, Figure> Equity_Rates_After_Rows(Connection& c, int company, const QString& group, qint64 equityId,
-                                              const QDate& upTo) {
+QHash<qint64, Figure> Equity_Rates_After_Purchases(Connection& c, int company, const QString& group, qint64 equityId,
+                                                   const QDate& upTo) {
     const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, group, equityId, upTo);
     QHash<qint64, Figure> rates;
-    orv::server::Walk_Wtavg(e, {}, [&](size_t row, const Holding& h) { rates.insert(e.rows[row].id, h.Rate()); });
+    for (size_t i = 0; i < e.rows.size(); ++i)
+        if (!e.rows[i].sale && e.rows[i].day.isValid())
+            rates.insert(e.rows[i].id, orv::server::Walk_Wtavg_Through(e, i, e.rows[i].day).Rate());
     return rates;
 }
 
@@ -95,27 +98,49 @@ std::vector<std::pair<int, qint64>> Lock_Document_Holdings(Connection& c, qint64
     return out;
 }
 
+namespace {
+
+// True when a purchase row of the holding that `bought` picks out is in the
+// weighted-average cost of a sale line, the lines of document `own` aside
+// (0: none): the line was written after the purchase (Wtavg_Line::Stood).
+// With `standing`, only a line that still stands counts (not reversed, or a
+// carry-forward's closing sales).
+bool Bought_Into_Sale(Connection& c, int company, qint64 equity,
+                      const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing) {
+    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < e.rows.size(); ++i)
+        if (!e.rows[i].sale && bought(e.rows[i])) rows.push_back(i);
+    if (rows.empty()) return false;
+    std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
+    bool averaged = false;
+    orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
+        if (averaged || l.soldUnits <= 0 || (own && l.trxIdMain == own)) return;
+        if (std::none_of(rows.begin(), rows.end(), [&](size_t i) { return l.Stood(e, i); })) return;
+        if (standing && l.trxIdMain) {
+            if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
+            if (reversed->count(l.trxIdMain)) return;
+        }
+        averaged = true;
+    });
+    return averaged;
+}
+
+} // namespace
+
 bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vector<std::pair<int, qint64>>& holdings) {
-    for (const auto& [company, equity] : holdings) {
-        const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
-        std::vector<size_t> bought;
-        for (size_t i = 0; i < e.rows.size(); ++i)
-            if (!e.rows[i].sale && e.rows[i].qtyUnits > 0 && e.rows[i].trxIdMain == trxIdMain) bought.push_back(i);
-        if (bought.empty()) continue;
-        std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
-        bool averaged = false;
-        orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
-            if (averaged || l.soldUnits <= 0 || l.trxIdMain == trxIdMain) return;
-            if (std::none_of(bought.begin(), bought.end(), [&](size_t i) { return l.Stood(e, i); })) return;
-            if (l.trxIdMain) {
-                if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
-                if (reversed->count(l.trxIdMain)) return;
-            }
-            averaged = true;
-        });
-        if (averaged) return true;
-    }
+    for (const auto& [company, equity] : holdings)
+        if (Bought_Into_Sale(
+                c, company, equity,
+                [trxIdMain](const orv::server::Wtavg_Row& r) { return r.qtyUnits > 0 && r.trxIdMain == trxIdMain; },
+                trxIdMain, true))
+            return true;
     return false;
+}
+
+bool Lot_Averaged_Into_Sale(Connection& c, int company, qint64 equityId, qint64 lotId) {
+    return Bought_Into_Sale(
+        c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, false);
 }
 
 void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {

@@ -2,10 +2,11 @@
 // The weighted-average cost of equity sales (companies whose profit-and-loss
 // method is "W", equity group "01"), on the one walk of the server
 // (server/Wtavg_Walk.h): every document that books a sale of such an equity
-// costs it at its save (Cost_Weighted_Sales) on the rows that stood then,
-// and what is held at any row is every row before it, each sale at the cost
-// stored. A sale's weighted cost is fixed when it is first costed and never
-// recomputed.
+// places its rows after every row written before (Place_Document_Rows) and
+// costs the sale at its save (Cost_Weighted_Sales) at the holding of those
+// rows; what is held at any row is every row placed before it, each sale at
+// the cost stored. A sale's weighted cost is fixed when it is first costed
+// and never recomputed.
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
@@ -35,14 +36,14 @@ Weighted_Holding Equity_Holding(orv::db::Connection& c, int company, const QStri
 // Its weighted-average rate.
 orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                     const QDate& upTo);
-// The same as on `asOn` once the row `throughTrxId` is counted: the rows of
-// that day with higher ids are not.
+// The same as on `asOn` once the row `throughTrxId` is counted: of the rows
+// dated by then, those written no later than it (server::Read_Wtavg_Equity).
 orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                     const QDate& asOn, qint64 throughTrxId);
-// The rate after each row up to `upTo`, by row id, in one walk: the rate
-// Find_Equity_Rate gives as on the row's date through its id.
-QHash<qint64, orv::money::Figure> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
-                                                          qint64 equityId, const QDate& upTo);
+// The rate after each purchase dated up to `upTo`, by row id, from one read:
+// the rate Find_Equity_Rate gives as on the purchase's date through its id.
+QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connection& c, int company, const QString& group,
+                                                               qint64 equityId, const QDate& upTo);
 
 // The weighted-average holdings (company, equity) of group "01" a saved
 // document's rows are of, locked for the caller's transaction
@@ -52,11 +53,17 @@ std::vector<std::pair<int, qint64>> Lock_Document_Holdings(orv::db::Connection& 
 
 // True when a purchase the document booked on one of `holdings` is in the
 // weighted-average cost of a sale of another document that still stands (a
-// sale not reversed, or a carry-forward's closing sales): the holding that
-// sale was costed at held the purchase (Wtavg_Line::Stood), so taking the
+// sale not reversed, or a carry-forward's closing sales): the sale was
+// written after the purchase (Wtavg_Line::Stood), so taking the
 // purchase back would leave the holding's cost wrong for every later sale.
 bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
                                  const std::vector<std::pair<int, qint64>>& holdings);
+// True when one purchase lot of no document (an opening lot, `lotId`) of the
+// company's weighted-average holding of the equity is in the weighted cost
+// of a sale written after it, reversed or not: the lot's shares or amount
+// changed where it stands would leave that sale's stored cost and journal
+// other than the holding before it (a reversal instead adds rows after it).
+bool Lot_Averaged_Into_Sale(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
 
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other

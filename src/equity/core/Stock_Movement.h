@@ -7,6 +7,8 @@
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
+#include "server/Wtavg_Walk.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -16,7 +18,7 @@ namespace orv::db { class Connection; }
 namespace orv::equity {
 
 // The year whose opening rates start every weighted-average movement.
-inline const QString Wtavg_Anchor_Year = QStringLiteral("2007");
+inline const QString& Wtavg_Anchor_Year = orv::server::Wtavg_Opening_Year;
 // The class an equity without one is shown and chosen under.
 inline const QString No_Type_Class = QStringLiteral("No Type");
 

@@ -553,7 +553,7 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
     r.from = DTP_From->Value();
     r.to = DTP_To->Value();
     const auto rows = Sheet_Rows();
-    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
+    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
     if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
     if (!Lots_Without_Rate_Accepted(rows)) return;
     if (r.group == QLatin1String("03")) {

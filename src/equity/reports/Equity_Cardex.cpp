@@ -31,7 +31,7 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     if (m.weighted) {
         card.openingRate =
             Find_Equity_Rate(c, m.company, m.group, m.equityId, Cardex_Opening_Date, Cardex_Opening_Trx_Id);
-        rates = Equity_Rates_After_Rows(c, m.company, m.group, m.equityId, m.upTo);
+        rates = Equity_Rates_After_Purchases(c, m.company, m.group, m.equityId, m.upTo);
     }
     std::optional<qint64> lot;
     qint64 lotBalance = 0;

@@ -355,7 +355,7 @@ QHash<QString, Column_Rule> Read_Column_Rules(Connection& c, const QString& tabl
                 }
                 if (r.kind != Column_Rule::None) rules.insert(q.value(0).toString().toUpper(), r);
             }
-    } else if (QRegularExpression(QStringLiteral("^\\w+$")).match(table).hasMatch()) {
+    } else if (QRegularExpression(QRegularExpression::anchoredPattern(QStringLiteral("\\w+"))).match(table).hasMatch()) {
         if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
             while (q.next()) {
                 const Column_Rule r = Declared_Type(q.value(2).toString());

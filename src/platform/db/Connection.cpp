@@ -64,7 +64,7 @@ bool Starts_With(const QString& sql, std::initializer_list<QLatin1String> words)
 }
 
 bool IsIdentifier(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
     return re.match(s).hasMatch();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Placement.h"
+#include "platform/ui/Form_Undo.h"
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/Modal.h"
@@ -149,7 +150,12 @@ public:
 namespace detail {
 Form* Find_Instance(const char* className) {
     for (const auto& e : g_instances)
-        if (e.className == className) return e.form;
+        if (e.className == className) {
+            // A handler of an edit under way that reaches another form may
+            // write it: the edit's memory holds it from here.
+            Form_Undo::Reached(e.form);
+            return e.form;
+        }
     return nullptr;
 }
 void Add_Instance(Form* form, const char* className) { g_instances.push_back({QByteArray(className), form}); }
@@ -596,7 +602,10 @@ QStringList Form_Class_Names() {
 
 Form* Form_By_Name(const QString& name, bool create) {
     for (const auto& e : g_instances)
-        if (Short_Name(e.className) == name) return e.form;
+        if (Short_Name(e.className) == name) {
+            Form_Undo::Reached(e.form);
+            return e.form;
+        }
     if (!create) return nullptr;
     auto it = g_factories.constFind(name);
     return it == g_factories.constEnd() ? nullptr : (*it)();

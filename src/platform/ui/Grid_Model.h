@@ -112,6 +112,7 @@ struct Grid_Memory {
     std::optional<std::vector<Grid_Column_Data>> cols;
     std::unique_ptr<Whole> whole;
     int sortCol = -1, sortOrder = 0;  // the grid's sort mark
+    bool Written() const { return !rows.empty() || cols || whole; }
 };
 
 class Grid_Model : public QAbstractTableModel {
@@ -180,6 +181,19 @@ public:
     // columns had changed shape (the view has been reset).
     bool Take_Back(Grid_Memory* memory);
 
+    // While an edit's memory is open (Form_Undo), the first write to a grid
+    // that no memory holds, made no later than the `madeUpTo`th grid, tells
+    // `watch` before it is done, so that the write is remembered; a grid
+    // made since is the handler's own. A null watch ends the watching.
+    using Write_Watch = void (*)(Grid_Model&);
+    static void Watch_Writes(Write_Watch watch, quint64 madeUpTo) {
+        s_watch = watch;
+        s_watchUpTo = madeUpTo;
+    }
+    // How many grids have been made so far, and the how-manyth this one was.
+    static quint64 Made_So_Far() { return s_made; }
+    quint64 Made() const { return made_; }
+
     // The cell's settings, or null when it has none.
     const Grid_Cell_Format* Cell_Format(int r, int c) const;
     // The cell's settings, created when missing.
@@ -223,13 +237,19 @@ public:
 
 private:
     void Note_Row(int r) {
-        if (!memories_.empty()) Note_Row_Now(r);
+        if (Remembered()) Note_Row_Now(r);
     }
     void Note_Cols() {
-        if (!memories_.empty()) Note_Cols_Now();
+        if (Remembered()) Note_Cols_Now();
     }
     void Note_Whole() {
-        if (!memories_.empty()) Note_Whole_Now();
+        if (Remembered()) Note_Whole_Now();
+    }
+    bool Remembered() {
+        if (!memories_.empty()) return true;
+        if (!s_watch || made_ > s_watchUpTo) return false;
+        s_watch(*this);
+        return !memories_.empty();
     }
     void Note_Row_Now(int r);
     void Note_Cols_Now();
@@ -244,6 +264,10 @@ private:
     int fixedCols_ = 0;
     int frozenCols_ = 0;
     std::vector<std::unique_ptr<Grid_Memory>> memories_;
+    inline static quint64 s_made = 0;
+    inline static Write_Watch s_watch = nullptr;
+    inline static quint64 s_watchUpTo = 0;
+    const quint64 made_ = ++s_made;
 };
 
 } // namespace orv::ui

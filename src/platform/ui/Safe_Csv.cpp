@@ -13,7 +13,10 @@ namespace {
 bool Leads_A_Formula(QChar ch) { return QStringLiteral("=+-@\t\r").contains(ch); }
 
 QString Cell(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    // A number to its very end: a line break or a blank after the digits
+    // makes the cell text (a "$" would let a final line break through, and
+    // the record would end inside the cell).
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]+)?")));
     if (number.match(text).hasMatch()) return text;
     // The file is for a person's eyes: its controls become blanks, as a
     // report's and the workbook's do.

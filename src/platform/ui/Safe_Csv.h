@@ -1,5 +1,6 @@
 #pragma once
-// Comma-separated text for a spreadsheet: numbers as they are, every other
+// Comma-separated text for a spreadsheet: a number ("-12", "3.50", with
+// nothing before or after it, not even a line break) as it is, every other
 // cell quoted, and a text that a spreadsheet would take for a formula
 // (starting "=", "+", "-", "@", a tab or a carriage return, or one of these
 // after the control characters that lead it) kept as text behind an

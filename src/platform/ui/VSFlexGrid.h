@@ -75,15 +75,19 @@ enum class Grid_Cell {
 //   otherwise, the edit is validated and a refusal takes the focus back;
 //   a grid whose focus goes because another grid's refused edit takes it
 //   back keeps its own edit open, unvalidated, and fires LostFocus;
-// - an edit its AfterEdit handler refuses (a failure escapes the handler,
-//   connected with On() or not) is taken back whole: before its ValidateEdit
-//   the grid and its form are remembered (Form_Undo), and the refusal puts
-//   back every grid of the form as it was, rows the handler added, removed
-//   or moved included, with every box, label, check box and list of the
-//   form it wrote, before the refusal is shown. So does a tick (by a click
-//   or Space) whose AfterEdit refuses, and a sort by a heading click whose
-//   AfterSort refuses. A failure the handler shows itself (a Guard of its
-//   own) and goes on after leaves the edit as it stands;
+// - an edit its handlers refuse is taken back whole (Form_Undo.h): a
+//   ValidateEdit that cancels (unless it keeps its writes,
+//   Keep_Validation_Writes) or lets a failure out, an AfterEdit that lets a
+//   failure out (connected with On() or not). Before its ValidateEdit the
+//   grid and its form are remembered, and the refusal puts back every grid
+//   of the form as it was, rows the handler added, removed or moved
+//   included, with every box, label, check box and list of the form it
+//   wrote, and what it wrote on another form on the screen, before the
+//   refusal is shown; a cancelled edit's editor stays in its cell with its
+//   text. So does a tick (by a click or Space) whose AfterEdit refuses, and
+//   a sort by a heading click whose AfterSort refuses. A failure the handler
+//   shows itself (a Guard of its own) and goes on after leaves the edit as
+//   it stands;
 // - an edit already refused, whose editor still holds the refused text,
 //   does not hold a Close (a button Is_Close_Button, Controls.h): the focus
 //   goes to it unchecked and its click goes ahead; a window still open once
@@ -157,6 +161,11 @@ public:
     // Setting it while editing changes what will be committed.
     QString EditText() const;
     void SetEditText(const QString& text);
+    // Inside ValidateEdit: what the validation writes stands though it
+    // cancels the edit (a check whose answer to a refused code is to empty
+    // the line, as the voucher line grid's). A failure that escapes the
+    // validation still takes back all it wrote (Form_Undo.h).
+    void Keep_Validation_Writes();
     QVariant Cell(Grid_Cell setting, int row, int col) const;
     void SetCell(Grid_Cell setting, int row1, int col1, int row2, int col2, const QVariant& value);
     void SetCell(Grid_Cell setting, int row, int col, const QVariant& value);
@@ -584,6 +593,7 @@ private:
     int pendingRow_ = 0, pendingCol_ = 0;
     bool pendingEdit_ = false;
     bool validating_ = false;
+    bool keepValidationWrites_ = false;
     bool committing_ = false;
     bool focusInside_ = false;
     bool heldForClose_ = false;

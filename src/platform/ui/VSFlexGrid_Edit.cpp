@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv::ui {
 
@@ -81,6 +82,11 @@ void VSFlexGrid::forget(Grid_Memory* memory) { model_->Forget(memory); }
 
 void VSFlexGrid::takeBack(Grid_Memory* memory) {
     const int sortCol = memory->sortCol, sortOrder = memory->sortOrder;
+    // A grid the edit never wrote has nothing to put back nor to sync.
+    if (!memory->Written() && sortCol == sortCol_ && sortOrder == sortOrder_) {
+        model_->Forget(memory);
+        return;
+    }
     // A reset (rows or columns changed shape) has synced the view and kept
     // the current cell within the grid; row heights and hidden rows and
     // columns are synced otherwise.
@@ -395,13 +401,37 @@ bool VSFlexGrid::commitEdit() {
             Guard_Event(this, [&] { throw orv::db::Refusal(scanned.message, style, title); });
         }
     }
-    // What the form holds before the edit's handlers run: an AfterEdit that
-    // refuses takes back what they and the commit wrote.
-    Form_Undo undo(*this);
+    // What the forms hold before the edit's handlers run: a ValidateEdit
+    // that cancels or refuses, and an AfterEdit that refuses, take back what
+    // they and the commit wrote.
+    std::optional<Form_Undo> undo;
+    if (!kindRefused) undo.emplace(*this);
+    const int curRow = row_, curCol = col_, selRow = rowSel_, selCol = colSel_;
+    const auto takeBackValidation = [&] {
+        // The editor and the current cell stay in their cell: rows the
+        // handler added or removed above it moved them, and go now.
+        const bool editing = edit_ && edit_->widget == w;
+        if (editing) {
+            edit_->row = r;
+            edit_->col = c;
+        }
+        undo->Take_Back();
+        if (editing && edit_ && edit_->widget == w) {
+            row_ = curRow;
+            col_ = curCol;
+            rowSel_ = selRow;
+            colSel_ = selCol;
+            placeEditor();
+            touch();
+        }
+    };
     validating_ = true;
+    keepValidationWrites_ = false;
     try {
-        if (!kindRefused)
-            fire(QStringLiteral("ValidateEdit(%1)").arg(at(r, c)), [&] { emit ValidateEdit(r, c, cancel); });
+        if (!kindRefused &&
+            fire(QStringLiteral("ValidateEdit(%1)").arg(at(r, c)), [&] { emit ValidateEdit(r, c, cancel); }, takeBackValidation) &&
+            cancel && !keepValidationWrites_)
+            takeBackValidation();  // a cancel set by a handler that returned
     } catch (...) {
         validating_ = committing_ = false;
         --sequenceDepth_;
@@ -426,11 +456,12 @@ bool VSFlexGrid::commitEdit() {
         if (edit_->kind == Edit_State::Mask && value == grid::Bare_Mask_Text(edit_->mask)) value.clear();
         const int row = edit_->row, col = edit_->col;  // the rows may have moved under the editor
         closeEditor();
-        fireAfterEdit(row, col, undo, [&] {
+        fireAfterEdit(row, col, *undo, [&] {
             if (model_->Valid_Row(row) && model_->Valid_Col(col)) model_->Set_Text(row, col, value);
             touch();
         });
     }
+    undo.reset();  // the writes stand
     committing_ = false;
     --sequenceDepth_;
     if (sequenceDepth_ == 0 && handlerDepth_ == 0) applyPendingAfterHandler();
@@ -438,6 +469,10 @@ bool VSFlexGrid::commitEdit() {
 }
 
 void VSFlexGrid::cancelEdit() { closeEditor(); }
+
+void VSFlexGrid::Keep_Validation_Writes() {
+    if (validating_) keepValidationWrites_ = true;
+}
 
 void VSFlexGrid::closeEditor() {
     if (!edit_) return;

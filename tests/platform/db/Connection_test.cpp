@@ -727,6 +727,17 @@ TEST_F(DbLayer, SavepointsUndoOnlyTheirOwnWork) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 1);
 }
 
+// A name the program puts into its SQL is a name to its very end: one with a
+// line break after it is refused like any other that is not a name.
+TEST_F(DbLayer, ANameWithALineBreakAfterItIsNoName) {
+    conn().BeginTrans();
+    EXPECT_THROW(conn().Savepoint(QStringLiteral("sp1\n")), DbError);
+    EXPECT_THROW(conn().LockTableForWrite(QStringLiteral("orv_test_t\n")), DbError);
+    conn().Savepoint(QStringLiteral("sp1"));
+    conn().ReleaseSavepoint(QStringLiteral("sp1"));
+    conn().RollbackTrans();
+}
+
 // Dates and date-times alike on both databases: every text a date column may
 // hold (written by the program, by SQL, an import or another program of the
 // suite) compares by its day under each of the day conditions, reads back as

@@ -1,7 +1,10 @@
 // An edit of a grid whose handler refuses is taken back whole, its grid and
-// every box and grid of its form as they were, whatever the edit (typed,
-// ticked, picked, pasted, a line added, rows sorted) and whatever the handler
-// wrote; an edit its handler accepts, or whose handler shows a failure of a
+// every box and grid of its form as they were, and what the handler wrote on
+// another open window too, whatever the edit (typed, ticked, picked, pasted,
+// a line added, rows sorted), whatever the handler wrote and whether it
+// refused the edit's validation (a cancel, a refusal thrown with it) or the
+// edit once made; a refused validation keeps the editor open with what was
+// typed. An edit its handler accepts, or whose handler shows a failure of a
 // step of its own and goes on, stands. Played on a small form as its user
 // plays it.
 #include "platform/db/Refusal.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 
 using namespace orv::ui;
@@ -32,17 +36,56 @@ using orv::db::Refusal;
 namespace {
 
 enum class Edit { Typed, Tick_Click, Tick_Space, Pick, Paste, Line_Added, Rows_Sorted };
-enum class Handler { Accepts, Writes_Cells, Moves_Rows, Writes_Box_And_Grid, Side_Failure };
+enum class Handler {
+    Accepts,
+    Writes_Cells,
+    Moves_Rows,
+    Writes_Box_And_Grid,
+    Reaches_Other_Window,
+    Writes_Other_Grid,
+    Side_Failure,
+    Cancels,               // a validation only
+    Fails_Without_Cancel,  // a validation only
+};
+// Where the handler is connected: the edit once made, or its validation.
+enum class Event { After_Edit, Validate_Edit };
 
 const char* Name(Edit e) {
     static const char* names[] = {"typed", "tick by click", "tick by Space", "pick", "paste", "line added", "rows sorted"};
     return names[static_cast<int>(e)];
 }
 const char* Name(Handler h) {
-    static const char* names[] = {"accepts", "writes cells then refuses", "adds and moves rows then refuses",
-                                  "writes a box and another grid then refuses", "shows a side failure and goes on"};
+    static const char* names[] = {"accepts",
+                                  "writes cells then refuses",
+                                  "adds, removes and moves rows then refuses",
+                                  "writes a box and another grid then refuses",
+                                  "reaches another open window, writes its box and grid, then refuses",
+                                  "writes another open window's grid, then its box, then refuses",
+                                  "shows a side failure and goes on",
+                                  "writes cells then cancels",
+                                  "writes cells then fails without a cancel"};
     return names[static_cast<int>(h)];
 }
+
+// Another window open beside the form, reached by its instance as forms
+// reach one another.
+class Other_Window : public Form {
+    Q_OBJECT
+public:
+    Other_Window() {
+        auto* layout = new QVBoxLayout(this);
+        grid = new VSFlexGrid(this);
+        box = new QLineEdit(QStringLiteral("other"), this);
+        layout->addWidget(grid);
+        layout->addWidget(box);
+        grid->SetCols(2);
+        grid->SetRows(2);
+        grid->SetTextMatrix(1, 0, QStringLiteral("Other"));
+        grid->SetTextMatrix(1, 1, QStringLiteral("1"));
+    }
+    VSFlexGrid* grid = nullptr;
+    QLineEdit* box = nullptr;
+};
 
 // Columns of the lines: a tick, a code, a list, an amount.
 enum { C_Tick, C_Code, C_List, C_Amount, C_Count };
@@ -52,6 +95,8 @@ enum { C_Tick, C_Code, C_List, C_Amount, C_Count };
 // caption and a check box.
 struct Undo_Form {
     Undo_Form() {
+        other = &Instance<Other_Window>();
+        other->Show();
         form = std::make_unique<Form>();
         auto* layout = new QVBoxLayout(form.get());
         lines = new VSFlexGrid(form.get());
@@ -86,8 +131,8 @@ struct Undo_Form {
         driver->Go_To(1, C_Code);
     }
 
-    // Everything the form shows, by content.
-    QStringList State() const {
+    // Everything the form and the other window show, by content, a line each.
+    std::string State() const {
         QStringList s;
         for (int r = 0; r < lines->Rows(); ++r) {
             QStringList row{lines->Cell(Grid_Cell::Checked, r, C_Tick).toString()};
@@ -96,7 +141,10 @@ struct Undo_Form {
         }
         for (int r = 0; r < summary->Rows(); ++r) s << summary->TextMatrix(r, 0) + QLatin1Char('=') + summary->TextMatrix(r, 1);
         s << total->text() << caption->text() << (flag->isChecked() ? "ticked" : "clear");
-        return s;
+        for (int r = 0; r < other->grid->Rows(); ++r)
+            s << "other " + other->grid->TextMatrix(r, 0) + QLatin1Char('=') + other->grid->TextMatrix(r, 1);
+        s << "other " + other->box->text();
+        return s.join(QLatin1Char('\n')).toStdString();
     }
     QStringList Codes() const {
         QStringList codes;
@@ -104,22 +152,27 @@ struct Undo_Form {
         return codes;
     }
 
-    // The form's handler of an edit of line `row`: an entry grid keeps an
-    // empty line below its last one, then what the case does.
-    void Handle(Handler h, int row) {
-        if (row == lines->Rows() - 1 && !lines->TextMatrix(row, C_Code).isEmpty()) lines->AddItem({});
+    // The form's handler of an edit of line `row` (given `cancel` when it
+    // validates the edit): an entry grid keeps an empty line below its last
+    // one, then what the case does. A validation refuses as the forms' do,
+    // with a cancel and then the refusal.
+    void Handle(Handler h, int row, bool* cancel = nullptr) {
+        if (passive) return;
+        if (!cancel && row == lines->Rows() - 1 && !lines->TextMatrix(row, C_Code).isEmpty()) lines->AddItem({});
         switch (h) {
         case Handler::Accepts:
             total->setText(QStringLiteral("accepted"));
             return;
         case Handler::Writes_Cells:
+        case Handler::Cancels:
+        case Handler::Fails_Without_Cancel:
             lines->SetTextMatrix(row, C_Amount, QStringLiteral("999"));
             lines->SetTextMatrix(1, C_Code, QStringLiteral("written"));
             lines->SetCell(Grid_Cell::Checked, 2, C_Tick, 1);
             break;
         case Handler::Moves_Rows:
             lines->AddItem({QString(), QStringLiteral("inserted")}, 1);
-            lines->RemoveItem(lines->Rows() - 1);
+            lines->RemoveItem(3);
             lines->SetTextMatrix(2, C_Amount, QStringLiteral("moved"));
             break;
         case Handler::Writes_Box_And_Grid:
@@ -129,11 +182,27 @@ struct Undo_Form {
             summary->SetTextMatrix(1, 1, QStringLiteral("999"));
             summary->AddItem({QStringLiteral("Extra"), QStringLiteral("1")});
             break;
+        case Handler::Reaches_Other_Window: {
+            Other_Window& o = Instance<Other_Window>();
+            o.box->setText(QStringLiteral("999"));
+            o.grid->SetTextMatrix(1, 1, QStringLiteral("999"));
+            break;
+        }
+        case Handler::Writes_Other_Grid:
+            other->grid->SetTextMatrix(1, 1, QStringLiteral("999"));
+            other->grid->AddItem({QStringLiteral("Extra"), QStringLiteral("1")});
+            other->box->setText(QStringLiteral("999"));
+            break;
         case Handler::Side_Failure:
             Guard([] { throw Refusal(QStringLiteral("The side step failed")); });
             total->setText(QStringLiteral("went on"));
             return;
         }
+        if (h == Handler::Cancels) {
+            *cancel = true;
+            return;
+        }
+        if (cancel && h != Handler::Fails_Without_Cancel) *cancel = true;
         throw Refusal(QStringLiteral("Refused"));
     }
 
@@ -169,8 +238,23 @@ struct Undo_Form {
         }
     }
 
-    // What the edit itself leaves when it stands.
-    void Expect_Edit_Stands(Edit e, const QStringList& before) const {
+    // The cell an edit in an editor edits, and the text the editor holds.
+    struct Edited {
+        int row, col;
+        QString text;
+    };
+    static Edited Edited_Cell(Edit e) {
+        switch (e) {
+        case Edit::Pick: return {1, C_List, QStringLiteral("2")};
+        case Edit::Paste: return {1, C_Amount, QStringLiteral("pasted")};
+        case Edit::Line_Added: return {4, C_Code, QStringLiteral("D")};
+        default: return {1, C_Code, QStringLiteral("typed")};
+        }
+    }
+
+    // What the edit itself leaves when it stands (and the next empty line
+    // once an AfterEdit has seen a line added).
+    void Expect_Edit_Stands(Edit e, const std::string& before, bool afterEdit) const {
         switch (e) {
         case Edit::Typed: EXPECT_EQ(lines->TextMatrix(1, C_Code), "typed"); break;
         case Edit::Tick_Click:
@@ -179,7 +263,7 @@ struct Undo_Form {
         case Edit::Paste: EXPECT_EQ(lines->TextMatrix(1, C_Amount), "pasted"); break;
         case Edit::Line_Added:
             EXPECT_EQ(lines->TextMatrix(4, C_Code), "D");
-            EXPECT_EQ(lines->Rows(), 6);  // and the next empty line
+            EXPECT_EQ(lines->Rows(), afterEdit ? 6 : 5);
             break;
         case Edit::Rows_Sorted: {
             QStringList sorted = Codes();
@@ -191,6 +275,8 @@ struct Undo_Form {
         }
     }
 
+    bool passive = false;  // the handler does nothing
+    Other_Window* other = nullptr;
     std::unique_ptr<Form> form;
     VSFlexGrid* lines = nullptr;
     VSFlexGrid* summary = nullptr;
@@ -203,43 +289,85 @@ struct Undo_Form {
 TEST(EditUndo, ARefusedEditOfAnyKindTakesBackAllItDidAndOnlyARefusalDoes) {
     const Edit edits[] = {Edit::Typed, Edit::Tick_Click, Edit::Tick_Space, Edit::Pick,
                           Edit::Paste, Edit::Line_Added, Edit::Rows_Sorted};
-    const Handler handlers[] = {Handler::Accepts, Handler::Writes_Cells, Handler::Moves_Rows,
-                                Handler::Writes_Box_And_Grid, Handler::Side_Failure};
-    for (const bool throughOn : {true, false}) {
-        for (const Edit e : edits) {
-            for (const Handler h : handlers) {
-                SCOPED_TRACE(QStringLiteral("%1, a handler connected %2 that %3")
-                                 .arg(QLatin1String(Name(e)), throughOn ? "through On" : "plainly", QLatin1String(Name(h)))
-                                 .toStdString());
-                Ui_Test_Scope ui;
-                Undo_Form f;
-                auto handle = [&f, h](int row) { f.Handle(h, row); };
-                if (throughOn) {
-                    On(f.lines, &VSFlexGrid::AfterEdit, f.form.get(), [handle](int row, int) { handle(row); });
-                    On(f.lines, &VSFlexGrid::AfterSort, f.form.get(), [handle] { handle(1); });
-                } else {
-                    QObject::connect(f.lines, &VSFlexGrid::AfterEdit, f.form.get(), [handle](int row, int) { handle(row); });
-                    QObject::connect(f.lines, &VSFlexGrid::AfterSort, f.form.get(), [handle] { handle(1); });
+    const Handler handlers[] = {Handler::Accepts,        Handler::Writes_Cells,      Handler::Moves_Rows,
+                                Handler::Writes_Box_And_Grid, Handler::Reaches_Other_Window,
+                                Handler::Writes_Other_Grid, Handler::Side_Failure,   Handler::Cancels,
+                                Handler::Fails_Without_Cancel};
+    // What each edit leaves on a form whose grid has no handler.
+    std::map<Edit, std::string> alone;
+    for (const Edit e : edits) {
+        Ui_Test_Scope ui;
+        Undo_Form f;
+        f.Play(e);
+        alone[e] = f.State();
+    }
+    for (const Event event : {Event::After_Edit, Event::Validate_Edit}) {
+        const bool validates = event == Event::Validate_Edit;
+        for (const bool throughOn : {true, false}) {
+            for (const Edit e : edits) {
+                // A tick and a sort open no editor: nothing to validate.
+                if (validates && (e == Edit::Tick_Click || e == Edit::Tick_Space || e == Edit::Rows_Sorted)) continue;
+                for (const Handler h : handlers) {
+                    if (!validates && (h == Handler::Cancels || h == Handler::Fails_Without_Cancel)) continue;
+                    SCOPED_TRACE(QStringLiteral("%1, a %2 handler connected %3 that %4")
+                                     .arg(QLatin1String(Name(e)), validates ? "ValidateEdit" : "AfterEdit",
+                                          throughOn ? "through On" : "plainly", QLatin1String(Name(h)))
+                                     .toStdString());
+                    Ui_Test_Scope ui;
+                    Undo_Form f;
+                    auto handle = [&f, h](int row, bool* cancel) { f.Handle(h, row, cancel); };
+                    const auto connect = [&](auto signal, auto slot) {
+                        if (throughOn) On(f.lines, signal, f.form.get(), slot);
+                        else QObject::connect(f.lines, signal, f.form.get(), slot);
+                    };
+                    if (validates) {
+                        connect(&VSFlexGrid::ValidateEdit, [handle](int row, int, bool& cancel) { handle(row, &cancel); });
+                    } else {
+                        connect(&VSFlexGrid::AfterEdit, [handle](int row, int) { handle(row, nullptr); });
+                        connect(&VSFlexGrid::AfterSort, [handle] { handle(1, nullptr); });
+                    }
+                    const std::string before = f.State();
+                    f.Play(e);
+                    switch (h) {
+                    case Handler::Accepts:
+                        f.Expect_Edit_Stands(e, before, !validates);
+                        EXPECT_EQ(f.total->text(), "accepted");
+                        EXPECT_TRUE(Shown_Message_Texts().isEmpty());
+                        break;
+                    case Handler::Side_Failure:
+                        f.Expect_Edit_Stands(e, before, !validates);
+                        EXPECT_EQ(f.total->text(), "went on");
+                        EXPECT_EQ(Shown_Message_Texts(), QStringList{"The side step failed"});
+                        break;
+                    case Handler::Fails_Without_Cancel:
+                        // Its writes go; the edit goes on as after a handler
+                        // that returned.
+                        EXPECT_EQ(f.State(), alone[e]);
+                        EXPECT_EQ(Shown_Message_Texts(), QStringList{"Refused"});
+                        EXPECT_FALSE(f.lines->Editing());
+                        break;
+                    default:
+                        EXPECT_EQ(f.State(), before);
+                        EXPECT_EQ(Shown_Message_Texts(), h == Handler::Cancels ? QStringList{} : QStringList{"Refused"});
+                        if (!validates) {
+                            EXPECT_FALSE(f.lines->Editing());
+                            break;
+                        }
+                        // The editor stays in its cell with what was typed:
+                        // committed once the handler lets it, the form holds
+                        // the edit alone.
+                        const Undo_Form::Edited edited = Undo_Form::Edited_Cell(e);
+                        ASSERT_TRUE(f.lines->Editing());
+                        EXPECT_EQ(f.lines->EditText(), edited.text);
+                        EXPECT_EQ(f.lines->Row(), edited.row);
+                        EXPECT_EQ(f.lines->Col(), edited.col);
+                        f.passive = true;
+                        f.driver->Commit();
+                        EXPECT_FALSE(f.lines->Editing());
+                        EXPECT_EQ(f.State(), alone[e]);
+                    }
+                    EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(", ").toStdString();
                 }
-                const QStringList before = f.State();
-                f.Play(e);
-                switch (h) {
-                case Handler::Accepts:
-                    f.Expect_Edit_Stands(e, before);
-                    EXPECT_EQ(f.total->text(), "accepted");
-                    EXPECT_TRUE(Shown_Message_Texts().isEmpty());
-                    break;
-                case Handler::Side_Failure:
-                    f.Expect_Edit_Stands(e, before);
-                    EXPECT_EQ(f.total->text(), "went on");
-                    EXPECT_EQ(Shown_Message_Texts(), QStringList{"The side step failed"});
-                    break;
-                default:
-                    EXPECT_EQ(f.State(), before);
-                    EXPECT_EQ(Shown_Message_Texts(), QStringList{"Refused"});
-                    EXPECT_FALSE(f.lines->Editing());
-                }
-                EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(", ").toStdString();
             }
         }
     }
@@ -300,3 +428,5 @@ TEST(GridSpeed, AnEditOnAFormOfBigGridsIsRememberedAtTheCostOfTheRowsItWrites) {
 }
 
 } // namespace
+
+#include "Edit_Undo_test.moc"

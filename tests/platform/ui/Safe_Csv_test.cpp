@@ -30,4 +30,30 @@ TEST(Safe_Csv, EveryCellThatCouldRunAsAFormulaStaysTextAndNoControlIsWritten) {
         EXPECT_EQ(QString::fromUtf8(orv::ui::Safe_Csv({{c.cell}})), c.written + "\r\n") << c.cell.toStdString();
 }
 
+// A cell is a number only to its very end: a line break, a tab or a blank
+// after the digits (or before them) makes it text, quoted and blanked like
+// any other, so the record stays on its line; a plain number is written as
+// it is.
+TEST(Safe_Csv, ACellIsANumberOnlyToItsVeryEnd) {
+    const struct { QString cell; QString written; } cases[] = {
+        {"-1\n", "\"'-1 \""},
+        {"42\n", "\"42 \""},
+        {"42\r", "\"42 \""},
+        {"42\r\n", "\"42  \""},
+        {"42\t", "\"42 \""},
+        {"42 ", "\"42 \""},
+        {"1.50\n", "\"1.50 \""},
+        {"\n42", "\" 42\""},
+        {"\n-1", "\"' -1\""},
+        {" 42", "\" 42\""},
+        {"42", "42"},
+        {"-1", "-1"},
+        {"0.05", "0.05"},
+        {"-1234567890123.45", "-1234567890123.45"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QString::fromUtf8(orv::ui::Safe_Csv({{c.cell, "next"}})), c.written + ",\"next\"\r\n")
+            << c.cell.toStdString();
+}
+
 }  // namespace

@@ -157,9 +157,11 @@ TEST_F(GridEditing, AMoveAskedForWhileLeavingACellRedirectsTheMove) {
 
 TEST_F(GridEditing, ARefusalThatSendsTheCellElsewhereDropsTheTypedTextAndMoves) {
     // As a voucher form does when the tax dialog of a line is cancelled: it
-    // blanks the cell, moves to another column and refuses the edit.
+    // blanks the cell, moves to another column and refuses the edit, its
+    // blanking kept.
     grid->SetTextMatrix(1, 1, QStringLiteral("OLD"));
     QObject::connect(grid, &VSFlexGrid::ValidateEdit, [&](int row, int col, bool& cancel) {
+        grid->Keep_Validation_Writes();
         grid->SetTextMatrix(row, col, QString());
         grid->SetCol(3);
         cancel = true;
@@ -204,8 +206,10 @@ TEST_F(GridEditing, CodeWritingCellsFiresNoEventAndWritingTheEditedCellEndsTheEd
 
 TEST_F(GridEditing, InsideValidateEditTheHandlerSetsWhatIsStoredThroughEditText) {
     // The master's form of a code replaces the typed one; a refused code
-    // blanks the cell while the editor keeps what was typed.
+    // blanks the cell (a check that keeps its writes, as the line grid's)
+    // while the editor keeps what was typed.
     QObject::connect(grid, &VSFlexGrid::ValidateEdit, [&](int row, int col, bool& cancel) {
+        grid->Keep_Validation_Writes();
         if (grid->EditText().toUpper() == "AI") {
             grid->SetEditText(QStringLiteral("AI"));
         } else {

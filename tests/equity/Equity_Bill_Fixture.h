@@ -1,0 +1,241 @@
+#pragma once
+// The broker bill's fixtures: a company's books with a broker, an equity
+// bill type and its reversal (Equity_Bill_Save), and the same company
+// valuing group "01" at weighted average (Weighted_Bills), with the bills,
+// journals and reversals their tests write and the rows they read back.
+#include "banking/forms/Reversal_Request.h"
+#include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Jv.h"
+#include "equity/core/Equity_Lots.h"
+#include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
+#include "platform/db/Shown_Text.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Typed_Figure.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/Broker_Bill.h"
+#include "support/TestDatabase.h"
+
+#include <string>
+#include <vector>
+
+namespace orv::equity::fixture {
+
+using orv::test::DbTest;
+
+class Equity_Bill_Save : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        orv::test::Define_Bill_Books(conn());
+        token_ = New_Allocation_Token(conn());
+    }
+
+    Bank_Reversal_Result Reverse(qint32 bill) {
+        Bank_Reversal_Request r;
+        r.trxId = bill;
+        r.reason = QStringLiteral("wrong bill");
+        r.period = QDate(2024, 8, 1);
+        r.periodStart = r.period;
+        r.periodEnd = QDate(2024, 8, 31);
+        r.suplNo = QStringLiteral("00");
+        r.year = QStringLiteral("2025");
+        r.docDate = QDate(2024, 8, 5);
+        return Reverse_Bank_Document(r);
+    }
+    QString Last_Message() const {
+        const QStringList m = orv::ui::Shown_Message_Texts();
+        return m.isEmpty() ? QString() : m.back();
+    }
+
+    QString One(const QString& sql, const QVariantList& values = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, values);
+        return rs.RecordCount() ? rs[0].Str() : QString();
+    }
+
+    Bill_Doc Bill(const QString& billNo) const { return orv::test::Broker_Bill(billNo, token_); }
+
+    static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {
+        // the figures as a cell of their kind hands them over
+        return orv::test::Share_Line(srNo, side, orv::money::ParseFigure(QString::number(qty, 'g', 15)),
+                                     orv::money::ParseFigure(QString::number(rate, 'g', 15)), paise, contract);
+    }
+
+    qint64 Buy(double qty, qint64 paise, const QDate& contract, const QString& billNo) {
+        Bill_Doc b = Bill(billNo);
+        b.lines = {Shares(1, QStringLiteral("P"), qty, paise / 100.0 / qty, paise, contract)};
+        const Saved_Bill s = Save_Bill(b);
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId}).toLongLong();
+    }
+
+    Sale_Allocation Sale(int srNo, std::vector<Lot_Take> lots, qint64 proceeds) const {
+        Sale_Allocation a;
+        a.token = token_;
+        a.srNo = srNo;
+        a.company = 1;
+        a.group = QStringLiteral("02");
+        a.type = QStringLiteral("T1");
+        a.broker = QStringLiteral("B01");
+        a.contractDate = QDate(2024, 7, 1);
+        a.equityId = 7;
+        a.rate = {25, 0};
+        a.proceedsPaise = proceeds;
+        a.lots = std::move(lots);
+        return a;
+    }
+
+    orv::ui::Ui_Test_Scope ui_;
+    qint64 token_ = 0;
+};
+
+// A weighted-average holding: the company values group "01" at weighted
+// average, and its P&L code is 4000.
+class Weighted_Bills : public Equity_Bill_Save {
+protected:
+    void SetUp() override {
+        Equity_Bill_Save::SetUp();
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    }
+    // A lot of the equity bought on 1 June (or `day`), by a bill of group "01".
+    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1)) {
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        Bill_Doc b = Bill(QStringLiteral("P"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), 1, 1, paise, day)};
+        b.lines[0].qty = shares;
+        b.lines[0].equityId = equity;
+        Save_Bill(b);
+        return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    }
+    // A bill of sale lines, each staged on its lots in the order given.
+    struct Take {
+        qint64 lot;
+        orv::money::Figure qty;
+        qint64 costPaise;  // what it takes out of the lot
+    };
+    struct Sale_Line {
+        std::vector<Take> takes;
+        qint64 proceeds;
+    };
+    qint32 Sell(qint64 equity, const std::vector<Sale_Line>& lines) {
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::vector<Lot_Take> takes;
+            qint64 units = 0;
+            for (const Take& t : lines[i].takes) {
+                takes.push_back({t.lot, t.qty, t.costPaise});
+                units += t.qty.Units(4);
+            }
+            Sale_Allocation a = Sale(static_cast<int>(i) + 1, takes, lines[i].proceeds);
+            a.group = QStringLiteral("01");
+            a.equityId = equity;
+            Stage_Sale(conn(), a);
+            b.lines.push_back(Shares(static_cast<int>(i) + 1, QStringLiteral("S"), 0, 25, lines[i].proceeds, QDate(2024, 7, 1)));
+            b.lines.back().qty = orv::money::Figure{units, 4};
+            b.lines.back().equityId = equity;
+        }
+        return Save_Bill(b).trxId.value();
+    }
+    // A bill selling `qty` shares of the equity from one lot on `day`, the
+    // take costed out of the lot as the lot panel costs it.
+    qint32 Sell_From(qint64 equity, qint64 lot, const char* qty, const QDate& day) {
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        orv::db::Recordset held(conn());
+        held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+        Sale_Allocation a =
+            Sale(1, {{lot, shares, Taken_Cost_Paise(held["ET_BALAMT"].Paise(), shares, held["ET_BALQTY"].Figure())}}, 5000);
+        a.group = QStringLiteral("01");
+        a.equityId = equity;
+        a.contractDate = day;
+        Stage_Sale(conn(), a);
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
+        b.lines[0].qty = shares;
+        b.lines[0].equityId = equity;
+        return Save_Bill(b).trxId.value();
+    }
+    // A line of an equity journal with the broker, and the trade it makes of
+    // shares of group "01" (an inventory GL's).
+    static orv::entry::Ledger_Line Journal_Line(int sr, const char* gl, qint64 paise, orv::entry::Side side) {
+        orv::entry::Ledger_Line l;
+        l.srNo = sr;
+        l.glCode = QLatin1String(gl);
+        l.partyCode = QStringLiteral("B01");
+        l.amount = paise;
+        l.side = side;
+        return l;
+    }
+    static void Trade(orv::entry::Ledger_Line& l, const char* trade, qint64 equity, const orv::money::Figure& shares,
+                      const orv::money::Figure& rate, const QDate& day) {
+        l.gl.inventory = QStringLiteral("Y");
+        l.equity.trade = QLatin1String(trade);
+        l.equity.group = QStringLiteral("01");
+        l.equity.type = QStringLiteral("T1");
+        l.equity.stkExch = QStringLiteral("NSE");
+        l.equity.vallanNo = QStringLiteral("V1");
+        l.equity.contractDate = day;
+        l.equity.equityId = equity;
+        l.equity.shares = shares;
+        l.equity.rate = rate;
+    }
+    // Saves an equity journal of 1 July (type "JE"); returns its id.
+    qint64 Save_Journal(const orv::jv::Ledger_Lines& lines) {
+        orv::jv::Jv_Header h;
+        h.company = QStringLiteral("1");
+        h.trxType = QStringLiteral("JE");
+        h.autoGenerate = QStringLiteral("Y");
+        h.year = QStringLiteral("2025");
+        h.period = h.periodStart = QDate(2024, 7, 1);
+        h.periodEnd = QDate(2024, 7, 31);
+        h.suplNo = QStringLiteral("00");
+        h.docDate = QDate(2024, 7, 1);
+        orv::db::Transaction trx(conn());
+        Write_Equity_Jv(conn(), h, lines, token_);
+        trx.Commit();
+        return h.trxId.value();
+    }
+    // An equity journal buying shares of the equity on `day`.
+    qint64 Journal_Purchase(qint64 equity, const char* qty, qint64 paise, const QDate& day) {
+        orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", paise, orv::entry::Side::Dr),
+                                    Journal_Line(2, "2100", paise, orv::entry::Side::Cr)};
+        Trade(lines[0], "P", equity, *orv::money::ParseFigure(QLatin1String(qty)), orv::money::Figure{1, 0}, day);
+        return Save_Journal(lines);
+    }
+    // The sale rows of a document, in the walk's order: "line cost rate".
+    static std::string Row_Text(int line, qint64 paise, const orv::money::Figure& rate) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(line)
+            .arg(orv::money::PaiseText(paise), orv::typed::Figure_Text(orv::money::Figure{rate.Units(4), 4}))
+            .toStdString();
+    }
+    std::vector<std::string> Sale_Rows(qint64 document) {
+        std::vector<std::string> out;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_SRNO_MAIN, ET_COST_WTAVG, ET_RATE_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                               " AND ET_EQUITY_TRX = 'S' ORDER BY ET_TRXID"),
+                  {document});
+        for (; !rs.Eof(); rs.MoveNext()) out.push_back(Row_Text(rs[0].Int(), rs[1].Paise(), rs[2].Figure()));
+        return out;
+    }
+    // The lines of a journal: "GL side amount".
+    std::vector<std::string> Journal_Lines(qint64 journal) {
+        std::vector<std::string> out;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"
+                               " ORDER BY TM_SRNO"),
+                {journal});
+        for (; !rs.Eof(); rs.MoveNext())
+            out.push_back((rs[0].Str() + QLatin1Char(' ') + rs[1].Str() + QLatin1Char(' ') + orv::money::PaiseText(rs[2].Paise()))
+                              .toStdString());
+        return out;
+    }
+};
+
+} // namespace orv::equity::fixture
