@@ -5,7 +5,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
-#include "server/Wtavg_Walk.h"
+#include "server/Wtavg_Check.h"
 #include "server/Year_Balances.h"
 
 #include <algorithm>
@@ -529,11 +529,14 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
 // the closing sale, of no document, of the same equity, day, bill and
 // shares) is worth its shares at its rate, exactly and rounded once; a lot
 // the valuation did not list is carried at the balance its closing sale
-// took instead, and a weighted holding's lot at the weighted cost its
-// closing sale took.
+// took instead. A weighted-average holding carries its weighted cost, not
+// its lots' balances: its carried lots are weighed by its own check.
 void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
-    const QString byCompany = f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString();
+    const QString byCompany =
+        (f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()) +
+        QStringLiteral(" AND NOT (ET_EQUITYGRP = '01' AND ET_COMPANY IN"
+                       " (SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = 'W'))");
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
     const QString columns = QStringLiteral("ET_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_BILLNO,"
                                            " ET_QTY, ET_RATE, ET_AMOUNT, ET_COST");
@@ -542,14 +545,11 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
                    r["ET_BILLNO"].Str(), r["ET_QTY"].Figure().Units(kQtyScale)};
     };
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT %1, ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL%2")
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL%2")
                 .arg(columns, byCompany),
             params);
     std::map<Key, std::set<qint64>> closed;  // the costs the closing sales took
-    for (; !rs.Eof(); rs.MoveNext()) {
-        closed[key(rs)].insert(rs["ET_COST"].Paise());
-        if (!rs["ET_COST_WTAVG"].IsNull()) closed[key(rs)].insert(rs["ET_COST_WTAVG"].Paise());
-    }
+    for (; !rs.Eof(); rs.MoveNext()) closed[key(rs)].insert(rs["ET_COST"].Paise());
     if (closed.empty()) return;
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID = ET_LINK_TRXID"
                            " AND ET_TRXID_MAIN IS NULL%2 ORDER BY ET_TRXID")
@@ -569,107 +569,15 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
-// A weighted-average company's investment sales are costed by the walk of
-// their holding (server/Wtavg_Walk.h), walked again here as the costing
-// walks it: each sale line's stored cost against its quantity at the
-// holding before it, each row's against its share of that and its rate
-// against the holding's; the closing sales of a carry-forward against the
-// holding they carried; and the profit-and-loss journal of a document's
-// sales against its lines' amounts less those costs. Each sale line is
-// walked at the rows that stood when it was costed (Wtavg_Line::Stood), so a
-// document written later with an earlier date leaves it as it was costed. A
-// sale without a cost (which the reports take as costing nothing) is named as
-// such. The reversal copy of a sale repeats the cost of the sale it cancels
-// and is only asked to have one. A purchase taken back by a reversal written
-// after a sale that still stands was costed with it (rows written by SQL: a
-// reversal refuses it) is named too, beside the reversed purchases below.
+// A weighted-average company's holdings are kept whole by a rule of their
+// own (server/Wtavg_Check.h); then each document's profit-and-loss journal
+// is weighed against its sale lines' amounts less their stored costs.
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
-    using orv::server::Wtavg_Line;
-    // A rate as the column keeps it, to four decimals.
-    auto rateText = [](const orv::money::Figure& rate) {
-        return orv::typed::Figure_Text(orv::money::Figure{rate.Units(4), 4});
-    };
-    std::map<std::pair<qint64, qint64>, qint64> lineCosts;  // (document, line) -> its weighted cost
-    struct Averaged {
-        qint64 lot, document;     // the purchase taken back and its document
-        qint64 sale, saleDoc;     // the first row of the sale line costed with it, its document (0: none)
-    };
-    std::vector<Averaged> averaged;
-    for (const orv::server::Wtavg_Equity& e : orv::server::Read_Wtavg_Books(c, f.company)) {
-        // Each purchase a reversal copy takes back, with the copy: by index.
-        std::vector<std::pair<size_t, size_t>> takenBack;
-        auto copy = [](const orv::server::Wtavg_Row& r) { return !r.sale && r.qtyUnits < 0; };
-        if (std::any_of(e.rows.begin(), e.rows.end(), copy)) {
-            std::map<qint64, size_t> purchases;
-            for (size_t i = 0; i < e.rows.size(); ++i)
-                if (!e.rows[i].sale && e.rows[i].qtyUnits > 0) purchases[e.rows[i].id] = i;
-            for (size_t i = 0; i < e.rows.size(); ++i)
-                if (copy(e.rows[i]))
-                    if (const auto p = purchases.find(e.rows[i].lot); p != purchases.end()) takenBack.push_back({p->second, i});
-        }
-        orv::server::Walk_Wtavg(e, [&](const Wtavg_Line& l) {
-            bool uncosted = false;
-            for (size_t k : l.rows) {
-                const orv::server::Wtavg_Row& r = e.rows[k];
-                if (!r.costPaise) {
-                    uncosted = true;
-                    out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(r.id);
-                }
-            }
-            const bool giveBack = l.soldUnits < 0;
-            if (!giveBack)
-                for (const auto& [bought, copy] : takenBack)
-                    if (l.Stood(e, bought) && !l.Stood(e, copy) && e.rows[bought].trxIdMain != l.trxIdMain)
-                        averaged.push_back({e.rows[bought].id, e.rows[bought].trxIdMain, e.rows[l.rows.front()].id, l.trxIdMain});
-            if (l.trxIdMain) lineCosts[{l.trxIdMain, l.srNoMain}] = giveBack ? l.takenPaise : l.costPaise;
-            if (giveBack) return;
-            if (!uncosted && l.takenPaise != l.costPaise) {
-                if (l.trxIdMain)
-                    out << QStringLiteral("Sale line %1/%2 of a weighted-average company is costed at %3; the holding "
-                                          "before it makes it %4")
-                               .arg(l.trxIdMain)
-                               .arg(l.srNoMain)
-                               .arg(PaiseText(l.takenPaise), PaiseText(l.costPaise));
-                else
-                    out << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4; the holding "
-                                          "they carried cost %5")
-                               .arg(e.equityId)
-                               .arg(e.company)
-                               .arg(l.day.toString(QStringLiteral("yyyy-MM-dd")), PaiseText(l.takenPaise),
-                                    PaiseText(l.costPaise));
-            }
-            for (size_t k = 0; k < l.rows.size(); ++k) {
-                const orv::server::Wtavg_Row& r = e.rows[l.rows[k]];
-                if (!r.costPaise) continue;
-                if ((uncosted || l.takenPaise == l.costPaise) && *r.costPaise != l.split[k])
-                    out << QStringLiteral("Sale %1 of a weighted-average company is costed at %2; its share of its "
-                                          "line's weighted cost is %3")
-                               .arg(r.id)
-                               .arg(PaiseText(*r.costPaise), PaiseText(l.split[k]));
-                if (!r.rate)
-                    out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average rate").arg(r.id);
-                else if (r.rate->Units(4) != l.rate.Units(4))
-                    out << QStringLiteral("Sale %1 of a weighted-average company is rated at %2; the holding before it "
-                                          "stands at %3")
-                               .arg(r.id)
-                               .arg(rateText(*r.rate), rateText(l.rate));
-            }
-        });
-    }
-    if (!averaged.empty()) {
-        const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, f.company);
-        for (const Averaged& a : averaged)
-            if (!a.saleDoc || !reversed.count(a.saleDoc))
-                out << QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3, which "
-                                      "still stands")
-                           .arg(a.lot)
-                           .arg(a.document)
-                           .arg(a.sale);
-    }
+    const Wtavg_Line_Costs lineCosts = Check_Wtavg_Holdings(c, f.company, out);
     if (lineCosts.empty()) return;
 
     // The journals: each moves, on a sale line's GL code, the line's amount
-    // (a credit) less its weighted cost.
+    // (a credit) less its stored weighted cost.
     const QString sales = QStringLiteral(
         " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S'"
         " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W' AND e.ET_TRXID_PLJV IS NOT NULL%2");
@@ -716,7 +624,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 // A purchase whose document is reversed no longer stands: its lot holds no
 // shares, and no sale that still stands draws on it (a sale's reversal copy
 // counts against the sale it cancels), nor, of a weighted-average holding,
-// was costed with it (CheckWtavgCosts walks that).
+// was costed with it (the weighted holdings' own check names that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
     const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};

@@ -19,16 +19,21 @@
 //   a balance of their own.
 // - equity lots whose open balance differs from what their rows leave, in
 //   the ten-thousandths of a share and the paise their columns keep, and
-//   lots the year-end carry-forward opened whose amount is not their shares
-//   at their rate (exactly, rounded once) nor the balance their closing sale
-//   took;
+//   lots the year-end carry-forward opened (of a holding not at weighted
+//   average) whose amount is not their shares at their rate (exactly,
+//   rounded once) nor the balance their closing sale took;
 // - purchase lots of a reversed document that still hold shares or feed a
 //   sale that stands;
-// - weighted-average sales (server/Wtavg_Walk.h) without a cost, whose
-//   line's cost, row's split or rate differs from a fresh walk of their
-//   holding, profit-and-loss journals that move on a sale's GL code other
-//   than its lines' amounts less those costs, and closing sales of a
-//   carry-forward that do not take what the holding cost.
+// - weighted-average holdings not kept whole, by a rule of the checker's
+//   own (server/Wtavg_Check.h): a holding of no shares at a cost, a sale
+//   costed below nothing, a sale without a cost or rate or whose line's
+//   cost, row's split or rate differs from its recomputation at the holding
+//   before it in the order written, lots carried forward worth more than
+//   the holding they carried (or less, but for lots written down), a row
+//   its writer left without a place in that order, a reversed purchase in
+//   the cost of a sale that stands, and profit-and-loss journals that move
+//   on a sale's GL code other than its lines' amounts less their stored
+//   costs.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested
 // against a run before.
 // Lines written as already posted by the opening entries count as openings,

@@ -705,11 +705,13 @@ TEST_F(Weighted_Bills, EachSaleLineIsCostedOnceAndTakenOffOnceWhicheverLotsItDra
     EXPECT_EQ(journal[3], "4000 C 399000.00");
 }
 
-// The books checker walks the holding again: the rows as the walk before
-// stored them (line 2 of the last 50 at no cost and its journal booking the
-// whole proceeds) are flagged, line, rate and journal. (The journal changed
-// by SQL no longer agrees with the balances it posted either, which the
-// checker says besides.)
+// The books checker recomputes each sale in the order written: the rows as
+// an earlier walk stored them (line 2 of the last 50 at no cost and its
+// journal booking the whole proceeds) are flagged, line, rate and the
+// holding sold out at a cost; the journal agrees with the cost stored. The
+// line's cost put right under that journal, the journal is flagged. (The
+// journal changed by SQL no longer agrees with the balances it posted
+// either, which the checker says besides.)
 TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJournal) {
     const qint64 a = Lot(7, "100", 200000), b = Lot(7, "100", 200000);
     const qint32 sold = Sell(7, {{{{a, {100, 0}, 200000}, {b, {50, 0}, 100000}}, 600000}, {{{b, {50, 0}, 100000}}, 40000000}});
@@ -720,19 +722,28 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJour
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_ENTERED = 400000, TM_AMOUNT_CONVERTED = 400000"
                                   " WHERE TM_TRXID = ? AND TM_SRNO IN (3, 4)"),
                    {jv});
-    QStringList weighted = orv::ledger::Check_Books(conn());
-    weighted.removeIf([](const QString& p) { return !p.contains(QLatin1String("weighted")); });
-    EXPECT_EQ(weighted.join(QLatin1Char('\n')).toStdString(),
-              (QStringList{QStringLiteral("Sale line %1/2 of a weighted-average company is costed at 0.00; the holding before "
-                                          "it makes it 1000.00")
+    auto weighted = [&] {
+        QStringList found = orv::ledger::Check_Books(conn());
+        found.removeIf([](const QString& p) { return !p.contains(QLatin1String("weighted")); });
+        return found.join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_EQ(weighted(),
+              (QStringList{QStringLiteral("Sale line %1/2 of equity 7 of weighted-average company 1 is costed at 0.00; the "
+                                          "holding before it makes it 1000.00")
                                .arg(sold),
-                           QStringLiteral("Sale %1 of a weighted-average company is rated at 0.0000; the holding before "
-                                          "it stands at 20.0000")
+                           QStringLiteral("Sale %1 of equity 7 of weighted-average company 1 is rated at 0.0000; the holding "
+                                          "before it stands at 20.0000")
                                .arg(row),
-                           QStringLiteral("Profit-and-loss journal %1 of document %2 moves 403000.00 Dr on GL 1500; the "
-                                          "weighted costs of its sales make it 402000.00 Dr")
-                               .arg(jv)
+                           QStringLiteral("Equity 7 of weighted-average company 1 holds no shares at a cost of 1000.00 after "
+                                          "sale line %1/2")
                                .arg(sold)}.join(QLatin1Char('\n')).toStdString()));
+
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 20 WHERE ET_TRXID = ?"), {row});
+    EXPECT_EQ(weighted(), QStringLiteral("Profit-and-loss journal %1 of document %2 moves 403000.00 Dr on GL 1500; the "
+                                         "weighted costs of its sales make it 402000.00 Dr")
+                              .arg(jv)
+                              .arg(sold)
+                              .toStdString());
 }
 
 // The equity journal of a weighted-average company costs its sales at its
@@ -768,7 +779,7 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     orv::db::Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID"), {jv});
     for (; !rs.Eof(); rs.MoveNext())
-        uncosted << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs[0].Lng());
+        uncosted << QStringLiteral("Sale %1 of equity 9 of weighted-average company 1 has no weighted-average cost").arg(rs[0].Lng());
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
               uncosted.join(QLatin1Char('\n')).toStdString());
 }
@@ -880,8 +891,8 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatSt
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
     QStringList found = orv::ledger::Check_Books(conn());
     found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
-    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3, "
-                                                "which still stands")
+    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3 "
+                                                "of equity 13 of company 1, which still stands")
                                      .arg(second)
                                      .arg(bought)
                                      .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}))});

@@ -15,6 +15,7 @@
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
+#include "support/Wtavg_Places.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -512,6 +513,7 @@ TEST_F(Exact_Valuation, AWeightedHoldingClosesAsOneSaleSplitOverItsLots) {
     Lot_Of(4, 401, 27, "1", "0.33", "0.33");
     Lot_Of(4, 402, 27, "1", "0.33", "0.33");
     Lot_Of(4, 403, 27, "1", "0.34", "0.34");
+    orv::test::Place_Written_Rows(conn());
     Carry_Request carry = Carry({});
     carry.company = 4;
     ASSERT_EQ(Carry_Forward(conn(), carry), 3);
@@ -534,7 +536,9 @@ TEST_F(Exact_Valuation, AWeightedHoldingClosesAsOneSaleSplitOverItsLots) {
     for (qint64 id : closing) conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 0.33 WHERE ET_TRXID = ?"), {id});
     EXPECT_EQ(Equity_Holding(conn(), 4, QStringLiteral("01"), 27, To).costPaise, 101);
     EXPECT_EQ(orv::ledger::Check_Books(conn(), 4).join(QLatin1Char('\n')).toStdString(),
-              "The closing sales of equity 27 of company 4 on 2025-03-31 cost 0.99; the holding they carried cost 1.00");
+              "The closing sales of equity 27 of company 4 on 2025-03-31 cost 0.99; the holding they carried cost 1.00\n"
+              "Equity 27 of weighted-average company 4 holds no shares at a cost of 0.01 after the closing sales of "
+              "2025-03-31");
 }
 
 // A weighted holding is carried into the new year at what it cost: the

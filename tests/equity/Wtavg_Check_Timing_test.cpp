@@ -1,8 +1,8 @@
 // Times the books checker on a weighted-average company's holdings: 50
 // equities of 40 lots each and 5,000 sale lines of two rows each, every line
-// of a document with its profit-and-loss journal, costed by the walk (aim:
-// under two seconds). Not part of the suite (the machine is shared); run it
-// by hand:
+// of a document with its profit-and-loss journal, each holding's rows in
+// their places, costed by the walk (aim: under two seconds). Not part of
+// the suite (the machine is shared); run it by hand:
 //
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Wtavg_Check_Timing*'
 #include "platform/db/Money.h"
@@ -14,6 +14,7 @@
 #include "server/Wtavg_Walk.h"
 #include "support/TestDatabase.h"
 #include "support/Timing_Case.h"
+#include "support/Wtavg_Places.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
         }
         Flush(c, rows);
         Flush(c, lines);
+        Place_Written_Rows(c);
         for (int e = 0; e < Equities; ++e) orv::server::Cost_Wtavg_Sales(c, 1, QStringLiteral("01"), 1000 + e);
         // Each line's journal: its proceeds less its weighted cost.
         orv::db::Recordset rs(c);

@@ -12,6 +12,7 @@
 #include "server/Books_Check.h"
 #include "support/Harness_Write.h"
 #include "support/TestDatabase.h"
+#include "support/Wtavg_Places.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -87,6 +88,7 @@ void Grant_Every_Program(orv::db::Connection& c, const QString& user) {
 // The runner's own rows (users, employees, a statement of the scenario's)
 // stand for what a tool or another client writes: no program of this one.
 using orv::test::Harness_Write;
+using orv::test::Place_Written_Rows;
 
 void Register_Database_Commands() {
     // login USER [TYPE]: the user exists (created when missing) and is logged in.
@@ -134,10 +136,16 @@ void Register_Database_Commands() {
         Require(got == Arg(s, 2), QStringLiteral("the login of %1 is %2, not %3").arg(Arg(s, 0), got, Arg(s, 2)));
     });
     // sql "statement" | sql <<END ... END: setup statements, each committed.
+    // Rows they write into a weighted-average holding (or a company they
+    // value at weighted average) get their places in the order the holding
+    // was written, as the program's writers give them.
     Register_Command(QStringLiteral("sql"), [](Context& ctx, const Step& s) {
         const Harness_Write harness;
         const QString text = s.text.isEmpty() ? Arg(s, 0) : s.text;
         for (const QString& st : Statements(text)) ctx.conn().Execute(st);
+        if (text.contains(QLatin1String("ZB_EQUITY_TRX"), Qt::CaseInsensitive) ||
+            text.contains(QLatin1String("CP_EQUITY_PL_METHOD"), Qt::CaseInsensitive))
+            Place_Written_Rows(ctx.conn());
     });
     // lock wait MS: a statement of this user that waits on another client's
     // lock fails after MS milliseconds instead of waiting on (SQLite's busy

@@ -1,8 +1,11 @@
 #include "schema/Program_Table.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "schema/Schema.h"
 #include "support/TestDatabase.h"
+
+#include <QDate>
 
 using orv::db::Connection;
 using orv::db::Recordset;
@@ -194,6 +197,47 @@ TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
     EXPECT_EQ(rs[0].Str() + "|" + rs[1].Str(), QStringLiteral("2024-05-02 09:30:00|2024-05-02 09:30"));
     // The first of the month now falls within a bound given as that day.
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ZZ_OLD_DATES WHERE D <= '2024-05-01'")), 1);
+}
+
+// A book kept before a weighted-average holding's rows had their places in
+// the order written: the upgrade gives each the place the rows tell, a
+// document's rows by the document's id (drawn inside its save, so a sale
+// entered late with an earlier date stands after the documents before it),
+// a row of no document before the first document dated after it, a day's
+// closing sale before its carried lot; another method's rows get none.
+TEST_F(SeededLookups, AnOlderBooksWeightedRowsArePlacedInTheOrderTheyWereWritten) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (1, 'W', 'W')"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (2, 'F', 'F')"));
+    struct Old_Row { int id, company; char kind; const char* day; int document; int place; };
+    const Old_Row rows[] = {
+        {1, 1, 'P', "2024-04-01", 0, 1},   // an opening lot
+        {2, 1, 'P', "2024-04-25", 20, 3},
+        {3, 1, 'P', "2024-04-10", 10, 2},
+        {4, 1, 'S', "2024-04-20", 30, 4},  // entered after the 25th's purchase
+        {5, 1, 'P', "2025-03-31", 0, 6},   // the year's carried lot
+        {6, 1, 'S', "2025-03-31", 0, 5},   // and its closing sale
+        {7, 1, 'P', "2025-04-15", 40, 7},
+        {8, 2, 'P', "2024-04-10", 50, 0},
+    };
+    for (const Old_Row& r : rows) {
+        orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
+        row.Set({{"ET_TRXID", r.id}, {"ET_COMPANY", r.company}, {"ET_EQUITYGRP", QStringLiteral("01")}, {"ET_EQUITY_ID", 7},
+                 {"ET_EQUITY_TRX", QString(QLatin1Char(r.kind))}, {"ET_QTY", QStringLiteral("10")},
+                 {"ET_EQCONTRACT_DATE", QDate::fromString(QLatin1String(r.day), Qt::ISODate)}});
+        if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
+        row.Insert(conn());
+    }
+    conn().ExecuteDdl(QStringLiteral("DROP INDEX ZB_EQUITY_TRX_WRITE_ORDER"));
+    conn().ExecuteDdl(QStringLiteral("ALTER TABLE ZB_EQUITY_TRX DROP COLUMN ET_WRITE_ORDER"));
+    ASSERT_EQ(Run_Again(conn(), 23003), 1);
+    for (const Old_Row& r : rows) {
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {r.id});
+        if (r.place)
+            EXPECT_EQ(rs[0].Lng(), r.place) << "row " << r.id;
+        else
+            EXPECT_TRUE(rs[0].IsNull()) << "row " << r.id;
+    }
 }
 
 } // namespace

@@ -1,0 +1,414 @@
+#include "server/Wtavg_Check.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Reckon.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
+#include "platform/db/Typed_Figure.h"
+#include "platform/db/Typed_Kind.h"
+#include "server/Wtavg_Walk.h"
+
+#include <QDate>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace orv::ledger {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+using orv::money::Figure;
+using orv::money::PaiseText;
+using orv::money::Reckoning;
+using orv::money::Rounding;
+
+namespace {
+
+// Shares are kept to four decimals, and so is a weighted rate.
+constexpr int Qty_Scale = 4;
+constexpr int Rate_Scale = 4;
+
+struct Row {
+    qint64 id = 0;
+    bool sale = false;
+    qint64 units = 0;               // ten-thousandths of a share; a reversal copy's are negative
+    qint64 amount = 0;              // a purchase's ET_AMOUNT
+    std::optional<qint64> cost;     // a sale's ET_COST_WTAVG
+    std::optional<Figure> rate;     // a sale's ET_RATE_WTAVG
+    Figure lotRate;                 // a purchase's ET_RATE
+    qint64 document = 0, line = 0;  // ET_TRXID_MAIN, ET_SRNO_MAIN; 0 for none
+    qint64 lot = 0;                 // ET_LINK_TRXID
+    QDate day;
+    bool placed = false;
+    bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
+};
+
+struct Holding {
+    int company = 0;
+    qint64 equity = 0;
+    std::vector<Row> rows;  // in the order written
+};
+
+// What the faults found across holdings need afterwards.
+struct Found {
+    Wtavg_Line_Costs lineCosts;
+    struct Averaged {
+        qint64 lot, document;  // the purchase taken back and its document
+        qint64 sale, saleDoc;  // the first row of a sale line placed between, its document (0: none)
+        qint64 equity;
+        int company;
+    };
+    std::vector<Averaged> averaged;
+};
+
+QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{rate.Units(Rate_Scale), Rate_Scale}); }
+QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
+QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The opening stock of each weighted holding: the year "2007"'s rows,
+// shares x rate summed exactly and rounded once.
+struct Opening {
+    qint64 units = 0;
+    Reckoning cost{Figure{}};
+};
+
+std::map<std::pair<int, qint64>, Opening> Read_Openings(Connection& c, int company) {
+    std::map<std::pair<int, qint64>, Opening> out;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT OR_COMPANY, OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES"
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = OR_COMPANY WHERE CP_EQUITY_PL_METHOD = 'W'"
+                           " AND COALESCE(OR_EQUITYGRP, ' ') = '01' AND OR_YEAR = ?") +
+                (company ? QStringLiteral(" AND OR_COMPANY = ?") : QString()),
+            company ? QVariantList{orv::server::Wtavg_Opening_Year, company}
+                    : QVariantList{orv::server::Wtavg_Opening_Year});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Opening& o = out[{rs["OR_COMPANY"].Int(), rs["OR_EQUITY_ID"].Lng()}];
+        const Figure shares{rs["OR_OP_STOCK"].Figure().Units(Qty_Scale), Qty_Scale};
+        o.units += shares.digits;
+        o.cost.Plus(Reckoning(shares).Times(rs["OR_OP_RATE"].Figure()));
+    }
+    return out;
+}
+
+std::vector<Holding> Read_Holdings(Connection& c, int company) {
+    std::vector<Holding> out;
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_RATE, ET_COST_WTAVG,"
+                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN"
+                " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
+                " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'%1"
+                " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
+                " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
+                .arg(company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
+            company ? QVariantList{company} : QVariantList{});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int co = rs["ET_COMPANY"].Int();
+        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
+        if (out.empty() || out.back().company != co || out.back().equity != equity) out.push_back({co, equity, {}});
+        Row r;
+        r.id = rs["ET_TRXID"].Lng();
+        r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
+        r.units = rs["ET_QTY"].Figure().Units(Qty_Scale);
+        if (r.sale) {
+            if (!rs["ET_COST_WTAVG"].IsNull()) r.cost = rs["ET_COST_WTAVG"].Paise();
+            if (!rs["ET_RATE_WTAVG"].IsNull()) r.rate = rs["ET_RATE_WTAVG"].Figure();
+        } else {
+            r.amount = rs["ET_AMOUNT"].Paise();
+            r.lotRate = rs["ET_RATE"].Figure();
+        }
+        r.document = rs["ET_TRXID_MAIN"].Lng();
+        r.line = rs["ET_SRNO_MAIN"].Lng();
+        r.lot = rs["ET_LINK_TRXID"].Lng();
+        r.day = rs["ET_EQCONTRACT_DATE"].Date();
+        r.placed = !rs["ET_WRITE_ORDER"].IsNull();
+        r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
+        out.back().rows.push_back(std::move(r));
+    }
+    return out;
+}
+
+// A sale line: its document and line, or for the closing sales of no
+// document their day.
+using Line_Key = std::tuple<qint64, qint64, qint64>;
+Line_Key Key_Of(const Row& r) {
+    if (r.document) return {r.document, r.line, 0};
+    return {0, 0, r.day.isValid() ? r.day.toJulianDay() : 0};
+}
+
+class Holding_Check {
+public:
+    Holding_Check(const Holding& h, const Opening* opening, QStringList& out, Found& found)
+        : h_(h), out_(out), found_(found),
+          who_(QStringLiteral("equity %1 of weighted-average company %2").arg(h.equity).arg(h.company)) {
+        if (opening) {
+            units_ = opening->units;
+            if (const std::optional<qint64> paise = opening->cost.Paise()) paise_ = *paise;
+            else
+                out_ << QStringLiteral("The opening stock of %1 is beyond the widest amount").arg(who_);
+        }
+    }
+
+    void Run() {
+        const std::vector<Row>& rows = h_.rows;
+        Unplaced_Rows();
+        std::map<Line_Key, std::vector<size_t>> lines;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].sale) lines[Key_Of(rows[i])].push_back(i);
+        Taken_Back();
+        moved_.resize(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            if (!r.sale) {
+                units_ += r.units;
+                paise_ += r.amount;
+                moved_[i] = {r.units, r.amount};
+                No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id));
+                continue;
+            }
+            // A line is met, and taken off whole, at its first row.
+            const auto it = lines.find(Key_Of(r));
+            if (it == lines.end()) continue;
+            const std::vector<size_t> line = std::move(it->second);
+            lines.erase(it);
+            Sale_Line(i, line);
+        }
+    }
+
+private:
+    const Holding& h_;
+    QStringList& out_;
+    Found& found_;
+    const QString who_;
+    qint64 units_ = 0, paise_ = 0;                     // the running holding
+    std::vector<std::pair<qint64, qint64>> moved_;     // what each row met added to it
+    std::vector<std::pair<size_t, size_t>> takenBack_;  // a purchase and the reversal copy taking it back
+
+    // The rows' places are drawn under the holding's lock at each save,
+    // after the rows are written, and the ids of a holding's rows from one
+    // sequence before: a row left without a place whose id came after a
+    // placed row's was written after the holding was first placed, by a
+    // writer that did not place it (one written before its company valued
+    // at weighted average drew its id before any place was drawn).
+    void Unplaced_Rows() {
+        qint64 first = std::numeric_limits<qint64>::max();
+        for (const Row& r : h_.rows)
+            if (r.placed) first = std::min(first, r.id);
+        for (const Row& r : h_.rows)
+            if (!r.placed && r.id > first)
+                out_ << QStringLiteral("%1 %2 (%3) of %4 has no place in the order its holding was written, though rows of "
+                                       "the holding drawn before it have one: its writer did not place it")
+                            .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
+                            .arg(r.id)
+                            .arg(r.document ? QStringLiteral("document %1").arg(r.document) : QStringLiteral("no document"),
+                                 who_);
+    }
+
+    // Each purchase a reversal copy (a purchase row of negative shares)
+    // takes back, with the copy.
+    void Taken_Back() {
+        const std::vector<Row>& rows = h_.rows;
+        std::map<qint64, size_t> purchases;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!rows[i].sale && rows[i].units > 0) purchases[rows[i].id] = i;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!rows[i].sale && rows[i].units < 0)
+                if (const auto p = purchases.find(rows[i].lot); p != purchases.end() && p->second < i)
+                    takenBack_.push_back({p->second, i});
+    }
+
+    void No_Shares_No_Cost(const QString& after) {
+        if (units_ == 0 && paise_ != 0)
+            out_ << QStringLiteral("Equity %1 of weighted-average company %2 holds no shares at a cost of %3 after %4")
+                        .arg(h_.equity)
+                        .arg(h_.company)
+                        .arg(PaiseText(paise_), after);
+    }
+
+    void Sale_Line(size_t first, const std::vector<size_t>& line) {
+        const std::vector<Row>& rows = h_.rows;
+        const Row& r = rows[first];
+        // What the line sells from: the holding, and for the closing sales
+        // of a year the year's holding (rows dated after their day, written
+        // before them, stay beside the lots the carry opens).
+        qint64 heldUnits = units_, heldPaise = paise_;
+        if (!r.document && r.day.isValid())
+            for (size_t k = 0; k < first; ++k)
+                if (rows[k].day.isValid() && rows[k].day > r.day) {
+                    heldUnits -= moved_[k].first;
+                    heldPaise -= moved_[k].second;
+                }
+        qint64 sold = 0;
+        std::vector<qint64> weights;
+        for (size_t k : line) {
+            sold += rows[k].units;
+            weights.push_back(rows[k].units < 0 ? -rows[k].units : rows[k].units);
+        }
+        const std::optional<qint64> reckoned =
+            heldUnits > 0 ? orv::money::Mul_Div_Paise(heldPaise, sold, heldUnits) : std::optional<qint64>(0);
+        const Figure rate =
+            heldUnits > 0
+                ? Reckoning(heldPaise).Over(Figure{heldUnits, Qty_Scale}).As_Figure(Rate_Scale).value_or(Figure{})
+                : Figure{};
+        const std::vector<qint64> split = orv::money::Split_By_Shares(reckoned.value_or(0), weights);
+        bool uncosted = false;
+        qint64 taken = 0;
+        for (size_t k = 0; k < line.size(); ++k) {
+            const Row& row = rows[line[k]];
+            if (!row.cost) {
+                uncosted = true;
+                out_ << QStringLiteral("Sale %1 of %2 has no weighted-average cost").arg(row.id).arg(who_);
+            }
+            const qint64 cost = row.cost ? *row.cost : split[k];
+            taken += cost;
+            moved_[line[k]] = {-row.units, -cost};
+        }
+        if (r.document) found_.lineCosts[{r.document, r.line}] = taken;
+        const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line)
+                                        : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
+        // A reversal copy of a sale gives back the cost of the sale it
+        // cancels, as stored; it is only asked to have one.
+        if (sold >= 0) {
+            Line_Cost(r, taken, reckoned, uncosted, heldUnits);
+            for (size_t k = 0; k < line.size(); ++k) {
+                const Row& row = rows[line[k]];
+                if (!row.cost) continue;  // named above
+                if (reckoned && (uncosted || taken == *reckoned) && *row.cost != split[k])
+                    out_ << QStringLiteral("Sale %1 of %2 is costed at %3; its share of its line's weighted cost is %4")
+                                .arg(row.id)
+                                .arg(who_, PaiseText(*row.cost), PaiseText(split[k]));
+                if (!row.rate)
+                    out_ << QStringLiteral("Sale %1 of %2 has no weighted-average rate").arg(row.id).arg(who_);
+                else if (row.rate->Units(Rate_Scale) != rate.Units(Rate_Scale))
+                    out_ << QStringLiteral("Sale %1 of %2 is rated at %3; the holding before it stands at %4")
+                                .arg(row.id)
+                                .arg(who_, Rate_Text(*row.rate), Rate_Text(rate));
+            }
+            Averaged_Purchases(first, line);
+        }
+        units_ -= sold;
+        paise_ -= taken;
+        No_Shares_No_Cost(name);
+        if (!r.document && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
+    }
+
+    void Line_Cost(const Row& r, qint64 taken, const std::optional<qint64>& reckoned, bool uncosted, qint64 heldUnits) {
+        const QString should = reckoned ? PaiseText(*reckoned) : QStringLiteral("beyond the widest amount");
+        if (r.document) {
+            if (!uncosted && (!reckoned || taken != *reckoned))
+                out_ << QStringLiteral("Sale line %1/%2 of %3 is costed at %4; the holding before it makes it %5")
+                            .arg(r.document)
+                            .arg(r.line)
+                            .arg(who_, PaiseText(taken), should);
+            if (taken < 0 && heldUnits > 0)
+                out_ << QStringLiteral("Sale line %1/%2 of %3 is costed at %4, below nothing, from a holding of %5 shares")
+                            .arg(r.document)
+                            .arg(r.line)
+                            .arg(who_, PaiseText(taken), Shares_Text(heldUnits));
+            return;
+        }
+        if (!uncosted && (!reckoned || taken != *reckoned))
+            out_ << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4; the holding they carried "
+                                   "cost %5")
+                        .arg(h_.equity)
+                        .arg(h_.company)
+                        .arg(Day_Text(r.day), PaiseText(taken), should);
+        if (taken < 0 && heldUnits > 0)
+            out_ << QStringLiteral("The closing sales of equity %1 of company %2 on %3 cost %4, below nothing, from a "
+                                   "holding of %5 shares")
+                        .arg(h_.equity)
+                        .arg(h_.company)
+                        .arg(Day_Text(r.day), PaiseText(taken), Shares_Text(heldUnits));
+    }
+
+    // A purchase placed before the line and taken back by a reversal placed
+    // after it is in the line's cost (for the closing sales of a year, one
+    // dated on or before their day).
+    void Averaged_Purchases(size_t first, const std::vector<size_t>& line) {
+        const std::vector<Row>& rows = h_.rows;
+        const Row& r = rows[first];
+        for (const auto& [bought, copy] : takenBack_) {
+            const Row& p = rows[bought];
+            if (bought >= first || copy < first || p.document == r.document) continue;
+            if (!r.document && p.day.isValid() && r.day.isValid() && p.day > r.day) continue;
+            found_.averaged.push_back({p.id, p.document, rows[line.front()].id, r.document, h_.equity, h_.company});
+        }
+    }
+
+    // The lots a year-end carry opens after its closing sales (purchases of
+    // no document of their day) together cost what the holding they carried
+    // cost, `cost`, each its share of it by its shares; or less where the
+    // valuation wrote a lot down to its shares at the sheet's rate, never
+    // more. A lot's share is taken as its exact share rounded up, which
+    // every split by running totals keeps within, in whatever order the
+    // lots were split.
+    void Carried_Lots(size_t first, qint64 cost) {
+        const std::vector<Row>& rows = h_.rows;
+        const QDate day = rows[first].day;
+        std::vector<size_t> lots;
+        for (size_t j = first + 1; j < rows.size() && !rows[j].document && rows[j].day == day; ++j)
+            if (!rows[j].sale && !rows[j].opening) lots.push_back(j);
+        if (lots.empty()) return;
+        qint64 shares = 0, total = 0;
+        for (size_t j : lots) {
+            shares += rows[j].units > 0 ? rows[j].units : 0;
+            total += rows[j].amount;
+        }
+        const QString where = QStringLiteral("equity %1 of company %2 on %3").arg(h_.equity).arg(h_.company).arg(Day_Text(day));
+        bool writtenDown = false;
+        for (size_t j : lots) {
+            const Row& lot = rows[j];
+            if (shares <= 0 || lot.units <= 0) continue;
+            const std::optional<qint64> up = Reckoning(cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
+            const std::optional<qint64> down = Reckoning(-cost).Times(lot.units).Over(shares).Paise(Rounding::Ceiling);
+            const std::optional<qint64> share = orv::money::Mul_Div_Paise(cost, lot.units, shares);
+            if (!up || !down || !share) continue;
+            const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, lot.lotRate);
+            const bool byRate = atRate && *atRate == lot.amount;
+            if (byRate && lot.amount < *up) writtenDown = true;
+            if (lot.amount > *up)
+                out_ << QStringLiteral("Lot %1 carried forward of %2 stands at %3; its share of the holding carried is %4")
+                            .arg(lot.id)
+                            .arg(where, PaiseText(lot.amount), PaiseText(*share));
+            else if (lot.amount < -*down && !byRate)
+                out_ << QStringLiteral("Lot %1 carried forward of %2 stands at %3, below its share of the holding carried "
+                                       "(%4), and not at its %5 shares at its rate of %6")
+                            .arg(lot.id)
+                            .arg(where, PaiseText(lot.amount), PaiseText(*share), Shares_Text(lot.units),
+                                 Rate_Text(lot.lotRate));
+        }
+        if (total > cost || (total < cost && !writtenDown))
+            out_ << QStringLiteral("The lots carried forward of %1 cost %2; the holding they carried cost %3")
+                        .arg(where, PaiseText(total), PaiseText(cost));
+    }
+};
+
+} // namespace
+
+Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& out) {
+    const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
+    Found found;
+    for (const Holding& h : Read_Holdings(c, company)) {
+        const auto o = openings.find({h.company, h.equity});
+        Holding_Check(h, o == openings.end() ? nullptr : &o->second, out, found).Run();
+    }
+    if (!found.averaged.empty()) {
+        const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
+        for (const Found::Averaged& a : found.averaged)
+            if (!a.saleDoc || !reversed.count(a.saleDoc))
+                out << QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3 of equity "
+                                      "%4 of company %5, which still stands")
+                           .arg(a.lot)
+                           .arg(a.document)
+                           .arg(a.sale)
+                           .arg(a.equity)
+                           .arg(a.company);
+    }
+    return found.lineCosts;
+}
+
+} // namespace orv::ledger
