@@ -40,21 +40,27 @@ const QString& Text(Connection& c, int kind, size_t count, const std::function<Q
     return *it;
 }
 
+QStringList Wide_Row_Terms(const Connection& c, const QString& p);
+QStringList Wide_Day_Terms(const Connection& c, const QString& p);
 QString Wide_Row_Figure(const Connection& c, const QString& p);
 QString Wide_Day_Figure(const Connection& c, const QString& p);
 
 // What a statement that writes balance (or day) rows hands back of them with
-// a check: one value a row, NULL when it holds, else the figure that passes
-// the widest amount the books hold (a Wide_Figure) and the row's company,
-// period, run and GL code (in that order, so that a code holding the
-// separator stays whole at the end). One value a row, NULL for nearly all,
-// keeps what SQLite hands back of every row it writes small.
+// a check: one value a row, NULL when it holds, else the row's company,
+// period, run, (a day row's) day and GL code, in that order, so that a code
+// holding the separator stays whole at the end. One value a row, NULL for
+// nearly all, keeps what SQLite hands back of every row it writes small;
+// the row's text is made only in the branch of a row that passed. Which of
+// its figures passed is read from that one row afterwards (Wide_Figure_Of),
+// not worked out in the statement: a statement builds its constants at
+// every run and its returned values on every row it writes, so naming the
+// figure there would cost every posting for a refusal nearly none meets.
 QString Returning_Wide(Connection& c, bool days) {
     const QString p = days ? QStringLiteral("GD_") : QStringLiteral("GB_");
-    // The figure is NULL for a row that holds, and so is the text it leads.
-    return QStringLiteral(" RETURNING CAST(%1 AS VARCHAR(2)) || '|' || CAST(%2CHG_COMPANY AS VARCHAR(12)) "
-                          "|| '|' || CAST(%2PERIOD AS VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %2GLCODE AS WIDE")
-        .arg(days ? Wide_Day_Figure(c, QString()) : Wide_Row_Figure(c, QString()), p);
+    return QStringLiteral(" RETURNING CASE WHEN %1 THEN CAST(%2CHG_COMPANY AS VARCHAR(12)) || '|' || CAST(%2PERIOD AS "
+                          "VARCHAR(30)) || '|' || %2SUPL_NO || '|' || %3%2GLCODE END AS WIDE")
+        .arg((days ? Wide_Day_Terms(c, QString()) : Wide_Row_Terms(c, QString())).join(QStringLiteral(" OR ")), p,
+             days ? QStringLiteral("CAST(GD_DAY AS VARCHAR(30)) || '|' || ") : QString());
 }
 
 // A statement that writes rows, as it runs with a check: on SQLite it hands
@@ -70,18 +76,42 @@ void Note_Wide(Written_Check* check, int company, const QString& gl, const QDate
     if (!check->wide) check->wide = Wide_Balance{company, gl, period, supl, static_cast<Wide_Figure>(figure)};
 }
 
-// A row Returning_Wide named, noted as the check's wide one.
-void Note_Wide_Text(Written_Check* check, const QString& text) {
-    const QStringList parts = text.split(QLatin1Char('|'));
-    if (check->wide || parts.size() < 5) return;
-    const QDate period = QDate::fromString(parts[2].left(10), Qt::ISODate);
-    Note_Wide(check, parts[1].toInt(), QStringList(parts.mid(4)).join(QLatin1Char('|')), period, parts[3], parts[0].toInt());
+// Which figure of a balance (or day) row passes the widest amount, by the
+// conditions the statement that wrote it judged it by; read as that
+// statement left the row, in its transaction. Closing when none does.
+int Wide_Figure_Of(Connection& c, bool days, int company, const QDate& period, const QString& supl, const QString& gl,
+                   const QDate& day) {
+    orv::db::Recordset rs(c);
+    if (days)
+        rs.Open(QStringLiteral("SELECT %1 AS FIGURE FROM ZB_FIN_GLBALANCES_DAILY WHERE GD_CHG_COMPANY = ? AND GD_PERIOD = %2 "
+                               "AND GD_SUPL_NO = ? AND GD_GLCODE = ? AND GD_DAY = %2")
+                    .arg(Wide_Day_Figure(c, QString()), DateParam(c)),
+                {company, period, supl, gl, day});
+    else
+        rs.Open(QStringLiteral("SELECT %1 AS FIGURE FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = %2 "
+                               "AND GB_SUPL_NO = ? AND GB_GLCODE = ?")
+                    .arg(Wide_Row_Figure(c, QString()), DateParam(c)),
+                {company, period, supl, gl});
+    const int figure = rs.RecordCount() > 0 ? rs["FIGURE"].Int() : 0;
+    return figure > 0 ? figure : static_cast<int>(Wide_Figure::Closing);
 }
 
-// Runs a statement that writes rows: with a check, a text of Checked whose
-// rows it reads. Returns the rows written (on SQLite; on PostgreSQL with a
-// check, the rows handed back).
-long Write(Connection& c, const QString& sql, const QVariantList& params, Written_Check* check) {
+// A row Returning_Wide named, noted as the check's wide one.
+void Note_Wide_Text(Connection& c, Written_Check* check, const QString& text, bool days) {
+    const QStringList parts = text.split(QLatin1Char('|'));
+    const int glAt = days ? 4 : 3;
+    if (check->wide || parts.size() <= glAt) return;
+    const int company = parts[0].toInt();
+    const QDate period = QDate::fromString(parts[1].left(10), Qt::ISODate);
+    const QDate day = days ? QDate::fromString(parts[3].left(10), Qt::ISODate) : QDate();
+    const QString gl = QStringList(parts.mid(glAt)).join(QLatin1Char('|'));
+    Note_Wide(check, company, gl, period, parts[2], Wide_Figure_Of(c, days, company, period, parts[2], gl, day));
+}
+
+// Runs a statement that writes rows: with a check, a text of Checked (of day
+// rows when `days`) whose rows it reads. Returns the rows written (on
+// SQLite; on PostgreSQL with a check, the rows handed back).
+long Write(Connection& c, const QString& sql, const QVariantList& params, Written_Check* check, bool days = false) {
     if (!check) return c.Execute(sql, params);
     long rows = 0;
     QString wide;
@@ -97,7 +127,7 @@ long Write(Connection& c, const QString& sql, const QVariantList& params, Writte
             if (wide.isEmpty()) wide = row["WIDE"].Str();
         });
     }
-    if (!wide.isEmpty()) Note_Wide_Text(check, wide);
+    if (!wide.isEmpty()) Note_Wide_Text(c, check, wide, days);
     return rows;
 }
 
@@ -365,7 +395,7 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
         QVariantList params;
         DayParams(params, sorted, start, n);
         params << run.company << run.period << run.suplNo;
-        Write(c, sql, params, check);
+        Write(c, sql, params, check, true);
     }
 }
 
@@ -697,7 +727,7 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch,
         if (anyDay)
             Write(c, DaysArraysSql(c, check != nullptr), {rk.Value(), dco.Value(), dpe.Value(), dsu.Value(), dgl.Value(), day.Value(), ddr.Value(),
                                         dcr.Value(), dmdr.Value(), dmcr.Value()},
-                  check);
+                  check, true);
         return;
     }
     for (size_t start = 0, n = 0; start < rows.size(); start += n) {
@@ -730,7 +760,7 @@ long Write_Checked_Balances(Connection& c, const QString& sql, const QVariantLis
     rs.Open(QStringLiteral("WITH w AS (%1%2) SELECT COUNT(*) AS ROWS_WRITTEN, MAX(WIDE) AS WIDE FROM w")
                 .arg(sql, Returning_Wide(c, false)),
             params);
-    if (!rs["WIDE"].Str().isEmpty()) Note_Wide_Text(&check, rs["WIDE"].Str());
+    if (!rs["WIDE"].Str().isEmpty()) Note_Wide_Text(c, &check, rs["WIDE"].Str(), false);
     return rs["ROWS_WRITTEN"].Lng();
 }
 

@@ -51,6 +51,7 @@ TEST_F(CarriedLimits, ABalanceCarriedPastTheWidestAmountIsRefusedByEveryWayOfPos
         Trx_Document standing;  // brings a balance to a hundred paise short of the limit
         Trx_Document moving;    // takes it 101 paise on, from an earlier run
         const char* says;
+        std::function<void()> plant = {};  // a row of the books set by hand after the standing document
     };
     const std::vector<Case> cases = {
         {"a later run's closing", Doc(QDate(2024, 5, 6), Pair("5000", "1000", nearly)),
@@ -63,12 +64,21 @@ TEST_F(CarriedLimits, ABalanceCarriedPastTheWidestAmountIsRefusedByEveryWayOfPos
          Doc(QDate(2024, 5, 6), Pair("5000", "1000", 101)), "The closing balance of period Apr-2025 run 00 on GL code 3000"},
         {"a run's memo movements", Doc(QDate(2024, 4, 6), Pair("5000", "1000", nearly), "MJV"),
          Doc(QDate(2024, 4, 7), Pair("5000", "4000", 101), "MJV"), "The memo debits of period Apr-2024 run 00 on GL code 5000"},
+        // a day row past the limit where its balance row is not: the refusal
+        // names the day's figure of the one row the statement handed back
+        {"a day's debits", Doc(QDate(2024, 4, 6), Pair("5000", "1000", 100)), Doc(QDate(2024, 4, 6), Pair("5000", "4000", 101)),
+         "The debits of one day of period Apr-2024 run 00 on GL code 5000",
+         [&] {
+             conn().Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_DR = ? WHERE GD_GLCODE = '5000' AND GD_DAY = ?"),
+                            {orv::money::PaiseText(nearly), QDate(2024, 4, 6)});
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Clear_Books();
         Trx_Document standing = k.standing;
         ASSERT_GT(Guarded_Save(standing.header, standing.lines, true), 0) << Messages().join(' ').toStdString();
+        if (k.plant) k.plant();
         const QVariant rows = Rows();
         const QStringList books = Snapshot();
         const auto refused = [&](const QString& message) {
