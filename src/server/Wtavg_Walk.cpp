@@ -218,44 +218,6 @@ Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const 
     return out;
 }
 
-std::vector<Wtavg_Equity> Read_Wtavg_Books(Connection& c, int company) {
-    const QString weighted = QStringLiteral(
-        " JOIN ZB_COMPANYMST ON CP_COMPANYID = %1 WHERE CP_EQUITY_PL_METHOD = 'W' AND %2 = '01'%3");
-    const QString byCompany = company ? QStringLiteral(" AND CP_COMPANYID = ?") : QString();
-    const QVariantList params = company ? QVariantList{company} : QVariantList{};
-
-    std::map<std::pair<int, qint64>, Opening_Sum> openings;
-    Recordset op(c);
-    op.Open(QStringLiteral("SELECT OR_COMPANY, OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES") +
-                weighted.arg(QStringLiteral("OR_COMPANY"), QStringLiteral("COALESCE(OR_EQUITYGRP, ' ')"),
-                             QStringLiteral(" AND OR_YEAR = ?") + byCompany),
-            QVariantList{Wtavg_Opening_Year} + params);
-    for (; !op.Eof(); op.MoveNext())
-        openings[{op["OR_COMPANY"].Int(), op["OR_EQUITY_ID"].Lng()}].Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
-
-    std::vector<Wtavg_Equity> out;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ") + Row_Columns + QStringLiteral(" FROM ZB_EQUITY_TRX") +
-                weighted.arg(QStringLiteral("ET_COMPANY"), QStringLiteral("ET_EQUITYGRP"), byCompany) +
-                QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID, ") + Walk_Order,
-            params);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int co = rs["ET_COMPANY"].Int();
-        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
-        if (out.empty() || out.back().company != co || out.back().equityId != equity) {
-            Wtavg_Equity e;
-            e.company = co;
-            e.group = QStringLiteral("01");
-            e.equityId = equity;
-            const auto o = openings.find({co, equity});
-            if (o != openings.end()) e.opening = o->second.Holding(equity);
-            out.push_back(std::move(e));
-        }
-        out.back().rows.push_back(Row_Of(rs));
-    }
-    return out;
-}
-
 void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
     std::sort(equityIds.begin(), equityIds.end());
     equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());

@@ -144,10 +144,6 @@ Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QD
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
 
-// Every equity of group "01" of the companies that cost at weighted average
-// (CP_EQUITY_PL_METHOD "W"), of one company or (0) of all, with its rows.
-std::vector<Wtavg_Equity> Read_Wtavg_Books(orv::db::Connection& c, int company = 0);
-
 // Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
 // rest of the caller's transaction: a save or reversal that writes rows of a
 // weighted-average holding takes it before it draws its document's id,

@@ -5,6 +5,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "server/Wtavg_Walk.h"
 
 #include <QHash>
 #include <QMap>
@@ -144,7 +145,7 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
                                       " OR_OP_STOCK, OR_OP_RATE"
                                       " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
                                       " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
-        QVariantList ov{m.company, Wtavg_Anchor_Year};
+        QVariantList ov{m.company, orv::server::Wtavg_Opening_Year};
         if (!m.group.isEmpty()) {
             open += QStringLiteral(" AND COALESCE(OR_EQUITYGRP, ' ') = ?");
             ov << m.group;
@@ -209,7 +210,7 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
 std::optional<QDate> Wtavg_Opening_Start(Connection& c, int company) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS LOWEST FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-            {company, Wtavg_Anchor_Year});
+            {company, orv::server::Wtavg_Opening_Year});
     if (rs.Eof() || rs["LOWEST"].IsNull()) return std::nullopt;
     return rs["LOWEST"].Date();
 }

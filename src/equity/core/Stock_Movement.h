@@ -2,13 +2,11 @@
 // The equity stock movement: for one company, equity group and period, each
 // equity's opening holding, purchases, sales with their cost, and closing
 // holding, by first-in first-out (the costs recorded on the sales) or by
-// weighted average (the opening stock of the anchor year and the sales'
+// weighted average (the opening stock of the year "2007" and the sales'
 // weighted-average costs).
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
-#include "server/Wtavg_Walk.h"
-
 #include <QString>
 #include <optional>
 #include <vector>
@@ -17,8 +15,6 @@ namespace orv::db { class Connection; }
 
 namespace orv::equity {
 
-// The year whose opening rates start every weighted-average movement.
-inline const QString& Wtavg_Anchor_Year = orv::server::Wtavg_Opening_Year;
 // The class an equity without one is shown and chosen under.
 inline const QString No_Type_Class = QStringLiteral("No Type");
 
