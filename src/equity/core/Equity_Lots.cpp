@@ -87,9 +87,10 @@ std::optional<QDate> Latest_Drawn_Lot_Date(Connection& c, int company, qint64 eq
     std::optional<QDate> latest;
     for (; !rs.Eof() && !latest; rs.MoveNext())
         if (rs["QTY"].Lng() > 0) latest = rs["ET_EQCONTRACT_DATE"].Date();
-    if (weighted)
-        if (const auto averaged = First_Sale_Averaging_Lot(c, company, equityId, lotId); averaged && (!latest || *averaged < *latest))
-            latest = averaged;
+    if (weighted) {
+        const std::optional<QDate> averaged = First_Sale_Averaging_Lot(c, company, equityId, lotId);
+        if (averaged && (!latest || *averaged < *latest)) latest = averaged;
+    }
     return latest;
 }
 

@@ -68,8 +68,8 @@ bool Lot_Averaged_Into_Sale(orv::db::Connection& c, int company, qint64 equityId
 // The earliest contract date of a sale that still stands (not reversed, or
 // a carry-forward's closing sales) in whose weighted cost that lot is;
 // nothing when there is none, or none of them is dated. Dated later, the
-// lot would be left out of the holding as on the sale's day that the sale
-// was taken from.
+// lot would be left out of the holding as on that sale's day, though the
+// sale was costed with it.
 std::optional<QDate> First_Sale_Averaging_Lot(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
 
 // Costs the sale rows a document booked of the equities a weighted-average
