@@ -75,6 +75,25 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
     return {orv::money::Figure{rs[QStringLiteral("QTY")].Lng(), 4}, rs[QStringLiteral("COST")].Lng()};
 }
 
+std::optional<QDate> Latest_Drawn_Lot_Date(Connection& c, int company, qint64 equityId, qint64 lotId, bool weighted) {
+    // A sale and its reversal copy carry one contract date: a day whose
+    // sales, less what reversals gave back, still take shares holds the lot.
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, %1 AS QTY FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ?"
+                           " AND ET_TRXID <> ? AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE IS NOT NULL"
+                           " GROUP BY ET_EQCONTRACT_DATE ORDER BY ET_EQCONTRACT_DATE")
+                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY"))),
+            {lotId, lotId});
+    std::optional<QDate> latest;
+    for (; !rs.Eof() && !latest; rs.MoveNext())
+        if (rs["QTY"].Lng() > 0) latest = rs["ET_EQCONTRACT_DATE"].Date();
+    if (weighted) {
+        const std::optional<QDate> averaged = First_Sale_Averaging_Lot(c, company, equityId, lotId);
+        if (averaged && (!latest || *averaged < *latest)) latest = averaged;
+    }
+    return latest;
+}
+
 void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
     const QVariant amount = orv::money::DbAmount(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
@@ -246,6 +265,7 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
         // change afterwards, a reversed sale's no more than another's).
         const QString wasGroup = held["ET_EQUITYGRP"].Str();
         const qint64 wasEquity = held["ET_EQUITY_ID"].Lng();
+        const QDate wasDate = held["ET_EQCONTRACT_DATE"].Date();
         const bool moved = wasGroup != lot.group || wasEquity != equityId;
         const bool changed = moved || Qty_Units(held["ET_QTY"].Figure()) != Qty_Units(lot.qty) ||
                              held["ET_AMOUNT"].Paise() != lot.amountPaise;
@@ -254,8 +274,22 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
             throw orv::db::Refusal(
                 QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
                                "entered after it: its shares, amount and group cannot be changed")
+                    .arg(orv::money::Plain_Text(held["ET_QTY"].Figure()), wasDate.toString(QStringLiteral("dd-MMM-yyyy"))),
+                orv::ui::vbExclamation);
+        // Nor may it be dated after a sale that drew on it, or undated: the
+        // holding as on that day would have sold shares it did not hold.
+        const std::optional<QDate> latest =
+            lot.contractDate == wasDate
+                ? std::nullopt
+                : Latest_Drawn_Lot_Date(c, company, wasEquity, lot.trxId, weighted && wasGroup == QLatin1String("01"));
+        if (latest && (!lot.contractDate.isValid() || lot.contractDate > *latest))
+            throw orv::db::Refusal(
+                QStringLiteral("The opening lot of %1 shares %2 is drawn on by a sale contracted %3: its contract date "
+                               "must be on or before %3")
                     .arg(orv::money::Plain_Text(held["ET_QTY"].Figure()),
-                         held["ET_EQCONTRACT_DATE"].Date().toString(QStringLiteral("dd-MMM-yyyy"))),
+                         wasDate.isValid() ? QStringLiteral("contracted ") + wasDate.toString(QStringLiteral("dd-MMM-yyyy"))
+                                           : QStringLiteral("without a contract date"),
+                         latest->toString(QStringLiteral("dd-MMM-yyyy"))),
                 orv::ui::vbExclamation);
         const Lot_Drawn drawn = Drawn_From_Lot(c, lot.trxId);
         const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(drawn.qty);

@@ -37,6 +37,17 @@ struct Lot_Drawn {
 };
 Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
 
+// The latest contract date a lot may carry once sales have drawn on it: the
+// earliest contract date of a sale that still stands and was taken from it
+// (a sale row linked to it that no reversal copy has given back) or, of a
+// weighted-average holding (`weighted`: the company's group "01"), in whose
+// weighted cost it is (First_Sale_Averaging_Lot of Equity_Wtavg.h). Dated
+// later, or undated, the lot would not be held on the day a sale took it.
+// Nothing when no dated sale draws on it. Read under the lot's lock and, for
+// a weighted holding, the holding's.
+std::optional<QDate> Latest_Drawn_Lot_Date(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId,
+                                           bool weighted);
+
 // The cost of a take from a lot (platform/db/Share_Out.h): the books
 // checker walks a lot's takes by the same rule.
 using orv::money::Taken_Cost_Paise;
@@ -128,7 +139,10 @@ struct Opening_Lot {
 // weighted-average holding (group "01" of a company valuing it so) keeps its
 // shares, amount and group once a sale was costed with it (one entered after
 // it, reversed or not, or a carry's closing sales): an orv::db::Refusal
-// saying so, read under the holding's lock. A new lot, or one moved to
+// saying so, read under the holding's lock. A lot a sale has drawn on keeps
+// a contract date no later than the sale's (Latest_Drawn_Lot_Date), by
+// either method: a date changed past it, or emptied, is an orv::db::Refusal
+// naming the lot and the sale's date. A new lot, or one moved to
 // another holding, takes its place in that holding after every row written
 // before it. Amounts are whole paise; the equity year follows the contract
 // date.

@@ -100,28 +100,39 @@ std::vector<std::pair<int, qint64>> Lock_Document_Holdings(Connection& c, qint64
 
 namespace {
 
-// True when a purchase row of the holding that `bought` picks out is in the
-// weighted-average cost of a sale line, the lines of document `own` aside
-// (0: none): the line was written after the purchase (Wtavg_Line::Stood).
-// With `standing`, only a line that still stands counts (not reversed, or a
-// carry-forward's closing sales).
-bool Bought_Into_Sale(Connection& c, int company, qint64 equity,
-                      const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing) {
+// Each sale line in whose weighted-average cost a purchase row of the
+// holding that `bought` picks out is, the lines of document `own` aside (0:
+// none), until `met` returns false: the line was written after the
+// purchase (Wtavg_Line::Stood). With `standing`, only a line that still
+// stands counts (not reversed, or a carry-forward's closing sales).
+void Sales_Bought_Into(Connection& c, int company, qint64 equity,
+                       const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing,
+                       const std::function<bool(const orv::server::Wtavg_Line&)>& met) {
     const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
     std::vector<size_t> rows;
     for (size_t i = 0; i < e.rows.size(); ++i)
         if (!e.rows[i].sale && bought(e.rows[i])) rows.push_back(i);
-    if (rows.empty()) return false;
+    if (rows.empty()) return;
     std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
-    bool averaged = false;
+    bool more = true;
     orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
-        if (averaged || l.soldUnits <= 0 || (own && l.trxIdMain == own)) return;
+        if (!more || l.soldUnits <= 0 || (own && l.trxIdMain == own)) return;
         if (std::none_of(rows.begin(), rows.end(), [&](size_t i) { return l.Stood(e, i); })) return;
         if (standing && l.trxIdMain) {
             if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
             if (reversed->count(l.trxIdMain)) return;
         }
+        more = met(l);
+    });
+}
+
+// True when such a sale line is there.
+bool Bought_Into_Sale(Connection& c, int company, qint64 equity,
+                      const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing) {
+    bool averaged = false;
+    Sales_Bought_Into(c, company, equity, bought, own, standing, [&](const orv::server::Wtavg_Line&) {
         averaged = true;
+        return false;
     });
     return averaged;
 }
@@ -141,6 +152,17 @@ bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vec
 bool Lot_Averaged_Into_Sale(Connection& c, int company, qint64 equityId, qint64 lotId) {
     return Bought_Into_Sale(
         c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, false);
+}
+
+std::optional<QDate> First_Sale_Averaging_Lot(Connection& c, int company, qint64 equityId, qint64 lotId) {
+    std::optional<QDate> first;
+    Sales_Bought_Into(
+        c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, true,
+        [&](const orv::server::Wtavg_Line& l) {
+            if (l.day.isValid() && (!first || l.day < *first)) first = l.day;
+            return true;
+        });
+    return first;
 }
 
 void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {

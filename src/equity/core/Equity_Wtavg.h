@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,12 @@ bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
 // changed where it stands would leave that sale's stored cost and journal
 // other than the holding before it (a reversal instead adds rows after it).
 bool Lot_Averaged_Into_Sale(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
+// The earliest contract date of a sale that still stands (not reversed, or
+// a carry-forward's closing sales) in whose weighted cost that lot is;
+// nothing when there is none, or none of them is dated. Dated later, the
+// lot would be left out of the holding as on that sale's day, though the
+// sale was costed with it.
+std::optional<QDate> First_Sale_Averaging_Lot(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
 
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
