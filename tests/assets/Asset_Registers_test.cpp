@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Test_Hooks.h"
+#include "support/Number_Like_Cells.h"
 #include "support/TestDatabase.h"
 #include "platform/db/Command.h"
 #include "platform/db/Transaction.h"
@@ -448,6 +449,38 @@ TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
     QFile csv(opened[0]);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll(), QByteArray("\"company\",\"ah_id\",\"ah_short_desc\"\r\n1,7,\"' =1+2  chairs\"\r\n1,8,\"Air 00.001\"\r\n"));
+    EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
+}
+
+// Every number-like text stored reaches the export as the table of them
+// says: a figure in the program's shapes, negative too, a figure; anything
+// else led by a sign kept as text.
+TEST_F(AssetRegisters, SnapshotExportWritesFiguresAsFiguresAndKeepsTheGuard) {
+    orv::ui::Ui_Test_Scope ui;
+    g_AppDataPath = dir_.path();
+    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
+    const std::vector<orv::test::Csv_Cell> cells = orv::test::Number_Like_Cells();
+    QByteArray expected("\"company\",\"ah_id\",\"ah_short_desc\"\r\n");
+    for (size_t i = 0; i < cells.size(); ++i) {
+        conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, ?, ?)",
+                       {static_cast<int>(i) + 1, cells[i].cell});
+        expected += QStringLiteral("1,%1,%2\r\n").arg(i + 1).arg(cells[i].written).toUtf8();
+    }
+    QStringList opened;
+    orv::shell::Set_Desktop_Opener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    auto& f = orv::ui::Instance<Ast_Excel_Ason_31Mar2014>();
+    f.Show();
+    orv::ui::Queue_Lov_Choice(1, "1");
+    orv::ui::Click(&f, "Cmd_Comp");
+    orv::ui::Click(&f, "Cmd_Excel");
+    orv::shell::Set_Desktop_Opener({});
+    ASSERT_EQ(opened.size(), 1);
+    QFile csv(opened[0]);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().toStdString(), expected.toStdString());
     EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 
