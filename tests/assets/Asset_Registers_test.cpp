@@ -425,14 +425,9 @@ TEST_F(AssetRegisters, PrintedRegistersMatchTheirGoldenFiles) {
     }
 }
 
-// The export is for a person's eyes: a stored control reaches the file as a
-// blank ("Air" U+202E "00.001" would show as "Air100.00"), a formula as text.
-TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
-    orv::ui::Ui_Test_Scope ui;
-    g_AppDataPath = dir_.path();
-    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
-    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, 8, ?), (1, 7, ?)",
-                   {QStringLiteral("Air") + QChar(0x202E) + QStringLiteral("00.001"), QStringLiteral("\t=1+2\r\nchairs")});
+// The snapshot of company 1 exported as the user does it (the company
+// picked, Excel clicked): the file opened on the desktop, Export1.csv.
+QByteArray Exported_Snapshot() {
     QStringList opened;
     orv::shell::Set_Desktop_Opener([&](const QString& path) {
         opened << path;
@@ -444,11 +439,23 @@ TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
     orv::ui::Click(&f, "Cmd_Comp");
     orv::ui::Click(&f, "Cmd_Excel");
     orv::shell::Set_Desktop_Opener({});
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(QFileInfo(opened[0]).fileName(), "Export1.csv");
+    if (opened.size() != 1 || QFileInfo(opened[0]).fileName() != QLatin1String("Export1.csv")) {
+        ADD_FAILURE() << "opened: " << opened.join(", ").toStdString();
+        return {};
+    }
     QFile csv(opened[0]);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll(), QByteArray("\"company\",\"ah_id\",\"ah_short_desc\"\r\n1,7,\"' =1+2  chairs\"\r\n1,8,\"Air 00.001\"\r\n"));
+    return csv.open(QIODevice::ReadOnly) ? csv.readAll() : QByteArray();
+}
+
+// The export is for a person's eyes: a stored control reaches the file as a
+// blank ("Air" U+202E "00.001" would show as "Air100.00"), a formula as text.
+TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
+    orv::ui::Ui_Test_Scope ui;
+    g_AppDataPath = dir_.path();
+    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
+    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, 8, ?), (1, 7, ?)",
+                   {QStringLiteral("Air") + QChar(0x202E) + QStringLiteral("00.001"), QStringLiteral("\t=1+2\r\nchairs")});
+    EXPECT_EQ(Exported_Snapshot(), QByteArray("\"company\",\"ah_id\",\"ah_short_desc\"\r\n1,7,\"' =1+2  chairs\"\r\n1,8,\"Air 00.001\"\r\n"));
     EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 
@@ -466,21 +473,7 @@ TEST_F(AssetRegisters, SnapshotExportWritesFiguresAsFiguresAndKeepsTheGuard) {
                        {static_cast<int>(i) + 1, cells[i].cell});
         expected += QStringLiteral("1,%1,%2\r\n").arg(i + 1).arg(cells[i].written).toUtf8();
     }
-    QStringList opened;
-    orv::shell::Set_Desktop_Opener([&](const QString& path) {
-        opened << path;
-        return true;
-    });
-    auto& f = orv::ui::Instance<Ast_Excel_Ason_31Mar2014>();
-    f.Show();
-    orv::ui::Queue_Lov_Choice(1, "1");
-    orv::ui::Click(&f, "Cmd_Comp");
-    orv::ui::Click(&f, "Cmd_Excel");
-    orv::shell::Set_Desktop_Opener({});
-    ASSERT_EQ(opened.size(), 1);
-    QFile csv(opened[0]);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll().toStdString(), expected.toStdString());
+    EXPECT_EQ(Exported_Snapshot().toStdString(), expected.toStdString());
     EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 
