@@ -7,8 +7,9 @@
 //    "texts": [{"segs": ["SQL", ...], "helper": false, "made": true}, ...]}
 // LISTING being what orvelle-declared-columns --json prints; a text's segs
 // are its pieces, each written at a place of its own; "helper": the text is
-// a whole-units helper's argument; "made": the tables it makes are known to
-// every text (the texts' own order does not matter). It prints
+// a whole-units helper's argument; "made": the tables it makes and the
+// columns it adds are known to every text (the texts' own order does not
+// matter). It prints
 //   {"hits": [[TEXT, SEG, "aggregate" | "arithmetic", "EXPRESSION", "COLUMN"], ...]}
 // each hit by its text and the piece its first token stands in; with
 // "columns" true, {"columns": ["TABLE.COLUMN", ...]}, the decimal columns it

@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Test_Hooks.h"
+#include "support/Number_Like_Cells.h"
 #include "support/TestDatabase.h"
 #include "platform/db/Command.h"
 #include "platform/db/Transaction.h"
@@ -424,14 +425,9 @@ TEST_F(AssetRegisters, PrintedRegistersMatchTheirGoldenFiles) {
     }
 }
 
-// The export is for a person's eyes: a stored control reaches the file as a
-// blank ("Air" U+202E "00.001" would show as "Air100.00"), a formula as text.
-TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
-    orv::ui::Ui_Test_Scope ui;
-    g_AppDataPath = dir_.path();
-    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
-    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, 8, ?), (1, 7, ?)",
-                   {QStringLiteral("Air") + QChar(0x202E) + QStringLiteral("00.001"), QStringLiteral("\t=1+2\r\nchairs")});
+// The snapshot of company 1 exported as the user does it (the company
+// picked, Excel clicked): the file opened on the desktop, Export1.csv.
+QByteArray Exported_Snapshot() {
     QStringList opened;
     orv::shell::Set_Desktop_Opener([&](const QString& path) {
         opened << path;
@@ -443,11 +439,41 @@ TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
     orv::ui::Click(&f, "Cmd_Comp");
     orv::ui::Click(&f, "Cmd_Excel");
     orv::shell::Set_Desktop_Opener({});
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(QFileInfo(opened[0]).fileName(), "Export1.csv");
+    if (opened.size() != 1 || QFileInfo(opened[0]).fileName() != QLatin1String("Export1.csv")) {
+        ADD_FAILURE() << "opened: " << opened.join(", ").toStdString();
+        return {};
+    }
     QFile csv(opened[0]);
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll(), QByteArray("\"company\",\"ah_id\",\"ah_short_desc\"\r\n1,7,\"' =1+2  chairs\"\r\n1,8,\"Air 00.001\"\r\n"));
+    return csv.open(QIODevice::ReadOnly) ? csv.readAll() : QByteArray();
+}
+
+// The export is for a person's eyes: a stored control reaches the file as a
+// blank ("Air" U+202E "00.001" would show as "Air100.00"), a formula as text.
+TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
+    orv::ui::Ui_Test_Scope ui;
+    g_AppDataPath = dir_.path();
+    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
+    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, 8, ?), (1, 7, ?)",
+                   {QStringLiteral("Air") + QChar(0x202E) + QStringLiteral("00.001"), QStringLiteral("\t=1+2\r\nchairs")});
+    EXPECT_EQ(Exported_Snapshot(), QByteArray("\"company\",\"ah_id\",\"ah_short_desc\"\r\n1,7,\"' =1+2  chairs\"\r\n1,8,\"Air 00.001\"\r\n"));
+    EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
+}
+
+// Every number-like text stored reaches the export as the table of them
+// says: a figure in the program's shapes, negative too, a figure; anything
+// else led by a sign kept as text.
+TEST_F(AssetRegisters, SnapshotExportWritesFiguresAsFiguresAndKeepsTheGuard) {
+    orv::ui::Ui_Test_Scope ui;
+    g_AppDataPath = dir_.path();
+    conn().ExecuteDdl("ALTER TABLE Assets_CA13_Excel ADD ah_short_desc VARCHAR(100)");
+    const std::vector<orv::test::Csv_Cell> cells = orv::test::Number_Like_Cells();
+    QByteArray expected("\"company\",\"ah_id\",\"ah_short_desc\"\r\n");
+    for (size_t i = 0; i < cells.size(); ++i) {
+        conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id, ah_short_desc) VALUES (1, ?, ?)",
+                       {static_cast<int>(i) + 1, cells[i].cell});
+        expected += QStringLiteral("1,%1,%2\r\n").arg(i + 1).arg(cells[i].written).toUtf8();
+    }
+    EXPECT_EQ(Exported_Snapshot().toStdString(), expected.toStdString());
     EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 

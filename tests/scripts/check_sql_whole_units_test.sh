@@ -98,6 +98,18 @@ run_case 'c.Execute(QStringLiteral("CREATE TEMP TABLE TMP_X (X_NO INTEGER, X_AMT
     return QStringLiteral("SELECT SUM(X_AMT) FROM TMP_X");'                                         aggregate
 run_case 'c.Execute(QStringLiteral("CREATE TEMPORARY TABLE TMP_Y AS SELECT LS_NO, LS_PAID FROM DEMO"));
     return QStringLiteral("SELECT y.LS_NO - y.LS_PAID FROM TMP_Y y");'                              arithmetic
+# ... of a column the code adds, to a table of the schema's or one it
+# made; a column the schema declares keeps its declaration.
+run_case 'c.ExecuteDdl(QStringLiteral("ALTER TABLE DEMO_NEW ADD LS_FEE NUMERIC(18,2)"));
+    return QStringLiteral("SELECT SUM(LS_FEE) FROM DEMO_NEW");'                                     aggregate
+run_case 'c.Execute(QStringLiteral("CREATE TEMP TABLE TMP_Z (Z_NO INTEGER)"));
+    c.ExecuteDdl(QStringLiteral("ALTER TABLE TMP_Z ADD COLUMN IF NOT EXISTS Z_AMT DECIMAL(18,2), ADD COLUMN Z_N INTEGER"));
+    return QStringLiteral("SELECT Z_NO - Z_AMT FROM TMP_Z");'                                       arithmetic
+run_case 'c.ExecuteDdl(QStringLiteral("ALTER TABLE DEMO_NEW ADD LS_FEE NUMERIC(18,2)"));
+    return QStringLiteral("SELECT ") + Sum_Paise_Sql(c, QStringLiteral("LS_FEE")) + QStringLiteral(", SUM(LS_WAS) FROM DEMO_NEW");' pass
+run_case 'c.ExecuteDdl(QStringLiteral("ALTER TABLE TMP_W ADD COLUMN W_AMT NUMERIC(18,0)"));
+    c.ExecuteDdl(QStringLiteral("ALTER TABLE DEMO_NEW ADD LS_WAS NUMERIC(18,2)"));
+    return QStringLiteral("SELECT SUM(W_AMT) FROM TMP_W UNION ALL SELECT SUM(LS_WAS) FROM DEMO_NEW");' pass
 # ... through a routine that builds SQL from its parameters: handed on to
 # another, added to a text by +=, or a lambda.
 run_case 'return Sum_Of(QStringLiteral("LS_AMT"));

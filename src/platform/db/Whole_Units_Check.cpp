@@ -36,7 +36,8 @@ QString Verdict(Reader& r, const Connection& c, const QString& sql) {
     auto it = r.verdicts[pg].constFind(sql);
     if (it != r.verdicts[pg].constEnd()) return *it;
     auto st = std::make_shared<whole_units::Statement>(QStringList{sql}, r.catalog);
-    // a table it makes is known to every statement after it
+    // a table it makes, or a column it adds, is known to every statement
+    // after it
     if (r.catalog.Add_Made(st)) {
         r.verdicts[0].clear();
         r.verdicts[1].clear();

@@ -914,34 +914,75 @@ struct Statement::Impl {
         return out;
     }
 
-    // The columns a CREATE TABLE's parenthesis at k declares.
-    Col_Map Declared(int k) {
-        Col_Map cols;
+    // A column's declaration, from token `from` of the item on ("AMT
+    // NUMERIC(18,2) NOT NULL"): its name, decimal by its type. A table's
+    // constraint declares no column.
+    void Declare_Column(Col_Map& cols, const std::vector<int>& item, size_t from) {
         static const QSet<QString> notColumns = {"PRIMARY", "UNIQUE", "CONSTRAINT", "FOREIGN", "CHECK", "EXCLUDE", "KEY", "INDEX"};
+        if (from >= item.size()) return;
+        const Tok& first = toks[item[from]];
+        if (first.kind != Kind::Id || notColumns.contains(first.up)) return;
+        QStringList type;
+        for (size_t x = from + 1; x < item.size(); ++x) type << toks[item[x]].text;
+        cols.Or(Last_Part(first.text), Is_Decimal_Type(type.join(u' ')));
+    }
+
+    // The items of a list from token `lo` to before `hi`, split at its
+    // commas outside parentheses, each handed to `take`.
+    template <typename Take>
+    void Each_Item(int lo, int hi, Take take) {
         std::vector<int> item;
-        auto take = [&]() {
-            if (!item.empty()) {
-                const Tok& first = toks[item.front()];
-                if (first.kind == Kind::Id && !notColumns.contains(first.up)) {
-                    QStringList type;
-                    for (size_t x = 1; x < item.size(); ++x) type << toks[item[x]].text;
-                    cols.Or(Last_Part(first.text), Is_Decimal_Type(type.join(u' ')));
-                }
-            }
-            item.clear();
-        };
         int depth = 0;
-        for (int j = k + 1; j < match[k]; ++j) {
+        for (int j = lo; j < hi; ++j) {
             if (toks[j].text == QLatin1String(",") && depth == 0) {
-                take();
+                take(item);
+                item.clear();
                 continue;
             }
             if (toks[j].text == QLatin1String("(")) ++depth;
             if (toks[j].text == QLatin1String(")")) --depth;
             item.push_back(j);
         }
-        take();
+        take(item);
+    }
+
+    // The columns a CREATE TABLE's parenthesis at k declares.
+    Col_Map Declared(int k) {
+        Col_Map cols;
+        Each_Item(k + 1, match[k], [&](const std::vector<int>& item) { Declare_Column(cols, item, 0); });
         return cols;
+    }
+
+    // ---------------------------------------------------------------- columns it adds
+
+    // The columns each ALTER TABLE [IF EXISTS] [ONLY] T ADD [COLUMN]
+    // [IF NOT EXISTS] C TYPE (, ADD ... on PostgreSQL) of the text adds to
+    // T, decimal by their declared types.
+    std::vector<std::pair<QString, Col_Map>> Added_Columns() {
+        std::vector<std::pair<QString, Col_Map>> out;
+        auto is = [&](int j, const char* text) { return j >= 0 && j < n && toks[j].up == QLatin1String(text); };
+        for (int k = 0; k + 1 < n; ++k) {
+            if (!is(k, "ALTER") || !is(k + 1, "TABLE")) continue;
+            int j = k + 2;
+            if (is(j, "IF") && is(j + 1, "EXISTS")) j += 2;
+            if (is(j, "ONLY")) ++j;
+            if (j >= n || toks[j].kind != Kind::Id) continue;
+            const QString table = Last_Part(toks[j].text);
+            int end = j + 1;
+            while (end < n && toks[end].text != QLatin1String(";")) ++end;
+            Col_Map cols;
+            Each_Item(j + 1, end, [&](const std::vector<int>& action) {
+                size_t a = 0;
+                auto at = [&](size_t x, const char* text) { return x < action.size() && is(action[x], text); };
+                if (!at(a, "ADD")) return;
+                ++a;
+                if (at(a, "COLUMN")) ++a;
+                if (at(a, "IF") && at(a + 1, "NOT") && at(a + 2, "EXISTS")) a += 3;
+                Declare_Column(cols, action, a);
+            });
+            if (!cols.order.empty()) out.emplace_back(table, std::move(cols));
+        }
+        return out;
     }
 
     // The region of the query starting at token j (CREATE ... AS SELECT).
@@ -1235,6 +1276,15 @@ Catalog::~Catalog() = default;
 bool Catalog::Add_Made(const std::shared_ptr<Statement>& statement) {
     if (impl->madeTexts.contains(statement->impl->text)) return false;
     bool changed = false;
+    // A column added to a table, the schema's too; a column the schema
+    // declares keeps its declaration (the listing is the table as the
+    // migrations left it, later changes of the column included).
+    for (auto& [table, added] : statement->impl->Added_Columns()) {
+        Col_Map& cols = impl->tables[table];
+        const bool declared = impl->declared.contains(table);
+        for (const QString& c : added.order)
+            if (!declared || !cols.dec.contains(c)) changed = cols.Or(c, added.dec.value(c)) || changed;
+    }
     for (Made& m : statement->impl->Made_Tables()) {
         if (impl->declared.contains(m.name)) continue;  // the schema's declaration stands
         if (m.declared) {

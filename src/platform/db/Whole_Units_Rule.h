@@ -33,7 +33,9 @@
 // decimal by the table it is read from: the schema's declared type, a
 // view's column by what the view's SELECT gives it, a table a statement
 // makes (CREATE TEMP TABLE ..., CREATE TABLE ... AS SELECT) by its own
-// declaration. A name no source of the text holds (a fragment: a helper's
+// declaration, and a column a statement adds to a table (ALTER TABLE ...
+// ADD [COLUMN] ...) by the type it is added with, unless the schema
+// declares that column. A name no source of the text holds (a fragment: a helper's
 // argument, a piece of SQL put together elsewhere) is decimal when it is a
 // decimal column of any table. A value is decimal when a decimal column
 // stands in it outside a COUNT(...), a CASE's WHEN condition and a CAST to
@@ -100,8 +102,9 @@ public:
 };
 
 // The decimal columns by table: the schema's tables and views as the
-// build's reader lists them, and the tables the statements read so far
-// make. A table the schema declares keeps its declaration.
+// build's reader lists them, the tables the statements read so far make and
+// the columns they add. A table the schema declares keeps its declaration,
+// and a column it declares its type; a column added to it is learned.
 class Catalog {
 public:
     // {"tables": {"TABLE": {"COLUMN": "TYPE", ...}}, "views": {"VIEW": {"columns": [...], "sql": "..."}}}
@@ -110,7 +113,8 @@ public:
     Catalog(const Catalog&) = delete;
     Catalog& operator=(const Catalog&) = delete;
 
-    // Learns the tables the statement makes; true when what is known changed.
+    // Learns the tables the statement makes and the columns it adds; true
+    // when what is known changed.
     bool Add_Made(const std::shared_ptr<Statement>& statement);
     // Every decimal column known, as TABLE.COLUMN, sorted.
     QStringList Decimal_Columns();

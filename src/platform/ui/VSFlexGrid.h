@@ -384,8 +384,9 @@ public:
     // ---- Out of the grid
     Grid_Table Table() const;
     // Writes the rows as comma-separated text in the safe form (Safe_Csv:
-    // each cell as displayed, numbers bare, every other cell quoted, a text
-    // a spreadsheet would take for a formula kept as text), the fixed
+    // each cell as displayed, plain numbers bare, every other cell quoted,
+    // a figure as the formats show it a figure, a text a spreadsheet would
+    // take for a formula kept as text), the fixed
     // rows and columns too unless `fixedCells` is false; replaces the file.
     // False when the file cannot be written.
     bool SaveGrid(const QString& path, bool fixedCells = true) const;

@@ -92,6 +92,29 @@ TEST_F(WholeUnitsSent, EachFormAReaderOfTheTextLosesFailsTheTestNamingTheStateme
                                    "AS 'SELECT a - b' LANGUAGE SQL");
          },
          "a", true},
+        // a decimal column a statement added, to the schema's table or to a
+        // table it made, is known to the statements after it
+        {"a sum of a column added to the schema's table",
+         [&](Connection& c) {
+             c.ExecuteDdl(QStringLiteral("ALTER TABLE ZB_FIN_GLBALANCES_DAILY ADD GD_PLANTED NUMERIC(18,2)"));
+             return QStringLiteral("SELECT SUM(GD_PLANTED)") + from;
+         },
+         "GD_PLANTED"},
+        {"a difference of a column added to a table made",
+         [&](Connection& c) {
+             c.ExecuteDdl(QStringLiteral("CREATE TABLE PLANTED_MADE (PM_NO INTEGER)"));
+             c.ExecuteDdl(QStringLiteral("ALTER TABLE PLANTED_MADE ADD COLUMN PM_AMT DECIMAL(18,2)"));
+             return QStringLiteral("SELECT PM_NO - PM_AMT FROM PLANTED_MADE");
+         },
+         "PM_AMT"},
+        {"Sum_Paise_Sql of the added column",
+         [&](Connection& c) { return QStringLiteral("SELECT ") + orv::money::Sum_Paise_Sql(c, QStringLiteral("GD_PLANTED")) + from; },
+         nullptr},
+        {"Paise_Sql of the added column's difference",
+         [&](Connection&) {
+             return QStringLiteral("SELECT SUM(%1) FROM PLANTED_MADE").arg(orv::money::Paise_Sql(QStringLiteral("PM_NO - PM_AMT")));
+         },
+         nullptr},
         // the helpers' own forms on this database, and a sum of paise
         {"Sum_Paise_Sql", [&](Connection& c) { return QStringLiteral("SELECT ") + orv::money::Sum_Paise_Sql(c, QStringLiteral("GD_DR")) + from; },
          nullptr},

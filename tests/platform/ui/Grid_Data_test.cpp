@@ -8,6 +8,7 @@
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "support/Number_Like_Cells.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -490,16 +491,46 @@ TEST(GridOut, SaveGridWritesCommaSeparatedTextAsShown) {
     EXPECT_FALSE(grid.SaveGrid(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
 }
 
+// The grid's rows below the fixed ones as SaveGrid writes them.
+QString saved(const VSFlexGrid& grid) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Export1.csv"));
+    QFile f(path);
+    if (!grid.SaveGrid(path, false) || !f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot save the grid";
+        return {};
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
 // A stored text that a spreadsheet would run as a formula is written as text.
 TEST(GridOut, SaveGridKeepsFormulasAsText) {
     VSFlexGrid grid;
     fill(grid, 2, {"=1+2\t-5", "+SUM(A1)\t@x", "-x\t12"});
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Export1.csv"));
-    ASSERT_TRUE(grid.SaveGrid(path, false));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"'=1+2\",-5\r\n\"'+SUM(A1)\",\"'@x\"\r\n\"'-x\",12\r\n");
+    EXPECT_EQ(saved(grid), "\"'=1+2\",-5\r\n\"'+SUM(A1)\",\"'@x\"\r\n\"'-x\",12\r\n");
+}
+
+// A figure as the grid's own formats show it, negative too, is written as a
+// figure, not behind the formula guard; every number-like text as the
+// table of them says.
+TEST(GridOut, SaveGridWritesTheFormatsFiguresAsFigures) {
+    VSFlexGrid grid;
+    grid.SetCols(5);
+    grid.SetRows(1);
+    grid.AddItem({"-1234.5", "-0.5", "-12.5", "12.5", "-0.25"});
+    const char* formats[] = {"#,##0.00", "####.00", "(0.00)", "(0.00)", "#,###.#0"};
+    for (int c = 0; c < 5; ++c) grid.SetColFormat(c, QString::fromLatin1(formats[c]));
+    EXPECT_EQ(saved(grid), "\"-1,234.50\",-.50,\"-(12.50)\",\"(12.50)\",-.25\r\n");
+
+    const std::vector<orv::test::Csv_Cell> cells = orv::test::Number_Like_Cells();
+    VSFlexGrid texts;
+    texts.SetCols(2);
+    texts.SetRows(1);
+    for (const orv::test::Csv_Cell& c : cells) texts.AddItem({c.cell, QStringLiteral("next")});
+    const QStringList lines = saved(texts).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(cells.size()) + 1);
+    for (size_t r = 0; r < cells.size(); ++r)
+        EXPECT_EQ(lines[static_cast<qsizetype>(r)], cells[r].written + ",\"next\"") << cells[r].cell.toStdString();
 }
 
 // A stored text holding a tab or a line break keeps its one cell: in the
