@@ -22,7 +22,6 @@ namespace {
 // One save's rows among those to place: a document's, an opening lot, or a
 // year-end carry's rows of one equity and day.
 struct Write {
-    qint64 document = 0;  // 0 for a write of no document
     qint64 firstId = 0, lastId = 0;
     QVariantList ids;
 };
@@ -36,8 +35,8 @@ void Add(Write& w, qint64 id) {
 // The writes of the rows, in the order they were written (Wtavg_Written.h).
 std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVariantList& values,
                                    std::vector<qint64>& equities) {
-    std::map<qint64, Write> documents;                                    // by document id
-    std::map<std::tuple<int, qint64, qint64>, Write> carries;             // company, equity, day
+    std::map<qint64, Write> documents;                         // by document id
+    std::map<std::tuple<int, qint64, qint64>, Write> carries;  // by company, equity and day
     std::vector<Write> loose;
     std::set<qint64> held;
     Recordset rs(c);
@@ -50,9 +49,7 @@ std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVa
         const qint64 id = rs["ET_TRXID"].Lng();
         held.insert(rs["ET_EQUITY_ID"].Lng());
         if (!rs["ET_TRXID_MAIN"].IsNull()) {
-            Write& w = documents[rs["ET_TRXID_MAIN"].Lng()];
-            w.document = rs["ET_TRXID_MAIN"].Lng();
-            Add(w, id);
+            Add(documents[rs["ET_TRXID_MAIN"].Lng()], id);
         } else if (rs["ET_OPENING_YN"].Str() == QLatin1String("Y")) {
             loose.emplace_back();
             Add(loose.back(), id);
