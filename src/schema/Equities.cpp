@@ -1,10 +1,8 @@
 // Equity masters.
 #include "schema/Schema.h"
 
-#include "platform/db/Recordset.h"
-#include "platform/db/Row.h"
+#include "server/Wtavg_Written.h"
 
-#include <QDate>
 #include <vector>
 
 namespace orv::schema {
@@ -125,59 +123,18 @@ void AddEquityMigrations(std::vector<Migration>& out) {
     // A weighted-average holding is walked in the order its rows were
     // written: each row of such a holding gets its place when its writer
     // writes it (server/Wtavg_Walk.h, Place_Wtavg_Rows). The rows already
-    // written get theirs here, as near that order as the rows tell it: a
-    // document's rows in the order the documents drew their ids (inside
-    // their saves), by line; a row of no document (an opening lot, a
-    // year-end carry's closing sale or carried lot) before the first
-    // document row dated after it, a day's closing sales before its carried
-    // lots. The order is the holding's own: places count from 1 per company,
-    // group and equity.
+    // written get theirs here, in the order the rows tell they were written
+    // (server/Wtavg_Written.h): the documents in the order they drew their
+    // ids inside their saves, a write of no document (an opening lot, a
+    // year-end carry's rows of one equity and day) by its ids among them,
+    // as Define Company places a company's rows when it values it at
+    // weighted average. The order is the holding's own: places count from
+    // 1 per company, group and equity.
     out.push_back({23003, "the order a weighted-average holding's rows were written", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX ADD ET_WRITE_ORDER INTEGER"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_WRITE_ORDER ON ZB_EQUITY_TRX"
                               " (ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_WRITE_ORDER)"));
-        struct Placed {
-            qint64 id;
-            QDate day;
-        };
-        orv::db::Recordset holdings(c);
-        holdings.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX"
-                                     " JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
-                                     " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'"
-                                     " ORDER BY ET_COMPANY, ET_EQUITY_ID"));
-        for (; !holdings.Eof(); holdings.MoveNext()) {
-            const QVariantList holding{holdings["ET_COMPANY"].Int(), holdings["ET_EQUITY_ID"].Lng()};
-            const QString rows = QStringLiteral(
-                "SELECT ET_TRXID, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITY_ID = ?"
-                " AND ET_EQUITYGRP = '01' AND ET_TRXID_MAIN IS %1 ORDER BY %2");
-            auto read = [&](const QString& which, const QString& order) {
-                std::vector<Placed> out;
-                orv::db::Recordset rs(c);
-                rs.Open(rows.arg(which, order), holding);
-                for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["ET_TRXID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date()});
-                return out;
-            };
-            const std::vector<Placed> documents = read(QStringLiteral("NOT NULL"),
-                                                       QStringLiteral("ET_TRXID_MAIN, ET_SRNO_MAIN, ET_TRXID"));
-            const std::vector<Placed> loose = read(
-                QStringLiteral("NULL"), QStringLiteral("CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END,"
-                                                       " ET_EQCONTRACT_DATE, CASE WHEN ET_EQUITY_TRX = 'S' THEN 0"
-                                                       " ELSE 1 END, ET_TRXID"));
-            qint64 place = 0;
-            size_t next = 0;
-            auto put = [&](qint64 id) {
-                orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                    .Set(QStringLiteral("ET_WRITE_ORDER"), ++place)
-                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {id});
-            };
-            for (const Placed& d : documents) {
-                for (; next < loose.size() && d.day.isValid() && (!loose[next].day.isValid() || loose[next].day < d.day);
-                     ++next)
-                    put(loose[next].id);
-                put(d.id);
-            }
-            for (; next < loose.size(); ++next) put(loose[next].id);
-        }
+        orv::server::Place_Rows_As_Written(c, QStringLiteral("1 = 1"), {});
     }});
 }
 

@@ -30,8 +30,10 @@
 //   cost, row's split or rate differs from its recomputation at the holding
 //   before it in the order written, lots carried forward worth more than
 //   the holding they carried (or less, but for lots written down), a row
-//   its writer left without a place in that order, a reversed purchase in
-//   the cost of a sale that stands, and profit-and-loss journals that move
+//   its writer left without a place in that order, a place that does not
+//   rise with the document that wrote it, a reversed purchase in the cost
+//   of a sale that stands (a sale reversed exactly weighed together with
+//   its reversal), and profit-and-loss journals that move
 //   on a sale's GL code other than its lines' amounts less their stored
 //   costs.
 // A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested

@@ -10,7 +10,6 @@
 #include "server/Wtavg_Walk.h"
 
 #include <QDate>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,6 +51,23 @@ struct Holding {
     qint64 equity = 0;
     std::vector<Row> rows;  // in the order written
 };
+
+// The reversed documents among those of the holdings' sales, each with
+// the document that reversed it (TM_REV_TRXID).
+using Reversals = std::map<qint64, qint64>;
+
+Reversals Read_Reversals(Connection& c, int company) {
+    Reversals out;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT d.TM_TRXID, d.TM_REV_TRXID FROM ZB_FIN_TRXMAIN d WHERE d.TM_STATUS = 'R'"
+                           " AND d.TM_REV_TRXID IS NOT NULL AND d.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e"
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY WHERE e.ET_EQUITY_TRX = 'S'"
+                           " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'%1)")
+                .arg(company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
+            company ? QVariantList{company} : QVariantList{});
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_TRXID"].Lng()] = rs["TM_REV_TRXID"].Lng();
+    return out;
+}
 
 // What the faults found across holdings need afterwards.
 struct Found {
@@ -142,8 +158,8 @@ Line_Key Key_Of(const Row& r) {
 
 class Holding_Check {
 public:
-    Holding_Check(const Holding& h, const Opening* opening, QStringList& out, Found& found)
-        : h_(h), out_(out), found_(found),
+    Holding_Check(const Holding& h, const Opening* opening, const Reversals& reversals, QStringList& out, Found& found)
+        : h_(h), reversals_(reversals), out_(out), found_(found),
           who_(QStringLiteral("equity %1 of weighted-average company %2").arg(h.equity).arg(h.company)) {
         if (opening) {
             units_ = opening->units;
@@ -156,10 +172,12 @@ public:
     void Run() {
         const std::vector<Row>& rows = h_.rows;
         Unplaced_Rows();
+        Places_Rise();
         std::map<Line_Key, std::vector<size_t>> lines;
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].sale) lines[Key_Of(rows[i])].push_back(i);
         Taken_Back();
+        Reversed_Exactly(lines);
         moved_.resize(rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
@@ -175,37 +193,104 @@ public:
             if (it == lines.end()) continue;
             const std::vector<size_t> line = std::move(it->second);
             lines.erase(it);
+            // The reversal of a sale left out of the holding with it.
+            if (leftOut_.count(Key_Of(r))) continue;
             Sale_Line(i, line);
         }
     }
 
 private:
     const Holding& h_;
+    const Reversals& reversals_;
     QStringList& out_;
     Found& found_;
     const QString who_;
     qint64 units_ = 0, paise_ = 0;                     // the running holding
     std::vector<std::pair<qint64, qint64>> moved_;     // what each row met added to it
     std::vector<std::pair<size_t, size_t>> takenBack_;  // a purchase and the reversal copy taking it back
+    std::set<Line_Key> reversedExactly_;               // sale lines a reversal copy of theirs gives back whole
+    std::map<Line_Key, Line_Key> reversalOf_;          // such a line -> its reversal's line
+    std::set<Line_Key> leftOut_;                       // reversal lines left out of the holding with their sale
 
-    // The rows' places are drawn under the holding's lock at each save,
-    // after the rows are written, and the ids of a holding's rows from one
-    // sequence before: a row left without a place whose id came after a
-    // placed row's was written after the holding was first placed, by a
-    // writer that did not place it (one written before its company valued
-    // at weighted average drew its id before any place was drawn).
+    QString Row_Name(const Row& r) const {
+        return QStringLiteral("%1 %2 (%3)")
+            .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
+            .arg(r.id)
+            .arg(r.document ? QStringLiteral("document %1").arg(r.document) : QStringLiteral("no document"));
+    }
+
+    // Every writer places the rows it writes, under the holding's lock, and
+    // a company valued at weighted average has its rows written before
+    // placed then (server/Wtavg_Written.h): a weighted row without a place
+    // was left so by its writer.
     void Unplaced_Rows() {
-        qint64 first = std::numeric_limits<qint64>::max();
         for (const Row& r : h_.rows)
-            if (r.placed) first = std::min(first, r.id);
-        for (const Row& r : h_.rows)
-            if (!r.placed && r.id > first)
-                out_ << QStringLiteral("%1 %2 (%3) of %4 has no place in the order its holding was written, though rows of "
-                                       "the holding drawn before it have one: its writer did not place it")
-                            .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
-                            .arg(r.id)
-                            .arg(r.document ? QStringLiteral("document %1").arg(r.document) : QStringLiteral("no document"),
-                                 who_);
+            if (!r.placed)
+                out_ << QStringLiteral("%1 of %2 has no place in the order its holding was written: its writer did not "
+                                       "place it")
+                            .arg(Row_Name(r), who_);
+    }
+
+    // A document's rows are placed by its save, at its end, under the
+    // holding's lock, and documents draw their ids (TM_TRXID) inside their
+    // saves under that lock: a holding's documents stand in the order of
+    // their ids, each document's rows together. Named once a document: a
+    // row of it placed after a document saved after it, or apart from its
+    // document's other rows.
+    void Places_Rise() {
+        qint64 highest = 0;
+        const Row* last = nullptr;  // the row placed before
+        std::set<qint64> named;
+        for (const Row& r : h_.rows) {
+            if (!r.placed) continue;
+            const Row* before = last;
+            last = &r;
+            if (!r.document || (before && before->document == r.document)) {
+                highest = std::max(highest, r.document);
+                continue;
+            }
+            if (r.document < highest && named.insert(r.document).second)
+                out_ << QStringLiteral("%1 of %2 is placed after the rows of document %3, saved after it: its place does "
+                                       "not rise with its document")
+                            .arg(Row_Name(r), who_)
+                            .arg(highest);
+            else if (r.document == highest && before && named.insert(r.document).second)
+                out_ << QStringLiteral("%1 of %2 is placed apart from its document's other rows, after %3 %4: its place "
+                                       "does not rise with its document")
+                            .arg(Row_Name(r), who_, before->sale ? QStringLiteral("sale") : QStringLiteral("purchase"))
+                            .arg(before->id);
+            highest = std::max(highest, r.document);
+        }
+    }
+
+    // The sale lines of reversed documents whose reversal copies (the
+    // reversal's line of the same number, placed after the line) give back
+    // exactly what their rows took: each lot's shares and weighted cost.
+    void Reversed_Exactly(const std::map<Line_Key, std::vector<size_t>>& lines) {
+        const std::vector<Row>& rows = h_.rows;
+        using Take = std::tuple<qint64, qint64, qint64>;  // lot, shares, cost
+        auto takes = [&](const std::vector<size_t>& line, int sign) {
+            std::vector<Take> out;
+            for (size_t k : line) {
+                if (!rows[k].cost) return std::vector<Take>{};
+                out.push_back({rows[k].lot, sign * rows[k].units, sign * *rows[k].cost});
+            }
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        for (const auto& [key, line] : lines) {
+            const auto& [document, number, day] = key;
+            const auto by = document ? reversals_.find(document) : reversals_.end();
+            if (by == reversals_.end()) continue;
+            const Line_Key back{by->second, number, 0};
+            const auto copy = lines.find(back);
+            if (copy == lines.end() || copy->second.front() < line.back()) continue;
+            const std::vector<Take> sold = takes(line, 1);
+            if (!sold.empty() && sold == takes(copy->second, -1)) {
+                reversedExactly_.insert(key);
+                reversalOf_[key] = back;
+            }
+        }
     }
 
     // Each purchase a reversal copy (a purchase row of negative shares)
@@ -270,6 +355,23 @@ private:
         if (r.document) found_.lineCosts[{r.document, r.line}] = taken;
         const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line)
                                         : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
+        // A sale its reversal gives back whole is no fault of the holding,
+        // however it was costed: a cost the holding before it does not make
+        // is left out of the holding together with its reversal, as if
+        // neither had been written (a sale costed between the two is then
+        // weighed at the holding without it); one it makes stays, as the
+        // costing took it.
+        if (reversedExactly_.count(Key_Of(r))) {
+            if (!reckoned || taken != *reckoned) {
+                leftOut_.insert(reversalOf_.at(Key_Of(r)));
+                for (size_t k : line) moved_[k] = {0, 0};
+                return;
+            }
+            units_ -= sold;
+            paise_ -= taken;
+            No_Shares_No_Cost(name);
+            return;
+        }
         // A reversal copy of a sale gives back the cost of the sale it
         // cancels, as stored; it is only asked to have one.
         if (sold >= 0) {
@@ -392,9 +494,10 @@ private:
 Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& out) {
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
     Found found;
+    const Reversals reversals = Read_Reversals(c, company);
     for (const Holding& h : Read_Holdings(c, company)) {
         const auto o = openings.find({h.company, h.equity});
-        Holding_Check(h, o == openings.end() ? nullptr : &o->second, out, found).Run();
+        Holding_Check(h, o == openings.end() ? nullptr : &o->second, reversals, out, found).Run();
     }
     if (!found.averaged.empty()) {
         const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);

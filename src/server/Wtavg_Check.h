@@ -2,7 +2,8 @@
 // The books checker's part for the weighted-average holdings (equity group
 // "01" of the companies whose CP_EQUITY_PL_METHOD is "W"), by a rule of its
 // own: it reads each holding's rows in the order they were written
-// (ET_WRITE_ORDER; rows without a place first, by contract date and id)
+// (ET_WRITE_ORDER; a row without a place, named, first, by contract date
+// and id)
 // and keeps one running sum of its own, the opening stock of the year
 // "2007" (shares x rate, exact, rounded once) plus the purchases' amounts
 // less every sale's stored weighted cost. It never runs the costing's walk
@@ -25,10 +26,19 @@
 //   shares at its rate below its share, and a lot below its share rounded
 //   down only at its shares at its rate;
 // - a sale has a weighted cost and rate;
-// - a row without a place whose id was drawn after a placed row of its
-//   holding was written by a writer that did not place it;
+// - every row has a place (a writer places its rows as it writes them, and
+//   rows written before their company was valued at weighted average are
+//   placed then, server/Wtavg_Written.h);
+// - a holding's documents stand in the order of their ids, each
+//   document's rows together: a document draws its id inside its save,
+//   under the holding's lock, and its rows are placed at the save's end;
 // - a purchase taken back by a reversal is in the cost of no sale placed
 //   between the two that still stands;
+// A sale line whose reversal's copies (under the reversal's document, of
+// the same line, placed after it) give back exactly what its rows took, lot
+// by lot, is no fault of the holding: it is not weighed; costed otherwise
+// than the holding before it makes it, it is left out of the running sum
+// with its reversal, as if neither had been written.
 // It hands back each sale line's stored cost, against which the checker
 // weighs the line's profit-and-loss journal.
 #include <QStringList>

@@ -512,10 +512,11 @@ TEST_F(Exact_Valuation, AWeightedHoldingClosesAsOneSaleSplitOverItsLots) {
     orv::test::Define_Company(conn(), 4);
     orv::test::Define_Year(conn(), 4, QStringLiteral("2025"), From, false);
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 4"));
+    const orv::test::Rows_Written_By_Sql written(conn());
     Lot_Of(4, 401, 27, "1", "0.33", "0.33");
     Lot_Of(4, 402, 27, "1", "0.33", "0.33");
     Lot_Of(4, 403, 27, "1", "0.34", "0.34");
-    orv::test::Place_Written_Rows(conn());
+    written.Place();
     Carry_Request carry = Carry({});
     carry.company = 4;
     ASSERT_EQ(Carry_Forward(conn(), carry), 3);

@@ -40,6 +40,7 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
     qint64 id = 0, doc = 0;
     {
         orv::db::Transaction t(c);
+        const Rows_Written_By_Sql written(c);
         std::vector<orv::db::Row> rows, lotRows, lines;
         for (int e = 0; e < Equities; ++e) {
             const qint64 equity = 1000 + e;
@@ -99,7 +100,7 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
         }
         Flush(c, rows);
         Flush(c, lines);
-        Place_Written_Rows(c);
+        written.Place();
         for (int e = 0; e < Equities; ++e) orv::server::Cost_Wtavg_Sales(c, 1, QStringLiteral("01"), 1000 + e);
         // Each line's journal: its proceeds less its weighted cost.
         orv::db::Recordset rs(c);

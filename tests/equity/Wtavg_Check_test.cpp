@@ -1,15 +1,23 @@
 // The books checker keeps each weighted-average holding whole by a rule of
 // its own, not by the costing's walk: rows of one holding written by SQL,
 // as an earlier costing stored them and with the places the order they
-// were written in gives them, and what the checker names in each. Every
-// row is its own id; a document's rows are of line 1.
+// were written in gives them (or none, where a writer left them so), and
+// what the checker names in each; an older book's rows, stored without
+// places, placed by the upgrade; an old cost reversed and entered again
+// through the program. Every row is its own id; a document's rows are of
+// line 1.
+#include "equity/Equity_Bill_Fixture.h"
+#include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "server/Books_Check.h"
+#include "server/Wtavg_Check.h"
 #include "support/TestDatabase.h"
+#include "support/Wtavg_Places.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace orv::test {
 namespace {
@@ -37,7 +45,52 @@ struct Row_Of {
     const char* day;
     int document;       // 0: a row of no document (an opening lot, a year-end carry's row)
     int place;          // 0: none
+    int lot = 0;        // ET_LINK_TRXID: the row that opened the lot it draws on or gives back to
+    int reversedBy = 0; // its document is reversed by that document
+    bool opening = false;  // an opening lot (ET_OPENING_YN "Y")
 };
+
+// Writes the rows of a case, ids from 1, and the opening stock; a reversed
+// document gets its status and its reversal's id as the reversal leaves them.
+void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening, const std::vector<Row_Of>& rows) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX"));
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_OPENING_RATES"));
+    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN"));
+    for (const Opening_Rate& o : opening)
+        orv::db::Row(QStringLiteral("ZB_EQUITY_OPENING_RATES"))
+            .Set({{"OR_COMPANY", 1}, {"OR_EQUITYGRP", QStringLiteral("01")}, {"OR_EQUITY_ID", 7},
+                  {"OR_YEAR", QLatin1String(o.year)}, {"OR_OP_STOCK", QLatin1String(o.shares)},
+                  {"OR_OP_RATE", QLatin1String(o.rate)}})
+            .Insert(c);
+    qint64 id = 0;
+    std::set<int> reversed;
+    for (const Row_Of& r : rows) {
+        const bool sale = r.kind == 'S';
+        orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
+        row.Set({{"ET_TRXID", ++id}, {"ET_COMPANY", 1}, {"ET_EQUITYGRP", QStringLiteral("01")}, {"ET_EQUITY_ID", 7},
+                 {"ET_EQUITY_TRX", QString(QLatin1Char(r.kind))}, {"ET_QTY", QLatin1String(r.shares)},
+                 {"ET_EQCONTRACT_DATE", QDate::fromString(QLatin1String(r.day), Qt::ISODate)},
+                 {sale ? "ET_COST_WTAVG" : "ET_AMOUNT", QLatin1String(r.money)},
+                 {sale ? "ET_RATE_WTAVG" : "ET_RATE", QLatin1String(r.rate)}});
+        if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
+        if (r.place) row.Set("ET_WRITE_ORDER", r.place);
+        if (r.lot) row.Set("ET_LINK_TRXID", r.lot);
+        if (r.opening) row.Set("ET_OPENING_YN", QStringLiteral("Y"));
+        row.Insert(c);
+        if (r.reversedBy && reversed.insert(r.document).second)
+            orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                .Set({{"TM_TRXID", r.document}, {"TM_SRNO", 1}, {"TM_STATUS", QStringLiteral("R")},
+                      {"TM_REV_TRXID", r.reversedBy}})
+                .Insert(c);
+    }
+}
+
+// What the checker says of the weighted holdings, in its order.
+std::string Weighted_Faults(orv::db::Connection& c) {
+    QStringList found;
+    orv::ledger::Check_Wtavg_Holdings(c, 0, found);
+    return found.join(QLatin1Char('\n')).toStdString();
+}
 
 struct Case {
     const char* what;
@@ -152,43 +205,205 @@ TEST_F(Wtavg_Check, NamesTheEquityAndTheSaleOfEachHoldingNotKeptWhole) {
           {'S', "50", "500", "10", "2024-07-01", 2, 2},
           {'P', "100", "3000", "30", "2024-08-01", 3, 0}},
          {"Purchase 3 (document 3) of equity 7 of weighted-average company 1 has no place in the order its holding was "
-          "written, though rows of the holding drawn before it have one: its writer did not place it",
+          "written: its writer did not place it",
           "Sale line 2/1 of equity 7 of weighted-average company 1 is costed at 500.00; the holding before it makes it "
           "1000.00",
           "Sale 2 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it stands at 20.0000"}},
-        {"rows written before the company valued at weighted average, none placed: walked by date and id",
+        {"a holding left wholly unplaced: every row named, whatever its costs",
          {},
          {{'P', "100", "1000", "10", "2024-06-01", 1, 0},
           {'S', "50", "500", "10", "2024-07-01", 2, 0},
-          {'P', "100", "3000", "30", "2024-08-01", 3, 0}},
+          {'P', "100", "3000", "30", "2024-08-01", 0, 0}},
+         {"Purchase 1 (document 1) of equity 7 of weighted-average company 1 has no place in the order its holding was "
+          "written: its writer did not place it",
+          "Sale 2 (document 2) of equity 7 of weighted-average company 1 has no place in the order its holding was "
+          "written: its writer did not place it",
+          "Purchase 3 (no document) of equity 7 of weighted-average company 1 has no place in the order its holding was "
+          "written: its writer did not place it"}},
+        {"a document placed below one saved after it: its sale costed as placed, yet named",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1},
+          {'P', "100", "3000", "30", "2024-06-02", 3, 2},
+          {'S', "100", "2000", "20", "2024-06-03", 2, 3}},
+         {"Sale 3 (document 2) of equity 7 of weighted-average company 1 is placed after the rows of document 3, saved "
+          "after it: its place does not rise with its document"}},
+        {"a document's rows interleaved with another document's, and with a row of no document",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1},
+          {'P', "100", "1000", "10", "2024-06-01", 2, 2},
+          {'P', "100", "1000", "10", "2024-06-01", 1, 3},
+          {'P', "100", "1000", "10", "2024-06-01", 0, 4, 0, 0, true},
+          {'P', "100", "1000", "10", "2024-06-01", 2, 5}},
+         {"Purchase 3 (document 1) of equity 7 of weighted-average company 1 is placed after the rows of document 2, saved "
+          "after it: its place does not rise with its document",
+          "Purchase 5 (document 2) of equity 7 of weighted-average company 1 is placed apart from its document's other "
+          "rows, after purchase 4: its place does not rise with its document"}},
+        // A sale of 100 of 200 shares costing 4,000.00 stored at 1,000.00 by
+        // an earlier rule (the holding of its day alone), and what comes of it.
+        {"the old cost reversed exactly and the sale entered again, the rest sold: the holding sold out at 0.00",
+         {},
+         {{'P', "100", "1000", "10", "2024-04-01", 0, 1, 1, 0, true},
+          {'P', "100", "3000", "30", "2024-06-10", 2, 2, 2},
+          {'S', "100", "1000", "10", "2024-06-05", 3, 3, 1, 4},
+          {'S', "-100", "-1000", "10", "2024-06-05", 4, 4, 1},
+          {'S', "100", "2000", "20", "2024-06-05", 5, 5, 1},
+          {'S', "100", "2000", "20", "2024-06-20", 6, 6, 2}},
+         {}},
+        {"the old cost left standing: named, and the sale after it costed at the holding it left",
+         {},
+         {{'P', "100", "1000", "10", "2024-04-01", 0, 1, 1, 0, true},
+          {'P', "100", "3000", "30", "2024-06-10", 2, 2, 2},
+          {'S', "100", "1000", "10", "2024-06-05", 3, 3, 1},
+          {'S', "100", "3000", "30", "2024-06-20", 6, 4, 2}},
+         {"Sale line 3/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding before it makes it "
+          "2000.00",
+          "Sale 3 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it stands at 20.0000"}},
+        {"its reversal giving back 900.00 of the 1,000.00: the old cost named, and the sale entered again costed at the "
+         "holding the two left",
+         {},
+         {{'P', "100", "1000", "10", "2024-04-01", 0, 1, 1, 0, true},
+          {'P', "100", "3000", "30", "2024-06-10", 2, 2, 2},
+          {'S', "100", "1000", "10", "2024-06-05", 3, 3, 1, 4},
+          {'S', "-100", "-900", "10", "2024-06-05", 4, 4, 1},
+          {'S', "100", "1950", "19.5", "2024-06-05", 5, 5, 1}},
+         {"Sale line 3/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding before it makes it "
+          "2000.00",
+          "Sale 3 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it stands at 20.0000"}},
+        {"a sale costed at the holding the old cost left, before the old cost was reversed: weighed without it",
+         {},
+         {{'P', "100", "1000", "10", "2024-04-01", 0, 1, 1, 0, true},
+          {'P', "100", "3000", "30", "2024-06-10", 2, 2, 2},
+          {'S', "50", "500", "10", "2024-06-05", 3, 3, 1, 5},
+          {'S', "50", "1166.67", "23.3333", "2024-06-12", 4, 4, 2},
+          {'S', "-50", "-500", "10", "2024-06-05", 5, 5, 1}},
+         {"Sale line 4/1 of equity 7 of weighted-average company 1 is costed at 1166.67; the holding before it makes it "
+          "1000.00",
+          "Sale 4 of equity 7 of weighted-average company 1 is rated at 23.3333; the holding before it stands at 20.0000"}},
+        {"a sale reversed exactly at the cost the holding made it, a sale costed between the two: as costed",
+         {},
+         {{'P', "3", "1.00", "0.3333", "2024-07-01", 1, 1, 1},
+          {'S', "1", "0.33", "0.3333", "2024-07-01", 2, 2, 1, 4},
+          {'S', "1", "0.34", "0.335", "2024-07-05", 3, 3, 1},
+          {'S', "-1", "-0.33", "0.3333", "2024-07-01", 4, 4, 1}},
          {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX"));
-        conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_OPENING_RATES"));
-        for (const Opening_Rate& o : k.opening)
-            orv::db::Row(QStringLiteral("ZB_EQUITY_OPENING_RATES"))
-                .Set({{"OR_COMPANY", 1}, {"OR_EQUITYGRP", QStringLiteral("01")}, {"OR_EQUITY_ID", 7},
-                      {"OR_YEAR", QLatin1String(o.year)}, {"OR_OP_STOCK", QLatin1String(o.shares)},
-                      {"OR_OP_RATE", QLatin1String(o.rate)}})
-                .Insert(conn());
-        qint64 id = 0;
-        for (const Row_Of& r : k.rows) {
-            const bool sale = r.kind == 'S';
-            orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
-            row.Set({{"ET_TRXID", ++id}, {"ET_COMPANY", 1}, {"ET_EQUITYGRP", QStringLiteral("01")}, {"ET_EQUITY_ID", 7},
-                     {"ET_EQUITY_TRX", QString(QLatin1Char(r.kind))}, {"ET_QTY", QLatin1String(r.shares)},
-                     {"ET_EQCONTRACT_DATE", QDate::fromString(QLatin1String(r.day), Qt::ISODate)},
-                     {sale ? "ET_COST_WTAVG" : "ET_AMOUNT", QLatin1String(r.money)},
-                     {sale ? "ET_RATE_WTAVG" : "ET_RATE", QLatin1String(r.rate)}});
-            if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
-            if (r.place) row.Set("ET_WRITE_ORDER", r.place);
-            row.Insert(conn());
-        }
-        EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
-                  k.found.join(QLatin1Char('\n')).toStdString());
+        Write_Rows(conn(), k.opening, k.rows);
+        EXPECT_EQ(Weighted_Faults(conn()), k.found.join(QLatin1Char('\n')).toStdString());
     }
+}
+
+// An older book's rows, as the program stored them before rows had places
+// (the row ids drawn from one sequence, a document's at its save, a sale's
+// when its lots were picked), placed by the upgrade: rows whose stored costs
+// are sound check clean, an old cost is named.
+TEST_F(Wtavg_Check, AnOlderBookIsPlacedAsItWasWrittenAndChecksCleanWhereItsCostsAreSound) {
+    struct Older_Book {
+        const char* what;
+        std::vector<Row_Of> rows;  // ids from 1, no place
+        QStringList found;
+    };
+    const Older_Book cases[] = {
+        {"an opening lot contracted before a sale but entered after it: placed after the sale, costed without it",
+         {{'P', "100", "1000", "10", "2024-06-02", 10, 0, 1},
+          {'S', "50", "500", "10", "2024-06-05", 20, 0, 1},
+          {'P', "100", "3000", "30", "2024-04-01", 0, 0, 3, 0, true},
+          {'S', "50", "1166.67", "23.3333", "2024-06-20", 30, 0, 3}},
+         {}},
+        {"an opening lot entered while a bill was open (its sale picked before the lot, its purchase at its save): in "
+         "the cost of the bill's sale",
+         {{'P', "100", "3000", "30", "2024-06-01", 10, 0, 1},
+          {'S', "50", "1000", "20", "2024-06-05", 20, 0, 1},
+          {'P', "100", "1000", "10", "2024-04-01", 0, 0, 3, 0, true},
+          {'P', "10", "100", "10", "2024-06-05", 20, 0, 4}},
+         {}},
+        {"a year-end carry's closing sales and the lots they carry, drawn in turn: its sales before its lots",
+         {{'P', "100", "1000", "10", "2024-06-01", 10, 0, 1},
+          {'P', "100", "3000", "30", "2024-06-02", 20, 0, 2},
+          {'S', "100", "2000", "20", "2025-03-31", 0, 0, 1},
+          {'P', "100", "2000", "20", "2025-03-31", 0, 0, 4},
+          {'S', "100", "2000", "20", "2025-03-31", 0, 0, 2},
+          {'P', "100", "2000", "20", "2025-03-31", 0, 0, 6},
+          {'S', "50", "1000", "20", "2025-04-10", 30, 0, 4}},
+         {}},
+        {"a sale an earlier rule costed at the holding of its day (the opening lot alone), though a purchase of a later "
+         "day was entered before it",
+         {{'P', "100", "1000", "10", "2024-04-01", 0, 0, 1, 0, true},
+          {'P', "100", "3000", "30", "2024-06-10", 10, 0, 2},
+          {'S', "100", "1000", "10", "2024-06-05", 20, 0, 1}},
+         {"Sale line 20/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding before it makes "
+          "it 2000.00",
+          "Sale 3 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it stands at "
+          "20.0000"}},
+    };
+    for (const Older_Book& k : cases) {
+        SCOPED_TRACE(k.what);
+        Write_Rows(conn(), {}, k.rows);
+        ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 1);
+        EXPECT_EQ(Weighted_Faults(conn()), k.found.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// The last case through the program: an opening lot of 100 shares for
+// 1,000.00 contracted 1 April, a bill buying 100 for 3,000.00 contracted
+// 10 June, then a bill selling the opening lot's 100 contracted 5 June,
+// entered while the company was valued first in, first out; the company
+// then valued at weighted average and the sale costed as an earlier rule
+// stored it (at the holding of its day: 1,000.00), the book upgraded. The
+// checker names the sale; once the user reverses it and enters it again
+// (and sells the rest), the holding is sold out at 0.00 and the books check
+// clean.
+class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {};
+
+TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
+    using namespace orv::equity;
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
+    std::vector<Opening_Lot> lots(1);
+    lots[0].broker = QStringLiteral("B01");
+    lots[0].group = QStringLiteral("01");
+    lots[0].type = QStringLiteral("T1");
+    lots[0].contractDate = QDate(2024, 4, 1);
+    lots[0].qty = {100, 0};
+    lots[0].rate = {10, 0};
+    lots[0].amountPaise = 100000;
+    {
+        orv::db::Transaction trx(conn());
+        Save_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31), lots);
+        trx.Commit();
+    }
+    const qint64 opening = lots[0].trxId;
+    const qint64 bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
+    const qint32 sold = Sell_From(7, opening, "100", QDate(2024, 6, 5));
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    const QString row = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold});
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 10 WHERE ET_TRXID = ?"),
+                   {row.toLongLong()});
+    ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 1);
+
+    // The holding before the sale, in the order written: both lots.
+    const qint64 heldUnits = 200, heldPaise = 100000 + 300000;
+    const qint64 cost = heldPaise * 100 / heldUnits;  // 100 of 200 shares: exact
+    const orv::money::Figure rate{heldPaise * 100 / heldUnits, 4};  // its four decimals: exact
+    const QString costText = orv::money::PaiseText(cost), rateText = orv::typed::Figure_Text(rate);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
+              QStringLiteral("Sale line %1/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding "
+                             "before it makes it %2\n"
+                             "Sale %3 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it "
+                             "stands at %4")
+                  .arg(sold)
+                  .arg(costText, row, rateText)
+                  .toStdString());
+
+    ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    const qint32 again = Sell_From(7, opening, "100", QDate(2024, 6, 5));
+    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{Row_Text(1, cost, rate)});
+    const qint32 rest = Sell_From(7, bought, "100", QDate(2024, 6, 20));
+    EXPECT_EQ(Sale_Rows(rest), std::vector<std::string>{Row_Text(1, heldPaise - cost, rate)});
+    const Weighted_Holding after = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31));
+    EXPECT_EQ(after.qtyUnits, 0);
+    EXPECT_EQ(after.costPaise, 0);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
 } // namespace

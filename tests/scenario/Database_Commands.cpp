@@ -10,12 +10,14 @@
 #include "app/security/Credentials.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
+#include "server/Wtavg_Written.h"
 #include "support/Harness_Write.h"
 #include "support/TestDatabase.h"
 #include "support/Wtavg_Places.h"
 
 #include <QFile>
 #include <QTextStream>
+#include <set>
 
 namespace orv::scenario {
 
@@ -83,12 +85,21 @@ void Grant_Every_Program(orv::db::Connection& c, const QString& user) {
     }
 }
 
+// The companies valued at weighted average.
+std::set<int> Weighted_Companies(orv::db::Connection& c) {
+    std::set<int> out;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = 'W'"));
+    for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["CP_COMPANYID"].Int());
+    return out;
+}
+
 } // namespace
 
 // The runner's own rows (users, employees, a statement of the scenario's)
 // stand for what a tool or another client writes: no program of this one.
 using orv::test::Harness_Write;
-using orv::test::Place_Written_Rows;
+using orv::test::Rows_Written_By_Sql;
 
 void Register_Database_Commands() {
     // login USER [TYPE]: the user exists (created when missing) and is logged in.
@@ -136,16 +147,27 @@ void Register_Database_Commands() {
         Require(got == Arg(s, 2), QStringLiteral("the login of %1 is %2, not %3").arg(Arg(s, 0), got, Arg(s, 2)));
     });
     // sql "statement" | sql <<END ... END: setup statements, each committed.
-    // Rows they write into a weighted-average holding (or a company they
-    // value at weighted average) get their places in the order the holding
-    // was written, as the program's writers give them.
+    // The rows a statement writes into a weighted-average holding get their
+    // places in the order the holding was written, as a writer of the
+    // program places its own, through the program's function; a company it
+    // values at weighted average has its rows placed and costed as Define
+    // Company's save does. Rows it did not write keep what they had.
     Register_Command(QStringLiteral("sql"), [](Context& ctx, const Step& s) {
         const Harness_Write harness;
         const QString text = s.text.isEmpty() ? Arg(s, 0) : s.text;
-        for (const QString& st : Statements(text)) ctx.conn().Execute(st);
-        if (text.contains(QLatin1String("ZB_EQUITY_TRX"), Qt::CaseInsensitive) ||
-            text.contains(QLatin1String("CP_EQUITY_PL_METHOD"), Qt::CaseInsensitive))
-            Place_Written_Rows(ctx.conn());
+        for (const QString& st : Statements(text)) {
+            if (!st.contains(QLatin1String("ZB_EQUITY_TRX"), Qt::CaseInsensitive) &&
+                !st.contains(QLatin1String("CP_EQUITY_PL_METHOD"), Qt::CaseInsensitive)) {
+                ctx.conn().Execute(st);
+                continue;
+            }
+            const std::set<int> weighted = Weighted_Companies(ctx.conn());
+            const Rows_Written_By_Sql written(ctx.conn());
+            ctx.conn().Execute(st);
+            written.Place();
+            for (const int company : Weighted_Companies(ctx.conn()))
+                if (!weighted.count(company)) orv::server::Value_Company_At_Wtavg(ctx.conn(), company);
+        }
     });
     // lock wait MS: a statement of this user that waits on another client's
     // lock fails after MS milliseconds instead of waiting on (SQLite's busy

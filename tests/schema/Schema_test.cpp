@@ -4,6 +4,7 @@
 #include "platform/db/Row.h"
 #include "schema/Schema.h"
 #include "support/TestDatabase.h"
+#include "support/Wtavg_Places.h"
 
 #include <QDate>
 
@@ -203,7 +204,8 @@ TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
 // the order written: the upgrade gives each the place the rows tell, a
 // document's rows by the document's id (drawn inside its save, so a sale
 // entered late with an earlier date stands after the documents before it),
-// a row of no document before the first document dated after it, a day's
+// a row of no document by its id among the documents' rows (an opening lot
+// entered after a purchase stands after it, whatever its date), a day's
 // closing sale before its carried lot; another method's rows get none.
 TEST_F(SeededLookups, AnOlderBooksWeightedRowsArePlacedInTheOrderTheyWereWritten) {
     conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (1, 'W', 'W')"));
@@ -218,6 +220,8 @@ TEST_F(SeededLookups, AnOlderBooksWeightedRowsArePlacedInTheOrderTheyWereWritten
         {6, 1, 'S', "2025-03-31", 0, 5},   // and its closing sale
         {7, 1, 'P', "2025-04-15", 40, 7},
         {8, 2, 'P', "2024-04-10", 50, 0},
+        {9, 1, 'P', "2024-04-05", 0, 8},    // an opening lot entered after the 15th's purchase
+        {10, 1, 'S', "2025-04-20", 45, 9},  // a sale picked after it
     };
     for (const Old_Row& r : rows) {
         orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
@@ -227,9 +231,7 @@ TEST_F(SeededLookups, AnOlderBooksWeightedRowsArePlacedInTheOrderTheyWereWritten
         if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
         row.Insert(conn());
     }
-    conn().ExecuteDdl(QStringLiteral("DROP INDEX ZB_EQUITY_TRX_WRITE_ORDER"));
-    conn().ExecuteDdl(QStringLiteral("ALTER TABLE ZB_EQUITY_TRX DROP COLUMN ET_WRITE_ORDER"));
-    ASSERT_EQ(Run_Again(conn(), 23003), 1);
+    ASSERT_EQ(orv::test::Upgrade_Book_Without_Places(conn()), 1);
     for (const Old_Row& r : rows) {
         Recordset rs(conn());
         rs.Open(QStringLiteral("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {r.id});

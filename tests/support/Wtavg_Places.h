@@ -1,36 +1,70 @@
 #pragma once
 // Rows a test writes by SQL into a weighted-average holding (company "W",
-// group "01") have no place in the order the holding was written
-// (ET_WRITE_ORDER), which the program's writers draw at each save. This
-// gives them theirs as the rows already written got them when the column
-// came: after every row placed of their holding, in the order the walk
-// took them without one (contract date, an undated row first, then id), so
-// that the holding is walked as the test wrote it.
+// group "01") stand for what one of the program's writers writes, and like
+// them they get their places in the order the holding was written
+// (ET_WRITE_ORDER) only from the one who wrote them: the test, through the
+// program's own function (Place_Rows_As_Written, server/Wtavg_Written.h,
+// each write through Place_Wtavg_Rows). Only the rows written since the
+// mark are placed, so that a row some writer left without a place stays so
+// and the books checker names it.
+//
+//     const orv::test::Rows_Written_By_Sql written(conn());
+//     conn().Execute("INSERT INTO ZB_EQUITY_TRX ...");
+//     written.Place();
+//
+// A company a test values at weighted average by SQL once it has rows goes
+// through what Define Company's save runs (Value_Company_At_Wtavg).
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
+#include "schema/Schema.h"
+#include "server/Wtavg_Written.h"
 
-#include <map>
-#include <utility>
+#include <set>
+#include <vector>
 
 namespace orv::test {
 
-inline void Place_Written_Rows(orv::db::Connection& c) {
-    std::map<std::pair<int, qint64>, qint64> last;
-    orv::db::Recordset placed(c);
-    placed.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) AS LAST FROM ZB_EQUITY_TRX"
-                               " WHERE ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID"));
-    for (; !placed.Eof(); placed.MoveNext())
-        last[{placed["ET_COMPANY"].Int(), placed["ET_EQUITY_ID"].Lng()}] = placed["LAST"].Lng();
-    orv::db::Recordset rows(c);
-    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
-                             " ON CP_COMPANYID = ET_COMPANY WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'"
-                             " AND ET_WRITE_ORDER IS NULL ORDER BY ET_COMPANY, ET_EQUITY_ID,"
-                             " CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID"));
-    for (; !rows.Eof(); rows.MoveNext())
-        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set(QStringLiteral("ET_WRITE_ORDER"), ++last[{rows["ET_COMPANY"].Int(), rows["ET_EQUITY_ID"].Lng()}])
-            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rows["ET_TRXID"].Lng()});
+class Rows_Written_By_Sql {
+public:
+    explicit Rows_Written_By_Sql(orv::db::Connection& c) : c_(c), before_(Ids()) {}
+
+    // Places the weighted rows written since the mark that have no place;
+    // returns how many.
+    int Place() const {
+        QVariantList written;
+        for (const qint64 id : Ids())
+            if (!before_.count(id)) written << id;
+        if (written.isEmpty()) return 0;
+        const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_TRXID"), written);
+        return orv::server::Place_Rows_As_Written(c_, QStringLiteral("1 = 1") + mine.text, mine.values);
+    }
+
+private:
+    std::set<qint64> Ids() const {
+        std::set<qint64> out;
+        orv::db::Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID IS NOT NULL"));
+        for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID"].Lng());
+        return out;
+    }
+
+    orv::db::Connection& c_;
+    const std::set<qint64> before_;
+};
+
+// A book kept before the rows had places, upgraded: the column goes, with
+// its index, and the migration that brought it runs again over the rows as
+// they stand. The migrations applied (1).
+inline int Upgrade_Book_Without_Places(orv::db::Connection& c) {
+    constexpr int Places = 23003;
+    c.ExecuteDdl(QStringLiteral("DROP INDEX ZB_EQUITY_TRX_WRITE_ORDER"));
+    c.ExecuteDdl(QStringLiteral("ALTER TABLE ZB_EQUITY_TRX DROP COLUMN ET_WRITE_ORDER"));
+    c.Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {Places});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == Places) again.push_back(m);
+    return orv::schema::Upgrade(c, again);
 }
 
 } // namespace orv::test

@@ -20,6 +20,7 @@
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Typed_Input.h"
+#include "server/Wtavg_Written.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -186,10 +187,17 @@ int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
         // The row is locked for the whole save, so two saves of one company
         // follow each other and the later one replaces the accounts whole.
         orv::db::Recordset lock(c);
-        lock.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + c.ForUpdate(), {id});
+        lock.Open(QStringLiteral("SELECT CP_COMPANYID, CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +
+                      c.ForUpdate(),
+                  {id});
         if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, vbCritical);
+        const bool wasWeighted = lock["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
         r.Set({{"CP_UPDATED_BY", g_UserShortName}, {"CP_UPDATED_DATE", now}});
         r.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
+        // Valued at weighted average from now on: the rows of group "01"
+        // written before get their places in the order written, and their
+        // sales a weighted cost, so that its holdings check whole.
+        if (!wasWeighted && Opt_W->isChecked()) orv::server::Value_Company_At_Wtavg(c, id);
         return id;
     }
 

@@ -1,0 +1,110 @@
+#include "server/Wtavg_Written.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "server/Wtavg_Walk.h"
+
+#include <QDate>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace orv::server {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+namespace {
+
+// One save's rows among those to place: a document's, an opening lot, or a
+// year-end carry's rows of one equity and day.
+struct Write {
+    qint64 firstId = 0, lastId = 0;
+    QVariantList ids;
+};
+
+void Add(Write& w, qint64 id) {
+    if (w.ids.isEmpty() || id < w.firstId) w.firstId = id;
+    if (w.ids.isEmpty() || id > w.lastId) w.lastId = id;
+    w.ids << id;
+}
+
+// The writes of the rows, in the order they were written (Wtavg_Written.h).
+std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVariantList& values,
+                                   std::vector<qint64>& equities) {
+    std::map<qint64, Write> documents;                         // by document id
+    std::map<std::tuple<int, qint64, qint64>, Write> carries;  // by company, equity and day
+    std::vector<Write> loose;
+    std::set<qint64> held;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_COMPANY, ET_EQUITY_ID, ET_TRXID_MAIN, ET_EQCONTRACT_DATE, ET_OPENING_YN"
+                           " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
+                           " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL AND (") +
+                rows + QStringLiteral(") ORDER BY ET_TRXID"),
+            values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 id = rs["ET_TRXID"].Lng();
+        held.insert(rs["ET_EQUITY_ID"].Lng());
+        if (!rs["ET_TRXID_MAIN"].IsNull()) {
+            Add(documents[rs["ET_TRXID_MAIN"].Lng()], id);
+        } else if (rs["ET_OPENING_YN"].Str() == QLatin1String("Y")) {
+            loose.emplace_back();
+            Add(loose.back(), id);
+        } else {
+            const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+            Add(carries[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), day.isValid() ? day.toJulianDay() : 0}], id);
+        }
+    }
+    equities.assign(held.begin(), held.end());
+    for (auto& [key, w] : carries) loose.push_back(std::move(w));
+    std::sort(loose.begin(), loose.end(), [](const Write& a, const Write& b) { return a.firstId < b.firstId; });
+    std::vector<Write> out;
+    size_t next = 0;
+    for (auto& [document, w] : documents) {
+        for (; next < loose.size() && loose[next].firstId < w.lastId; ++next) out.push_back(std::move(loose[next]));
+        out.push_back(std::move(w));
+    }
+    for (; next < loose.size(); ++next) out.push_back(std::move(loose[next]));
+    return out;
+}
+
+} // namespace
+
+int Place_Rows_As_Written(Connection& c, const QString& rows, const QVariantList& values) {
+    std::vector<qint64> equities;
+    const std::vector<Write> writes = Writes_In_Order(c, rows, values, equities);
+    if (writes.empty()) return 0;
+    // Every holding at once, in id order, as a writer takes them: each
+    // write below finds its own already held.
+    Lock_Wtavg_Holdings(c, equities);
+    int placed = 0;
+    for (const Write& w : writes) {
+        const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_TRXID"), w.ids);
+        placed += Place_Wtavg_Rows(c, QStringLiteral("1 = 1") + mine.text, mine.values);
+    }
+    return placed;
+}
+
+int Value_Company_At_Wtavg(Connection& c, int company) {
+    Recordset method(c);
+    method.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
+    if (method.RecordCount() == 0 || method["CP_EQUITY_PL_METHOD"].Str() != QLatin1String("W")) return 0;
+    // The holdings it places rows of or costs sales of, locked first.
+    std::vector<qint64> equities;
+    Recordset held(c);
+    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01'"
+                             " AND (ET_WRITE_ORDER IS NULL OR (ET_EQUITY_TRX = 'S' AND ET_COST_WTAVG IS NULL))"
+                             " ORDER BY ET_EQUITY_ID"),
+              {company});
+    for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+    if (equities.empty()) return 0;
+    Lock_Wtavg_Holdings(c, equities);
+    const int placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
+    for (const qint64 equity : equities) Cost_Wtavg_Sales(c, company, QStringLiteral("01"), equity);
+    return placed;
+}
+
+} // namespace orv::server

@@ -1,0 +1,48 @@
+#pragma once
+// The places (ET_WRITE_ORDER) of weighted-average rows that were written
+// before their holding was weighted: a book kept before the rows had
+// places, and the rows of a company that Define Company now values at
+// weighted average. Every writer places its own rows as it writes them
+// (Place_Wtavg_Rows, server/Wtavg_Walk.h); these rows are placed here
+// afterwards, in the order the rows tell they were written, each write in
+// turn through that same function, so that afterwards no weighted row is
+// without a place.
+//
+// What the rows tell: a document's rows were written by its save, and
+// documents' ids (TM_TRXID) are drawn inside their saves, so documents
+// stand in the order of their ids. Every row's own id (ET_TRXID) comes from
+// one sequence: a document's purchase rows draw theirs at the save, its
+// sale rows when their lots were picked, shortly before. A write of no
+// document draws its ids inside its own save: an opening lot, and a
+// year-end carry-forward's rows of one equity and day (its closing sales,
+// then the lots they carry, as the carry places them). Such a write is
+// placed before the first document holding a row whose id was drawn after
+// its first, and after every document before that: an opening lot entered
+// after a sale stands after it whatever its contract date, and a lot
+// entered before a bill is costed in its sales.
+#include <QString>
+#include <QVariantList>
+
+namespace orv::db { class Connection; }
+
+namespace orv::server {
+
+// Places the rows of the weighted-average holdings (group "01" of the
+// companies valued at weighted average) that `rows`, a condition on the
+// columns of ZB_EQUITY_TRX with `values` bound, selects and that have no
+// place yet, after every row placed of their holdings, in the order above,
+// in the caller's transaction, under the holdings' lock (taken here, in id
+// order, before the first place is drawn). Returns the rows placed.
+int Place_Rows_As_Written(orv::db::Connection& c, const QString& rows, const QVariantList& values);
+
+// A company has just been valued at weighted average (its
+// CP_EQUITY_PL_METHOD written "W" where it was not): places its group
+// "01" rows written before, as Place_Rows_As_Written does, and costs every
+// sale among them that has no weighted cost yet at the holding before it
+// (Cost_Wtavg_Sales), so that its holdings check whole and the
+// weighted-average reports find a cost on every sale. A sale that carries a
+// weighted cost keeps it. In the caller's transaction; returns the rows
+// placed.
+int Value_Company_At_Wtavg(orv::db::Connection& c, int company);
+
+} // namespace orv::server
