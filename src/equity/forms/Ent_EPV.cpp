@@ -159,8 +159,14 @@ void Ent_EPV::Build() {
     txtCompanyDesc = company.desc;
     cmdCompany = company.button;
     ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    // A saved bill's period shows in the picker's place: one row holds
+    // whichever of the two is shown.
+    Txt_Period = Named(new QLineEdit(fraHead), "Txt_Period");
+    Txt_Period->setMaxLength(10);
+    Txt_Period->setReadOnly(true);
+    Txt_Period->setFocusPolicy(Qt::NoFocus);
+    head.Layout()->addWidget(Txt_Period, head.Row(), 1);
     head.Add(ctlPeriod, QStringLiteral("Period"));
-    Txt_Period = head.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
     const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
@@ -214,6 +220,8 @@ void Ent_EPV::Build() {
     VSFEquity = Named(new VSFlexGrid(this), "VSFEquity");
     VSFEquity->setMinimumHeight(VSFEquity->fontMetrics().height() * 6 + 24);
     outer->addWidget(VSFEquity, 1);
+    // The lot panel opens under the lines, in the room they give it.
+    Build_Sell_Panel(*outer);
 
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] {
@@ -254,7 +262,6 @@ void Ent_EPV::Build() {
     frm_who->setVisible(false);
     outer->addWidget(frm_who);
 
-    Build_Sell_Panel(*outer);
     rev_ = Add_Reversal_Panel(*this, *outer, Action(Document_Action::Reverse, [this] { Reverse_Ok_Click(); }),
                               QStringLiteral("Select Period for Reversed Exp. Pur.Voucher"), "Label22");
 

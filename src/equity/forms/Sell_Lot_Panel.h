@@ -81,6 +81,7 @@ private:
     qint64 token_ = 0;
     qint64 sellAmount_ = 0;  // paise, the proceeds box as last left
     qint64 sellRate_ = 0;    // the rate box as last left, in ten-thousandths
+    int linesMinHeight_ = -1;  // the lines grid's own minimum while the panel holds it
 };
 
 // A line that sells from the lots: an inventory line marked Sell.
