@@ -171,6 +171,7 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     Txt_Sell_Rate->clear();
     sellAmount_ = 0;
     sellRate_ = 0;
+    typedLast_ = Typed_Box::None;
     Frame_Eqt_Sell->setVisible(true);
     Frame_Eqt_Sell->raise();
     if (total > p.FixedRows()) p.Select(1, lot::Tick);
@@ -185,6 +186,13 @@ void Sell_Lot_Panel::Open_Line(orv::entry::Line_Grid& lines, int line, int compa
     token_ = token;
     Open(lines, company, Typed_Whole(grid_, line, col::Equity), Typed_Date(grid_, line, col::ContractDate),
          static_cast<int>(orv::typed::Shown_Whole(grid_.TextMatrix(line, col::SrNo))), group, token, head);
+    // A rate typed on the line before its lots is the sale's: the proceeds
+    // follow the shares ticked at it.
+    if (Typed_Figure(grid_, line, col::Rate).digits != 0) {
+        Txt_Sell_Rate->setText(grid_.TextMatrix(line, col::Rate).trimmed());
+        sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
+        typedLast_ = Typed_Box::Rate;
+    }
     // The panel takes the room of the lines: they keep their headings and
     // two rows in view, the line being sold from on top.
     if (linesMinHeight_ < 0) linesMinHeight_ = grid_.minimumHeight();
@@ -200,6 +208,7 @@ void Sell_Lot_Panel::Close() {
     grid_.setEnabled(true);
     if (linesMinHeight_ >= 0) grid_.setMinimumHeight(linesMinHeight_);
     linesMinHeight_ = -1;
+    typedLast_ = Typed_Box::None;
     line_ = -1;
 }
 
@@ -265,6 +274,24 @@ void Sell_Lot_Panel::Totals() {
     }
     p.SetTextMatrix(total, lot::Sold, Share_Text(units));
     p.SetTextMatrix(total, lot::Cost, Paise_Text(cost));
+    Follow_Typed_Box();
+}
+
+// The box typed last decides, also when the shares ticked change: the
+// proceeds follow a rate typed, the rate proceeds typed, so that the sale's
+// shares, rate and proceeds agree whatever was ticked after.
+void Sell_Lot_Panel::Follow_Typed_Box() {
+    const orv::money::Figure qty = Shown_Qty(*VSF_Eqt_Sell, Total_Row(), lot::Sold);
+    const bool shares = Share_Units(qty) != 0;
+    if (typedLast_ == Typed_Box::Rate) {
+        const auto proceeds = shares ? orv::money::ProductPaise(qty, orv::money::Figure{sellRate_, 4}) : std::nullopt;
+        Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
+        sellAmount_ = proceeds.value_or(0);
+    } else if (typedLast_ == Typed_Box::Amount && shares) {
+        const auto rate = Per_Share_Rate(sellAmount_, qty);
+        Txt_Sell_Rate->setText(rate ? orv::typed::Figure_Text(*rate) : QString());
+        sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
+    }
 }
 
 void Sell_Lot_Panel::Keep_Total_Row_Last() {
@@ -290,6 +317,7 @@ void Sell_Lot_Panel::Amount_Left() {
         Txt_Sell_Rate->setText(rate ? orv::typed::Figure_Text(*rate) : QString());
         sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
     }
+    if (amount != sellAmount_) typedLast_ = Typed_Box::Amount;
     sellAmount_ = amount;
 }
 
@@ -302,6 +330,7 @@ void Sell_Lot_Panel::Rate_Left() {
             orv::money::ProductPaise(Shown_Figure(VSF_Eqt_Sell->TextMatrix(Total_Row(), lot::Sold)), rate);
         Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
         sellAmount_ = proceeds.value_or(0);
+        typedLast_ = Typed_Box::Rate;
     }
     sellRate_ = rate.Units(4);
 }
