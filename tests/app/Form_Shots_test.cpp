@@ -13,13 +13,16 @@
 #include "app/Form_Registry.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "books/Ledger_Books.h"
+#include "support/Harness_Write.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>
@@ -94,10 +97,8 @@ int Widest_Line(const QFontMetrics& fm, const QString& text) {
 // for two rows under its headings.
 void Look_At_Grid(VSFlexGrid* g, QStringList& out) {
     const QFontMetrics fm = g->fontMetrics();
-    int headings = 0;
     for (int r = 0; r < g->FixedRows(); ++r) {
         if (g->RowHidden(r)) continue;
-        headings += g->Cell_Rect(r, 0).height();
         for (int c = 0; c < g->Cols(); ++c) {
             if (g->ColHidden(c)) continue;
             const QString text = g->TextMatrix(r, c);
@@ -112,9 +113,23 @@ void Look_At_Grid(VSFlexGrid* g, QStringList& out) {
                            .arg(Name_Of(g)).arg(c).arg(text.simplified()).arg(room).arg(need);
         }
     }
+    // The headings stand above the viewport, which holds the rows alone.
     const int rowHeight = fm.height() + 4;
-    if (g->viewport()->height() - headings < 2 * rowHeight - 2)
-        out << QStringLiteral("grid shows fewer than two rows: %1 %2px").arg(Name_Of(g)).arg(g->viewport()->height() - headings);
+    if (g->viewport()->height() < 2 * rowHeight - 2)
+        out << QStringLiteral("grid shows fewer than two rows: %1 %2px").arg(Name_Of(g)).arg(g->viewport()->height());
+    // A grid of a few rows (a handful of lots and their Total) shows them
+    // all: a row of them behind a scroll is a row the user does not see.
+    constexpr int kFewRows = 5;
+    int rows = 0, twips = 0;
+    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+        if (g->RowHidden(r)) continue;
+        ++rows;
+        twips += g->RowHeight(r);
+    }
+    const int height = qRound(twips * g->logicalDpiX() / 1440.0);
+    if (rows > 0 && rows <= kFewRows && height > g->viewport()->height() + 2)
+        out << QStringLiteral("rows hidden: %1 shows %2px of its %3 rows' %4px")
+                   .arg(Name_Of(g)).arg(g->viewport()->height()).arg(rows).arg(height);
 }
 
 QStringList Look_For_Faults(QWidget* top) {
@@ -127,6 +142,10 @@ QStringList Look_For_Faults(QWidget* top) {
         const bool dateText = qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
                               w->parentWidget()->metaObject()->className() == QByteArray("orv::ui::DTPicker");
         if (Inside_Compound(w, top) && !dateText) continue;
+        // A box lower than a line of its text cuts the text's lower part.
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->height() + 1 < e->minimumSizeHint().height())
+            out << QStringLiteral("box too low for its text: %1 %2px < %3px")
+                       .arg(Name_Of(w)).arg(e->height()).arg(e->minimumSizeHint().height());
         if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty() && e->echoMode() == QLineEdit::Normal) {
             const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
             const int need = e->fontMetrics().horizontalAdvance(e->text());
@@ -189,19 +208,24 @@ QStringList Look_For_Faults(QWidget* top) {
                            .arg(p->height());
         }
     }
-    // Controls of one parent on top of each other.
-    for (QWidget* p : QList<QWidget*>{top} + all) {
-        if (!Shown(p, top) || Inside_Compound(p, top)) continue;
-        QList<QWidget*> kids;
-        for (QObject* o : p->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && Shown(w, top) && Is_Control(w)) kids << w;
-        for (int i = 0; i < kids.size(); ++i)
-            for (int j = i + 1; j < kids.size(); ++j) {
-                const QRect a = kids[i]->geometry().adjusted(1, 1, -1, -1), b = kids[j]->geometry().adjusted(1, 1, -1, -1);
-                if (a.intersects(b))
-                    out << QStringLiteral("overlap: %1 and %2").arg(Name_Of(kids[i]), Name_Of(kids[j]));
-            }
+    // Controls on top of each other, of one frame or of two (a panel laid
+    // over a grid): each where it shows in the window, cut by its frames,
+    // a frame not weighed against what it holds.
+    QList<QPair<QWidget*, QRect>> placed;
+    for (QWidget* w : all) {
+        if (w->isWindow() || !Shown(w, top) || !Is_Control(w) || Inside_Compound(w, top)) continue;
+        QRect r(w->mapTo(top, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+            r &= QRect(p->mapTo(top, QPoint(0, 0)), p->size());
+        if (!r.isEmpty()) placed << qMakePair(w, r.adjusted(1, 1, -1, -1));
     }
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j) {
+            QWidget* a = placed[i].first;
+            QWidget* b = placed[j].first;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            if (placed[i].second.intersects(placed[j].second)) out << QStringLiteral("overlap: %1 and %2").arg(Name_Of(a), Name_Of(b));
+        }
     // The Tab key should walk down the form, a column at a time: a jump back
     // up within the same column is worth a look.
     QWidget* prev = nullptr;
@@ -226,6 +250,12 @@ QStringList Look_For_Faults(QWidget* top) {
 // A company's name as long as its column (CP_NAME) takes.
 const QString kLongCompany = QStringLiteral("Alpha Broking and Securities Private Ltd");
 
+// A page's own rows, written as the harness's (no program of the form's).
+void Set_Up(orv::db::Connection& c, const QString& sql, const QVariantList& values = {}) {
+    const orv::test::Harness_Write harness;
+    c.Execute(sql, values);
+}
+
 struct Revealed_Page {
     const char* form;
     const char* page;
@@ -236,7 +266,7 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
     static const std::vector<Revealed_Page> pages = {
         {"Mst_Bank", "accounts",
          [](Form& f, orv::db::Connection& c) {
-             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (901, 'Zenith', 'Fort')"));
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (901, 'Zenith', 'Fort')"));
              Queue_Lov_Choice(3, QStringLiteral("901"));
              Click(&f, QStringLiteral("cmdBankId"));
              Click(&f, QStringLiteral("Cmd_Acc"));
@@ -261,9 +291,9 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
         // The company and the tax block picked, with names as long as their columns take.
         {"Ast_Opening", "picked",
          [](Form& f, orv::db::Connection& c) {
-             c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (903, ?, 'ABSL')"),
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (903, ?, 'ABSL')"),
                        {kLongCompany});
-             c.Execute(QStringLiteral("INSERT INTO ZB_FA_TAXGROUP (TG_TAXGROUP, TG_DESC) VALUES ('P15', ?)"),
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_FA_TAXGROUP (TG_TAXGROUP, TG_DESC) VALUES ('P15', ?)"),
                        {QStringLiteral("Plant and Machinery in general use, at fifteen per cent")});
              Queue_Lov_Choice(1, QStringLiteral("903"));
              Click(&f, QStringLiteral("cmdCompany"));
@@ -285,8 +315,8 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
          }},
         {"Bank_Reco", "shown",
          [](Form& f, orv::db::Connection& c) {
-             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (902, 'Zenith', 'Fort')"));
-             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKID, BA_BANKCODE, BA_ACCOUNT_NAME, BA_GLCODE_BNK, "
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (902, 'Zenith', 'Fort')"));
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKID, BA_BANKCODE, BA_ACCOUNT_NAME, BA_GLCODE_BNK, "
                                       "BA_COMPANY) VALUES (902, 12, 'Current', '1000', 1)"));
              Set_Value(&f, QStringLiteral("DTPicker1"), QStringLiteral("2024-12-28"));
              Queue_Lov_Choice(1, QStringLiteral("12"));
@@ -297,6 +327,45 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
          [](Form& f, orv::db::Connection&) {
              Queue_Lov_Choice(1, QStringLiteral("1"));
              Click(&f, QStringLiteral("cmd_compFrom"));
+         }},
+        // A sale line of a broker bill with its lots to choose: three open
+        // lots, the Total row under them, the header's texts as long as
+        // their columns take.
+        {"Ent_EPV", "sell-lots",
+         [](Form& f, orv::db::Connection& c) {
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL, "
+                                      "GM_MAINTAIN_INV, GM_ACTIVE_YN) VALUES ('1500', 'Shares held', 'A', 'N', 'Y', 'Y')"));
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) "
+                                      "VALUES (24, '02', 'Investment', 'Y')"));
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_TYPE, EQ_DESC, EQ_GROUP, EQ_GL_AP, EQ_GL_PL) "
+                                      "VALUES ('T1', 'Long term shares', '02', '2100', '4000')"));
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME, EM_ISIN_NO) VALUES (5, 'Acme', 'INE005')"));
+             for (int lot = 1; lot <= 3; ++lot)
+                 Set_Up(c, QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, "
+                                          "ET_EQUITYTYPE, ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_BILLDATE, "
+                                          "ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT) VALUES (?, ?, 1, '02', 'T1', 5, "
+                                          "'P', ?, ?, 1000, 1234.5, 1234500, 1000, 1234500)"),
+                           {lot, lot, QDate(2024, 5, lot), QDate(2024, 5, lot)});
+             Queue_Lov_Choice(1, QStringLiteral("1"));
+             Click(&f, QStringLiteral("cmdCompany"));
+             f.findChild<QLineEdit*>(QStringLiteral("txtCompanyDesc"))->setText(kLongCompany);
+             Queue_Lov_Choice(2, QStringLiteral("02"));
+             Click(&f, QStringLiteral("cmdEquityGroup"));
+             Queue_Lov_Choice(2, QStringLiteral("T1"));
+             Click(&f, QStringLiteral("cmdEquityType"));
+             auto& lines = *f.findChild<VSFlexGrid*>(QStringLiteral("VSFEquity"));
+             Grid_Driver d(lines);
+             const auto enter = [&](int col, const QString& text) {
+                 d.Go_To(1, col);
+                 d.Type(text);
+                 d.Commit();
+             };
+             enter(1, QStringLiteral("1500"));
+             d.Go_To(1, 18);
+             d.Pick_Combo_Item(QStringLiteral("Sell"));
+             enter(19, QStringLiteral("12-Jun-2024"));
+             enter(20, QStringLiteral("5"));
+             d.Go_To(1, 22);
          }},
         {"Calendar", "year",
          [](Form& f, orv::db::Connection&) {
@@ -391,7 +460,13 @@ TEST_F(FormShots, EveryRegisteredForm) {
         // The pages a load or a button reveals.
         for (const Revealed_Page& r : Revealed_Pages()) {
             if (!f || name != QLatin1String(r.form)) continue;
+            // A failure on the way is listed: the page would not be the one
+            // named.
+            const qsizetype shownBefore = Shown_Message_Texts().size();
             Guard([&] { r.reveal(*f, conn()); });
+            const QStringList shown = Shown_Message_Texts().mid(shownBefore);
+            for (const QString& m : shown)
+                if (m.startsWith(QLatin1String("Error : "))) faults << QStringLiteral("not revealed: %1 (page %2)").arg(m, QLatin1String(r.page));
             for (int k = 0; k < 3; ++k) QApplication::processEvents();
             if (!f) break;
             const QString page = QString::fromLatin1(r.page);

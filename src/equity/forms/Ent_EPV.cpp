@@ -159,8 +159,14 @@ void Ent_EPV::Build() {
     txtCompanyDesc = company.desc;
     cmdCompany = company.button;
     ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    // A saved bill's period shows in the picker's place: one row holds
+    // whichever of the two is shown.
+    Txt_Period = Named(new QLineEdit(fraHead), "Txt_Period");
+    Txt_Period->setMaxLength(10);
+    Txt_Period->setReadOnly(true);
+    Txt_Period->setFocusPolicy(Qt::NoFocus);
+    head.Layout()->addWidget(Txt_Period, head.Row(), 1);
     head.Add(ctlPeriod, QStringLiteral("Period"));
-    Txt_Period = head.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
     const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
     txtTrxType = type.box;
     txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
@@ -214,6 +220,8 @@ void Ent_EPV::Build() {
     VSFEquity = Named(new VSFlexGrid(this), "VSFEquity");
     VSFEquity->setMinimumHeight(VSFEquity->fontMetrics().height() * 6 + 24);
     outer->addWidget(VSFEquity, 1);
+    // The lot panel opens under the lines, in the room they give it.
+    Build_Sell_Panel(*outer);
 
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] {
@@ -254,7 +262,6 @@ void Ent_EPV::Build() {
     frm_who->setVisible(false);
     outer->addWidget(frm_who);
 
-    Build_Sell_Panel(*outer);
     rev_ = Add_Reversal_Panel(*this, *outer, Action(Document_Action::Reverse, [this] { Reverse_Ok_Click(); }),
                               QStringLiteral("Select Period for Reversed Exp. Pur.Voucher"), "Label22");
 
@@ -299,7 +306,9 @@ void Ent_EPV::Build() {
         return a;
     };
     hooks.show_totals = [this] { Show_Totals(); };
-    hooks.before_validate = [this](int row, int) { return row != VSFEquity->FixedRows() || Check_Equity_Year_Closed(); };
+    hooks.before_validate = [this](int row, int c) {
+        return (row != VSFEquity->FixedRows() || Check_Equity_Year_Closed()) && Side_Change_Agreed(row, c);
+    };
     hooks.after_validate = [this](int row, int c, bool& cancel) {
         // The balance of a sale is the bill's group's: the header holds it.
         VSFEquity->SetTextMatrix(row, col::EquityGroup, VSFEquity->Tag());
@@ -617,15 +626,34 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
     return false;
 }
 
+bool Ent_EPV::Side_Change_Agreed(int row, int c) {
+    auto T = [&](int cc) { return VSFEquity->TextMatrix(row, cc); };
+    if (c != col::PurchaseSell || T(col::InventoryFlag) != QLatin1String("Y")) return true;
+    // Purchase/Sell edited empties what the line's side decides (the
+    // balance check of the lines): what was typed there goes only when the
+    // user says so.
+    bool typed = false;
+    for (int cc : {col::ContractDate, col::Equity, col::Shares, col::Rate}) typed = typed || !T(cc).trimmed().isEmpty();
+    if (!typed) return true;
+    const QString question =
+        VSFEquity->EditText() == QLatin1String("Sell")
+            ? QStringLiteral("A sale takes its No.Of Shares and Rate from the lots chosen in its Sell Details: this empties "
+                             "the line's Contract Date, Equity, No.Of Shares and Rate.\nDo you want to Proceed?")
+            : QStringLiteral("Changing Purchase/Sell empties the line's Contract Date, Equity, No.Of Shares and Rate.\nDo "
+                             "you want to Proceed?");
+    return MsgBox(question, vbYesNo + vbQuestion) == vbYes;
+}
+
 bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
     auto T = [&](int cc) { return VSFEquity->TextMatrix(row, cc); };
     if (T(col::UpdateFlag) == QLatin1String("U")) return true;
     if (T(col::PrLossFlag) == QLatin1String("Y")) return c != col::GLCode;
     if (!Is_Sale_Line(*VSFEquity, row)) return false;
     // A sale's shares, rate and amounts come from its allocation; once
-    // allocated the line stands as it is.
+    // allocated the line stands as it is. A rate typed before is the lot
+    // panel's sell rate.
     if (orv::typed::Shown_Figure(T(col::Shares)).digits != 0) return true;
-    return c == col::BalanceQty || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr;
+    return c == col::BalanceQty || c == col::Shares || c == col::Amount || c == col::DrCr;
 }
 
 void Ent_EPV::Enter_Line_Cell() {

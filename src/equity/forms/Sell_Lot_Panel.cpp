@@ -27,6 +27,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QColor>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace orv::ui;
 using orv::typed::Kind;
@@ -65,11 +67,12 @@ QString Share_Text(qint64 units) {
 Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& grid, Sale_Line line)
     : grid_(grid), sale_(std::move(line)) {
     Frame_Eqt_Sell = Named(new QGroupBox(&form), "Frame_Eqt_Sell");
-    auto* box = new QVBoxLayout(Frame_Eqt_Sell);
+    // The lots on the left, the sale's amount, rate and OK beside them: the
+    // boxes never take the lots' room.
+    auto* box = new QGridLayout(Frame_Eqt_Sell);
     lbl_head = Named(new QLabel(Frame_Eqt_Sell), "lbl_head");
-    box->addWidget(lbl_head);
+    box->addWidget(lbl_head, 0, 0, 1, 2);
     VSF_Eqt_Sell = Named(new VSFlexGrid(Frame_Eqt_Sell), "VSF_Eqt_Sell");
-    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->fontMetrics().height() * 5 + 24);
     VSF_Eqt_Sell->SetCols(lot::Count);
     VSF_Eqt_Sell->SetFixedCols(0);
     VSF_Eqt_Sell->SetFormatString(QStringLiteral("|Sr No|Contract Date|Org.Pur.Dt|>Eqt. Quantity|>Eqt. Rate|>Balance Qty."
@@ -79,7 +82,10 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     // The quantity taken from a lot, in the ten-thousandths a lot keeps
     // shares in; a negative one is refused below in the panel's own words.
     VSF_Eqt_Sell->SetColKind(lot::Sold, Kind::Quantity(4).Signed());
-    box->addWidget(VSF_Eqt_Sell, 1);
+    // Three lots and the Total row in view, whatever the window's size.
+    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->Height_For_Rows(4));
+    box->addWidget(VSF_Eqt_Sell, 1, 0);
+    auto* side = new QVBoxLayout;
     Form_Rows sums(Frame_Eqt_Sell);
     // The proceeds in paise, the rate as the line and the lots keep it.
     Txt_Sell_Amt = sums.Money("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {},
@@ -87,11 +93,21 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     Txt_Sell_Rate = sums.Typed("Txt_Sell_Rate", QStringLiteral("Sell Rate"),
                                Kind::Of_Column(QStringLiteral("ZB_EQUITY_TRX"), QStringLiteral("ET_RATE"))
                                    .Message(QStringLiteral("Invalid Sell Rate")));
-    box->addLayout(sums.Layout());
+    side->addLayout(sums.Layout());
+    side->addStretch(1);
     auto* okButton = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
-    box->addWidget(okButton);
+    side->addWidget(okButton);
+    box->addLayout(side, 1, 1);
+    box->setColumnStretch(0, 1);
+    box->setRowStretch(1, 1);
     Frame_Eqt_Sell->setVisible(false);
     outer.addWidget(Frame_Eqt_Sell, 1);
+    // The lines keep the panel's room, so that it opens whole at the
+    // window's own size: open, it takes all of it but the lines' headings
+    // and two rows (Open_Line).
+    lbl_head->setMinimumHeight(lbl_head->fontMetrics().height());
+    grid_.setMinimumHeight(std::max(grid_.minimumHeight(), grid_.Height_For_Rows(2) + outer.spacing() +
+                                                               Frame_Eqt_Sell->minimumSizeHint().height()));
 
     On(okButton, &QPushButton::clicked, Frame_Eqt_Sell, [this] { Ok_Click(); });
     On(VSF_Eqt_Sell, &VSFlexGrid::BeforeEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
@@ -155,6 +171,7 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     Txt_Sell_Rate->clear();
     sellAmount_ = 0;
     sellRate_ = 0;
+    typedLast_ = Typed_Box::None;
     Frame_Eqt_Sell->setVisible(true);
     Frame_Eqt_Sell->raise();
     if (total > p.FixedRows()) p.Select(1, lot::Tick);
@@ -169,6 +186,18 @@ void Sell_Lot_Panel::Open_Line(orv::entry::Line_Grid& lines, int line, int compa
     token_ = token;
     Open(lines, company, Typed_Whole(grid_, line, col::Equity), Typed_Date(grid_, line, col::ContractDate),
          static_cast<int>(orv::typed::Shown_Whole(grid_.TextMatrix(line, col::SrNo))), group, token, head);
+    // A rate typed on the line before its lots is the sale's: the proceeds
+    // follow the shares ticked at it.
+    if (Typed_Figure(grid_, line, col::Rate).digits != 0) {
+        Txt_Sell_Rate->setText(grid_.TextMatrix(line, col::Rate).trimmed());
+        sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
+        typedLast_ = Typed_Box::Rate;
+    }
+    // The panel takes the room of the lines: they keep their headings and
+    // two rows in view, the line being sold from on top.
+    if (linesMinHeight_ < 0) linesMinHeight_ = grid_.minimumHeight();
+    grid_.setMinimumHeight(grid_.Height_For_Rows(2));
+    grid_.SetTopRow(line);
     grid_.setEnabled(false);
 }
 
@@ -177,6 +206,9 @@ void Sell_Lot_Panel::Close() {
     Txt_Sell_Amt->clear();
     Txt_Sell_Rate->clear();
     grid_.setEnabled(true);
+    if (linesMinHeight_ >= 0) grid_.setMinimumHeight(linesMinHeight_);
+    linesMinHeight_ = -1;
+    typedLast_ = Typed_Box::None;
     line_ = -1;
 }
 
@@ -242,6 +274,24 @@ void Sell_Lot_Panel::Totals() {
     }
     p.SetTextMatrix(total, lot::Sold, Share_Text(units));
     p.SetTextMatrix(total, lot::Cost, Paise_Text(cost));
+    Follow_Typed_Box();
+}
+
+// The box typed last decides, also when the shares ticked change: the
+// proceeds follow a rate typed, the rate proceeds typed, so that the sale's
+// shares, rate and proceeds agree whatever was ticked after.
+void Sell_Lot_Panel::Follow_Typed_Box() {
+    const orv::money::Figure qty = Shown_Qty(*VSF_Eqt_Sell, Total_Row(), lot::Sold);
+    const bool shares = Share_Units(qty) != 0;
+    if (typedLast_ == Typed_Box::Rate) {
+        const auto proceeds = shares ? orv::money::ProductPaise(qty, orv::money::Figure{sellRate_, 4}) : std::nullopt;
+        Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
+        sellAmount_ = proceeds.value_or(0);
+    } else if (typedLast_ == Typed_Box::Amount && shares) {
+        const auto rate = Per_Share_Rate(sellAmount_, qty);
+        Txt_Sell_Rate->setText(rate ? orv::typed::Figure_Text(*rate) : QString());
+        sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
+    }
 }
 
 void Sell_Lot_Panel::Keep_Total_Row_Last() {
@@ -267,6 +317,7 @@ void Sell_Lot_Panel::Amount_Left() {
         Txt_Sell_Rate->setText(rate ? orv::typed::Figure_Text(*rate) : QString());
         sellRate_ = Typed_Figure(Txt_Sell_Rate).Units(4);
     }
+    if (amount != sellAmount_) typedLast_ = Typed_Box::Amount;
     sellAmount_ = amount;
 }
 
@@ -279,6 +330,7 @@ void Sell_Lot_Panel::Rate_Left() {
             orv::money::ProductPaise(Shown_Figure(VSF_Eqt_Sell->TextMatrix(Total_Row(), lot::Sold)), rate);
         Txt_Sell_Amt->setText(proceeds ? Paise_Text(*proceeds) : QString());
         sellAmount_ = proceeds.value_or(0);
+        typedLast_ = Typed_Box::Rate;
     }
     sellRate_ = rate.Units(4);
 }

@@ -20,7 +20,8 @@ QString Share_Text(qint64 units);
 // The sell-lot panel of the equity forms (Frame_Eqt_Sell): the open lots of
 // a sale line's equity, each ticked whole or in part (Sold Qty.), a Total
 // row kept last, the sell amount and rate (each typed one gives the other)
-// and OK, which checks them, stages the sale and fills the line.
+// and OK, which checks them, stages the sale and fills the line. A rate
+// the line was given before its lots is the panel's sell rate.
 class Sell_Lot_Panel {
 public:
     struct Choice {
@@ -71,6 +72,7 @@ private:
     void Keep_Total_Row_Last();
     void Amount_Left();
     void Rate_Left();
+    void Follow_Typed_Box();
     void Ok_Click();
     void Chosen(const Choice& choice);
 
@@ -81,6 +83,10 @@ private:
     qint64 token_ = 0;
     qint64 sellAmount_ = 0;  // paise, the proceeds box as last left
     qint64 sellRate_ = 0;    // the rate box as last left, in ten-thousandths
+    int linesMinHeight_ = -1;  // the lines grid's own minimum while the panel holds it
+    // The box typed last (or the rate the line was given), which the other
+    // follows as the lots ticked change.
+    enum class Typed_Box { None, Amount, Rate } typedLast_ = Typed_Box::None;
 };
 
 // A line that sells from the lots: an inventory line marked Sell.

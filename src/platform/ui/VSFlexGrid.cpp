@@ -275,6 +275,14 @@ int VSFlexGrid::fixedRowsHeight() const {
     return h;
 }
 
+int VSFlexGrid::Height_For_Rows(int rows) const {
+    int headings = fixedRowsHeight();
+    // Before its rows are made, a grid's headings are of the default height.
+    for (int r = model_->Rows(); r < model_->FixedRows(); ++r) headings += defaultRowHeight();
+    const QScrollBar* bar = horizontalScrollBar();
+    return 2 * frameWidth() + headings + rows * defaultRowHeight() + (bar->isVisible() ? bar->sizeHint().height() : 0);
+}
+
 int VSFlexGrid::leftColsWidth() const {
     int w = 0;
     for (int c = 0; c < model_->First_Model_Col(); ++c)

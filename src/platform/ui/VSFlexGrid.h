@@ -194,6 +194,11 @@ public:
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
     void ShowCell(int row, int col);
+    // The height the grid needs to show its fixed rows and `rows` rows of
+    // the default height whole: its frame and, while one shows, its
+    // horizontal scroll bar included. A layout's minimum for a grid that
+    // must keep that many rows in view.
+    int Height_For_Rows(int rows) const;
     // Where a cell is drawn, in the grid's own coordinates (empty when it is
     // hidden or out of view); the current cell's, for laying a box over it.
     QRect Cell_Rect(int row, int col) const;
