@@ -12,6 +12,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Wtavg_Walk.h"
 #include "server/Wtavg_Writer.h"
 
 namespace orv::equity {
@@ -194,21 +195,29 @@ void Write_Sale_Row(Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& 
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
 
+std::vector<qint64> Equities_Of_Lots(Connection& c, const std::vector<qint64>& lotIds) {
+    std::vector<qint64> out;
+    if (lotIds.empty()) return out;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(lotIds.begin(), lotIds.end()));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.text, which.values);
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["ET_EQUITY_ID"].Lng());
+    return out;
+}
+
+void Lock_Lot_Holdings(Connection& c, const std::vector<qint64>& lotIds) {
+    if (c.isPostgres()) orv::server::Lock_Wtavg_Holdings(c, Equities_Of_Lots(c, lotIds));
+}
+
 namespace {
 
 // The equities the stored lots are of now (read without a lock: a lot moved
 // meanwhile is refused once it is read under its own).
 std::vector<qint64> Stored_Lot_Equities(Connection& c, const std::vector<Opening_Lot>& lots) {
-    QVariantList ids;
+    std::vector<qint64> ids;
     for (const Opening_Lot& lot : lots)
-        if (lot.trxId != 0) ids << lot.trxId;
-    std::vector<qint64> out;
-    if (ids.isEmpty()) return out;
-    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), ids);
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.text, which.values);
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["ET_EQUITY_ID"].Lng());
-    return out;
+        if (lot.trxId != 0) ids.push_back(lot.trxId);
+    return Equities_Of_Lots(c, ids);
 }
 
 void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
@@ -324,6 +333,9 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
 }
 
 void Set_Original_Rates(Connection& c, const std::vector<Original_Rate>& rates) {
+    std::vector<qint64> lots;
+    for (const Original_Rate& r : rates) lots.push_back(r.trxId);
+    Lock_Lot_Holdings(c, lots);
     for (const Original_Rate& r : rates) {
         const long touched = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                  .Set(QStringLiteral("ET_ORGPUR_RATE"), Rate_Value(r.rate))

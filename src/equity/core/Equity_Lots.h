@@ -145,9 +145,19 @@ struct Opening_Lot {
 void Save_Opening_Lots(orv::db::Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots);
 
+// The equities the lots are of now.
+std::vector<qint64> Equities_Of_Lots(orv::db::Connection& c, const std::vector<qint64>& lotIds);
+// Locks the holdings of the lots (their equities' master rows, in id order,
+// as every writer of a holding's rows takes them first), before a save that
+// changes what no walk reads of them (a demat account, a type, an original
+// date or rate) locks or writes one: it waits for a save of those holdings,
+// or they for it, and never deadlocks with one over the lots' rows. Nothing
+// on SQLite, whose write lock serialises the saves.
+void Lock_Lot_Holdings(orv::db::Connection& c, const std::vector<qint64>& lotIds);
+
 // Sets the original purchase rate of stored opening lots (none stores
 // NULL); nothing else of the lots changes. Refuses a lot that is no longer
-// there.
+// there. The lots' holdings are locked first (Lock_Lot_Holdings).
 struct Original_Rate {
     qint64 trxId = 0;
     std::optional<orv::money::Figure> rate;  // as typed
