@@ -48,7 +48,9 @@
 // comes after the holdings it waits on. No two saves of the program can
 // then deadlock each other over an equity holding on either database. A
 // save of a first-in first-out company pays the one statement of its locks
-// (none on SQLite) and Finish reads nothing.
+// (none on SQLite) and Finish reads nothing. The saves that change only what
+// no walk reads of a lot (its demat account, type, original date or rate)
+// take the same locks first too (Lock_Lot_Holdings, equity/core/Equity_Lots.h).
 #include <QString>
 #include <QVariantList>
 #include <QtGlobal>

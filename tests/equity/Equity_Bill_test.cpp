@@ -145,12 +145,15 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
         const char* what;
         double lineQty;
         double soldElsewhere;  // shares another bill took from the lot meanwhile
+        qint64 lineEquity;     // the equity the line sells (the lots staged are of 7)
         const char* message;
     };
     const Case cases[] = {
-        {"staged shares differ from the line's", 25, 0,
+        {"staged shares differ from the line's", 25, 0, 7,
          "Sold lots of line 1 do not match its No.Of Shares: select the lots again"},
-        {"another bill sold the lot meanwhile", 20, 15,
+        {"the line's equity changed once its lots were chosen", 20, 0, 8,
+         "The lots sold on line 1 are of another equity: select the lots again"},
+        {"another bill sold the lot meanwhile", 20, 15, 7,
          "A lot sold on line 1 no longer holds the shares: select the lots again"},
     };
     for (const Case& k : cases) {
@@ -168,6 +171,7 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
         const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
         Bill_Doc b = Bill(QStringLiteral("S-1"));
         b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, QDate(2024, 7, 1))};
+        b.lines[0].equityId = k.lineEquity;
         try {
             Save_Bill(b);
             ADD_FAILURE() << k.what << ": saved";
