@@ -793,4 +793,13 @@ bool Is_Transient_Failure(const DbError& e) {
     return e.Source == QLatin1String("postgres:40P01") || e.Source == QLatin1String("postgres:40001");
 }
 
+bool Is_Transient_Failure(const std::exception& e) {
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    return db && Is_Transient_Failure(*db);
+}
+
+QString Transient_Failure_Text() {
+    return QStringLiteral("Nothing was saved: another user was saving the same records at the same moment. Save again.");
+}
+
 } // namespace orv::server

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <set>
@@ -28,6 +29,12 @@ enum : long { ErrPostingRefused = -20001 };
 // A failure that says nothing about the document and goes away when the work
 // is simply run again: a deadlock or serialisation failure between clients.
 bool Is_Transient_Failure(const orv::db::DbError& e);
+// The same of any failure (false for one that is no DbError).
+bool Is_Transient_Failure(const std::exception& e);
+// What the user is told of a save such a failure ended that was not run
+// again, in the program's own words (never the server's): nothing was
+// saved, and saving again will do.
+QString Transient_Failure_Text();
 
 struct New_Document;
 

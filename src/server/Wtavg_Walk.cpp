@@ -218,57 +218,6 @@ Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const 
     return out;
 }
 
-void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
-    std::sort(equityIds.begin(), equityIds.end());
-    equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
-    if (equityIds.empty()) return;
-    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), QVariantList(equityIds.begin(), equityIds.end()));
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
-                c.ForUpdate(),
-            which.values);
-}
-
-int Place_Wtavg_Rows(Connection& c, const QString& rows, const QVariantList& values) {
-    const QString unplaced = QStringLiteral(" AND ET_WRITE_ORDER IS NULL AND (") + rows + QLatin1Char(')');
-    Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
-                             " ON CP_COMPANYID = ET_COMPANY WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'") +
-                  unplaced + QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID"),
-              values);
-    std::vector<std::pair<int, qint64>> holdings;
-    std::vector<qint64> equities;
-    for (; !held.Eof(); held.MoveNext()) {
-        holdings.push_back({held["ET_COMPANY"].Int(), held["ET_EQUITY_ID"].Lng()});
-        equities.push_back(holdings.back().second);
-    }
-    if (holdings.empty()) return 0;
-    Lock_Wtavg_Holdings(c, equities);
-    int placed = 0;
-    const QString holding =
-        QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01' AND ET_EQUITY_ID = ?");
-    for (const auto& [company, equity] : holdings) {
-        const QVariantList which{company, equity};
-        Recordset last(c);
-        last.Open(QStringLiteral("SELECT MAX(ET_WRITE_ORDER) AS LAST") + holding, which);
-        qint64 place = last["LAST"].IsNull() ? 0 : last["LAST"].Lng();
-        Recordset mine(c);
-        mine.Open(QStringLiteral("SELECT ET_TRXID") + holding + unplaced +
-                      QStringLiteral(" ORDER BY CASE WHEN ET_SRNO_MAIN IS NULL THEN 0 ELSE 1 END, ET_SRNO_MAIN,"
-                                     " CASE WHEN ET_EQUITY_TRX = 'S' THEN 0 ELSE 1 END, ET_TRXID"),
-                  which + values);
-        for (; !mine.Eof(); mine.MoveNext(), ++placed)
-            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                .Set(QStringLiteral("ET_WRITE_ORDER"), ++place)
-                .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {mine["ET_TRXID"].Lng()});
-    }
-    return placed;
-}
-
-int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
-    return Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain});
-}
-
 std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityId) {
     orv::db::Sql_Filter f;
     if (company) f.And(QStringLiteral("e.ET_COMPANY = ?"), {company});

@@ -7,12 +7,13 @@
 //
 // A weighted holding is a moving average kept in one order: the order its
 // rows were written. Each row of such a holding has its place in that order
-// (ET_WRITE_ORDER), given by Place_Wtavg_Rows, the one function every writer
-// calls inside its save's transaction once it has written the rows, under
-// the holding's lock (Lock_Wtavg_Holdings): the bill, the equity journal,
-// the trade import, the year-end carry-forward, the reversals of the three
-// documents and of the equity bank voucher, and the opening lots' entry. A
-// row is placed after every row placed before it, whatever its contract
+// (ET_WRITE_ORDER), given at the end of each save by its writer
+// (server/Wtavg_Writer.h), the one writer of a holding's rows, which took
+// the holdings' locks before anything else of the save: the bill, the
+// equity journal, the trade import, the year-end carry-forward, the
+// reversals of the three documents and of the equity bank voucher, and the
+// opening lots' entry. A row is placed after every row placed before it,
+// whatever its contract
 // date, so a sale is costed at the holding of every row written before it
 // and a row written later never comes before it; picking lots early (a sale
 // row draws its ET_TRXID then) does not move a sale's place. The rows one
@@ -144,23 +145,19 @@ Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QD
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
 
+// The writer's own steps (server/Wtavg_Writer.h), open for rows a test or
+// the scenario runner writes by SQL, outside the program's writers.
 // Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
-// rest of the caller's transaction: a save or reversal that writes rows of a
-// weighted-average holding takes it before it draws its document's id,
-// before its rows are placed and before the walk reads, so that two
-// clients' documents of one equity are placed and costed one after the
-// other, in the order they commit (on SQLite the transaction's write lock
-// serialises them already).
+// rest of the caller's transaction (on SQLite the transaction's write lock
+// serialises the saves already).
 void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
-
-// Places the rows a writer has just written (those of ZB_EQUITY_TRX that
-// `rows`, a condition on its columns with `values` bound, selects and that
-// have no place yet) after every row placed of their holdings, under the
-// holdings' lock (taken here, in id order, if the caller has not), in the
-// caller's transaction: by line (rows of no line first), a line's sales
-// before its purchases, then by id. Rows of holdings that are not weighted
-// (another group than "01", a company not valued at weighted average) are
-// left without a place. Returns the rows placed.
+// Places the rows of ZB_EQUITY_TRX that `rows`, a condition on its columns
+// with `values` bound, selects and that have no place yet after every row
+// placed of their holdings, under the holdings' lock (taken here, in id
+// order), in the caller's transaction: by line (rows of no line first), a
+// line's sales before its purchases, then by id. Rows of holdings that are
+// not weighted (another group than "01", a company not valued at weighted
+// average) are left without a place. Returns the rows placed.
 int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
 // The rows of a document (ET_TRXID_MAIN).
 int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);

@@ -20,6 +20,7 @@
 #include "server/Books_Check.h"
 #include "equity/Equity_Bill_Fixture.h"
 #include "support/Broker_Bill.h"
+#include "support/Lot_Writes.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -128,9 +129,7 @@ TEST_F(Equity_Bill_Save, SaleRowsKeepTheTypedRateAndShares) {
     Stage_Sale(conn(), a);
     EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_RATE FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?", {token_})).Units(4),
               123456789012345);
-    orv::db::Transaction trx(conn());
-    File_Staged_Sales(conn(), token_, 77);
-    trx.Commit();
+    orv::test::Through_Writer(conn(), 1, 7, [&](auto& w) { File_Staged_Sales(conn(), w, token_, 77); });
     EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = 77")).Units(4),
               123456789012345);
     EXPECT_EQ(orv::typed::Shown_Figure(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = 77")).Units(4), 123450);
@@ -146,12 +145,15 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
         const char* what;
         double lineQty;
         double soldElsewhere;  // shares another bill took from the lot meanwhile
+        qint64 lineEquity;     // the equity the line sells (the lots staged are of 7)
         const char* message;
     };
     const Case cases[] = {
-        {"staged shares differ from the line's", 25, 0,
+        {"staged shares differ from the line's", 25, 0, 7,
          "Sold lots of line 1 do not match its No.Of Shares: select the lots again"},
-        {"another bill sold the lot meanwhile", 20, 15,
+        {"the line's equity changed once its lots were chosen", 20, 0, 8,
+         "The lots sold on line 1 are of another equity: select the lots again"},
+        {"another bill sold the lot meanwhile", 20, 15, 7,
          "A lot sold on line 1 no longer holds the shares: select the lots again"},
     };
     for (const Case& k : cases) {
@@ -163,11 +165,13 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
             other.srNoMain = 1;
             other.qty = *orv::money::ParseFigure(QString::number(k.soldElsewhere, 'g', 15));
             other.costPaise = 30000;
-            Write_Sale_Row(conn(), other);
+            other.equityId = 7;
+            orv::test::Through_Writer(conn(), 1, 7, [&](auto& w) { Write_Sale_Row(conn(), w, other); });
         }
         const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
         Bill_Doc b = Bill(QStringLiteral("S-1"));
         b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, QDate(2024, 7, 1))};
+        b.lines[0].equityId = k.lineEquity;
         try {
             Save_Bill(b);
             ADD_FAILURE() << k.what << ": saved";
@@ -302,7 +306,8 @@ TEST_F(Equity_Bill_Save, ReversalGivesTheLotBackExactlyItsShares) {
     least.qty = {1, 4};
     least.rate = {25, 0};
     least.costPaise = 0;
-    Write_Sale_Row(conn(), least);
+    least.equityId = 7;
+    orv::test::Through_Writer(conn(), 1, 7, [&](auto& w) { Write_Sale_Row(conn(), w, least); });
     EXPECT_EQ(Reverse(purchase).outcome, Bank_Reversal_Outcome::Refused);
     EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
 }
@@ -886,7 +891,7 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatSt
     ASSERT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     const qint64 bought = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {second}).toLongLong();
     const qint64 journal = Get_Next_Trx_Id().value();
-    Withdraw_Document_Lots(conn(), bought, journal);
+    orv::test::Through_Writer(conn(), 1, 13, [&](auto& w) { Withdraw_Document_Lots(conn(), w, bought, journal); });
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
     QStringList found = orv::ledger::Check_Books(conn());
     found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });

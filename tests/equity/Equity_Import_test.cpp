@@ -14,6 +14,7 @@
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "support/Timing_Case.h"
+#include "support/Lot_Writes.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -341,7 +342,7 @@ TEST_F(Equity_Import, ASalesProceedsAreSharedOverItsLotsByRunningTotals) {
             lot.qty = *orv::money::ParseFigure(QLatin1String(k.lotQty));
             lot.rate = {10, 0};
             lot.amountPaise = 1000 * lot.qty.Units(0);
-            Write_Purchase_Lot(conn(), lot);
+            orv::test::Through_Writer(conn(), 1, lot.equityId, [&](auto& w) { Write_Purchase_Lot(conn(), w, lot); });
         }
         Load_Result r = Load(kHeading + Trade(QStringLiteral("4%1").arg(k.equity), 11, 501, static_cast<int>(k.equity),
                                               QStringLiteral("X"), QLatin1String(k.sold), QLatin1String(k.amount)));

@@ -4,6 +4,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "support/Lot_Writes.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -47,7 +48,8 @@ protected:
         sale.contractDate = QDate(2019, 3, 10);
         sale.qty = *orv::money::ParseFigure(QString::number(qty, 'g', 15));
         sale.costPaise = orv::money::ToPaise(cost);
-        Write_Sale_Row(conn(), sale);
+        sale.equityId = 5;
+        orv::test::Through_Writer(conn(), 3, 5, [&](auto& w) { Write_Sale_Row(conn(), w, sale); });
     }
 };
 
@@ -103,7 +105,7 @@ TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
     later.orgPurDate = QDate(2015, 3, 10);
     later.qty = {50, 0};
     later.amountPaise = 60000;
-    Write_Purchase_Lot(conn(), later);
+    orv::test::Through_Writer(conn(), 3, 5, [&](auto& w) { Write_Purchase_Lot(conn(), w, later); });
     const qint64 older = Opening_Lot_Of_100();
     EXPECT_EQ(One("SELECT ET_EQYEAR FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}), "2015");
 
@@ -112,11 +114,9 @@ TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
     EXPECT_EQ(lots[0].trxId, older);
     EXPECT_EQ(Open_Quantity(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 1, 31)).Units(4), 1000000);
 
-    orv::db::Transaction trx(conn());
     Sell_From(older, 100, 1000);
     EXPECT_THROW(Sell_From(older, 1, 10), DbError);
     Sell_From(later.trxId, 20, 240);
-    trx.Commit();
     EXPECT_EQ(Open_Lots(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 3, 31)).size(), 1u);
     const Lot_Drawn drawn = Drawn_From_Lot(conn(), later.trxId);
     EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}).toDouble(), 50 - drawn.qty.Value());

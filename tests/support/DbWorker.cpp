@@ -22,9 +22,20 @@
 //   carry COMPANY GROUP FROM TO   runs the year-end carry-forward of the
 //                          company's group for the year FROM to TO (ISO
 //                          dates) without a sheet; prints "carried N"
+//   buy-weighted BILL EQUITY:QTY:PAISE:DATE ...   saves a broker bill BILL of
+//                          company 1, group "01", a purchase line for each
+//                          EQUITY:QTY:PAISE:DATE in the order given; prints
+//                          "saved ID"
+//   opening COMPANY EQUITY DOCDATE LOT ...   saves through Opening Equity
+//                          Stock's save, in one transaction, the lots of the
+//                          equity as its grid lists them: a LOT new:QTY:PAISE:DATE
+//                          is a new lot of group "01", a LOT of digits a
+//                          stored lot as it is stored, written to EQUITY;
+//                          prints "saved"
 #include "app/Doc_Numbering.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "equity/core/Equity_Lots.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Refusal.h"
@@ -138,6 +149,59 @@ int main(int argc, char** argv) {
                 trx.Commit();
                 std::printf("saved %lld %lld\n", static_cast<long long>(id), static_cast<long long>(at));
             }
+            return 0;
+        }
+        if (const int buy = args.indexOf(QStringLiteral("buy-weighted")); buy >= 0) {
+            orv::db::SetShared(&c);
+            orv::equity::Bill_Doc b = orv::test::Broker_Bill(args.at(buy + 1), orv::equity::New_Allocation_Token(c));
+            b.equityGroup = QStringLiteral("01");
+            for (int i = buy + 2; i < args.size(); ++i) {
+                const QStringList f = args.at(i).split(QLatin1Char(':'));
+                orv::equity::Bill_Line l =
+                    orv::test::Share_Line(i - buy - 1, QStringLiteral("P"), orv::money::ParseFigure(f.at(1)),
+                                          orv::money::Figure{1, 0}, f.at(2).toLongLong(), QDate::fromString(f.at(3), Qt::ISODate));
+                l.equityId = f.at(0).toLongLong();
+                b.lines.push_back(l);
+            }
+            std::printf("saved %lld\n", static_cast<long long>(orv::equity::Save_Bill(b).trxId.value()));
+            return 0;
+        }
+        if (const int opening = args.indexOf(QStringLiteral("opening")); opening >= 0) {
+            orv::db::SetShared(&c);
+            const int company = args.at(opening + 1).toInt();
+            const qint64 equity = args.at(opening + 2).toLongLong();
+            std::vector<orv::equity::Opening_Lot> lots;
+            for (int i = opening + 4; i < args.size(); ++i) {
+                orv::equity::Opening_Lot l;
+                const QStringList f = args.at(i).split(QLatin1Char(':'));
+                if (f.at(0) == QLatin1String("new")) {
+                    l.broker = QStringLiteral("B01");
+                    l.group = QStringLiteral("01");
+                    l.type = QStringLiteral("T1");
+                    l.qty = *orv::money::ParseFigure(f.at(1));
+                    l.amountPaise = f.at(2).toLongLong();
+                    l.rate = orv::money::Figure{1, 0};
+                    l.contractDate = QDate::fromString(f.at(3), Qt::ISODate);
+                } else {
+                    orv::db::Recordset rs(c);
+                    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_BROKER, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQCONTRACT_DATE,"
+                                           " ET_QTY, ET_RATE, ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
+                            {f.at(0).toLongLong()});
+                    l.trxId = rs["ET_TRXID"].Lng();
+                    l.broker = rs["ET_BROKER"].Str();
+                    l.group = rs["ET_EQUITYGRP"].Str();
+                    l.type = rs["ET_EQUITYTYPE"].Str();
+                    l.contractDate = rs["ET_EQCONTRACT_DATE"].Date();
+                    l.qty = rs["ET_QTY"].Figure();
+                    l.rate = rs["ET_RATE"].Figure();
+                    l.amountPaise = rs["ET_AMOUNT"].Paise();
+                }
+                lots.push_back(l);
+            }
+            orv::db::Transaction trx(c);
+            orv::equity::Save_Opening_Lots(c, company, equity, QDate::fromString(args.at(opening + 3), Qt::ISODate), lots);
+            trx.Commit();
+            std::printf("saved\n");
             return 0;
         }
         if (const int carry = args.indexOf(QStringLiteral("carry")); carry >= 0) {

@@ -159,7 +159,7 @@ QString BuildDir() {
 #endif
 }
 
-void WaitForALockWait(const ConnectionOptions& options) {
+void WaitForALockWait(const ConnectionOptions& options, int sessions) {
     orv::db::Connection watch(options);
     QElapsedTimer waited;
     waited.start();
@@ -167,7 +167,7 @@ void WaitForALockWait(const ConnectionOptions& options) {
         orv::db::Recordset rs(watch);
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
                                " AND wait_event_type = 'Lock'"));
-        if (rs[0].Lng() > 0 || waited.elapsed() > 20000) return;
+        if (rs[0].Lng() >= sessions || waited.elapsed() > 20000) return;
         QThread::msleep(50);
     }
 }

@@ -29,8 +29,9 @@ orv::db::ConnectionOptions OptionsFromArguments(const QStringList& args);
 QString BuildDir();
 
 // On PostgreSQL, waits (20 s at most) until a session of the database waits
-// on a lock: another client's statement has reached the lock a test holds.
-void WaitForALockWait(const orv::db::ConnectionOptions& options);
+// on a lock (or `sessions` of them do): another client's statement has
+// reached the lock a test holds.
+void WaitForALockWait(const orv::db::ConnectionOptions& options, int sessions = 1);
 
 // Inserts an active user of module 3 with the given password and type.
 void CreateUser(orv::db::Connection& c, const QString& userId, const QString& password,

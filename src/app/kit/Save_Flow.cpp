@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
+#include "server/Posting.h"
 
 #include <QAbstractButton>
 #include <exception>
@@ -29,19 +30,26 @@ bool Save_Flow::Run() {
         acting.emplace(Document_Action_Acting(button ? button.data() : form.data(), static_cast<Document_Action>(documentAction)));
     else if (const orv::db::Acting_For* a = button ? Acting_Of(button.data()) : nullptr)
         acting.emplace(*a);
-    try {
-        Wait_Cursor wait;
-        auto& c = App_Conn();
-        orv::db::Transaction trx(c);
-        if (write) write(c);
-        trx.Commit();
-    } catch (const orv::db::Refusal&) {
-        if (failed) failed();
-        throw;  // the guard shows it, the transaction over
-    } catch (const std::exception& e) {
-        if (failed) failed();
-        MsgBox(failureText ? failureText(e) : failurePrefix + Error_Description(e), failureStyle, failureTitle);
-        return false;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Wait_Cursor wait;
+            auto& c = App_Conn();
+            orv::db::Transaction trx(c);
+            if (write) write(c);
+            trx.Commit();
+            break;
+        } catch (const orv::db::Refusal&) {
+            if (failed) failed();
+            throw;  // the guard shows it, the transaction over
+        } catch (const std::exception& e) {
+            if (failed) failed();
+            const bool transient = orv::server::Is_Transient_Failure(e);
+            if (transient && retry && attempt < 8) continue;
+            MsgBox(transient ? orv::server::Transient_Failure_Text()
+                             : failureText ? failureText(e) : failurePrefix + Error_Description(e),
+                   failureStyle, failureTitle);
+            return false;
+        }
     }
     if (saved) saved();
     if (disableAfterSave) Allow(false);

@@ -24,7 +24,13 @@ namespace orv::ui {
 // shown: a refusal goes on to the handler's guard, any other failure is
 // shown here, as "Error : " and its description unless the form words it
 // otherwise (`failurePrefix`, or `failureText` for wording of its own), after `failed` has put the form back (the stamps of an update
-// that did not happen). A form declares its flow once, in its constructor:
+// that did not happen). A deadlock or serialisation failure between clients
+// (PostgreSQL's 40P01, 40001: server::Is_Transient_Failure) is no fault of
+// the record: a form whose write can run again whole (`retry`) is saved
+// again, up to eight times, and one that still fails, or a form without
+// `retry`, is told in the program's own words for every form alike
+// (server::Transient_Failure_Text: nothing was saved, save again), never in
+// the server's. A form declares its flow once, in its constructor:
 //
 //     save_.button = Cmd_Save;
 //     save_.check = [this] { if (Txt_Title->text().isEmpty()) throw Refusal("Title cannot be blank", vbInformation).Focus(Txt_Title); };
@@ -54,6 +60,10 @@ struct Save_Flow {
     int documentAction = 0;
     QPointer<QObject> form;
     std::function<void(orv::db::Connection&)> write;   // inside the transaction; throws to roll back
+    // The write reads the form afresh each time and keeps nothing of a run
+    // that failed: a transient failure runs the transaction again (after
+    // `failed`).
+    bool retry = false;
     std::function<void()> saved;            // after the commit: the form's own state
     bool disableAfterSave = false;          // a saved record is saved again only once reloaded
     QString message;                        // empty: nothing said

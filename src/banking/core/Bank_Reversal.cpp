@@ -17,6 +17,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"  // the icons a refusal carries
 #include "schema/Schema.h"
+#include "server/Posting.h"
 
 
 using orv::db::Recordset;
@@ -93,12 +94,15 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         throw Input_Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     if (!own.found) return 0;  // nothing to reverse
 
-    try {
+    // A deadlock or serialisation failure between clients is no fault of the
+    // document: the reversal runs again whole.
+    for (int attempt = 1;; ++attempt) try {
         // The transaction acts for the kind's programs, whoever opened the
         // document: its begin asks the kind's Reverse right (a kind no
         // program opens acts for none and is refused).
         const orv::db::Acting_Scope acting(Document_Kind_Acting(own.finder, own.setting, Document_Action::Reverse));
         orv::db::Transaction trx(c);
+        if (kind.first) kind.first(c, r.trxId);
         Recordset rows(c);
         rows.Open(QStringLiteral("SELECT t.*, (SELECT g.GM_PARTY_APPL FROM ZB_GLMST g WHERE g.GM_GLCODE = t.TM_GLCODE) "
                                  "AS GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO") +
@@ -219,6 +223,8 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         trx.Commit();
         return journal.value();
     } catch (const orv::db::DbError& e) {
-        throw Reversal_Refused(Bank_Reversal_Outcome::Failed, e.Description);
+        if (!orv::server::Is_Transient_Failure(e)) throw Reversal_Refused(Bank_Reversal_Outcome::Failed, e.Description);
+        if (attempt < 8) continue;
+        throw Reversal_Refused(Bank_Reversal_Outcome::Failed, orv::server::Transient_Failure_Text());
     }
 }

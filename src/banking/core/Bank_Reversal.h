@@ -29,7 +29,8 @@ namespace orv::db { class Connection; }
 //     the document's, the reversal date inside the chosen run. A refusal here
 //     is Input_Refused (the caller keeps its reversal panel open).
 //  2. In one transaction acting for the kind's programs (its begin asks the
-//     kind's Reverse right, whoever opened the document): the document's rows
+//     kind's Reverse right, whoever opened the document): the kind's own
+//     locks first (an equity document's holdings), then the document's rows
 //     are read under lock and its kind told again from them (a kind changed
 //     meanwhile is refused); it is refused when already reversed (TM_STATUS
 //     "R"), not posted, cleared by
@@ -61,10 +62,13 @@ namespace orv::db { class Connection; }
 // What differs between the kinds of document this routine reverses: the
 // journal's code, its texts, and the kind's own rows. The routine takes it
 // from the document it reverses (banking/core/Document_Kinds.h), never from
-// the form that asks. `check` runs on the
+// the form that asks. `first` runs first in the transaction, before the
+// document's rows are read under lock: the locks of the kind's own rows that
+// every save of them takes before anything else (an equity document's
+// holdings). `check` runs on the
 // document's rows read under lock and returns a refusal (shown with the
 // information icon); `companions` runs inside the transaction after the
-// document is marked and before the journal is posted. Both run on the
+// document is marked and before the journal is posted. They run on the
 // routine's connection; an error they throw rolls everything back.
 struct Reversal_Kind {
     int jvTrx = 11;  // TM_JVTRX of the journal; 0 leaves it empty
@@ -73,6 +77,7 @@ struct Reversal_Kind {
     QString alreadyReversed = QStringLiteral("Voucher already reversed.");
     QString linked = QStringLiteral("Document Already link with another Document,Cannot Reverse");
     bool trimNarration = false;  // the journal's narration loses its outer blanks
+    std::function<void(orv::db::Connection&, qint64 docTrxId)> first;
     std::function<std::optional<QString>(orv::db::Connection&, qint64 docTrxId)> check;
     std::function<void(orv::db::Connection&, qint64 docTrxId, qint64 journalTrxId)> companions;
 };

@@ -52,7 +52,8 @@ std::optional<QString> Check_Equity_Bank_Lots(orv::db::Connection& c, qint64 trx
 // reversed: the journal without a TM_JVTRX, "Reversal of Bank Receipt(Equity) "
 // as its particulars, the lot test under lock, the trade columns of every
 // line carried over to the journal, and the document's lots withdrawn
-// (Withdraw_Document_Lots).
+// (Withdraw_Document_Lots) through one writer of their holdings, which the
+// reversal locks first (Reverse_Lots_Through_Writer).
 Reversal_Kind Equity_Bank_Reversal_Kind();
 
 } // namespace orv::equity

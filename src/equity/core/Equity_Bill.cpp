@@ -19,9 +19,14 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Posting.h"
+#include "server/Wtavg_Writer.h"
 #include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace orv::equity {
 
@@ -129,20 +134,22 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     return {orv::money::Figure{rs["QTY"].Lng(), 4}, rs["COST"].Lng()};
 }
 
-void File_Staged_Sales(Connection& c, qint64 token, qint64 trxIdMain) {
+void File_Staged_Sales(Connection& c, orv::server::Wtavg_Writer& writer, qint64 token, qint64 trxIdMain) {
     // The form's staged sales become sale rows, each lowering its lot under
     // the lot's lock; a lot that no longer holds the shares (another
-    // document sold them since) refuses the whole document.
+    // document sold them since) refuses the whole document, as does a lot
+    // of an equity the document's lines no longer sell.
     Recordset staged(c);
     staged.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_SRNO_MAIN, ET_DOCDATE, ET_EQCONTRACT_DATE,"
                                " ET_BILLDATE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO, ET_QTY, ET_RATE,"
-                               " ET_AMOUNT, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
+                               " ET_AMOUNT, ET_COST, ET_EQUITY_ID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
                                " ORDER BY ET_LINK_TRXID, ET_TRXID"),
                 {token});
     for (; !staged.Eof(); staged.MoveNext()) {
         Sale_Row s;
         s.trxId = staged["ET_TRXID"].Lng();
         s.lotId = staged["ET_LINK_TRXID"].Lng();
+        s.equityId = staged["ET_EQUITY_ID"].Lng();
         s.trxIdMain = trxIdMain;
         s.srNoMain = staged["ET_SRNO_MAIN"].Int();
         s.docDate = staged["ET_DOCDATE"].Date();
@@ -156,8 +163,11 @@ void File_Staged_Sales(Connection& c, qint64 token, qint64 trxIdMain) {
         s.rate = orv::typed::Shown_Figure(staged["ET_RATE"].Str());
         s.amountPaise = staged["ET_AMOUNT"].Paise();
         s.costPaise = staged["ET_COST"].Paise();
+        if (!writer.Holds(s.equityId))
+            throw Bill_Refusal(QStringLiteral("The lots sold on line %1 are of another equity: select the lots again").arg(s.srNoMain),
+                               orv::ui::vbExclamation, QStringLiteral("Warning"));
         try {
-            Write_Sale_Row(c, s);
+            Write_Sale_Row(c, writer, s);
         } catch (const DbError& e) {
             if (e.Number != Lot_Refused) throw;
             throw Bill_Refusal(QStringLiteral("A lot sold on line %1 no longer holds the shares: select the lots "
@@ -210,16 +220,14 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
                                     : b.particulars.trimmed();
     const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
 
-    // A weighted-average holding the bill writes is locked before the bill
-    // draws its id: of two bills of one equity the later-numbered one is
+    // The holdings the bill writes are locked before the bill draws its id
+    // (server/Wtavg_Writer.h): of two bills of one equity the later one is
     // costed with the other standing.
-    const bool weighted = Uses_Weighted_Average(c, b.company, b.equityGroup);
-    if (weighted) {
-        std::vector<qint64> held;
-        for (const Bill_Line& l : b.lines)
-            if (l.inventory && l.equityId) held.push_back(*l.equityId);
-        orv::server::Lock_Wtavg_Holdings(c, held);
-    }
+    std::vector<qint64> held;
+    for (const Bill_Line& l : b.lines)
+        if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S"))) held.push_back(l.equityId.value_or(0));
+    orv::server::Wtavg_Writer writer(c, b.company, held);
+    const bool weighted = writer.Weighted(b.equityGroup);
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     const QDateTime docDate(b.docDate, QTime(0, 0));
@@ -281,7 +289,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
             lot.qty = l.qty.value_or(orv::money::Figure{});
             lot.rate = l.rate.value_or(orv::money::Figure{});
             lot.amountPaise = l.amountPaise;
-            Write_Purchase_Lot(c, lot);
+            Write_Purchase_Lot(c, writer, lot);
             Give_First_Demat_Account(c, lot.trxId, b.dematAccId, l.contractDate, g_UserShortName.trimmed());
         }
         if (!l.cells.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, l.srNo, l.cells).Insert(c);
@@ -294,14 +302,15 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
                 .Insert(c);
     }
 
-    File_Staged_Sales(c, b.token, saved.trxId.value());
+    File_Staged_Sales(c, writer, b.token, saved.trxId.value());
     Drop_Staged(c, b.token);
-    orv::server::Place_Document_Rows(c, saved.trxId.value());
+    writer.Finish();
 
     try {
         if (weighted) Create_PnL_JV(c, saved.trxId.value());
         Post_Doc_In_Save(saved.trxId);
     } catch (const DbError& e) {
+        if (orv::server::Is_Transient_Failure(e)) throw;
         throw Posting_Refusal(e.Description);
     }
 
@@ -354,9 +363,6 @@ bool Post_Stored_Bill(qint64 trxId) {
 namespace orv::equity {
 
 std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
-    // A weighted-average holding the document wrote is locked first, as a
-    // save of that equity locks it: its later sales are costed in order.
-    const auto holdings = Lock_Document_Holdings(c, billTrxId);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                            " ORDER BY ET_TRXID") +
@@ -373,7 +379,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
         return QStringLiteral("Cannot reverse bill");
     }
     // An untouched lot may still be in the weighted cost of a later sale.
-    if (Purchase_Averaged_Into_Sale(c, billTrxId, holdings)) return QStringLiteral("Cannot reverse bill");
+    if (Purchase_Averaged_Into_Sale(c, billTrxId, Document_Holdings(c, billTrxId))) return QStringLiteral("Cannot reverse bill");
     return std::nullopt;
 }
 
@@ -381,10 +387,10 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
 // figures negated, and the lot it belongs to gives back what the row took
 // (a sale) or loses what it brought (a purchase, left at no shares and no
 // cost), worked out in exact units from the locked lot.
-void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
+void Withdraw_Document_Lots(Connection& c, orv::server::Wtavg_Writer& writer, qint64 bill, qint64 journal) {
     Recordset rows(c);
-    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN"
-                             " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
+    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN,"
+                             " ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
               {bill});
     // A row whose lot is no longer there: refused naming the document, its
     // line and the shares, as the user knows them.
@@ -402,6 +408,7 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
     for (; !rows.Eof(); rows.MoveNext()) {
         const qint64 row = rows["ET_TRXID"].Lng();
         const qint64 lot = rows["ET_LINK_TRXID"].Lng();
+        writer.Writes(rows["ET_EQUITY_ID"].Lng());
         // A reversal copy keeps what the capital-gains totals read of the
         // row it cancels (off-market flag, original purchase date).
         c.Execute(QStringLiteral(
@@ -434,12 +441,39 @@ void Withdraw_Document_Lots(Connection& c, qint64 bill, qint64 journal) {
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
         if (changed != 1) throw lot_gone();
     }
-    orv::server::Place_Document_Rows(c, journal);
+    writer.Wrote_Document(journal);
+}
+
+void Reverse_Lots_Through_Writer(
+    Reversal_Kind& kind,
+    std::function<void(Connection&, orv::server::Wtavg_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo) {
+    // One writer for the reversal's transaction, shared by its steps: made
+    // first, finished once the lots are undone.
+    auto writer = std::make_shared<std::optional<orv::server::Wtavg_Writer>>();
+    kind.first = [writer](Connection& c, qint64 doc) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {doc});
+        int company = 0;
+        std::vector<qint64> equities;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            company = rs["ET_COMPANY"].Int();
+            equities.push_back(rs["ET_EQUITY_ID"].Lng());
+        }
+        writer->reset();
+        writer->emplace(c, company, equities);
+    };
+    kind.companions = [writer, undo = std::move(undo)](Connection& c, qint64 doc, qint64 journal) {
+        if (!*writer)
+            throw DbError(orv::db::ErrTransaction,
+                          QStringLiteral("The lots of document %1 are reversed only under the locks of their holdings").arg(doc));
+        undo(c, **writer, doc, journal);
+        (*writer)->Finish();
+    };
 }
 
 namespace {
 
-void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
+void Undo_Bill_Lots(Connection& c, orv::server::Wtavg_Writer& writer, qint64 bill, qint64 journal) {
     // The journal repeats the bill lines' trade fields, its shares negated.
     c.Execute(QStringLiteral(
                   "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"
@@ -450,12 +484,12 @@ void Undo_Bill_Lots(Connection& c, qint64 bill, qint64 journal) {
                   " WHERE TM_TRXID = ?"),
               {bill, journal});
 
-    Withdraw_Document_Lots(c, bill, journal);
+    Withdraw_Document_Lots(c, writer, bill, journal);
 
     Recordset head(c);
     head.Open(QStringLiteral("SELECT TM_SRC_COMPANY, TM_EQUITYGRP FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
               {bill});
-    if (head.RecordCount() > 0 && Uses_Weighted_Average(c, head["TM_SRC_COMPANY"].Int(), head["TM_EQUITYGRP"].Str())) Reverse_PnL_JV(c, bill, journal);
+    if (head.RecordCount() > 0 && writer.Weighted(head["TM_EQUITYGRP"].Str())) Reverse_PnL_JV(c, bill, journal);
 }
 
 } // namespace
@@ -468,7 +502,7 @@ Reversal_Kind Bill_Reversal_Kind() {
     k.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
     k.linked = QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse");
     k.check = Check_Bill_Lots;
-    k.companions = Undo_Bill_Lots;
+    Reverse_Lots_Through_Writer(k, Undo_Bill_Lots);
     return k;
 }
 

@@ -10,10 +10,12 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
+namespace orv::server { class Wtavg_Writer; }
 
 namespace orv::equity {
 
@@ -78,9 +80,11 @@ struct Staged_Take {
 Staged_Take Staged_From_Lot(orv::db::Connection& c, qint64 token, qint64 lotId);
 
 // Files the form's staged rows as sale rows of document `trxIdMain`, each
-// lowering its lot under the lot's lock, in the caller's transaction.
-// Throws Bill_Refusal when a lot no longer holds the shares chosen.
-void File_Staged_Sales(orv::db::Connection& c, qint64 token, qint64 trxIdMain);
+// lowering its lot under the lot's lock, in the caller's transaction,
+// through the document's writer of its holdings (server/Wtavg_Writer.h).
+// Throws Bill_Refusal when a lot no longer holds the shares chosen, or is of
+// an equity the document's lines do not sell (the writer does not hold it).
+void File_Staged_Sales(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, qint64 token, qint64 trxIdMain);
 
 // ---- the bill
 
@@ -168,14 +172,25 @@ Reversal_Kind Bill_Reversal_Kind();
 Reversal_Kind Equity_Jv_Reversal_Kind();
 
 // The lot check alone: the refusal text, or nothing when the bill may go.
-// The weighted-average holdings the document wrote are locked first
-// (Lock_Document_Holdings), inside the caller's transaction.
+// Inside a reversal the holdings the document wrote are locked already
+// (Reverse_Lots_Through_Writer), before the document's rows.
 std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
 
 // The lots of a document withdrawn with its reversal journal, inside the
-// caller's transaction: a negative copy of each lot row under the journal,
-// the document's purchase lots emptied (their demat history deleted), the
-// lots its sales took from given back.
-void Withdraw_Document_Lots(orv::db::Connection& c, qint64 docTrxId, qint64 journalTrxId);
+// caller's transaction, through the reversal's writer of their holdings: a
+// negative copy of each lot row under the journal, the document's purchase
+// lots emptied (their demat history deleted), the lots its sales took from
+// given back.
+void Withdraw_Document_Lots(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, qint64 docTrxId,
+                            qint64 journalTrxId);
+
+// Makes the kind's reversal of a document with lot rows one writer of their
+// holdings (server/Wtavg_Writer.h): its `first` locks the holdings of every
+// lot row of the document, before the reversal reads the document's rows
+// under lock and draws the journal's id; its `companions` run `undo` through
+// that writer and then place and cost what it wrote.
+void Reverse_Lots_Through_Writer(
+    Reversal_Kind& kind,
+    std::function<void(orv::db::Connection&, orv::server::Wtavg_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo);
 
 } // namespace orv::equity

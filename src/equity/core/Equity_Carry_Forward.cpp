@@ -15,10 +15,11 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Posting.h"
 #include "server/Wtavg_Walk.h"
+#include "server/Wtavg_Writer.h"
 
 #include <QHash>
-#include <set>
 
 namespace orv::equity {
 
@@ -129,24 +130,27 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
     return left;
 }
 
-int Carry_Forward(Connection& c, const Carry_Request& r) {
+namespace {
+
+int Carry_Once(Connection& c, const Carry_Request& r) {
     orv::db::Transaction trx(c);
-    // A weighted holding is locked before the lot table, as a bill of it
-    // locks the holding before it writes its rows: the other way round the
-    // two would wait for each other. Every equity with a row of the year is
-    // locked; one whose first row commits meanwhile holds no lock by the time
-    // the table is ours.
-    const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
-    if (wtavg) {
+    // The holdings are locked before the lot table, as a save of them locks
+    // them before it writes its rows: the other way round the two would wait
+    // for each other. Every equity with a row of the year is locked (one
+    // statement); one whose first row commits meanwhile holds no lock by the
+    // time the table is ours, and the table makes every holding the
+    // carry's (server/Wtavg_Writer.h).
+    std::vector<qint64> equities;
+    {
         Recordset held(c);
         held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                  " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"),
                   {r.company, r.group, r.to.addDays(1)});
-        std::vector<qint64> equities;
         for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
-        orv::server::Lock_Wtavg_Holdings(c, equities);
     }
-    c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
+    orv::server::Wtavg_Writer writer(c, r.company, equities);
+    writer.Lock_Lot_Table();
+    const bool wtavg = writer.Weighted(r.group);
     if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);
 
     using orv::money::Figure;
@@ -163,7 +167,6 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
             {r.company, r.group, r.to.addDays(1)});
 
-    std::set<qint64> carried;  // the equities whose holding the carry closes
     const qint64 token = New_Allocation_Token(c);
     std::vector<orv::db::Row> staged;
     std::vector<Weighted_Lot> weighted;
@@ -213,8 +216,6 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         if (wtavg)
             weighted.push_back({saleId, newId, qty,
                                 value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{}});
-
-        carried.insert(equity);
     }
     for (size_t i = 0; i < staged.size(); i += 100) {
         std::vector<orv::db::Row> part(staged.begin() + i, staged.begin() + std::min(staged.size(), i + 100));
@@ -225,16 +226,12 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
     Publish_Scratch(c, token);
-    // Placed under the holdings' lock, which the costing below reads under.
-    orv::server::Place_Wtavg_Rows(
-        c, QStringLiteral("ET_TRXID IN (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?)"), {token});
-    // A weighted holding's closing sales are one sale of the whole holding:
-    // the walk costs them once and splits that cost over the lots, and the
-    // lots carried take that cost back.
-    if (wtavg) {
-        for (const qint64 equity : carried) orv::server::Cost_Wtavg_Sales(c, r.company, r.group, equity);
-        Carry_Weighted_Cost(c, token, weighted);
-    }
+    writer.Wrote_Rows(QStringLiteral("ET_TRXID IN (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?)"), {token});
+    // Placed, and a weighted holding's closing sales costed: they are one
+    // sale of the whole holding, which the walk costs once and splits over
+    // the lots; the lots carried then take that cost back.
+    writer.Finish();
+    if (wtavg) Carry_Weighted_Cost(c, token, weighted);
     Drop_Staged(c, token);
     if (r.group == QLatin1String("03")) {
         for (const char* g : {"03", "01", "02", "04"})
@@ -245,6 +242,21 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
     }
     trx.Commit();
     return lots;
+}
+
+} // namespace
+
+int Carry_Forward(Connection& c, const Carry_Request& r) {
+    // A deadlock or serialisation failure between clients is no fault of
+    // the year: the carry runs again whole.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return Carry_Once(c, r);
+        } catch (const DbError& e) {
+            if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
+            throw;
+        }
+    }
 }
 
 } // namespace orv::equity

@@ -64,11 +64,14 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // balance value when the sheet has no row for it), keeping the
 // old lot's original purchase date and rate; the old lots' balance columns
 // become 0; group "03" closes the company's equity year. Returns the lots
-// carried.
+// carried. The carry is one writer of the group's holdings
+// (server/Wtavg_Writer.h): it locks every equity with a row of the year,
+// then the lot table, before it writes anything; a deadlock or
+// serialisation failure between clients runs it again whole.
 //
 // A weighted-average company's group "01" carries each equity's holding,
 // not its lots' own balances: the closing sales are one sale of the year's
-// holding, costed by the walk once, under the holding's lock, and split over
+// holding, costed by the walk once, under the holdings' locks, and split over
 // the lots by their shares (server/Wtavg_Walk.h), and each new lot is
 // written at its closing sale's share (its rate that share over its shares,
 // to four decimals), or at its shares x the sheet's market rate where that

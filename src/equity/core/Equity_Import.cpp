@@ -8,7 +8,7 @@
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
-#include "server/Wtavg_Walk.h"
+#include "server/Wtavg_Writer.h"
 #include "platform/columns/Declared_Columns.h"
 #include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
@@ -696,25 +696,27 @@ bool Weighted(Connection& c, Import_Masters* masters, int company) {
 
 // Given `held`, the bill's rows, when one statement writes them, are not
 // written but handed back to go to the server with the commit.
-orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
-                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
+orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer, Recordset& rs, const QString& setlNo,
+                                orv::doc::Doc_No* docNo, Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
                                 orv::db::Row::Statement* held = nullptr);
 
 } // namespace
 
-orv::doc::Trx_Id Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, orv::doc::Doc_No* docNo,
-                                  Import_Masters* masters, orv::doc::Trx_Id trxId) {
+orv::doc::Trx_Id Post_Import_Bill(Connection& c, orv::server::Wtavg_Writer& writer, qint32 batchId, int billSeq,
+                                  const QString& setlNo, orv::doc::Doc_No* docNo, Import_Masters* masters,
+                                  orv::doc::Trx_Id trxId) {
     Recordset rs(c);
     rs.Open(kBillColumns + QStringLiteral(" FROM ZB_EQUITY_TRX_IMPORT i") + kBillJoins +
                 QStringLiteral(" WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
             {batchId, billSeq});
-    return Post_Bill_Rows(c, rs, setlNo, docNo, masters, trxId);
+    return Post_Bill_Rows(c, writer, rs, setlNo, docNo, masters, trxId);
 }
 
 namespace {
 
-orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& setlNo, orv::doc::Doc_No* docNo,
-                                Import_Masters* masters, orv::doc::Trx_Id givenTrxId, orv::db::Row::Statement* held) {
+orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer, Recordset& rs, const QString& setlNo,
+                                orv::doc::Doc_No* docNo, Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
+                                orv::db::Row::Statement* held) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
     const int company = rs["ET_COMPANY"].Int();
     const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
@@ -813,7 +815,6 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
     qint64 net = 0;  // debits positive
     struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
-    bool soldInvestment = false;  // a sale row of group "01" written
     for (; !rs.Eof(); rs.MoveNext()) {
         const int srNo = rs["ET_SRNO"].Int();
         if (rs["LINE_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs["ET_GLCODE"].Str()));
@@ -861,7 +862,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             lot.qty = orv::money::Figure{qtyMilli, 3};
             lot.rate = orv::typed::Shown_Figure(rateText);
             lot.amountPaise = paise;
-            Write_Purchase_Lot(c, lot);
+            Write_Purchase_Lot(c, writer, lot);
             continue;
         }
         // A sale takes the oldest lots first; each take lowers its lot under
@@ -882,6 +883,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             const qint64 take = std::min(open, want);
             Sale_Row s;
             s.lotId = o.trxId;
+            s.equityId = equityId;
             s.trxIdMain = trxId.value();
             s.srNoMain = srNo;
             s.docDate = lineContract;
@@ -904,25 +906,20 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, Recordset& rs, const QString& set
             Sale_Row& s = takes[i];
             s.amountPaise = proceeds[i];
             try {
-                Write_Sale_Row(c, s);
+                Write_Sale_Row(c, writer, s);
             } catch (const DbError& e) {
                 if (e.Number != Lot_Refused) throw;
                 throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
             }
-            if (rs["ET_EQUITYGRP"].Str() == QLatin1String("01")) soldInvestment = true;
         }
     }
     if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
-    orv::server::Place_Document_Rows(c, trxId.value());
-    // A weighted-average company's investment sales are costed as the bill's are.
-    if (soldInvestment) {
-        if (Weighted(c, masters, company)) {
-            try {
-                Cost_Weighted_Sales(c, trxId.value());
-            } catch (const orv::db::Refusal& e) {
-                throw Import_Refusal(e.text);
-            }
-        }
+    // Placed, and a weighted-average company's investment sales costed as
+    // the bill's are.
+    try {
+        writer.Finish();
+    } catch (const orv::db::Refusal& e) {
+        throw Import_Refusal(e.text);
     }
     // Row 0: the broker's side on the pay/rec GL code, balancing the lines.
     const qint64 netPaise = net < 0 ? -net : net;
@@ -1045,13 +1042,14 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             orv::db::Row::Statement held;
             // The bill's lines are checked against earlier batches in one
             // statement and written in another.
-            // A weighted-average holding the bill writes is locked before the
-            // bill draws its id, as a bill entered by hand locks it.
-            std::vector<qint64> weighted;
+            // The holdings the bill writes are locked before the bill draws
+            // its id, as a bill entered by hand locks them: one writer of
+            // them for the bill (server/Wtavg_Writer.h).
+            const int company = billLines.front()->company;
+            std::vector<qint64> equities;
             for (const Import_Line* l : billLines)
-                if (l->groupCode == QLatin1String("01") && Weighted(c, &masters, l->company))
-                    weighted.push_back(orv::typed::Shown_Whole(l->equityId));
-            orv::server::Lock_Wtavg_Holdings(c, weighted);
+                if (l->kind != QLatin1String("Exp")) equities.push_back(orv::typed::Shown_Whole(l->equityId));
+            orv::server::Wtavg_Writer writer(c, company, equities, Weighted(c, &masters, company));
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)
@@ -1086,10 +1084,10 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                 written.Open(QStringLiteral("WITH i AS (%1 RETURNING *) ").arg(insert.sql) + kBillColumns +
                                  QStringLiteral(" FROM i") + kBillJoins + QStringLiteral(" ORDER BY i.ET_SRNO"),
                              insert.values);
-                o.trxId = Post_Bill_Rows(c, written, setlNo, &o.docNo, &masters, trxId, &held);
+                o.trxId = Post_Bill_Rows(c, writer, written, setlNo, &o.docNo, &masters, trxId, &held);
             } else {
                 Insert_Rows(c, rows);
-                o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo, &masters, trxId);
+                o.trxId = Post_Import_Bill(c, writer, batchId, seq, setlNo, &o.docNo, &masters, trxId);
             }
             // The bill's rows and its commit go to the server together.
             if (held.sql.isEmpty()) {
@@ -1107,7 +1105,11 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             o.message = e.message;
             break;
         } catch (const DbError& e) {
-            if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
+            if (orv::server::Is_Transient_Failure(e)) {
+                if (attempt < 8) continue;
+                o.message = orv::server::Transient_Failure_Text();
+                break;
+            }
             o.message = QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description);
             break;
         }

@@ -4,7 +4,8 @@
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
-#include "server/Wtavg_Walk.h"
+#include "server/Posting.h"
+#include "server/Wtavg_Writer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -14,6 +15,8 @@
 
 #include <QSet>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace orv::equity {
 
@@ -106,19 +109,22 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
                {"TM_EQUITYGRP", e.group}});
     };
-    // A weighted-average holding the journal writes is locked before the
-    // journal draws its id (the check runs first), as a bill's is.
-    h.check = [check = h.check, &h, &lines](orv::db::Connection& c) {
+    // The holdings the journal writes are locked before the journal draws
+    // its id (the check runs first), as a bill's are: one writer of them for
+    // the save (server/Wtavg_Writer.h), made here, finished after the lines.
+    auto writer = std::make_shared<std::optional<orv::server::Wtavg_Writer>>();
+    const std::function<void(orv::db::Connection&)> callerCheck = h.check;
+    h.check = [check = callerCheck, &h, &lines, writer](orv::db::Connection& c) {
         if (check) check(c);
         const orv::doc::Company_Id company = orv::doc::Company_In(h.company);
         std::vector<qint64> held;
         for (const auto& l : lines)
-            if ((Is_Equity_Purchase(l) || Is_Equity_Sale(l)) && l.equity.group == QLatin1String("01") && l.equity.equityId)
-                held.push_back(*l.equity.equityId);
-        if (!held.empty() && !company.IsNull() && Uses_Weighted_Average(c, company.value(), QStringLiteral("01")))
-            orv::server::Lock_Wtavg_Holdings(c, held);
+            if (Is_Equity_Purchase(l) || Is_Equity_Sale(l)) held.push_back(l.equity.equityId.value_or(0));
+        writer->reset();
+        writer->emplace(c, company.IsNull() ? 0 : company.value(), held);
     };
-    h.afterLines = [&h, &lines, token](orv::db::Connection& c, qint64 trxId) {
+    h.afterLines = [&h, &lines, token, writer](orv::db::Connection& c, qint64 trxId) {
+        orv::server::Wtavg_Writer& w = **writer;
         QSet<int> sales;
         for (const auto& l : lines) {
             const int sr = l.srNo;
@@ -140,7 +146,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
                 lot.rate = e.rate.value_or(orv::money::Figure{});
                 // A purchase is a debit: the line's amount.
                 lot.amountPaise = l.side == Side::Dr ? l.amount : 0;
-                Write_Purchase_Lot(c, lot);
+                Write_Purchase_Lot(c, w, lot);
             } else if (Is_Equity_Sale(l)) {
                 // A sale files exactly the shares its staged rows take.
                 if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(orv::money::Figure{})))
@@ -156,19 +162,28 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
         staged.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
         for (; !staged.Eof(); staged.MoveNext())
             if (!sales.contains(staged["ET_SRNO_MAIN"].Int())) Drop_Staged(c, token, staged["ET_SRNO_MAIN"].Int());
-        File_Staged_Sales(c, token, trxId);
+        File_Staged_Sales(c, w, token, trxId);
         Drop_Staged(c, token);
-        orv::server::Place_Document_Rows(c, trxId);
-        // A weighted-average company's sales are costed at the save; the
+        // Placed, and a weighted-average company's sales costed; the
         // journal's own lines stay as typed.
-        if (!sales.isEmpty()) Cost_Weighted_Sales(c, trxId);
+        w.Finish();
         try {
             Post_Doc_In_Save(orv::doc::Trx_Id(trxId));
         } catch (const orv::db::DbError& e) {
+            if (orv::server::Is_Transient_Failure(e)) throw;
             throw Posting_Refusal(e.Description);
         }
     };
-    return orv::jv::Write_Jv(c, h, lines);
+    // The caller's check is its own again: a second save of the header
+    // makes a writer of its own.
+    try {
+        const orv::doc::Doc_No no = orv::jv::Write_Jv(c, h, lines);
+        h.check = callerCheck;
+        return no;
+    } catch (...) {
+        h.check = callerCheck;
+        throw;
+    }
 }
 
 } // namespace orv::equity

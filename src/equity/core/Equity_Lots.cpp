@@ -7,11 +7,13 @@
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Wtavg_Walk.h"
+#include "server/Wtavg_Writer.h"
 
 namespace orv::equity {
 
@@ -94,7 +96,8 @@ std::optional<QDate> Latest_Drawn_Lot_Date(Connection& c, int company, qint64 eq
     return latest;
 }
 
-void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
+void Write_Purchase_Lot(Connection& c, orv::server::Wtavg_Writer& writer, Purchase_Lot& lot) {
+    writer.Writes(lot.equityId);
     const QVariant amount = orv::money::DbAmount(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
     orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
@@ -125,6 +128,8 @@ void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
               {"ET_EQYEAR", year},
               {"ET_EQUITY_TRX", QStringLiteral("P")}});
     Insert_Lot_Row(c, row, lot.trxId, {"ET_TRXID", "ET_LINK_TRXID"});
+    if (lot.trxIdMain) writer.Wrote_Document(lot.trxIdMain);
+    else writer.Wrote_Row(lot.trxId);
 }
 
 namespace {
@@ -156,13 +161,16 @@ orv::money::Figure Open_Quantity(Connection& c, int company, const QString& grou
     return orv::money::Figure{rs["QTY"].Lng(), 4};
 }
 
-void Write_Sale_Row(Connection& c, Sale_Row& sale) {
+void Write_Sale_Row(Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& sale) {
+    writer.Writes(sale.equityId);
     Recordset lot(c);
-    lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BALQTY, ET_EQCONTRACT_DATE,"
-                            " ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'") +
+    lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_BALQTY, ET_EQCONTRACT_DATE, ET_BALAMT"
+                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'"
+                            " AND ET_EQUITY_ID = ?") +
                  c.ForUpdate(),
-             {sale.lotId});
-    if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
+             {sale.lotId, sale.equityId});
+    if (lot.RecordCount() == 0)
+        Refuse(QStringLiteral("Lot %1 is no lot of equity %2 to sell from").arg(sale.lotId).arg(sale.equityId));
     const qint64 openUnits = Qty_Units(orv::typed::Shown_Figure(lot["ET_BALQTY"].Str()));
     if (Qty_Units(sale.qty) <= 0 || Qty_Units(sale.qty) > openUnits)
         Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
@@ -180,7 +188,7 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
               {"ET_COMPANY", lot["ET_COMPANY"].Int()},
               {"ET_EQUITYGRP", lot["ET_EQUITYGRP"].Str()},
               {"ET_EQUITYTYPE", lot["ET_EQUITYTYPE"].Str()},
-              {"ET_EQUITY_ID", lot["ET_EQUITY_ID"].Lng()},
+              {"ET_EQUITY_ID", sale.equityId},
               {"ET_BROKER", sale.broker},
               {"ET_STKEXCH", sale.stkExch},
               {"ET_VALLANNO", sale.vallanNo},
@@ -195,6 +203,8 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
               {"ET_EQYEAR", Equity_Year(sale.contractDate)},
               {"ET_EQUITY_TRX", QStringLiteral("S")}});
     Insert_Lot_Row(c, row, sale.trxId, {"ET_TRXID"});
+    if (sale.trxIdMain) writer.Wrote_Document(sale.trxIdMain);
+    else writer.Wrote_Row(sale.trxId);
     // The open quantity and cost are worked out in exact units from the
     // locked row and written as their decimals: a figure subtracted in the
     // statement is a double on SQLite and would store 166.6699999999999.
@@ -204,9 +214,40 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
         .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
 
-void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
-                       std::vector<Opening_Lot>& lots) {
-    const bool weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
+std::vector<qint64> Equities_Of_Lots(Connection& c, const std::vector<qint64>& lotIds) {
+    std::vector<qint64> out;
+    if (lotIds.empty()) return out;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(lotIds.begin(), lotIds.end()));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE 1 = 1") + which.text, which.values);
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["ET_EQUITY_ID"].Lng());
+    return out;
+}
+
+void Lock_Lot_Holdings(Connection& c, const std::vector<qint64>& lotIds) {
+    if (c.isPostgres()) orv::server::Lock_Wtavg_Holdings(c, Equities_Of_Lots(c, lotIds));
+}
+
+namespace {
+
+// The equities the stored lots are of now (read without a lock: a lot moved
+// meanwhile is refused once it is read under its own).
+std::vector<qint64> Stored_Lot_Equities(Connection& c, const std::vector<Opening_Lot>& lots) {
+    std::vector<qint64> ids;
+    for (const Opening_Lot& lot : lots)
+        if (lot.trxId != 0) ids.push_back(lot.trxId);
+    return Equities_Of_Lots(c, ids);
+}
+
+void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
+                        std::vector<Opening_Lot>& lots) {
+    // Every holding of the grid is locked at once, before a lot is read for
+    // update or written: the equity, and the one each stored lot is of now
+    // (a lot moved to the equity leaves that one).
+    std::vector<qint64> held = Stored_Lot_Equities(c, lots);
+    held.push_back(equityId);
+    orv::server::Wtavg_Writer writer(c, company, held);
+    const bool weighted = writer.Weighted(QStringLiteral("01"));
     for (Opening_Lot& lot : lots) {
         const QVariant amount = orv::money::DbAmount(lot.amountPaise);
         orv::db::Row fields(QStringLiteral("ZB_EQUITY_TRX"));
@@ -226,6 +267,7 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                     {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
                     {"ET_EQYEAR", Equity_Year(lot.contractDate)}});
         if (lot.trxId == 0) {
+            writer.Writes(equityId);
             lot.trxId = Next_Lot_Id(c);
             orv::db::Row(fields)
                 .Set({{"ET_TRXID", lot.trxId},
@@ -236,21 +278,12 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                       {"ET_EQUITY_TRX", QStringLiteral("P")},
                       {"ET_OPENING_YN", QStringLiteral("Y")}})
                 .Insert(c);
-            orv::server::Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId});
+            writer.Wrote_Row(lot.trxId);
             continue;
         }
-        // A lot of a weighted-average holding is read under the holding's
-        // lock, taken before the lot's own (as a save of the holding takes
-        // them): the sales costed with it are the ones that stand now.
-        if (weighted) {
-            Recordset was(c);
-            was.Open(QStringLiteral("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot.trxId});
-            std::vector<qint64> held{equityId};
-            if (was.RecordCount()) held.push_back(was["ET_EQUITY_ID"].Lng());
-            orv::server::Lock_Wtavg_Holdings(c, held);
-        }
-        // The stored lot, read again under its lock: still an opening lot of
-        // this company, and what its sales took is what it is now.
+        // The stored lot, read again under its lock, the holdings' taken
+        // before it (as a save of the holding takes them): still an opening
+        // lot of this company, and what its sales took is what it is now.
         Recordset held(c);
         held.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITYGRP, ET_EQUITY_ID, ET_QTY, ET_AMOUNT, ET_EQCONTRACT_DATE"
                                  " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID"
@@ -259,6 +292,8 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
                   {lot.trxId, company});
         if (held.RecordCount() == 0)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+        if (!writer.Holds(held["ET_EQUITY_ID"].Lng()))
+            Refuse(QStringLiteral("Opening lot %1 was moved to another equity meanwhile: show the lots again").arg(lot.trxId));
         // Of a weighted-average holding, its shares and amount are in the cost
         // of every sale written after it: once there is one they stay, and so
         // does the holding the lot is of (a stored cost and its journal never
@@ -310,11 +345,31 @@ void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate&
         if (moved) fields.Set(QStringLiteral("ET_WRITE_ORDER"), QVariant());
         if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
             Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
-        if (moved) orv::server::Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId});
+        if (moved) writer.Wrote_Row(lot.trxId);
+    }
+    writer.Finish();
+}
+
+} // namespace
+
+void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
+                       std::vector<Opening_Lot>& lots) {
+    std::vector<size_t> fresh;
+    for (size_t i = 0; i < lots.size(); ++i)
+        if (lots[i].trxId == 0) fresh.push_back(i);
+    try {
+        Write_Opening_Lots(c, company, equityId, docDate, lots);
+    } catch (...) {
+        // Nothing was written: the new lots are new again.
+        for (size_t i : fresh) lots[i].trxId = 0;
+        throw;
     }
 }
 
 void Set_Original_Rates(Connection& c, const std::vector<Original_Rate>& rates) {
+    std::vector<qint64> lots;
+    for (const Original_Rate& r : rates) lots.push_back(r.trxId);
+    Lock_Lot_Holdings(c, lots);
     for (const Original_Rate& r : rates) {
         const long touched = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                  .Set(QStringLiteral("ET_ORGPUR_RATE"), Rate_Value(r.rate))

@@ -3,7 +3,9 @@
 // ZB_EQUITY_TRX and ZB_EQUITY_DMAT_TRF keeps. Each function runs on the
 // caller's connection inside the caller's transaction, binds every value,
 // and refuses with an orv::db::DbError (nothing of its own left written
-// once the caller rolls back).
+// once the caller rolls back). A lot row is written only through the save's
+// writer of its holdings (server/Wtavg_Writer.h), which locked them first
+// and places and costs what was written at the save's end.
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 namespace orv::db { class Connection; }
+namespace orv::server { class Wtavg_Writer; }
 
 namespace orv::equity {
 
@@ -76,9 +79,10 @@ struct Purchase_Lot {
     std::optional<orv::money::Figure> orgPurRate;
 };
 // Inserts the lot (its equity year from the original purchase date when it
-// has one, else from the contract date). The caller gives a bill's lot its
-// first demat holding with Give_First_Demat_Account.
-void Write_Purchase_Lot(orv::db::Connection& c, Purchase_Lot& lot);
+// has one, else from the contract date) through the save's writer, which
+// holds its equity. The caller gives a bill's lot its first demat holding
+// with Give_First_Demat_Account.
+void Write_Purchase_Lot(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, Purchase_Lot& lot);
 
 // An open lot offered for a sale.
 struct Open_Lot {
@@ -101,6 +105,7 @@ orv::money::Figure Open_Quantity(orv::db::Connection& c, int company, const QStr
 struct Sale_Row {
     qint64 trxId = 0;      // 0: drawn from the sequence and written back
     qint64 lotId = 0;      // the lot it consumes
+    qint64 equityId = 0;   // the equity sold, the lot's
     qint64 trxIdMain = 0;  // the document's TM_TRXID; 0 for none (year-end rows)
     int srNoMain = -1;
     QDate docDate, contractDate, billDate;
@@ -112,11 +117,12 @@ struct Sale_Row {
     qint64 costPaise = 0;    // the cost taken out of the lot
 };
 // Writes the sale row and lowers the lot's open quantity and cost by it,
-// relatively and under the lot's row lock, in the caller's transaction.
-// Refuses a lot that is not a lot, that was bought after the sale's
-// contract date, or that has fewer shares open than the sale takes. The row takes its company, group,
-// type and equity from the lot.
-void Write_Sale_Row(orv::db::Connection& c, Sale_Row& sale);
+// relatively and under the lot's row lock, in the caller's transaction,
+// through the save's writer, which holds the equity. Refuses a lot that is
+// not a lot of the equity, that was bought after the sale's contract date,
+// or that has fewer shares open than the sale takes. The row takes its
+// company, group and type from the lot.
+void Write_Sale_Row(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& sale);
 
 // An opening lot as the opening-stock form enters it: a purchase of the
 // company's equity without a document, linked to itself.
@@ -145,13 +151,27 @@ struct Opening_Lot {
 // naming the lot and the sale's date. A new lot, or one moved to
 // another holding, takes its place in that holding after every row written
 // before it. Amounts are whole paise; the equity year follows the contract
-// date.
+// date. The save is one writer of every holding of the grid
+// (server/Wtavg_Writer.h): the equity and the one each stored lot is of
+// now, locked at once before a lot is read for update or written. On a
+// failure the new lots' ids are 0 again, so the same lots can be saved
+// again whole.
 void Save_Opening_Lots(orv::db::Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots);
 
+// The equities the lots are of now.
+std::vector<qint64> Equities_Of_Lots(orv::db::Connection& c, const std::vector<qint64>& lotIds);
+// Locks the holdings of the lots (their equities' master rows, in id order,
+// as every writer of a holding's rows takes them first), before a save that
+// changes what no walk reads of them (a demat account, a type, an original
+// date or rate) locks or writes one: it waits for a save of those holdings,
+// or they for it, and never deadlocks with one over the lots' rows. Nothing
+// on SQLite, whose write lock serialises the saves.
+void Lock_Lot_Holdings(orv::db::Connection& c, const std::vector<qint64>& lotIds);
+
 // Sets the original purchase rate of stored opening lots (none stores
 // NULL); nothing else of the lots changes. Refuses a lot that is no longer
-// there.
+// there. The lots' holdings are locked first (Lock_Lot_Holdings).
 struct Original_Rate {
     qint64 trxId = 0;
     std::optional<orv::money::Figure> rate;  // as typed

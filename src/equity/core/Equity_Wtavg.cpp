@@ -82,19 +82,14 @@ QHash<qint64, Figure> Equity_Rates_After_Purchases(Connection& c, int company, c
     return rates;
 }
 
-std::vector<std::pair<int, qint64>> Lock_Document_Holdings(Connection& c, qint64 trxIdMain) {
+std::vector<std::pair<int, qint64>> Document_Holdings(Connection& c, qint64 trxIdMain) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
                            " ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ? AND ET_EQUITYGRP = '01'"
                            " AND CP_EQUITY_PL_METHOD = 'W' ORDER BY ET_COMPANY, ET_EQUITY_ID"),
             {trxIdMain});
     std::vector<std::pair<int, qint64>> out;
-    std::vector<qint64> equities;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        out.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()});
-        equities.push_back(out.back().second);
-    }
-    orv::server::Lock_Wtavg_Holdings(c, equities);
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()});
     return out;
 }
 
@@ -178,26 +173,11 @@ void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {
 
 qint64 Create_PnL_JV(Connection& c, qint64 bill) {
     Recordset head(c);
-    head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_EQUITYGRP,"
+    head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE,"
                              " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
               {bill});
     if (head.RecordCount() == 0) return 0;
     const int company = head["TM_SRC_COMPANY"].Int();
-    const QString group = head["TM_EQUITYGRP"].Str();
-
-    Recordset equities(c);
-    equities.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
-                                 " AND ET_EQUITY_TRX = 'S'"),
-                  {bill});
-    if (equities.RecordCount() == 0) return 0;
-    for (; !equities.Eof(); equities.MoveNext())
-        orv::server::Cost_Wtavg_Sales(c, company, group, equities["ET_EQUITY_ID"].Lng());
-
-    Recordset pl(c);
-    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head["TM_EQUITYTYPE"].Str()});
-    const QString plGl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
-    if (plGl.isEmpty())
-        throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head["TM_EQUITYTYPE"].Str()));
 
     // Each sale line: its amount against the weighted cost of its rows.
     Recordset lines(c);
@@ -208,6 +188,14 @@ qint64 Create_PnL_JV(Connection& c, qint64 bill) {
                               " WHERE t.TM_TRXID = ? GROUP BY t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
                               " t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
                {bill});
+    if (lines.RecordCount() == 0) return 0;  // nothing sold
+
+    Recordset pl(c);
+    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head["TM_EQUITYTYPE"].Str()});
+    const QString plGl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
+    if (plGl.isEmpty())
+        throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head["TM_EQUITYTYPE"].Str()));
+
     std::vector<Trx_Line> jv;
     for (; !lines.Eof(); lines.MoveNext()) {
         // The sale line took its amount off the stock; the stock should

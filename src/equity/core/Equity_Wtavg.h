@@ -1,12 +1,12 @@
 #pragma once
 // The weighted-average cost of equity sales (companies whose profit-and-loss
 // method is "W", equity group "01"), on the one walk of the server
-// (server/Wtavg_Walk.h): every document that books a sale of such an equity
-// places its rows after every row written before (Place_Document_Rows) and
-// costs the sale at its save (Cost_Weighted_Sales) at the holding of those
-// rows; what is held at any row is every row placed before it, each sale at
-// the cost stored. A sale's weighted cost is fixed when it is first costed
-// and never recomputed.
+// (server/Wtavg_Walk.h): every save that books a sale of such an equity
+// writes it through its writer of the holdings (server/Wtavg_Writer.h),
+// which places the save's rows after every row written before and costs the
+// sale at the holding of those rows; what is held at any row is every row
+// placed before it, each sale at the cost stored. A sale's weighted cost is
+// fixed when it is first costed and never recomputed.
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
@@ -47,10 +47,8 @@ QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connecti
                                                                qint64 equityId, const QDate& upTo);
 
 // The weighted-average holdings (company, equity) of group "01" a saved
-// document's rows are of, locked for the caller's transaction
-// (Lock_Wtavg_Holdings): a reversal takes them before it reads the
-// document's lots and draws its journal's id.
-std::vector<std::pair<int, qint64>> Lock_Document_Holdings(orv::db::Connection& c, qint64 trxIdMain);
+// document's rows are of (a reversal holds their locks already).
+std::vector<std::pair<int, qint64>> Document_Holdings(orv::db::Connection& c, qint64 trxIdMain);
 
 // True when a purchase the document booked on one of `holdings` is in the
 // weighted-average cost of a sale of another document that still stands (a
@@ -75,13 +73,15 @@ std::optional<QDate> First_Sale_Averaging_Lot(orv::db::Connection& c, int compan
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
 // uncosted sale row of the same equities), in the caller's transaction.
-// Nothing for any other company or group.
+// Nothing for any other company or group. The program's saves cost through
+// their writer (Wtavg_Writer::Finish); this is for a test's own rows.
 void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain);
 
-// Costs the bill's sale rows (Cost_Weighted_Sales) and writes, posted, one journal
-// moving the difference between each sale line's amount and its weighted
-// cost between the line's GL code and the equity type's P&L GL code; the
-// rows name it in ET_TRXID_PLJV. Runs in the caller's transaction; throws
+// Writes, posted, one journal moving the difference between each of the
+// bill's sale lines' amount and its weighted cost (costed by the bill's
+// writer, Wtavg_Writer::Finish, before) between the line's GL code and the
+// equity type's P&L GL code; the rows name it in ET_TRXID_PLJV. Runs in the
+// caller's transaction; throws
 // orv::db::DbError (a P&L GL missing, the journal type or barrel missing, a
 // posting refusal). Returns the journal's id, 0 when there was nothing.
 qint64 Create_PnL_JV(orv::db::Connection& c, qint64 billTrxId);

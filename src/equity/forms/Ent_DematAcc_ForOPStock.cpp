@@ -146,6 +146,11 @@ void Ent_DematAcc_ForOPStock::Grid_KeyDown(int& keyCode, int) {
 
 void Ent_DematAcc_ForOPStock::Write(orv::db::Connection& c) {
     const VSFlexGrid& g = *vsf;
+    std::vector<qint64> lots;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, C_AccNo).isEmpty() && !g.TextMatrix(r, C_AccId).isEmpty())
+            lots.push_back(orv::typed::Shown_Whole(g.TextMatrix(r, C_Lot)));
+    orv::equity::Lock_Lot_Holdings(c, lots);
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_AccNo).isEmpty() || g.TextMatrix(r, C_AccId).isEmpty()) continue;
         orv::equity::Give_First_Demat_Account(c, orv::typed::Shown_Whole(g.TextMatrix(r, C_Lot)), g.TextMatrix(r, C_AccId),

@@ -117,11 +117,14 @@ bool Confirm_Save() {
                   vbYesNo) == vbYes;
 }
 
-// Runs a save or a posting in one transaction; a failure is worded the way a
-// save reports one, after its rollback; a refusal goes on as it stands.
+// Runs a save or a posting in one transaction, run again whole when a
+// deadlock between clients ended it (the bill is written from the form's
+// values as they stand); a failure is worded the way a save reports one,
+// after its rollback; a refusal goes on as it stands.
 bool Run_Bill_Save(const std::function<void(orv::db::Connection&)>& write) {
     Save_Flow flow;
     flow.write = write;
+    flow.retry = true;
     Word_Save_Error(flow);
     return flow.Run();
 }

@@ -25,6 +25,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Posting.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -574,7 +575,8 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
         Wait_Cursor wait;
         orv::equity::Carry_Forward(App_Conn(), r);
     } catch (const std::exception& e) {
-        throw orv::db::Refusal(QStringLiteral("Error: ") + Error_Description(e));
+        throw orv::db::Refusal(orv::server::Is_Transient_Failure(e) ? orv::server::Transient_Failure_Text()
+                                                                    : QStringLiteral("Error: ") + Error_Description(e));
     }
     MsgBox(QStringLiteral("Equity Valuation updated"));
     Cmd_updValue->setEnabled(false);

@@ -204,6 +204,7 @@ void OP_Equity_Trx::Declare_Save() {
     save_.button = cmdSave;
     save_.check = [this] { Validate_Lots(); };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.retry = true;  // Write reads the grid afresh
     orv::equity::Word_Save_Error(save_);
     save_.saved = [this] {
         // The rows stand for stored lots now: a second save changes them.

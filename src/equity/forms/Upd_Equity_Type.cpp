@@ -227,6 +227,11 @@ void Upd_Equity_Type::Declare_Save() {
 
 void Upd_Equity_Type::Write(orv::db::Connection& c) {
     const VSFlexGrid& g = *VSF;
+    std::vector<qint64> lots;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, C_TrxId).isEmpty() && g.TextMatrix(r, C_TypeCode) != g.RowData(r).toString())
+            lots.push_back(orv::typed::Shown_Whole(g.TextMatrix(r, C_TrxId)));
+    orv::equity::Lock_Lot_Holdings(c, lots);
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_TrxId).isEmpty()) continue;
         const QString read = g.RowData(r).toString();

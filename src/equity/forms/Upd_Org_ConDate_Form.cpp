@@ -5,6 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "equity/core/Equity_Lots.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -200,6 +201,11 @@ void Upd_Org_ConDate_Form::Declare_Save() {
 }
 
 void Upd_Org_ConDate_Form::Write(orv::db::Connection& c) {
+    std::vector<qint64> lots;
+    for (int r = 1; r < vsList->Rows(); ++r)
+        if (!vsList->TextMatrix(r, cId).isEmpty() && !vsList->TextMatrix(r, cMark).isEmpty())
+            lots.push_back(orv::typed::Shown_Whole(vsList->TextMatrix(r, cId)));
+    orv::equity::Lock_Lot_Holdings(c, lots);
     for (int r = 1; r < vsList->Rows(); ++r) {
         if (vsList->TextMatrix(r, cId).isEmpty() || vsList->TextMatrix(r, cMark).isEmpty()) continue;
         const QDate d = Typed_Date(*vsList, r, cPurchase);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -147,6 +148,17 @@ public:
     // `why`. The first mark stands; a begin or a rollback clears it.
     void Void_Transaction(const Refusal& why);
     bool Transaction_Voided() const { return voided_.has_value(); }
+    // Holds the open transaction's commit for work begun in it that must be
+    // ended before it may commit (a weighted-average holding's rows written
+    // and not yet placed, server/Wtavg_Writer.h): while a hold stands, its
+    // commit rolls it back and throws `why` (the first hold's). The holds go
+    // with the transaction (a begin or a rollback clears them). Returns the
+    // hold for Release_Commit; 0 outside a transaction. A commit with none
+    // costs one test of an empty list.
+    quint64 Hold_Commit(const Refusal& why);
+    // Ends a hold; false when it held nothing any more (its transaction is
+    // over, or it was released already).
+    bool Release_Commit(quint64 hold);
 
     void Savepoint(const QString& name);
     void ReleaseSavepoint(const QString& name);
@@ -269,6 +281,8 @@ private:
     void forgetStatements();
     bool gone(const QString& code) const;
     std::optional<Refusal> voided_;
+    std::vector<std::pair<quint64, Refusal>> commitHolds_;
+    quint64 lastHold_ = 0;  // holds are never numbered twice
     PGconn* pgConnection() const;
     bool walkPostgres(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow);

@@ -721,7 +721,7 @@ QVariantList Connection::CommitTransAfter(const QString& sql, const QVariantList
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                       QStringLiteral("Connection"));
-    if (voided_ || lost_) {
+    if (voided_ || lost_ || !commitHolds_.empty()) {
         CommitTrans();  // refuses, rolled back
         return {};
     }
@@ -928,6 +928,7 @@ void Connection::BeginTransLocking(const QString& table) {
     txFailed_ = false;
     savepointFailState_.clear();
     voided_.reset();
+    commitHolds_.clear();
     if (!ok) {
         RollbackTrans();
         failWith(code, message);

@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace orv::db {
 
@@ -195,6 +196,7 @@ void Connection::BeginTrans() {
     txFailed_ = false;
     savepointFailState_.clear();
     voided_.reset();
+    commitHolds_.clear();
     runBeginCheck();
     // A BEGIN that went after a check that read nothing (nobody logged in,
     // the test harness) and failed leaves no transaction marked, so that the
@@ -210,6 +212,20 @@ void Connection::BeginTrans() {
 void Connection::Void_Transaction(const Refusal& why) {
     if (!inTransaction_ || voided_) return;
     voided_.emplace(why);
+}
+
+quint64 Connection::Hold_Commit(const Refusal& why) {
+    if (!inTransaction_) return 0;
+    commitHolds_.emplace_back(++lastHold_, why);
+    return lastHold_;
+}
+
+bool Connection::Release_Commit(quint64 hold) {
+    const auto it = std::find_if(commitHolds_.begin(), commitHolds_.end(),
+                                 [hold](const std::pair<quint64, Refusal>& h) { return h.first == hold; });
+    if (it == commitHolds_.end()) return false;
+    commitHolds_.erase(it);
+    return inTransaction_;
 }
 
 void Connection::Set_Begin_Check(Begin_Check check) { g_beginCheck = check; }
@@ -228,8 +244,8 @@ void Connection::CommitTrans() {
     if (!inTransaction_)
         throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
                       QStringLiteral("Connection"));
-    if (voided_) {
-        const Refusal why = *voided_;
+    if (voided_ || !commitHolds_.empty()) {
+        const Refusal why = voided_ ? *voided_ : commitHolds_.front().second;
         RollbackTrans();
         throw why;
     }
@@ -288,12 +304,14 @@ void Connection::RollbackTrans() {
         txFailed_ = false;
         savepointFailState_.clear();
         voided_.reset();
+        commitHolds_.clear();
         return;
     }
     columnTypes_.clear();  // a definition the transaction ran is undone
     txFailed_ = false;
     savepointFailState_.clear();
     voided_.reset();
+    commitHolds_.clear();
     if (lost_) return;  // the server rolled it back when the connection went
     static const QString kRollback = QStringLiteral("ROLLBACK");
     try {

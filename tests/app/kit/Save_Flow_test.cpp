@@ -40,6 +40,14 @@ protected:
             c.Execute(QStringLiteral("INSERT INTO orv_test_save (id) VALUES (?)"), {1});
             if (writeFails == 1) throw Refusal(QStringLiteral("Posted meanwhile"), vbCritical);
             if (writeFails == 2) throw orv::db::DbError(5, QStringLiteral("disk full"));
+            if (deadlocks > 0) {
+                --deadlocks;
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("deadlock detected\nDETAIL:  Process 4711 waits for ShareLock on "
+                                                      "transaction 912; blocked by process 4712.\nHINT:  See server log "
+                                                      "for query details."),
+                                       QStringLiteral("postgres:40P01"));
+            }
         };
         flow.saved = [this] { steps << "saved"; };
         flow.failed = [this] { steps << (conn().InTransaction() ? "failed in transaction" : "failed"); };
@@ -58,6 +66,7 @@ protected:
     bool refuseCheck = false;
     bool refuseConfirmed = false;
     int writeFails = 0;
+    int deadlocks = 0;  // the next writes that PostgreSQL aborts as a deadlock
 };
 
 TEST_F(SaveFlow, RunsItsStepsInOrderAndShowsEveryMessageOutsideTheTransaction) {
@@ -101,6 +110,47 @@ TEST_F(SaveFlow, RunsItsStepsInOrderAndShowsEveryMessageOutsideTheTransaction) {
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_FALSE(conn().InTransaction());
         EXPECT_TRUE(button.isEnabled());
+    }
+}
+
+// A deadlock between clients ends a save with nothing saved: a form whose
+// write runs again whole is saved again, and one that is not, or that the
+// deadlocks outlast, is told so in the program's own words, whatever its
+// own wording of a failure, never in the server's.
+TEST_F(SaveFlow, ADeadlockIsSavedAgainOrToldInTheProgramsOwnWords) {
+    const QString words =
+        QStringLiteral("Nothing was saved: another user was saving the same records at the same moment. Save again.");
+    struct Case {
+        const char* name;
+        bool retry;
+        int deadlocks;
+        bool saved;
+        int writes;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"saved again", true, 1, true, 2, {"Record Saved"}},
+        {"saved at the eighth run", true, 7, true, 8, {"Record Saved"}},
+        {"outlasted", true, 8, false, 8, {words}},
+        {"a form that does not run again", false, 1, false, 1, {words}},
+    };
+    flow.question.clear();
+    flow.failureText = [](const std::exception& e) { return QStringLiteral("Error Occured while saving\n") + Error_Description(e); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        conn().Execute(QStringLiteral("DELETE FROM orv_test_save"));
+        Reset_Message_Test_State();
+        steps.clear();
+        flow.retry = c.retry;
+        deadlocks = c.deadlocks;
+        bool saved = false;
+        orv::test::Guarded([&] { saved = flow.Run(); });
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(steps.count(QStringLiteral("write in transaction")), c.writes);
+        EXPECT_EQ(steps.count(QStringLiteral("failed")), c.saved ? c.writes - 1 : c.writes);
+        EXPECT_EQ(Shown_Message_Texts(), c.messages);
+        EXPECT_EQ(Rows(), c.saved ? 1 : 0);
+        EXPECT_FALSE(conn().InTransaction());
     }
 }
 

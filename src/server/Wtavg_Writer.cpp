@@ -1,0 +1,244 @@
+#include "server/Wtavg_Writer.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
+#include "server/Wtavg_Walk.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+namespace orv::server {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+const QString Writer_Source = QStringLiteral("Wtavg_Writer");
+const QString Unplaced_Text =
+    QStringLiteral("Nothing was saved: the rows of an equity holding were written and not placed");
+
+[[noreturn]] void Out_Of_Order(const QString& what) { throw DbError(orv::db::ErrTransaction, what, Writer_Source); }
+
+QVariantList Values_Of(const std::vector<qint64>& ids) { return QVariantList(ids.begin(), ids.end()); }
+// A filter's condition without its leading " AND ".
+QString Condition_Of(const orv::db::Sql_Filter& f) { return f.text.mid(5); }
+
+// The company values group "01" at weighted average (CP_EQUITY_PL_METHOD "W").
+bool Weighted_Company(Connection& c, int company) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
+    return !rs.Eof() && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
+}
+
+// Rows of a writer are written to the server a hundred to a statement.
+constexpr size_t Places_Per_Statement = 100;
+
+// What a placing did: the rows placed, and the holdings (company, equity)
+// where it placed a sale without a weighted cost.
+struct Placed {
+    int rows = 0;
+    std::vector<std::pair<int, qint64>> uncosted;
+};
+
+// Places the rows `rows` picks out that have no place yet, of the weighted
+// holdings, after every row placed in their holding: by line (rows of no
+// line first), a line's sales before its purchases, then by id. `held` sees
+// each holding before anything of it is written and refuses one by
+// throwing. The caller holds the holdings' locks.
+Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& values,
+                      const std::function<void(int, qint64)>& held) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID,"
+                " CASE WHEN t.ET_EQUITY_TRX = 'S' AND t.ET_COST_WTAVG IS NULL THEN 1 ELSE 0 END AS UNCOSTED,"
+                " (SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
+                " AND o.ET_EQUITYGRP = '01' AND o.ET_EQUITY_ID = t.ET_EQUITY_ID) AS LAST"
+                " FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY"
+                " WHERE CP_EQUITY_PL_METHOD = 'W' AND t.ET_EQUITYGRP = '01' AND t.ET_WRITE_ORDER IS NULL AND (") +
+                rows +
+                QStringLiteral(") ORDER BY t.ET_COMPANY, t.ET_EQUITY_ID, CASE WHEN t.ET_SRNO_MAIN IS NULL THEN 0 ELSE 1 END,"
+                               " t.ET_SRNO_MAIN, CASE WHEN t.ET_EQUITY_TRX = 'S' THEN 0 ELSE 1 END, t.ET_TRXID"),
+            values);
+    Placed out;
+    std::vector<std::pair<qint64, qint64>> places;  // row, place
+    std::pair<int, qint64> holding{0, -1};
+    qint64 place = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const std::pair<int, qint64> of{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()};
+        if (of != holding) {
+            if (held) held(of.first, of.second);
+            holding = of;
+            place = rs["LAST"].IsNull() ? 0 : rs["LAST"].Lng();
+        }
+        if (rs["UNCOSTED"].Int() == 1 && (out.uncosted.empty() || out.uncosted.back() != of)) out.uncosted.push_back(of);
+        places.push_back({rs["ET_TRXID"].Lng(), ++place});
+    }
+    for (size_t from = 0; from < places.size(); from += Places_Per_Statement) {
+        const size_t to = std::min(places.size(), from + Places_Per_Statement);
+        QString cases = QStringLiteral("CASE ET_TRXID");
+        QVariantList caseValues, ids;
+        for (size_t i = from; i < to; ++i) {
+            cases += QStringLiteral(" WHEN ? THEN CAST(? AS BIGINT)");
+            caseValues << places[i].first << places[i].second;
+            ids << places[i].first;
+        }
+        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), ids);
+        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+            .Set_Sql(QStringLiteral("ET_WRITE_ORDER"), cases + QStringLiteral(" END"), caseValues)
+            .Update_Any(c, Condition_Of(which), which.values);
+    }
+    out.rows = static_cast<int>(places.size());
+    return out;
+}
+
+} // namespace
+
+void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
+    std::sort(equityIds.begin(), equityIds.end());
+    equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
+    if (equityIds.empty()) return;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), Values_Of(equityIds));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST WHERE 1 = 1") + which.text + QStringLiteral(" ORDER BY EM_ID") +
+                c.ForUpdate(),
+            which.values);
+}
+
+int Place_Wtavg_Rows(Connection& c, const QString& rows, const QVariantList& values) {
+    Recordset held(c);
+    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
+                             " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL AND (") +
+                  rows + QLatin1Char(')'),
+              values);
+    std::vector<qint64> equities;
+    for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
+    if (equities.empty()) return 0;
+    Lock_Wtavg_Holdings(c, equities);
+    return Place_Unplaced(c, rows, values, {}).rows;
+}
+
+int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
+    return Place_Wtavg_Rows(c, QStringLiteral("ET_TRXID_MAIN = ?"), {trxIdMain});
+}
+
+namespace {
+
+// The equities of a writer, in id order, once each; made in a transaction.
+std::vector<qint64> Holdings_Of(Connection& c, std::vector<qint64> equities) {
+    if (!c.InTransaction()) Out_Of_Order(QStringLiteral("An equity holding's rows are written only inside a transaction"));
+    std::sort(equities.begin(), equities.end());
+    equities.erase(std::unique(equities.begin(), equities.end()), equities.end());
+    return equities;
+}
+
+} // namespace
+
+Wtavg_Writer::Wtavg_Writer(Connection& c, int company, std::vector<qint64> equities)
+    : c_(c), company_(company), held_(Holdings_Of(c, std::move(equities))) {
+    if (held_.empty()) {
+        // A writer of no holding writes nothing: it reads nothing either.
+    } else if (c.isPostgres()) {
+        // The locks and the company's method in one statement.
+        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), Values_Of(held_));
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT EM_ID, (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?)"
+                               " AS METHOD FROM ZB_EQUITYMST WHERE 1 = 1") +
+                    which.text + QStringLiteral(" ORDER BY EM_ID") + c.ForUpdate(),
+                QVariantList{company} + which.values);
+        weighted_ = rs.Eof() ? Weighted_Company(c, company) : rs["METHOD"].Str() == QLatin1String("W");
+    } else {
+        weighted_ = Weighted_Company(c, company);
+    }
+    hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
+}
+
+Wtavg_Writer::Wtavg_Writer(Connection& c, int company, std::vector<qint64> equities, bool weighted)
+    : c_(c), company_(company), weighted_(weighted), held_(Holdings_Of(c, std::move(equities))) {
+    if (c.isPostgres()) Lock_Wtavg_Holdings(c, held_);
+    hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
+}
+
+Wtavg_Writer::~Wtavg_Writer() {
+    if (!finished_ && c_.Release_Commit(hold_)) c_.Void_Transaction(orv::db::Refusal(Unplaced_Text));
+}
+
+bool Wtavg_Writer::Weighted(const QString& group) const { return weighted_ && group == QLatin1String("01"); }
+
+bool Wtavg_Writer::Holds(qint64 equityId) const {
+    return table_ || std::binary_search(held_.begin(), held_.end(), equityId);
+}
+
+void Wtavg_Writer::Lock_Lot_Table() {
+    if (finished_ || !documents_.empty() || !rows_.empty() || !conditions_.empty())
+        Out_Of_Order(QStringLiteral("The lot table is taken after the holdings, before any row of them is written"));
+    c_.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
+    table_ = true;
+    // Every holding of the company is the writer's now: one that had no row
+    // when the holdings were listed is written too.
+    if (held_.empty()) weighted_ = Weighted_Company(c_, company_);
+}
+
+void Wtavg_Writer::Writes(qint64 equityId) const {
+    if (finished_) Out_Of_Order(QStringLiteral("A row of equity %1 is written after its holding's rows were placed").arg(equityId));
+    if (!Holds(equityId))
+        Out_Of_Order(QStringLiteral("A row of equity %1 is written without its holding's lock, which the save takes first "
+                                    "with its other holdings")
+                         .arg(equityId));
+}
+
+void Wtavg_Writer::Wrote_Row(qint64 trxId) {
+    if (finished_) Out_Of_Order(QStringLiteral("Lot row %1 is written after the save's rows were placed").arg(trxId));
+    rows_.push_back(trxId);
+}
+
+void Wtavg_Writer::Wrote_Document(qint64 trxIdMain) {
+    if (finished_)
+        Out_Of_Order(QStringLiteral("The lot rows of document %1 are written after the save's rows were placed").arg(trxIdMain));
+    documents_.insert(trxIdMain);
+}
+
+void Wtavg_Writer::Wrote_Rows(const QString& condition, const QVariantList& values) {
+    if (finished_) Out_Of_Order(QStringLiteral("Lot rows are written after the save's rows were placed"));
+    conditions_.push_back({condition, values});
+}
+
+int Wtavg_Writer::Finish() {
+    if (finished_) Out_Of_Order(QStringLiteral("The rows of a save are placed once"));
+    int placed = 0;
+    QStringList written;
+    QVariantList values;
+    auto add = [&](const orv::db::Sql_Filter& f) {
+        written << Condition_Of(f);
+        values << f.values;
+    };
+    if (!documents_.empty())
+        add(orv::db::In(QStringLiteral("ET_TRXID_MAIN"), QVariantList(documents_.begin(), documents_.end())));
+    if (!rows_.empty()) add(orv::db::In(QStringLiteral("ET_TRXID"), Values_Of(rows_)));
+    for (const auto& [condition, bound] : conditions_) {
+        written << QLatin1Char('(') + condition + QLatin1Char(')');
+        values << bound;
+    }
+    if (weighted_ && !written.isEmpty()) {
+        const Placed p = Place_Unplaced(c_, written.join(QStringLiteral(" OR ")), values, [this](int company, qint64 equity) {
+            if (company != company_ || !Holds(equity))
+                Out_Of_Order(QStringLiteral("Rows of equity %1 of company %2 were written without its holding's lock, "
+                                            "which the save takes first with its other holdings")
+                                 .arg(equity)
+                                 .arg(company));
+        });
+        for (const auto& [company, equity] : p.uncosted) Cost_Wtavg_Sales(c_, company, QStringLiteral("01"), equity);
+        placed = p.rows;
+    }
+    finished_ = true;
+    c_.Release_Commit(hold_);
+    return placed;
+}
+
+} // namespace orv::server
