@@ -142,26 +142,21 @@ std::vector<qint64> Holdings_Of(Connection& c, std::vector<qint64> equities) {
 
 Wtavg_Writer::Wtavg_Writer(Connection& c, int company, std::vector<qint64> equities)
     : c_(c), company_(company), held_(Holdings_Of(c, std::move(equities))) {
-    if (held_.empty()) {
-        // A writer of no holding writes nothing: it reads nothing either.
-    } else if (c.isPostgres()) {
-        // The locks and the company's method in one statement.
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), Values_Of(held_));
+    // A writer of no holding writes nothing: it reads nothing either.
+    if (!held_.empty()) {
+        // The company's method is read under a share of its row, before the
+        // holdings: a save that values the company at weighted average
+        // (Define Company) holds the row for update while it places the
+        // rows written before, so a writer reads the method that stands
+        // when its rows are written, never one changed under it. Both take
+        // the company before the equities: the one order.
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT EM_ID, (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?)"
-                               " AS METHOD FROM ZB_EQUITYMST WHERE 1 = 1") +
-                    which.text + QStringLiteral(" ORDER BY EM_ID") + c.ForUpdate(),
-                QVariantList{company} + which.values);
-        weighted_ = rs.Eof() ? Weighted_Company(c, company) : rs["METHOD"].Str() == QLatin1String("W");
-    } else {
-        weighted_ = Weighted_Company(c, company);
+        rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +
+                    (c.isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString()),
+                {company});
+        weighted_ = !rs.Eof() && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
+        if (c.isPostgres()) Lock_Wtavg_Holdings(c, held_);
     }
-    hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
-}
-
-Wtavg_Writer::Wtavg_Writer(Connection& c, int company, std::vector<qint64> equities, bool weighted)
-    : c_(c), company_(company), weighted_(weighted), held_(Holdings_Of(c, std::move(equities))) {
-    if (c.isPostgres()) Lock_Wtavg_Holdings(c, held_);
     hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
 }
 

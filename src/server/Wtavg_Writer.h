@@ -15,11 +15,13 @@
 // 1. Made before any row of the holdings is read for update or written, and
 //    before the document draws its ids, it takes the lock of every holding
 //    the save touches, once, in one order: the master rows of the equities
-//    (ZB_EQUITYMST) FOR UPDATE, by id, in one statement (which also reads
-//    whether the company values group "01" at weighted average). On SQLite
-//    the transaction's write lock serialises the saves already, and only the
-//    company is read. An equity without a master row locks nothing: the
-//    program's equities come from the master.
+//    (ZB_EQUITYMST) FOR UPDATE, by id, in one statement, after the company's
+//    method (whether it values group "01" at weighted average) is read under
+//    a share of the company's row, which Define Company holds for update
+//    while it values a company at weighted average: company, then equities,
+//    for every save. On SQLite the transaction's write lock serialises the
+//    saves already, and only the company is read. An equity without a
+//    master row locks nothing: the program's equities come from the master.
 // 2. The save writes its rows. Every writer of a lot row asks Writes(equity)
 //    before it reads the lot for update or writes it: a row of a holding the
 //    writer did not lock first breaks the one order and is refused at once
@@ -47,8 +49,8 @@
 // equity saves wait for each other's lot rows, and the carry's table lock
 // comes after the holdings it waits on. No two saves of the program can
 // then deadlock each other over an equity holding on either database. A
-// save of a first-in first-out company pays the one statement of its locks
-// (none on SQLite) and Finish reads nothing. The saves that change only what
+// save of a first-in first-out company pays the two statements of its locks
+// (the company's read alone on SQLite) and Finish reads nothing. The saves that change only what
 // no walk reads of a lot (its demat account, type, original date or rate)
 // take the same locks first too (Lock_Lot_Holdings, equity/core/Equity_Lots.h).
 #include <QString>
@@ -69,10 +71,6 @@ public:
     // one) for the rows of `company`'s save. With no equity it sends nothing
     // (and may write nothing).
     Wtavg_Writer(orv::db::Connection& c, int company, std::vector<qint64> equities);
-    // The same with the company's method as the caller read it in this save
-    // (`weighted`: it values group "01" at weighted average), for a run of
-    // saves that reads it once (the trade import's bills).
-    Wtavg_Writer(orv::db::Connection& c, int company, std::vector<qint64> equities, bool weighted);
     // Unfinished, it leaves the transaction unable to commit
     // (Connection::Void_Transaction).
     ~Wtavg_Writer();

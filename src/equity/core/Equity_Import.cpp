@@ -683,17 +683,6 @@ const QString kBillColumns = QStringLiteral(
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
-// The company costs group "01" at weighted average, read once for the
-// bills that share `masters`.
-bool Weighted(Connection& c, Import_Masters* masters, int company) {
-    if (masters) {
-        if (const auto known = masters->weighted.find(company); known != masters->weighted.end()) return known->second;
-    }
-    const bool weighted = Uses_Weighted_Average(c, company, QStringLiteral("01"));
-    if (masters) masters->weighted[company] = weighted;
-    return weighted;
-}
-
 // Given `held`, the bill's rows, when one statement writes them, are not
 // written but handed back to go to the server with the commit.
 orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer, Recordset& rs, const QString& setlNo,
@@ -1049,7 +1038,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             std::vector<qint64> equities;
             for (const Import_Line* l : billLines)
                 if (l->kind != QLatin1String("Exp")) equities.push_back(orv::typed::Shown_Whole(l->equityId));
-            orv::server::Wtavg_Writer writer(c, company, equities, Weighted(c, &masters, company));
+            orv::server::Wtavg_Writer writer(c, company, equities);
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)

@@ -144,7 +144,6 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
 struct Import_Masters {
     std::map<int, std::pair<QString, QString>> billTypes;
     std::map<QString, QString> payTo;
-    std::map<int, bool> weighted;  // the company costs group "01" at weighted average
 };
 
 // Posts one saved bill of a batch inside the caller's transaction: the
