@@ -34,18 +34,7 @@ protected:
         token_ = New_Allocation_Token(conn());
     }
 
-    Bank_Reversal_Result Reverse(qint32 bill) {
-        Bank_Reversal_Request r;
-        r.trxId = bill;
-        r.reason = QStringLiteral("wrong bill");
-        r.period = QDate(2024, 8, 1);
-        r.periodStart = r.period;
-        r.periodEnd = QDate(2024, 8, 31);
-        r.suplNo = QStringLiteral("00");
-        r.year = QStringLiteral("2025");
-        r.docDate = QDate(2024, 8, 5);
-        return Reverse_Bank_Document(r);
-    }
+    Bank_Reversal_Result Reverse(qint32 bill) { return Reverse_Bank_Document(orv::test::Bill_Reversal(bill)); }
     QString Last_Message() const {
         const QStringList m = orv::ui::Shown_Message_Texts();
         return m.isEmpty() ? QString() : m.back();

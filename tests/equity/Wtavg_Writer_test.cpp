@@ -6,8 +6,10 @@
 #include "equity/Equity_Bill_Fixture.h"
 
 #include "equity/core/Equity_Wtavg.h"
+#include "ledger/core/Company_Row.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "server/Books_Check.h"
 #include "server/Wtavg_Writer.h"
 #include "support/Sent_Sql.h"
@@ -27,7 +29,7 @@ class Wtavg_Writer_Saves : public orv::equity::fixture::Weighted_Bills {
 protected:
     void SetUp() override {
         Weighted_Bills::SetUp();
-        for (qint64 equity = 31; equity <= 40; ++equity)
+        for (qint64 equity = 31; equity <= 44; ++equity)
             conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
                            {equity, QStringLiteral("E%1").arg(equity)});
     }
@@ -77,15 +79,25 @@ protected:
     QStringList Worker_Arguments(const QStringList& command) const {
         return orv::test::DatabaseArguments(options) + command;
     }
+    // The company's method as a clerk's Define Company would have left it.
+    void Value_Company_First_In_First_Out() {
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
+    }
+    // The id of a bill of group "01" saved now, buying as given.
+    qint64 Bought_By(const QString& billNo, const std::vector<Bought>& lines) {
+        return Save_Bill(Buying(billNo, "01", lines)).trxId.value();
+    }
 };
 
 // The saves of the program against one another, each client of its own:
-// this one holds a bill of an equity open (its holding's lock taken) while
-// the others start, in order, and wait on it; then it commits. Every save
-// ends done (on PostgreSQL none aborted as a deadlock), each holding is
-// whole, its figures recomputed here from what was bought (a carry closes a
-// holding and opens it again at what it cost), and the books checker is
-// clean. On SQLite the same saves run one after another.
+// this one holds a save open (a bill of an equity, its holding's lock taken;
+// a reversal; Define Company's valuing at weighted average) while the others
+// start, in order, and wait on it; then it commits. Every save ends done (on
+// PostgreSQL none aborted as a deadlock), each holding is whole, its figures
+// recomputed here from what was bought (a carry closes a holding and opens
+// it again at what it cost), and the books checker is clean: no row of a
+// weighted holding is left without its place. On SQLite the same saves run
+// one after another.
 TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadlock) {
     struct Holding {
         qint64 equity;
@@ -93,16 +105,43 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         const char* qty;
         qint64 paise;
     };
+    // The save held open here: it calls `start` (the others started and
+    // waiting on it) inside its transaction, then commits.
+    using Hold = std::function<void(const std::function<void()>& start)>;
+    auto bill = [this](const char* group, std::vector<Bought> lines) -> Hold {
+        return [this, group, lines](const std::function<void()>& start) {
+            orv::db::Transaction trx(conn());
+            Write_Bill(conn(), Buying(QStringLiteral("H"), group, lines));
+            start();
+            trx.Commit();
+        };
+    };
+    // Define Company's save valuing company 1 at weighted average.
+    const Hold weigh = [this](const std::function<void()>& start) {
+        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("W"));
+        orv::db::Transaction trx(conn());
+        orv::ledger::Update_Company_Row(conn(), 1, r);
+        start();
+        trx.Commit();
+    };
+    // The reversal of the bill, held once it has withdrawn its lots.
+    auto reversal = [this](const qint64& bill) -> Hold {
+        return [this, &bill](const std::function<void()>& start) {
+            Bank_Reversal_Request r = orv::test::Bill_Reversal(bill);
+            r.held = [&](orv::db::Connection&) { start(); };
+            EXPECT_NE(Reverse_Or_Refuse(r), 0);
+        };
+    };
     struct Case {
         const char* what;
         std::function<void()> before;   // what stands before the saves
-        const char* group;              // the bill held open here
-        std::vector<Bought> held;
+        Hold hold;
         std::function<std::vector<QStringList>()> clients;  // the others' commands
         std::vector<const char*> outputs;                   // what each prints first
         std::vector<Holding> after;
     };
-    qint64 lotD = 0, lotE = 0;
+    qint64 lotD = 0, lotE = 0, reversedFirst = 0, reversedSecond = 0;
     const Case cases[] = {
         // A save of equity 34 that moves a lot of equity 33 to it after a lot
         // of its own, against a bill buying 33 and 34: the save takes both
@@ -112,7 +151,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
              lotD = Opening(33, "20", 40000);
              lotE = Opening(34, "30", 30000);
          },
-         "01", {{34, "10", 20000}},
+         bill("01", {{34, "10", 20000}}),
          [&] {
              return std::vector<QStringList>{
                  {QStringLiteral("opening"), QStringLiteral("1"), QStringLiteral("34"), QStringLiteral("2024-03-31"),
@@ -125,7 +164,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
          // shares for 300.00 + 200.00 + 400.00 + 150.00.
          {{33, "01", "5", 10000}, {34, "01", "65", 105000}}},
         {"two bills of two equities in opposite orders",
-         [] {}, "01", {{36, "1", 1000}},
+         [] {}, bill("01", {{36, "1", 1000}}),
          [] {
              return std::vector<QStringList>{
                  {QStringLiteral("buy-weighted"), QStringLiteral("B3"), QStringLiteral("36:10:10000:2024-06-05"),
@@ -136,9 +175,49 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
          {"saved ", "saved "},
          // 35: 10 + 20 for 200.00 + 300.00; 36: 1 + 10 + 20 for 10.00 + 100.00 + 500.00.
          {{35, "01", "30", 50000}, {36, "01", "31", 61000}}},
+        // Define Company values the first-in first-out company at weighted
+        // average while a bill of an equity with no rows yet is open: its
+        // writer read the method under a share of the company's row, so the
+        // save waits for the bill, then places the bill's row.
+        {"Define Company valuing the company at weighted average while a bill of it saves",
+         [this] { Value_Company_First_In_First_Out(); },
+         bill("01", {{41, "10", 25000}}),
+         [] { return std::vector<QStringList>{{QStringLiteral("weigh-company"), QStringLiteral("1")}}; },
+         {"placed 1"},
+         {{41, "01", "10", 25000}}},
+        // The other way round: a bill of an equity with no rows yet, started
+        // while the company is being valued at weighted average, waits for
+        // it, then reads the method it left and places its row.
+        {"a bill of the company while Define Company values it at weighted average",
+         [this] { Value_Company_First_In_First_Out(); },
+         weigh,
+         [] {
+             return std::vector<QStringList>{
+                 {QStringLiteral("buy-weighted"), QStringLiteral("B5"), QStringLiteral("42:20:40000:2024-06-05")}};
+         },
+         {"saved "},
+         {{42, "01", "20", 40000}}},
+        // A bill's reversal and a bill of the same equities, each way round.
+        {"a bill's reversal while a bill of its equities saves",
+         [&] { reversedFirst = Bought_By(QStringLiteral("R1"), {{39, "10", 10000}, {40, "10", 20000}}); },
+         bill("01", {{40, "5", 15000}, {39, "5", 5000}}),
+         [&] { return std::vector<QStringList>{{QStringLiteral("reverse"), QString::number(reversedFirst)}}; },
+         {"reversed "},
+         // the reversed bill's lots gone: what the held bill bought
+         {{39, "01", "5", 5000}, {40, "01", "5", 15000}}},
+        {"a bill of a reversal's equities while the reversal saves",
+         [&] { reversedSecond = Bought_By(QStringLiteral("R2"), {{43, "20", 30000}, {44, "20", 10000}}); },
+         reversal(reversedSecond),
+         [] {
+             return std::vector<QStringList>{{QStringLiteral("buy-weighted"), QStringLiteral("B6"),
+                                              QStringLiteral("44:10:20000:2024-06-05"),
+                                              QStringLiteral("43:10:10000:2024-06-05")}};
+         },
+         {"saved "},
+         {{43, "01", "10", 10000}, {44, "01", "10", 20000}}},
         {"the carry of a first-in first-out group while a bill of it saves",
          [&] { Save_Bill(Buying(QStringLiteral("P1"), "02", {{37, "20", 30000}})); },
-         "02", {{37, "10", 10000}},
+         bill("02", {{37, "10", 10000}}),
          [] {
              return std::vector<QStringList>{{QStringLiteral("carry"), QStringLiteral("1"), QStringLiteral("02"),
                                               QStringLiteral("2024-04-01"), QStringLiteral("2025-03-31")}};
@@ -151,7 +230,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         // on the lot table the carry takes once the bill commits.
         {"a bill holding its lock, the carry waiting on it and a new opening lot of the same equity",
          [&] { Save_Bill(Buying(QStringLiteral("P2"), "01", {{38, "100", 100000}})); },
-         "01", {{38, "50", 100000}},
+         bill("01", {{38, "50", 100000}}),
          [] {
              return std::vector<QStringList>{
                  {QStringLiteral("carry"), QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("2024-04-01"),
@@ -169,9 +248,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         k.before();
         const std::vector<QStringList> commands = k.clients();
         std::vector<std::unique_ptr<QProcess>> workers;
-        {
-            orv::db::Transaction trx(conn());
-            Write_Bill(conn(), Buying(QStringLiteral("H"), k.group, k.held));
+        k.hold([&] {
             for (const QStringList& command : commands) {
                 workers.push_back(std::make_unique<QProcess>());
                 workers.back()->start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"), Worker_Arguments(command));
@@ -184,8 +261,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
                     QThread::msleep(300);
                 }
             }
-            trx.Commit();
-        }
+        });
         for (size_t i = 0; i < workers.size(); ++i) {
             QProcess& w = *workers[i];
             ASSERT_TRUE(w.waitForFinished(120000));

@@ -1,7 +1,7 @@
 #pragma once
-// The broker bill the equity tests save, and a line of shares on it: one
-// place for the test binary and the second client (orvelle-dbworker) that
-// saves a bill beside it.
+// The broker bill the equity tests save, a line of shares on it and its
+// reversal: one place for the test binary and the second client
+// (orvelle-dbworker) that saves or reverses a bill beside it.
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Bill.h"
 
@@ -55,6 +55,21 @@ inline orv::equity::Bill_Line Share_Line(int srNo, const QString& side, std::opt
     l.rate = rate;
     l.contractDate = contract;
     return l;
+}
+
+// The reversal of a bill on 5 August 2024, in the open run of its period
+// (year "2025"), as the reversal panel asks it.
+inline Bank_Reversal_Request Bill_Reversal(qint64 trxId) {
+    Bank_Reversal_Request r;
+    r.trxId = trxId;
+    r.reason = QStringLiteral("wrong bill");
+    r.period = QDate(2024, 8, 1);
+    r.periodStart = r.period;
+    r.periodEnd = QDate(2024, 8, 31);
+    r.suplNo = QStringLiteral("00");
+    r.year = QStringLiteral("2025");
+    r.docDate = QDate(2024, 8, 5);
+    return r;
 }
 
 } // namespace orv::test

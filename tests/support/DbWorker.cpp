@@ -32,10 +32,18 @@
 //                          is a new lot of group "01", a LOT of digits a
 //                          stored lot as it is stored, written to EQUITY;
 //                          prints "saved"
+//   weigh-company COMPANY  values the company at weighted average as Define
+//                          Company's save writes its row, in a transaction;
+//                          prints "placed N", the rows it placed
+//   reverse BILL           reverses the bill on 5 August 2024
+//                          (orv::test::Bill_Reversal) as its reversal panel
+//                          does, through the session's connection; prints
+//                          "reversed JOURNAL"
 #include "app/Doc_Numbering.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Lots.h"
+#include "ledger/core/Company_Row.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Refusal.h"
@@ -43,6 +51,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/session/Session_Server.h"
+#include "app/Session_State.h"
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 #include "support/Sent_Sql.h"
@@ -202,6 +213,26 @@ int main(int argc, char** argv) {
             orv::equity::Save_Opening_Lots(c, company, equity, QDate::fromString(args.at(opening + 3), Qt::ISODate), lots);
             trx.Commit();
             std::printf("saved\n");
+            return 0;
+        }
+        if (const int weigh = args.indexOf(QStringLiteral("weigh-company")); weigh >= 0) {
+            orv::db::SetShared(&c);
+            orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("W"));
+            orv::db::Transaction trx(c);
+            const int placed = orv::ledger::Update_Company_Row(c, args.at(weigh + 1).toInt(), r);
+            trx.Commit();
+            std::printf("placed %d\n", placed);
+            return 0;
+        }
+        if (const int reverse = args.indexOf(QStringLiteral("reverse")); reverse >= 0) {
+            // The reversal runs on the session's connection, as a form's does.
+            orv::session::Session_Server session;
+            session.Open_Connection(orv::test::OptionsFromArguments(args));
+            g_SessionServer = &session;
+            const qint64 journal = Reverse_Or_Refuse(orv::test::Bill_Reversal(args.at(reverse + 1).toLongLong()));
+            g_SessionServer = nullptr;
+            std::printf("reversed %lld\n", static_cast<long long>(journal));
             return 0;
         }
         if (const int carry = args.indexOf(QStringLiteral("carry")); carry >= 0) {

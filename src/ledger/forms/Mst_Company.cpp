@@ -7,9 +7,9 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
+#include "ledger/core/Company_Row.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
@@ -20,7 +20,6 @@
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Typed_Input.h"
-#include "server/Wtavg_Written.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -183,21 +182,11 @@ int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
 
     if (loaded_) {
         const int id = static_cast<int>(orv::ui::Shown_Whole(Txt_Id));  // the loaded company's
-        const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
-        // The row is locked for the whole save, so two saves of one company
-        // follow each other and the later one replaces the accounts whole.
-        orv::db::Recordset lock(c);
-        lock.Open(QStringLiteral("SELECT CP_COMPANYID, CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +
-                      c.ForUpdate(),
-                  {id});
-        if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, vbCritical);
-        const bool wasWeighted = lock["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
+        // Under the company row's lock for the whole save (two saves of one
+        // company follow each other, the later one replacing the accounts
+        // whole); valued at weighted average, its rows are placed as written.
         r.Set({{"CP_UPDATED_BY", g_UserShortName}, {"CP_UPDATED_DATE", now}});
-        r.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
-        // Valued at weighted average from now on: the rows of group "01"
-        // written before get their places in the order written, and their
-        // sales a weighted cost, so that its holdings check whole.
-        if (!wasWeighted && Opt_W->isChecked()) orv::server::Value_Company_At_Wtavg(c, id);
+        orv::ledger::Update_Company_Row(c, id, r);
         return id;
     }
 
