@@ -32,8 +32,8 @@ constexpr int Rate_Scale = 4;
 const QString Row_Columns = QStringLiteral(
     "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
     " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER");
-// The order the rows were written; a row without a place (written before
-// its company valued at weighted average) first, by its date.
+// The order the rows were written. A row without a place, which no writer
+// leaves (the books checker names one), is taken first, by date and id.
 const QString Walk_Order = QStringLiteral(
     "CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END, ET_WRITE_ORDER,"
     " CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID");

@@ -23,8 +23,12 @@
 //
 // The walk starts from the opening stock (ZB_EQUITY_OPENING_RATES of the
 // year "2007": the exact sum of shares x rate, rounded once) and takes the
-// rows in their places (a row without one, written before its company
-// valued at weighted average, first, by date and id). A purchase adds its
+// rows in their places. Every weighted row has one: its writer places it,
+// the upgrade placed an older book's rows, and Define Company places a
+// company's rows written before it valued the company at weighted average
+// (server/Wtavg_Written.h); the books checker names a row without one. The
+// walk still takes such a row, should one stand, first, by date and id.
+// A purchase adds its
 // shares and amount. The rows of one sale line (a document's line drawn on
 // one lot or several; the closing sales of the carry-forward, of no
 // document, on one day) are one sale: its cost is its whole quantity x the
