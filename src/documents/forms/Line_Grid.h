@@ -133,6 +133,12 @@ public:
     void Complete_Grid_Edit(const QString& headerDrCr, qint64 headerPaise);
     void Link_Party_Item(int company, const QString& partyType, const QString& partyCode, const QString& glCode);
     void Check_Equity_Balance(int row, int col, bool& cancel, int company);
+    // Purchase/Sell edited on a line on an inventory GL empties what the
+    // line's side decides (Check_Equity_Balance): with a Contract Date,
+    // Equity, No.Of Shares or Rate typed on the line the user is asked
+    // first. False when he said No: the edit is to be refused, the line kept
+    // as typed. For the forms' before_validate.
+    bool Side_Change_Agreed(int row, int col) const;
     // The paise a line's shares and rate come to, with the figure being
     // typed into `col` (No.Of Shares or Rate) and the other cell as it
     // stands; an empty cell is 0. Nothing, after the refusal's message, when

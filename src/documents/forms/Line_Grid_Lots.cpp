@@ -45,6 +45,21 @@ qint64 Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, qint64 equity) {
 
 } // namespace
 
+bool Line_Grid::Side_Change_Agreed(int row, int c) const {
+    auto T = [&](int cc) { return grid_.TextMatrix(row, cc); };
+    if (c != col::PurchaseSell || T(col::InventoryFlag) != QLatin1String("Y")) return true;
+    bool typed = false;
+    for (int cc : {col::ContractDate, col::Equity, col::Shares, col::Rate}) typed = typed || !T(cc).trimmed().isEmpty();
+    if (!typed) return true;
+    const QString question =
+        grid_.EditText() == QLatin1String("Sell")
+            ? QStringLiteral("A sale takes its No.Of Shares and Rate from the lots chosen in its Sell Details: this empties "
+                             "the line's Contract Date, Equity, No.Of Shares and Rate.\nDo you want to Proceed?")
+            : QStringLiteral("Changing Purchase/Sell empties the line's Contract Date, Equity, No.Of Shares and Rate.\nDo "
+                             "you want to Proceed?");
+    return MsgBox(question, vbYesNo + vbQuestion) == vbYes;
+}
+
 void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) {
     auto& g = grid_;
     auto T = [&](int cc) { return g.TextMatrix(row, cc); };

@@ -310,7 +310,7 @@ void Ent_EPV::Build() {
     };
     hooks.show_totals = [this] { Show_Totals(); };
     hooks.before_validate = [this](int row, int c) {
-        return (row != VSFEquity->FixedRows() || Check_Equity_Year_Closed()) && Side_Change_Agreed(row, c);
+        return (row != VSFEquity->FixedRows() || Check_Equity_Year_Closed()) && lines_->Side_Change_Agreed(row, c);
     };
     hooks.after_validate = [this](int row, int c, bool& cancel) {
         // The balance of a sale is the bill's group's: the header holds it.
@@ -627,24 +627,6 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
 
     MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"));
     return false;
-}
-
-bool Ent_EPV::Side_Change_Agreed(int row, int c) {
-    auto T = [&](int cc) { return VSFEquity->TextMatrix(row, cc); };
-    if (c != col::PurchaseSell || T(col::InventoryFlag) != QLatin1String("Y")) return true;
-    // Purchase/Sell edited empties what the line's side decides (the
-    // balance check of the lines): what was typed there goes only when the
-    // user says so.
-    bool typed = false;
-    for (int cc : {col::ContractDate, col::Equity, col::Shares, col::Rate}) typed = typed || !T(cc).trimmed().isEmpty();
-    if (!typed) return true;
-    const QString question =
-        VSFEquity->EditText() == QLatin1String("Sell")
-            ? QStringLiteral("A sale takes its No.Of Shares and Rate from the lots chosen in its Sell Details: this empties "
-                             "the line's Contract Date, Equity, No.Of Shares and Rate.\nDo you want to Proceed?")
-            : QStringLiteral("Changing Purchase/Sell empties the line's Contract Date, Equity, No.Of Shares and Rate.\nDo "
-                             "you want to Proceed?");
-    return MsgBox(question, vbYesNo + vbQuestion) == vbYes;
 }
 
 bool Ent_EPV::Line_Cell_Locked(int row, int c) const {

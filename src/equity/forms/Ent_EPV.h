@@ -67,9 +67,6 @@ private:
     int Company() const;
     void Enter_Line_Cell();
     bool Line_Cell_Locked(int row, int col) const;
-    // Purchase/Sell edited on an inventory line: true when it empties
-    // nothing typed, or the user agreed to it.
-    bool Side_Change_Agreed(int row, int col);
     void Calc_Click();
     void Validate_Bill();  // throws orv::db::Refusal
     void Save_Click();

@@ -156,10 +156,11 @@ void Ent_JV_Equity::Wire_Grid() {
     };
     hooks.show_totals = [this] { Show_Totals(); };
     // The grid's equity checks read the group from its Tag: on this journal
-    // each line names its own.
-    hooks.before_validate = [this](int row, int) {
+    // each line names its own. Purchase/Sell edited empties what was typed
+    // of the trade only when the user says so.
+    hooks.before_validate = [this](int row, int c) {
         VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
-        return true;
+        return lines_->Side_Change_Agreed(row, c);
     };
     hooks.after_validate = [this](int row, int c, bool& cancel) {
         lines_->Check_Equity_Balance(row, c, cancel, Company());
