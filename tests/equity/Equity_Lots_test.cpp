@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "support/Lot_Writes.h"
+#include "support/Opening_Lots.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -26,18 +27,11 @@ protected:
 
     // An opening lot of 100 shares at 10 of equity 5, company 3.
     qint64 Opening_Lot_Of_100() {
-        std::vector<Opening_Lot> lots(1);
-        lots[0].broker = QStringLiteral("B01");
-        lots[0].group = QStringLiteral("01");
-        lots[0].type = QStringLiteral("1");
-        lots[0].contractDate = QDate(2018, 6, 15);
-        lots[0].qty = {100, 0};
-        lots[0].rate = {10, 0};
-        lots[0].amountPaise = 100000;
-        orv::db::Transaction trx(conn());
-        Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots);
-        trx.Commit();
-        return lots[0].trxId;
+        return orv::test::Saved_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31),
+                                             {orv::test::Opening_Lot_Of("01", "1", QDate(2018, 6, 15), 100, 100000,
+                                                                                 orv::money::Figure{10, 0})})
+            .front()
+            .trxId;
     }
 
     void Sell_From(qint64 lot, double qty, double cost) {

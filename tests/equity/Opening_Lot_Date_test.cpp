@@ -12,6 +12,7 @@
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Refusal.h"
 #include "server/Books_Check.h"
+#include "support/Opening_Lots.h"
 
 #include <algorithm>
 #include <map>
@@ -71,21 +72,10 @@ const Case Cases[] = {
 class Opening_Lot_Date : public orv::equity::fixture::Weighted_Bills {
 protected:
     Opening_Lot Lot_Of(qint64 shares, qint64 paise, const QDate& day) {
-        Opening_Lot l;
-        l.broker = QStringLiteral("B01");
-        l.group = QStringLiteral("01");
-        l.type = QStringLiteral("T1");
-        l.contractDate = day;
-        l.qty = {shares, 0};
-        l.rate = *orv::money::Reckoning(paise).Over(l.qty).As_Figure(4);
-        l.amountPaise = paise;
-        return l;
+        return orv::test::Opening_Lot_Of("01", "T1", day, shares, paise);
     }
     std::vector<Opening_Lot> Save(qint64 equity, std::vector<Opening_Lot> lots, const QDate& docDate = On(2024, 3, 31)) {
-        orv::db::Transaction trx(conn());
-        Save_Opening_Lots(conn(), 1, equity, docDate, lots);
-        trx.Commit();
-        return lots;
+        return orv::test::Saved_Opening_Lots(conn(), 1, equity, docDate, std::move(lots));
     }
     // Every row of the equity as stored: nothing of a refused save is left.
     std::vector<std::string> Rows_Of(qint64 equity) {

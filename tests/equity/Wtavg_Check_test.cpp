@@ -13,6 +13,7 @@
 #include "server/Books_Check.h"
 #include "server/Wtavg_Check.h"
 #include "support/TestDatabase.h"
+#include "support/Opening_Lots.h"
 #include "support/Wtavg_Places.h"
 
 #include <QDate>
@@ -359,20 +360,11 @@ class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {};
 TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     using namespace orv::equity;
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
-    std::vector<Opening_Lot> lots(1);
-    lots[0].broker = QStringLiteral("B01");
-    lots[0].group = QStringLiteral("01");
-    lots[0].type = QStringLiteral("T1");
-    lots[0].contractDate = QDate(2024, 4, 1);
-    lots[0].qty = {100, 0};
-    lots[0].rate = {10, 0};
-    lots[0].amountPaise = 100000;
-    {
-        orv::db::Transaction trx(conn());
-        Save_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31), lots);
-        trx.Commit();
-    }
-    const qint64 opening = lots[0].trxId;
+    const qint64 opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
+                                                         {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000,
+                                                                                   orv::money::Figure{10, 0})})
+                               .front()
+                               .trxId;
     const qint64 bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
     const qint32 sold = Sell_From(7, opening, "100", QDate(2024, 6, 5));
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));

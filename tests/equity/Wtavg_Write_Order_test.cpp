@@ -11,6 +11,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Share_Out.h"
 #include "server/Books_Check.h"
+#include "support/Opening_Lots.h"
 
 #include <functional>
 #include <map>
@@ -389,21 +390,10 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
 TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     const qint64 equity = 31;
     auto save = [&](std::vector<Opening_Lot> lots) {
-        orv::db::Transaction trx(conn());
-        Save_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), lots);
-        trx.Commit();
-        return lots;
+        return orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), std::move(lots));
     };
     auto lot_of = [](const char* group, qint64 shares, qint64 paise) {
-        Opening_Lot l;
-        l.broker = QStringLiteral("B01");
-        l.group = QLatin1String(group);
-        l.type = QStringLiteral("T1");
-        l.contractDate = QDate(2024, 4, 1);
-        l.qty = {shares, 0};
-        l.rate = *orv::money::Reckoning(paise).Over(l.qty).As_Figure(4);
-        l.amountPaise = paise;
-        return l;
+        return orv::test::Opening_Lot_Of(group, "T1", QDate(2024, 4, 1), shares, paise);
     };
     const Opening_Lot opening = save({lot_of("01", 100, 100000)}).front();
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {opening.trxId}), "1");

@@ -13,6 +13,7 @@
 #include "server/Books_Check.h"
 #include "server/Wtavg_Writer.h"
 #include "support/Sent_Sql.h"
+#include "support/Opening_Lots.h"
 
 #include <QProcess>
 #include <QThread>
@@ -51,20 +52,12 @@ protected:
         return b;
     }
     // An opening lot of group "01" contracted 1 April, saved as the form saves it.
-    qint64 Opening(qint64 equity, const char* qty, qint64 paise) {
-        Opening_Lot l;
-        l.broker = QStringLiteral("B01");
-        l.group = QStringLiteral("01");
-        l.type = QStringLiteral("T1");
-        l.contractDate = QDate(2024, 4, 1);
-        l.qty = *orv::money::ParseFigure(QLatin1String(qty));
-        l.rate = {1, 0};
-        l.amountPaise = paise;
-        std::vector<Opening_Lot> lots{l};
-        orv::db::Transaction trx(conn());
-        Save_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), lots);
-        trx.Commit();
-        return lots[0].trxId;
+    qint64 Opening(qint64 equity, qint64 shares, qint64 paise) {
+        return orv::test::Saved_Opening_Lots(
+                   conn(), 1, equity, QDate(2024, 3, 31),
+                   {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), shares, paise, orv::money::Figure{1, 0})})
+            .front()
+            .trxId;
     }
     // What the equity's open lots hold (shares in ten-thousandths, paise).
     std::pair<qint64, qint64> Open_Lots_Of(qint64 equity, const char* group) {
@@ -148,8 +141,8 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         // holdings at once, never 34 and then 33.
         {"a save of an equity moving a lot from a lower-numbered one, against a bill of both",
          [&] {
-             lotD = Opening(33, "20", 40000);
-             lotE = Opening(34, "30", 30000);
+             lotD = Opening(33, 20, 40000);
+             lotE = Opening(34, 30, 30000);
          },
          bill("01", {{34, "10", 20000}}),
          [&] {
