@@ -1,8 +1,9 @@
-// A weighted-average holding is a moving average kept in the order its rows
-// were written, whatever their contract dates and whenever a sale's lots
-// were picked: every writer (the bill, the equity journal, the trade
-// import, the reversals, the opening lots) places its rows after every row
-// written before, and a sale is costed at the holding of those rows.
+// A weighted-average holding is a moving average kept by contract date, a
+// day's rows in the order written, whenever a sale's lots were picked:
+// every writer (the bill, the equity journal, the trade import, the
+// reversals, the opening lots) places its rows after every row written
+// before, and a sale is costed at the holding of the rows before it by
+// date.
 #include "equity/Equity_Bill_Fixture.h"
 
 #include "equity/core/Equity_Import.h"
@@ -160,41 +161,50 @@ protected:
 };
 
 // Write orders against contract dates. Each case is written step by step
-// while the test keeps the holding itself, in the order it wrote the rows:
-// every sale's rows (cost split by shares, the holding's rate), its bill's
+// while the test keeps the holding itself, by contract date (a day's rows
+// in the order written; a reversed document as if never written): every
+// sale's rows (cost split by shares, the holding's rate), its bill's
 // profit-and-loss journal, the holding (Equity_Holding, Find_Equity_Rate)
 // after every step, and each document's rows placed after every row written
 // before it. Each case sells the holding out at 0.00; a fresh lot sold whole
 // is then costed at its price and the checker is clean.
-TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
+TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsBeforeItByDate) {
     struct Case {
         const char* what;
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        // 100 for 3,000.00 on 10 Apr, 100 for 1,000.00 on 25 Apr: the sale
-        // of 8 May and the sale of 20 Apr entered after it each cost 2,000.00.
-        {"a sale entered after a later-dated one",
-         {Bought(Bill_Buy, On(4, 10), "100", 300000),
-          Bought(Bill_Buy, On(4, 25), "100", 100000),
-          Sold(Bill_Sell, On(5, 8), 200000, {{1, "100"}}, "1 2000.00 20.0000"),
-          Sold(Bill_Sell, On(4, 20), 250000, {{0, "100"}}, "1 2000.00 20.0000")}},
-        {"the same, the lots the other way round",
-         {Bought(Bill_Buy, On(4, 10), "100", 100000),
-          Bought(Bill_Buy, On(4, 25), "100", 300000),
-          Sold(Bill_Sell, On(5, 8), 200000, {{1, "100"}}, "1 2000.00 20.0000"),
-          Sold(Bill_Sell, On(4, 20), 250000, {{0, "100"}}, "1 2000.00 20.0000")}},
-        {"the earlier-dated sale entered first, the lots of odd costs",
+        // Bought 100 for 20,000.00 on 10 Apr, 50 for 11,557.50 on 15 May,
+        // 150 for 28,555.50 on 20 Jun, 70 sold on 15 Jul; the forgotten sale
+        // of 1 Jun entered once the 15 Jul sale is reversed: 50 of the 150
+        // held by then, 10,519.17; the 15 Jul sale entered again after it.
+        {"a forgotten sale entered after the later sale is reversed",
+         {Bought(Bill_Buy, On(4, 10), "100", 2000000),
+          Bought(Bill_Buy, On(5, 15), "50", 1155750),
+          Bought(Bill_Buy, On(6, 20), "150", 2855550),
+          Sold(Bill_Sell, On(7, 15), 1500000, {{0, "70"}}),
+          Reversed(3),
+          Sold(Bill_Sell, On(6, 1), 1100000, {{0, "50"}}, "1 10519.17 210.3833"),
+          Sold(Bill_Sell, On(7, 15), 1500000, {{0, "50"}, {1, "20"}}),
+          Sold(Bill_Sell, On(7, 25), 4000000, {{1, "30"}, {2, "150"}})}},
+        // 100 for 3,000.00 on 10 Apr, 100 for 1,000.00 on 25 Apr keyed
+        // first: the sale of 20 Apr costs 3,000.00, the lot of its day alone.
+        {"a purchase keyed before an earlier-dated one, then a sale between their dates",
+         {Bought(Bill_Buy, On(4, 25), "100", 100000),
+          Bought(Bill_Buy, On(4, 10), "100", 300000),
+          Sold(Bill_Sell, On(4, 20), 250000, {{1, "100"}}, "1 3000.00 30.0000"),
+          Sold(Bill_Sell, On(5, 8), 200000, {{0, "100"}}, "1 1000.00 10.0000")}},
+        {"the lots of odd costs sold in date order",
          {Bought(Bill_Buy, On(4, 10), "3", 100),
           Bought(Bill_Buy, On(4, 25), "3", 101),
           Sold(Bill_Sell, On(4, 20), 5000, {{0, "1"}}),
           Sold(Bill_Sell, On(5, 8), 5000, {{1, "2"}}),
           Sold(Bill_Sell, On(5, 9), 5000, {{0, "2"}, {1, "1"}})}},
-        {"a purchase by journal entered after a later-dated sale",
-         {Bought(Bill_Buy, On(4, 10), "100", 100000),
-          Sold(Bill_Sell, On(5, 8), 90000, {{0, "50"}}),
-          Bought(Journal_Buy, On(4, 20), "100", 300000),
-          Sold(Bill_Sell, On(5, 10), 500000, {{0, "50"}, {2, "100"}})}},
+        {"a purchase by journal dated before a bill's purchase keyed earlier",
+         {Bought(Bill_Buy, On(5, 10), "100", 300000),
+          Bought(Journal_Buy, On(4, 20), "100", 100000),
+          Sold(Bill_Sell, On(5, 8), 90000, {{1, "50"}}, "1 500.00 10.0000"),
+          Sold(Bill_Sell, On(5, 12), 500000, {{1, "50"}, {0, "100"}})}},
         // 100 for 1,000.00, then 50 for 1,500.00 bought that day: the 100
         // picked before cost 1,666.67, not 1,000.00.
         {"lots picked before a same-day purchase is saved",
@@ -221,14 +231,14 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
           Bought(Bill_Buy, On(6, 2), "3", 200),
           Sold(Bill_Sell, On(6, 3), 5000, {{0, "1"}}),
           Sold(Bill_Sell, On(6, 4), 5000, {{1, "2"}}),
-          Reversed(2),
-          Sold(Bill_Sell, On(6, 5), 5000, {{0, "3"}, {1, "1"}})}},
-        {"a purchase entered after a later-dated sale reversed, then a new sale",
+          Reversed(3),
+          Sold(Bill_Sell, On(6, 5), 5000, {{0, "2"}, {1, "3"}})}},
+        {"a sale reversed, a purchase dated before it entered, then a new sale",
          {Bought(Bill_Buy, On(6, 1), "3", 100),
           Sold(Bill_Sell, On(6, 15), 5000, {{0, "1"}}),
+          Reversed(1),
           Bought(Bill_Buy, On(6, 10), "3", 200),
-          Reversed(2),
-          Sold(Bill_Sell, On(6, 20), 5000, {{0, "2"}})}},
+          Sold(Bill_Sell, On(6, 20), 5000, {{0, "3"}, {3, "3"}})}},
     };
     const QDate yearEnd(2025, 3, 31);
     const QString group = QStringLiteral("01");
@@ -242,15 +252,30 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
         steps.push_back(Bought(Bill_Buy, On(8, 1), "10", 50000));
         steps.push_back(Sold(Bill_Sell, On(8, 2), 90000, {{fresh, "10"}}, "1 500.00 50.0000"));
 
-        Moving_Average held;
+        // What stands of the book: each trade's day, step, shares and cost
+        // (a sale's taken off); a reversed document's go.
+        struct Standing {
+            QDate day;
+            size_t step;
+            qint64 units, paise;
+        };
+        std::vector<Standing> book;
+        const auto held_by = [&](const QDate& day) {
+            Moving_Average h;
+            for (const Standing& t : book)
+                if (t.day <= day) {
+                    h.units += t.units;
+                    h.paise += t.paise;
+                }
+            return h;
+        };
         std::vector<qint64> lots(steps.size()), docs(steps.size()), tokens(steps.size());
-        std::map<int, std::pair<qint64, qint64>> sold;  // a sale's step: its shares and cost
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];
             SCOPED_TRACE(i);
             if (i == static_cast<size_t>(fresh)) {
-                ASSERT_EQ(held.units, 0) << "the case sells the holding out";
-                EXPECT_EQ(held.paise, 0);
+                ASSERT_EQ(held_by(yearEnd).units, 0) << "the case sells the holding out";
+                EXPECT_EQ(held_by(yearEnd).paise, 0);
             }
             const qint64 before = Last_Place(equity);
             const Step& sale = s.act == Save_Pick ? steps[static_cast<size_t>(s.of)] : s;
@@ -311,12 +336,13 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
             case Bill_Buy:
             case Journal_Buy:
             case Import_Buy:
-                held.units += shares;
-                held.paise += s.paise;
+                book.push_back({s.day, i, shares, s.paise});
                 break;
             case Save_Pick:
             case Bill_Sell:
             case Import_Sell: {
+                // Every trade of the sale's day was written before it.
+                const Moving_Average held = held_by(sale.day);
                 const qint64 cost = held.Cost_Of(units);
                 std::vector<std::string> rows;
                 for (qint64 part : orv::money::Split_By_Shares(cost, weights)) rows.push_back(Row_Text(1, part, held.Rate()));
@@ -335,20 +361,12 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
                 EXPECT_EQ(Journal_Lines(One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc})
                                             .toLongLong()),
                           journal);
-                sold[static_cast<int>(i)] = {units, cost};
-                held.units -= units;
-                held.paise -= cost;
+                book.push_back({sale.day, i, -units, -cost});
                 break;
             }
             case Reverse_Doc: {
-                const int gone = s.of;
-                if (const auto it = sold.find(gone); it != sold.end()) {
-                    held.units += it->second.first;
-                    held.paise += it->second.second;
-                } else {
-                    held.units -= orv::money::ParseFigure(QLatin1String(steps[static_cast<size_t>(gone)].qty))->Units(4);
-                    held.paise -= steps[static_cast<size_t>(gone)].paise;
-                }
+                const size_t gone = static_cast<size_t>(s.of);
+                std::erase_if(book, [&](const Standing& t) { return t.step == gone; });
                 break;
             }
             case Picked: break;
@@ -368,13 +386,14 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
             } else {
                 EXPECT_EQ(Last_Place(equity), before);
             }
+            const Moving_Average held = held_by(yearEnd);
             const Weighted_Holding h = Equity_Holding(conn(), 1, group, equity, yearEnd);
             EXPECT_EQ(h.qtyUnits, held.units);
             EXPECT_EQ(h.costPaise, held.paise);
             EXPECT_EQ(Find_Equity_Rate(conn(), 1, group, equity, yearEnd).Units(4), held.Rate().Units(4));
         }
-        EXPECT_EQ(held.units, 0);
-        EXPECT_EQ(held.paise, 0);
+        EXPECT_EQ(held_by(yearEnd).units, 0);
+        EXPECT_EQ(held_by(yearEnd).paise, 0);
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
 }

@@ -112,7 +112,7 @@ void Sales_Bought_Into(Connection& c, int company, qint64 equity,
     bool more = true;
     orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
         if (!more || l.soldUnits <= 0 || (own && l.trxIdMain == own)) return;
-        if (std::none_of(rows.begin(), rows.end(), [&](size_t i) { return l.Stood(e, i); })) return;
+        if (std::none_of(rows.begin(), rows.end(), [&](size_t i) { return l.Stood(i); })) return;
         if (standing && l.trxIdMain) {
             if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
             if (reversed->count(l.trxIdMain)) return;
