@@ -6,6 +6,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QStringList>
@@ -241,6 +242,10 @@ int Wtavg_Writer::Finish() {
         values << bound;
     }
     if (weighted_ && !written.isEmpty()) {
+        // Nothing the save wrote may come before a sale already costed (the
+        // year-end carry refuses a later sale of the group, and a second
+        // carry, before it writes).
+        if (!table_) Refuse_Unplaced_Before_Standing_Sales(c_, company_, written.join(QStringLiteral(" OR ")), values);
         const Placed p = Place_Unplaced(c_, written.join(QStringLiteral(" OR ")), values, [this](int company, qint64 equity) {
             if (company != company_ || !Holds(equity))
                 Out_Of_Order(QStringLiteral("Rows of equity %1 of company %2 were written without its holding's lock, "

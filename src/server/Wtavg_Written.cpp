@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QDate>
@@ -103,6 +104,9 @@ int Value_Company_At_Wtavg(Connection& c, int company) {
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return 0;
     Lock_Wtavg_Holdings(c, equities);
+    // A sale costed at weighted average before the company was valued first
+    // in, first out keeps its cost: no row written meanwhile may come before it.
+    Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Text);
     const int placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
     for (const qint64 equity : equities) Cost_Wtavg_Sales(c, company, QStringLiteral("01"), equity);
     return placed;

@@ -6,6 +6,7 @@
 // date.
 #include "equity/Equity_Bill_Fixture.h"
 
+#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Import.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Reckon.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace orv::equity;
 using orv::money::Figure;
@@ -396,6 +398,259 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsBeforeItByDate) {
         EXPECT_EQ(held_by(yearEnd).paise, 0);
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
+}
+
+// Nothing is written before a sale already costed. A holding of a lot of 1
+// June (100 for 1,000.00, drawn on), an untouched lot of 5 June (100 for
+// 3,000.00), a purchase by journal of 6 June, a sale of 20 June and the
+// standing sale of 15 July; each save below would come before the sale of
+// 15 July, or take back a row it stood on, and is refused in words naming it,
+// with nothing written: the sale keeps its cost and the books are clean. A
+// trade dated the sale's own day comes after it, and is saved.
+TEST_F(Write_Order, NothingIsWrittenBeforeASaleAlreadyCosted) {
+    struct Attempt {
+        const char* what;
+        // The save: what it told the user, empty when it saved.
+        std::function<QString(qint64 equity, const std::vector<qint64>& lots, const std::vector<qint64>& docs)> run;
+        bool reversal = false;
+    };
+    auto bill_refusal = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const orv::db::Refusal& r) {
+            return r.text;
+        }
+        return QString();
+    };
+    auto reversal = [this](qint64 doc) {
+        const Bank_Reversal_Result r = Reverse(static_cast<qint32>(doc));
+        return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : Last_Message();
+    };
+    auto imported = [this](qint64 equity, bool buy) {
+        Import_Line l;
+        l.billSeq = 1;
+        l.srNo = 1;
+        l.trxType = QStringLiteral("EB");
+        l.contractDate = l.billDate = On(6, 10);
+        l.billNo = QStringLiteral("I-%1").arg(++imports_);
+        l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
+        l.company = 1;
+        l.vallanNo = QStringLiteral("V9");
+        l.equityId = QString::number(equity);
+        l.groupCode = QStringLiteral("01");
+        l.typeCode = QStringLiteral("T1");
+        l.broker = QStringLiteral("B01");
+        l.glCode = QStringLiteral("1500");
+        l.netGl = QStringLiteral("2100");
+        l.narration = QStringLiteral("trade");
+        l.qtyMilli = 10000;
+        l.rate4 = 100000;
+        l.amountPaise = 10000;
+        const auto saved = Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(imports_), On(6, 10));
+        return saved.size() == 1 && !saved[0].saved ? saved[0].message : QString();
+    };
+    const Attempt attempts[] = {
+        {"a bill's purchase dated 10 June",
+         [&](qint64 equity, auto&, auto&) { return bill_refusal([&] { Lot(equity, "10", 10000, On(6, 10)); }); }},
+        {"a bill's sale dated 10 June",
+         [&](qint64 equity, auto& lots, auto&) { return bill_refusal([&] { Sell_From(equity, lots[1], "10", On(6, 10)); }); }},
+        {"an equity journal's purchase dated 10 June",
+         [&](qint64 equity, auto&, auto&) { return bill_refusal([&] { Journal_Purchase(equity, "10", 10000, On(6, 10)); }); }},
+        {"the trade import's purchase dated 10 June", [&](qint64 equity, auto&, auto&) { return imported(equity, true); }},
+        {"the trade import's sale dated 10 June", [&](qint64 equity, auto&, auto&) { return imported(equity, false); }},
+        {"the reversal of the untouched lot's bill", [&](qint64, auto&, auto& docs) { return reversal(docs[1]); }, true},
+        {"the reversal of the journal's purchase", [&](qint64, auto&, auto& docs) { return reversal(docs[2]); }, true},
+        {"the reversal of the sale of 20 June", [&](qint64, auto&, auto& docs) { return reversal(docs[3]); }, true},
+    };
+    qint64 equity = 600;
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.what);
+        ++equity;
+        const std::vector<qint64> lots{Lot(equity, "100", 100000, On(6, 1)), Lot(equity, "100", 300000, On(6, 5))};
+        std::vector<qint64> docs;
+        for (const qint64 lot : lots) docs.push_back(One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong());
+        docs.push_back(Journal_Purchase(equity, "100", 200000, On(6, 6)));
+        docs.push_back(Sell_From(equity, lots[0], "20", On(6, 20)));
+        const qint64 standing = Sell_From(equity, lots[0], "30", On(7, 15));
+        const std::vector<std::string> costed = Sale_Rows(standing);
+        const QString sale = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {standing}) +
+                             QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {standing});
+        const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+
+        const QString told = a.run(equity, lots, docs);
+        EXPECT_EQ(told.toStdString(),
+                  (a.reversal ? QStringLiteral("Cannot reverse bill: sale %1 of equity %2 contracted 15-Jul-2024 was costed "
+                                               "at the weighted average with its shares: reverse the later sales first and "
+                                               "enter them again after it")
+                              : QStringLiteral("The trade of equity %2 contracted 10-Jun-2024 would come before sale %1 "
+                                               "contracted 15-Jul-2024, already costed at the weighted average of the "
+                                               "shares held before it: date the trade on or after 15-Jul-2024, or reverse "
+                                               "the later sales first and enter them again after it"))
+                      .arg(sale)
+                      .arg(equity)
+                      .toStdString());
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+        EXPECT_EQ(Sale_Rows(standing), costed);
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+        // A refused sale's lots stay staged for the form to save again.
+        Drop_Staged(conn(), token_);
+    }
+
+    // A purchase and a sale of the sale's own day come after it: saved, the
+    // sale as costed, the next sale costed with both.
+    const qint64 standing = One("SELECT MAX(ET_TRXID_MAIN) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ?", {equity}).toLongLong();
+    const std::vector<std::string> costed = Sale_Rows(standing);
+    const qint64 sameDay = Lot(equity, "100", 500000, On(7, 15));
+    EXPECT_EQ(Sale_Rows(standing), costed);
+    const qint32 next = Sell_From(equity, sameDay, "50", On(7, 15));
+    // Held after the sale of 15 July: 50 of the lot of 1 June (500.00 of its
+    // cost by the walk), the lot of 5 June and the journal's, and the new lot.
+    const Weighted_Holding before = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, On(7, 15));
+    EXPECT_EQ(before.qtyUnits, 300 * 10000);
+    EXPECT_FALSE(Sale_Rows(next).empty());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A document's reversal retraces it: its copies are placed in the reverse of
+// the document's order, so that the walk passes through no holding of no
+// shares at a cost. Each document below, of every kind that writes lot rows,
+// buys 100 for 3,000.00 on its first line and sells the 100 held before (a
+// lot of 100 for 1,000.00) on its second, at 2,000.00 (100 of the 200 held
+// costing 4,000.00); it is reversed, and 50 are then sold at 500.00: the
+// books are clean. With its copies placed in the document's own order, the
+// checker names the holding of no shares at -1,000.00 the walk passes.
+TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoSharesAtACost) {
+    enum Kind { Bill, Journal, Imported };
+    const std::pair<Kind, const char*> kinds[] = {{Bill, "a bill"}, {Journal, "an equity journal"}, {Imported, "an imported bill"}};
+    qint64 equity = 800;
+    for (const auto& [kind, what] : kinds)
+        for (const bool planted : {false, true}) {
+            SCOPED_TRACE(std::string(what) + (planted ? ", its copies in its own order" : ""));
+            ++equity;
+            const QDate day = On(6, 5);
+            const qint64 held = Lot(equity, "100", 100000, On(6, 1));
+            qint64 doc = 0;
+            if (kind == Imported) {
+                std::vector<Import_Line> lines(2);
+                for (int i = 0; i < 2; ++i) {
+                    Import_Line& l = lines[static_cast<size_t>(i)];
+                    l.billSeq = 1;
+                    l.srNo = i + 1;
+                    l.trxType = QStringLiteral("EB");
+                    l.contractDate = l.billDate = day;
+                    l.billNo = QStringLiteral("M-%1").arg(equity);
+                    l.kind = i == 0 ? QStringLiteral("Buy") : QStringLiteral("Sale");
+                    l.company = 1;
+                    l.vallanNo = QStringLiteral("V9");
+                    l.equityId = QString::number(equity);
+                    l.groupCode = QStringLiteral("01");
+                    l.typeCode = QStringLiteral("T1");
+                    l.broker = QStringLiteral("B01");
+                    l.glCode = QStringLiteral("1500");
+                    l.netGl = QStringLiteral("2100");
+                    l.narration = QStringLiteral("trade");
+                    l.qtyMilli = 100000;
+                    l.amountPaise = i == 0 ? 300000 : 250000;
+                    l.rate4 = l.amountPaise * 100 / 100;
+                }
+                const auto saved = Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
+                ASSERT_EQ(saved.size(), 1u);
+                ASSERT_TRUE(saved[0].saved) << saved[0].message.toStdString();
+                doc = saved[0].trxId.value();
+            } else {
+                Sale_Allocation a = Sale(2, {{held, Figure{100, 0}, 100000}}, 250000);
+                a.group = QStringLiteral("01");
+                a.equityId = equity;
+                a.contractDate = day;
+                Stage_Sale(conn(), a);
+                if (kind == Bill) {
+                    Bill_Doc b = orv::test::Broker_Bill(QStringLiteral("M"), token_);
+                    b.equityGroup = QStringLiteral("01");
+                    b.lines = {Shares(1, QStringLiteral("P"), 100, 30, 300000, day), Shares(2, QStringLiteral("S"), 100, 25, 250000, day)};
+                    for (Bill_Line& l : b.lines) l.equityId = equity;
+                    doc = Save_Bill(b).trxId.value();
+                } else {
+                    orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", 300000, orv::entry::Side::Dr),
+                                                Journal_Line(2, "1500", 250000, orv::entry::Side::Cr),
+                                                Journal_Line(3, "2100", 50000, orv::entry::Side::Cr)};
+                    Trade(lines[0], "P", equity, Figure{100, 0}, Figure{30, 0}, day);
+                    Trade(lines[1], "S", equity, Figure{100, 0}, Figure{25, 0}, day);
+                    doc = Save_Journal(lines);
+                }
+            }
+            ASSERT_EQ(Sale_Rows(doc), std::vector<std::string>{"2 2000.00 20.0000"});
+            const Bank_Reversal_Result r = Reverse(static_cast<qint32>(doc));
+            ASSERT_EQ(r.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+            // The copies: the sale's first, then the purchase's.
+            const QString copies = QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = ?");
+            const qint64 sold = One(copies, {r.journalTrxId, QStringLiteral("S")}).toLongLong(),
+                         bought = One(copies, {r.journalTrxId, QStringLiteral("P")}).toLongLong();
+            const QString place = QStringLiteral("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?");
+            EXPECT_LT(One(place, {sold}).toLongLong(), One(place, {bought}).toLongLong());
+            if (planted)
+                conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_WRITE_ORDER = CASE ET_TRXID WHEN ? THEN ? ELSE ? END"
+                                              " WHERE ET_TRXID IN (?, ?)"),
+                               {sold, One(place, {bought}), One(place, {sold}), sold, bought});
+            EXPECT_EQ(Sale_Rows(Sell_From(equity, held, "50", On(6, 10))), std::vector<std::string>{"1 500.00 10.0000"});
+            QStringList found = orv::ledger::Check_Books(conn());
+            found.removeIf([&](const QString& f) { return !f.contains(QStringLiteral("equity %1 ").arg(equity)) &&
+                                                          !f.contains(QStringLiteral("Equity %1 ").arg(equity)); });
+            EXPECT_EQ(found, planted ? QStringList{QStringLiteral("Equity %1 of weighted-average company 1 holds no shares "
+                                                                  "at a cost of -1000.00 after row %2")
+                                                       .arg(equity)
+                                                       .arg(bought)}
+                                     : QStringList());
+        }
+}
+
+// A row of a later equity year never stands in an earlier year's sale: a
+// purchase contracted in the new year (100 for 3,000.00 on 2 April 2025),
+// keyed before a late bill of the old year selling 50 of a lot of 100 for
+// 1,000.00 (20 March 2025), leaves that sale at 500.00, its journal booked
+// so; the year-end carry then carries the 50 shares left at 500.00, the new
+// year's purchase beside them, and the books are clean.
+TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarryCarriesWhatTheYearLeft) {
+    const qint64 equity = 701;
+    const qint64 old = Lot(equity, "100", 100000, QDate(2024, 5, 1));
+    Lot(equity, "100", 300000, QDate(2025, 4, 2));
+    const qint32 late = Sell_From(equity, old, "50", QDate(2025, 3, 20));
+    EXPECT_EQ(Sale_Rows(late), std::vector<std::string>{"1 500.00 10.0000"});
+    EXPECT_EQ(Journal_Lines(One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {late}).toLongLong()),
+              (std::vector<std::string>{"1500 C 450.00", "4000 D 450.00"}));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    Carry_Request carry;
+    carry.company = 1;
+    carry.group = QStringLiteral("01");
+    carry.from = QDate(2024, 4, 1);
+    carry.to = QDate(2025, 3, 31);
+    ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+    EXPECT_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'S'"
+                  " AND ET_TRXID_MAIN IS NULL", {equity}).toDouble(), 500);
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                  " AND ET_TRXID_MAIN IS NULL", {equity}).toDouble(), 500);
+    for (const auto& [day, units, paise] : {std::tuple{QDate(2025, 3, 31), 50, 50000}, std::tuple{QDate(2025, 4, 2), 150, 350000}}) {
+        const Weighted_Holding h = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, day);
+        EXPECT_EQ(h.qtyUnits, units * 10000) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(h.costPaise, paise) << day.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    // A trade of the old year, keyed after the carry, would come before it.
+    try {
+        Lot(equity, "10", 10000, QDate(2025, 3, 31));
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(),
+                  "The trade of equity 701 contracted 31-Mar-2025 would come before the year-end carry-forward of "
+                  "31-Mar-2025, which carried the holding as it stood at the weighted average: date the trade after "
+                  "31-Mar-2025");
+    }
+    // The new year's first sale holds both.
+    const qint64 carried = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                               " AND ET_TRXID_MAIN IS NULL", {equity}).toLongLong();
+    EXPECT_EQ(Sale_Rows(Sell_From(equity, carried, "50", QDate(2025, 4, 10))), std::vector<std::string>{"1 1166.67 23.3333"});
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
 // An opening lot of a weighted-average holding is in the cost of every sale

@@ -1016,6 +1016,17 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
         if (bills.empty() || bills.back().first != l.billSeq) bills.push_back({l.billSeq, {}});
         bills.back().second.push_back(&l);
     }
+    // A file's trades are written in contract-date order: a weighted sale is
+    // costed at the holding before it by date, and no trade may come before
+    // a sale already costed.
+    const auto first_day = [](const std::vector<const Import_Line*>& of) {
+        QDate day;
+        for (const Import_Line* l : of)
+            if (l->contractDate.isValid() && (!day.isValid() || l->contractDate < day)) day = l->contractDate;
+        return day;
+    };
+    std::stable_sort(bills.begin(), bills.end(),
+                     [&](const auto& a, const auto& b) { return first_day(a.second) < first_day(b.second); });
     std::vector<Bill_Outcome> out;
     int done = 0;
     Import_Masters masters;

@@ -82,17 +82,6 @@ QHash<qint64, Figure> Equity_Rates_After_Purchases(Connection& c, int company, c
     return rates;
 }
 
-std::vector<std::pair<int, qint64>> Document_Holdings(Connection& c, qint64 trxIdMain) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
-                           " ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ? AND ET_EQUITYGRP = '01'"
-                           " AND CP_EQUITY_PL_METHOD = 'W' ORDER BY ET_COMPANY, ET_EQUITY_ID"),
-            {trxIdMain});
-    std::vector<std::pair<int, qint64>> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()});
-    return out;
-}
-
 namespace {
 
 // Each sale line in whose weighted-average cost a purchase row of the
@@ -133,16 +122,6 @@ bool Bought_Into_Sale(Connection& c, int company, qint64 equity,
 }
 
 } // namespace
-
-bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vector<std::pair<int, qint64>>& holdings) {
-    for (const auto& [company, equity] : holdings)
-        if (Bought_Into_Sale(
-                c, company, equity,
-                [trxIdMain](const orv::server::Wtavg_Row& r) { return r.qtyUnits > 0 && r.trxIdMain == trxIdMain; },
-                trxIdMain, true))
-            return true;
-    return false;
-}
 
 bool Lot_Averaged_Into_Sale(Connection& c, int company, qint64 equityId, qint64 lotId) {
     return Bought_Into_Sale(

@@ -46,17 +46,6 @@ orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const Q
 QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connection& c, int company, const QString& group,
                                                                qint64 equityId, const QDate& upTo);
 
-// The weighted-average holdings (company, equity) of group "01" a saved
-// document's rows are of (a reversal holds their locks already).
-std::vector<std::pair<int, qint64>> Document_Holdings(orv::db::Connection& c, qint64 trxIdMain);
-
-// True when a purchase the document booked on one of `holdings` is in the
-// weighted-average cost of a sale of another document that still stands (a
-// sale not reversed, or a carry-forward's closing sales): the sale was
-// written after the purchase (Wtavg_Line::Stood), so taking the
-// purchase back would leave the holding's cost wrong for every later sale.
-bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
-                                 const std::vector<std::pair<int, qint64>>& holdings);
 // True when one purchase lot of no document (an opening lot, `lotId`) of the
 // company's weighted-average holding of the equity is in the weighted cost
 // of a sale written after it, reversed or not: the lot's shares or amount
