@@ -148,12 +148,14 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
         double soldElsewhere;  // shares another bill took from the lot meanwhile
         qint64 lineEquity;     // the equity the line sells (the lots staged are of 7)
         const char* message;
+        bool undated = false;  // the line has no contract date
     };
     const Case cases[] = {
         {"staged shares differ from the line's", 25, 0, 7,
          "Sold lots of line 1 do not match its No.Of Shares: select the lots again"},
         {"the line's equity changed once its lots were chosen", 20, 0, 8,
          "The lots sold on line 1 are of another equity: select the lots again"},
+        {"the line has no contract date", 20, 0, 7, "Enter Contract Date", true},
         {"another bill sold the lot meanwhile", 20, 15, 7,
          "A lot sold on line 1 no longer holds the shares: select the lots again"},
     };
@@ -167,11 +169,12 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
             other.qty = *orv::money::ParseFigure(QString::number(k.soldElsewhere, 'g', 15));
             other.costPaise = 30000;
             other.equityId = 7;
+            other.contractDate = QDate(2024, 6, 15);
             orv::test::Through_Writer(conn(), 1, 7, [&](auto& w) { Write_Sale_Row(conn(), w, other); });
         }
         const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
         Bill_Doc b = Bill(QStringLiteral("S-1"));
-        b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, QDate(2024, 7, 1))};
+        b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, k.undated ? QDate() : QDate(2024, 7, 1))};
         b.lines[0].equityId = k.lineEquity;
         try {
             Save_Bill(b);

@@ -591,7 +591,7 @@ TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoShar
             if (planted)
                 conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_WRITE_ORDER = CASE ET_TRXID WHEN ? THEN ? ELSE ? END"
                                               " WHERE ET_TRXID IN (?, ?)"),
-                               {sold, One(place, {bought}), One(place, {sold}), sold, bought});
+                               {sold, One(place, {bought}).toLongLong(), One(place, {sold}).toLongLong(), sold, bought});
             EXPECT_EQ(Sale_Rows(Sell_From(equity, held, "50", On(6, 10))), std::vector<std::string>{"1 500.00 10.0000"});
             QStringList found = orv::ledger::Check_Books(conn());
             found.removeIf([&](const QString& f) { return !f.contains(QStringLiteral("equity %1 ").arg(equity)) &&
@@ -602,6 +602,64 @@ TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoShar
                                                        .arg(bought)}
                                      : QStringList());
         }
+}
+
+// A trade of shares without a contract date is held on no day: each core
+// save refuses it in its form's words, with nothing written (the bill's
+// sale line is in Equity_Bill_Save.RefusedSaleWritesNothingAndKeepsTheStaging).
+TEST_F(Write_Order, ATradeWithoutAContractDateIsRefusedByEachCoreSave) {
+    const qint64 equity = 901;
+    const qint64 lot = Lot(equity, "100", 100000, On(6, 1));
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    auto refusal = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const orv::db::Refusal& r) {
+            return r.text.toStdString();
+        }
+        return std::string("saved");
+    };
+    EXPECT_EQ(refusal([&] { Lot(equity, "10", 10000, QDate()); }), "Enter Contract Date");
+    EXPECT_EQ(refusal([&] { Journal_Purchase(equity, "10", 10000, QDate()); }), "Enter Contract Date");
+    EXPECT_EQ(refusal([&] {
+                  Sale_Allocation a = Sale(1, {{lot, Figure{10, 0}, 10000}}, 20000);
+                  a.group = QStringLiteral("01");
+                  a.equityId = equity;
+                  Stage_Sale(conn(), a);
+                  orv::jv::Ledger_Lines jv{Journal_Line(1, "1500", 20000, orv::entry::Side::Cr),
+                                           Journal_Line(2, "2100", 20000, orv::entry::Side::Dr)};
+                  Trade(jv[0], "S", equity, Figure{10, 0}, Figure{20, 0}, QDate());
+                  Save_Journal(jv);
+              }),
+              "Enter Contract Date");
+    Drop_Staged(conn(), token_);
+    Import_Line l;
+    l.billSeq = 1;
+    l.srNo = 1;
+    l.trxType = QStringLiteral("EB");
+    l.billDate = On(6, 10);
+    l.billNo = QStringLiteral("U-1");
+    l.kind = QStringLiteral("Sale");
+    l.company = 1;
+    l.vallanNo = QStringLiteral("V9");
+    l.equityId = QString::number(equity);
+    l.groupCode = QStringLiteral("01");
+    l.typeCode = QStringLiteral("T1");
+    l.broker = QStringLiteral("B01");
+    l.glCode = QStringLiteral("1500");
+    l.netGl = QStringLiteral("2100");
+    l.narration = QStringLiteral("trade");
+    l.qtyMilli = 10000;
+    l.rate4 = 200000;
+    l.amountPaise = 20000;
+    EXPECT_EQ(Check_Import_Lines({l}).toStdString(), "Contract Date cannot be blank (Trxid=1/Srno=1) ");
+    const auto saved = Save_Import_Bills({l}, QStringLiteral("NSE"), QStringLiteral("U1"), On(6, 10));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_FALSE(saved[0].saved);
+    EXPECT_EQ(saved[0].message.toStdString(), "Contract Date cannot be blank (Trxid=1/Srno=1) ");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
 // A row of a later equity year never stands in an earlier year's sale: a

@@ -197,6 +197,10 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
             throw Bill_Refusal(QStringLiteral("Select Dr/Cr"), vbInformation);
         if (l.side == QLatin1String("P") && b.dematAccId.isEmpty())
             throw Bill_Refusal(QStringLiteral("Select Demat account No"), vbInformation);
+        // A trade of shares counts in the holding from its contract date: one
+        // without is held on no day (the form asks for it too).
+        if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S")) && !l.contractDate.isValid())
+            throw Bill_Refusal(QStringLiteral("Enter Contract Date"), vbInformation);
         // A sale of shares must consume lots for exactly its shares: else
         // its cost would be booked with no lot lowered.
         if (l.side == QLatin1String("S") && l.inventory &&

@@ -163,6 +163,9 @@ orv::money::Figure Open_Quantity(Connection& c, int company, const QString& grou
 
 void Write_Sale_Row(Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& sale) {
     writer.Writes(sale.equityId);
+    // A sale counts in the holding from its contract date: one without is
+    // counted on no day (each save refuses it in its own words first).
+    if (!sale.contractDate.isValid()) Refuse(QStringLiteral("A sale from lot %1 has no contract date").arg(sale.lotId));
     Recordset lot(c);
     lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_BALQTY, ET_EQCONTRACT_DATE, ET_BALAMT"
                             " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'"
