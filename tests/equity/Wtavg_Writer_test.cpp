@@ -30,7 +30,7 @@ class Wtavg_Writer_Saves : public orv::equity::fixture::Weighted_Bills {
 protected:
     void SetUp() override {
         Weighted_Bills::SetUp();
-        for (qint64 equity = 31; equity <= 44; ++equity)
+        for (qint64 equity = 31; equity <= 46; ++equity)
             conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
                            {equity, QStringLiteral("E%1").arg(equity)});
     }
@@ -133,8 +133,32 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         std::function<std::vector<QStringList>()> clients;  // the others' commands
         std::vector<const char*> outputs;                   // what each prints first
         std::vector<Holding> after;
+        std::function<void()> also = [] {};                 // what else the case leaves
     };
-    qint64 lotD = 0, lotE = 0, reversedFirst = 0, reversedSecond = 0;
+    qint64 lotD = 0, lotE = 0, reversedFirst = 0, reversedSecond = 0, reversedThird = 0, reversedFourth = 0;
+    // The demat transfer of a bill's lots, as its Ok saves it: the lots in
+    // the grid's order, the later first.
+    const auto lots_of = [this](qint64 bill) {
+        std::vector<qint64> lots;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'P'"
+                               " ORDER BY ET_TRXID DESC"),
+                {bill});
+        for (; !rs.Eof(); rs.MoveNext()) lots.push_back(rs[0].Lng());
+        return lots;
+    };
+    const auto transfer = [&](const qint64& bill) -> Hold {
+        return [&](const std::function<void()>& start) {
+            orv::db::Transaction trx(conn());
+            Transfer_Demat_Accounts(conn(), lots_of(bill), QStringLiteral("D2"), QDate(2024, 8, 1), QStringLiteral("U1"));
+            start();
+            trx.Commit();
+        };
+    };
+    const auto demat_rows = [this](qint64 equity) {
+        return One("SELECT COUNT(*) FROM ZB_EQUITY_DMAT_TRF JOIN ZB_EQUITY_TRX ON ET_TRXID = ED_TRXID WHERE ET_EQUITY_ID = ?",
+                   {equity});
+    };
     const Case cases[] = {
         // A save of equity 34 that moves a lot of equity 33 to it after a lot
         // of its own, against a bill buying 33 and 34: the save takes both
@@ -208,6 +232,31 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
          },
          {"saved "},
          {{43, "01", "10", 10000}, {44, "01", "10", 20000}}},
+        // A demat transfer takes the holdings' locks first, as the reversal
+        // does, which deletes the lots' demat rows: the one waits for the
+        // other, each way round. Moved after its bill's reversal, a lot has
+        // no demat account left: the transfer is refused in the program's
+        // words, nothing written.
+        {"a demat transfer of a bill's lots while the bill's reversal saves",
+         [&] { reversedThird = Bought_By(QStringLiteral("R3"), {{45, "10", 10000}, {45, "20", 30000}}); },
+         reversal(reversedThird),
+         [&] {
+             QStringList command{QStringLiteral("transfer"), QStringLiteral("D2"), QStringLiteral("2024-08-01")};
+             for (qint64 lot : lots_of(reversedThird)) command << QString::number(lot);
+             return std::vector<QStringList>{command};
+         },
+         {"refused: The lot of 20 shares contracted 05-Jun-2024 has no current demat account: Show Stock lists the lots "
+          "as they stand now"},
+         {{45, "01", "0", 0}},
+         [&] { EXPECT_EQ(demat_rows(45), QStringLiteral("0")); }},
+        {"a bill's reversal while a demat transfer of its lots saves",
+         [&] { reversedFourth = Bought_By(QStringLiteral("R4"), {{46, "10", 10000}, {46, "20", 30000}}); },
+         transfer(reversedFourth),
+         [&] { return std::vector<QStringList>{{QStringLiteral("reverse"), QString::number(reversedFourth)}}; },
+         {"reversed "},
+         {{46, "01", "0", 0}},
+         // the reversal deleted the lots' demat rows, the transfer's too
+         [&] { EXPECT_EQ(demat_rows(46), QStringLiteral("0")); }},
         {"the carry of a first-in first-out group while a bill of it saves",
          [&] { Save_Bill(Buying(QStringLiteral("P1"), "02", {{37, "20", 30000}})); },
          bill("02", {{37, "10", 10000}}),
@@ -276,6 +325,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
                 EXPECT_EQ(held.costPaise, h.paise);
             }
         }
+        k.also();
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
 }
