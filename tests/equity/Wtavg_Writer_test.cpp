@@ -84,9 +84,11 @@ protected:
 
 // The saves of the program against one another, each client of its own:
 // this one holds a save open (a bill of an equity, its holding's lock taken;
-// a reversal; Define Company's valuing at weighted average) while the others
-// start, in order, and wait on it; then it commits. Every save ends done (on
-// PostgreSQL none aborted as a deadlock), each holding is whole, its figures
+// a reversal; Define Company's valuing at weighted average; a demat
+// transfer) while the others start, in order, and wait on it; then it
+// commits. Every save ends done or is refused in the program's words (on
+// PostgreSQL none aborted as a deadlock: the server counts none, though a
+// save that lost one would be saved again), each holding is whole, its figures
 // recomputed here from what was bought (a carry closes a holding and opens
 // it again at what it cost), and the books checker is clean: no row of a
 // weighted holding is left without its place. On SQLite the same saves run
@@ -136,8 +138,8 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         std::function<void()> also = [] {};                 // what else the case leaves
     };
     qint64 lotD = 0, lotE = 0, reversedFirst = 0, reversedSecond = 0, reversedThird = 0, reversedFourth = 0;
-    // The demat transfer of a bill's lots, as its Ok saves it: the lots in
-    // the grid's order, the later first.
+    // A bill's lots, the later first (as the transfer's grid may list them:
+    // by contract date).
     const auto lots_of = [this](qint64 bill) {
         std::vector<qint64> lots;
         orv::db::Recordset rs(conn());
@@ -147,11 +149,18 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         for (; !rs.Eof(); rs.MoveNext()) lots.push_back(rs[0].Lng());
         return lots;
     };
+    // The demat transfer of a bill's lots as its Ok saves them, held after
+    // its first lot: a reversal deleting the lots' demat rows in id order
+    // would hold the second and wait on the first, while the transfer waits
+    // on the second, were the holdings not locked first.
     const auto transfer = [&](const qint64& bill) -> Hold {
         return [&](const std::function<void()>& start) {
+            const std::vector<qint64> lots = lots_of(bill);
             orv::db::Transaction trx(conn());
-            Transfer_Demat_Accounts(conn(), lots_of(bill), QStringLiteral("D2"), QDate(2024, 8, 1), QStringLiteral("U1"));
+            Transfer_Demat_Accounts(conn(), {lots.front()}, QStringLiteral("D2"), QDate(2024, 8, 1), QStringLiteral("U1"));
             start();
+            Transfer_Demat_Accounts(conn(), {lots.begin() + 1, lots.end()}, QStringLiteral("D2"), QDate(2024, 8, 1),
+                                    QStringLiteral("U1"));
             trx.Commit();
         };
     };
@@ -284,9 +293,16 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
          // 100 + 50 + 10 shares for 1,000.00 + 1,000.00 + 300.00
          {{38, "01", "160", 230000}}},
     };
+    // The deadlocks the server found among the clients: a save that lost one
+    // is saved again (and ends done) without a word, so they are counted.
+    const auto deadlocks = [this] {
+        if (!conn().isPostgres()) return std::string();
+        return One("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()").toStdString();
+    };
     std::vector<Holding> every;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        const std::string deadlocksBefore = deadlocks();
         k.before();
         const std::vector<QStringList> commands = k.clients();
         std::vector<std::unique_ptr<QProcess>> workers;
@@ -326,6 +342,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
             }
         }
         k.also();
+        EXPECT_EQ(deadlocks(), deadlocksBefore);
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
 }
