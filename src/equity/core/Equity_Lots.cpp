@@ -68,17 +68,6 @@ QString Equity_Year(const QDate& date) {
     return QString::number(date.month() >= 4 ? date.year() + 1 : date.year());
 }
 
-Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY, COALESCE(%2, 0) AS COST"
-                           " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?")
-                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END")),
-                     orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0)"
-                                                                 " ELSE -COALESCE(ET_AMOUNT, 0) END"))),
-            {lotId, lotId});
-    return {orv::money::Figure{rs[QStringLiteral("QTY")].Lng(), 4}, rs[QStringLiteral("COST")].Lng()};
-}
-
 std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint64>& lotIds) {
     std::map<qint64, Lot_Draws> out;
     if (lotIds.empty()) return out;
@@ -121,6 +110,12 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
         d.standing = s;
     }
     return out;
+}
+
+Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
+    const std::map<qint64, Lot_Draws> draws = Draws_On_Lots(c, {lotId});
+    const auto d = draws.find(lotId);
+    return d == draws.end() ? Lot_Drawn{} : d->second.drawn;
 }
 
 orv::db::Refusal Drawn_Lot_Refusal(const Lot_Kept& kept, const Drawing_Sale& sale) {
@@ -451,9 +446,10 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     held.push_back(equityId);
     orv::server::Wtavg_Writer writer(c, company, held);
 
-    // The stored lots as they stand and what the save makes of them, read
-    // once under the locks: every check of the save stands on these, before
-    // the first write.
+    // The stored lots as they stand (`was`) and what the save makes of them
+    // (`lot`), read once under the locks, beside the new lots (those of
+    // `lots` without an id): every check of the save stands on these, each
+    // set-based, all before the first write.
     const std::vector<Lot_Change> changes = Read_Stored_Lots(c, company, writer, lots);
     Keep_Drawn_Lots_Whole(changes, equityId);
     Keep_Weighted_Costs(c, company, writer, changes, equityId);
