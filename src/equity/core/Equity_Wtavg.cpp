@@ -144,20 +144,34 @@ bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vec
     return false;
 }
 
-bool Lot_Averaged_Into_Sale(Connection& c, int company, qint64 equityId, qint64 lotId) {
-    return Bought_Into_Sale(
-        c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, false);
-}
-
-std::optional<QDate> First_Sale_Averaging_Lot(Connection& c, int company, qint64 equityId, qint64 lotId) {
-    std::optional<QDate> first;
-    Sales_Bought_Into(
-        c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, true,
-        [&](const orv::server::Wtavg_Line& l) {
-            if (l.day.isValid() && (!first || l.day < *first)) first = l.day;
-            return true;
-        });
-    return first;
+std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int company, qint64 equityId,
+                                                        const std::vector<qint64>& lotIds) {
+    std::map<qint64, Lot_In_Sales> out;
+    if (lotIds.empty()) return out;
+    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equityId);
+    const std::set<qint64> wanted(lotIds.begin(), lotIds.end());
+    std::vector<std::pair<size_t, qint64>> rows;  // the lots' rows in the walk, and their ids
+    for (size_t i = 0; i < e.rows.size(); ++i)
+        if (!e.rows[i].sale && wanted.count(e.rows[i].id)) rows.push_back({i, e.rows[i].id});
+    if (rows.empty()) return out;
+    std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a lot is met
+    orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
+        if (l.soldUnits <= 0 || l.rows.empty()) return;
+        std::optional<bool> stands;
+        for (const auto& [row, id] : rows) {
+            if (row >= l.rows.front()) break;  // the lots met after the line's first row stood in none of it
+            if (!l.Stood(e, row)) continue;
+            Lot_In_Sales& in = out[id];
+            in.averaged = true;
+            if (!l.day.isValid() || (in.firstStanding && *in.firstStanding <= l.day)) continue;
+            if (!stands) {
+                if (l.trxIdMain && !reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equityId);
+                stands = !l.trxIdMain || !reversed->count(l.trxIdMain);
+            }
+            if (*stands) in.firstStanding = l.day;
+        }
+    });
+    return out;
 }
 
 void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {
