@@ -456,6 +456,57 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
+// A sale takes shares from a lot of its own holding: every sale row linked
+// to a lot is of the lot's company, equity and group, and the lot's own
+// shares are no fewer than what its sales took. A lot changed from under
+// its sales (moved to another equity or group, or its shares lowered past
+// them) leaves the sale's holding short of what it sold. A sale and its
+// reversal's copy net to nothing: only what still stands is named.
+void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
+    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_COMPANY AS LOT_COMPANY, l.ET_EQUITY_ID AS LOT_EQUITY,"
+                           " l.ET_EQUITYGRP AS LOT_GROUP, l.ET_QTY AS LOT_QTY, r.ET_COMPANY, r.ET_EQUITY_ID,"
+                           " r.ET_EQUITYGRP, r.ET_QTY FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r"
+                           " ON r.ET_LINK_TRXID = l.ET_TRXID AND r.ET_TRXID <> l.ET_TRXID AND r.ET_EQUITY_TRX = 'S'"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1 ORDER BY l.ET_TRXID")
+                .arg(byCompany),
+            params);
+    using Holding = std::tuple<int, qint64, QString>;  // company, equity, group
+    struct Lot {
+        Holding own;
+        qint64 units = 0;                    // its own shares
+        std::map<Holding, qint64> sold;      // what the sales of each holding took, net
+    };
+    std::map<qint64, Lot> lots;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Lot& l = lots[rs["LOT"].Lng()];
+        l.own = {rs["LOT_COMPANY"].Int(), rs["LOT_EQUITY"].Lng(), rs["LOT_GROUP"].Str()};
+        l.units = rs["LOT_QTY"].Figure().Units(kQtyScale);
+        l.sold[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQUITYGRP"].Str()}] +=
+            rs["ET_QTY"].Figure().Units(kQtyScale);
+    }
+    const auto holding = [](const Holding& h) {
+        return QStringLiteral("equity %1 (group \"%2\") of company %3").arg(std::get<1>(h)).arg(std::get<2>(h)).arg(std::get<0>(h));
+    };
+    for (const auto& [id, l] : lots) {
+        qint64 taken = 0;
+        for (const auto& [h, units] : l.sold) {
+            taken += units;
+            if (h != l.own && units != 0)
+                out << QStringLiteral("Sales of %1 shares of %2 draw on lot %3, which is of %4")
+                           .arg(Shares_Text(units), holding(h))
+                           .arg(id)
+                           .arg(holding(l.own));
+        }
+        if (taken > l.units)
+            out << QStringLiteral("Lot %1 of %2 shares has sales of %3 shares drawn on it")
+                       .arg(id)
+                       .arg(Shares_Text(l.units), Shares_Text(taken));
+    }
+}
+
 // What a lot's own rows leave of its cost when each take is costed as the
 // program costs it (Taken_Cost_Paise on what the takes before it left),
 // the rows in the order their ids were drawn, as the takes were costed (a
@@ -753,6 +804,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckDays(c, f, stored, out);
     CheckBills(c, f, out);
     CheckLots(c, f, out);
+    CheckLotsUnderSales(c, f, out);
     CheckLotLeftovers(c, f, out);
     CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);

@@ -82,61 +82,34 @@ QHash<qint64, Figure> Equity_Rates_After_Purchases(Connection& c, int company, c
     return rates;
 }
 
-namespace {
-
-// Each sale line in whose weighted-average cost a purchase row of the
-// holding that `bought` picks out is, the lines of document `own` aside (0:
-// none), until `met` returns false: the line was written after the
-// purchase (Wtavg_Line::Stood). With `standing`, only a line that still
-// stands counts (not reversed, or a carry-forward's closing sales).
-void Sales_Bought_Into(Connection& c, int company, qint64 equity,
-                       const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing,
-                       const std::function<bool(const orv::server::Wtavg_Line&)>& met) {
-    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
-    std::vector<size_t> rows;
+std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int company, qint64 equityId,
+                                                        const std::vector<qint64>& lotIds) {
+    std::map<qint64, Lot_In_Sales> out;
+    if (lotIds.empty()) return out;
+    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equityId);
+    const std::set<qint64> wanted(lotIds.begin(), lotIds.end());
+    std::vector<std::pair<size_t, qint64>> rows;  // the lots' rows in the walk, and their ids
     for (size_t i = 0; i < e.rows.size(); ++i)
-        if (!e.rows[i].sale && bought(e.rows[i])) rows.push_back(i);
-    if (rows.empty()) return;
-    std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
-    bool more = true;
+        if (!e.rows[i].sale && wanted.count(e.rows[i].id)) rows.push_back({i, e.rows[i].id});
+    if (rows.empty()) return out;
+    std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a lot is met
     orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
-        if (!more || l.soldUnits <= 0 || (own && l.trxIdMain == own)) return;
-        if (std::none_of(rows.begin(), rows.end(), [&](size_t i) { return l.Stood(i); })) return;
-        if (standing && l.trxIdMain) {
-            if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
-            if (reversed->count(l.trxIdMain)) return;
+        if (l.soldUnits <= 0 || l.rows.empty()) return;
+        std::optional<bool> stands;
+        for (const auto& [row, id] : rows) {
+            if (row >= l.rows.front()) break;  // the lots met after the line's first row stood in none of it
+            if (!l.Stood(row)) continue;
+            Lot_In_Sales& in = out[id];
+            in.averaged = true;
+            if (!l.day.isValid() || (in.firstStanding && *in.firstStanding <= l.day)) continue;
+            if (!stands) {
+                if (l.trxIdMain && !reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equityId);
+                stands = !l.trxIdMain || !reversed->count(l.trxIdMain);
+            }
+            if (*stands) in.firstStanding = l.day;
         }
-        more = met(l);
     });
-}
-
-// True when such a sale line is there.
-bool Bought_Into_Sale(Connection& c, int company, qint64 equity,
-                      const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing) {
-    bool averaged = false;
-    Sales_Bought_Into(c, company, equity, bought, own, standing, [&](const orv::server::Wtavg_Line&) {
-        averaged = true;
-        return false;
-    });
-    return averaged;
-}
-
-} // namespace
-
-bool Lot_Averaged_Into_Sale(Connection& c, int company, qint64 equityId, qint64 lotId) {
-    return Bought_Into_Sale(
-        c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, false);
-}
-
-std::optional<QDate> First_Sale_Averaging_Lot(Connection& c, int company, qint64 equityId, qint64 lotId) {
-    std::optional<QDate> first;
-    Sales_Bought_Into(
-        c, company, equityId, [lotId](const orv::server::Wtavg_Row& r) { return r.id == lotId; }, 0, true,
-        [&](const orv::server::Wtavg_Line& l) {
-            if (l.day.isValid() && (!first || l.day < *first)) first = l.day;
-            return true;
-        });
-    return first;
+    return out;
 }
 
 void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -46,18 +47,25 @@ orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const Q
 QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connection& c, int company, const QString& group,
                                                                qint64 equityId, const QDate& upTo);
 
-// True when one purchase lot of no document (an opening lot, `lotId`) of the
-// company's weighted-average holding of the equity is in the weighted cost
-// of a sale written after it, reversed or not: the lot's shares or amount
-// changed where it stands would leave that sale's stored cost and journal
-// other than the holding before it (a reversal instead adds rows after it).
-bool Lot_Averaged_Into_Sale(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
-// The earliest contract date of a sale that still stands (not reversed, or
-// a carry-forward's closing sales) in whose weighted cost that lot is;
-// nothing when there is none, or none of them is dated. Dated later, the
-// lot would be left out of the holding as on that sale's day, though the
-// sale was costed with it.
-std::optional<QDate> First_Sale_Averaging_Lot(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
+// Of each of the purchase lots of no document (opening lots, by id) of the
+// company's weighted-average holding of the equity, read in one walk of
+// the holding:
+// - `averaged`: the lot is in the weighted cost of a sale written after it,
+//   reversed or not: its shares or amount changed where it stands would
+//   leave that sale's stored cost and journal other than the holding
+//   before it (a reversal instead adds rows after it);
+// - `firstStanding`: the earliest contract date of a sale that still stands
+//   (not reversed, or a carry-forward's closing sales) in whose weighted
+//   cost the lot is; nothing when there is none, or none of them is dated.
+//   Dated later, the lot would be left out of the holding as on that
+//   sale's day, though the sale was costed with it.
+// A lot of no sale's cost is left out of the map.
+struct Lot_In_Sales {
+    bool averaged = false;
+    std::optional<QDate> firstStanding;
+};
+std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(orv::db::Connection& c, int company, qint64 equityId,
+                                                        const std::vector<qint64>& lotIds);
 
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
