@@ -95,7 +95,9 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int compan
             const bool saleAsWritten = rs["AS_WRITTEN"].Int() == 1;
             const Wtavg_Landing* before = nullptr;
             for (const Wtavg_Landing* r : held[equity])
-                if (Stands_After(key, saleAsWritten, *r) && (!before || r->day < before->day)) before = r;
+                if (Stands_After(key, saleAsWritten, *r) && (!r->until || key < *r->until) &&
+                    (!before || r->day < before->day))
+                    before = r;
             if (!before || (latestKey && key < *latestKey)) continue;
             latestKey = key;
             Wtavg_Standing_Sale s;
@@ -108,10 +110,60 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int compan
                                  ? QStringLiteral("document %1").arg(rs["ET_TRXID_MAIN"].Lng())
                                  : rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') + QString::number(rs["TM_DOCNO"].Lng());
             s.landing = before->day;
+            s.landingRow = before->row;
             latest = s;
         }
     }
     return latest;
+}
+
+std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int company,
+                                                             const std::vector<Wtavg_Lot_Change>& lots) {
+    const QString weighted = QStringLiteral("01");
+    // The places of the stored lots that were of a weighted holding.
+    QVariantList stored;
+    for (const Wtavg_Lot_Change& l : lots)
+        if (l.lot && l.wasGroup == weighted) stored << l.lot;
+    std::map<qint64, std::pair<qint64, bool>> places;  // lot -> place, costed as written
+    if (!stored.isEmpty()) {
+        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("e.ET_TRXID"), stored);
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_WRITE_ORDER, CASE WHEN e.ET_WRITE_ORDER <= w.WW_LAST_PLACE THEN 1"
+                               " ELSE 0 END AS AS_WRITTEN FROM ZB_EQUITY_TRX e LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN w"
+                               " ON w.WW_COMPANY = e.ET_COMPANY AND w.WW_EQUITY_ID = e.ET_EQUITY_ID WHERE 1 = 1") +
+                    which.text,
+                which.values);
+        for (; !rs.Eof(); rs.MoveNext())
+            places[rs["ET_TRXID"].Lng()] = {rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng(),
+                                            rs["AS_WRITTEN"].Int() == 1};
+    }
+    const auto key = [](const QDate& day, qint64 place) {
+        return Wtavg_Walk_Key{day, Wtavg_Stage::Trade, place, std::numeric_limits<qint64>::max()};
+    };
+    std::vector<Wtavg_Landing> landing;
+    for (const Wtavg_Lot_Change& l : lots) {
+        const bool moved = l.lot && (l.wasEquity != l.equity || l.wasGroup != l.group);
+        if (l.lot && l.wasGroup == weighted) {
+            const auto [place, asWritten] = places.count(l.lot) ? places[l.lot] : std::pair<qint64, bool>{0, false};
+            const Wtavg_Walk_Key was = key(l.wasDay, place);
+            if (moved) {
+                // Taken out of the holding: every sale after it stood on it.
+                landing.push_back({l.wasEquity, l.wasDay, Wtavg_Stage::Trade, place, asWritten, std::nullopt, l.lot});
+            } else {
+                const Wtavg_Walk_Key now = key(l.day, place);
+                const bool earlier = now < was;
+                const Wtavg_Walk_Key& from = earlier ? now : was;
+                if (l.figures)  // every sale after the first of its two places
+                    landing.push_back({l.equity, from.day, Wtavg_Stage::Trade, place, asWritten, std::nullopt, l.lot});
+                else if (l.day != l.wasDay)  // a sale between its two places
+                    landing.push_back({l.equity, from.day, Wtavg_Stage::Trade, place, false, earlier ? was : now, l.lot});
+            }
+        }
+        // Written into a weighted holding: after every row of its day.
+        if ((!l.lot || moved) && l.group == weighted)
+            landing.push_back({l.equity, l.day, Wtavg_Stage::Trade, 0, false, std::nullopt, l.lot});
+    }
+    return Standing_Sale_After(c, company, landing);
 }
 
 QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
@@ -151,7 +203,7 @@ QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
                                            QString (*text)(const Wtavg_Standing_Sale&)) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITY_TRX, ET_TRXID_MAIN, ET_OPENING_YN, ET_EQCONTRACT_DATE"
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITY_ID, ET_EQUITY_TRX, ET_TRXID_MAIN, ET_OPENING_YN, ET_EQCONTRACT_DATE"
                            " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL"
                            " AND (") +
                 rows + QLatin1Char(')'),
@@ -161,7 +213,7 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QSt
         landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(),
                            Stage_Of(rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"), !rs["ET_TRXID_MAIN"].IsNull(),
                                     rs["ET_OPENING_YN"].Str() == QLatin1String("Y")),
-                           0, false});
+                           0, false, std::nullopt, rs["ET_TRXID"].Lng()});
     if (const std::optional<Wtavg_Standing_Sale> s = Standing_Sale_After(c, company, landing))
         throw orv::db::Refusal(text(*s));
 }

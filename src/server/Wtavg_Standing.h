@@ -39,6 +39,10 @@ struct Wtavg_Landing {
     // A row costed in the order written (an older book's): a sale of that
     // book placed after it stood on it, whatever their dates.
     bool asWritten = false;
+    // A row moved within its holding: only a sale standing before this
+    // place counts (one between where the row stood and where it goes).
+    std::optional<Wtavg_Walk_Key> until;
+    qint64 row = 0;  // the row's id, when it has one
 };
 
 // A sale that stands after a row of the save, and that row.
@@ -48,6 +52,7 @@ struct Wtavg_Standing_Sale {
     QDate day;                 // the sale's contract date
     QString document;          // its document as the user knows it ("EB 12"); empty for a carry's closing sales
     QDate landing;             // the contract date of the save's row it stands after
+    qint64 landingRow = 0;     // that row's id (0: a row not written yet)
 };
 
 // The latest sale (in the walk) of a weighted holding of `company` that
@@ -67,6 +72,27 @@ QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s);
 // again, when a trade entered while it was valued first in, first out would
 // come before a sale costed at weighted average earlier.
 QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s);
+
+// An opening lot of a save (Opening Equity Stock), as it stands and as the
+// save writes it.
+struct Wtavg_Lot_Change {
+    qint64 lot = 0;  // 0: a new lot
+    qint64 wasEquity = 0;
+    QString wasGroup;
+    QDate wasDay;
+    qint64 equity = 0;
+    QString group;
+    QDate day;
+    bool figures = false;  // its shares or amount change
+};
+// The latest sale that stands of `company`'s weighted holdings that one of
+// the lots would come before once saved: a new lot, or one moved into a
+// holding, before it; a stored lot moved out of its holding, or its shares
+// or amount changed, while the sale stood on it; a lot re-dated across it.
+// One read of the stored lots' places and one of the sales, for all the
+// lots.
+std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection& c, int company,
+                                                             const std::vector<Wtavg_Lot_Change>& lots);
 
 // Refuses (orv::db::Refusal, in the words of `text`) the rows that `rows`, a
 // condition on ZB_EQUITY_TRX's columns with `values` bound, picks out of

@@ -717,16 +717,17 @@ TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarry
 // (its stored cost and journal, and their reversal, stand on the holding as
 // it was); while the sale that drew on it stands, the refusal names it.
 // What the cost does not read (the broker, the rate typed beside the same
-// amount) may change. A lot entered after the sale, or moved into
-// the holding, takes its place after it: the sale stays as costed, the next
-// one is costed with it, and until then the lot may change.
+// amount) may change. A lot entered after the sale, or moved into the
+// holding, of the sale's day (one dated before it is refused), takes its
+// place after it: the sale stays as costed, the next one is costed with it,
+// and until then the lot may change.
 TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     const qint64 equity = 31;
     auto save = [&](std::vector<Opening_Lot> lots) {
         return orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), std::move(lots));
     };
-    auto lot_of = [](const char* group, qint64 shares, qint64 paise) {
-        return orv::test::Opening_Lot_Of(group, "T1", QDate(2024, 4, 1), shares, paise);
+    auto lot_of = [](const char* group, qint64 shares, qint64 paise, const QDate& day = QDate(2024, 4, 1)) {
+        return orv::test::Opening_Lot_Of(group, "T1", day, shares, paise);
     };
     const Opening_Lot opening = save({lot_of("01", 100, 100000)}).front();
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {opening.trxId}), "1");
@@ -772,10 +773,24 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 
     // A lot entered after the sale, and one moved into the holding from
-    // group "02", come after it: the sale keeps its cost, and a lot no sale
-    // was costed with may change.
-    Opening_Lot later = save({lot_of("01", 100, 300000)}).front();
-    Opening_Lot moved = save({lot_of("02", 50, 50000)}).front();
+    // group "02", of the sale's day, come after it: the sale keeps its cost,
+    // and a lot no sale was costed with may change. Dated before it, they
+    // are refused, naming the sale.
+    try {
+        save({lot_of("01", 100, 300000)});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 would come before sale %1 "
+                                         "contracted 01-Jun-2024, already costed at the weighted average of the shares held "
+                                         "before it: date the lot on or after 01-Jun-2024, or reverse the later sales first "
+                                         "and enter them again after it")
+                              .arg(bill));
+    }
+    Opening_Lot early = save({lot_of("02", 50, 50000)}).front();
+    early.group = QStringLiteral("01");
+    EXPECT_THROW(save({early}), orv::db::Refusal);
+    Opening_Lot later = save({lot_of("01", 100, 300000, QDate(2024, 6, 1))}).front();
+    Opening_Lot moved = save({lot_of("02", 50, 50000, QDate(2024, 6, 1))}).front();
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {moved.trxId}), "");
     later.qty = {200, 0};
     later.amountPaise = 500000;
@@ -784,14 +799,27 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_GT(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {moved.trxId}).toLongLong(),
               One("SELECT MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toLongLong());
     EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{"1 400.00 10.0000"});
+    // Re-dated across the sale, the lot would come before it.
+    Opening_Lot redated = later;
+    redated.contractDate = QDate(2024, 5, 31);
+    try {
+        save({redated});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 200 shares contracted 31-May-2024 would come before sale %1 "
+                                         "contracted 01-Jun-2024, already costed at the weighted average of the shares held "
+                                         "before it: date the lot on or after 01-Jun-2024, or reverse the later sales first "
+                                         "and enter them again after it")
+                              .arg(bill));
+    }
     // 60 + 200 + 50 shares costing 600.00 + 5,000.00 + 500.00: 31 of them cost 610.00.
     const qint32 next = Sell_From(equity, later.trxId, "31", QDate(2024, 6, 2));
     EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{"1 610.00 19.6774"});
 
-    // Both sales reversed, the lot still keeps its shares: their costs and
-    // journals stood on it.
-    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    // Both sales reversed (the later first: it stood on the earlier), the
+    // lot still keeps its shares: their costs and journals stood on it.
     ASSERT_EQ(Reverse(next).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     Opening_Lot edited = opening;
     edited.qty = {140, 0};
     edited.amountPaise = 140000;

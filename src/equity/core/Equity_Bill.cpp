@@ -383,7 +383,8 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
         if (rs["ET_EQUITYGRP"].Str() == QLatin1String("01")) {
             const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
             weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
-                                place, place && !rs["LAST_AS_WRITTEN"].IsNull() && place <= rs["LAST_AS_WRITTEN"].Lng()});
+                                place, place && !rs["LAST_AS_WRITTEN"].IsNull() && place <= rs["LAST_AS_WRITTEN"].Lng(),
+                                std::nullopt, 0});
         }
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
