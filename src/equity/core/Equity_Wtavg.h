@@ -4,9 +4,11 @@
 // (server/Wtavg_Walk.h): every save that books a sale of such an equity
 // writes it through its writer of the holdings (server/Wtavg_Writer.h),
 // which places the save's rows after every row written before and costs the
-// sale at the holding of those rows; what is held at any row is every row
-// placed before it, each sale at the cost stored. A sale's weighted cost is
-// fixed when it is first costed and never recomputed.
+// sale at the holding of the rows before it by contract date; what is held at
+// any row is every row walked before it, each sale at the cost stored. A
+// sale's weighted cost is fixed when it is first costed and never
+// recomputed: no row may come before a sale that stands
+// (server/Wtavg_Standing.h).
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
