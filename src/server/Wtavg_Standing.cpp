@@ -166,18 +166,19 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
     return Standing_Sale_After(c, company, landing);
 }
 
-QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
-    const QString trade = s.landing.isValid()
+QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subject, const QString& noun) {
+    const QString trade = !subject.isEmpty() ? subject
+                          : s.landing.isValid()
                               ? QStringLiteral("The trade of %1 contracted %2").arg(s.equityName, Day_Text(s.landing))
                               : QStringLiteral("The trade of %1 without a contract date").arg(s.equityName);
     if (s.document.isEmpty())
         return QStringLiteral("%1 would come before the year-end carry-forward of %2, which carried the holding as it "
-                              "stood at the weighted average: date the trade after %2")
-            .arg(trade, Day_Text(s.day));
+                              "stood at the weighted average: date the %3 after %2")
+            .arg(trade, Day_Text(s.day), noun);
     return QStringLiteral("%1 would come before sale %2 contracted %3, already costed at the weighted average of the "
-                          "shares held before it: date the trade on or after %3, or reverse the later sales first and "
+                          "shares held before it: date the %4 on or after %3, or reverse the later sales first and "
                           "enter them again after it")
-        .arg(trade, s.document, Day_Text(s.day));
+        .arg(trade, s.document, Day_Text(s.day), noun);
 }
 
 QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
@@ -190,7 +191,7 @@ QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
         .arg(s.document, s.equityName, Day_Text(s.day));
 }
 
-QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
+QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString&, const QString&) {
     const QString sale = s.document.isEmpty() ? QStringLiteral("the year-end carry-forward of %1").arg(Day_Text(s.day))
                                               : QStringLiteral("sale %1 contracted %2").arg(s.document, Day_Text(s.day));
     return QStringLiteral("The company cannot be valued at weighted average again: the trade of %1 contracted %2, "
@@ -201,7 +202,7 @@ QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
 }
 
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
-                                           QString (*text)(const Wtavg_Standing_Sale&)) {
+                                           QString (*text)(const Wtavg_Standing_Sale&, const QString&, const QString&)) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITY_ID, ET_EQUITY_TRX, ET_TRXID_MAIN, ET_OPENING_YN, ET_EQCONTRACT_DATE"
                            " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL"
@@ -215,7 +216,7 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QSt
                                     rs["ET_OPENING_YN"].Str() == QLatin1String("Y")),
                            0, false, std::nullopt, rs["ET_TRXID"].Lng()});
     if (const std::optional<Wtavg_Standing_Sale> s = Standing_Sale_After(c, company, landing))
-        throw orv::db::Refusal(text(*s));
+        throw orv::db::Refusal(text(*s, {}, QStringLiteral("trade")));
 }
 
 } // namespace orv::server

@@ -64,14 +64,16 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_After(orv::db::Connection& c, i
                                                       const std::vector<Wtavg_Landing>& rows, qint64 except = 0);
 
 // The refusal of a trade that would come before the sale: it names the sale
-// and its contract date, and says what to do.
-QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s);
+// and its contract date, and says what to do. `subject` names the trade
+// (empty: "The trade of EQUITY contracted DAY"), `noun` what to date.
+QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subject = {},
+                               const QString& noun = QStringLiteral("trade"));
 // The refusal of a document's reversal that a later sale stood on.
 QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s);
 // The refusal of Define Company's valuing a company at weighted average
 // again, when a trade entered while it was valued first in, first out would
 // come before a sale costed at weighted average earlier.
-QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s);
+QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& = {}, const QString& = {});
 
 // An opening lot of a save (Opening Equity Stock), as it stands and as the
 // save writes it.
@@ -100,6 +102,7 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection
 // come before a sale that stands.
 void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const QString& rows,
                                            const QVariantList& values,
-                                           QString (*text)(const Wtavg_Standing_Sale&) = Trade_Before_Sale_Text);
+                                           QString (*text)(const Wtavg_Standing_Sale&, const QString&,
+                                                           const QString&) = Trade_Before_Sale_Text);
 
 } // namespace orv::server

@@ -61,6 +61,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -189,6 +190,8 @@ void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
 int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
 // The rows of a document (ET_TRXID_MAIN).
 int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
+// Writes each row's place (row id, place), a hundred rows to a statement.
+void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 // The documents reversed (TM_STATUS "R") among those that hold sales of
 // group "01" of the weighted-average companies: of one company or (0) of

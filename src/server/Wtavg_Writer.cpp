@@ -101,6 +101,14 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
         if (u.uncosted && (out.uncosted.empty() || out.uncosted.back() != of)) out.uncosted.push_back(of);
         places.push_back({u.id, ++place});
     }
+    Set_Wtavg_Places(c, places);
+    out.rows = static_cast<int>(places.size());
+    return out;
+}
+
+} // namespace
+
+void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
     for (size_t from = 0; from < places.size(); from += Places_Per_Statement) {
         const size_t to = std::min(places.size(), from + Places_Per_Statement);
         QString cases = QStringLiteral("CASE ET_TRXID");
@@ -115,11 +123,7 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
             .Set_Sql(QStringLiteral("ET_WRITE_ORDER"), cases + QStringLiteral(" END"), caseValues)
             .Update_Any(c, Condition_Of(which), which.values);
     }
-    out.rows = static_cast<int>(places.size());
-    return out;
 }
-
-} // namespace
 
 void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
     std::sort(equityIds.begin(), equityIds.end());

@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
@@ -138,19 +137,7 @@ int Keep_Rows_Costed_As_Written(Connection& c) {
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].place != places[i]) moved.push_back({rows[i].id, places[i]});
     }
-    for (size_t from = 0; from < moved.size(); from += 100) {
-        QString cases = QStringLiteral("CASE ET_TRXID");
-        QVariantList caseValues, ids;
-        for (size_t i = from; i < std::min(moved.size(), from + 100); ++i) {
-            cases += QStringLiteral(" WHEN ? THEN CAST(? AS BIGINT)");
-            caseValues << moved[i].first << moved[i].second;
-            ids << moved[i].first;
-        }
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), ids);
-        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set_Sql(QStringLiteral("ET_WRITE_ORDER"), cases + QStringLiteral(" END"), caseValues)
-            .Update_Any(c, QStringLiteral("1 = 1") + which.text, which.values);
-    }
+    Set_Wtavg_Places(c, moved);
     return static_cast<int>(c.Execute(QStringLiteral(
         "INSERT INTO ZB_EQUITY_WTAVG_AS_WRITTEN (WW_COMPANY, WW_EQUITY_ID, WW_LAST_PLACE)"
         " SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = '01'"

@@ -98,15 +98,16 @@ protected:
         conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
     }
 
-    // The day's trade import of one line of the equity, bought or sold;
-    // returns the bill it saved.
-    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
+    // A line of the trade import's bill 1 (line `srNo`), of the equity,
+    // bought or sold on `day` (none: undated): `qty` shares for `paise`.
+    Import_Line Trade_Line(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day, int srNo = 1) {
         Import_Line l;
         l.billSeq = 1;
-        l.srNo = 1;
+        l.srNo = srNo;
         l.trxType = QStringLiteral("EB");
-        l.contractDate = l.billDate = day;
-        l.billNo = QStringLiteral("I-%1").arg(++imports_);
+        l.contractDate = day;
+        l.billDate = day.isValid() ? day : On(6, 10);
+        l.billNo = QStringLiteral("I-%1").arg(imports_ + 1);
         l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
         l.company = 1;
         l.vallanNo = QStringLiteral("V9");
@@ -121,7 +122,16 @@ protected:
         l.qtyMilli = shares.Units(3);
         l.rate4 = orv::money::Reckoning(paise).Over(shares).As_Figure(4)->Units(4);
         l.amountPaise = paise;
-        const auto saved = Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(imports_), day);
+        return l;
+    }
+    // The trade import's bills of `lines` saved on `day`: what became of them.
+    std::vector<Bill_Outcome> Save_Imported(const std::vector<Import_Line>& lines, const QDate& day) {
+        return Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
+    }
+    // The day's trade import of one line of the equity, bought or sold;
+    // returns the bill it saved.
+    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
+        const auto saved = Save_Imported({Trade_Line(equity, buy, qty, paise, day)}, day);
         if (saved.size() != 1 || !saved[0].saved) {
             ADD_FAILURE() << "import refused: " << (saved.empty() ? std::string() : saved[0].message.toStdString());
             return 0;
@@ -427,26 +437,7 @@ TEST_F(Write_Order, NothingIsWrittenBeforeASaleAlreadyCosted) {
         return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : Last_Message();
     };
     auto imported = [this](qint64 equity, bool buy) {
-        Import_Line l;
-        l.billSeq = 1;
-        l.srNo = 1;
-        l.trxType = QStringLiteral("EB");
-        l.contractDate = l.billDate = On(6, 10);
-        l.billNo = QStringLiteral("I-%1").arg(++imports_);
-        l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
-        l.company = 1;
-        l.vallanNo = QStringLiteral("V9");
-        l.equityId = QString::number(equity);
-        l.groupCode = QStringLiteral("01");
-        l.typeCode = QStringLiteral("T1");
-        l.broker = QStringLiteral("B01");
-        l.glCode = QStringLiteral("1500");
-        l.netGl = QStringLiteral("2100");
-        l.narration = QStringLiteral("trade");
-        l.qtyMilli = 10000;
-        l.rate4 = 100000;
-        l.amountPaise = 10000;
-        const auto saved = Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(imports_), On(6, 10));
+        const auto saved = Save_Imported({Trade_Line(equity, buy, "10", 10000, On(6, 10))}, On(6, 10));
         return saved.size() == 1 && !saved[0].saved ? saved[0].message : QString();
     };
     const Attempt attempts[] = {
@@ -532,29 +523,9 @@ TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoShar
             const qint64 held = Lot(equity, "100", 100000, On(6, 1));
             qint64 doc = 0;
             if (kind == Imported) {
-                std::vector<Import_Line> lines(2);
-                for (int i = 0; i < 2; ++i) {
-                    Import_Line& l = lines[static_cast<size_t>(i)];
-                    l.billSeq = 1;
-                    l.srNo = i + 1;
-                    l.trxType = QStringLiteral("EB");
-                    l.contractDate = l.billDate = day;
-                    l.billNo = QStringLiteral("M-%1").arg(equity);
-                    l.kind = i == 0 ? QStringLiteral("Buy") : QStringLiteral("Sale");
-                    l.company = 1;
-                    l.vallanNo = QStringLiteral("V9");
-                    l.equityId = QString::number(equity);
-                    l.groupCode = QStringLiteral("01");
-                    l.typeCode = QStringLiteral("T1");
-                    l.broker = QStringLiteral("B01");
-                    l.glCode = QStringLiteral("1500");
-                    l.netGl = QStringLiteral("2100");
-                    l.narration = QStringLiteral("trade");
-                    l.qtyMilli = 100000;
-                    l.amountPaise = i == 0 ? 300000 : 250000;
-                    l.rate4 = l.amountPaise * 100 / 100;
-                }
-                const auto saved = Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
+                const std::vector<Import_Line> lines{Trade_Line(equity, true, "100", 300000, day, 1),
+                                                     Trade_Line(equity, false, "100", 250000, day, 2)};
+                const auto saved = Save_Imported(lines, day);
                 ASSERT_EQ(saved.size(), 1u);
                 ASSERT_TRUE(saved[0].saved) << saved[0].message.toStdString();
                 doc = saved[0].trxId.value();
@@ -633,27 +604,9 @@ TEST_F(Write_Order, ATradeWithoutAContractDateIsRefusedByEachCoreSave) {
               }),
               "Enter Contract Date");
     Drop_Staged(conn(), token_);
-    Import_Line l;
-    l.billSeq = 1;
-    l.srNo = 1;
-    l.trxType = QStringLiteral("EB");
-    l.billDate = On(6, 10);
-    l.billNo = QStringLiteral("U-1");
-    l.kind = QStringLiteral("Sale");
-    l.company = 1;
-    l.vallanNo = QStringLiteral("V9");
-    l.equityId = QString::number(equity);
-    l.groupCode = QStringLiteral("01");
-    l.typeCode = QStringLiteral("T1");
-    l.broker = QStringLiteral("B01");
-    l.glCode = QStringLiteral("1500");
-    l.netGl = QStringLiteral("2100");
-    l.narration = QStringLiteral("trade");
-    l.qtyMilli = 10000;
-    l.rate4 = 200000;
-    l.amountPaise = 20000;
+    const Import_Line l = Trade_Line(equity, false, "10", 20000, QDate());
     EXPECT_EQ(Check_Import_Lines({l}).toStdString(), "Contract Date cannot be blank (Trxid=1/Srno=1) ");
-    const auto saved = Save_Import_Bills({l}, QStringLiteral("NSE"), QStringLiteral("U1"), On(6, 10));
+    const auto saved = Save_Imported({l}, On(6, 10));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_FALSE(saved[0].saved);
     EXPECT_EQ(saved[0].message.toStdString(), "Contract Date cannot be blank (Trxid=1/Srno=1) ");
@@ -776,19 +729,25 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     // group "02", of the sale's day, come after it: the sale keeps its cost,
     // and a lot no sale was costed with may change. Dated before it, they
     // are refused, naming the sale.
-    try {
-        save({lot_of("01", 100, 300000)});
-        ADD_FAILURE() << "saved";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 would come before sale %1 "
-                                         "contracted 01-Jun-2024, already costed at the weighted average of the shares held "
-                                         "before it: date the lot on or after 01-Jun-2024, or reverse the later sales first "
-                                         "and enter them again after it")
-                              .arg(bill));
-    }
+    // What a save tells: its refusal, or that it saved.
+    const auto told = [&](std::vector<Opening_Lot> lots) {
+        try {
+            save(std::move(lots));
+        } catch (const orv::db::Refusal& r) {
+            return r.text;
+        }
+        return QStringLiteral("saved");
+    };
+    const auto before_sale = [&](const char* lot) {
+        return QStringLiteral("The opening lot of %1 would come before sale %2 contracted 01-Jun-2024, already costed at "
+                              "the weighted average of the shares held before it: date the lot on or after 01-Jun-2024, or "
+                              "reverse the later sales first and enter them again after it")
+            .arg(QLatin1String(lot), bill);
+    };
+    EXPECT_EQ(told({lot_of("01", 100, 300000)}), before_sale("100 shares contracted 01-Apr-2024"));
     Opening_Lot early = save({lot_of("02", 50, 50000)}).front();
     early.group = QStringLiteral("01");
-    EXPECT_THROW(save({early}), orv::db::Refusal);
+    EXPECT_EQ(told({early}), before_sale("50 shares contracted 01-Apr-2024"));
     Opening_Lot later = save({lot_of("01", 100, 300000, QDate(2024, 6, 1))}).front();
     Opening_Lot moved = save({lot_of("02", 50, 50000, QDate(2024, 6, 1))}).front();
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {moved.trxId}), "");
@@ -802,16 +761,7 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     // Re-dated across the sale, the lot would come before it.
     Opening_Lot redated = later;
     redated.contractDate = QDate(2024, 5, 31);
-    try {
-        save({redated});
-        ADD_FAILURE() << "saved";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 200 shares contracted 31-May-2024 would come before sale %1 "
-                                         "contracted 01-Jun-2024, already costed at the weighted average of the shares held "
-                                         "before it: date the lot on or after 01-Jun-2024, or reverse the later sales first "
-                                         "and enter them again after it")
-                              .arg(bill));
-    }
+    EXPECT_EQ(told({redated}), before_sale("200 shares contracted 31-May-2024"));
     // 60 + 200 + 50 shares costing 600.00 + 5,000.00 + 500.00: 31 of them cost 610.00.
     const qint32 next = Sell_From(equity, later.trxId, "31", QDate(2024, 6, 2));
     EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{"1 610.00 19.6774"});

@@ -441,16 +441,7 @@ void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Chang
                              .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
                                   sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
                                                           : QStringLiteral("without a contract date"));
-    if (sale->document.isEmpty())
-        throw orv::db::Refusal(QStringLiteral("%1 would come before the year-end carry-forward of %2, which carried the "
-                                              "holding as it stood at the weighted average: date the lot after %2")
-                                   .arg(what, day(sale->day)),
-                               orv::ui::vbExclamation);
-    throw orv::db::Refusal(QStringLiteral("%1 would come before sale %2 contracted %3, already costed at the weighted "
-                                          "average of the shares held before it: date the lot on or after %3, or "
-                                          "reverse the later sales first and enter them again after it")
-                               .arg(what, sale->document, day(sale->day)),
-                           orv::ui::vbExclamation);
+    throw orv::db::Refusal(orv::server::Trade_Before_Sale_Text(*sale, what, QStringLiteral("lot")), orv::ui::vbExclamation);
 }
 
 // The columns of an opening lot that the grid gives, for a new lot and a
