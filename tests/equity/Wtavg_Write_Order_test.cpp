@@ -560,8 +560,8 @@ TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoShar
             const QString place = QStringLiteral("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?");
             EXPECT_LT(One(place, {sold}).toLongLong(), One(place, {bought}).toLongLong());
             if (planted)
-                conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_WRITE_ORDER = CASE ET_TRXID WHEN ? THEN ? ELSE ? END"
-                                              " WHERE ET_TRXID IN (?, ?)"),
+                conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_WRITE_ORDER = CASE ET_TRXID WHEN ? THEN"
+                                              " CAST(? AS INTEGER) ELSE CAST(? AS INTEGER) END WHERE ET_TRXID IN (?, ?)"),
                                {sold, One(place, {bought}).toLongLong(), One(place, {sold}).toLongLong(), sold, bought});
             EXPECT_EQ(Sale_Rows(Sell_From(equity, held, "50", On(6, 10))), std::vector<std::string>{"1 500.00 10.0000"});
             QStringList found = orv::ledger::Check_Books(conn());
