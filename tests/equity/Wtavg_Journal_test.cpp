@@ -40,31 +40,6 @@ protected:
         orv::ledger::Update_Company_Row(conn(), 1, r);
         trx.Commit();
     }
-    // A first-in first-out bill selling `qty` shares of the equity from one
-    // lot on 1 July: the line books the lot's cost, and its profit-and-loss
-    // line the proceeds less that cost, as Calc P & L adds it.
-    qint32 Sell_By_Lots(qint64 equity, qint64 lot, const char* qty, qint64 proceeds) {
-        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
-        orv::db::Recordset held(conn());
-        held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
-        const qint64 cost = Taken_Cost_Paise(held["ET_BALAMT"].Paise(), shares, held["ET_BALQTY"].Figure());
-        Sale_Allocation a = Sale(1, {{lot, shares, cost}}, proceeds);
-        a.group = QStringLiteral("01");
-        a.equityId = equity;
-        Stage_Sale(conn(), a);
-        Bill_Doc b = Bill(QStringLiteral("S"));
-        b.equityGroup = QStringLiteral("01");
-        b.lines = {Shares(1, QStringLiteral("S"), 1, 25, cost, QDate(2024, 7, 1))};
-        b.lines[0].qty = shares;
-        b.lines[0].equityId = equity;
-        Bill_Line pl;
-        pl.srNo = 2;
-        pl.glCode = QStringLiteral("4000");
-        pl.drCr = proceeds > cost ? QStringLiteral("C") : QStringLiteral("D");
-        pl.amountPaise = proceeds > cost ? proceeds - cost : cost - proceeds;
-        b.lines.push_back(pl);
-        return Save_Bill(b).trxId.value();
-    }
     // What the ledger holds on a GL code, debits less credits.
     qint64 Gl_Paise(const char* gl) {
         return One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'")
@@ -165,7 +140,7 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     const qint64 first = Lot(7, "100", 100000);
     Value_Company("F");
     const qint64 second = Lot(7, "100", 300000);
-    const qint32 sold = Sell_By_Lots(7, first, "50", 125000);
+    const qint32 sold = Sell_From(7, first, "50", QDate(2024, 7, 1), 125000, true);
     EXPECT_EQ(Journal_Of(sold), 0);
     const QString barrel = QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'");
     const QString next = One(barrel);
@@ -203,7 +178,7 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     const qint64 lot = Lot(8, "100", 100000);
     Value_Company("F");
     Lot(8, "100", 300000);
-    const qint32 old = Sell_By_Lots(8, lot, "50", 125000);
+    const qint32 old = Sell_From(8, lot, "50", QDate(2024, 7, 1), 125000, true);
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
     {
         orv::db::Transaction trx(conn());
@@ -239,7 +214,7 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
     const qint64 lot = Lot(7, "100", 100000);
     Value_Company("F");
     Lot(7, "100", 300000);
-    const qint32 sold = Sell_By_Lots(7, lot, "50", 125000);
+    const qint32 sold = Sell_From(7, lot, "50", QDate(2024, 7, 1), 125000, true);
     const QString valued = QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_WRITE_ORDER IS NOT NULL"
                                           " OR ET_COST_WTAVG IS NOT NULL OR ET_TRXID_PLJV IS NOT NULL");
     const QString before = One(valued);

@@ -145,10 +145,13 @@ void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
     const QString kind = doc["TRX_DOCCODE"].Str().trimmed() == QLatin1String("7") ? QStringLiteral("bill")
                                                                                 : QStringLiteral("document");
     const QString name = QStringLiteral("%1 %2 %3").arg(kind, doc["TM_TRXTYPE"].Str().trimmed()).arg(doc["TM_DOCNO"].Lng());
-    for (const auto& [srNo, line] : jv.lines)
+    // A pair of journal lines to each document line, one statement a pair.
+    for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set(QStringLiteral("TM_PARTICULARS"), QStringLiteral("Weighted average P&L of %1 line %2").arg(name).arg(line))
-            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {jv.trxId, srNo});
+            .Set(QStringLiteral("TM_PARTICULARS"),
+                 QStringLiteral("Weighted average P&L of %1 line %2").arg(name).arg(jv.lines[k].second))
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO IN (?, ?)"),
+                        {jv.trxId, jv.lines[k].first, jv.lines[k + 1].first});
 }
 
 std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 reversal) {

@@ -42,7 +42,9 @@ struct PnL_JV {
     qint64 document = 0;
     QString year, trxType;  // the journal's, for its barrel
     int company = 0;
-    std::vector<std::pair<int, qint64>> lines;  // each journal line's TM_SRNO, and the document line it is of
+    // Each journal line's TM_SRNO and the document line it is of: a pair of
+    // journal lines (the line's GL code, the P&L GL code) to a document line.
+    std::vector<std::pair<int, qint64>> lines;
 };
 
 // Writes and posts one journal for the sale lines of `document` whose rows
