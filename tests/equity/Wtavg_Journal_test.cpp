@@ -126,30 +126,33 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
 }
 
 // The book: a company valued at weighted average buys 100 shares for
-// 1,000.00; turned to first in, first out, it buys 100 for 3,000.00 and
-// sells 50 from the first lot (its cost 500.00, 750.00 profit); turned back,
-// Define Company costs the sale at the holding before it, 1,000.00 (50 of
-// 200 costing 4,000.00), and its journal moves the 500.00 the bill booked
-// short off the shares' GL code against the profit, in the company's latest
-// open period (March 2025, on its first day, the business day being before
-// it), numbered from the computer-generated barrel and naming the bill. The
-// shares' GL code then holds the 150 shares' 3,000.00, and once they are
+// 1,000.00 and sells 50 of them (costed 500.00, its journal moving the rest
+// of the 50.00 booked); turned to first in, first out, it buys 100 for
+// 3,000.00 and sells 50 of that lot for 1,250.00 (the bill booking the lot's
+// 1,500.00 off the shares' GL code, and the 250.00 loss); turned back,
+// Define Company costs that sale at the holding before it, 1,166.67 (50 of
+// 150 costing 3,500.00), and its journal moves the 333.33 the bill booked
+// beyond it back onto the shares' GL code, in the company's latest open
+// period (March 2025, on its first day, the business day being before it),
+// numbered from the computer-generated barrel and naming the bill. The
+// shares' GL code then holds the 100 shares' 2,333.33, and once they are
 // sold at weighted average nothing for no shares. A book the valuing left
 // without that journal (an earlier program's) has the sale named.
 TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCostsAndTiesTheSharesGlCode) {
     const qint64 first = Lot(7, "100", 100000);
+    Sell_From(7, first, "50", QDate(2024, 6, 5));
     Value_Company("F");
     const qint64 second = Lot(7, "100", 300000);
-    const qint32 sold = Sell_From(7, first, "50", QDate(2024, 7, 1), 125000, true);
+    const qint32 sold = Sell_From(7, second, "50", QDate(2024, 7, 1), 125000, true);
     EXPECT_EQ(Journal_Of(sold), 0);
     const QString barrel = QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'");
     const QString next = One(barrel);
 
     Value_Company("W");
-    EXPECT_EQ(Sale_Rows(sold), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{20, 0})});
+    EXPECT_EQ(Sale_Rows(sold), std::vector<std::string>{Row_Text(1, 116667, orv::money::Figure{233333, 4})});
     const qint64 journal = Journal_Of(sold);
     ASSERT_GT(journal, 0);
-    EXPECT_EQ(Journal_Lines(journal), (std::vector<std::string>{"1500 C 500.00", "4000 D 500.00"}));
+    EXPECT_EQ(Journal_Lines(journal), (std::vector<std::string>{"1500 D 333.33", "4000 C 333.33"}));
     orv::db::Recordset jv(conn());
     jv.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_YEAR, TM_PERIOD, TM_DOCDATE, TM_FINALISED_FLG, TM_JVTRX,"
                            " TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
@@ -164,20 +167,20 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     EXPECT_EQ(jv["TM_PARTICULARS"].Str(),
               QStringLiteral("Weighted average P&L of bill EB %1 line 1")
                   .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sold})));
-    EXPECT_EQ(Gl_Paise("1500"), 300000);
+    EXPECT_EQ(Gl_Paise("1500"), 233333);
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 
-    const qint32 rest = Sell(7, {{{{first, {50, 0}, 50000}}, 200000}, {{{second, {100, 0}, 300000}}, 250000}});
+    const qint32 rest = Sell(7, {{{{first, {50, 0}, 50000}}, 200000}, {{{second, {50, 0}, 150000}}, 250000}});
     EXPECT_EQ(Gl_Paise("1500"), 0);
     EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31)).costPaise, 0);
     EXPECT_GT(Journal_Of(rest), 0);
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 
-    // The same sale on a company the earlier program valued: costed, placed,
-    // no journal.
-    const qint64 lot = Lot(8, "100", 100000);
+    // The same sale on a company the earlier program valued: costed at
+    // 1,000.00 (50 of 200 costing 4,000.00), placed, no journal.
+    const qint64 lot = Lot(8, "100", 300000);
     Value_Company("F");
-    Lot(8, "100", 300000);
+    Lot(8, "100", 100000);
     const qint32 old = Sell_From(8, lot, "50", QDate(2024, 7, 1), 125000, true);
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
     {
@@ -187,7 +190,7 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     }
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
               QStringLiteral("Sale line %1/1 of equity 8 of weighted-average company 1 has no profit-and-loss journal; the "
-                             "weighted costs of its sales make it move 500.00 Cr on GL 1500")
+                             "weighted costs of its sales make it move 500.00 Dr on GL 1500")
                   .arg(old)
                   .toStdString());
 }
