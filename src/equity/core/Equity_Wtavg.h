@@ -24,9 +24,6 @@ namespace orv::db { class Connection; }
 
 namespace orv::equity {
 
-// TM_JVTRX of the profit-and-loss journals.
-inline constexpr int Jv_Equity_PnL = 23;
-
 // True when the company values group `group`'s sales at weighted average.
 bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
 
@@ -75,19 +72,5 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(orv::db::Connection& c, 
 // Nothing for any other company or group. The program's saves cost through
 // their writer (Wtavg_Writer::Finish); this is for a test's own rows.
 void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain);
-
-// Writes, posted, one journal moving the difference between each of the
-// bill's sale lines' amount and its weighted cost (costed by the bill's
-// writer, Wtavg_Writer::Finish, before) between the line's GL code and the
-// equity type's P&L GL code; the rows name it in ET_TRXID_PLJV. Runs in the
-// caller's transaction; throws
-// orv::db::DbError (a P&L GL missing, the journal type or barrel missing, a
-// posting refusal). Returns the journal's id, 0 when there was nothing.
-qint64 Create_PnL_JV(orv::db::Connection& c, qint64 billTrxId);
-
-// Reverses the P&L journals of the bill (posted reversals) and negates the
-// weighted costs of the bill's reversal copies (written under
-// `reversalTrxId`). Returns the journals written.
-std::vector<qint64> Reverse_PnL_JV(orv::db::Connection& c, qint64 billTrxId, qint64 reversalTrxId);
 
 } // namespace orv::equity
