@@ -136,6 +136,22 @@ void AddEquityMigrations(std::vector<Migration>& out) {
                               " (ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_WRITE_ORDER)"));
         orv::server::Place_Rows_As_Written(c, QStringLiteral("1 = 1"), {});
     }});
+    // A weighted-average holding is walked by its rows' contract dates
+    // (server/Wtavg_Walk.h). The rows placed before were costed in the order
+    // they were written: each holding's last sale so costed is kept, so that
+    // those rows keep their costs and the books checker holds them to the
+    // order that costed them; a reversal's copies are placed again, among
+    // their own places, in the reverse of their document's order
+    // (server/Wtavg_Written.h).
+    out.push_back({23004, "the weighted-average rows costed in the order written", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_WTAVG_AS_WRITTEN ("
+            " WW_COMPANY INTEGER NOT NULL,"
+            " WW_EQUITY_ID INTEGER NOT NULL,"
+            " WW_LAST_PLACE INTEGER NOT NULL,"
+            " PRIMARY KEY (WW_COMPANY, WW_EQUITY_ID))"));
+        orv::server::Keep_Rows_Costed_As_Written(c);
+    }});
 }
 
 } // namespace orv::schema

@@ -10,6 +10,7 @@
 #include "server/Wtavg_Walk.h"
 
 #include <QDate>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,7 +44,9 @@ struct Row {
     qint64 lot = 0;                 // ET_LINK_TRXID
     QDate day;
     bool placed = false;
+    qint64 place = 0;               // ET_WRITE_ORDER
     bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
+    bool asWritten = false;         // costed in the order written, before the walk went by date
 };
 
 struct Holding {
@@ -51,6 +54,16 @@ struct Holding {
     qint64 equity = 0;
     std::vector<Row> rows;  // in the order written
 };
+
+// The walk's order of a row (server/Wtavg_Walk.h): by date, a carry's
+// closing sales and then its lots after the day's trades, by place.
+orv::server::Wtavg_Walk_Key Walk_Key(const Row& r) {
+    return {r.day, orv::server::Stage_Of(r.sale, r.document != 0, r.opening), r.place, r.id};
+}
+
+// The rule a holding's rows are checked by: the order they were written in
+// (an older book's rows, costed so), or the walk by date (every other).
+enum class Rule { As_Written, By_Date };
 
 // The reversed documents among those of the holdings' sales, each with
 // the document that reversed it (TM_REV_TRXID).
@@ -115,8 +128,10 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_RATE, ET_COST_WTAVG,"
-                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN"
+                " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN,"
+                " CASE WHEN ET_WRITE_ORDER <= WW_LAST_PLACE THEN 1 ELSE 0 END AS AS_WRITTEN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
+                " LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN ON WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID"
                 " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'%1"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
@@ -142,7 +157,9 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
         r.lot = rs["ET_LINK_TRXID"].Lng();
         r.day = rs["ET_EQCONTRACT_DATE"].Date();
         r.placed = !rs["ET_WRITE_ORDER"].IsNull();
+        r.place = r.placed ? rs["ET_WRITE_ORDER"].Lng() : 0;
         r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
+        r.asWritten = r.placed && rs["AS_WRITTEN"].Int() == 1;
         out.back().rows.push_back(std::move(r));
     }
     return out;
@@ -158,21 +175,27 @@ Line_Key Key_Of(const Row& r) {
 
 class Holding_Check {
 public:
-    Holding_Check(const Holding& h, const Opening* opening, const Reversals& reversals, QStringList& out, Found& found)
-        : h_(h), reversals_(reversals), out_(out), found_(found),
+    // `h`'s rows in the order of `rule`; the rows costed by the other rule
+    // are walked with them and not judged.
+    Holding_Check(const Holding& h, Rule rule, const Opening* opening, const Reversals& reversals, QStringList& out,
+                  Found& found)
+        : h_(h), rule_(rule), reversals_(reversals), out_(out), found_(found),
           who_(QStringLiteral("equity %1 of weighted-average company %2").arg(h.equity).arg(h.company)) {
         if (opening) {
             units_ = opening->units;
             if (const std::optional<qint64> paise = opening->cost.Paise()) paise_ = *paise;
-            else
-                out_ << QStringLiteral("The opening stock of %1 is beyond the widest amount").arg(who_);
         }
+    }
+
+    // What every writer keeps, whichever rule costed the rows: `h` in the
+    // order written.
+    void Run_Places() {
+        Unplaced_Rows();
+        Places_Rise();
     }
 
     void Run() {
         const std::vector<Row>& rows = h_.rows;
-        Unplaced_Rows();
-        Places_Rise();
         std::map<Line_Key, std::vector<size_t>> lines;
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].sale) lines[Key_Of(rows[i])].push_back(i);
@@ -185,7 +208,7 @@ public:
                 units_ += r.units;
                 paise_ += r.amount;
                 moved_[i] = {r.units, r.amount};
-                No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id));
+                if (Judged(r)) No_Shares_No_Cost(QStringLiteral("row %1").arg(r.id));
                 continue;
             }
             // A line is met, and taken off whole, at its first row.
@@ -201,6 +224,7 @@ public:
 
 private:
     const Holding& h_;
+    const Rule rule_;
     const Reversals& reversals_;
     QStringList& out_;
     Found& found_;
@@ -211,6 +235,9 @@ private:
     std::set<Line_Key> reversedExactly_;               // sale lines a reversal copy of theirs gives back whole
     std::map<Line_Key, Line_Key> reversalOf_;          // such a line -> its reversal's line
     std::set<Line_Key> leftOut_;                       // reversal lines left out of the holding with their sale
+
+    // A row is judged by the rule it was costed under.
+    bool Judged(const Row& r) const { return r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
         return QStringLiteral("%1 %2 (%3)")
@@ -317,11 +344,13 @@ private:
     void Sale_Line(size_t first, const std::vector<size_t>& line) {
         const std::vector<Row>& rows = h_.rows;
         const Row& r = rows[first];
+        const bool judged = Judged(r);
         // What the line sells from: the holding, and for the closing sales
-        // of a year the year's holding (rows dated after their day, written
-        // before them, stay beside the lots the carry opens).
+        // of a year the year's holding (in the order written, rows dated
+        // after their day written before them stay beside the lots the carry
+        // opens; by date they come after it).
         qint64 heldUnits = units_, heldPaise = paise_;
-        if (!r.document && r.day.isValid())
+        if (rule_ == Rule::As_Written && !r.document && r.day.isValid())
             for (size_t k = 0; k < first; ++k)
                 if (rows[k].day.isValid() && rows[k].day > r.day) {
                     heldUnits -= moved_[k].first;
@@ -346,13 +375,13 @@ private:
             const Row& row = rows[line[k]];
             if (!row.cost) {
                 uncosted = true;
-                out_ << QStringLiteral("Sale %1 of %2 has no weighted-average cost").arg(row.id).arg(who_);
+                if (judged) out_ << QStringLiteral("Sale %1 of %2 has no weighted-average cost").arg(row.id).arg(who_);
             }
             const qint64 cost = row.cost ? *row.cost : split[k];
             taken += cost;
             moved_[line[k]] = {-row.units, -cost};
         }
-        if (r.document) found_.lineCosts[{r.document, r.line}] = taken;
+        if (r.document && judged) found_.lineCosts[{r.document, r.line}] = taken;
         const QString name = r.document ? QStringLiteral("sale line %1/%2").arg(r.document).arg(r.line)
                                         : QStringLiteral("the closing sales of %1").arg(Day_Text(r.day));
         // A sale its reversal gives back whole is no fault of the holding,
@@ -369,12 +398,12 @@ private:
             }
             units_ -= sold;
             paise_ -= taken;
-            No_Shares_No_Cost(name);
+            if (judged) No_Shares_No_Cost(name);
             return;
         }
         // A reversal copy of a sale gives back the cost of the sale it
         // cancels, as stored; it is only asked to have one.
-        if (sold >= 0) {
+        if (sold >= 0 && judged) {
             Line_Cost(r, taken, reckoned, uncosted, heldUnits);
             for (size_t k = 0; k < line.size(); ++k) {
                 const Row& row = rows[line[k]];
@@ -394,6 +423,7 @@ private:
         }
         units_ -= sold;
         paise_ -= taken;
+        if (!judged) return;
         No_Shares_No_Cost(name);
         if (!r.document && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
     }
@@ -427,16 +457,18 @@ private:
                         .arg(Day_Text(r.day), PaiseText(taken), Shares_Text(heldUnits));
     }
 
-    // A purchase placed before the line and taken back by a reversal placed
-    // after it is in the line's cost (for the closing sales of a year, one
-    // dated on or before their day).
+    // A purchase walked before the line and taken back by a reversal placed
+    // after it is in the line's cost (in the order written, for the closing
+    // sales of a year, one dated on or before their day).
     void Averaged_Purchases(size_t first, const std::vector<size_t>& line) {
         const std::vector<Row>& rows = h_.rows;
         const Row& r = rows[first];
         for (const auto& [bought, copy] : takenBack_) {
             const Row& p = rows[bought];
-            if (bought >= first || copy < first || p.document == r.document) continue;
-            if (!r.document && p.day.isValid() && r.day.isValid() && p.day > r.day) continue;
+            // Taken back after the line was written (by date its copy stands
+            // beside the purchase, before the line).
+            if (bought >= first || rows[copy].place <= r.place || p.document == r.document) continue;
+            if (rule_ == Rule::As_Written && !r.document && p.day.isValid() && r.day.isValid() && p.day > r.day) continue;
             found_.averaged.push_back({p.id, p.document, rows[line.front()].id, r.document, h_.equity, h_.company});
         }
     }
@@ -497,7 +529,24 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
     const Reversals reversals = Read_Reversals(c, company);
     for (const Holding& h : Read_Holdings(c, company)) {
         const auto o = openings.find({h.company, h.equity});
-        Holding_Check(h, o == openings.end() ? nullptr : &o->second, reversals, out, found).Run();
+        const Opening* opening = o == openings.end() ? nullptr : &o->second;
+        if (opening && !opening->cost.Paise())
+            out << QStringLiteral("The opening stock of equity %1 of weighted-average company %2 is beyond the widest amount")
+                       .arg(h.equity)
+                       .arg(h.company);
+        Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run_Places();
+        // An older book's rows by the order they were written, which costed
+        // them; every other row by the walk by date, the older rows among
+        // them at their stored costs.
+        const bool written = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return r.asWritten; });
+        const bool dated = std::any_of(h.rows.begin(), h.rows.end(), [](const Row& r) { return !r.asWritten; });
+        if (written) Holding_Check(h, Rule::As_Written, opening, reversals, out, found).Run();
+        if (dated) {
+            Holding byDate = h;
+            std::stable_sort(byDate.rows.begin(), byDate.rows.end(),
+                             [](const Row& a, const Row& b) { return Walk_Key(a) < Walk_Key(b); });
+            Holding_Check(byDate, Rule::By_Date, opening, reversals, out, found).Run();
+        }
     }
     if (!found.averaged.empty()) {
         const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);

@@ -1,13 +1,18 @@
 #pragma once
 // The books checker's part for the weighted-average holdings (equity group
 // "01" of the companies whose CP_EQUITY_PL_METHOD is "W"), by a rule of its
-// own: it reads each holding's rows in the order they were written
-// (ET_WRITE_ORDER; a row without a place, named, first, by contract date
-// and id)
-// and keeps one running sum of its own, the opening stock of the year
-// "2007" (shares x rate, exact, rounded once) plus the purchases' amounts
-// less every sale's stored weighted cost. It never runs the costing's walk
-// (server/Wtavg_Walk.h), so a fault of the costing is not repeated here.
+// own: it reads each holding's rows in the walk's order (Wtavg_Walk_Key: by
+// contract date, a year-end carry's closing sales and then its lots after
+// the trades of their day, by place; a row without a place, named, first
+// of its day) and keeps one running sum of its own, the opening stock of
+// the year "2007" (shares x rate, exact, rounded once) plus the purchases'
+// amounts less every sale's stored weighted cost. It never runs the
+// costing's walk (server/Wtavg_Walk.h), so a fault of the costing is not
+// repeated here. An older book's rows, costed in the order written before
+// the walk went by date (placed up to the holding's WW_LAST_PLACE of
+// ZB_EQUITY_WTAVG_AS_WRITTEN), it walks and judges in that order, every
+// other row by date (the older rows among them at their stored costs): each
+// row by the rule it was costed under.
 //
 // At every point of that order it holds:
 // - a holding of no shares costs 0.00;
@@ -17,7 +22,8 @@
 //   running totals (orv::money::Split_By_Shares) and each row's rate the
 //   holding's cost / shares to four decimals; the closing sales of a
 //   year-end carry-forward (no document, one day) are one sale of the
-//   year's holding, the rows before them dated on or before their day;
+//   year's holding (in the order written, the rows before them dated on or
+//   before their day);
 // - the lots such a carry opens (purchases of no document of that day,
 //   after its closing sales) are worth what the holding they carried cost,
 //   or less where the valuation wrote lots down: none above its share of
@@ -32,8 +38,8 @@
 // - a holding's documents stand in the order of their ids, each
 //   document's rows together: a document draws its id inside its save,
 //   under the holding's lock, and its rows are placed at the save's end;
-// - a purchase taken back by a reversal is in the cost of no sale placed
-//   between the two that still stands;
+// - a purchase taken back by a reversal is in the cost of no sale walked
+//   after it, written before the reversal, that still stands;
 // A sale line whose reversal's copies (under the reversal's document, of
 // the same line, placed after it) give back exactly what its rows took, lot
 // by lot, is no fault of the holding: it is not weighed; costed otherwise

@@ -31,12 +31,7 @@ constexpr int Rate_Scale = 4;
 // first).
 const QString Row_Columns = QStringLiteral(
     "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
-    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER");
-// The order the rows were written. A row without a place, which no writer
-// leaves (the books checker names one), is taken first, by date and id.
-const QString Walk_Order = QStringLiteral(
-    "CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END, ET_WRITE_ORDER,"
-    " CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID");
+    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN");
 
 Wtavg_Row Row_Of(const Recordset& rs) {
     Wtavg_Row r;
@@ -53,6 +48,7 @@ Wtavg_Row Row_Of(const Recordset& rs) {
     if (!rs["ET_LINK_TRXID"].IsNull()) r.lot = rs["ET_LINK_TRXID"].Lng();
     r.day = rs["ET_EQCONTRACT_DATE"].Date();
     if (!rs["ET_WRITE_ORDER"].IsNull()) r.place = rs["ET_WRITE_ORDER"].Lng();
+    r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
     return r;
 }
 
@@ -98,12 +94,27 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
     return *cost;
 }
 
-bool Wtavg_Line::Stood(const Wtavg_Equity& e, size_t row) const {
-    if (rows.empty() || row >= rows.front()) return false;
-    // The closing sales of a year carry the year's holding: a purchase of
-    // the new year written before the carry is not among what it carries.
-    return trxIdMain || !e.rows[row].day.isValid() || !day.isValid() || e.rows[row].day <= day;
+Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening) {
+    if (ofDocument || opening) return Wtavg_Stage::Trade;
+    return sale ? Wtavg_Stage::Closing_Sale : Wtavg_Stage::Carried_Lot;
 }
+
+bool Wtavg_Walk_Key::operator<(const Wtavg_Walk_Key& o) const {
+    // An undated row first, then by day; on a day, a carry's closing sales
+    // after its trades and the lots carried after them; then by place (none
+    // first) and id.
+    const auto key = [](const Wtavg_Walk_Key& k) {
+        return std::tuple(k.day.isValid() ? 1 : 0, k.day.isValid() ? k.day.toJulianDay() : 0,
+                          static_cast<int>(k.stage), k.place, k.id);
+    };
+    return key(*this) < key(o);
+}
+
+Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r) {
+    return {r.day, Stage_Of(r.sale, r.trxIdMain != 0, r.opening), r.place, r.id};
+}
+
+bool Wtavg_Line::Stood(size_t row) const { return !rows.empty() && row < rows.front(); }
 
 Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const Wtavg_Line&)>& line,
                          const std::function<void(size_t, const Wtavg_Holding&)>& after) {
@@ -132,12 +143,6 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
                 weights.push_back(e.rows[k].qtyUnits < 0 ? -e.rows[k].qtyUnits : e.rows[k].qtyUnits);
             }
             l.before = h;
-            if (!l.trxIdMain)
-                for (size_t k = 0; k < i; ++k)
-                    if (!e.rows[k].sale && !l.Stood(e, k)) {
-                        l.before.qtyUnits -= e.rows[k].qtyUnits;
-                        l.before.costPaise -= e.rows[k].amountPaise;
-                    }
             l.costPaise = l.before.Cost_Of_Units(l.soldUnits);
             l.rate = l.before.Rate();
             l.split = orv::money::Split_By_Shares(l.costPaise, weights);
@@ -182,8 +187,10 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
         values << upTo.addDays(1);
     }
     Recordset rs(c);
-    rs.Open(sql + QStringLiteral(" ORDER BY ") + Walk_Order, values);
+    rs.Open(sql, values);
     for (; !rs.Eof(); rs.MoveNext()) e.rows.push_back(Row_Of(rs));
+    std::sort(e.rows.begin(), e.rows.end(),
+              [](const Wtavg_Row& a, const Wtavg_Row& b) { return Walk_Key_Of(a) < Walk_Key_Of(b); });
     if (!through) return e;
     const auto named = std::find_if(e.rows.begin(), e.rows.end(), [&](const Wtavg_Row& r) { return r.id == throughId; });
     if (named != e.rows.end()) return Wtavg_Counted_Through(e, static_cast<size_t>(named - e.rows.begin()), upTo);

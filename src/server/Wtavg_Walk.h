@@ -5,52 +5,55 @@
 // imported bill, the year-end carry-forward) and the holding's readers
 // stand on it; the books checker keeps the holding by a rule of its own.
 //
-// A weighted holding is a moving average kept in one order: the order its
-// rows were written. Each row of such a holding has its place in that order
-// (ET_WRITE_ORDER), given at the end of each save by its writer
-// (server/Wtavg_Writer.h), the one writer of a holding's rows, which took
-// the holdings' locks before anything else of the save: the bill, the
-// equity journal, the trade import, the year-end carry-forward, the
-// reversals of the three documents and of the equity bank voucher, and the
-// opening lots' entry. A row is placed after every row placed before it,
-// whatever its contract
-// date, so a sale is costed at the holding of every row written before it
-// and a row written later never comes before it; picking lots early (a sale
-// row draws its ET_TRXID then) does not move a sale's place. The rows one
-// writer writes are placed by line (ET_SRNO_MAIN; rows of no line first),
-// a line's sales before its purchases, then by id: a year-end carry's
-// closing sales come before the lots it carries.
+// A weighted holding is a moving average kept in the order of its rows'
+// contract dates: by equity year, then contract date, then the order the
+// rows were written (ET_WRITE_ORDER, each row's place, given at the end of
+// its save by the save's one writer of the holdings, server/Wtavg_Writer.h).
+// A row's equity year is its contract date's, except for a year-end
+// carry-forward's rows (rows of no document that are no opening lot, dated
+// the year's last day): its closing sales end their year, after every row
+// of that day, and the lots it carries open the next, after them and
+// before every row of the new year (Wtavg_Walk_Key). A row of a later year
+// never stands in an earlier year's sale. A row without a place, which no
+// writer leaves (the books checker names one), is taken first among the
+// rows of its day; an undated row first of all.
+//
+// Each sale is costed once, at its save, at the holding before it in that
+// walk, and its cost is never reckoned again: so no save may add, re-date,
+// move or take back a row of the holding before a sale that stands (one not
+// reversed, or a carry's closing sales), which the writer refuses
+// (server/Wtavg_Standing.h); a trade dated the day of a sale is walked
+// after it. The rows one save writes are placed after every row placed of
+// their days, by line (rows of no line first), a line's sales before its
+// purchases, then by id; a reversal's copies in the reverse of that, so
+// that the walk retraces the document it takes back.
 //
 // The walk starts from the opening stock (ZB_EQUITY_OPENING_RATES of the
 // year "2007": the exact sum of shares x rate, rounded once) and takes the
-// rows in their places. Every weighted row has one: its writer places it,
-// the upgrade placed an older book's rows, and Define Company places a
-// company's rows written before it valued the company at weighted average
-// (server/Wtavg_Written.h); the books checker names a row without one. The
-// walk still takes such a row, should one stand, first, by date and id.
-// A purchase adds its
-// shares and amount. The rows of one sale line (a document's line drawn on
-// one lot or several; the closing sales of the carry-forward, of no
-// document, on one day) are one sale: its cost is its whole quantity x the
-// holding's cost / the holding's shares, rounded once, split over its rows
-// by their shares (orv::money::Split_By_Shares), every row at the holding's
-// rate. The line is taken off the holding once, at the costs its rows carry
-// (a weighted cost, once stored, is never reckoned again), a row without
-// one at its share of that split. The closing sales of a year carry the
-// year's holding: a purchase dated in the new year and written before the
-// carry is left out of what they sell and stays in the holding beside the
-// carried lots.
+// rows in that order. A purchase adds its shares and amount. The rows of
+// one sale line (a document's line drawn on one lot or several; the closing
+// sales of the carry-forward, of no document, on one day) are one sale: its
+// cost is its whole quantity x the holding's cost / the holding's shares,
+// rounded once, split over its rows by their shares
+// (orv::money::Split_By_Shares), every row at the holding's rate. The line
+// is taken off the holding once, at the costs its rows carry (a weighted
+// cost, once stored, is never reckoned again), a row without one at its
+// share of that split. The closing sales of a year carry the year's
+// holding: a purchase dated in the new year, written before the carry, is
+// walked after them and stays in the holding beside the carried lots.
+//
+// An older book's rows were costed in the order they were written, before
+// the walk went by date; they keep their stored costs, and the books
+// checker holds them to the rule they were costed under
+// (ZB_EQUITY_WTAVG_AS_WRITTEN, server/Wtavg_Check.h). The walk takes them
+// by date like every other row, at those costs.
 //
 // Readers: the holding as on a date (Equity_Holding, Find_Equity_Rate, the
-// valuation) is the walk of the rows dated on or before it, in their
-// places, sales at their stored costs: a sum, whatever order they were
-// written in. The rate as on a date once a row is counted (Find_Equity_Rate
-// through a row, the cardex's rate after each purchase) is not a sum: it is
-// the walk of the rows dated on or before that date that stand no later
-// than the row in the order written (Wtavg_Counted_Through). A row written
-// after it is not counted yet whatever its date, nor one dated after the
-// day whenever it was written; on a book entered in date order that is
-// every row up to it.
+// valuation, the stock movement, the stock ledger) is the walk of the rows
+// dated on or before it, at their stored costs: the walk up to that day, a
+// sum whatever order the rows were written in. The rate once a row is
+// counted (Find_Equity_Rate through a row, the cardex's rate after each
+// purchase) is the walk up to that row (Wtavg_Counted_Through).
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
@@ -58,6 +61,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -95,10 +99,30 @@ struct Wtavg_Row {
     qint64 lot = 0;            // ET_LINK_TRXID: the lot it opens (a purchase) or draws on
     QDate day;                 // its contract date
     qint64 place = 0;          // ET_WRITE_ORDER: its place in the order written; 0 for none
+    bool opening = false;      // an opening lot (ET_OPENING_YN "Y")
 };
 
+// Where a row of a year-end carry-forward stands among the rows of its day:
+// its closing sales after every trade of the day, the lots it carries after
+// them (the first rows of the new year).
+enum class Wtavg_Stage { Trade = 0, Closing_Sale = 1, Carried_Lot = 2 };
+// A carry's rows are the rows of no document that are no opening lot.
+Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening);
+
+// A row's position in the walk: its contract date (an undated row first),
+// its stage on that day, its place (none first), its id. The costing, the
+// readers, the writer's refusals and the books checker order rows by it.
+struct Wtavg_Walk_Key {
+    QDate day;
+    Wtavg_Stage stage = Wtavg_Stage::Trade;
+    qint64 place = 0;
+    qint64 id = 0;
+    bool operator<(const Wtavg_Walk_Key& o) const;
+};
+Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r);
+
 // One equity of a company's group: its opening stock and its rows in walk
-// order.
+// order (Wtavg_Walk_Key).
 struct Wtavg_Equity {
     int company = 0;
     QString group;
@@ -121,9 +145,8 @@ struct Wtavg_Line {
     qint64 soldUnits = 0;           // its shares; below nothing for a reversal copy (a sale given back)
 
     // True when row `row` of the walk is in the holding the line is costed
-    // at: met before the line's first row (for the closing sales of a year,
-    // and dated on or before their day).
-    bool Stood(const Wtavg_Equity& e, size_t row) const;
+    // at: met before the line's first row.
+    bool Stood(size_t row) const;
 };
 
 // Walks the equity; `line` sees each sale line once, `after` the holding
@@ -133,9 +156,8 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
                          const std::function<void(size_t, const Wtavg_Holding&)>& after = {});
 
 // The rows of `e` counted in its holding as on `asOn` once its row `through`
-// (an index of e.rows) is counted: those dated on or before `asOn` that
-// stand no later than that row in the walk's order (an undated row is not
-// dated by then).
+// (an index of e.rows) is counted: the walk up to that row, of the rows
+// dated on or before `asOn` (an undated row is not dated by then).
 Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
 // What those rows hold: their walk, without walking them again while every
 // sale among them carries its stored cost.
@@ -159,12 +181,17 @@ void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
 // with `values` bound, selects and that have no place yet after every row
 // placed of their holdings, under the holdings' lock (taken here, in id
 // order), in the caller's transaction: by line (rows of no line first), a
-// line's sales before its purchases, then by id. Rows of holdings that are
+// line's sales before its purchases, then by id; a reversal's copies (rows
+// of negative shares) in the reverse of that, by line from the last, a
+// line's purchases before its sales, then by id from the highest, so that
+// the walk retraces the document they take back. Rows of holdings that are
 // not weighted (another group than "01", a company not valued at weighted
 // average) are left without a place. Returns the rows placed.
 int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
 // The rows of a document (ET_TRXID_MAIN).
 int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
+// Writes each row's place (row id, place), a hundred rows to a statement.
+void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 // The documents reversed (TM_STATUS "R") among those that hold sales of
 // group "01" of the weighted-average companies: of one company or (0) of

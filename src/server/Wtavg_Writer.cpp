@@ -6,11 +6,13 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace orv::server {
 
@@ -49,37 +51,64 @@ struct Placed {
 
 // Places the rows `rows` picks out that have no place yet, of the weighted
 // holdings, after every row placed in their holding: by line (rows of no
-// line first), a line's sales before its purchases, then by id. `held` sees
-// each holding before anything of it is written and refuses one by
-// throwing. The caller holds the holdings' locks.
+// line first), a line's sales before its purchases, then by id; a
+// reversal's copies (negative shares) the other way round, so that the
+// walk retraces the document they take back. `held` sees each holding
+// before anything of it is written and refuses one by throwing. The caller
+// holds the holdings' locks.
 Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& values,
                       const std::function<void(int, qint64)>& held) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID,"
+                "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID, t.ET_SRNO_MAIN,"
+                " CASE WHEN t.ET_EQUITY_TRX = 'S' THEN 1 ELSE 0 END AS SALE,"
+                " CASE WHEN t.ET_QTY < 0 THEN 1 ELSE 0 END AS BACK,"
                 " CASE WHEN t.ET_EQUITY_TRX = 'S' AND t.ET_COST_WTAVG IS NULL THEN 1 ELSE 0 END AS UNCOSTED,"
                 " (SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
                 " AND o.ET_EQUITYGRP = '01' AND o.ET_EQUITY_ID = t.ET_EQUITY_ID) AS LAST"
                 " FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY"
                 " WHERE CP_EQUITY_PL_METHOD = 'W' AND t.ET_EQUITYGRP = '01' AND t.ET_WRITE_ORDER IS NULL AND (") +
-                rows +
-                QStringLiteral(") ORDER BY t.ET_COMPANY, t.ET_EQUITY_ID, CASE WHEN t.ET_SRNO_MAIN IS NULL THEN 0 ELSE 1 END,"
-                               " t.ET_SRNO_MAIN, CASE WHEN t.ET_EQUITY_TRX = 'S' THEN 0 ELSE 1 END, t.ET_TRXID"),
+                rows + QStringLiteral(")"),
             values);
+    struct Unplaced {
+        int company = 0;
+        qint64 equity = 0, id = 0, line = -1, last = 0;
+        bool sale = false, back = false, uncosted = false;
+    };
+    std::vector<Unplaced> found;
+    for (; !rs.Eof(); rs.MoveNext())
+        found.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_TRXID"].Lng(),
+                         rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(),
+                         rs["LAST"].IsNull() ? 0 : rs["LAST"].Lng(), rs["SALE"].Int() == 1, rs["BACK"].Int() == 1,
+                         rs["UNCOSTED"].Int() == 1});
+    std::sort(found.begin(), found.end(), [](const Unplaced& a, const Unplaced& b) {
+        const auto forward = [](const Unplaced& u) { return std::tuple(u.line, u.sale ? 0 : 1, u.id); };
+        if (std::tie(a.company, a.equity, a.back) != std::tie(b.company, b.equity, b.back))
+            return std::tie(a.company, a.equity, a.back) < std::tie(b.company, b.equity, b.back);
+        return a.back ? forward(b) < forward(a) : forward(a) < forward(b);
+    });
     Placed out;
     std::vector<std::pair<qint64, qint64>> places;  // row, place
     std::pair<int, qint64> holding{0, -1};
     qint64 place = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const std::pair<int, qint64> of{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()};
+    for (const Unplaced& u : found) {
+        const std::pair<int, qint64> of{u.company, u.equity};
         if (of != holding) {
             if (held) held(of.first, of.second);
             holding = of;
-            place = rs["LAST"].IsNull() ? 0 : rs["LAST"].Lng();
+            place = u.last;
         }
-        if (rs["UNCOSTED"].Int() == 1 && (out.uncosted.empty() || out.uncosted.back() != of)) out.uncosted.push_back(of);
-        places.push_back({rs["ET_TRXID"].Lng(), ++place});
+        if (u.uncosted && (out.uncosted.empty() || out.uncosted.back() != of)) out.uncosted.push_back(of);
+        places.push_back({u.id, ++place});
     }
+    Set_Wtavg_Places(c, places);
+    out.rows = static_cast<int>(places.size());
+    return out;
+}
+
+} // namespace
+
+void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
     for (size_t from = 0; from < places.size(); from += Places_Per_Statement) {
         const size_t to = std::min(places.size(), from + Places_Per_Statement);
         QString cases = QStringLiteral("CASE ET_TRXID");
@@ -94,11 +123,7 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
             .Set_Sql(QStringLiteral("ET_WRITE_ORDER"), cases + QStringLiteral(" END"), caseValues)
             .Update_Any(c, Condition_Of(which), which.values);
     }
-    out.rows = static_cast<int>(places.size());
-    return out;
 }
-
-} // namespace
 
 void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
     std::sort(equityIds.begin(), equityIds.end());
@@ -221,6 +246,10 @@ int Wtavg_Writer::Finish() {
         values << bound;
     }
     if (weighted_ && !written.isEmpty()) {
+        // Nothing the save wrote may come before a sale already costed (the
+        // year-end carry refuses a later sale of the group, and a second
+        // carry, before it writes).
+        if (!table_) Refuse_Unplaced_Before_Standing_Sales(c_, company_, written.join(QStringLiteral(" OR ")), values);
         const Placed p = Place_Unplaced(c_, written.join(QStringLiteral(" OR ")), values, [this](int company, qint64 equity) {
             if (company != company_ || !Holds(equity))
                 Out_Of_Order(QStringLiteral("Rows of equity %1 of company %2 were written without its holding's lock, "

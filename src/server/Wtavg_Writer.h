@@ -28,14 +28,19 @@
 //    (orv::db::DbError), never locked late. The year-end carry, which
 //    writes every holding of a company's group, takes the lot table after
 //    its holdings (Lock_Lot_Table): every holding is its own from then on.
-// 3. Finish, once, at the end: the rows it wrote (Wrote_Row, Wrote_Document,
-//    Wrote_Rows) of the weighted holdings are placed after every row placed
-//    before them in their holding (ET_WRITE_ORDER, by the one rule of
-//    Place_Wtavg_Rows: by line, rows of no line first, a line's sales before
-//    its purchases, then by id), in one read and one update for every
-//    hundred rows; a row of a holding not locked first is refused there too.
-//    Then the sales among them are costed by the weighted walk
-//    (Cost_Wtavg_Sales of each holding that took one).
+// 3. Finish, once, at the end: a row it wrote (Wrote_Row, Wrote_Document,
+//    Wrote_Rows) of a weighted holding that would come before a sale that
+//    stands (one not reversed, or a carry's closing sales; a trade of the
+//    sale's day comes after it) is refused (orv::db::Refusal naming the sale,
+//    server/Wtavg_Standing.h), in one read of the rows and one of the sales;
+//    the year-end carry, which refuses a later sale itself, reads neither.
+//    The rows are placed after every row placed before them in their
+//    holding (ET_WRITE_ORDER, by the one rule of Place_Wtavg_Rows: by line,
+//    rows of no line first, a line's sales before its purchases, then by id;
+//    a reversal's copies the other way round), in one read and one update
+//    for every hundred rows; a row of a holding not locked first is refused
+//    there too. Then the sales among them are costed by the weighted walk
+//    (Cost_Wtavg_Sales of each holding that took one), by date.
 //
 // From its making to its Finish the writer holds the transaction's commit
 // (Connection::Hold_Commit): a save that forgot Finish, or a writer gone out

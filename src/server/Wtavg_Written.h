@@ -55,12 +55,26 @@ struct Wtavg_Valued {
 // A company has just been valued at weighted average (its
 // CP_EQUITY_PL_METHOD written "W" where it was not): places its group
 // "01" rows written before, as Place_Rows_As_Written does, and costs every
-// sale among them that has no weighted cost yet at the holding before it
-// (Cost_Wtavg_Sales), so that its holdings check whole and the
+// sale among them that has no weighted cost yet at the holding before it by
+// date (Cost_Wtavg_Sales), so that its holdings check whole and the
 // weighted-average reports find a cost on every sale. A sale that carries a
-// weighted cost keeps it. In the caller's transaction. The profit-and-loss
+// weighted cost keeps it: a row written meanwhile that would come before
+// such a sale that stands refuses the valuing (orv::db::Refusal,
+// Valuing_Before_Sale_Text of server/Wtavg_Standing.h), before anything is
+// placed. In the caller's transaction. The profit-and-loss
 // journals of the sales it costs are its caller's (Define Company's save,
 // ledger/core/Company_Row.h).
 Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company);
+
+// A book upgraded to the walk by date (server/Wtavg_Walk.h): the rows placed
+// before it were costed in the order written, and keep their costs and that
+// rule (the books checker holds them to it). Each holding's last sale so
+// placed is kept in ZB_EQUITY_WTAVG_AS_WRITTEN (the rows placed up to it
+// were costed as written; every row placed after it, by date). A
+// reversal's copies placed in the order of the document they take back are
+// placed again among their own places, in the reverse of it, as the writer
+// now places them, so that the walk retraces the document. In the caller's
+// transaction (the upgrade's); returns the holdings kept.
+int Keep_Rows_Costed_As_Written(orv::db::Connection& c);
 
 } // namespace orv::server

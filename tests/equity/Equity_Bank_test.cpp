@@ -1,4 +1,5 @@
 #include "equity/core/Equity_Bank.h"
+#include "server/Wtavg_Written.h"
 #include "banking/Bank_Docs.h"
 #include "banking/forms/Reversal_Request.h"
 
@@ -297,7 +298,14 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
                    " ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_COST_WTAVG) VALUES (9003, ?, 1, 1, '01',"
                    " 5, 'S', ?, 1, 10)",
                    {s.trxId.value() + 1, QDate(2024, 4, 2)});
-    EXPECT_EQ(Check_Equity_Bank_Lots(conn(), s.trxId.value()), std::optional<QString>(QStringLiteral("Cannot reverse bill")));
+    // placed as their writers place them, the voucher's before the sale
+    orv::server::Place_Rows_As_Written(conn(), QStringLiteral("ET_TRXID IN (9001, 9002, 9003)"), {});
+    const std::optional<QString> refused = Check_Equity_Bank_Lots(conn(), s.trxId.value());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->startsWith(QStringLiteral("Cannot reverse bill: sale "))) << refused->toStdString();
+    EXPECT_TRUE(refused->contains(QStringLiteral(" contracted 02-Apr-2024 was costed at the weighted average with its "
+                                                 "shares: reverse the later sales first")))
+        << refused->toStdString();
 }
 
 } // namespace

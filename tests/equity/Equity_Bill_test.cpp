@@ -19,6 +19,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
+#include "server/Wtavg_Walk.h"
 #include "equity/Equity_Bill_Fixture.h"
 #include "support/Broker_Bill.h"
 #include "support/Lot_Writes.h"
@@ -148,12 +149,14 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
         double soldElsewhere;  // shares another bill took from the lot meanwhile
         qint64 lineEquity;     // the equity the line sells (the lots staged are of 7)
         const char* message;
+        bool undated = false;  // the line has no contract date
     };
     const Case cases[] = {
         {"staged shares differ from the line's", 25, 0, 7,
          "Sold lots of line 1 do not match its No.Of Shares: select the lots again"},
         {"the line's equity changed once its lots were chosen", 20, 0, 8,
          "The lots sold on line 1 are of another equity: select the lots again"},
+        {"the line has no contract date", 20, 0, 7, "Enter Contract Date", true},
         {"another bill sold the lot meanwhile", 20, 15, 7,
          "A lot sold on line 1 no longer holds the shares: select the lots again"},
     };
@@ -167,11 +170,12 @@ TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
             other.qty = *orv::money::ParseFigure(QString::number(k.soldElsewhere, 'g', 15));
             other.costPaise = 30000;
             other.equityId = 7;
+            other.contractDate = QDate(2024, 6, 15);
             orv::test::Through_Writer(conn(), 1, 7, [&](auto& w) { Write_Sale_Row(conn(), w, other); });
         }
         const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
         Bill_Doc b = Bill(QStringLiteral("S-1"));
-        b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, QDate(2024, 7, 1))};
+        b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, k.undated ? QDate() : QDate(2024, 7, 1))};
         b.lines[0].equityId = k.lineEquity;
         try {
             Save_Bill(b);
@@ -789,30 +793,34 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
               uncosted.join(QLatin1Char('\n')).toStdString());
 }
 
-// Reversing an earlier sale leaves a later one as it was costed: 3 shares
-// costing 1.00; 1 sold on 1 July (0.33), 1 on 5 July (0.34 of the 0.67
-// left); the first sale reversed. The checker stays clean, and a sale
-// written after the reversal is costed at the holding it left (2 shares
-// costing 0.66).
-TEST_F(Weighted_Bills, AReversalLeavesALaterSaleAsItWasCosted) {
+// A later sale stood on an earlier one: 3 shares costing 1.00; 1 sold on 1
+// July (0.33), 1 on 5 July (0.34 of the 0.67 left). The first sale is not
+// reversed while the later one stands; reversed in turn, the later first,
+// both go, the checker stays clean, and a sale written after them is costed
+// at the holding as it then is (3 shares costing 1.00).
+TEST_F(Weighted_Bills, ASaleALaterSaleStoodOnIsReversedOnlyAfterIt) {
     const qint64 lot = Lot(11, "3", 100);
     const qint32 first = Sell_From(11, lot, "1", QDate(2024, 7, 1));
-    EXPECT_EQ(Sale_Rows(Sell_From(11, lot, "1", QDate(2024, 7, 5))), (std::vector<std::string>{"1 0.34 0.3350"}));
+    const qint32 later = Sell_From(11, lot, "1", QDate(2024, 7, 5));
+    EXPECT_EQ(Sale_Rows(later), (std::vector<std::string>{"1 0.34 0.3350"}));
+    EXPECT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("Cannot reverse bill: sale EB "))) << Last_Message().toStdString();
+    EXPECT_TRUE(Last_Message().contains(QStringLiteral("contracted 05-Jul-2024"))) << Last_Message().toStdString();
+    ASSERT_EQ(Reverse(later).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
-    EXPECT_EQ(Sale_Rows(Sell_From(11, lot, "1", QDate(2024, 7, 10))), (std::vector<std::string>{"1 0.33 0.3300"}));
+    EXPECT_EQ(Sale_Rows(Sell_From(11, lot, "1", QDate(2024, 7, 10))), (std::vector<std::string>{"1 0.33 0.3333"}));
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
-// A sale is costed at every row written before it, whatever its date: a
-// document written after it with an earlier date (a purchase by bill or by
-// journal, a sale, a purchase's reversal) leaves it as it was costed and the
-// checker clean, and is itself costed with every row before it. A
+// A document dated before a sale already costed is refused, with nothing
+// written (a purchase by bill or by journal, a sale), and a document of the
+// sale's day or later is costed with every row before it by date. A
 // purchase untouched by the lot rule but averaged into the cost of a sale
 // that still stands cannot be reversed, by bill or by journal; once that
-// sale is reversed it can, and so can a purchase written after the sale.
-// Lots of 3 shares: 1.00 bought on 1 July, the others as the case says.
-TEST_F(Weighted_Bills, ADocumentWrittenAfterASaleWithAnEarlierDateLeavesItAsItWasCosted) {
+// sale is reversed it can. Lots of 3 shares: 1.00 bought on 1 July, the
+// others as the case says.
+TEST_F(Weighted_Bills, ADocumentDatedBeforeASaleAlreadyCostedIsRefused) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
     enum Kind { Bill_Buy, Journal_Buy, Sell, Reverse_Doc };
     struct Step {
@@ -820,24 +828,21 @@ TEST_F(Weighted_Bills, ADocumentWrittenAfterASaleWithAnEarlierDateLeavesItAsItWa
         int day = 0;              // of July
         qint64 paise = 0;         // a purchase of 3 shares at that
         int of = 0;               // a sale's lot, a reversal's document: by step
-        const char* want = "";    // a sale's row ("line cost rate"), a reversal's refusal
+        const char* want = "";    // a sale's row ("line cost rate"); "refused" for a refusal naming the sale of 15 July
     };
     struct Case {
         const char* what;
         std::vector<Step> steps;
     };
-    const char* refused = "Cannot reverse bill";
+    const char* refused = "refused";
     const Case cases[] = {
-        {"a purchase bill dated before a sale saved earlier",
-         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
+        {"a purchase bill dated before a sale saved earlier, then of its day",
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200, 0, refused}, {Bill_Buy, 15, 200},
+          {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
         {"a sale dated before a sale saved earlier",
-         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Sell, 10, 0, 0, "1 0.34 0.3350"},
-          {Sell, 20, 0, 0, "1 0.33 0.3300"}}},
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Sell, 10, 0, 0, refused}, {Sell, 20, 0, 0, "1 0.34 0.3350"}}},
         {"a journal's purchase dated before a sale saved earlier",
-         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Journal_Buy, 12, 200}, {Sell, 20, 0, 0, "1 0.53 0.5340"}}},
-        {"that purchase reversed",
-         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Bill_Buy, 12, 200}, {Reverse_Doc, 0, 0, 2},
-          {Sell, 20, 0, 0, "1 0.34 0.3350"}}},
+         {{Bill_Buy, 1, 100}, {Sell, 15, 0, 0, "1 0.33 0.3333"}, {Journal_Buy, 12, 200, 0, refused}}},
         {"a purchase bill averaged into a sale",
          {{Bill_Buy, 1, 100}, {Bill_Buy, 2, 200}, {Sell, 15, 0, 0, "1 0.50 0.5000"}, {Reverse_Doc, 0, 0, 1, refused},
           {Reverse_Doc, 0, 0, 2}, {Reverse_Doc, 0, 0, 1}}},
@@ -852,30 +857,45 @@ TEST_F(Weighted_Bills, ADocumentWrittenAfterASaleWithAnEarlierDateLeavesItAsItWa
         for (const Step& step : k.steps) {
             SCOPED_TRACE(docs.size());
             const QDate day(2024, 7, step.day ? step.day : 1);
+            const bool refuse = step.want == refused;
+            const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
             qint64 lot = 0, doc = 0;
-            switch (step.kind) {
-            case Bill_Buy:
-                lot = Lot(equity, "3", step.paise, day);
-                doc = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong();
-                break;
-            case Journal_Buy:
-                doc = Journal_Purchase(equity, "3", step.paise, day);
-                lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc}).toLongLong();
-                break;
-            case Sell:
-                doc = Sell_From(equity, lots[static_cast<size_t>(step.of)], "1", day);
-                EXPECT_EQ(Sale_Rows(doc), std::vector<std::string>{step.want});
-                break;
-            case Reverse_Doc: {
-                const Bank_Reversal_Result r = Reverse(static_cast<qint32>(docs[static_cast<size_t>(step.of)]));
-                if (*step.want) {
-                    EXPECT_EQ(r.outcome, Bank_Reversal_Outcome::Refused);
-                    EXPECT_EQ(Last_Message(), QLatin1String(step.want));
-                } else {
-                    EXPECT_EQ(r.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+            QString told;
+            try {
+                switch (step.kind) {
+                case Bill_Buy:
+                    lot = Lot(equity, "3", step.paise, day);
+                    doc = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong();
+                    break;
+                case Journal_Buy:
+                    doc = Journal_Purchase(equity, "3", step.paise, day);
+                    lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc}).toLongLong();
+                    break;
+                case Sell:
+                    doc = Sell_From(equity, lots[static_cast<size_t>(step.of)], "1", day);
+                    EXPECT_EQ(Sale_Rows(doc), std::vector<std::string>{step.want});
+                    break;
+                case Reverse_Doc: {
+                    const Bank_Reversal_Result r = Reverse(static_cast<qint32>(docs[static_cast<size_t>(step.of)]));
+                    if (r.outcome != Bank_Reversal_Outcome::Reversed) told = Last_Message();
+                    break;
                 }
-                break;
+                }
+            } catch (const orv::db::Refusal& r) {
+                told = r.text;
+                Drop_Staged(conn(), token_);
             }
+            if (refuse) {
+                EXPECT_TRUE(told.startsWith(step.kind == Reverse_Doc ? QStringLiteral("Cannot reverse bill: sale EB ")
+                                                                     : QStringLiteral("The trade of equity %1 contracted %2 "
+                                                                                      "would come before sale EB ")
+                                                                           .arg(equity)
+                                                                           .arg(day.toString(QStringLiteral("dd-MMM-yyyy")))))
+                    << told.toStdString();
+                EXPECT_TRUE(told.contains(QStringLiteral("contracted 15-Jul-2024"))) << told.toStdString();
+                EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+            } else {
+                EXPECT_EQ(told, QString());
             }
             lots.push_back(lot);
             docs.push_back(doc);
@@ -892,7 +912,12 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatSt
     ASSERT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     const qint64 bought = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {second}).toLongLong();
     const qint64 journal = Get_Next_Trx_Id().value();
+    // Past the refusal: written while the company is not weighted, placed as
+    // a writer places them.
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
     orv::test::Through_Writer(conn(), 1, 13, [&](auto& w) { Withdraw_Document_Lots(conn(), w, bought, journal); });
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    orv::server::Place_Document_Rows(conn(), journal);
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
     QStringList found = orv::ledger::Check_Books(conn());
     found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });

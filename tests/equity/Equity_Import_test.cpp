@@ -289,12 +289,22 @@ TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
                   .toDouble(),
               4200);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
-    // A purchase imported after the sale with an earlier date leaves it as
-    // it was costed.
+    // A purchase imported after the sale with an earlier date would come
+    // before the sale already costed: its bill is refused, naming the sale,
+    // and nothing of it written.
     Load_Result late = Load(kHeading + Trade("44", 12, 501, 7, "ACME", "30", "1200.00", "20240605"), QStringLiteral("125"));
     Complete(late.lines);
-    for (const auto& o : Save_Import_Bills(late.lines, QStringLiteral("2"), QStringLiteral("125"), QDate(2024, 6, 12)))
-        ASSERT_TRUE(o.saved) << o.message.toStdString();
+    const auto lateOutcomes = Save_Import_Bills(late.lines, QStringLiteral("2"), QStringLiteral("125"), QDate(2024, 6, 12));
+    ASSERT_EQ(lateOutcomes.size(), 1u);
+    EXPECT_FALSE(lateOutcomes[0].saved);
+    EXPECT_EQ(lateOutcomes[0].message.toStdString(),
+              QStringLiteral("The trade of ACME contracted 05-Jun-2024 would come before sale %1 contracted 10-Jun-2024, "
+                             "already costed at the weighted average of the shares held before it: date the trade on or "
+                             "after 10-Jun-2024, or reverse the later sales first and enter them again after it")
+                  .arg(One("SELECT TM_TRXTYPE || ' ' || TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
+                           {outcomes[0].trxId}))
+                  .toStdString());
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 7 AND ET_QTY = 30"), "0");
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

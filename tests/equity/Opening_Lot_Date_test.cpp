@@ -39,7 +39,9 @@ std::vector<std::string> Texts(const QStringList& lines) {
 std::vector<std::string> Books_Faults(orv::db::Connection& c) { return Texts(orv::ledger::Check_Books(c)); }
 
 // The book on one equity: an opening lot of 100 shares for 1,000.00
-// contracted 01-Apr-2024 (entered first, or after the sale), a bill buying
+// contracted 01-Apr-2024 (entered first, or after the sale: at weighted
+// average contracted the sale's day, since a lot dated before a sale already
+// costed is refused), a bill buying
 // 100 for 3,000.00 contracted 02-Jun, and a bill selling 100 contracted
 // 05-Jun from the opening lot or from the bought one, reversed or not. Then
 // the opening lot's contract date is changed.
@@ -167,14 +169,15 @@ void Opening_Lot_Date::Run(bool weighted) {
         Book b;
         b.equity = equity;
         Opening_Lot opening;
-        if (!k.openingAfter) opening = Save(equity, {Lot_Of(100, 100000, On(2024, 4, 1))}).front();
+        const QDate openingDay = k.openingAfter && weighted ? Sale_Day : On(2024, 4, 1);
+        if (!k.openingAfter) opening = Save(equity, {Lot_Of(100, 100000, openingDay)}).front();
         const qint64 bought = Lot(equity, "100", 300000, On(2024, 6, 2));
         const qint64 lotSold = k.fromOpening ? opening.trxId : bought;
         ASSERT_NE(lotSold, 0);
         const qint32 sale = Sell_From(equity, lotSold, "100", Sale_Day);
-        if (k.openingAfter) opening = Save(equity, {Lot_Of(100, 100000, On(2024, 4, 1))}).front();
+        if (k.openingAfter) opening = Save(equity, {Lot_Of(100, 100000, openingDay)}).front();
         b.opening = opening.trxId;
-        b.lots = {{opening.trxId, On(2024, 4, 1), 100 * 10000, 100000, !k.openingAfter, k.fromOpening},
+        b.lots = {{opening.trxId, openingDay, 100 * 10000, 100000, !k.openingAfter, k.fromOpening},
                   {bought, On(2024, 6, 2), 100 * 10000, 300000, true, !k.fromOpening}};
         std::sort(b.lots.begin(), b.lots.end(), [](const Book_Lot& x, const Book_Lot& y) { return x.id < y.id; });
 
@@ -196,22 +199,24 @@ void Opening_Lot_Date::Run(bool weighted) {
             b.standing = false;
         }
 
-        // The change, saved with a new lot of the equity ahead of it: a
-        // refusal leaves neither.
+        // The change, saved with a new lot of the equity ahead of it (at
+        // weighted average of the sale's day: one dated before the sale
+        // already costed is refused): a refusal leaves neither.
         const std::vector<std::string> before = Rows_Of(equity);
         Opening_Lot edited = opening;
         edited.contractDate = k.newDate;
         edited.broker = QLatin1String(k.broker);
         const bool refused = weighted ? k.refusedWeighted : k.refusedFifo;
+        const QDate fresh = weighted ? Sale_Day : On(2024, 4, 1);
         try {
-            Save(equity, {Lot_Of(10, 10000, On(2024, 4, 1)), edited}, On(2024, 9, 30));
+            Save(equity, {Lot_Of(10, 10000, fresh), edited}, On(2024, 9, 30));
             EXPECT_FALSE(refused) << "saved";
             EXPECT_EQ(Contract_Date(opening.trxId), k.newDate);
             EXPECT_EQ(One("SELECT ET_BROKER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {opening.trxId}), QLatin1String(k.broker));
             // the new lot, entered after the sale, is in no sale's cost
             const qint64 added = One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_OPENING_YN = 'Y'",
                                      {equity}).toLongLong();
-            b.lots.push_back({added, On(2024, 4, 1), 10 * 10000, 10000, false, false});
+            b.lots.push_back({added, fresh, 10 * 10000, 10000, false, false});
             for (Book_Lot& l : b.lots)
                 if (l.id == opening.trxId) l.day = k.newDate;
         } catch (const orv::db::Refusal& r) {

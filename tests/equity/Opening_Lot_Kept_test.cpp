@@ -87,6 +87,9 @@ const Case Cases[] = {
 
 void Opening_Lot_Kept::Run(bool weighted) {
     if (!weighted) conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = NULL WHERE CP_COMPANYID = 1"));
+    // A lot entered after the sale: at weighted average of the sale's day,
+    // since one dated before a sale already costed is refused.
+    const QDate fresh = weighted ? On(2024, 6, 5) : On(2024, 4, 1);
     for (const Case& k : Cases) {
         SCOPED_TRACE(k.what);
         const qint64 equity = New_Equity(), other = New_Equity();
@@ -101,7 +104,7 @@ void Opening_Lot_Kept::Run(bool weighted) {
         // A new lot ahead of it in the same save: a refusal writes neither.
         const qint64 to = k.otherEquity ? other : equity;
         try {
-            Save(to, {orv::test::Opening_Lot_Of("01", "T1", On(2024, 4, 1), 10, 10000), changed});
+            Save(to, {orv::test::Opening_Lot_Of("01", "T1", fresh, 10, 10000), changed});
             EXPECT_FALSE(k.refused) << "saved";
             EXPECT_EQ(One("SELECT ET_BROKER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}), QStringLiteral("B02"));
             EXPECT_EQ(One("SELECT ET_ORGPUR_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).toDouble(), 9);
@@ -125,7 +128,7 @@ void Opening_Lot_Kept::Run(bool weighted) {
     const qint64 equity = New_Equity(), other = New_Equity();
     const Opening_Lot sold = Save(equity, {orv::test::Opening_Lot_Of("01", "T1", On(2024, 4, 1), 100, 100000)}).front();
     const qint32 sale = Sell_From(equity, sold.trxId, "50", On(2024, 6, 5));
-    const Opening_Lot later = Save(equity, {orv::test::Opening_Lot_Of("01", "T1", On(2024, 4, 1), 30, 30000)}).front();
+    const Opening_Lot later = Save(equity, {orv::test::Opening_Lot_Of("01", "T1", fresh, 30, 30000)}).front();
     Opening_Lot moved = orv::test::Opening_Lot_Of("03", "T1", On(2024, 6, 20), 40, 48000);
     moved.trxId = later.trxId;
     Save(other, {moved});

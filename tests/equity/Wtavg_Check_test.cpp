@@ -1,11 +1,12 @@
 // The books checker keeps each weighted-average holding whole by a rule of
 // its own, not by the costing's walk: rows of one holding written by SQL,
-// as an earlier costing stored them and with the places the order they
-// were written in gives them (or none, where a writer left them so), and
-// what the checker names in each; an older book's rows, stored without
-// places, placed by the upgrade; an old cost reversed and entered again
-// through the program. Every row is its own id; a document's rows are of
-// line 1.
+// as a costing stored them and with the places the order they were written
+// in gives them (or none, where a writer left them so), and what the
+// checker names in each, walked by date, and as an older book costed in the
+// order written; an older book's rows, stored without places, placed by the
+// upgrade; an old cost reversed and entered again through the program.
+// Every row is its own id; a document's rows are of line 1 unless a case
+// says.
 #include "equity/Equity_Bill_Fixture.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Recordset.h"
@@ -49,11 +50,16 @@ struct Row_Of {
     int lot = 0;        // ET_LINK_TRXID: the row that opened the lot it draws on or gives back to
     int reversedBy = 0; // its document is reversed by that document
     bool opening = false;  // an opening lot (ET_OPENING_YN "Y")
+    int line = 1;
 };
 
 // Writes the rows of a case, ids from 1, and the opening stock; a reversed
 // document gets its status and its reversal's id as the reversal leaves them.
-void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening, const std::vector<Row_Of>& rows) {
+// `asWritten`: the rows as an older book's, costed in the order written and
+// kept so by its upgrade to the walk by date.
+void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening, const std::vector<Row_Of>& rows,
+                bool asWritten = false) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_WTAVG_AS_WRITTEN"));
     c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX"));
     c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_OPENING_RATES"));
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN"));
@@ -73,7 +79,7 @@ void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening
                  {"ET_EQCONTRACT_DATE", QDate::fromString(QLatin1String(r.day), Qt::ISODate)},
                  {sale ? "ET_COST_WTAVG" : "ET_AMOUNT", QLatin1String(r.money)},
                  {sale ? "ET_RATE_WTAVG" : "ET_RATE", QLatin1String(r.rate)}});
-        if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
+        if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", r.line}});
         if (r.place) row.Set("ET_WRITE_ORDER", r.place);
         if (r.lot) row.Set("ET_LINK_TRXID", r.lot);
         if (r.opening) row.Set("ET_OPENING_YN", QStringLiteral("Y"));
@@ -84,6 +90,7 @@ void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening
                       {"TM_REV_TRXID", r.reversedBy}})
                 .Insert(c);
     }
+    if (asWritten) orv::server::Keep_Rows_Costed_As_Written(c);
 }
 
 // What the checker says of the weighted holdings, in its order.
@@ -100,6 +107,8 @@ struct Case {
     QStringList found;         // what the checker says, in its order
 };
 
+// An older book's holdings, costed in the order their rows were written and
+// checked by it.
 TEST_F(Wtavg_Check, NamesTheEquityAndTheSaleOfEachHoldingNotKeptWhole) {
     const Case cases[] = {
         {"a sale entered after a later-dated one, costed without it: the holding sold out stands at -1,000.00, and a "
@@ -290,6 +299,92 @@ TEST_F(Wtavg_Check, NamesTheEquityAndTheSaleOfEachHoldingNotKeptWhole) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        Write_Rows(conn(), k.opening, k.rows, true);
+        EXPECT_EQ(Weighted_Faults(conn()), k.found.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// Holdings walked by date: each sale at the holding of the rows dated before
+// it, a trade of its day written before it, a year's rows before its carry,
+// whatever order they were written in; a reversal's copies retrace the
+// document they take back.
+TEST_F(Wtavg_Check, ByDateNamesEachHoldingNotKeptWhole) {
+    const Case cases[] = {
+        {"a lot of 10 Jun keyed first, then a sale of 5 Jun from a lot of 2 Jun costed at both: the holding as on 5 Jun "
+         "stands at no shares for 1,000.00",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-10", 1, 1, 1},
+          {'P', "100", "3000", "30", "2024-06-02", 2, 2, 2},
+          {'S', "100", "2000", "20", "2024-06-05", 3, 3, 2}},
+         {"Sale line 3/1 of equity 7 of weighted-average company 1 is costed at 2000.00; the holding before it makes it "
+          "3000.00",
+          "Sale 3 of equity 7 of weighted-average company 1 is rated at 20.0000; the holding before it stands at 30.0000",
+          "Equity 7 of weighted-average company 1 holds no shares at a cost of 1000.00 after sale line 3/1"}},
+        {"the same sale costed by its date",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-10", 1, 1, 1},
+          {'P', "100", "3000", "30", "2024-06-02", 2, 2, 2},
+          {'S', "100", "3000", "30", "2024-06-05", 3, 3, 2},
+          {'S', "100", "1000", "10", "2024-06-20", 4, 4, 1}},
+         {}},
+        {"a purchase slipped in before a sale already costed: the sale no longer what the holding before it makes",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1, 1},
+          {'S', "50", "500", "10", "2024-07-15", 2, 2, 1},
+          {'P', "100", "3000", "30", "2024-06-10", 3, 3, 3}},
+         {"Sale line 2/1 of equity 7 of weighted-average company 1 is costed at 500.00; the holding before it makes it "
+          "1000.00",
+          "Sale 2 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it stands at 20.0000"}},
+        {"a sale of the old year keyed after a purchase of the new: costed at the old year's holding, and the carry "
+         "carries what the year left",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1, 1},
+          {'P', "100", "3000", "30", "2025-04-02", 2, 2, 2},
+          {'S', "50", "500", "10", "2025-03-20", 3, 3, 1},
+          {'S', "50", "500", "10", "2025-03-31", 0, 4, 1},
+          {'P', "50", "500", "10", "2025-03-31", 0, 5, 5},
+          {'S', "150", "3500", "23.3333", "2025-04-10", 4, 6, 5}},
+         {}},
+        {"the same sale costed with the new year's purchase: named, and the carry short of what the year left",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1, 1},
+          {'P', "100", "3000", "30", "2025-04-02", 2, 2, 2},
+          {'S', "50", "1000", "20", "2025-03-20", 3, 3, 1},
+          {'S', "50", "0", "0", "2025-03-31", 0, 4, 1},
+          {'P', "50", "0", "0", "2025-03-31", 0, 5, 5}},
+         {"Sale line 3/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding before it makes it "
+          "500.00",
+          "Sale 3 of equity 7 of weighted-average company 1 is rated at 20.0000; the holding before it stands at 10.0000"}},
+        {"a trade of a sale's day written after it, and one written before it: each sale at the rows walked before it",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1, 1},
+          {'S', "50", "500", "10", "2024-06-05", 2, 2, 1},
+          {'P', "50", "1500", "30", "2024-06-05", 3, 3, 3},
+          {'S', "100", "2000", "20", "2024-06-05", 4, 4, 1}},
+         {}},
+        // A bill buying 100 for 3,000.00 on line 1 and selling the 100 held
+        // (100 for 1,000.00) on line 2 at 2,000.00, reversed, then 50 sold.
+        {"a bill's reversal retracing the bill: its sale's copy first",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1, 1},
+          {'P', "100", "3000", "30", "2024-06-05", 2, 2, 2, 4},
+          {'S', "100", "2000", "20", "2024-06-05", 2, 3, 1, 4, false, 2},
+          {'S', "-100", "-2000", "20", "2024-06-05", 4, 4, 1, 0, false, 2},
+          {'P', "-100", "-3000", "30", "2024-06-05", 4, 5, 2},
+          {'S', "50", "500", "10", "2024-06-10", 5, 6, 1}},
+         {}},
+        {"the same reversal placed in the bill's own order: the walk passes a holding of no shares at a cost",
+         {},
+         {{'P', "100", "1000", "10", "2024-06-01", 1, 1, 1},
+          {'P', "100", "3000", "30", "2024-06-05", 2, 2, 2, 4},
+          {'S', "100", "2000", "20", "2024-06-05", 2, 3, 1, 4, false, 2},
+          {'P', "-100", "-3000", "30", "2024-06-05", 4, 4, 2},
+          {'S', "-100", "-2000", "20", "2024-06-05", 4, 5, 1, 0, false, 2},
+          {'S', "50", "500", "10", "2024-06-10", 5, 6, 1}},
+         {"Equity 7 of weighted-average company 1 holds no shares at a cost of -1000.00 after row 4"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         Write_Rows(conn(), k.opening, k.rows);
         EXPECT_EQ(Weighted_Faults(conn()), k.found.join(QLatin1Char('\n')).toStdString());
     }
@@ -341,7 +436,7 @@ TEST_F(Wtavg_Check, AnOlderBookIsPlacedAsItWasWrittenAndChecksCleanWhereItsCosts
     for (const Older_Book& k : cases) {
         SCOPED_TRACE(k.what);
         Write_Rows(conn(), {}, k.rows);
-        ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 1);
+        ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 2);
         EXPECT_EQ(Weighted_Faults(conn()), k.found.join(QLatin1Char('\n')).toStdString());
     }
 }
@@ -352,10 +447,11 @@ TEST_F(Wtavg_Check, AnOlderBookIsPlacedAsItWasWrittenAndChecksCleanWhereItsCosts
 // entered while the company was valued first in, first out; the company
 // then valued at weighted average and the sale costed as an earlier rule
 // stored it (at the holding of its day: 1,000.00), the book upgraded. The
-// checker names the sale, and that no journal moved its proceeds (50.00)
-// less that cost off the shares' GL code; once the user reverses it and
-// enters it again (and sells the rest), the holding is sold out at 0.00 and
-// the books check clean.
+// checker names the sale by the order the book was costed in, and that no
+// journal moved its proceeds (50.00) less that cost off the shares' GL
+// code; once the user reverses it and enters it again (costed by its date),
+// and sells the rest, the holding is sold out at 0.00 and the books check
+// clean.
 class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {};
 
 TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
@@ -372,7 +468,7 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     const QString row = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold});
     conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 10 WHERE ET_TRXID = ?"),
                    {row.toLongLong()});
-    ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 1);
+    ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 2);
 
     // The holding before the sale, in the order written: both lots.
     const qint64 heldUnits = 200, heldPaise = 100000 + 300000;
@@ -390,11 +486,13 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
                   .arg(costText, row, rateText, orv::money::PaiseText(100000 - 5000))
                   .toStdString());
 
+    // Entered again, the sale is costed by its date: at the opening lot
+    // alone, the lot of 10 June bought after it; the rest at that lot.
     ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     const qint32 again = Sell_From(7, opening, "100", QDate(2024, 6, 5));
-    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{Row_Text(1, cost, rate)});
+    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{100000, 4})});
     const qint32 rest = Sell_From(7, bought, "100", QDate(2024, 6, 20));
-    EXPECT_EQ(Sale_Rows(rest), std::vector<std::string>{Row_Text(1, heldPaise - cost, rate)});
+    EXPECT_EQ(Sale_Rows(rest), std::vector<std::string>{Row_Text(1, 300000, orv::money::Figure{300000, 4})});
     const Weighted_Holding after = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31));
     EXPECT_EQ(after.qtyUnits, 0);
     EXPECT_EQ(after.costPaise, 0);

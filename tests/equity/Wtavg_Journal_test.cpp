@@ -128,7 +128,9 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
 // The book: a company valued at weighted average buys 100 shares for
 // 1,000.00 and sells 50 of them (costed 500.00, its journal moving the rest
 // of the 50.00 booked); turned to first in, first out, it buys 100 for
-// 3,000.00 and sells 50 of that lot for 1,250.00 (the bill booking the lot's
+// 3,000.00 (after that sale: a trade dated before a sale costed at weighted
+// average would refuse the company's return to it) and sells 50 of that lot
+// for 1,250.00 (the bill booking the lot's
 // 1,500.00 off the shares' GL code, and the 250.00 loss); turned back,
 // Define Company costs that sale at the holding before it, 1,166.67 (50 of
 // 150 costing 3,500.00), and its journal moves the 333.33 the bill booked
@@ -142,7 +144,7 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     const qint64 first = Lot(7, "100", 100000);
     Sell_From(7, first, "50", QDate(2024, 6, 5));
     Value_Company("F");
-    const qint64 second = Lot(7, "100", 300000);
+    const qint64 second = Lot(7, "100", 300000, QDate(2024, 6, 10));
     const qint32 sold = Sell_From(7, second, "50", QDate(2024, 7, 1), 125000, true);
     EXPECT_EQ(Journal_Of(sold), 0);
     const QString barrel = QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'");

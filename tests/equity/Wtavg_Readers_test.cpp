@@ -1,9 +1,10 @@
 // The readers of a weighted-average holding over one small book whose
-// trades were saved in one order and dated in another: the holding as on a
-// date, the rate after a purchase, the cardex, the stock ledger, the stock
-// movement, the realised profit and loss and the profit-and-loss journals.
-// Every figure is reckoned again here from the book's own table: a moving
-// average kept in the order the trades were saved.
+// purchases were saved in one order and dated in another (none before a
+// sale already saved): the holding as on a date, the rate after a purchase,
+// the cardex, the stock ledger, the stock movement, the realised profit and
+// loss and the profit-and-loss journals. Every figure is reckoned again
+// here from the book's own table: a moving average kept by contract date,
+// the trades of a day in the order saved.
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
@@ -19,6 +20,7 @@
 #include "support/TestDatabase.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace orv::equity;
 
@@ -112,29 +114,29 @@ protected:
         t.doc = Save_Bill(b).trxId.value();
     }
 
-    // The book, saved in this order: two lots; a sale of 8 May; a lot
-    // back-dated to 15 April; a sale back-dated to 20 April whose lot is
-    // picked before another clerk saves a lot back-dated to 12 April; the
-    // rest sold on 30 April, drawn on two lots; a lot of 2 May sold on 3 May.
+    // The book, saved in this order: two lots; a lot back-dated to 15
+    // April; a sale of 20 April whose lot is picked before another clerk
+    // saves a lot back-dated to 12 April; a sale of 30 April drawn on two
+    // lots; a lot of 2 May sold on 3 May; the rest sold on 8 May.
     void Write_Book() {
         book_ = {
             {'P', Day(4, 10), 100 * Share, 300000},                // 0: 100 at 30
             {'P', Day(4, 25), 100 * Share, 100000},                // 1: 100 at 10
-            {'S', Day(5, 8), 100 * Share, 250000, {0}},            // 2
-            {'P', Day(4, 15), 50 * Share, 250000},                 // 3: 50 at 50
-            {'P', Day(4, 12), 100 * Share, 100000},                // 4: 100 at 10, saved while 5 is picked
-            {'S', Day(4, 20), 50 * Share, 200000, {3}},            // 5
-            {'S', Day(4, 30), 200 * Share, 500000, {1, 4}},        // 6
-            {'P', Day(5, 2), 10 * Share, 50000},                   // 7: 10 at 50
-            {'S', Day(5, 3), 10 * Share, 90000, {7}},              // 8
+            {'P', Day(4, 15), 50 * Share, 250000},                 // 2: 50 at 50
+            {'P', Day(4, 12), 100 * Share, 100000},                // 3: 100 at 10, saved while 4 is picked
+            {'S', Day(4, 20), 50 * Share, 200000, {2}},            // 4
+            {'S', Day(4, 30), 200 * Share, 500000, {1, 3}},        // 5
+            {'P', Day(5, 2), 10 * Share, 50000},                   // 6: 10 at 50
+            {'S', Day(5, 3), 10 * Share, 90000, {6}},              // 7
+            {'S', Day(5, 8), 100 * Share, 250000, {0}},            // 8
         };
         const qint64 otherClerk = New_Allocation_Token(conn());
         for (size_t i = 0; i < book_.size(); ++i) {
             Trade& t = book_[i];
-            if (i == 4) {
-                Pick(book_[5], book_);
+            if (i == 3) {
+                Pick(book_[4], book_);
                 Buy(t, Equity, otherClerk);
-            } else if (i == 5) {
+            } else if (i == 4) {
                 Save_Sale(t);
             } else if (t.kind == 'P') {
                 Buy(t);
@@ -143,9 +145,11 @@ protected:
                 Save_Sale(t);
             }
         }
-        // Each sale costed at the moving average of the trades saved before it.
+        // Each sale costed at the moving average of the trades before it by
+        // date, a day's trades in the order saved.
         Held h;
-        for (Trade& t : book_) {
+        for (const size_t i : Walked()) {
+            Trade& t = book_[i];
             if (t.kind == 'P') {
                 h.units += t.units;
                 h.paise += t.paise;
@@ -157,13 +161,21 @@ protected:
         }
     }
 
-    // The trades dated on or before `day` among the first `upTo` saved,
-    // each sale at its cost.
-    Held Dated_By(const QDate& day, size_t upTo = SIZE_MAX) const {
+    // The trades by contract date, a day's in the order saved.
+    std::vector<size_t> Walked() const {
+        std::vector<size_t> order(book_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return book_[a].day < book_[b].day; });
+        return order;
+    }
+
+    // The trades dated on or before `day`, each sale at its cost; with
+    // `through`, of that day only those saved no later than trade `through`.
+    Held Dated_By(const QDate& day, size_t through = SIZE_MAX) const {
         Held h;
-        for (size_t i = 0; i < book_.size() && i < upTo; ++i) {
+        for (size_t i = 0; i < book_.size(); ++i) {
             const Trade& t = book_[i];
-            if (t.day > day) continue;
+            if (t.day > day || (t.day == day && i > through)) continue;
             h.units += t.kind == 'P' ? t.units : -t.units;
             h.paise += t.kind == 'P' ? t.paise : -t.cost;
         }
@@ -190,14 +202,15 @@ protected:
 // The sums first: as on each day, Equity_Holding and Find_Equity_Rate, the
 // stock ledger's equity total and the stock movement's closing are the
 // trades dated by then, each sale at the cost it was given when saved. The
-// sale of 20 April (saved after the lot of 12 April) took 50 of 250 shares
-// costing 5,500.00: 1,100.00, and the holding is sold out at 0.00.
+// sale of 20 April took 50 of the 250 shares dated before it, costing
+// 6,500.00 (the lot of 12 April, saved after its lots were picked, among
+// them): 1,300.00, and the holding is sold out at 0.00.
 TEST_F(Wtavg_Readers, AsOnADayEveryReaderHoldsTheTradesDatedByThenAtTheirStoredCosts) {
     Write_Book();
     std::vector<qint64> costs;
     for (const Trade& t : book_)
         if (t.kind == 'S') costs.push_back(t.cost);
-    ASSERT_EQ(costs, (std::vector<qint64>{200000, 110000, 440000, 50000}));
+    ASSERT_EQ(costs, (std::vector<qint64>{130000, 413333, 23333, 233334}));
 
     for (const QDate& day : {Day(4, 9), Day(4, 10), Day(4, 12), Day(4, 15), Day(4, 20), Day(4, 25), Day(4, 30),
                              Day(5, 2), Day(5, 3), Day(5, 8)}) {
@@ -239,13 +252,12 @@ TEST_F(Wtavg_Readers, AsOnADayEveryReaderHoldsTheTradesDatedByThenAtTheirStoredC
     EXPECT_EQ(Equity_Holding(conn(), 1, Group, Equity, Day(5, 31)).costPaise, 0);
 }
 
-// The rate after a purchase is the holding once it is counted: the trades
-// dated by its day that were saved no later than it. The lot back-dated to
-// 15 April stands after the lots of 10 and 25 April and the sale of 8 May,
-// and before the lot of 12 April: 150 shares costing 5,500.00, 36.6667
-// (neither 30.0000, the holding it was saved into, nor 26.0000, the lots
-// dated by then). Find_Equity_Rate through the lot, the cardex and the
-// rates of one read agree on every purchase.
+// The rate after a purchase is the holding once it is counted: the walk up
+// to it, the trades dated before its day and those of its day saved no
+// later than it. The lot back-dated to 15 April counts the lot of 12 April
+// saved after it, not the lot of 25 April saved before it: 250 shares
+// costing 6,500.00, 26.0000. Find_Equity_Rate through the lot, the cardex
+// and the rates of one read agree on every purchase.
 TEST_F(Wtavg_Readers, TheRateAfterAPurchaseCountsTheTradesDatedByItsDaySavedNoLaterThanIt) {
     Write_Book();
     const QHash<qint64, orv::money::Figure> rates = Equity_Rates_After_Purchases(conn(), 1, Group, Equity, Day(5, 31));
@@ -255,7 +267,7 @@ TEST_F(Wtavg_Readers, TheRateAfterAPurchaseCountsTheTradesDatedByItsDaySavedNoLa
         const Trade& t = book_[i];
         if (t.kind != 'P') continue;
         SCOPED_TRACE(i);
-        const qint64 want = Rate4(Dated_By(t.day, i + 1));
+        const qint64 want = Rate4(Dated_By(t.day, i));
         wanted.push_back(want);
         EXPECT_EQ(Find_Equity_Rate(conn(), 1, Group, Equity, t.day, t.id).Units(4), want);
         ASSERT_TRUE(rates.contains(t.id));
@@ -267,18 +279,18 @@ TEST_F(Wtavg_Readers, TheRateAfterAPurchaseCountsTheTradesDatedByItsDaySavedNoLa
         ASSERT_TRUE(row->wtRate);
         EXPECT_EQ(row->wtRate->Units(4), want);
     }
-    EXPECT_EQ(wanted, (std::vector<qint64>{300000, 200000, 366667, 200000, 227273}));
+    EXPECT_EQ(wanted, (std::vector<qint64>{300000, 206667, 260000, 200000, 233334}));
     // A sale row left without its weighted cost (written by SQL) is costed
-    // by the walk of the rows counted, alike by both: through the lot of 2
-    // May, 50 of the 350 shares dated by then costing 7,500.00.
-    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL WHERE ET_TRXID_MAIN = ?"), {book_[5].doc});
+    // by the walk of the rows counted, alike by both: the sale of 20 April
+    // at the 250 shares dated before it, as it was costed when saved.
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = NULL WHERE ET_TRXID_MAIN = ?"), {book_[4].doc});
     const QHash<qint64, orv::money::Figure> walked = Equity_Rates_After_Purchases(conn(), 1, Group, Equity, Day(5, 31));
     for (const Trade& t : book_) {
         if (t.kind == 'P') {
             EXPECT_EQ(walked.value(t.id).Units(4), Find_Equity_Rate(conn(), 1, Group, Equity, t.day, t.id).Units(4)) << t.id;
         }
     }
-    EXPECT_EQ(walked.value(book_[7].id).Units(4), Rounded(750000 - Rounded(750000, 50, 350) - 440000 + 50000, 1000000, 110 * Share));
+    EXPECT_EQ(walked.value(book_[6].id).Units(4), 233334);
     // Counted through a row of the day that is no row of the holding: the
     // rows of the day up to that id, as the cardex's opening asks.
     EXPECT_EQ(Find_Equity_Rate(conn(), 1, Group, Equity, Day(4, 15), -1).Units(4), 200000);
@@ -332,9 +344,9 @@ TEST_F(Wtavg_Readers, TheListingsKeepTheirOrderEachSaleAtItsStoredCost) {
     const auto byId = [](const Listed& a, const Listed& b) { return a.id < b.id; };
     std::vector<Listed> want = rows;
     std::sort(want.begin(), want.end(), byId);
-    ASSERT_LT(want[4].id, want[5].id);
-    EXPECT_EQ(want[4].day, Day(4, 20));  // picked before the lot of 12 April was saved
-    EXPECT_EQ(want[5].day, Day(4, 12));
+    ASSERT_LT(want[3].id, want[4].id);
+    EXPECT_EQ(want[3].day, Day(4, 20));  // picked before the lot of 12 April was saved
+    EXPECT_EQ(want[4].day, Day(4, 12));
 
     const Cardex card = Card(Equity, Day(5, 31));
     std::vector<Listed> listed;
@@ -360,7 +372,11 @@ TEST_F(Wtavg_Readers, TheListingsKeepTheirOrderEachSaleAtItsStoredCost) {
     std::vector<Listed> byDate;
     for (const Listed& l : want)
         if (l.kind == QLatin1String("S")) byDate.push_back(l);
-    std::stable_sort(byDate.begin(), byDate.end(), [](const Listed& a, const Listed& b) { return a.day < b.day; });
+    // By date; the rows of one sale line in either order.
+    const auto dayThenCost = [](const Listed& a, const Listed& b) { return std::tie(a.day, a.cost) < std::tie(b.day, b.cost); };
+    std::sort(byDate.begin(), byDate.end(), dayThenCost);
+    EXPECT_TRUE(std::is_sorted(sold.begin(), sold.end(), [](const Listed& a, const Listed& b) { return a.day < b.day; }));
+    std::sort(sold.begin(), sold.end(), dayThenCost);
     EXPECT_EQ(sold, byDate);
 }
 

@@ -1,10 +1,12 @@
-// A weighted-average holding is a moving average kept in the order its rows
-// were written, whatever their contract dates and whenever a sale's lots
-// were picked: every writer (the bill, the equity journal, the trade
-// import, the reversals, the opening lots) places its rows after every row
-// written before, and a sale is costed at the holding of those rows.
+// A weighted-average holding is a moving average kept by contract date, a
+// day's rows in the order written, whenever a sale's lots were picked:
+// every writer (the bill, the equity journal, the trade import, the
+// reversals, the opening lots) places its rows after every row written
+// before, and a sale is costed at the holding of the rows before it by
+// date.
 #include "equity/Equity_Bill_Fixture.h"
 
+#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Import.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Reckon.h"
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace orv::equity;
 using orv::money::Figure;
@@ -95,15 +98,16 @@ protected:
         conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
     }
 
-    // The day's trade import of one line of the equity, bought or sold;
-    // returns the bill it saved.
-    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
+    // A line of the trade import's bill 1 (line `srNo`), of the equity,
+    // bought or sold on `day` (none: undated): `qty` shares for `paise`.
+    Import_Line Trade_Line(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day, int srNo = 1) {
         Import_Line l;
         l.billSeq = 1;
-        l.srNo = 1;
+        l.srNo = srNo;
         l.trxType = QStringLiteral("EB");
-        l.contractDate = l.billDate = day;
-        l.billNo = QStringLiteral("I-%1").arg(++imports_);
+        l.contractDate = day;
+        l.billDate = day.isValid() ? day : On(6, 10);
+        l.billNo = QStringLiteral("I-%1").arg(imports_ + 1);
         l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
         l.company = 1;
         l.vallanNo = QStringLiteral("V9");
@@ -118,7 +122,16 @@ protected:
         l.qtyMilli = shares.Units(3);
         l.rate4 = orv::money::Reckoning(paise).Over(shares).As_Figure(4)->Units(4);
         l.amountPaise = paise;
-        const auto saved = Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(imports_), day);
+        return l;
+    }
+    // The trade import's bills of `lines` saved on `day`: what became of them.
+    std::vector<Bill_Outcome> Save_Imported(const std::vector<Import_Line>& lines, const QDate& day) {
+        return Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
+    }
+    // The day's trade import of one line of the equity, bought or sold;
+    // returns the bill it saved.
+    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
+        const auto saved = Save_Imported({Trade_Line(equity, buy, qty, paise, day)}, day);
         if (saved.size() != 1 || !saved[0].saved) {
             ADD_FAILURE() << "import refused: " << (saved.empty() ? std::string() : saved[0].message.toStdString());
             return 0;
@@ -160,41 +173,50 @@ protected:
 };
 
 // Write orders against contract dates. Each case is written step by step
-// while the test keeps the holding itself, in the order it wrote the rows:
-// every sale's rows (cost split by shares, the holding's rate), its bill's
+// while the test keeps the holding itself, by contract date (a day's rows
+// in the order written; a reversed document as if never written): every
+// sale's rows (cost split by shares, the holding's rate), its bill's
 // profit-and-loss journal, the holding (Equity_Holding, Find_Equity_Rate)
 // after every step, and each document's rows placed after every row written
 // before it. Each case sells the holding out at 0.00; a fresh lot sold whole
 // is then costed at its price and the checker is clean.
-TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
+TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsBeforeItByDate) {
     struct Case {
         const char* what;
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        // 100 for 3,000.00 on 10 Apr, 100 for 1,000.00 on 25 Apr: the sale
-        // of 8 May and the sale of 20 Apr entered after it each cost 2,000.00.
-        {"a sale entered after a later-dated one",
-         {Bought(Bill_Buy, On(4, 10), "100", 300000),
-          Bought(Bill_Buy, On(4, 25), "100", 100000),
-          Sold(Bill_Sell, On(5, 8), 200000, {{1, "100"}}, "1 2000.00 20.0000"),
-          Sold(Bill_Sell, On(4, 20), 250000, {{0, "100"}}, "1 2000.00 20.0000")}},
-        {"the same, the lots the other way round",
-         {Bought(Bill_Buy, On(4, 10), "100", 100000),
-          Bought(Bill_Buy, On(4, 25), "100", 300000),
-          Sold(Bill_Sell, On(5, 8), 200000, {{1, "100"}}, "1 2000.00 20.0000"),
-          Sold(Bill_Sell, On(4, 20), 250000, {{0, "100"}}, "1 2000.00 20.0000")}},
-        {"the earlier-dated sale entered first, the lots of odd costs",
+        // Bought 100 for 20,000.00 on 10 Apr, 50 for 11,557.50 on 15 May,
+        // 150 for 28,555.50 on 20 Jun, 70 sold on 15 Jul; the forgotten sale
+        // of 1 Jun entered once the 15 Jul sale is reversed: 50 of the 150
+        // held by then, 10,519.17; the 15 Jul sale entered again after it.
+        {"a forgotten sale entered after the later sale is reversed",
+         {Bought(Bill_Buy, On(4, 10), "100", 2000000),
+          Bought(Bill_Buy, On(5, 15), "50", 1155750),
+          Bought(Bill_Buy, On(6, 20), "150", 2855550),
+          Sold(Bill_Sell, On(7, 15), 1500000, {{0, "70"}}),
+          Reversed(3),
+          Sold(Bill_Sell, On(6, 1), 1100000, {{0, "50"}}, "1 10519.17 210.3833"),
+          Sold(Bill_Sell, On(7, 15), 1500000, {{0, "50"}, {1, "20"}}),
+          Sold(Bill_Sell, On(7, 25), 4000000, {{1, "30"}, {2, "150"}})}},
+        // 100 for 3,000.00 on 10 Apr, 100 for 1,000.00 on 25 Apr keyed
+        // first: the sale of 20 Apr costs 3,000.00, the lot of its day alone.
+        {"a purchase keyed before an earlier-dated one, then a sale between their dates",
+         {Bought(Bill_Buy, On(4, 25), "100", 100000),
+          Bought(Bill_Buy, On(4, 10), "100", 300000),
+          Sold(Bill_Sell, On(4, 20), 250000, {{1, "100"}}, "1 3000.00 30.0000"),
+          Sold(Bill_Sell, On(5, 8), 200000, {{0, "100"}}, "1 1000.00 10.0000")}},
+        {"the lots of odd costs sold in date order",
          {Bought(Bill_Buy, On(4, 10), "3", 100),
           Bought(Bill_Buy, On(4, 25), "3", 101),
           Sold(Bill_Sell, On(4, 20), 5000, {{0, "1"}}),
           Sold(Bill_Sell, On(5, 8), 5000, {{1, "2"}}),
           Sold(Bill_Sell, On(5, 9), 5000, {{0, "2"}, {1, "1"}})}},
-        {"a purchase by journal entered after a later-dated sale",
-         {Bought(Bill_Buy, On(4, 10), "100", 100000),
-          Sold(Bill_Sell, On(5, 8), 90000, {{0, "50"}}),
-          Bought(Journal_Buy, On(4, 20), "100", 300000),
-          Sold(Bill_Sell, On(5, 10), 500000, {{0, "50"}, {2, "100"}})}},
+        {"a purchase by journal dated before a bill's purchase keyed earlier",
+         {Bought(Bill_Buy, On(5, 10), "100", 300000),
+          Bought(Journal_Buy, On(4, 20), "100", 100000),
+          Sold(Bill_Sell, On(5, 8), 90000, {{1, "50"}}, "1 500.00 10.0000"),
+          Sold(Bill_Sell, On(5, 12), 500000, {{1, "50"}, {0, "100"}})}},
         // 100 for 1,000.00, then 50 for 1,500.00 bought that day: the 100
         // picked before cost 1,666.67, not 1,000.00.
         {"lots picked before a same-day purchase is saved",
@@ -221,14 +243,14 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
           Bought(Bill_Buy, On(6, 2), "3", 200),
           Sold(Bill_Sell, On(6, 3), 5000, {{0, "1"}}),
           Sold(Bill_Sell, On(6, 4), 5000, {{1, "2"}}),
-          Reversed(2),
-          Sold(Bill_Sell, On(6, 5), 5000, {{0, "3"}, {1, "1"}})}},
-        {"a purchase entered after a later-dated sale reversed, then a new sale",
+          Reversed(3),
+          Sold(Bill_Sell, On(6, 5), 5000, {{0, "2"}, {1, "3"}})}},
+        {"a sale reversed, a purchase dated before it entered, then a new sale",
          {Bought(Bill_Buy, On(6, 1), "3", 100),
           Sold(Bill_Sell, On(6, 15), 5000, {{0, "1"}}),
+          Reversed(1),
           Bought(Bill_Buy, On(6, 10), "3", 200),
-          Reversed(2),
-          Sold(Bill_Sell, On(6, 20), 5000, {{0, "2"}})}},
+          Sold(Bill_Sell, On(6, 20), 5000, {{0, "3"}, {3, "3"}})}},
     };
     const QDate yearEnd(2025, 3, 31);
     const QString group = QStringLiteral("01");
@@ -242,15 +264,30 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
         steps.push_back(Bought(Bill_Buy, On(8, 1), "10", 50000));
         steps.push_back(Sold(Bill_Sell, On(8, 2), 90000, {{fresh, "10"}}, "1 500.00 50.0000"));
 
-        Moving_Average held;
+        // What stands of the book: each trade's day, step, shares and cost
+        // (a sale's taken off); a reversed document's go.
+        struct Standing {
+            QDate day;
+            size_t step;
+            qint64 units, paise;
+        };
+        std::vector<Standing> book;
+        const auto held_by = [&](const QDate& day) {
+            Moving_Average h;
+            for (const Standing& t : book)
+                if (t.day <= day) {
+                    h.units += t.units;
+                    h.paise += t.paise;
+                }
+            return h;
+        };
         std::vector<qint64> lots(steps.size()), docs(steps.size()), tokens(steps.size());
-        std::map<int, std::pair<qint64, qint64>> sold;  // a sale's step: its shares and cost
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];
             SCOPED_TRACE(i);
             if (i == static_cast<size_t>(fresh)) {
-                ASSERT_EQ(held.units, 0) << "the case sells the holding out";
-                EXPECT_EQ(held.paise, 0);
+                ASSERT_EQ(held_by(yearEnd).units, 0) << "the case sells the holding out";
+                EXPECT_EQ(held_by(yearEnd).paise, 0);
             }
             const qint64 before = Last_Place(equity);
             const Step& sale = s.act == Save_Pick ? steps[static_cast<size_t>(s.of)] : s;
@@ -311,12 +348,13 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
             case Bill_Buy:
             case Journal_Buy:
             case Import_Buy:
-                held.units += shares;
-                held.paise += s.paise;
+                book.push_back({s.day, i, shares, s.paise});
                 break;
             case Save_Pick:
             case Bill_Sell:
             case Import_Sell: {
+                // Every trade of the sale's day was written before it.
+                const Moving_Average held = held_by(sale.day);
                 const qint64 cost = held.Cost_Of(units);
                 std::vector<std::string> rows;
                 for (qint64 part : orv::money::Split_By_Shares(cost, weights)) rows.push_back(Row_Text(1, part, held.Rate()));
@@ -335,20 +373,12 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
                 EXPECT_EQ(Journal_Lines(One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {doc})
                                             .toLongLong()),
                           journal);
-                sold[static_cast<int>(i)] = {units, cost};
-                held.units -= units;
-                held.paise -= cost;
+                book.push_back({sale.day, i, -units, -cost});
                 break;
             }
             case Reverse_Doc: {
-                const int gone = s.of;
-                if (const auto it = sold.find(gone); it != sold.end()) {
-                    held.units += it->second.first;
-                    held.paise += it->second.second;
-                } else {
-                    held.units -= orv::money::ParseFigure(QLatin1String(steps[static_cast<size_t>(gone)].qty))->Units(4);
-                    held.paise -= steps[static_cast<size_t>(gone)].paise;
-                }
+                const size_t gone = static_cast<size_t>(s.of);
+                std::erase_if(book, [&](const Standing& t) { return t.step == gone; });
                 break;
             }
             case Picked: break;
@@ -368,15 +398,270 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
             } else {
                 EXPECT_EQ(Last_Place(equity), before);
             }
+            const Moving_Average held = held_by(yearEnd);
             const Weighted_Holding h = Equity_Holding(conn(), 1, group, equity, yearEnd);
             EXPECT_EQ(h.qtyUnits, held.units);
             EXPECT_EQ(h.costPaise, held.paise);
             EXPECT_EQ(Find_Equity_Rate(conn(), 1, group, equity, yearEnd).Units(4), held.Rate().Units(4));
         }
-        EXPECT_EQ(held.units, 0);
-        EXPECT_EQ(held.paise, 0);
+        EXPECT_EQ(held_by(yearEnd).units, 0);
+        EXPECT_EQ(held_by(yearEnd).paise, 0);
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
+}
+
+// Nothing is written before a sale already costed. A holding of a lot of 1
+// June (100 for 1,000.00, drawn on), an untouched lot of 5 June (100 for
+// 3,000.00), a purchase by journal of 6 June, a sale of 20 June and the
+// standing sale of 15 July; each save below would come before the sale of
+// 15 July, or take back a row it stood on, and is refused in words naming it,
+// with nothing written: the sale keeps its cost and the books are clean. A
+// trade dated the sale's own day comes after it, and is saved.
+TEST_F(Write_Order, NothingIsWrittenBeforeASaleAlreadyCosted) {
+    struct Attempt {
+        const char* what;
+        // The save: what it told the user, empty when it saved.
+        std::function<QString(qint64 equity, const std::vector<qint64>& lots, const std::vector<qint64>& docs)> run;
+        bool reversal = false;
+    };
+    auto bill_refusal = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const orv::db::Refusal& r) {
+            return r.text;
+        }
+        return QString();
+    };
+    auto reversal = [this](qint64 doc) {
+        const Bank_Reversal_Result r = Reverse(static_cast<qint32>(doc));
+        return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : Last_Message();
+    };
+    auto imported = [this](qint64 equity, bool buy) {
+        const auto saved = Save_Imported({Trade_Line(equity, buy, "10", 10000, On(6, 10))}, On(6, 10));
+        return saved.size() == 1 && !saved[0].saved ? saved[0].message : QString();
+    };
+    const Attempt attempts[] = {
+        {"a bill's purchase dated 10 June",
+         [&](qint64 equity, auto&, auto&) { return bill_refusal([&] { Lot(equity, "10", 10000, On(6, 10)); }); }},
+        {"a bill's sale dated 10 June",
+         [&](qint64 equity, auto& lots, auto&) { return bill_refusal([&] { Sell_From(equity, lots[1], "10", On(6, 10)); }); }},
+        {"an equity journal's purchase dated 10 June",
+         [&](qint64 equity, auto&, auto&) { return bill_refusal([&] { Journal_Purchase(equity, "10", 10000, On(6, 10)); }); }},
+        {"the trade import's purchase dated 10 June", [&](qint64 equity, auto&, auto&) { return imported(equity, true); }},
+        {"the trade import's sale dated 10 June", [&](qint64 equity, auto&, auto&) { return imported(equity, false); }},
+        {"the reversal of the untouched lot's bill", [&](qint64, auto&, auto& docs) { return reversal(docs[1]); }, true},
+        {"the reversal of the journal's purchase", [&](qint64, auto&, auto& docs) { return reversal(docs[2]); }, true},
+        {"the reversal of the sale of 20 June", [&](qint64, auto&, auto& docs) { return reversal(docs[3]); }, true},
+    };
+    qint64 equity = 600;
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.what);
+        ++equity;
+        const std::vector<qint64> lots{Lot(equity, "100", 100000, On(6, 1)), Lot(equity, "100", 300000, On(6, 5))};
+        std::vector<qint64> docs;
+        for (const qint64 lot : lots) docs.push_back(One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong());
+        docs.push_back(Journal_Purchase(equity, "100", 200000, On(6, 6)));
+        docs.push_back(Sell_From(equity, lots[0], "20", On(6, 20)));
+        const qint64 standing = Sell_From(equity, lots[0], "30", On(7, 15));
+        const std::vector<std::string> costed = Sale_Rows(standing);
+        const QString sale = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {standing}) +
+                             QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {standing});
+        const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+
+        const QString told = a.run(equity, lots, docs);
+        EXPECT_EQ(told.toStdString(),
+                  (a.reversal ? QStringLiteral("Cannot reverse bill: sale %1 of equity %2 contracted 15-Jul-2024 was costed "
+                                               "at the weighted average with its shares: reverse the later sales first and "
+                                               "enter them again after it")
+                              : QStringLiteral("The trade of equity %2 contracted 10-Jun-2024 would come before sale %1 "
+                                               "contracted 15-Jul-2024, already costed at the weighted average of the "
+                                               "shares held before it: date the trade on or after 15-Jul-2024, or reverse "
+                                               "the later sales first and enter them again after it"))
+                      .arg(sale)
+                      .arg(equity)
+                      .toStdString());
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+        EXPECT_EQ(Sale_Rows(standing), costed);
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+        // A refused sale's lots stay staged for the form to save again.
+        Drop_Staged(conn(), token_);
+    }
+
+    // A purchase and a sale of the sale's own day come after it: saved, the
+    // sale as costed, the next sale costed with both.
+    const qint64 standing = One("SELECT MAX(ET_TRXID_MAIN) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ?", {equity}).toLongLong();
+    const std::vector<std::string> costed = Sale_Rows(standing);
+    const qint64 sameDay = Lot(equity, "100", 500000, On(7, 15));
+    EXPECT_EQ(Sale_Rows(standing), costed);
+    const qint32 next = Sell_From(equity, sameDay, "50", On(7, 15));
+    // Held after the sale of 15 July: 50 of the lot of 1 June (500.00 of its
+    // cost by the walk), the lot of 5 June and the journal's, and the new lot.
+    const Weighted_Holding before = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, On(7, 15));
+    EXPECT_EQ(before.qtyUnits, 300 * 10000);
+    EXPECT_FALSE(Sale_Rows(next).empty());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A document's reversal retraces it: its copies are placed in the reverse of
+// the document's order, so that the walk passes through no holding of no
+// shares at a cost. Each document below, of every kind that writes lot rows,
+// buys 100 for 3,000.00 on its first line and sells the 100 held before (a
+// lot of 100 for 1,000.00) on its second, at 2,000.00 (100 of the 200 held
+// costing 4,000.00); it is reversed, and 50 are then sold at 500.00: the
+// books are clean. With its copies placed in the document's own order, the
+// checker names the holding of no shares at -1,000.00 the walk passes.
+TEST_F(Write_Order, AReversalRetracesItsDocumentSoTheWalkPassesNoHoldingOfNoSharesAtACost) {
+    enum Kind { Bill, Journal, Imported };
+    const std::pair<Kind, const char*> kinds[] = {{Bill, "a bill"}, {Journal, "an equity journal"}, {Imported, "an imported bill"}};
+    qint64 equity = 800;
+    for (const auto& [kind, what] : kinds)
+        for (const bool planted : {false, true}) {
+            SCOPED_TRACE(std::string(what) + (planted ? ", its copies in its own order" : ""));
+            ++equity;
+            const QDate day = On(6, 5);
+            const qint64 held = Lot(equity, "100", 100000, On(6, 1));
+            qint64 doc = 0;
+            if (kind == Imported) {
+                const std::vector<Import_Line> lines{Trade_Line(equity, true, "100", 300000, day, 1),
+                                                     Trade_Line(equity, false, "100", 250000, day, 2)};
+                const auto saved = Save_Imported(lines, day);
+                ASSERT_EQ(saved.size(), 1u);
+                ASSERT_TRUE(saved[0].saved) << saved[0].message.toStdString();
+                doc = saved[0].trxId.value();
+            } else {
+                Sale_Allocation a = Sale(2, {{held, Figure{100, 0}, 100000}}, 250000);
+                a.group = QStringLiteral("01");
+                a.equityId = equity;
+                a.contractDate = day;
+                Stage_Sale(conn(), a);
+                if (kind == Bill) {
+                    Bill_Doc b = orv::test::Broker_Bill(QStringLiteral("M"), token_);
+                    b.equityGroup = QStringLiteral("01");
+                    b.lines = {Shares(1, QStringLiteral("P"), 100, 30, 300000, day), Shares(2, QStringLiteral("S"), 100, 25, 250000, day)};
+                    for (Bill_Line& l : b.lines) l.equityId = equity;
+                    doc = Save_Bill(b).trxId.value();
+                } else {
+                    orv::jv::Ledger_Lines lines{Journal_Line(1, "1500", 300000, orv::entry::Side::Dr),
+                                                Journal_Line(2, "1500", 250000, orv::entry::Side::Cr),
+                                                Journal_Line(3, "2100", 50000, orv::entry::Side::Cr)};
+                    Trade(lines[0], "P", equity, Figure{100, 0}, Figure{30, 0}, day);
+                    Trade(lines[1], "S", equity, Figure{100, 0}, Figure{25, 0}, day);
+                    doc = Save_Journal(lines);
+                }
+            }
+            ASSERT_EQ(Sale_Rows(doc), std::vector<std::string>{"2 2000.00 20.0000"});
+            const Bank_Reversal_Result r = Reverse(static_cast<qint32>(doc));
+            ASSERT_EQ(r.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+            // The copies: the sale's first, then the purchase's.
+            const QString copies = QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = ?");
+            const qint64 sold = One(copies, {r.journalTrxId, QStringLiteral("S")}).toLongLong(),
+                         bought = One(copies, {r.journalTrxId, QStringLiteral("P")}).toLongLong();
+            const QString place = QStringLiteral("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?");
+            EXPECT_LT(One(place, {sold}).toLongLong(), One(place, {bought}).toLongLong());
+            if (planted)
+                conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_WRITE_ORDER = CASE ET_TRXID WHEN ? THEN"
+                                              " CAST(? AS INTEGER) ELSE CAST(? AS INTEGER) END WHERE ET_TRXID IN (?, ?)"),
+                               {sold, One(place, {bought}).toLongLong(), One(place, {sold}).toLongLong(), sold, bought});
+            EXPECT_EQ(Sale_Rows(Sell_From(equity, held, "50", On(6, 10))), std::vector<std::string>{"1 500.00 10.0000"});
+            QStringList found = orv::ledger::Check_Books(conn());
+            found.removeIf([&](const QString& f) { return !f.contains(QStringLiteral("equity %1 ").arg(equity)) &&
+                                                          !f.contains(QStringLiteral("Equity %1 ").arg(equity)); });
+            EXPECT_EQ(found, planted ? QStringList{QStringLiteral("Equity %1 of weighted-average company 1 holds no shares "
+                                                                  "at a cost of -1000.00 after row %2")
+                                                       .arg(equity)
+                                                       .arg(bought)}
+                                     : QStringList());
+        }
+}
+
+// A trade of shares without a contract date is held on no day: each core
+// save refuses it in its form's words, with nothing written (the bill's
+// sale line is in Equity_Bill_Save.RefusedSaleWritesNothingAndKeepsTheStaging).
+TEST_F(Write_Order, ATradeWithoutAContractDateIsRefusedByEachCoreSave) {
+    const qint64 equity = 901;
+    const qint64 lot = Lot(equity, "100", 100000, On(6, 1));
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    auto refusal = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const orv::db::Refusal& r) {
+            return r.text.toStdString();
+        }
+        return std::string("saved");
+    };
+    EXPECT_EQ(refusal([&] { Lot(equity, "10", 10000, QDate()); }), "Enter Contract Date");
+    EXPECT_EQ(refusal([&] { Journal_Purchase(equity, "10", 10000, QDate()); }), "Enter Contract Date");
+    EXPECT_EQ(refusal([&] {
+                  Sale_Allocation a = Sale(1, {{lot, Figure{10, 0}, 10000}}, 20000);
+                  a.group = QStringLiteral("01");
+                  a.equityId = equity;
+                  Stage_Sale(conn(), a);
+                  orv::jv::Ledger_Lines jv{Journal_Line(1, "1500", 20000, orv::entry::Side::Cr),
+                                           Journal_Line(2, "2100", 20000, orv::entry::Side::Dr)};
+                  Trade(jv[0], "S", equity, Figure{10, 0}, Figure{20, 0}, QDate());
+                  Save_Journal(jv);
+              }),
+              "Enter Contract Date");
+    Drop_Staged(conn(), token_);
+    const Import_Line l = Trade_Line(equity, false, "10", 20000, QDate());
+    EXPECT_EQ(Check_Import_Lines({l}).toStdString(), "Contract Date cannot be blank (Trxid=1/Srno=1) ");
+    const auto saved = Save_Imported({l}, On(6, 10));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_FALSE(saved[0].saved);
+    EXPECT_EQ(saved[0].message.toStdString(), "Contract Date cannot be blank (Trxid=1/Srno=1) ");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A row of a later equity year never stands in an earlier year's sale: a
+// purchase contracted in the new year (100 for 3,000.00 on 2 April 2025),
+// keyed before a late bill of the old year selling 50 of a lot of 100 for
+// 1,000.00 (20 March 2025), leaves that sale at 500.00, its journal booked
+// so; the year-end carry then carries the 50 shares left at 500.00, the new
+// year's purchase beside them, and the books are clean.
+TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarryCarriesWhatTheYearLeft) {
+    const qint64 equity = 701;
+    const qint64 old = Lot(equity, "100", 100000, QDate(2024, 5, 1));
+    Lot(equity, "100", 300000, QDate(2025, 4, 2));
+    const qint32 late = Sell_From(equity, old, "50", QDate(2025, 3, 20));
+    EXPECT_EQ(Sale_Rows(late), std::vector<std::string>{"1 500.00 10.0000"});
+    EXPECT_EQ(Journal_Lines(One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {late}).toLongLong()),
+              (std::vector<std::string>{"1500 C 450.00", "4000 D 450.00"}));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    Carry_Request carry;
+    carry.company = 1;
+    carry.group = QStringLiteral("01");
+    carry.from = QDate(2024, 4, 1);
+    carry.to = QDate(2025, 3, 31);
+    ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+    EXPECT_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'S'"
+                  " AND ET_TRXID_MAIN IS NULL", {equity}).toDouble(), 500);
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                  " AND ET_TRXID_MAIN IS NULL", {equity}).toDouble(), 500);
+    for (const auto& [day, units, paise] : {std::tuple{QDate(2025, 3, 31), 50, 50000}, std::tuple{QDate(2025, 4, 2), 150, 350000}}) {
+        const Weighted_Holding h = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, day);
+        EXPECT_EQ(h.qtyUnits, units * 10000) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(h.costPaise, paise) << day.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    // A trade of the old year, keyed after the carry, would come before it.
+    try {
+        Lot(equity, "10", 10000, QDate(2025, 3, 31));
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(),
+                  "The trade of equity 701 contracted 31-Mar-2025 would come before the year-end carry-forward of "
+                  "31-Mar-2025, which carried the holding as it stood at the weighted average: date the trade after "
+                  "31-Mar-2025");
+    }
+    // The new year's first sale holds both.
+    const qint64 carried = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                               " AND ET_TRXID_MAIN IS NULL", {equity}).toLongLong();
+    EXPECT_EQ(Sale_Rows(Sell_From(equity, carried, "50", QDate(2025, 4, 10))), std::vector<std::string>{"1 1166.67 23.3333"});
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
 // An opening lot of a weighted-average holding is in the cost of every sale
@@ -385,16 +670,17 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
 // (its stored cost and journal, and their reversal, stand on the holding as
 // it was); while the sale that drew on it stands, the refusal names it.
 // What the cost does not read (the broker, the rate typed beside the same
-// amount) may change. A lot entered after the sale, or moved into
-// the holding, takes its place after it: the sale stays as costed, the next
-// one is costed with it, and until then the lot may change.
+// amount) may change. A lot entered after the sale, or moved into the
+// holding, of the sale's day (one dated before it is refused), takes its
+// place after it: the sale stays as costed, the next one is costed with it,
+// and until then the lot may change.
 TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     const qint64 equity = 31;
     auto save = [&](std::vector<Opening_Lot> lots) {
         return orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), std::move(lots));
     };
-    auto lot_of = [](const char* group, qint64 shares, qint64 paise) {
-        return orv::test::Opening_Lot_Of(group, "T1", QDate(2024, 4, 1), shares, paise);
+    auto lot_of = [](const char* group, qint64 shares, qint64 paise, const QDate& day = QDate(2024, 4, 1)) {
+        return orv::test::Opening_Lot_Of(group, "T1", day, shares, paise);
     };
     const Opening_Lot opening = save({lot_of("01", 100, 100000)}).front();
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {opening.trxId}), "1");
@@ -440,10 +726,30 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 
     // A lot entered after the sale, and one moved into the holding from
-    // group "02", come after it: the sale keeps its cost, and a lot no sale
-    // was costed with may change.
-    Opening_Lot later = save({lot_of("01", 100, 300000)}).front();
-    Opening_Lot moved = save({lot_of("02", 50, 50000)}).front();
+    // group "02", of the sale's day, come after it: the sale keeps its cost,
+    // and a lot no sale was costed with may change. Dated before it, they
+    // are refused, naming the sale.
+    // What a save tells: its refusal, or that it saved.
+    const auto told = [&](std::vector<Opening_Lot> lots) {
+        try {
+            save(std::move(lots));
+        } catch (const orv::db::Refusal& r) {
+            return r.text;
+        }
+        return QStringLiteral("saved");
+    };
+    const auto before_sale = [&](const char* lot) {
+        return QStringLiteral("The opening lot of %1 would come before sale %2 contracted 01-Jun-2024, already costed at "
+                              "the weighted average of the shares held before it: date the lot on or after 01-Jun-2024, or "
+                              "reverse the later sales first and enter them again after it")
+            .arg(QLatin1String(lot), bill);
+    };
+    EXPECT_EQ(told({lot_of("01", 100, 300000)}), before_sale("100 shares contracted 01-Apr-2024"));
+    Opening_Lot early = save({lot_of("02", 50, 50000)}).front();
+    early.group = QStringLiteral("01");
+    EXPECT_EQ(told({early}), before_sale("50 shares contracted 01-Apr-2024"));
+    Opening_Lot later = save({lot_of("01", 100, 300000, QDate(2024, 6, 1))}).front();
+    Opening_Lot moved = save({lot_of("02", 50, 50000, QDate(2024, 6, 1))}).front();
     EXPECT_EQ(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {moved.trxId}), "");
     later.qty = {200, 0};
     later.amountPaise = 500000;
@@ -452,14 +758,18 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_GT(One("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {moved.trxId}).toLongLong(),
               One("SELECT MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toLongLong());
     EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{"1 400.00 10.0000"});
+    // Re-dated across the sale, the lot would come before it.
+    Opening_Lot redated = later;
+    redated.contractDate = QDate(2024, 5, 31);
+    EXPECT_EQ(told({redated}), before_sale("200 shares contracted 31-May-2024"));
     // 60 + 200 + 50 shares costing 600.00 + 5,000.00 + 500.00: 31 of them cost 610.00.
     const qint32 next = Sell_From(equity, later.trxId, "31", QDate(2024, 6, 2));
     EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{"1 610.00 19.6774"});
 
-    // Both sales reversed, the lot still keeps its shares: their costs and
-    // journals stood on it.
-    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    // Both sales reversed (the later first: it stood on the earlier), the
+    // lot still keeps its shares: their costs and journals stood on it.
     ASSERT_EQ(Reverse(next).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     Opening_Lot edited = opening;
     edited.qty = {140, 0};
     edited.amountPaise = 140000;

@@ -231,7 +231,7 @@ TEST_F(SeededLookups, AnOlderBooksWeightedRowsArePlacedInTheOrderTheyWereWritten
         if (r.document) row.Set({{"ET_TRXID_MAIN", r.document}, {"ET_SRNO_MAIN", 1}});
         row.Insert(conn());
     }
-    ASSERT_EQ(orv::test::Upgrade_Book_Without_Places(conn()), 1);
+    ASSERT_EQ(orv::test::Upgrade_Book_Without_Places(conn()), 2);
     for (const Old_Row& r : rows) {
         Recordset rs(conn());
         rs.Open(QStringLiteral("SELECT ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {r.id});

@@ -56,16 +56,19 @@ private:
 };
 
 // A book kept before the rows had places, upgraded: the column goes, with
-// its index, and the migration that brought it runs again over the rows as
-// they stand. The migrations applied (1).
+// its index, and the table of the rows costed in the order written; the
+// migrations that brought them run again over the rows as they stand: the
+// book is placed as it was written and its rows kept as costed so, as every
+// book kept before the walk by date. The migrations applied (2).
 inline int Upgrade_Book_Without_Places(orv::db::Connection& c) {
-    constexpr int Places = 23003;
+    constexpr int Places = 23003, As_Written = 23004;
     c.ExecuteDdl(QStringLiteral("DROP INDEX ZB_EQUITY_TRX_WRITE_ORDER"));
     c.ExecuteDdl(QStringLiteral("ALTER TABLE ZB_EQUITY_TRX DROP COLUMN ET_WRITE_ORDER"));
-    c.Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {Places});
+    c.ExecuteDdl(QStringLiteral("DROP TABLE ZB_EQUITY_WTAVG_AS_WRITTEN"));
+    c.Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id IN (?, ?)"), {Places, As_Written});
     std::vector<orv::schema::Migration> again;
     for (const auto& m : orv::schema::AllMigrations())
-        if (m.id == Places) again.push_back(m);
+        if (m.id == Places || m.id == As_Written) again.push_back(m);
     return orv::schema::Upgrade(c, again);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Posting.h"
+#include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Writer.h"
 #include "tax/core/STax_Worksheets.h"
 
@@ -197,6 +198,10 @@ void Check_Bill(Connection& c, const Bill_Doc& b) {
             throw Bill_Refusal(QStringLiteral("Select Dr/Cr"), vbInformation);
         if (l.side == QLatin1String("P") && b.dematAccId.isEmpty())
             throw Bill_Refusal(QStringLiteral("Select Demat account No"), vbInformation);
+        // A trade of shares counts in the holding from its contract date: one
+        // without is held on no day (the form asks for it too).
+        if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S")) && !l.contractDate.isValid())
+            throw Bill_Refusal(QStringLiteral("Enter Contract Date"), vbInformation);
         // A sale of shares must consume lots for exactly its shares: else
         // its cost would be booked with no lot lowered.
         if (l.side == QLatin1String("S") && l.inventory &&
@@ -374,12 +379,23 @@ namespace orv::equity {
 
 std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
-                           " ORDER BY ET_TRXID") +
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQCONTRACT_DATE, ET_WRITE_ORDER, (SELECT WW_LAST_PLACE FROM ZB_EQUITY_WTAVG_AS_WRITTEN"
+                           " WHERE WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID) AS LAST_AS_WRITTEN"
+                           " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") +
                 c.ForUpdate(),
             {billTrxId});
+    int company = 0;
+    std::vector<orv::server::Wtavg_Landing> weighted;  // the rows it takes back of weighted holdings
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString kind = rs["ET_EQUITY_TRX"].Str();
+        company = rs["ET_COMPANY"].Int();
+        if (rs["ET_EQUITYGRP"].Str() == QLatin1String("01")) {
+            const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
+            weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
+                                place, place && !rs["LAST_AS_WRITTEN"].IsNull() && place <= rs["LAST_AS_WRITTEN"].Lng(),
+                                std::nullopt, 0});
+        }
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
         // share is a sale.
@@ -388,8 +404,11 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
             continue;
         return QStringLiteral("Cannot reverse bill");
     }
-    // An untouched lot may still be in the weighted cost of a later sale.
-    if (Purchase_Averaged_Into_Sale(c, billTrxId, Document_Holdings(c, billTrxId))) return QStringLiteral("Cannot reverse bill");
+    // A weighted holding's later sale that stands was costed with what the
+    // document bought or sold: taking it back would leave that cost other
+    // than the holding before it.
+    if (const auto sale = orv::server::Standing_Sale_After(c, company, weighted, billTrxId))
+        return orv::server::Reversal_Before_Sale_Text(*sale);
     return std::nullopt;
 }
 

@@ -161,8 +161,10 @@ namespace orv::equity {
 
 // The broker bill's kind of reversal for Reverse_Bank_Document: journal code
 // 21, its texts, the lot check (a purchase lot of the bill something was
-// sold from, or a weighted-average purchase in the cost of a later sale that
-// still stands, refuses it) under lock, and the lots undone with the journal:
+// sold from, or a row of a weighted holding that a later sale that still
+// stands was costed with, refuses it, the latter naming the sale) under
+// lock, and the lots undone with the journal, its copies placed in the
+// reverse of the document's order:
 // a negative copy of each lot row, the bill's purchase lots emptied and
 // their demat history deleted, the lots its sales took from given back.
 Reversal_Kind Bill_Reversal_Kind();

@@ -78,8 +78,9 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // is lower (at that rate). The holding after the carry is the holding
 // before it, less any such write-down. A purchase of the new year already
 // written (dated after Date To; a new-year sale refuses the carry) is no
-// open lot of the year: it is not carried, is not in what the closing sales
-// sell, and stays in the holding beside the carried lots.
+// open lot of the year: it is not carried, is walked after the closing
+// sales (they end the year, the lots they carry open the next), and stays
+// in the holding beside the carried lots.
 int Carry_Forward(orv::db::Connection& c, const Carry_Request& r);
 
 } // namespace orv::equity

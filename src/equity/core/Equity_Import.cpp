@@ -650,10 +650,15 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
     return r;
 }
 
+QString Undated_Trade_Text(int billSeq, int srNo) {
+    return QStringLiteral("Contract Date cannot be blank (Trxid=%1/Srno=%2) ").arg(billSeq).arg(srNo);
+}
+
 QString Check_Import_Lines(const std::vector<Import_Line>& lines) {
     std::map<int, std::pair<QString, QString>> billParty;  // broker, pay/rec GL
     for (const Import_Line& l : lines) {
         if (!l.ticked) continue;
+        if (l.kind != QLatin1String("Exp") && !l.contractDate.isValid()) return Undated_Trade_Text(l.billSeq, l.srNo);
         const QString where = QStringLiteral("%1/Srno=%2) ").arg(l.billSeq).arg(l.srNo);
         const std::pair<const QString*, const char*> checks[] = {
             {&l.vallanNo, "Vallan No cannot be blank (Trxid="}, {&l.equityId, "Equity ID cannot be blank (Trxid="},
@@ -679,7 +684,7 @@ const QString kBillColumns = QStringLiteral(
     " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
     " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
     " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE AS LINE_GL_FOUND, n.GM_GLCODE AS NET_GL_FOUND,"
-    " i.ET_DOCDATE");
+    " i.ET_DOCDATE, i.ET_TRXID");
 const QString kBillJoins = QStringLiteral(
     " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE");
 
@@ -707,6 +712,14 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer
                                 orv::doc::Doc_No* docNo, Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
                                 orv::db::Row::Statement* held) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
+    // A trade of shares counts in the holding from its contract date: a
+    // bought or sold line without one is held on no day.
+    const auto undated = [&] {
+        const QString kind = rs["ET_EQUITY_TRX"].Str();
+        if ((kind == QLatin1String("B") || kind == QLatin1String("S")) && !rs["ET_EQCONTRACT_DATE"].Date().isValid())
+            throw Import_Refusal(Undated_Trade_Text(rs["ET_TRXID"].Int(), rs["ET_SRNO"].Int()));
+    };
+    undated();
     const int company = rs["ET_COMPANY"].Int();
     const QDate contract = rs["ET_EQCONTRACT_DATE"].Date();
     const QString broker = rs["ET_BROKER"].Str(), netGl = rs["ET_NET_GLCODE"].Str();
@@ -806,6 +819,7 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer
     std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
     for (; !rs.Eof(); rs.MoveNext()) {
         const int srNo = rs["ET_SRNO"].Int();
+        undated();
         if (rs["LINE_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs["ET_GLCODE"].Str()));
         if (rs["NET_GL_FOUND"].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(netGl));
         if (rs["ET_BROKER"].Str() != broker || rs["ET_NET_GLCODE"].Str() != netGl)
@@ -1016,6 +1030,17 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
         if (bills.empty() || bills.back().first != l.billSeq) bills.push_back({l.billSeq, {}});
         bills.back().second.push_back(&l);
     }
+    // A file's trades are written in contract-date order: a weighted sale is
+    // costed at the holding before it by date, and no trade may come before
+    // a sale already costed.
+    const auto first_day = [](const std::vector<const Import_Line*>& of) {
+        QDate day;
+        for (const Import_Line* l : of)
+            if (l->contractDate.isValid() && (!day.isValid() || l->contractDate < day)) day = l->contractDate;
+        return day;
+    };
+    std::stable_sort(bills.begin(), bills.end(),
+                     [&](const auto& a, const auto& b) { return first_day(a.second) < first_day(b.second); });
     std::vector<Bill_Outcome> out;
     int done = 0;
     Import_Masters masters;

@@ -126,11 +126,15 @@ struct Bill_Outcome {
 };
 
 // The checks of the ticked lines before anything is written: the first
-// failing message, or empty.
+// failing message, or empty. A bought or sold line without a contract date
+// is refused (Undated_Trade_Text), here and again by the bill's save.
 QString Check_Import_Lines(const std::vector<Import_Line>& lines);
+QString Undated_Trade_Text(int billSeq, int srNo);
 
-// Saves the ticked lines bill by bill under a new import batch, each bill in
-// its own transaction with its posting; a bill of which a line was imported
+// Saves the ticked lines bill by bill under a new import batch, in the
+// order of their contract dates (the outcomes in that order), each bill in
+// its own transaction with its posting; a bill that would come before a
+// weighted-average sale already costed is refused as the bill is; a bill of which a line was imported
 // before (same exchange, company, vallan, bill number, equity, kind and
 // part: squared off or delivered) or
 // that the posting refuses is rolled back alone. `progress` is told each

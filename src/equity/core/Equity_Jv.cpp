@@ -116,6 +116,11 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
     const std::function<void(orv::db::Connection&)> callerCheck = h.check;
     h.check = [check = callerCheck, &h, &lines, writer](orv::db::Connection& c) {
         if (check) check(c);
+        // A trade of shares counts in the holding from its contract date: one
+        // without is held on no day (the form asks for it too).
+        for (const auto& l : lines)
+            if ((Is_Equity_Purchase(l) || Is_Equity_Sale(l)) && !l.equity.contractDate.isValid())
+                throw Bill_Refusal(QStringLiteral("Enter Contract Date"), vbInformation);
         const orv::doc::Company_Id company = orv::doc::Company_In(h.company);
         std::vector<qint64> held;
         for (const auto& l : lines)

@@ -12,6 +12,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 #include "server/Wtavg_Writer.h"
 
@@ -225,6 +226,9 @@ orv::money::Figure Open_Quantity(Connection& c, int company, const QString& grou
 
 void Write_Sale_Row(Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& sale) {
     writer.Writes(sale.equityId);
+    // A sale counts in the holding from its contract date: one without is
+    // counted on no day (each save refuses it in its own words first).
+    if (!sale.contractDate.isValid()) Refuse(QStringLiteral("A sale from lot %1 has no contract date").arg(sale.lotId));
     Recordset lot(c);
     lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_BALQTY, ET_EQCONTRACT_DATE, ET_BALAMT"
                             " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'"
@@ -415,6 +419,31 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Wtavg_Wr
     }
 }
 
+// No opening lot of a weighted holding comes before a sale already costed
+// (server/Wtavg_Standing.h): entered or moved into the holding before it,
+// moved out of it or changed while the sale stood on it, or re-dated across
+// it. One read of the lots' places and one of the sales, for the grid.
+void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Change>& changes,
+                         const std::vector<Opening_Lot>& lots, qint64 equityId) {
+    std::vector<orv::server::Wtavg_Lot_Change> asked;
+    for (const Opening_Lot& lot : lots)
+        if (lot.trxId == 0) asked.push_back({0, 0, {}, {}, equityId, lot.group, lot.contractDate, false});
+    for (const Lot_Change& s : changes)
+        asked.push_back({s.lot->trxId, s.was.equityId, s.was.group, s.was.contractDate, equityId, s.lot->group,
+                         s.lot->contractDate, s.Figures_Changed()});
+    const std::optional<orv::server::Wtavg_Standing_Sale> sale = orv::server::Standing_Sale_Across_Lots(c, company, asked);
+    if (!sale) return;
+    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
+    const auto lot = std::find_if(lots.begin(), lots.end(), [&](const Opening_Lot& l) {
+        return sale->landingRow ? l.trxId == sale->landingRow : l.trxId == 0 && l.contractDate == sale->landing;
+    });
+    const QString what = QStringLiteral("The opening lot of %1 shares %2")
+                             .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
+                                  sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
+                                                          : QStringLiteral("without a contract date"));
+    throw orv::db::Refusal(orv::server::Trade_Before_Sale_Text(*sale, what, QStringLiteral("lot")), orv::ui::vbExclamation);
+}
+
 // The columns of an opening lot that the grid gives, for a new lot and a
 // stored one alike.
 orv::db::Row Lot_Fields(const Opening_Lot& lot, qint64 equityId, const QDate& docDate) {
@@ -453,6 +482,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     const std::vector<Lot_Change> changes = Read_Stored_Lots(c, company, writer, lots);
     Keep_Drawn_Lots_Whole(changes, equityId);
     Keep_Weighted_Costs(c, company, writer, changes, equityId);
+    Keep_Standing_Sales(c, company, changes, lots, equityId);
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {
         const Opening_Lot& lot = *s.lot;

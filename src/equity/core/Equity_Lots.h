@@ -179,9 +179,11 @@ struct Opening_Lot {
 // by either method: a change to any is an orv::db::Refusal naming the sale
 // (Drawn_Lot_Refusal). A lot of a weighted-average holding (group "01" of a
 // company valuing it so) keeps its shares, amount and group once a sale was
-// costed with it (one entered after it, reversed or not, or a carry's
+// costed with it (one walked after it, reversed or not, or a carry's
 // closing sales), and a contract date no later than the first such sale
-// that stands: an orv::db::Refusal saying so. Every check reads the save's
+// that stands: an orv::db::Refusal saying so; nor is one entered, moved in
+// or re-dated before a sale that stands (server/Wtavg_Standing.h, naming the
+// sale). Every check reads the save's
 // lots at once (their rows, what was drawn on them, their holding's walk),
 // under the holdings' locks, before the first write. A new lot, or one
 // moved to another holding, takes its place in that holding after every

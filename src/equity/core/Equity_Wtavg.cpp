@@ -52,68 +52,6 @@ QHash<qint64, Figure> Equity_Rates_After_Purchases(Connection& c, int company, c
     return rates;
 }
 
-std::vector<std::pair<int, qint64>> Document_Holdings(Connection& c, qint64 trxIdMain) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST"
-                           " ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ? AND ET_EQUITYGRP = '01'"
-                           " AND CP_EQUITY_PL_METHOD = 'W' ORDER BY ET_COMPANY, ET_EQUITY_ID"),
-            {trxIdMain});
-    std::vector<std::pair<int, qint64>> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()});
-    return out;
-}
-
-namespace {
-
-// Each sale line in whose weighted-average cost a purchase row of the
-// holding that `bought` picks out is, the lines of document `own` aside (0:
-// none), until `met` returns false: the line was written after the
-// purchase (Wtavg_Line::Stood). With `standing`, only a line that still
-// stands counts (not reversed, or a carry-forward's closing sales).
-void Sales_Bought_Into(Connection& c, int company, qint64 equity,
-                       const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing,
-                       const std::function<bool(const orv::server::Wtavg_Line&)>& met) {
-    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equity);
-    std::vector<size_t> rows;
-    for (size_t i = 0; i < e.rows.size(); ++i)
-        if (!e.rows[i].sale && bought(e.rows[i])) rows.push_back(i);
-    if (rows.empty()) return;
-    std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a purchase is met
-    bool more = true;
-    orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
-        if (!more || l.soldUnits <= 0 || (own && l.trxIdMain == own)) return;
-        if (std::none_of(rows.begin(), rows.end(), [&](size_t i) { return l.Stood(e, i); })) return;
-        if (standing && l.trxIdMain) {
-            if (!reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equity);
-            if (reversed->count(l.trxIdMain)) return;
-        }
-        more = met(l);
-    });
-}
-
-// True when such a sale line is there.
-bool Bought_Into_Sale(Connection& c, int company, qint64 equity,
-                      const std::function<bool(const orv::server::Wtavg_Row&)>& bought, qint64 own, bool standing) {
-    bool averaged = false;
-    Sales_Bought_Into(c, company, equity, bought, own, standing, [&](const orv::server::Wtavg_Line&) {
-        averaged = true;
-        return false;
-    });
-    return averaged;
-}
-
-} // namespace
-
-bool Purchase_Averaged_Into_Sale(Connection& c, qint64 trxIdMain, const std::vector<std::pair<int, qint64>>& holdings) {
-    for (const auto& [company, equity] : holdings)
-        if (Bought_Into_Sale(
-                c, company, equity,
-                [trxIdMain](const orv::server::Wtavg_Row& r) { return r.qtyUnits > 0 && r.trxIdMain == trxIdMain; },
-                trxIdMain, true))
-            return true;
-    return false;
-}
-
 std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int company, qint64 equityId,
                                                         const std::vector<qint64>& lotIds) {
     std::map<qint64, Lot_In_Sales> out;
@@ -130,7 +68,7 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int compa
         std::optional<bool> stands;
         for (const auto& [row, id] : rows) {
             if (row >= l.rows.front()) break;  // the lots met after the line's first row stood in none of it
-            if (!l.Stood(e, row)) continue;
+            if (!l.Stood(row)) continue;
             Lot_In_Sales& in = out[id];
             in.averaged = true;
             if (!l.day.isValid() || (in.firstStanding && *in.firstStanding <= l.day)) continue;

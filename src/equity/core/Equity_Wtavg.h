@@ -4,9 +4,11 @@
 // (server/Wtavg_Walk.h): every save that books a sale of such an equity
 // writes it through its writer of the holdings (server/Wtavg_Writer.h),
 // which places the save's rows after every row written before and costs the
-// sale at the holding of those rows; what is held at any row is every row
-// placed before it, each sale at the cost stored. A sale's weighted cost is
-// fixed when it is first costed and never recomputed.
+// sale at the holding of the rows before it by contract date; what is held at
+// any row is every row walked before it, each sale at the cost stored. A
+// sale's weighted cost is fixed when it is first costed and never
+// recomputed: no row may come before a sale that stands
+// (server/Wtavg_Standing.h).
 #include "platform/db/Typed_Figure.h"
 #include "server/Wtavg_Walk.h"
 
@@ -44,17 +46,6 @@ orv::money::Figure Find_Equity_Rate(orv::db::Connection& c, int company, const Q
 QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connection& c, int company, const QString& group,
                                                                qint64 equityId, const QDate& upTo);
 
-// The weighted-average holdings (company, equity) of group "01" a saved
-// document's rows are of (a reversal holds their locks already).
-std::vector<std::pair<int, qint64>> Document_Holdings(orv::db::Connection& c, qint64 trxIdMain);
-
-// True when a purchase the document booked on one of `holdings` is in the
-// weighted-average cost of a sale of another document that still stands (a
-// sale not reversed, or a carry-forward's closing sales): the sale was
-// written after the purchase (Wtavg_Line::Stood), so taking the
-// purchase back would leave the holding's cost wrong for every later sale.
-bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
-                                 const std::vector<std::pair<int, qint64>>& holdings);
 // Of each of the purchase lots of no document (opening lots, by id) of the
 // company's weighted-average holding of the equity, read in one walk of
 // the holding:

@@ -1,0 +1,108 @@
+#pragma once
+// Nothing slips in before a weighted-average sale already costed. A sale of
+// a weighted holding is costed once, at its save, at the holding before it
+// in the walk by date (server/Wtavg_Walk.h), and that cost and its journal
+// never change: so a row written into the holding, or taken back from it,
+// may not come before a sale that stands (a sale of a document not
+// reversed, or a year-end carry's closing sales). A trade dated the day of
+// a sale comes after it; a trade dated the last day of a year carried
+// forward comes before the carry's closing sales.
+//
+// The rule is read once a save, for all its holdings at once: one read of
+// the standing sales of the save's holdings dated on or after the earliest
+// of its rows (a statement for every 500 holdings), weighed against the
+// rows' places in the walk here. The save's one writer asks it of every row
+// it wrote before it places them (Wtavg_Writer::Finish), the reversal of a
+// document of the rows it takes back, Define Company of the rows it places
+// when it values a company at weighted average, Opening Equity Stock of the
+// lots it enters, re-dates, changes or moves.
+#include "server/Wtavg_Walk.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::server {
+
+// A row a save writes into a weighted holding (group "01"), or takes back
+// from it: where it stands in the walk.
+struct Wtavg_Landing {
+    qint64 equity = 0;
+    QDate day;
+    Wtavg_Stage stage = Wtavg_Stage::Trade;
+    // Its place; 0 for a row not placed yet, which the save places after
+    // every row placed of its day.
+    qint64 place = 0;
+    // A row costed in the order written (an older book's): a sale of that
+    // book placed after it stood on it, whatever their dates.
+    bool asWritten = false;
+    // A row moved within its holding: only a sale standing before this
+    // place counts (one between where the row stood and where it goes).
+    std::optional<Wtavg_Walk_Key> until;
+    qint64 row = 0;  // the row's id, when it has one
+};
+
+// A sale that stands after a row of the save, and that row.
+struct Wtavg_Standing_Sale {
+    qint64 equity = 0;
+    QString equityName;        // EM_SHORTNAME; "equity N" without one
+    QDate day;                 // the sale's contract date
+    QString document;          // its document as the user knows it ("EB 12"); empty for a carry's closing sales
+    QDate landing;             // the contract date of the save's row it stands after
+    qint64 landingRow = 0;     // that row's id (0: a row not written yet)
+};
+
+// The latest sale (in the walk) of a weighted holding of `company` that
+// stands after one of `rows`: not of document `except` (the document a
+// reversal takes back), not a reversal's copy, placed. Nothing when none;
+// nothing either for a company not valued at weighted average. In the
+// caller's transaction, under the holdings' locks.
+std::optional<Wtavg_Standing_Sale> Standing_Sale_After(orv::db::Connection& c, int company,
+                                                      const std::vector<Wtavg_Landing>& rows, qint64 except = 0);
+
+// The refusal of a trade that would come before the sale: it names the sale
+// and its contract date, and says what to do. `subject` names the trade
+// (empty: "The trade of EQUITY contracted DAY"), `noun` what to date.
+QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subject = {},
+                               const QString& noun = QStringLiteral("trade"));
+// The refusal of a document's reversal that a later sale stood on.
+QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s);
+// The refusal of Define Company's valuing a company at weighted average
+// again, when a trade entered while it was valued first in, first out would
+// come before a sale costed at weighted average earlier.
+QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& = {}, const QString& = {});
+
+// An opening lot of a save (Opening Equity Stock), as it stands and as the
+// save writes it.
+struct Wtavg_Lot_Change {
+    qint64 lot = 0;  // 0: a new lot
+    qint64 wasEquity = 0;
+    QString wasGroup;
+    QDate wasDay;
+    qint64 equity = 0;
+    QString group;
+    QDate day;
+    bool figures = false;  // its shares or amount change
+};
+// The latest sale that stands of `company`'s weighted holdings that one of
+// the lots would come before once saved: a new lot, or one moved into a
+// holding, before it; a stored lot moved out of its holding, or its shares
+// or amount changed, while the sale stood on it; a lot re-dated across it.
+// One read of the stored lots' places and one of the sales, for all the
+// lots.
+std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection& c, int company,
+                                                             const std::vector<Wtavg_Lot_Change>& lots);
+
+// Refuses (orv::db::Refusal, in the words of `text`) the rows that `rows`, a
+// condition on ZB_EQUITY_TRX's columns with `values` bound, picks out of
+// `company`'s weighted holdings and that have no place yet, when one would
+// come before a sale that stands.
+void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const QString& rows,
+                                           const QVariantList& values,
+                                           QString (*text)(const Wtavg_Standing_Sale&, const QString&,
+                                                           const QString&) = Trade_Before_Sale_Text);
+
+} // namespace orv::server
