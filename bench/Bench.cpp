@@ -30,6 +30,11 @@
 //                        one save re-dating them all, each timed; the
 //                        company values the equity at weighted average, or
 //                        first in, first out with --method F
+//   --mode carry         no documents: the year-end carry-forward of a
+//                        weighted-average company's group "01" holding --lots
+//                        open lots (default 5,000) over --equities equities
+//                        (default 250), at a saved sheet's values, timed, with
+//                        the statements it sent
 //
 // Options:
 //   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
@@ -47,9 +52,14 @@
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
+#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Valuation.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "equity/core/Market_Rates.h"
 #include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Connection_Parts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -145,8 +155,8 @@ double CpuMs() {
 }
 
 constexpr const char* kUsage =
-    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login|opening-lots]\n"
-    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--lots K] [--method W|F]\n"
+    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login|opening-lots|carry]\n"
+    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--lots K] [--equities K] [--method W|F]\n"
     "       [--file PATH] [--host H] [--port P]\n"
     "       [--user U] [--keep] [--seed S] [--no-flush] [--posting-only]\n";
 
@@ -290,6 +300,115 @@ bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
                 problems.isEmpty() ? 1 : 0);
     std::fflush(stdout);
     return redated && problems.isEmpty();
+}
+
+// The statements the program sends while a count runs (the data layer's
+// reader of every statement, which the benchmark has to itself).
+long g_statementsSent = 0;
+void Count_Statement(const Connection&, const QString&) { ++g_statementsSent; }
+
+// --mode carry: the year-end carry-forward of `count` open lots of a
+// weighted-average company's group "01" over `equities` equities (company 3,
+// the year 1 April 2024 to 31 March 2025), each equity's lots entered as
+// Opening Equity Stock saves them (a save an equity), at the values of the
+// year's sheet: every fifth equity has a market rate, below its lots' cost
+// for every other one of those, so that some lots are written down. The
+// carry is timed as a clerk granted the valuation's program, with the
+// statements it sent; then the books checker runs. False when the carry
+// did not carry every lot, the holdings after it are not what they were, or
+// the checker names anything.
+bool Time_Carry(Connection& c, int count, int equities) {
+    const QString program = QStringLiteral("Valuation of Equity");
+    const int company = 3;
+    const QDate from(2024, 4, 1), to(2025, 3, 31);
+    c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (?, 'Bench', 'W')"),
+              {company});
+    orv::test::Define_Year(c, company, QStringLiteral("2025"), from, false);
+    Define_Clerk(c, QStringLiteral("Opening Equity Stock"));
+    c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                             "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"),
+              {kClerk, program});
+    std::vector<orv::equity::Market_Rate> rates;
+    for (int e = 0; e < equities; ++e) {
+        const qint64 equity = 100 + e;
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                  {equity, QStringLiteral("EQ%1").arg(equity)});
+        std::vector<orv::equity::Opening_Lot> lots;
+        for (int i = e; i < count; i += equities) {
+            orv::equity::Opening_Lot l;
+            l.broker = QStringLiteral("B01");
+            l.group = QStringLiteral("01");
+            l.type = QStringLiteral("1");
+            l.billNo = QStringLiteral("OP%1").arg(i);
+            l.contractDate = from.addDays(i % 300);
+            l.qty = orv::money::Figure{10 + i % 90, 0};
+            l.rate = orv::money::Figure{1000 + 37 * i % 9000, 2};  // 10.00 to 99.99
+            l.amountPaise = (10 + i % 90) * (1000 + 37 * i % 9000);
+            lots.push_back(l);
+        }
+        const As_Clerk clerk(QStringLiteral("Opening Equity Stock"));
+        orv::db::Transaction trx(c);
+        orv::equity::Save_Opening_Lots(c, company, equity, from, lots);
+        trx.Commit();
+        if (e % 5 == 0) rates.push_back({equity, e % 10 == 0 ? QStringLiteral("15") : QStringLiteral("1000")});
+    }
+    orv::equity::Save_Market_Rates(c, to, rates);
+    auto held = [&]() {
+        std::map<qint64, orv::equity::Weighted_Holding> out;
+        for (int e = 0; e < equities; ++e)
+            out[100 + e] = orv::equity::Equity_Holding(c, company, QStringLiteral("01"), 100 + e, QDate(2025, 12, 31));
+        return out;
+    };
+    const auto before = held();
+
+    orv::equity::Sheet_Selection s;
+    s.company = company;
+    s.group = QStringLiteral("01");
+    s.from = from;
+    s.to = to;
+    s.asOn = to;
+    orv::equity::Carry_Request r;
+    r.company = company;
+    r.group = QStringLiteral("01");
+    r.from = from;
+    r.to = to;
+    for (const orv::equity::Valuation_Row& row : orv::equity::Query_Valuation_Sheet(c, s))
+        r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
+    c.Execute(QStringLiteral("ANALYZE"));
+
+    int carried = 0;
+    long statements = 0;
+    QElapsedTimer t;
+    {
+        const As_Clerk clerk(program);
+        g_statementsSent = 0;
+        orv::db::connection_parts::g_statementReader = &Count_Statement;
+        t.start();
+        carried = orv::equity::Carry_Forward(c, r);
+        orv::db::connection_parts::g_statementReader = nullptr;
+        statements = g_statementsSent;
+    }
+    const double carryMs = t.nsecsElapsed() / 1e6;
+
+    // What each holding held is held still, less the write-downs of the
+    // lots whose market value is below their share of its cost.
+    const auto after = held();
+    qint64 writtenDown = 0;
+    bool kept = true;
+    for (const auto& [equity, was] : before) {
+        const orv::equity::Weighted_Holding& now = after.at(equity);
+        kept = kept && now.qtyUnits == was.qtyUnits && now.costPaise <= was.costPaise;
+        writtenDown += was.costPaise - now.costPaise;
+    }
+    const QStringList problems = orv::ledger::Check_Books(c, company);
+    for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
+    std::printf("carry: %d lots of %d equities carried in %.0f ms, %ld statements\n", carried, equities, carryMs, statements);
+    std::printf("lots=%d equities=%d backend=%s mode=carry carried=%d carry_ms=%.0f statements=%ld written_down_paise=%lld "
+                "holdings_kept=%d books_clean=%d\n",
+                count, equities, c.isPostgres() ? "postgres" : "sqlite", carried, carryMs, statements,
+                static_cast<long long>(writtenDown), kept ? 1 : 0, problems.isEmpty() ? 1 : 0);
+    std::fflush(stdout);
+    return carried == count && kept && problems.isEmpty();
 }
 
 // The benchmark's own database goes, unless it is to be kept.
@@ -562,6 +681,20 @@ int main(int argc, char** argv) {
                 orv::schema::Upgrade(c);
                 sound = Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
                                           Arg(args, QStringLiteral("--method"), QStringLiteral("W")) != QLatin1String("F"));
+                orv::db::SetShared(nullptr);
+            }
+            if (!keep) Remove_Database(o);
+            return sound ? 0 : 1;
+        }
+        if (mode == QLatin1String("carry")) {
+            bool sound = false;
+            {
+                Connection c(o);
+                orv::db::SetShared(&c);
+                g_UserShortName = QStringLiteral("BENCH");
+                orv::schema::Upgrade(c);
+                sound = Time_Carry(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("5000")).toInt(),
+                                   Arg(args, QStringLiteral("--equities"), QStringLiteral("250")).toInt());
                 orv::db::SetShared(nullptr);
             }
             if (!keep) Remove_Database(o);
