@@ -378,17 +378,19 @@ bool Time_Carry(Connection& c, int count, int equities) {
 
     int carried = 0;
     long statements = 0;
+    double cpuBefore = 0;
     QElapsedTimer t;
     {
         const As_Clerk clerk(program);
         g_statementsSent = 0;
         orv::db::connection_parts::g_statementReader = &Count_Statement;
+        cpuBefore = CpuMs();
         t.start();
         carried = orv::equity::Carry_Forward(c, r);
         orv::db::connection_parts::g_statementReader = nullptr;
         statements = g_statementsSent;
     }
-    const double carryMs = t.nsecsElapsed() / 1e6;
+    const double carryMs = t.nsecsElapsed() / 1e6, cpuMs = CpuMs() - cpuBefore;
 
     // What each holding held is held still, less the write-downs of the
     // lots whose market value is below their share of its cost.
@@ -403,9 +405,9 @@ bool Time_Carry(Connection& c, int count, int equities) {
     const QStringList problems = orv::ledger::Check_Books(c, company);
     for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
     std::printf("carry: %d lots of %d equities carried in %.0f ms, %ld statements\n", carried, equities, carryMs, statements);
-    std::printf("lots=%d equities=%d backend=%s mode=carry carried=%d carry_ms=%.0f statements=%ld written_down_paise=%lld "
-                "holdings_kept=%d books_clean=%d\n",
-                count, equities, c.isPostgres() ? "postgres" : "sqlite", carried, carryMs, statements,
+    std::printf("lots=%d equities=%d backend=%s mode=carry carried=%d carry_ms=%.0f cpu_ms=%.0f statements=%ld "
+                "written_down_paise=%lld holdings_kept=%d books_clean=%d\n",
+                count, equities, c.isPostgres() ? "postgres" : "sqlite", carried, carryMs, cpuMs, statements,
                 static_cast<long long>(writtenDown), kept ? 1 : 0, problems.isEmpty() ? 1 : 0);
     std::fflush(stdout);
     return carried == count && kept && problems.isEmpty();

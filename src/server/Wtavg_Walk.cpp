@@ -70,6 +70,36 @@ struct Opening_Sum {
     }
 };
 
+// A holding's rows in walk order (Wtavg_Walk_Key).
+void Sort_For_Walk(std::vector<Wtavg_Row>& rows) {
+    std::sort(rows.begin(), rows.end(), [](const Wtavg_Row& a, const Wtavg_Row& b) { return Walk_Key_Of(a) < Walk_Key_Of(b); });
+}
+
+// The opening stocks of the equities `which` picks out (a condition on
+// OR_EQUITY_ID with its values), by equity, in one read.
+std::map<qint64, Opening_Sum> Read_Openings(Connection& c, int company, const QString& group, const orv::db::Sql_Filter& which) {
+    Recordset op(c);
+    op.Open(QStringLiteral("SELECT OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
+                           " AND COALESCE(OR_EQUITYGRP, ' ') = ? AND OR_YEAR = ?") +
+                which.text,
+            QVariantList{company, group, Wtavg_Opening_Year} + which.values);
+    std::map<qint64, Opening_Sum> out;
+    for (; !op.Eof(); op.MoveNext()) out[op["OR_EQUITY_ID"].Lng()].Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
+    return out;
+}
+
+// " AND column IN (...)" of the equities, bound as one table (Row::As_Table)
+// whatever their number.
+orv::db::Sql_Filter Of_Equities(Connection& c, const QString& column, const std::vector<qint64>& equityIds) {
+    std::vector<orv::db::Row> ids;
+    ids.reserve(equityIds.size());
+    for (const qint64 id : equityIds) ids.push_back(orv::db::Row(QStringLiteral("ZB_EQUITYMST")).Set(QStringLiteral("EM_ID"), id));
+    const orv::db::Row::Rows_Table table = orv::db::Row::As_Table(c, ids, QStringLiteral("e"));
+    orv::db::Sql_Filter f;
+    f.And(column + QStringLiteral(" IN (SELECT e.EM_ID FROM ") + table.sql + QLatin1Char(')'), table.values);
+    return f;
+}
+
 // A sale line: its document and line, or for the closing sales of no
 // document their day.
 using Line_Key = std::tuple<qint64, qint64, qint64>;
@@ -165,13 +195,9 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     e.company = company;
     e.group = group;
     e.equityId = equityId;
-    Recordset op(c);
-    op.Open(QStringLiteral("SELECT OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ?"
-                           " AND OR_EQUITY_ID = ? AND COALESCE(OR_EQUITYGRP, ' ') = ? AND OR_YEAR = ?"),
-            {company, equityId, group, Wtavg_Opening_Year});
-    Opening_Sum opening;
-    for (; !op.Eof(); op.MoveNext()) opening.Add(op["OR_OP_STOCK"], op["OR_OP_RATE"]);
-    e.opening = opening.Holding(equityId);
+    orv::db::Sql_Filter one;
+    one.And(QStringLiteral("OR_EQUITY_ID = ?"), {equityId});
+    e.opening = Read_Openings(c, company, group, one)[equityId].Holding(equityId);
 
     QString sql = QStringLiteral("SELECT ") + Row_Columns +
                   QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
@@ -189,13 +215,34 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     Recordset rs(c);
     rs.Open(sql, values);
     for (; !rs.Eof(); rs.MoveNext()) e.rows.push_back(Row_Of(rs));
-    std::sort(e.rows.begin(), e.rows.end(),
-              [](const Wtavg_Row& a, const Wtavg_Row& b) { return Walk_Key_Of(a) < Walk_Key_Of(b); });
+    Sort_For_Walk(e.rows);
     if (!through) return e;
     const auto named = std::find_if(e.rows.begin(), e.rows.end(), [&](const Wtavg_Row& r) { return r.id == throughId; });
     if (named != e.rows.end()) return Wtavg_Counted_Through(e, static_cast<size_t>(named - e.rows.begin()), upTo);
     std::erase_if(e.rows, [&](const Wtavg_Row& r) { return r.day >= upTo && r.id > throughId; });
     return e;
+}
+
+std::vector<Wtavg_Equity> Read_Wtavg_Equities(Connection& c, int company, const QString& group,
+                                              std::vector<qint64> equityIds) {
+    std::sort(equityIds.begin(), equityIds.end());
+    equityIds.erase(std::unique(equityIds.begin(), equityIds.end()), equityIds.end());
+    std::vector<Wtavg_Equity> out;
+    if (equityIds.empty()) return out;
+    std::map<qint64, Opening_Sum> openings = Read_Openings(c, company, group, Of_Equities(c, QStringLiteral("OR_EQUITY_ID"), equityIds));
+    out.reserve(equityIds.size());
+    for (const qint64 id : equityIds) out.push_back({company, group, id, openings[id].Holding(id), {}});
+    const orv::db::Sql_Filter which = Of_Equities(c, QStringLiteral("ET_EQUITY_ID"), equityIds);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ") + Row_Columns +
+                QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?") + which.text,
+            QVariantList{company, group} + which.values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto at = std::lower_bound(equityIds.begin(), equityIds.end(), rs["ET_EQUITY_ID"].Lng());
+        out[static_cast<size_t>(at - equityIds.begin())].rows.push_back(Row_Of(rs));
+    }
+    for (Wtavg_Equity& e : out) Sort_For_Walk(e.rows);
+    return out;
 }
 
 Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn) {
@@ -242,21 +289,25 @@ std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityI
 }
 
 int Cost_Wtavg_Sales(Connection& c, int company, const QString& group, qint64 equityId) {
-    const Wtavg_Equity e = Read_Wtavg_Equity(c, company, group, equityId);
-    int costed = 0;
-    Walk_Wtavg(e, [&](const Wtavg_Line& l) {
-        const QString rate = orv::typed::Figure_Text(l.rate);
-        for (size_t k = 0; k < l.rows.size(); ++k) {
-            const Wtavg_Row& r = e.rows[l.rows[k]];
-            if (r.costPaise) continue;
-            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
-                .Set_Paise(QStringLiteral("ET_COST_WTAVG"), l.split[k])
-                .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {r.id});
-            ++costed;
-        }
-    });
-    return costed;
+    return Cost_Wtavg_Holdings(c, company, group, {equityId});
+}
+
+int Cost_Wtavg_Holdings(Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds) {
+    std::vector<orv::db::Row> costs;
+    for (const Wtavg_Equity& e : Read_Wtavg_Equities(c, company, group, equityIds))
+        Walk_Wtavg(e, [&](const Wtavg_Line& l) {
+            const QString rate = orv::typed::Figure_Text(l.rate);
+            for (size_t k = 0; k < l.rows.size(); ++k) {
+                const Wtavg_Row& r = e.rows[l.rows[k]];
+                if (r.costPaise) continue;
+                costs.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                                    .Set(QStringLiteral("ET_TRXID"), r.id)
+                                    .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
+                                    .Set_Paise(QStringLiteral("ET_COST_WTAVG"), l.split[k]));
+            }
+        });
+    if (!costs.empty()) orv::db::Row::Update_Bulk(c, costs, QStringLiteral("ET_TRXID"));
+    return static_cast<int>(costs.size());
 }
 
 } // namespace orv::server

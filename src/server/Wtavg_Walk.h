@@ -163,6 +163,12 @@ Wtavg_Equity Wtavg_Counted_Through(const Wtavg_Equity& e, size_t through, const 
 // sale among them carries its stored cost.
 Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QDate& asOn);
 
+// Several equities of the group read at once, each with its opening stock
+// and every row, in equity id order (each id once): two reads whatever their
+// number.
+std::vector<Wtavg_Equity> Read_Wtavg_Equities(orv::db::Connection& c, int company, const QString& group,
+                                              std::vector<qint64> equityIds);
+
 // One equity read from the database: its opening stock and its rows up to
 // `upTo` (every row when invalid). With `throughId` the rows counted as on
 // `upTo` once that row is (Wtavg_Counted_Through); an id that is no row of
@@ -190,7 +196,7 @@ void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
 int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
 // The rows of a document (ET_TRXID_MAIN).
 int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
-// Writes each row's place (row id, place), a hundred rows to a statement.
+// Writes each row's place (row id, place), in one statement for all.
 void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 // The documents reversed (TM_STATUS "R") among those that hold sales of
@@ -202,5 +208,8 @@ std::set<qint64> Reversed_Wtavg_Sales(orv::db::Connection& c, int company = 0, q
 // on every sale row that has no weighted cost yet, at what the walk makes
 // of it. In the caller's transaction; returns the rows costed.
 int Cost_Wtavg_Sales(orv::db::Connection& c, int company, const QString& group, qint64 equityId);
+// The same for several equities (a year-end carry's every holding), read in
+// two statements (Read_Wtavg_Equities) and costed in one.
+int Cost_Wtavg_Holdings(orv::db::Connection& c, int company, const QString& group, const std::vector<qint64>& equityIds);
 
 } // namespace orv::server

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 namespace orv::server {
@@ -39,9 +40,6 @@ bool Weighted_Company(Connection& c, int company) {
     return !rs.Eof() && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
 }
 
-// Rows of a writer are written to the server a hundred to a statement.
-constexpr size_t Places_Per_Statement = 100;
-
 // What a placing did: the rows placed, and the holdings (company, equity)
 // where it placed a sale without a weighted cost.
 struct Placed {
@@ -58,14 +56,17 @@ struct Placed {
 // holds the holdings' locks.
 Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& values,
                       const std::function<void(int, qint64)>& held) {
+    // Each holding's last place is looked up once, on one of its rows,
+    // however many of them the save wrote.
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID, t.ET_SRNO_MAIN,"
                 " CASE WHEN t.ET_EQUITY_TRX = 'S' THEN 1 ELSE 0 END AS SALE,"
                 " CASE WHEN t.ET_QTY < 0 THEN 1 ELSE 0 END AS BACK,"
                 " CASE WHEN t.ET_EQUITY_TRX = 'S' AND t.ET_COST_WTAVG IS NULL THEN 1 ELSE 0 END AS UNCOSTED,"
-                " (SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
-                " AND o.ET_EQUITYGRP = '01' AND o.ET_EQUITY_ID = t.ET_EQUITY_ID) AS LAST"
+                " CASE WHEN ROW_NUMBER() OVER (PARTITION BY t.ET_COMPANY, t.ET_EQUITY_ID ORDER BY t.ET_TRXID) = 1"
+                " THEN COALESCE((SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
+                " AND o.ET_EQUITYGRP = '01' AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST"
                 " FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY"
                 " WHERE CP_EQUITY_PL_METHOD = 'W' AND t.ET_EQUITYGRP = '01' AND t.ET_WRITE_ORDER IS NULL AND (") +
                 rows + QStringLiteral(")"),
@@ -76,11 +77,14 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
         bool sale = false, back = false, uncosted = false;
     };
     std::vector<Unplaced> found;
-    for (; !rs.Eof(); rs.MoveNext())
+    std::map<std::pair<int, qint64>, qint64> lasts;
+    for (; !rs.Eof(); rs.MoveNext()) {
         found.push_back({rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_TRXID"].Lng(),
-                         rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(),
-                         rs["LAST"].IsNull() ? 0 : rs["LAST"].Lng(), rs["SALE"].Int() == 1, rs["BACK"].Int() == 1,
-                         rs["UNCOSTED"].Int() == 1});
+                         rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(), 0, rs["SALE"].Int() == 1,
+                         rs["BACK"].Int() == 1, rs["UNCOSTED"].Int() == 1});
+        if (!rs["LAST"].IsNull()) lasts[{found.back().company, found.back().equity}] = rs["LAST"].Lng();
+    }
+    for (Unplaced& u : found) u.last = lasts[{u.company, u.equity}];
     std::sort(found.begin(), found.end(), [](const Unplaced& a, const Unplaced& b) {
         const auto forward = [](const Unplaced& u) { return std::tuple(u.line, u.sale ? 0 : 1, u.id); };
         if (std::tie(a.company, a.equity, a.back) != std::tie(b.company, b.equity, b.back))
@@ -109,20 +113,13 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
 } // namespace
 
 void Set_Wtavg_Places(Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
-    for (size_t from = 0; from < places.size(); from += Places_Per_Statement) {
-        const size_t to = std::min(places.size(), from + Places_Per_Statement);
-        QString cases = QStringLiteral("CASE ET_TRXID");
-        QVariantList caseValues, ids;
-        for (size_t i = from; i < to; ++i) {
-            cases += QStringLiteral(" WHEN ? THEN CAST(? AS BIGINT)");
-            caseValues << places[i].first << places[i].second;
-            ids << places[i].first;
-        }
-        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), ids);
-        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set_Sql(QStringLiteral("ET_WRITE_ORDER"), cases + QStringLiteral(" END"), caseValues)
-            .Update_Any(c, Condition_Of(which), which.values);
-    }
+    if (places.empty()) return;
+    std::vector<orv::db::Row> rows;
+    rows.reserve(places.size());
+    for (const auto& [row, place] : places)
+        rows.push_back(
+            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_TRXID"), row).Set(QStringLiteral("ET_WRITE_ORDER"), place));
+    orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
 }
 
 void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
@@ -257,7 +254,10 @@ int Wtavg_Writer::Finish() {
                                  .arg(equity)
                                  .arg(company));
         });
-        for (const auto& [company, equity] : p.uncosted) Cost_Wtavg_Sales(c_, company, QStringLiteral("01"), equity);
+        // Every holding that took a sale, costed at once (a year-end carry's are all of them).
+        std::vector<qint64> uncosted;
+        for (const auto& [company, equity] : p.uncosted) uncosted.push_back(equity);
+        Cost_Wtavg_Holdings(c_, company_, QStringLiteral("01"), uncosted);
         placed = p.rows;
     }
     finished_ = true;

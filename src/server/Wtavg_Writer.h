@@ -38,9 +38,12 @@
 //    holding (ET_WRITE_ORDER, by the one rule of Place_Wtavg_Rows: by line,
 //    rows of no line first, a line's sales before its purchases, then by id;
 //    a reversal's copies the other way round), in one read and one update
-//    for every hundred rows; a row of a holding not locked first is refused
-//    there too. Then the sales among them are costed by the weighted walk
-//    (Cost_Wtavg_Sales of each holding that took one), by date.
+//    however many they are; a row of a holding not locked first is refused
+//    there too. Then the sales among them are costed by the weighted walk,
+//    by date: every holding that took one read in two statements and its
+//    costs written in one (Cost_Wtavg_Holdings), so that a save of many
+//    rows (the year-end carry's every holding) sends as many statements as
+//    a save of a few.
 //
 // From its making to its Finish the writer holds the transaction's commit
 // (Connection::Hold_Commit): a save that forgot Finish, or a writer gone out

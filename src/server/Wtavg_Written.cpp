@@ -118,7 +118,7 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company) {
                    QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
                {company});
     for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
-    for (const qint64 equity : equities) Cost_Wtavg_Sales(c, company, QStringLiteral("01"), equity);
+    Cost_Wtavg_Holdings(c, company, QStringLiteral("01"), equities);
     if (uncosted.empty()) return valued;
     // A line costed now was never costed before, so names no journal yet.
     lines.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ") +

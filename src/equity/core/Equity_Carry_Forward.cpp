@@ -6,6 +6,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
+#include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
@@ -34,8 +35,6 @@ const char* const Lot_Columns =
     " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE,"
     " ET_AMOUNT, ET_EQYEAR, ET_BALQTY, ET_COST, ET_LINK_TRXID, ET_ORGPUR_RATE, ET_ORGPUR_DATE,"
     " ET_PLEDGED_LOC, ET_COMPANY, ET_BALAMT, ET_EQUITYGRP";
-
-QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
     Recordset rs(c);
@@ -70,6 +69,8 @@ void Carry_Weighted_Cost(Connection& c, qint64 token, const std::vector<Weighted
                            " (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ? AND ET_EQUITY_TRX = 'S')"),
             {token});
     for (; !rs.Eof(); rs.MoveNext()) costs.insert(rs["ET_TRXID"].Lng(), rs["ET_COST_WTAVG"].Paise());
+    std::vector<orv::db::Row> carried;
+    carried.reserve(lots.size());
     for (const Weighted_Lot& l : lots) {
         const qint64 share = costs.value(l.sale);
         qint64 paise = share;
@@ -79,12 +80,44 @@ void Carry_Weighted_Cost(Connection& c, qint64 token, const std::vector<Weighted
                 paise = market;
                 rate = *l.marketRate;
             }
-        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-            .Set(QStringLiteral("ET_RATE"), orv::typed::Figure_Text(rate))
-            .Set_Paise(QStringLiteral("ET_AMOUNT"), paise)
-            .Set_Paise(QStringLiteral("ET_BALAMT"), paise)
-            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {l.lot});
+        carried.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                              .Set(QStringLiteral("ET_TRXID"), l.lot)
+                              .Set(QStringLiteral("ET_RATE"), orv::typed::Figure_Text(rate))
+                              .Set_Paise(QStringLiteral("ET_AMOUNT"), paise)
+                              .Set_Paise(QStringLiteral("ET_BALAMT"), paise));
     }
+    orv::db::Row::Update_Bulk(c, carried, QStringLiteral("ET_TRXID"));
+}
+
+// Stages the carry's rows under the token, in one statement whatever their
+// number: each row's own figures (`rows`: its id, the lot it carries as
+// ET_LINK_TRXID, "S" or "P", its shares, rate, amount, cost and balances)
+// beside what it takes from its lot's own row (broker, exchange, type,
+// settlement, equity, bill, equity year, pledge location, group; a new lot
+// also the lot's original purchase rate and date, or its own rate and
+// contract date when it has none); then each new lot becomes a lot of its
+// own (its ET_LINK_TRXID its id).
+void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std::vector<orv::db::Row>& rows) {
+    if (rows.empty()) return;
+    const orv::db::Row::Rows_Table u = orv::db::Row::As_Table(c, rows, QStringLiteral("u"));
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_EQUITY_TRX_TEMP (ET_SESSION_ID, ET_FORM_TOKEN, ET_COMPANY, ET_EQCONTRACT_DATE, ET_DOCDATE,"
+                  " ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_BALQTY, ET_BALAMT,"
+                  " ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, ET_EQYEAR,"
+                  " ET_PLEDGED_LOC, ET_EQUITYGRP, ET_ORGPUR_RATE, ET_ORGPUR_DATE)"
+                  " SELECT ?, ?, ?, ?, ?, u.ET_TRXID, u.ET_LINK_TRXID, u.ET_EQUITY_TRX, u.ET_QTY, u.ET_RATE, u.ET_AMOUNT,"
+                  " u.ET_COST, u.ET_BALQTY, u.ET_BALAMT, p.ET_BROKER, p.ET_STKEXCH, p.ET_EQUITYTYPE, p.ET_VALLANNO,"
+                  " p.ET_EQUITY_ID, p.ET_BILLNO, p.ET_BILLDATE, p.ET_EQYEAR, p.ET_PLEDGED_LOC, p.ET_EQUITYGRP,"
+                  " CASE WHEN u.ET_EQUITY_TRX = 'P' THEN COALESCE(p.ET_ORGPUR_RATE, p.ET_RATE) ELSE p.ET_ORGPUR_RATE END,"
+                  " CASE WHEN u.ET_EQUITY_TRX = 'P' THEN COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE) END"
+                  " FROM ") +
+                  u.sql + QStringLiteral(" JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = u.ET_LINK_TRXID"),
+              QVariantList{static_cast<qint64>(g_SessionId), token, r.company, r.to, r.to} + u.values,
+              orv::db::Bound_Columns{QStringLiteral("ZB_EQUITY_TRX_TEMP"),
+                                     {QStringLiteral("ET_SESSION_ID"), QStringLiteral("ET_FORM_TOKEN"), QStringLiteral("ET_COMPANY"),
+                                      QStringLiteral("ET_EQCONTRACT_DATE"), QStringLiteral("ET_DOCDATE")}});
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX_TEMP SET ET_LINK_TRXID = ET_TRXID WHERE ET_FORM_TOKEN = ? AND ET_EQUITY_TRX = 'P'"),
+              {token});
 }
 
 } // namespace
@@ -158,69 +191,58 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
     QHash<qint64, Carry_Value> sheet;
     for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v);
 
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT b.*, p.ET_BROKER, p.ET_STKEXCH, p.ET_EQUITYTYPE, p.ET_VALLANNO, p.ET_EQUITY_ID,"
-                           " p.ET_BILLNO, p.ET_BILLDATE, p.ET_RATE, p.ET_EQYEAR, p.ET_ORGPUR_RATE, p.ET_ORGPUR_DATE,"
-                           " p.ET_EQCONTRACT_DATE, p.ET_PLEDGED_LOC, p.ET_COMPANY, p.ET_EQUITYGRP"
-                           " FROM (") +
-                Open_Lot_Balances_Sql(c) +
-                QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
-            {r.company, r.group, r.to.addDays(1)});
+    // The open lots, read once; their rows are worked out here and staged
+    // in one statement, their ids drawn in one (a lot's closing sale, then
+    // its new lot, lot by lot), so the statements do not grow with the lots.
+    struct Open_Lot {
+        qint64 lot = 0;
+        Figure qty, rate;
+        qint64 balPaise = 0;
+    };
+    std::vector<Open_Lot> open;
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT b.ET_LINK_TRXID, b.BAL_QTY, b.BAL_PAISE, p.ET_RATE FROM (") + Open_Lot_Balances_Sql(c) +
+                    QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
+                {r.company, r.group, r.to.addDays(1)});
+        for (; !rs.Eof(); rs.MoveNext())
+            open.push_back({rs["ET_LINK_TRXID"].Lng(), Figure{rs["BAL_QTY"].Lng(), 4}, rs["ET_RATE"].Figure(), rs["BAL_PAISE"].Lng()});
+    }
 
     const qint64 token = New_Allocation_Token(c);
+    const std::vector<qint64> ids = Next_Lot_Ids(c, 2 * open.size());
     std::vector<orv::db::Row> staged;
+    staged.reserve(ids.size());
     std::vector<Weighted_Lot> weighted;
-    int lots = 0;
-    for (; !rs.Eof(); rs.MoveNext(), ++lots) {
-        const qint64 lot = rs["ET_LINK_TRXID"].Lng();
-        const Figure qty{rs["BAL_QTY"].Lng(), 4};
-        const qint64 balPaise = rs["BAL_PAISE"].Lng();
-
-        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
-        const Figure rate = rs["ET_RATE"].Figure();
-        const QVariant orgRate =
-            rs["ET_ORGPUR_RATE"].IsNull() ? QVariant() : QVariant(Figure_Text(rs["ET_ORGPUR_RATE"].Figure()));
-        auto common = [&](orv::db::Row& row) {
-            row.Set({{"ET_SESSION_ID", static_cast<qint64>(g_SessionId)}, {"ET_FORM_TOKEN", token},
-                     {"ET_COMPANY", r.company}, {"ET_EQCONTRACT_DATE", r.to}, {"ET_DOCDATE", r.to},
-                     {"ET_BROKER", rs["ET_BROKER"].Str()}, {"ET_STKEXCH", rs["ET_STKEXCH"].Str()},
-                     {"ET_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"ET_VALLANNO", rs["ET_VALLANNO"].Str()},
-                     {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs["ET_BILLNO"].Str()},
-                     {"ET_BILLDATE", Day(rs["ET_BILLDATE"].Date())}, {"ET_QTY", Figure_Text(qty)},
-                     {"ET_EQYEAR", rs["ET_EQYEAR"].Str()}, {"ET_PLEDGED_LOC", rs["ET_PLEDGED_LOC"].Str()},
-                     {"ET_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
+    for (size_t i = 0; i < open.size(); ++i) {
+        const Open_Lot& o = open[i];
+        const qint64 saleId = ids[2 * i], newId = ids[2 * i + 1];
+        const QString qty = Figure_Text(o.qty);
+        auto row = [&](qint64 id, const char* kind) {
+            return orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_TEMP"))
+                .Set({{"ET_TRXID", id}, {"ET_LINK_TRXID", o.lot}, {"ET_EQUITY_TRX", QLatin1String(kind)}, {"ET_QTY", qty}});
         };
-        const qint64 saleId = Next_Lot_Id(c);
-        orv::db::Row sale(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
-        sale.Set("ET_TRXID", saleId);
-        common(sale);
-        sale.Set({{"ET_EQUITY_TRX", QStringLiteral("S")}, {"ET_RATE", Figure_Text(rate)}, {"ET_LINK_TRXID", lot},
-                  {"ET_ORGPUR_RATE", orgRate}, {"ET_BALQTY", QVariant()}, {"ET_ORGPUR_DATE", QVariant()}});
-        sale.Set_Paise("ET_AMOUNT", balPaise).Set_Paise("ET_COST", balPaise).Set("ET_BALAMT", QVariant());
-        staged.push_back(std::move(sale));
-
-        const auto value = sheet.constFind(lot);
-        const Figure newRate = value != sheet.constEnd() ? value->lowerRate : rate;
-        const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, value->lowerRate) : balPaise;
-        const qint64 newId = Next_Lot_Id(c);
-        const QDate orgDate = rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date()
-                                                            : rs["ET_ORGPUR_DATE"].Date();
-        orv::db::Row purchase(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
-        purchase.Set("ET_TRXID", newId);
-        common(purchase);
-        purchase.Set({{"ET_EQUITY_TRX", QStringLiteral("P")}, {"ET_RATE", Figure_Text(newRate)}, {"ET_LINK_TRXID", newId},
-                      {"ET_ORGPUR_RATE", orgRate.isValid() ? orgRate : QVariant(Figure_Text(rate))},
-                      {"ET_BALQTY", Figure_Text(qty)}, {"ET_ORGPUR_DATE", Day(orgDate)}});
-        purchase.Set_Paise("ET_AMOUNT", newPaise).Set("ET_COST", QVariant()).Set_Paise("ET_BALAMT", newPaise);
-        staged.push_back(std::move(purchase));
+        // The closing sale takes the lot's whole balance at cost.
+        staged.push_back(row(saleId, "S")
+                             .Set(QStringLiteral("ET_RATE"), Figure_Text(o.rate))
+                             .Set_Paise(QStringLiteral("ET_AMOUNT"), o.balPaise)
+                             .Set_Paise(QStringLiteral("ET_COST"), o.balPaise)
+                             .Set({{"ET_BALQTY", QVariant()}, {"ET_BALAMT", QVariant()}}));
+        // The new lot: at the sheet's lower rate, its own rate and balance
+        // value when the sheet has no row for it.
+        const auto value = sheet.constFind(o.lot);
+        const Figure newRate = value != sheet.constEnd() ? value->lowerRate : o.rate;
+        const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(o.qty, value->lowerRate) : o.balPaise;
+        staged.push_back(row(newId, "P")
+                             .Set(QStringLiteral("ET_RATE"), Figure_Text(newRate))
+                             .Set_Paise(QStringLiteral("ET_AMOUNT"), newPaise)
+                             .Set(QStringLiteral("ET_COST"), QVariant())
+                             .Set(QStringLiteral("ET_BALQTY"), qty)
+                             .Set_Paise(QStringLiteral("ET_BALAMT"), newPaise));
         if (wtavg)
-            weighted.push_back({saleId, newId, qty,
-                                value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{}});
+            weighted.push_back({saleId, newId, o.qty, value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{}});
     }
-    for (size_t i = 0; i < staged.size(); i += 100) {
-        std::vector<orv::db::Row> part(staged.begin() + i, staged.begin() + std::min(staged.size(), i + 100));
-        orv::db::Row::Insert_All(c, part);
-    }
+    Stage_Carry(c, token, r, staged);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set({{"ET_BALQTY", 0}, {"ET_BALAMT", 0}})
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
@@ -241,7 +263,7 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
                             {r.company, r.from, r.to});
     }
     trx.Commit();
-    return lots;
+    return static_cast<int>(open.size());
 }
 
 } // namespace

@@ -64,6 +64,10 @@ std::optional<orv::money::Figure> Per_Share_Rate(qint64 amountPaise, const orv::
 
 qint64 Next_Lot_Id(Connection& c) { return c.NextVal(QStringLiteral("SEQ_Equity_Trx_Trxid")); }
 
+std::vector<qint64> Next_Lot_Ids(Connection& c, size_t count) {
+    return c.NextVals(QStringLiteral("SEQ_Equity_Trx_Trxid"), static_cast<int>(count));
+}
+
 QString Equity_Year(const QDate& date) {
     if (!date.isValid()) return QString();
     return QString::number(date.month() >= 4 ? date.year() + 1 : date.year());
@@ -303,22 +307,6 @@ std::vector<qint64> Stored_Lot_Equities(Connection& c, const std::vector<Opening
     for (const Opening_Lot& lot : lots)
         if (lot.trxId != 0) ids.push_back(lot.trxId);
     return Equities_Of_Lots(c, ids);
-}
-
-// The ids of `count` new lots, in rising order: on PostgreSQL drawn in one
-// statement.
-std::vector<qint64> Next_Lot_Ids(Connection& c, size_t count) {
-    std::vector<qint64> ids;
-    if (c.isPostgres() && count > 1) {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT nextval('seq_equity_trx_trxid') AS ID FROM generate_series(1, CAST(? AS INTEGER))"),
-                {static_cast<int>(count)});
-        for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs["ID"].Lng());
-        std::sort(ids.begin(), ids.end());
-    } else {
-        for (size_t i = 0; i < count; ++i) ids.push_back(Next_Lot_Id(c));
-    }
-    return ids;
 }
 
 // A stored lot of the save: as it stands, read under its lock, beside what

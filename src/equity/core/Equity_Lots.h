@@ -27,6 +27,8 @@ inline constexpr long Lot_Refused = -20001;
 
 // The next ET_TRXID (sequence SEQ_Equity_Trx_Trxid).
 qint64 Next_Lot_Id(orv::db::Connection& c);
+// The next `count` of them, in rising order, drawn in one statement.
+std::vector<qint64> Next_Lot_Ids(orv::db::Connection& c, size_t count);
 
 // The equity year of a date: the financial year it falls in, named by the
 // calendar year that year ends in ("2019" for 15-Jun-2018 and 15-Feb-2019);

@@ -176,6 +176,10 @@ public:
     // writes (on PostgreSQL too): outside a transaction on the session's
     // connection it is asked as any lone write.
     qint64 NextVal(const QString& sequence);
+    // `count` next values of the sequence at once, in rising order: one
+    // statement for all (on SQLite a run of values without a gap; on
+    // PostgreSQL values other clients draw meanwhile may fall between them).
+    std::vector<qint64> NextVals(const QString& sequence, int count);
 
     // The database server's clock (date and time of day).
     QDateTime ServerNow();
@@ -266,6 +270,8 @@ private:
     template <class Row, class Body>
     void loneRows(const QString& sql, const std::function<void(const Row& row)>& onRow, Body&& body);
     bool loneAsked();
+    // NextVal's and NextVals' draw: the last value, and all of them into `values` when given.
+    qint64 drawValues(const QString& sequence, int count, std::vector<qint64>* values);
     void setLoneReadOnly(bool on);
     bool loneReadOnly_ = false;  // PostgreSQL: the session's default_transaction_read_only
     // PostgreSQL: the connection is gone (refused until reopened) / the

@@ -346,7 +346,17 @@ void Connection::RollbackToSavepoint(const QString& name) {
     txFailed_ = failedBefore;
 }
 
-qint64 Connection::NextVal(const QString& sequence) {
+qint64 Connection::NextVal(const QString& sequence) { return drawValues(sequence, 1, nullptr); }
+
+std::vector<qint64> Connection::NextVals(const QString& sequence, int count) {
+    std::vector<qint64> values;
+    if (count <= 0) return values;
+    values.reserve(static_cast<size_t>(count));
+    drawValues(sequence, count, &values);
+    return values;
+}
+
+qint64 Connection::drawValues(const QString& sequence, int count, std::vector<qint64>* values) {
     if (!IsIdentifier(sequence))
         throw DbError(ErrGeneric, QStringLiteral("Bad sequence name %1").arg(sequence), QStringLiteral("Connection"));
     if (!inTransaction_) {
@@ -362,7 +372,8 @@ qint64 Connection::NextVal(const QString& sequence) {
             } reset{uncheckedBegin_};
             return ownTransaction([&](bool) {
                 uncheckedBegin_ = false;
-                return NextVal(sequence);
+                if (values) values->clear();
+                return drawValues(sequence, count, values);
             });
         }
     }
@@ -370,22 +381,36 @@ qint64 Connection::NextVal(const QString& sequence) {
     QStringList cols;
     std::vector<QVariantList> rows;
     if (isPostgres()) {
-        Query(QStringLiteral("SELECT nextval('%1')").arg(key), {}, &cols, &rows);
-    } else {
+        if (count == 1) Query(QStringLiteral("SELECT nextval('%1')").arg(key), {}, &cols, &rows);
+        else Query(QStringLiteral("SELECT nextval('%1') FROM generate_series(1, CAST(? AS INTEGER))").arg(key), {count}, &cols, &rows);
+    } else if (count == 1) {
         // A rolled-back transaction gives its value back to the table; the
         // high-water mark keeps this process from handing the value out again.
         run(QStringLiteral("UPDATE orv_sequences SET seq_value = MAX(seq_value, ?) + 1 "
                            "WHERE seq_name = ? RETURNING seq_value, seq_max"),
             {sequenceHighWater_.value(key, 0), key}, &cols, [&rows](const QVariantList& row) { rows.push_back(row); });
+    } else {
+        // The transaction holds the write lock: the values up to the last are this one's.
+        run(QStringLiteral("UPDATE orv_sequences SET seq_value = MAX(seq_value, ?) + ? "
+                           "WHERE seq_name = ? RETURNING seq_value, seq_max"),
+            {sequenceHighWater_.value(key, 0), count, key}, &cols, [&rows](const QVariantList& row) { rows.push_back(row); });
     }
     if (rows.empty())
         throw DbError(ErrGeneric, QStringLiteral("sequence does not exist: %1").arg(sequence), QStringLiteral("Connection"));
-    const qint64 value = rows.front().at(0).toLongLong();
+    qint64 value = rows.front().at(0).toLongLong();
     if (!isPostgres()) {
         const QVariant max = rows.front().at(1);
         if (max.isValid() && value > max.toLongLong())
             throw DbError(ErrGeneric, QStringLiteral("sequence %1.NEXTVAL exceeds MAXVALUE and cannot be instantiated").arg(sequence),
                           QStringLiteral("Connection"));
+        if (values)
+            for (qint64 v = value - count + 1; v <= value; ++v) values->push_back(v);
+    } else {
+        if (values) {
+            for (const QVariantList& row : rows) values->push_back(row.at(0).toLongLong());
+            std::sort(values->begin(), values->end());
+        }
+        for (const QVariantList& row : rows) value = std::max(value, row.at(0).toLongLong());
     }
     sequenceHighWater_.insert(key, value);
     return value;

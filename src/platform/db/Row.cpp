@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace orv::db {
@@ -242,7 +243,145 @@ bool Append_Element(QString& out, const QVariant& v) {
     return true;
 }
 
+// A bound value (as ToBindValue hands it over) as a JSON value: a text
+// quoted, a whole number or a figure as its digits, null for NULL; false for
+// a value that has none (bytes, a figure that is not finite).
+bool Append_Json(QString& out, const QVariant& v) {
+    if (v.isNull()) {
+        out += QLatin1String("null");
+        return true;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        out += QLatin1Char('"');
+        for (const QChar ch : *static_cast<const QString*>(v.constData())) {
+            if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) {
+                out += QLatin1Char('\\');
+                out += ch;
+            } else if (ch.unicode() < 0x20) {
+                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                out += ch;
+            }
+        }
+        out += QLatin1Char('"');
+        return true;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        out += v.toString();
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (!std::isfinite(v.toDouble())) return false;
+        out += QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+// The checked values of rows [from, to) (each checked as `oneRow`, the
+// one-row insert of their columns, checks it), column by column: each
+// column's `width` values as one array's text of PostgreSQL ("{...}").
+// False when a value has no plain text (bytes).
+bool Row::Column_Arrays(Connection& c, const std::vector<Row>& rows, size_t from, size_t to, size_t width,
+                         const QString& oneRow, const Bound_Columns& oneRowBound, QVariantList& arrays) {
+    std::vector<QString> texts(width);
+    for (QString& t : texts) {
+        t.reserve(static_cast<qsizetype>((to - from) * 12 + 2));
+        t += QLatin1Char('{');
+    }
+    QVariantList values, rounded;
+    values.reserve(static_cast<qsizetype>(width));
+    for (size_t k = from; k < to; ++k) {
+        values.clear();
+        rows[k].Append_Values(values);
+        const QVariantList& checked = Check_Column_Rules(c, oneRow, values, &rounded, &oneRowBound) ? rounded : values;
+        for (size_t j = 0; j < width; ++j) {
+            QString& t = texts[j];
+            if (k > from) t += QLatin1Char(',');
+            if (!Append_Element(t, ToBindValue(checked[static_cast<qsizetype>(j)]))) return false;
+        }
+    }
+    arrays.reserve(static_cast<qsizetype>(width));
+    for (QString& t : texts) {
+        t += QLatin1Char('}');
+        arrays << t;
+    }
+    return true;
+}
+
+Row::Rows_Table Row::As_Table(Connection& c, const std::vector<Row>& rows, const QString& alias) {
+    if (rows.empty() || rows.front().cells_.empty())
+        throw DbError(ErrGeneric, QStringLiteral("A table of rows needs a row and its columns"), QStringLiteral("Row"));
+    const Row& first = rows.front();
+    for (const Row& r : rows) {
+        if (!first.Same_Columns(r))
+            throw DbError(ErrGeneric, QStringLiteral("The rows of one table of %1 differ in their columns").arg(first.table_),
+                          QStringLiteral("Row"));
+        for (const Cell& cell : r.cells_)
+            if (!cell.Bound())
+                throw DbError(ErrGeneric, QStringLiteral("A table of rows of %1 binds every value").arg(first.table_),
+                              QStringLiteral("Row"));
+    }
+    const QStringList names = first.Columns();
+    const size_t width = first.cells_.size();
+    // The one-row insert whose checks every row passes.
+    const QString oneRow = Insert_Statement({first}).sql;
+    const Bound_Columns oneRowBound = first.Bound();
+    const auto no_text = [&]() {
+        return DbError(ErrGeneric, QStringLiteral("A value of a table of rows of %1 has no text").arg(first.table_),
+                       QStringLiteral("Row"));
+    };
+    Rows_Table out;
+    if (c.isPostgres()) {
+        const QHash<QString, QString> typeOf = c.Column_Types(first.table_);
+        QStringList arrays;
+        for (const QString& column : names) {
+            const QString type = typeOf.value(column.toUpper());
+            if (type.isEmpty())
+                throw DbError(ErrGeneric, QStringLiteral("Column %1 of %2 is not there").arg(column, first.table_),
+                              QStringLiteral("Row"));
+            arrays << QStringLiteral("CAST(? AS %1[])").arg(type);
+        }
+        if (!Column_Arrays(c, rows, 0, rows.size(), width, oneRow, oneRowBound, out.values)) throw no_text();
+        out.sql = QStringLiteral("unnest(") + arrays.join(QLatin1String(", ")) + QStringLiteral(") AS ") + alias +
+                  QLatin1Char('(') + names.join(QLatin1String(", ")) + QLatin1Char(')');
+        return out;
+    }
+    QString json;
+    json.reserve(static_cast<qsizetype>(rows.size() * (width * 10 + 3) + 2));
+    json += QLatin1Char('[');
+    QVariantList values, rounded;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        values.clear();
+        rows[k].Append_Values(values);
+        const QVariantList& checked = Check_Column_Rules(c, oneRow, values, &rounded, &oneRowBound) ? rounded : values;
+        if (k) json += QLatin1Char(',');
+        json += QLatin1Char('[');
+        for (qsizetype j = 0; j < checked.size(); ++j) {
+            if (j) json += QLatin1Char(',');
+            if (!Append_Json(json, ToBindValue(checked[j]))) throw no_text();
+        }
+        json += QLatin1Char(']');
+    }
+    json += QLatin1Char(']');
+    QStringList items;
+    for (qsizetype j = 0; j < names.size(); ++j)
+        items << QStringLiteral("json_extract(value, '$[%1]') AS %2").arg(j).arg(names[j]);
+    out.sql = QStringLiteral("(SELECT ") + items.join(QLatin1String(", ")) + QStringLiteral(" FROM json_each(?)) ") + alias;
+    out.values << json;
+    return out;
+}
 
 long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
     if (rows.empty()) return 0;
@@ -306,31 +445,10 @@ long Row::Insert_Bulk(Connection& c, const std::vector<Row>& rows) {
     // with no text of its own sends the rows the other way, none written.
     constexpr size_t kRowsPerStatement = 10000;
     std::vector<QVariantList> statements;
-    QVariantList values, rounded;
-    values.reserve(bound);
     for (size_t from = 0; from < rows.size(); from += kRowsPerStatement) {
         const size_t to = std::min(rows.size(), from + kRowsPerStatement);
-        std::vector<QString> texts(static_cast<size_t>(bound));
-        for (QString& t : texts) {
-            t.reserve(static_cast<qsizetype>((to - from) * 12 + 2));
-            t += QLatin1Char('{');
-        }
-        for (size_t k = from; k < to; ++k) {
-            values.clear();
-            rows[k].Append_Values(values);
-            const QVariantList& checked = Check_Column_Rules(c, oneRow, values, &rounded, &oneRowBound) ? rounded : values;
-            for (int j = 0; j < bound; ++j) {
-                QString& t = texts[static_cast<size_t>(j)];
-                if (k > from) t += QLatin1Char(',');
-                if (!Append_Element(t, ToBindValue(checked[j]))) return by_parts();
-            }
-        }
         QVariantList arrayValues;
-        arrayValues.reserve(bound);
-        for (QString& t : texts) {
-            t += QLatin1Char('}');
-            arrayValues << t;
-        }
+        if (!Column_Arrays(c, rows, from, to, static_cast<size_t>(bound), oneRow, oneRowBound, arrayValues)) return by_parts();
         statements.push_back(std::move(arrayValues));
     }
     // (the arrays bind to no column: their values were checked above)
@@ -387,50 +505,14 @@ long Row::Update_Bulk(Connection& c, const std::vector<Row>& rows, const QString
         throw DbError(ErrGeneric, QStringLiteral("An update of many rows of %1 names each by its %2 and sets another column")
                                       .arg(first.table_, key),
                       QStringLiteral("Row"));
-    for (const Row& r : rows) {
-        if (!first.Same_Columns(r))
-            throw DbError(ErrGeneric, QStringLiteral("The rows of one update of %1 differ in their columns").arg(first.table_),
-                          QStringLiteral("Row"));
-        for (const Cell& cell : r.cells_)
-            if (!cell.Bound())
-                throw DbError(ErrGeneric, QStringLiteral("An update of many rows of %1 binds every value").arg(first.table_),
-                              QStringLiteral("Row"));
-    }
-    // A value of VALUES has no column's type of its own: PostgreSQL takes an
-    // untyped one as text, so each is cast to its column's type (the width
-    // is checked below, as a one-row update checks it); SQLite gives the
-    // value its column's affinity when it is set.
-    QHash<QString, QString> typeOf;
-    if (c.isPostgres()) typeOf = c.Column_Types(first.table_);
-    QString tuple = QStringLiteral("(");
+    const Rows_Table v = As_Table(c, rows, QStringLiteral("v"));
     QStringList sets;
-    for (size_t i = 0; i < first.cells_.size(); ++i) {
-        const QString& column = first.cells_[i].column;
-        if (i) tuple += QLatin1String(", ");
-        const QString type = typeOf.value(column.toUpper());
-        tuple += type.isEmpty() ? QStringLiteral("?") : QStringLiteral("CAST(? AS %1)").arg(type);
-        if (static_cast<int>(i) != keyAt) sets << QStringLiteral("%1 = v.column%2").arg(column).arg(i + 1);
-    }
-    tuple += QLatin1Char(')');
-    const QString head = QStringLiteral("UPDATE %1 SET %2 FROM (VALUES ").arg(first.table_, sets.join(QLatin1String(", ")));
-    const QString tail = QStringLiteral(") AS v WHERE %1.%2 = v.column%3").arg(first.table_, key).arg(keyAt + 1);
-    const size_t step = Rows_Per_Insert(rows);
-    long changed = 0;
-    for (size_t from = 0; from < rows.size(); from += step) {
-        const size_t to = std::min(rows.size(), from + step);
-        QString sql = head;
-        QVariantList values;
-        // Each value goes to its row's column: the column check reads them so.
-        Bound_Columns bound{first.table_, {}};
-        for (size_t k = from; k < to; ++k) {
-            if (k > from) sql += QLatin1String(", ");
-            sql += tuple;
-            rows[k].Append_Values(values);
-            rows[k].Append_Bound(bound.columns);
-        }
-        changed += c.Execute(sql + tail, values, bound);
-    }
-    return changed;
+    for (size_t i = 0; i < first.cells_.size(); ++i)
+        if (static_cast<int>(i) != keyAt) sets << QStringLiteral("%1 = v.%1").arg(first.cells_[i].column);
+    // (the table's values bind to no column: As_Table checked them)
+    return c.Execute(QStringLiteral("UPDATE %1 SET %2 FROM %3 WHERE %1.%4 = v.%4")
+                         .arg(first.table_, sets.join(QLatin1String(", ")), v.sql, first.cells_[static_cast<size_t>(keyAt)].column),
+                     v.values, Bound_Columns{first.table_, {}});
 }
 
 } // namespace orv::db

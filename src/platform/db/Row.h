@@ -90,13 +90,31 @@ public:
     static long Insert_Bulk(Connection& c, const std::vector<Row>& rows);
     // UPDATE of many rows of one table at once, each row found by the value
     // its cell `key` holds (a column that names one row, its id) and given
-    // its other cells, in statements of a bounded size
-    // (UPDATE ... FROM (VALUES ...)): every row's values are checked against
-    // their columns' widths as a one-row update's are. The rows hold the same
-    // columns, every value bound (no Set_Sql). Returns the rows changed, for
-    // the caller to hold against the rows given (a row no longer there
-    // changes none).
+    // its other cells, in one statement whatever their number
+    // (UPDATE ... FROM the rows As_Table): every row's values are checked
+    // against their columns' widths as a one-row update's are. The rows hold
+    // the same columns, every value bound (no Set_Sql). Returns the rows
+    // changed, for the caller to hold against the rows given (a row no
+    // longer there changes none).
     static long Update_Bulk(Connection& c, const std::vector<Row>& rows, const QString& key);
+
+    // Any number of rows of the same table and columns, every value bound
+    // (no Set_Sql), as a table that one statement reads: `sql` goes after a
+    // FROM or a JOIN, its columns named as the rows' under `alias`
+    // (alias.ET_TRXID), and `values` binds it. Its text is the same whatever
+    // the number of rows: on PostgreSQL each column goes as one array cast to
+    // its column's type (unnest(CAST(? AS type[]), ...) AS alias(...)); on
+    // SQLite the rows go as one JSON text read by json_each, each value as it
+    // is bound (a text, a whole number, null), taking its column's affinity
+    // where it is stored. Every row is checked against its columns as a
+    // one-row insert is (a text's width, a figure's digits, an amount rounded
+    // to its scale). Throws DbError for no rows (nothing names the columns),
+    // rows that differ in their columns, or an expression among them.
+    struct Rows_Table {
+        QString sql;
+        QVariantList values;
+    };
+    static Rows_Table As_Table(Connection& c, const std::vector<Row>& rows, const QString& alias);
 
 private:
     // A bound value is kept in `value` (its expression null, taken as
@@ -115,6 +133,12 @@ private:
     bool Same_Expressions(const Row& other) const;
     QString Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const;
     void Append_Values(QVariantList& out) const;
+    // The values of rows [from, to), each row checked as `oneRow` (the
+    // one-row insert of their columns) is, as one PostgreSQL array's text a
+    // column ("{...}") of `width` columns; false when a value has no plain
+    // text (bytes).
+    static bool Column_Arrays(Connection& c, const std::vector<Row>& rows, size_t from, size_t to, size_t width,
+                              const QString& oneRow, const Bound_Columns& oneRowBound, QVariantList& arrays);
     // The column each of Append_Values' values goes to ("" for an
     // expression's), for the column rules.
     void Append_Bound(QStringList& columns) const;
