@@ -41,6 +41,7 @@
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -367,7 +368,7 @@ void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
     sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
         // Under the weighted average the line carries the proceeds, else the
         // cost of its lots.
-        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
+        const bool wtavg = orv::server::Is_Weighted_Holding(mPnlMethod, Tag(txtEquityGroup));
         VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
         VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
     };
