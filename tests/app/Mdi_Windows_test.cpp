@@ -489,18 +489,29 @@ TEST_F(MdiWindows, APickListOpensJustUnderTheFieldItFillsAndWhollyOnTheScreen) {
     Form* bank = Form_By_Name(QStringLiteral("Mst_Bank"), false);
     const QRect avail = main->screen()->availableGeometry();
     const QSize list(560, 420);
-    for (const char* name : {"txtBankId", "txtEmail"}) {
-        QWidget* field = bank->Control(QString::fromLatin1(name));
-        ASSERT_NE(field, nullptr) << name;
-        field->setFocus();
+    // The list's window as the desktop frames it (the main window's frame
+    // tells how): the frame too stays on the screen and off the box.
+    const auto framed = [&](const QRect& r) { return r.marginsAdded(Expected_Frame(main.get())); };
+    struct Case {
+        const char* focus;  // where the focus is when the list opens
+        const char* box;    // the box the list fills
+    };
+    // The coordinates the form gives (from its old design) no longer count;
+    // from the "..." beside a box, as the mouse leaves the focus there, the
+    // list opens at the box, not beside it under the button.
+    for (const Case c : {Case{"txtBankId", "txtBankId"}, Case{"txtEmail", "txtEmail"}, Case{"cmdBankId", "txtBankId"}}) {
+        SCOPED_TRACE(c.focus);
+        QWidget* focus = bank->Control(QString::fromLatin1(c.focus));
+        QWidget* box = bank->Control(QString::fromLatin1(c.box));
+        ASSERT_TRUE(focus && box);
+        focus->setFocus(Qt::MouseFocusReason);
         Flush();
-        ASSERT_EQ(QApplication::focusWidget(), field) << name;
-        const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
-        // The coordinates the form gives (from its old design) no longer count.
-        const QRect r = Pick_List_Geometry(list, 500, 500);
-        EXPECT_TRUE(avail.contains(r)) << name;
-        EXPECT_TRUE(r.top() == at.bottom() + 1 || r.bottom() == at.top() - 1) << name << " list at " << r.y() << ", field " << at.y();
-        EXPECT_EQ(r.left(), std::min(at.left(), avail.right() + 1 - list.width())) << name;
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect r = framed(Pick_List_Geometry(list, 500, 500));
+        EXPECT_TRUE(avail.contains(r));
+        EXPECT_TRUE(r.top() == at.bottom() + 1 || r.bottom() == at.top() - 1) << "list at " << r.y() << ", box " << at.y();
+        EXPECT_EQ(r.left(), std::min(at.left(), avail.right() + 1 - r.width()));
     }
 }
 
