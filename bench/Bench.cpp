@@ -25,6 +25,11 @@
 //                        id of three (this module's and two others') and an
 //                        unknown id, in turn, and checks that the id of three
 //                        still logs in with its password
+//   --mode opening-lots  no documents: Opening Equity Stock's save of --lots
+//                        opening lots (default 2,000) of one equity, then
+//                        one save re-dating them all, each timed; the
+//                        company values the equity at weighted average, or
+//                        first in, first out with --method F
 //
 // Options:
 //   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
@@ -42,6 +47,7 @@
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
+#include "equity/core/Equity_Lots.h"
 #include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -49,6 +55,7 @@
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
+#include "server/Wtavg_Writer.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "tax/core/STax_Queries.h"
@@ -110,19 +117,22 @@ Server_Counts Server_Now(Connection& c, qint64 backendPid) {
 const QString kClerk = QStringLiteral("BENCH");
 const QString kPostingProgram = QStringLiteral("Journal Voucher");
 
-void Define_Clerk(Connection& c) {
+void Define_Clerk(Connection& c, const QString& program = kPostingProgram) {
     c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_ACTIVE_FLG, US_USERTYPE) "
                              "VALUES (3, ?, ?, 'Y', 'U')"),
               {kClerk, kClerk});
     c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
                              "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"),
-              {kClerk, kPostingProgram});
+              {kClerk, program});
 }
 
-// While it lives the clerk is logged in and acts for the journal program.
+// While it lives the clerk is logged in and acts for the program (the
+// journal program unless named).
 struct As_Clerk {
-    orv::db::Acting_Scope acting{orv::db::Acting_For::Program(kPostingProgram)};
-    As_Clerk() { g_UserId = kClerk; }
+    orv::db::Acting_Scope acting;
+    explicit As_Clerk(const QString& program = kPostingProgram) : acting(orv::db::Acting_For::Program(program)) {
+        g_UserId = kClerk;
+    }
     ~As_Clerk() { g_UserId.clear(); }
 };
 
@@ -135,8 +145,9 @@ double CpuMs() {
 }
 
 constexpr const char* kUsage =
-    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login]\n"
-    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--file PATH] [--host H] [--port P]\n"
+    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login|opening-lots]\n"
+    "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--lots K] [--method W|F]\n"
+    "       [--file PATH] [--host H] [--port P]\n"
     "       [--user U] [--keep] [--seed S] [--no-flush] [--posting-only]\n";
 
 long PeakRssKb() {
@@ -195,6 +206,90 @@ bool Time_Logins(Connection& c, int attempts) {
                 attempts, c.isPostgres() ? "postgres" : "sqlite", seconds[0], seconds[1], seconds[2], perAttempt, sound ? 1 : 0);
     std::fflush(stdout);
     return sound;
+}
+
+// --mode opening-lots: Opening Equity Stock's save of `count` new opening
+// lots of one equity (company 3, equity 5; at weighted average unless
+// `weighted` is false), then one save re-dating every one of them a day
+// earlier, each timed, as a clerk granted the program. Between the two a
+// lot of its own, written after them, is drawn on by 50 sales, dated after
+// every lot: at weighted average each lot stands
+// in the cost of every sale, so the re-dating is checked against them. False
+// when a save went wrong or the books checker names anything.
+bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
+    const QString program = QStringLiteral("Opening Equity Stock");
+    c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (3, 'Bench', ?)"),
+              {weighted ? QStringLiteral("W") : QStringLiteral("F")});
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (5, 'Acme')"));
+    Define_Clerk(c, program);
+    const int company = 3;
+    const qint64 equity = 5;
+    const QDate docDate(2019, 3, 31);
+    std::vector<orv::equity::Opening_Lot> lots;
+    for (int i = 0; i < count; ++i) {
+        orv::equity::Opening_Lot l;
+        l.broker = QStringLiteral("B01");
+        l.group = QStringLiteral("01");
+        l.type = QStringLiteral("1");
+        l.contractDate = QDate(2018, 4, 2).addDays(i % 300);
+        l.qty = orv::money::Figure{10 + i % 90, 0};
+        l.rate = orv::money::Figure{1000 + i, 2};
+        l.amountPaise = (10 + i % 90) * (1000 + i);
+        lots.push_back(l);
+    }
+    auto save = [&](std::vector<orv::equity::Opening_Lot>& these) {
+        const As_Clerk clerk(program);
+        QElapsedTimer t;
+        t.start();
+        orv::db::Transaction trx(c);
+        orv::equity::Save_Opening_Lots(c, company, equity, docDate, these);
+        trx.Commit();
+        return t.nsecsElapsed() / 1e6;
+    };
+    const double saveMs = save(lots);
+
+    // The lot the sales draw on, and the sales (their rows as the writers
+    // write them, of no document as a carry-forward's).
+    std::vector<orv::equity::Opening_Lot> own{lots.front()};
+    own[0].trxId = 0;
+    own[0].contractDate = QDate(2018, 4, 1);
+    own[0].qty = orv::money::Figure{10000, 0};
+    own[0].rate = orv::money::Figure{1000, 2};
+    own[0].amountPaise = 10000 * 1000;
+    save(own);
+    {
+        orv::db::Transaction trx(c);
+        orv::server::Wtavg_Writer writer(c, company, {equity});
+        for (int k = 0; k < 50; ++k) {
+            orv::equity::Sale_Row sale;
+            sale.lotId = own[0].trxId;
+            sale.equityId = equity;
+            sale.contractDate = QDate(2019, 3, 1).addDays(k % 20);
+            sale.qty = orv::money::Figure{10, 0};
+            sale.rate = orv::money::Figure{12, 0};
+            sale.amountPaise = 12000;
+            sale.costPaise = 10000;
+            orv::equity::Write_Sale_Row(c, writer, sale);
+        }
+        writer.Finish();
+        trx.Commit();
+    }
+    for (orv::equity::Opening_Lot& l : lots) l.contractDate = l.contractDate.addDays(-1);
+    const double redateMs = save(lots);
+
+    // Every lot first dated 2 April 2018 is dated 1 April now, beside the sales' own.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_OPENING_YN = 'Y' AND ET_EQCONTRACT_DATE = ?"),
+            {QDate(2018, 4, 1)});
+    const bool redated = rs[0].Lng() == 1 + (count + 299) / 300;
+    const QStringList problems = orv::ledger::Check_Books(c);
+    for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
+    std::printf("opening lots: %d saved in %.0f ms, re-dated in %.0f ms\n", count, saveMs, redateMs);
+    std::printf("lots=%d backend=%s mode=opening-lots method=%s save_ms=%.0f redate_ms=%.0f redated=%d books_clean=%d\n",
+                count, c.isPostgres() ? "postgres" : "sqlite", weighted ? "W" : "F", saveMs, redateMs, redated ? 1 : 0,
+                problems.isEmpty() ? 1 : 0);
+    std::fflush(stdout);
+    return redated && problems.isEmpty();
 }
 
 // The benchmark's own database goes, unless it is to be kept.
@@ -457,6 +552,20 @@ int main(int argc, char** argv) {
             Connection a(admin);
             a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
                           .arg(o.pgDatabase));
+        }
+        if (mode == QLatin1String("opening-lots")) {
+            bool sound = false;
+            {
+                Connection c(o);
+                orv::db::SetShared(&c);
+                g_UserShortName = QStringLiteral("BENCH");
+                orv::schema::Upgrade(c);
+                sound = Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
+                                          Arg(args, QStringLiteral("--method"), QStringLiteral("W")) != QLatin1String("F"));
+                orv::db::SetShared(nullptr);
+            }
+            if (!keep) Remove_Database(o);
+            return sound ? 0 : 1;
         }
         if (mode == QLatin1String("login")) {
             bool sound = false;

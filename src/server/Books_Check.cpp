@@ -6,6 +6,7 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Wtavg_Check.h"
+#include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"
 
 #include <algorithm>
@@ -456,6 +457,57 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     }
 }
 
+// A sale takes shares from a lot of its own holding: every sale row linked
+// to a lot is of the lot's company, equity and group, and the lot's own
+// shares are no fewer than what its sales took. A lot changed from under
+// its sales (moved to another equity or group, or its shares lowered past
+// them) leaves the sale's holding short of what it sold. A sale and its
+// reversal's copy net to nothing: only what still stands is named.
+void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
+    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
+    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_COMPANY AS LOT_COMPANY, l.ET_EQUITY_ID AS LOT_EQUITY,"
+                           " l.ET_EQUITYGRP AS LOT_GROUP, l.ET_QTY AS LOT_QTY, r.ET_COMPANY, r.ET_EQUITY_ID,"
+                           " r.ET_EQUITYGRP, r.ET_QTY FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r"
+                           " ON r.ET_LINK_TRXID = l.ET_TRXID AND r.ET_TRXID <> l.ET_TRXID AND r.ET_EQUITY_TRX = 'S'"
+                           " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1 ORDER BY l.ET_TRXID")
+                .arg(byCompany),
+            params);
+    using Holding = std::tuple<int, qint64, QString>;  // company, equity, group
+    struct Lot {
+        Holding own;
+        qint64 units = 0;                    // its own shares
+        std::map<Holding, qint64> sold;      // what the sales of each holding took, net
+    };
+    std::map<qint64, Lot> lots;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Lot& l = lots[rs["LOT"].Lng()];
+        l.own = {rs["LOT_COMPANY"].Int(), rs["LOT_EQUITY"].Lng(), rs["LOT_GROUP"].Str()};
+        l.units = rs["LOT_QTY"].Figure().Units(kQtyScale);
+        l.sold[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQUITYGRP"].Str()}] +=
+            rs["ET_QTY"].Figure().Units(kQtyScale);
+    }
+    const auto holding = [](const Holding& h) {
+        return QStringLiteral("equity %1 (group \"%2\") of company %3").arg(std::get<1>(h)).arg(std::get<2>(h)).arg(std::get<0>(h));
+    };
+    for (const auto& [id, l] : lots) {
+        qint64 taken = 0;
+        for (const auto& [h, units] : l.sold) {
+            taken += units;
+            if (h != l.own && units != 0)
+                out << QStringLiteral("Sales of %1 shares of %2 draw on lot %3, which is of %4")
+                           .arg(Shares_Text(units), holding(h))
+                           .arg(id)
+                           .arg(holding(l.own));
+        }
+        if (taken > l.units)
+            out << QStringLiteral("Lot %1 of %2 shares has sales of %3 shares drawn on it")
+                       .arg(id)
+                       .arg(Shares_Text(l.units), Shares_Text(taken));
+    }
+}
+
 // What a lot's own rows leave of its cost when each take is costed as the
 // program costs it (Taken_Cost_Paise on what the takes before it left),
 // the rows in the order their ids were drawn, as the takes were costed (a
@@ -570,48 +622,140 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
 }
 
 // A weighted-average company's holdings are kept whole by a rule of their
-// own (server/Wtavg_Check.h); then each document's profit-and-loss journal
-// is weighed against its sale lines' amounts less their stored costs.
+// own (server/Wtavg_Check.h); then each sale line of a document is weighed
+// against the profit-and-loss journal its rows name: the journal stands (in
+// the ledger, posted, and reversed only with its document) and moves, on
+// the line's GL code, the line's amount less its stored weighted costs; it
+// is posted once its document is. A posted line of a document whose sales
+// carry journals (server/Wtavg_Journals.h) whose amount is not its weighted
+// cost names one: without it the shares' GL code keeps the difference
+// (unless the line is reversed and its reversal, journalled neither, gives
+// the difference back).
 void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     const Wtavg_Line_Costs lineCosts = Check_Wtavg_Holdings(c, f.company, out);
     if (lineCosts.empty()) return;
 
-    // The journals: each moves, on a sale line's GL code, the line's amount
-    // (a credit) less its stored weighted cost.
     const QString sales = QStringLiteral(
         " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S'"
-        " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W' AND e.ET_TRXID_PLJV IS NOT NULL%2");
+        " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'%2");
     const QString byCompany = f.company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString();
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
-    using Journal_Gl = std::tuple<qint64, qint64, QString>;  // journal, document, GL code
-    std::map<Journal_Gl, qint64> expected;                    // debits less credits
+    // Each line: its GL code, its amount (a credit) less its stored cost, and
+    // the journals its rows name.
+    struct Line {
+        int company = 0;
+        qint64 equity = 0;
+        QString gl;
+        qint64 want = 0;
+        bool posted = false;    // its document
+        bool reversed = false;  // its document
+        qint64 reversal = 0;    // the document that reversed it
+        std::set<qint64> journals;
+        bool unlinked = false;  // a row of it names none
+    };
+    std::map<std::pair<qint64, qint64>, Line> lines;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV, t.TM_GLCODE,"
-                           " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG") +
+    rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
+                           " t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID") +
                 sales.arg(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
                           byCompany),
             params);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const auto cost = lineCosts.find({rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()});
+        const std::pair<qint64, qint64> key{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()};
+        const auto cost = lineCosts.find(key);
         if (cost == lineCosts.end()) continue;
+        Line& l = lines[key];
+        l.company = rs["ET_COMPANY"].Int();
+        l.equity = rs["ET_EQUITY_ID"].Lng();
+        l.gl = rs["TM_GLCODE"].Str();
         const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        expected[{rs["ET_TRXID_PLJV"].Lng(), rs["ET_TRXID_MAIN"].Lng(), rs["TM_GLCODE"].Str()}] += amount - cost->second;
+        l.want = amount - cost->second;
+        l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
+        l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+        if (l.reversed) l.reversal = rs["TM_REV_TRXID"].Lng();
+        if (rs["ET_TRXID_PLJV"].IsNull()) l.unlinked = true;
+        else l.journals.insert(rs["ET_TRXID_PLJV"].Lng());
     }
-    if (expected.empty()) return;
-    std::map<std::pair<qint64, QString>, qint64> booked;
-    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID IN"
-                           " (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE")
-                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("j."))), sales.arg(QString(), byCompany)),
+    if (lines.empty()) return;
+    // What each journal named moves on each GL code, and whether it stands.
+    struct Journal {
+        std::map<QString, qint64> net;  // debits less credits
+        bool posted = true, reversed = false;
+    };
+    std::map<qint64, Journal> journals;
+    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_GLCODE, j.TM_FINALISED_FLG, j.TM_STATUS, %1 AS NET FROM ZB_FIN_TRXMAIN j"
+                           " WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV%2) GROUP BY j.TM_TRXID, j.TM_GLCODE,"
+                           " j.TM_FINALISED_FLG, j.TM_STATUS")
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("j."))),
+                     sales.arg(QString(), byCompany + QStringLiteral(" AND e.ET_TRXID_PLJV IS NOT NULL"))),
             params);
-    for (; !rs.Eof(); rs.MoveNext()) booked[{rs["TM_TRXID"].Lng(), rs["TM_GLCODE"].Str()}] = rs["NET"].Lng();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Journal& j = journals[rs["TM_TRXID"].Lng()];
+        j.net[rs["TM_GLCODE"].Str()] += rs["NET"].Lng();
+        if (rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y")) j.posted = false;
+        if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.reversed = true;
+    }
+    const std::set<qint64> asking = orv::server::Wtavg_Journal_Documents(c, f.company);
     auto sided = [](qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
     };
+    using Journal_Gl = std::tuple<qint64, qint64, QString>;  // journal, document, GL code
+    std::map<Journal_Gl, qint64> expected;                    // debits less credits
+    std::set<qint64> named;                                   // journals that do not stand, each named once
+    // A line reversed, neither it nor its reversal's line journalled, whose
+    // reversal gives back on the GL code what it left there: the two leave
+    // the shares' GL code as the holding they leave. A reversal the
+    // holding's check weighed not at all gives back exactly what the line
+    // took, lot by lot, on the line repeated with its side swapped.
+    std::set<std::pair<qint64, qint64>> undone;
+    for (const auto& [key, l] : lines) {
+        if (!l.reversed || !l.journals.empty() || !l.reversal) continue;
+        const auto back = lines.find({l.reversal, key.second});
+        if (back == lines.end()) {
+            undone.insert(key);
+        } else if (back->second.journals.empty() && back->second.gl == l.gl && back->second.want == -l.want) {
+            undone.insert(key);
+            undone.insert(back->first);
+        }
+    }
+    for (const auto& [key, l] : lines) {
+        const auto& [document, number] = key;
+        const QString line = QStringLiteral("Sale line %1/%2 of equity %3 of weighted-average company %4")
+                                 .arg(document)
+                                 .arg(number)
+                                 .arg(l.equity)
+                                 .arg(l.company);
+        if (l.journals.empty()) {
+            if (l.want != 0 && l.posted && asking.count(document) && !undone.count(key))
+                out << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
+                                      "GL %3")
+                           .arg(line, sided(l.want), l.gl);
+            continue;
+        }
+        if (l.unlinked)
+            out << QStringLiteral("%1 has sale rows that name no profit-and-loss journal beside rows that name journal %2")
+                       .arg(line)
+                       .arg(*l.journals.begin());
+        for (const qint64 id : l.journals) {
+            const auto j = journals.find(id);
+            QString fault;
+            if (j == journals.end()) fault = QStringLiteral("which is not in the ledger");
+            else if (!j->second.posted && l.posted) fault = QStringLiteral("which is not posted");
+            else if (j->second.reversed && !l.reversed) fault = QStringLiteral("which is reversed while its document stands");
+            if (fault.isEmpty()) {
+                expected[{id, document, l.gl}] += l.want;
+                continue;
+            }
+            if (named.insert(id).second)
+                out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line).arg(id).arg(fault);
+        }
+    }
     for (const auto& [key, want] : expected) {
         const auto& [journal, document, gl] = key;
-        const auto b = booked.find({journal, gl});
-        const qint64 got = b == booked.end() ? 0 : b->second;
+        const auto& net = journals.at(journal).net;
+        const auto b = net.find(gl);
+        const qint64 got = b == net.end() ? 0 : b->second;
         if (got != want)
             out << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
                                   "its sales make it %5")
@@ -753,6 +897,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckDays(c, f, stored, out);
     CheckBills(c, f, out);
     CheckLots(c, f, out);
+    CheckLotsUnderSales(c, f, out);
     CheckLotLeftovers(c, f, out);
     CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);

@@ -1,6 +1,7 @@
 #include "server/Wtavg_Written.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Wtavg_Walk.h"
@@ -88,10 +89,11 @@ int Place_Rows_As_Written(Connection& c, const QString& rows, const QVariantList
     return placed;
 }
 
-int Value_Company_At_Wtavg(Connection& c, int company) {
+Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company) {
+    Wtavg_Valued valued;
     Recordset method(c);
     method.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
-    if (method.RecordCount() == 0 || method["CP_EQUITY_PL_METHOD"].Str() != QLatin1String("W")) return 0;
+    if (method.RecordCount() == 0 || method["CP_EQUITY_PL_METHOD"].Str() != QLatin1String("W")) return valued;
     // The holdings it places rows of or costs sales of, locked first.
     std::vector<qint64> equities;
     Recordset held(c);
@@ -100,11 +102,31 @@ int Value_Company_At_Wtavg(Connection& c, int company) {
                              " ORDER BY ET_EQUITY_ID"),
               {company});
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
-    if (equities.empty()) return 0;
+    if (equities.empty()) return valued;
     Lock_Wtavg_Holdings(c, equities);
-    const int placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
+    valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
+    // The document lines about to be costed, and then what they cost.
+    const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01'"
+                                         " AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
+    std::set<std::pair<qint64, qint64>> uncosted;
+    Recordset lines(c);
+    lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
+                   QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
+               {company});
+    for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
     for (const qint64 equity : equities) Cost_Wtavg_Sales(c, company, QStringLiteral("01"), equity);
-    return placed;
+    if (uncosted.empty()) return valued;
+    // A line costed now was never costed before, so names no journal yet.
+    lines.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
+                   QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
+                                  " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
+               {company});
+    for (; !lines.Eof(); lines.MoveNext()) {
+        const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
+        if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
+    }
+    return valued;
 }
 
 } // namespace orv::server

@@ -22,6 +22,9 @@
 // entered before a bill is costed in its sales.
 #include <QString>
 #include <QVariantList>
+#include <QtGlobal>
+
+#include <vector>
 
 namespace orv::db { class Connection; }
 
@@ -35,14 +38,29 @@ namespace orv::server {
 // order, before the first place is drawn). Returns the rows placed.
 int Place_Rows_As_Written(orv::db::Connection& c, const QString& rows, const QVariantList& values);
 
+// A sale line of a document the valuing below costed: its stored weighted
+// cost now.
+struct Wtavg_Costed_Line {
+    qint64 document = 0, line = 0;  // ET_TRXID_MAIN, ET_SRNO_MAIN
+    qint64 costPaise = 0;
+};
+
+// What the valuing did: the rows it placed and the document lines it costed,
+// by document and line.
+struct Wtavg_Valued {
+    int placed = 0;
+    std::vector<Wtavg_Costed_Line> costed;
+};
+
 // A company has just been valued at weighted average (its
 // CP_EQUITY_PL_METHOD written "W" where it was not): places its group
 // "01" rows written before, as Place_Rows_As_Written does, and costs every
 // sale among them that has no weighted cost yet at the holding before it
 // (Cost_Wtavg_Sales), so that its holdings check whole and the
 // weighted-average reports find a cost on every sale. A sale that carries a
-// weighted cost keeps it. In the caller's transaction; returns the rows
-// placed.
-int Value_Company_At_Wtavg(orv::db::Connection& c, int company);
+// weighted cost keeps it. In the caller's transaction. The profit-and-loss
+// journals of the sales it costs are its caller's (Define Company's save,
+// ledger/core/Company_Row.h).
+Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company);
 
 } // namespace orv::server

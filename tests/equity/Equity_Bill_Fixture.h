@@ -131,23 +131,35 @@ protected:
         }
         return Save_Bill(b).trxId.value();
     }
-    // A bill selling `qty` shares of the equity from one lot on `day`, the
-    // take costed out of the lot as the lot panel costs it.
-    qint32 Sell_From(qint64 equity, qint64 lot, const char* qty, const QDate& day) {
+    // A bill selling `qty` shares of the equity from one lot on `day` for
+    // `proceeds`, the take costed out of the lot as the lot panel costs it.
+    // Its line books the proceeds, as a weighted-average company's bill does;
+    // `byLots`, as a first-in first-out company's does: the take's cost, and a
+    // profit-and-loss line (GL 4000) the rest, as Calc P & L adds it.
+    qint32 Sell_From(qint64 equity, qint64 lot, const char* qty, const QDate& day, qint64 proceeds = 5000,
+                     bool byLots = false) {
         const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
         orv::db::Recordset held(conn());
         held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
-        Sale_Allocation a =
-            Sale(1, {{lot, shares, Taken_Cost_Paise(held["ET_BALAMT"].Paise(), shares, held["ET_BALQTY"].Figure())}}, 5000);
+        const qint64 cost = Taken_Cost_Paise(held["ET_BALAMT"].Paise(), shares, held["ET_BALQTY"].Figure());
+        Sale_Allocation a = Sale(1, {{lot, shares, cost}}, proceeds);
         a.group = QStringLiteral("01");
         a.equityId = equity;
         a.contractDate = day;
         Stage_Sale(conn(), a);
         Bill_Doc b = Bill(QStringLiteral("S"));
         b.equityGroup = QStringLiteral("01");
-        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, 5000, day)};
+        b.lines = {Shares(1, QStringLiteral("S"), 1, 50, byLots ? cost : proceeds, day)};
         b.lines[0].qty = shares;
         b.lines[0].equityId = equity;
+        if (byLots && proceeds != cost) {
+            Bill_Line pl;
+            pl.srNo = 2;
+            pl.glCode = QStringLiteral("4000");
+            pl.drCr = proceeds > cost ? QStringLiteral("C") : QStringLiteral("D");
+            pl.amountPaise = proceeds > cost ? proceeds - cost : cost - proceeds;
+            b.lines.push_back(pl);
+        }
         return Save_Bill(b).trxId.value();
     }
     // A line of an equity journal with the broker, and the trade it makes of

@@ -10,6 +10,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/reports/Bill_Print.h"
+#include "ledger/core/Wtavg_Journal.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
@@ -493,7 +494,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("1500D"));
     EXPECT_EQ(rs[2].Paise(), 20000);
-    EXPECT_EQ(rs[3].Int(), Jv_Equity_PnL);
+    EXPECT_EQ(rs[3].Int(), orv::ledger::Jv_Equity_PnL);
     EXPECT_EQ(rs[4].Str(), QStringLiteral("Y"));
     rs.MoveNext();
     EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("4000C"));
@@ -505,7 +506,7 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(),
                      -500);
     EXPECT_EQ(One("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {jv}), "R");
-    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, Jv_Equity_PnL}), "2");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, orv::ledger::Jv_Equity_PnL}), "2");
     EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)).Value(), 25);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "support/Lot_Writes.h"
 #include "support/Opening_Lots.h"
@@ -58,32 +59,36 @@ TEST_F(OpeningLotRules, NewOpeningLotIsAWholeOpenPurchaseOfItsYearWithoutOrigina
 }
 
 // Amending a lot that a bill has partly sold keeps what the sale took out
-// of it, and refuses to go below it.
-TEST_F(OpeningLotRules, AmendedLotKeepsItsSalesAndIsRefusedBelowThem) {
+// of it; its shares, above or below what was sold, are what the sale stood
+// on and are refused.
+TEST_F(OpeningLotRules, AmendedLotKeepsItsSalesAndItsShares) {
     const qint64 lot = Opening_Lot_Of_100();
     Sell_From(lot, 30, 300);
     std::vector<Opening_Lot> lots(1);
     lots[0].trxId = lot;
     lots[0].group = QStringLiteral("01");
     lots[0].contractDate = QDate(2018, 6, 15);
-    lots[0].qty = {120, 0};
+    lots[0].qty = {100, 0};
     lots[0].rate = {10, 0};
     lots[0].orgPurRate = orv::money::Figure{8, 0};
-    lots[0].amountPaise = 120000;
+    lots[0].amountPaise = 100000;
     {
         orv::db::Transaction trx(conn());
         Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots);
         trx.Commit();
     }
-    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 90);
-    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 900);
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 70);
+    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 700);
+    EXPECT_EQ(One("SELECT ET_ORGPUR_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 8);
 
-    lots[0].qty = {20, 0};
-    lots[0].amountPaise = 20000;
-    orv::db::Transaction trx(conn());
-    EXPECT_THROW(Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots), DbError);
-    trx.Rollback();
-    EXPECT_EQ(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 120);
+    for (qint64 shares : {120, 20}) {
+        lots[0].qty = {shares, 0};
+        lots[0].amountPaise = shares * 1000;
+        orv::db::Transaction trx(conn());
+        EXPECT_THROW(Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots), orv::db::Refusal) << shares;
+        trx.Rollback();
+        EXPECT_EQ(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 100);
+    }
 }
 
 // Lots are offered oldest first; a sale never takes more than a lot has

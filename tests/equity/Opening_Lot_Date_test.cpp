@@ -1,6 +1,6 @@
-// An opening lot a sale has drawn on keeps a contract date no later than the
-// sale's, by either method: first in, first out, a sale taken from it; at
-// weighted average, also a sale in whose cost it stands. Dated later (or
+// An opening lot a sale has taken from keeps its contract date while the
+// sale stands, by either method; at weighted average a lot also keeps a
+// contract date no later than a sale it is costed in. Dated later (or
 // undated) it would be left out of the holding as on the sale's day while
 // the sale is counted: the holding would read sold shares it did not hold,
 // the valuation sheet a lot of minus the shares, and the year-end carry
@@ -51,15 +51,18 @@ struct Case {
     QDate newDate;               // invalid: emptied
     const char* broker = "B01";  // the broker the change types beside the date
     bool refusedFifo = false, refusedWeighted = false;
+    bool drawn = false;  // refused as a lot a standing sale took from (else as one in a weighted sale's cost)
 };
 
+// A lot a sale took from keeps its date whole, earlier or on the sale's day
+// too: the sale's cost came out of the lot as dated.
 const Case Cases[] = {
-    {"after the sale, as the issue's", true, false, false, On(2024, 6, 10), "B01", true, true},
-    {"a day after the sale", true, false, false, On(2024, 6, 6), "B01", true, true},
-    {"into the next year", true, false, false, On(2025, 4, 10), "B01", true, true},
-    {"emptied", true, false, false, QDate(), "B01", true, true},
-    {"on the sale's own day", true, false, false, Sale_Day, "B01", false, false},
-    {"earlier than the sale", true, false, false, On(2024, 5, 20), "B01", false, false},
+    {"after the sale, as the issue's", true, false, false, On(2024, 6, 10), "B01", true, true, true},
+    {"a day after the sale", true, false, false, On(2024, 6, 6), "B01", true, true, true},
+    {"into the next year", true, false, false, On(2025, 4, 10), "B01", true, true, true},
+    {"emptied", true, false, false, QDate(), "B01", true, true, true},
+    {"on the sale's own day", true, false, false, Sale_Day, "B01", true, true, true},
+    {"earlier than the sale", true, false, false, On(2024, 5, 20), "B01", true, true, true},
     {"its date kept, its broker changed", true, false, false, On(2024, 4, 1), "B02", false, false},
     // Taken from the bought lot: the opening lot is in its weighted cost
     // (2,000.00), not in a first-in first-out one.
@@ -213,8 +216,17 @@ void Opening_Lot_Date::Run(bool weighted) {
                 if (l.id == opening.trxId) l.day = k.newDate;
         } catch (const orv::db::Refusal& r) {
             EXPECT_TRUE(refused) << r.text.toStdString();
-            EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by a sale "
-                                             "contracted 05-Jun-2024: its contract date must be on or before 05-Jun-2024"));
+            const QString bill = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}).trimmed() +
+                                 QLatin1Char(' ') +
+                                 QString::number(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}).toLongLong());
+            EXPECT_EQ(r.text, k.drawn ? QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by the "
+                                                       "sale of %1 contracted 05-Jun-2024: its equity, group, shares, amount "
+                                                       "and contract date stay as they are while the sale stands. To change "
+                                                       "them, reverse %1, save the lot and enter the sale again")
+                                            .arg(bill)
+                                      : QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by a "
+                                                       "sale contracted 05-Jun-2024: its contract date must be on or before "
+                                                       "05-Jun-2024"));
             EXPECT_EQ(Rows_Of(equity), before);
         }
 
@@ -284,24 +296,27 @@ void Opening_Lot_Date::Run(bool weighted) {
     EXPECT_EQ(Books_Faults(conn()), std::vector<std::string>());
 
     // The carry's closing sales drew on the lots it closed, on its day: a
-    // lot no other sale drew on may no longer be dated after it.
+    // lot no other sale drew on keeps its date now, whichever, and the
+    // refusal names the carry-forward, which nothing reverses.
     const Book& late = books.back();
-    Opening_Lot edited = Lot_Of(100, 100000, On(2025, 4, 10));
-    edited.trxId = late.opening;
-    try {
-        Save(late.equity, {edited});
-        ADD_FAILURE() << "saved";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 10-Jun-2024 is drawn on by a sale "
-                                         "contracted 31-Mar-2025: its contract date must be on or before 31-Mar-2025"));
+    for (const QDate& day : {On(2025, 4, 10), Year_End}) {
+        Opening_Lot edited = Lot_Of(100, 100000, day);
+        edited.trxId = late.opening;
+        try {
+            Save(late.equity, {edited});
+            ADD_FAILURE() << "saved";
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 10-Jun-2024 is drawn on by the year-end "
+                                             "carry-forward of 31-Mar-2025: its equity, group, shares, amount and contract "
+                                             "date stay as they are. A carry-forward is not reversed: enter the correction in "
+                                             "the year it carried the lot into"));
+        }
+        EXPECT_EQ(Contract_Date(late.opening), On(2024, 6, 10));
     }
-    edited.contractDate = Year_End;
-    Save(late.equity, {edited});
-    EXPECT_EQ(Contract_Date(late.opening), Year_End);
     EXPECT_EQ(Books_Faults(conn()), std::vector<std::string>());
 }
 
-TEST_F(Opening_Lot_Date, AFirstInFirstOutLotKeepsADateNoLaterThanASaleTakenFromIt) { Run(false); }
+TEST_F(Opening_Lot_Date, AFirstInFirstOutLotKeepsItsDateWhileASaleTakenFromItStands) { Run(false); }
 
 TEST_F(Opening_Lot_Date, AWeightedAverageLotKeepsADateNoLaterThanASaleItIsCostedIn) { Run(true); }
 

@@ -352,9 +352,10 @@ TEST_F(Wtavg_Check, AnOlderBookIsPlacedAsItWasWrittenAndChecksCleanWhereItsCosts
 // entered while the company was valued first in, first out; the company
 // then valued at weighted average and the sale costed as an earlier rule
 // stored it (at the holding of its day: 1,000.00), the book upgraded. The
-// checker names the sale; once the user reverses it and enters it again
-// (and sells the rest), the holding is sold out at 0.00 and the books check
-// clean.
+// checker names the sale, and that no journal moved its proceeds (50.00)
+// less that cost off the shares' GL code; once the user reverses it and
+// enters it again (and sells the rest), the holding is sold out at 0.00 and
+// the books check clean.
 class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {};
 
 TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
@@ -382,9 +383,11 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
               QStringLiteral("Sale line %1/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding "
                              "before it makes it %2\n"
                              "Sale %3 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it "
-                             "stands at %4")
+                             "stands at %4\n"
+                             "Sale line %1/1 of equity 7 of weighted-average company 1 has no profit-and-loss journal; the "
+                             "weighted costs of its sales make it move %5 Cr on GL 1500")
                   .arg(sold)
-                  .arg(costText, row, rateText)
+                  .arg(costText, row, rateText, orv::money::PaiseText(100000 - 5000))
                   .toStdString());
 
     ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
@@ -395,7 +398,7 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     const Weighted_Holding after = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31));
     EXPECT_EQ(after.qtyUnits, 0);
     EXPECT_EQ(after.costPaise, 0);
-    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace

@@ -383,8 +383,9 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsWrittenBeforeIt) {
 // entered after it: once there is one, its shares, amount and group stay as
 // they are, read under the holding's lock, even after the sale is reversed
 // (its stored cost and journal, and their reversal, stand on the holding as
-// it was); what the cost does not read (the broker, the rate typed beside
-// the same amount) may change. A lot entered after the sale, or moved into
+// it was); while the sale that drew on it stands, the refusal names it.
+// What the cost does not read (the broker, the rate typed beside the same
+// amount) may change. A lot entered after the sale, or moved into
 // the holding, takes its place after it: the sale stays as costed, the next
 // one is costed with it, and until then the lot may change.
 TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
@@ -400,9 +401,13 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     const qint32 sale = Sell_From(equity, opening.trxId, "40", QDate(2024, 6, 1));
     ASSERT_EQ(Sale_Rows(sale), std::vector<std::string>{"1 400.00 10.0000"});
 
-    const QString refused = QStringLiteral(
-        "The opening lot of 100 shares contracted 01-Apr-2024 is in the weighted-average cost of a sale entered after "
-        "it: its shares, amount and group cannot be changed");
+    const QString bill = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}).trimmed() + QLatin1Char(' ') +
+                         QString::number(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}).toLongLong());
+    const QString refused =
+        QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by the sale of %1 contracted "
+                       "01-Jun-2024: its equity, group, shares, amount and contract date stay as they are while the sale "
+                       "stands. To change them, reverse %1, save the lot and enter the sale again")
+            .arg(bill);
     struct Edit {
         const char* what;
         std::function<void(Opening_Lot&)> change;
@@ -458,7 +463,13 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     Opening_Lot edited = opening;
     edited.qty = {140, 0};
     edited.amountPaise = 140000;
-    EXPECT_THROW(save({edited}), orv::db::Refusal);
+    try {
+        save({edited});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is in the weighted-average "
+                                         "cost of a sale entered after it: its shares, amount and group cannot be changed"));
+    }
     EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise, 100000 + 500000 + 50000);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }

@@ -30,7 +30,7 @@ class Wtavg_Writer_Saves : public orv::equity::fixture::Weighted_Bills {
 protected:
     void SetUp() override {
         Weighted_Bills::SetUp();
-        for (qint64 equity = 31; equity <= 44; ++equity)
+        for (qint64 equity = 31; equity <= 46; ++equity)
             conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
                            {equity, QStringLiteral("E%1").arg(equity)});
     }
@@ -84,9 +84,11 @@ protected:
 
 // The saves of the program against one another, each client of its own:
 // this one holds a save open (a bill of an equity, its holding's lock taken;
-// a reversal; Define Company's valuing at weighted average) while the others
-// start, in order, and wait on it; then it commits. Every save ends done (on
-// PostgreSQL none aborted as a deadlock), each holding is whole, its figures
+// a reversal; Define Company's valuing at weighted average; a demat
+// transfer) while the others start, in order, and wait on it; then it
+// commits. Every save ends done or is refused in the program's words (on
+// PostgreSQL none aborted as a deadlock: the server counts none, though a
+// save that lost one would be saved again), each holding is whole, its figures
 // recomputed here from what was bought (a carry closes a holding and opens
 // it again at what it cost), and the books checker is clean: no row of a
 // weighted holding is left without its place. On SQLite the same saves run
@@ -133,8 +135,39 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
         std::function<std::vector<QStringList>()> clients;  // the others' commands
         std::vector<const char*> outputs;                   // what each prints first
         std::vector<Holding> after;
+        std::function<void()> also = [] {};                 // what else the case leaves
     };
-    qint64 lotD = 0, lotE = 0, reversedFirst = 0, reversedSecond = 0;
+    qint64 lotD = 0, lotE = 0, reversedFirst = 0, reversedSecond = 0, reversedThird = 0, reversedFourth = 0;
+    // A bill's lots, the later first (as the transfer's grid may list them:
+    // by contract date).
+    const auto lots_of = [this](qint64 bill) {
+        std::vector<qint64> lots;
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'P'"
+                               " ORDER BY ET_TRXID DESC"),
+                {bill});
+        for (; !rs.Eof(); rs.MoveNext()) lots.push_back(rs[0].Lng());
+        return lots;
+    };
+    // The demat transfer of a bill's lots as its Ok saves them, held after
+    // its first lot: a reversal deleting the lots' demat rows in id order
+    // would hold the second and wait on the first, while the transfer waits
+    // on the second, were the holdings not locked first.
+    const auto transfer = [&](const qint64& bill) -> Hold {
+        return [&](const std::function<void()>& start) {
+            const std::vector<qint64> lots = lots_of(bill);
+            orv::db::Transaction trx(conn());
+            Transfer_Demat_Accounts(conn(), {lots.front()}, QStringLiteral("D2"), QDate(2024, 8, 1), QStringLiteral("U1"));
+            start();
+            Transfer_Demat_Accounts(conn(), {lots.begin() + 1, lots.end()}, QStringLiteral("D2"), QDate(2024, 8, 1),
+                                    QStringLiteral("U1"));
+            trx.Commit();
+        };
+    };
+    const auto demat_rows = [this](qint64 equity) {
+        return One("SELECT COUNT(*) FROM ZB_EQUITY_DMAT_TRF JOIN ZB_EQUITY_TRX ON ET_TRXID = ED_TRXID WHERE ET_EQUITY_ID = ?",
+                   {equity});
+    };
     const Case cases[] = {
         // A save of equity 34 that moves a lot of equity 33 to it after a lot
         // of its own, against a bill buying 33 and 34: the save takes both
@@ -208,6 +241,31 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
          },
          {"saved "},
          {{43, "01", "10", 10000}, {44, "01", "10", 20000}}},
+        // A demat transfer takes the holdings' locks first, as the reversal
+        // does, which deletes the lots' demat rows: the one waits for the
+        // other, each way round. Moved after its bill's reversal, a lot has
+        // no demat account left: the transfer is refused in the program's
+        // words, nothing written.
+        {"a demat transfer of a bill's lots while the bill's reversal saves",
+         [&] { reversedThird = Bought_By(QStringLiteral("R3"), {{45, "10", 10000}, {45, "20", 30000}}); },
+         reversal(reversedThird),
+         [&] {
+             QStringList command{QStringLiteral("transfer"), QStringLiteral("D2"), QStringLiteral("2024-08-01")};
+             for (qint64 lot : lots_of(reversedThird)) command << QString::number(lot);
+             return std::vector<QStringList>{command};
+         },
+         {"refused: The lot of 20 shares contracted 05-Jun-2024 has no current demat account: Show Stock lists the lots "
+          "as they stand now"},
+         {{45, "01", "0", 0}},
+         [&] { EXPECT_EQ(demat_rows(45), QStringLiteral("0")); }},
+        {"a bill's reversal while a demat transfer of its lots saves",
+         [&] { reversedFourth = Bought_By(QStringLiteral("R4"), {{46, "10", 10000}, {46, "20", 30000}}); },
+         transfer(reversedFourth),
+         [&] { return std::vector<QStringList>{{QStringLiteral("reverse"), QString::number(reversedFourth)}}; },
+         {"reversed "},
+         {{46, "01", "0", 0}},
+         // the reversal deleted the lots' demat rows, the transfer's too
+         [&] { EXPECT_EQ(demat_rows(46), QStringLiteral("0")); }},
         {"the carry of a first-in first-out group while a bill of it saves",
          [&] { Save_Bill(Buying(QStringLiteral("P1"), "02", {{37, "20", 30000}})); },
          bill("02", {{37, "10", 10000}}),
@@ -235,9 +293,16 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
          // 100 + 50 + 10 shares for 1,000.00 + 1,000.00 + 300.00
          {{38, "01", "160", 230000}}},
     };
+    // The deadlocks the server found among the clients: a save that lost one
+    // is saved again (and ends done) without a word, so they are counted.
+    const auto deadlocks = [this] {
+        if (!conn().isPostgres()) return std::string();
+        return One("SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()").toStdString();
+    };
     std::vector<Holding> every;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        const std::string deadlocksBefore = deadlocks();
         k.before();
         const std::vector<QStringList> commands = k.clients();
         std::vector<std::unique_ptr<QProcess>> workers;
@@ -276,6 +341,8 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
                 EXPECT_EQ(held.costPaise, h.paise);
             }
         }
+        k.also();
+        EXPECT_EQ(deadlocks(), deadlocksBefore);
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
 }

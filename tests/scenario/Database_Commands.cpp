@@ -10,7 +10,8 @@
 #include "app/security/Credentials.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
-#include "server/Wtavg_Written.h"
+#include "ledger/core/Company_Row.h"
+#include "platform/db/Transaction.h"
 #include "support/Harness_Write.h"
 #include "support/TestDatabase.h"
 #include "support/Wtavg_Places.h"
@@ -166,7 +167,11 @@ void Register_Database_Commands() {
             ctx.conn().Execute(st);
             written.Place();
             for (const int company : Weighted_Companies(ctx.conn()))
-                if (!weighted.count(company)) orv::server::Value_Company_At_Wtavg(ctx.conn(), company);
+                if (!weighted.count(company)) {
+                    orv::db::Transaction trx(ctx.conn());
+                    orv::ledger::Value_Company_Sales_At_Wtavg(ctx.conn(), company);
+                    trx.Commit();
+                }
         }
     });
     // lock wait MS: a statement of this user that waits on another client's

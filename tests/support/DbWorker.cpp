@@ -35,6 +35,10 @@
 //   weigh-company COMPANY  values the company at weighted average as Define
 //                          Company's save writes its row, in a transaction;
 //                          prints "placed N", the rows it placed
+//   transfer ACCOUNT DATE LOT ...   moves the lots to the demat account from
+//                          DATE (ISO) on, as Demat Account Transfer's Ok
+//                          does, in one transaction; prints "transferred N",
+//                          or "refused: TEXT" when the program refuses it
 //   reverse BILL           reverses the bill on 5 August 2024
 //                          (orv::test::Bill_Reversal) as its reversal panel
 //                          does, through the session's connection; prints
@@ -213,6 +217,24 @@ int main(int argc, char** argv) {
             orv::equity::Save_Opening_Lots(c, company, equity, QDate::fromString(args.at(opening + 3), Qt::ISODate), lots);
             trx.Commit();
             std::printf("saved\n");
+            return 0;
+        }
+        if (const int transfer = args.indexOf(QStringLiteral("transfer")); transfer >= 0) {
+            orv::db::SetShared(&c);
+            std::vector<qint64> lots;
+            for (int i = transfer + 3; i < args.size(); ++i) lots.push_back(args.at(i).toLongLong());
+            orv::db::Transaction trx(c);
+            try {
+                orv::equity::Transfer_Demat_Accounts(c, lots, args.at(transfer + 1),
+                                                     QDate::fromString(args.at(transfer + 2), Qt::ISODate),
+                                                     QStringLiteral("WORKER"));
+            } catch (const orv::db::DbError& e) {
+                if (e.Number != orv::equity::Lot_Refused) throw;
+                std::printf("refused: %s\n", qPrintable(e.Description));
+                return 0;
+            }
+            trx.Commit();
+            std::printf("transferred %d\n", static_cast<int>(lots.size()));
             return 0;
         }
         if (const int weigh = args.indexOf(QStringLiteral("weigh-company")); weigh >= 0) {

@@ -13,7 +13,9 @@
 //     written.Place();
 //
 // A company a test values at weighted average by SQL once it has rows goes
-// through what Define Company's save runs (Value_Company_At_Wtavg).
+// through what Define Company's save runs (ledger's
+// Value_Company_Sales_At_Wtavg: its rows placed, its sales costed and its
+// bills' sales journalled).
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"

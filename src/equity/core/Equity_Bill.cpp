@@ -9,6 +9,7 @@
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
+#include "ledger/core/Wtavg_Journal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -306,8 +307,9 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     Drop_Staged(c, b.token);
     writer.Finish();
 
+    orv::ledger::PnL_JV journal;
     try {
-        if (weighted) Create_PnL_JV(c, saved.trxId.value());
+        if (weighted) journal = orv::ledger::Create_PnL_JV(c, saved.trxId.value());
         Post_Doc_In_Save(saved.trxId);
     } catch (const DbError& e) {
         if (orv::server::Is_Transient_Failure(e)) throw;
@@ -325,6 +327,14 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
         .Set(QStringLiteral("TM_DOCNO"), saved.docNo)
         .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
+    // The journal's number after the bill's, its narration naming the bill
+    // by it.
+    try {
+        orv::ledger::Number_PnL_JV(c, journal);
+    } catch (const DbError& e) {
+        if (orv::server::Is_Transient_Failure(e)) throw;
+        throw Posting_Refusal(e.Description);
+    }
     return saved;
 }
 
@@ -485,11 +495,10 @@ void Undo_Bill_Lots(Connection& c, orv::server::Wtavg_Writer& writer, qint64 bil
               {bill, journal});
 
     Withdraw_Document_Lots(c, writer, bill, journal);
-
-    Recordset head(c);
-    head.Open(QStringLiteral("SELECT TM_SRC_COMPANY, TM_EQUITYGRP FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
-              {bill});
-    if (head.RecordCount() > 0 && writer.Weighted(head["TM_EQUITYGRP"].Str())) Reverse_PnL_JV(c, bill, journal);
+    // The bill's profit-and-loss journals go with it, whatever the company's
+    // method is now: one valued at weighted average when the bill was saved
+    // and first in, first out since keeps them standing otherwise.
+    orv::ledger::Reverse_PnL_JV(c, bill, journal);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "server/Wtavg_Walk.h"
 #include "server/Wtavg_Writer.h"
 
+#include <algorithm>
+
 namespace orv::equity {
 
 using orv::db::Connection;
@@ -66,34 +68,94 @@ QString Equity_Year(const QDate& date) {
     return QString::number(date.month() >= 4 ? date.year() + 1 : date.year());
 }
 
-Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
+std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint64>& lotIds) {
+    std::map<qint64, Lot_Draws> out;
+    if (lotIds.empty()) return out;
+    const orv::db::Sql_Filter which =
+        orv::db::In(QStringLiteral("e.ET_LINK_TRXID"), QVariantList(lotIds.begin(), lotIds.end()));
+    // Every row linked to the lots, with the document of a sale as the user
+    // knows it and whether it was reversed: its reversal's copy, linked to
+    // the same lot, gives its shares and cost back.
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(%1, 0) AS QTY, COALESCE(%2, 0) AS COST"
-                           " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?")
-                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END")),
-                     orv::money::Sum_Paise_Sql(c, QStringLiteral("CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0)"
-                                                                 " ELSE -COALESCE(ET_AMOUNT, 0) END"))),
-            {lotId, lotId});
-    return {orv::money::Figure{rs[QStringLiteral("QTY")].Lng(), 4}, rs[QStringLiteral("COST")].Lng()};
+    rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_LINK_TRXID, e.ET_EQUITY_TRX, e.ET_QTY, e.ET_AMOUNT, e.ET_COST,"
+                           " e.ET_TRXID_MAIN, e.ET_EQCONTRACT_DATE, d.TM_TRXTYPE, d.TM_DOCNO,"
+                           " CASE WHEN EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN r WHERE r.TM_TRXID = e.ET_TRXID_MAIN"
+                           " AND r.TM_STATUS = 'R') THEN 1 ELSE 0 END AS REVERSED"
+                           " FROM ZB_EQUITY_TRX e LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN"
+                           " AND d.TM_SRNO = e.ET_SRNO_MAIN WHERE e.ET_TRXID <> e.ET_LINK_TRXID") +
+                which.text + QStringLiteral(" ORDER BY e.ET_LINK_TRXID, e.ET_TRXID"),
+            which.values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Lot_Draws& d = out[rs["ET_LINK_TRXID"].Lng()];
+        const bool sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
+        // A sale row takes its shares and cost; any other row linked to the
+        // lot (a copy of the lot itself) gives back what it negates.
+        const qint64 units = Qty_Units(rs["ET_QTY"].Figure());
+        d.drawn.qty = orv::money::Figure{Qty_Units(d.drawn.qty) + (sale ? units : -units), 4};
+        d.drawn.costPaise += sale ? rs["ET_COST"].Paise() : -rs["ET_AMOUNT"].Paise();
+        if (!sale || units <= 0 || rs["REVERSED"].Int() == 1) continue;
+        const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+        // The first by contract date (an undated sale last), then as written.
+        if (d.standing && (!day.isValid() || (d.standing->contractDate.isValid() && d.standing->contractDate <= day)))
+            continue;
+        Drawing_Sale s;
+        s.rowId = rs["ET_TRXID"].Lng();
+        s.contractDate = day;
+        if (!rs["ET_TRXID_MAIN"].IsNull())
+            s.document = rs["TM_TRXTYPE"].IsNull()
+                             ? QStringLiteral("document %1").arg(rs["ET_TRXID_MAIN"].Lng())
+                             : rs["TM_DOCNO"].IsNull() ? rs["TM_TRXTYPE"].Str().trimmed()
+                                                       : rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') +
+                                                             QString::number(rs["TM_DOCNO"].Lng());
+        d.standing = s;
+    }
+    return out;
 }
 
-std::optional<QDate> Latest_Drawn_Lot_Date(Connection& c, int company, qint64 equityId, qint64 lotId, bool weighted) {
-    // A sale and its reversal copy carry one contract date: a day whose
-    // sales, less what reversals gave back, still take shares holds the lot.
+Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
+    const std::map<qint64, Lot_Draws> draws = Draws_On_Lots(c, {lotId});
+    const auto d = draws.find(lotId);
+    return d == draws.end() ? Lot_Drawn{} : d->second.drawn;
+}
+
+orv::db::Refusal Drawn_Lot_Refusal(const Lot_Kept& kept, const Drawing_Sale& sale) {
+    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
+    const QString lot = QStringLiteral("The opening lot of %1 shares %2")
+                            .arg(orv::money::Plain_Text(kept.qty),
+                                 kept.contractDate.isValid() ? QStringLiteral("contracted ") + day(kept.contractDate)
+                                                             : QStringLiteral("without a contract date"));
+    const QString stays = QStringLiteral("its equity, group, shares, amount and contract date stay as they are");
+    if (sale.document.isEmpty())
+        return orv::db::Refusal(
+            QStringLiteral("%1 is drawn on by the year-end carry-forward of %2: %3. A carry-forward is not reversed: "
+                           "enter the correction in the year it carried the lot into")
+                .arg(lot, sale.contractDate.isValid() ? day(sale.contractDate) : QStringLiteral("an undated year"), stays),
+            orv::ui::vbExclamation);
+    return orv::db::Refusal(QStringLiteral("%1 is drawn on by the sale of %2 %3: %4 while the sale stands. To change "
+                                           "them, reverse %2, save the lot and enter the sale again")
+                                .arg(lot, sale.document,
+                                     sale.contractDate.isValid() ? QStringLiteral("contracted ") + day(sale.contractDate)
+                                                                 : QStringLiteral("without a contract date"),
+                                     stays),
+                            orv::ui::vbExclamation);
+}
+
+namespace {
+Lot_Kept Kept_Of(const Recordset& rs) {
+    return {rs["ET_EQUITY_ID"].Lng(), rs["ET_EQUITYGRP"].Str(), rs["ET_EQCONTRACT_DATE"].Date(), rs["ET_QTY"].Figure(),
+            rs["ET_AMOUNT"].Paise()};
+}
+const QString Kept_Columns = QStringLiteral("ET_TRXID, ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT");
+} // namespace
+
+std::optional<Drawn_Lot> Drawn_On_Lot(Connection& c, qint64 lotId) {
+    const std::map<qint64, Lot_Draws> draws = Draws_On_Lots(c, {lotId});
+    const auto d = draws.find(lotId);
+    if (d == draws.end() || !d->second.standing) return std::nullopt;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, %1 AS QTY FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ?"
-                           " AND ET_TRXID <> ? AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE IS NOT NULL"
-                           " GROUP BY ET_EQCONTRACT_DATE ORDER BY ET_EQCONTRACT_DATE")
-                .arg(orv::money::Sum_Shares_Sql(QStringLiteral("ET_QTY"))),
-            {lotId, lotId});
-    std::optional<QDate> latest;
-    for (; !rs.Eof() && !latest; rs.MoveNext())
-        if (rs["QTY"].Lng() > 0) latest = rs["ET_EQCONTRACT_DATE"].Date();
-    if (weighted) {
-        const std::optional<QDate> averaged = First_Sale_Averaging_Lot(c, company, equityId, lotId);
-        if (averaged && (!latest || *averaged < *latest)) latest = averaged;
-    }
-    return latest;
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?").arg(Kept_Columns), {lotId});
+    if (rs.Eof()) return std::nullopt;
+    return Drawn_Lot{Kept_Of(rs), *d->second.standing};
 }
 
 void Write_Purchase_Lot(Connection& c, orv::server::Wtavg_Writer& writer, Purchase_Lot& lot) {
@@ -239,6 +301,142 @@ std::vector<qint64> Stored_Lot_Equities(Connection& c, const std::vector<Opening
     return Equities_Of_Lots(c, ids);
 }
 
+// The ids of `count` new lots, in rising order: on PostgreSQL drawn in one
+// statement.
+std::vector<qint64> Next_Lot_Ids(Connection& c, size_t count) {
+    std::vector<qint64> ids;
+    if (c.isPostgres() && count > 1) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT nextval('seq_equity_trx_trxid') AS ID FROM generate_series(1, CAST(? AS INTEGER))"),
+                {static_cast<int>(count)});
+        for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs["ID"].Lng());
+        std::sort(ids.begin(), ids.end());
+    } else {
+        for (size_t i = 0; i < count; ++i) ids.push_back(Next_Lot_Id(c));
+    }
+    return ids;
+}
+
+// A stored lot of the save: as it stands, read under its lock, beside what
+// the save makes of it. Every check of the save reads these.
+struct Lot_Change {
+    Opening_Lot* lot = nullptr;  // what the save writes
+    Lot_Kept was;                // what stands
+    Lot_Draws draws;             // what sales took from it, and the first sale that stands
+
+    // Of another holding once written (another equity or group).
+    bool Moved(qint64 toEquity) const { return was.group != lot->group || was.equityId != toEquity; }
+    bool Figures_Changed() const {
+        return Qty_Units(was.qty) != Qty_Units(lot->qty) || was.amountPaise != lot->amountPaise;
+    }
+    bool Redated() const { return was.contractDate != lot->contractDate; }
+};
+
+// The stored lots of the save, each as it stands (one read, under the
+// rows' locks) and what was drawn on it (one read), in the grid's order;
+// refused when one is no longer an opening lot of the company, or was moved
+// meanwhile to a holding the writer does not hold.
+std::vector<Lot_Change> Read_Stored_Lots(Connection& c, int company, const orv::server::Wtavg_Writer& writer,
+                                         std::vector<Opening_Lot>& lots) {
+    std::vector<qint64> ids;
+    for (const Opening_Lot& lot : lots)
+        if (lot.trxId != 0) ids.push_back(lot.trxId);
+    std::vector<Lot_Change> out;
+    if (ids.empty()) return out;
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(ids.begin(), ids.end()));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ET_TRXID AND ET_COMPANY = ?"
+                           " AND ET_OPENING_YN = 'Y' AND ET_TRXID_MAIN IS NULL")
+                    .arg(Kept_Columns) +
+                which.text + c.ForUpdate(),
+            QVariantList{company} + which.values);
+    std::map<qint64, Lot_Kept> stored;
+    for (; !rs.Eof(); rs.MoveNext()) stored[rs["ET_TRXID"].Lng()] = Kept_Of(rs);
+    std::map<qint64, Lot_Draws> draws = Draws_On_Lots(c, ids);
+    for (Opening_Lot& lot : lots) {
+        if (lot.trxId == 0) continue;
+        const auto s = stored.find(lot.trxId);
+        if (s == stored.end()) Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+        if (!writer.Holds(s->second.equityId))
+            Refuse(QStringLiteral("Opening lot %1 was moved to another equity meanwhile: show the lots again").arg(lot.trxId));
+        Lot_Change change;
+        change.lot = &lot;
+        change.was = s->second;
+        if (const auto d = draws.find(lot.trxId); d != draws.end()) change.draws = d->second;
+        out.push_back(change);
+    }
+    return out;
+}
+
+// A lot a sale that still stands draws on keeps what the sale stood on: its
+// holding (the equity and group the sale sells), its shares and amount
+// (what the sale's cost came out of) and its contract date (the holding as
+// on the sale's day holds it), by either method.
+void Keep_Drawn_Lots_Whole(const std::vector<Lot_Change>& changes, qint64 equityId) {
+    for (const Lot_Change& s : changes)
+        if (s.draws.standing && (s.Moved(equityId) || s.Figures_Changed() || s.Redated()))
+            throw Drawn_Lot_Refusal(s.was, *s.draws.standing);
+}
+
+// Of a weighted-average holding, a lot's shares and amount are in the cost
+// of every sale written after it: once there is one they stay, and so does
+// the holding the lot is of (a stored cost and its journal never change
+// afterwards, a reversed sale's no more than another's). Nor may it be
+// dated after such a sale that stands, or undated: the holding as on that
+// day would have sold shares it did not hold. One walk of each holding.
+void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Wtavg_Writer& writer,
+                         const std::vector<Lot_Change>& changes, qint64 equityId) {
+    std::map<qint64, std::vector<qint64>> asked;  // equity -> its lots that change what a walk reads
+    for (const Lot_Change& s : changes)
+        if (writer.Weighted(s.was.group) && (s.Moved(equityId) || s.Figures_Changed() || s.Redated()))
+            asked[s.was.equityId].push_back(s.lot->trxId);
+    std::map<qint64, Lot_In_Sales> in;
+    for (const auto& [equity, lots] : asked) in.merge(Lots_Averaged_Into_Sales(c, company, equity, lots));
+    const auto day = [](const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); };
+    for (const Lot_Change& s : changes) {
+        const auto i = in.find(s.lot->trxId);
+        if (i == in.end()) continue;
+        if (i->second.averaged && (s.Moved(equityId) || s.Figures_Changed()))
+            throw orv::db::Refusal(
+                QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
+                               "entered after it: its shares, amount and group cannot be changed")
+                    .arg(orv::money::Plain_Text(s.was.qty), day(s.was.contractDate)),
+                orv::ui::vbExclamation);
+        const std::optional<QDate>& latest = i->second.firstStanding;
+        if (s.Redated() && latest && (!s.lot->contractDate.isValid() || s.lot->contractDate > *latest))
+            throw orv::db::Refusal(
+                QStringLiteral("The opening lot of %1 shares %2 is drawn on by a sale contracted %3: its contract date "
+                               "must be on or before %3")
+                    .arg(orv::money::Plain_Text(s.was.qty),
+                         s.was.contractDate.isValid() ? QStringLiteral("contracted ") + day(s.was.contractDate)
+                                                      : QStringLiteral("without a contract date"),
+                         day(*latest)),
+                orv::ui::vbExclamation);
+    }
+}
+
+// The columns of an opening lot that the grid gives, for a new lot and a
+// stored one alike.
+orv::db::Row Lot_Fields(const Opening_Lot& lot, qint64 equityId, const QDate& docDate) {
+    orv::db::Row fields(QStringLiteral("ZB_EQUITY_TRX"));
+    fields.Set({{"ET_EQUITY_ID", equityId},
+                {"ET_DOCDATE", Date_Value(docDate)},
+                {"ET_EQCONTRACT_DATE", Date_Value(lot.contractDate)},
+                {"ET_BROKER", lot.broker},
+                {"ET_STKEXCH", lot.stkExch},
+                {"ET_VALLANNO", lot.vallanNo},
+                {"ET_EQUITYGRP", lot.group},
+                {"ET_EQUITYTYPE", lot.type},
+                {"ET_BILLNO", lot.billNo},
+                {"ET_BILLDATE", Date_Value(lot.billDate)},
+                {"ET_QTY", Figure_Value(lot.qty)},
+                {"ET_RATE", Figure_Value(lot.rate)},
+                {"ET_AMOUNT", orv::money::DbAmount(lot.amountPaise)},
+                {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
+                {"ET_EQYEAR", Equity_Year(lot.contractDate)}});
+    return fields;
+}
+
 void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                         std::vector<Opening_Lot>& lots) {
     // Every holding of the grid is locked at once, before a lot is read for
@@ -247,106 +445,66 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     std::vector<qint64> held = Stored_Lot_Equities(c, lots);
     held.push_back(equityId);
     orv::server::Wtavg_Writer writer(c, company, held);
-    const bool weighted = writer.Weighted(QStringLiteral("01"));
-    for (Opening_Lot& lot : lots) {
-        const QVariant amount = orv::money::DbAmount(lot.amountPaise);
-        orv::db::Row fields(QStringLiteral("ZB_EQUITY_TRX"));
-        fields.Set({{"ET_EQUITY_ID", equityId},
-                    {"ET_DOCDATE", Date_Value(docDate)},
-                    {"ET_EQCONTRACT_DATE", Date_Value(lot.contractDate)},
-                    {"ET_BROKER", lot.broker},
-                    {"ET_STKEXCH", lot.stkExch},
-                    {"ET_VALLANNO", lot.vallanNo},
-                    {"ET_EQUITYGRP", lot.group},
-                    {"ET_EQUITYTYPE", lot.type},
-                    {"ET_BILLNO", lot.billNo},
-                    {"ET_BILLDATE", Date_Value(lot.billDate)},
-                    {"ET_QTY", Figure_Value(lot.qty)},
-                    {"ET_RATE", Figure_Value(lot.rate)},
-                    {"ET_AMOUNT", amount},
-                    {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
-                    {"ET_EQYEAR", Equity_Year(lot.contractDate)}});
-        if (lot.trxId == 0) {
-            writer.Writes(equityId);
-            lot.trxId = Next_Lot_Id(c);
-            orv::db::Row(fields)
-                .Set({{"ET_TRXID", lot.trxId},
-                      {"ET_LINK_TRXID", lot.trxId},
-                      {"ET_COMPANY", company},
-                      {"ET_BALQTY", Figure_Value(lot.qty)},
-                      {"ET_BALAMT", amount},
-                      {"ET_EQUITY_TRX", QStringLiteral("P")},
-                      {"ET_OPENING_YN", QStringLiteral("Y")}})
-                .Insert(c);
-            writer.Wrote_Row(lot.trxId);
-            continue;
-        }
-        // The stored lot, read again under its lock, the holdings' taken
-        // before it (as a save of the holding takes them): still an opening
-        // lot of this company, and what its sales took is what it is now.
-        Recordset held(c);
-        held.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITYGRP, ET_EQUITY_ID, ET_QTY, ET_AMOUNT, ET_EQCONTRACT_DATE"
-                                 " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID"
-                                 " AND ET_COMPANY = ? AND ET_OPENING_YN = 'Y' AND ET_TRXID_MAIN IS NULL") +
-                      c.ForUpdate(),
-                  {lot.trxId, company});
-        if (held.RecordCount() == 0)
-            Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
-        if (!writer.Holds(held["ET_EQUITY_ID"].Lng()))
-            Refuse(QStringLiteral("Opening lot %1 was moved to another equity meanwhile: show the lots again").arg(lot.trxId));
-        // Of a weighted-average holding, its shares and amount are in the cost
-        // of every sale written after it: once there is one they stay, and so
-        // does the holding the lot is of (a stored cost and its journal never
-        // change afterwards, a reversed sale's no more than another's).
-        const QString wasGroup = held["ET_EQUITYGRP"].Str();
-        const qint64 wasEquity = held["ET_EQUITY_ID"].Lng();
-        const QDate wasDate = held["ET_EQCONTRACT_DATE"].Date();
-        const bool moved = wasGroup != lot.group || wasEquity != equityId;
-        const bool changed = moved || Qty_Units(held["ET_QTY"].Figure()) != Qty_Units(lot.qty) ||
-                             held["ET_AMOUNT"].Paise() != lot.amountPaise;
-        if (weighted && wasGroup == QLatin1String("01") && changed &&
-            Lot_Averaged_Into_Sale(c, company, wasEquity, lot.trxId))
-            throw orv::db::Refusal(
-                QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
-                               "entered after it: its shares, amount and group cannot be changed")
-                    .arg(orv::money::Plain_Text(held["ET_QTY"].Figure()), wasDate.toString(QStringLiteral("dd-MMM-yyyy"))),
-                orv::ui::vbExclamation);
-        // Nor may it be dated after a sale that drew on it, or undated: the
-        // holding as on that day would have sold shares it did not hold.
-        const std::optional<QDate> latest =
-            lot.contractDate == wasDate
-                ? std::nullopt
-                : Latest_Drawn_Lot_Date(c, company, wasEquity, lot.trxId, weighted && wasGroup == QLatin1String("01"));
-        if (latest && (!lot.contractDate.isValid() || lot.contractDate > *latest))
-            throw orv::db::Refusal(
-                QStringLiteral("The opening lot of %1 shares %2 is drawn on by a sale contracted %3: its contract date "
-                               "must be on or before %3")
-                    .arg(orv::money::Plain_Text(held["ET_QTY"].Figure()),
-                         wasDate.isValid() ? QStringLiteral("contracted ") + wasDate.toString(QStringLiteral("dd-MMM-yyyy"))
-                                           : QStringLiteral("without a contract date"),
-                         latest->toString(QStringLiteral("dd-MMM-yyyy"))),
-                orv::ui::vbExclamation);
-        const Lot_Drawn drawn = Drawn_From_Lot(c, lot.trxId);
-        const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(drawn.qty);
-        const qint64 openPaise = lot.amountPaise - drawn.costPaise;
+
+    // The stored lots as they stand (`was`) and what the save makes of them
+    // (`lot`), read once under the locks, beside the new lots (those of
+    // `lots` without an id): every check of the save stands on these, each
+    // set-based, all before the first write.
+    const std::vector<Lot_Change> changes = Read_Stored_Lots(c, company, writer, lots);
+    Keep_Drawn_Lots_Whole(changes, equityId);
+    Keep_Weighted_Costs(c, company, writer, changes, equityId);
+    std::vector<orv::db::Row> kept, moved;
+    for (const Lot_Change& s : changes) {
+        const Opening_Lot& lot = *s.lot;
+        const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(s.draws.drawn.qty);
+        const qint64 openPaise = lot.amountPaise - s.draws.drawn.costPaise;
         if (openUnits < 0 || openPaise < 0)
             Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
                                   "of %5")
                        .arg(lot.trxId)
-                       .arg(Figure_Value(drawn.qty))
-                       .arg(orv::money::PlainPaiseText(drawn.costPaise))
+                       .arg(Figure_Value(s.draws.drawn.qty))
+                       .arg(orv::money::PlainPaiseText(s.draws.drawn.costPaise))
                        .arg(Figure_Value(lot.qty))
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
-        fields.Set({{"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
+        orv::db::Row update = Lot_Fields(lot, equityId, docDate);
+        update.Set({{"ET_TRXID", lot.trxId},
+                    {"ET_BALQTY", Figure_Value(orv::money::Figure{openUnits, 4})},
                     {"ET_BALAMT", orv::money::DbAmount(openPaise)}});
         // A lot moved to another holding is written to it now: it takes its
-        // place there after every row written before (none, in a holding that
-        // is not weighted).
-        if (moved) fields.Set(QStringLiteral("ET_WRITE_ORDER"), QVariant());
-        if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
-            Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
-        if (moved) writer.Wrote_Row(lot.trxId);
+        // place there after every row written before (none, in a holding
+        // that is not weighted).
+        if (s.Moved(equityId)) moved.push_back(update.Set(QStringLiteral("ET_WRITE_ORDER"), QVariant()));
+        else kept.push_back(update);
     }
+
+    // The writes, a few statements for all the lots: the new lots, then the
+    // stored ones.
+    std::vector<Opening_Lot*> fresh;
+    for (Opening_Lot& lot : lots)
+        if (lot.trxId == 0) fresh.push_back(&lot);
+    if (!fresh.empty()) {
+        writer.Writes(equityId);
+        const std::vector<qint64> ids = Next_Lot_Ids(c, fresh.size());
+        std::vector<orv::db::Row> rows;
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            Opening_Lot& lot = *fresh[i];
+            lot.trxId = ids[i];
+            rows.push_back(Lot_Fields(lot, equityId, docDate)
+                               .Set({{"ET_TRXID", lot.trxId},
+                                     {"ET_LINK_TRXID", lot.trxId},
+                                     {"ET_COMPANY", company},
+                                     {"ET_BALQTY", Figure_Value(lot.qty)},
+                                     {"ET_BALAMT", orv::money::DbAmount(lot.amountPaise)},
+                                     {"ET_EQUITY_TRX", QStringLiteral("P")},
+                                     {"ET_OPENING_YN", QStringLiteral("Y")}}));
+            writer.Wrote_Row(lot.trxId);
+        }
+        orv::db::Row::Insert_Bulk(c, rows);
+    }
+    for (const std::vector<orv::db::Row>* rows : {&kept, &moved})
+        if (orv::db::Row::Update_Bulk(c, *rows, QStringLiteral("ET_TRXID")) != static_cast<long>(rows->size()))
+            Refuse(QStringLiteral("An opening lot of the grid is no longer on file: show the lots again"));
+    for (const orv::db::Row& row : moved) writer.Wrote_Row(row.Value(QStringLiteral("ET_TRXID")).toLongLong());
     writer.Finish();
 }
 
@@ -461,7 +619,16 @@ void Transfer_Demat_Account(Connection& c, qint64 lotId, const QString& account,
                             const QString& user) {
     if (account.isEmpty()) Refuse(QStringLiteral("No demat account to transfer lot %1 to").arg(lotId));
     const auto current = Current_Demat_Holding(c, lotId);
-    if (!current) Refuse(QStringLiteral("Lot %1 has no current demat account").arg(lotId));
+    if (!current) {
+        // Gone meanwhile with its bill's reversal, or never given one.
+        Recordset lot(c);
+        lot.Open(QStringLiteral("SELECT ET_QTY, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lotId});
+        if (lot.Eof()) Refuse(QStringLiteral("Lot %1 has no current demat account").arg(lotId));
+        Refuse(QStringLiteral("The lot of %1 shares contracted %2 has no current demat account: Show Stock lists the "
+                              "lots as they stand now")
+                   .arg(orv::money::Plain_Text(lot["ET_QTY"].Figure()),
+                        lot["ET_EQCONTRACT_DATE"].Date().toString(QStringLiteral("dd-MMM-yyyy"))));
+    }
     if (!date.isValid() || date <= current->from)
         Refuse(QStringLiteral("Lot %1 is held from %2: the transfer date must be later")
                    .arg(lotId)
@@ -470,6 +637,12 @@ void Transfer_Demat_Account(Connection& c, qint64 lotId, const QString& account,
         .Set(QStringLiteral("ED_TO_DATE"), date.addDays(-1))
         .Update_Any(c, QStringLiteral("ED_TRXID = ? AND ED_TO_DATE IS NULL"), {lotId});
     Insert_Holding(c, lotId, account, date, user);
+}
+
+void Transfer_Demat_Accounts(Connection& c, const std::vector<qint64>& lotIds, const QString& account, const QDate& date,
+                             const QString& user) {
+    Lock_Lot_Holdings(c, lotIds);
+    for (qint64 lot : lotIds) Transfer_Demat_Account(c, lot, account, date, user);
 }
 
 } // namespace orv::equity

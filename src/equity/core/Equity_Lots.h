@@ -6,11 +6,13 @@
 // once the caller rolls back). A lot row is written only through the save's
 // writer of its holdings (server/Wtavg_Writer.h), which locked them first
 // and places and costs what was written at the save's end.
+#include "platform/db/Refusal.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -40,16 +42,47 @@ struct Lot_Drawn {
 };
 Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
 
-// The latest contract date a lot may carry once sales have drawn on it: the
-// earliest contract date of a sale that still stands and was taken from it
-// (a sale row linked to it that no reversal copy has given back) or, of a
-// weighted-average holding (`weighted`: the company's group "01"), in whose
-// weighted cost it is (First_Sale_Averaging_Lot of Equity_Wtavg.h). Dated
-// later, or undated, the lot would not be held on the day a sale took it.
-// Nothing when no dated sale draws on it. Read under the lot's lock and, for
-// a weighted holding, the holding's.
-std::optional<QDate> Latest_Drawn_Lot_Date(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId,
-                                           bool weighted);
+// A sale that still stands drawing on a lot: a sale row linked to it (not
+// the lot's own row) whose document was not reversed (a reversal's copy
+// gives its shares back), or a year-end carry-forward's closing sale, of no
+// document, which nothing reverses.
+struct Drawing_Sale {
+    qint64 rowId = 0;
+    // Its document as the user knows it, its type and number ("EPV 12");
+    // empty for a carry-forward's closing sale.
+    QString document;
+    QDate contractDate;
+};
+// What has been drawn on each of the lots, read at once: what every row
+// linked to it has taken (Drawn_From_Lot), and the first sale that still
+// stands drawing on it (by contract date, then as written), if any. A lot
+// no row draws on is left out.
+struct Lot_Draws {
+    Lot_Drawn drawn;
+    std::optional<Drawing_Sale> standing;
+};
+std::map<qint64, Lot_Draws> Draws_On_Lots(orv::db::Connection& c, const std::vector<qint64>& lotIds);
+// What a sale drawing on a lot stands on, as the lot is stored: its holding
+// (equity and group), its shares and amount (what the sale's cost came out
+// of) and its contract date (the holding as on the sale's day holds it).
+struct Lot_Kept {
+    qint64 equityId = 0;
+    QString group;
+    QDate contractDate;
+    orv::money::Figure qty;
+    qint64 amountPaise = 0;
+};
+// The refusal of a change to any of those of an opening lot that `sale`
+// draws on: it names the lot as stored, the sale, and says what to do.
+orv::db::Refusal Drawn_Lot_Refusal(const Lot_Kept& lot, const Drawing_Sale& sale);
+// The stored lot and the first sale that stands drawing on it; nothing
+// when none does (or the lot is gone). For a form's cell, which refuses a
+// change before its save refuses it again.
+struct Drawn_Lot {
+    Lot_Kept kept;
+    Drawing_Sale sale;
+};
+std::optional<Drawn_Lot> Drawn_On_Lot(orv::db::Connection& c, qint64 lotId);
 
 // The cost of a take from a lot (platform/db/Share_Out.h): the books
 // checker walks a lot's takes by the same rule.
@@ -139,19 +172,22 @@ struct Opening_Lot {
 
 // Writes the given opening lots of one company and equity dated `docDate`:
 // a new lot is inserted with its whole quantity and amount open; a stored
-// one is rewritten under its row lock with its open balance being its
-// quantity and amount less what its sales took, refused below zero, and
-// refused when it is no longer an opening lot of that company. A lot of a
-// weighted-average holding (group "01" of a company valuing it so) keeps its
-// shares, amount and group once a sale was costed with it (one entered after
-// it, reversed or not, or a carry's closing sales): an orv::db::Refusal
-// saying so, read under the holding's lock. A lot a sale has drawn on keeps
-// a contract date no later than the sale's (Latest_Drawn_Lot_Date), by
-// either method: a date changed past it, or emptied, is an orv::db::Refusal
-// naming the lot and the sale's date. A new lot, or one moved to
-// another holding, takes its place in that holding after every row written
-// before it. Amounts are whole paise; the equity year follows the contract
-// date. The save is one writer of every holding of the grid
+// one is rewritten with its open balance being its quantity and amount less
+// what its sales took, refused below zero, and refused when it is no longer
+// an opening lot of that company. A lot a sale that still stands draws on
+// (Draws_On_Lots) keeps its equity, group, shares, amount and contract date,
+// by either method: a change to any is an orv::db::Refusal naming the sale
+// (Drawn_Lot_Refusal). A lot of a weighted-average holding (group "01" of a
+// company valuing it so) keeps its shares, amount and group once a sale was
+// costed with it (one entered after it, reversed or not, or a carry's
+// closing sales), and a contract date no later than the first such sale
+// that stands: an orv::db::Refusal saying so. Every check reads the save's
+// lots at once (their rows, what was drawn on them, their holding's walk),
+// under the holdings' locks, before the first write. A new lot, or one
+// moved to another holding, takes its place in that holding after every
+// row written before it. Amounts are whole paise; the equity year follows
+// the contract date. The lots are written a few statements for all of
+// them. The save is one writer of every holding of the grid
 // (server/Wtavg_Writer.h): the equity and the one each stored lot is of
 // now, locked at once before a lot is read for update or written. On a
 // failure the new lots' ids are 0 again, so the same lots can be saved
@@ -210,5 +246,12 @@ bool Give_First_Demat_Account(orv::db::Connection& c, qint64 lotId, const QStrin
 // lot has no current holding or the date is not after that holding's start.
 void Transfer_Demat_Account(orv::db::Connection& c, qint64 lotId, const QString& account, const QDate& date,
                             const QString& user);
+// Moves each of the lots so, in the order given, in the caller's
+// transaction, after taking their holdings' locks (Lock_Lot_Holdings), as
+// every save of lot rows takes them first: a reversal deleting the lots'
+// demat rows waits for the transfer, or it for the reversal, and the two
+// never deadlock over those rows.
+void Transfer_Demat_Accounts(orv::db::Connection& c, const std::vector<qint64>& lotIds, const QString& account,
+                             const QDate& date, const QString& user);
 
 } // namespace orv::equity

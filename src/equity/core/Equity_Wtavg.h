@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,9 +21,6 @@
 namespace orv::db { class Connection; }
 
 namespace orv::equity {
-
-// TM_JVTRX of the profit-and-loss journals.
-inline constexpr int Jv_Equity_PnL = 23;
 
 // True when the company values group `group`'s sales at weighted average.
 bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
@@ -57,18 +55,25 @@ std::vector<std::pair<int, qint64>> Document_Holdings(orv::db::Connection& c, qi
 // purchase back would leave the holding's cost wrong for every later sale.
 bool Purchase_Averaged_Into_Sale(orv::db::Connection& c, qint64 trxIdMain,
                                  const std::vector<std::pair<int, qint64>>& holdings);
-// True when one purchase lot of no document (an opening lot, `lotId`) of the
-// company's weighted-average holding of the equity is in the weighted cost
-// of a sale written after it, reversed or not: the lot's shares or amount
-// changed where it stands would leave that sale's stored cost and journal
-// other than the holding before it (a reversal instead adds rows after it).
-bool Lot_Averaged_Into_Sale(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
-// The earliest contract date of a sale that still stands (not reversed, or
-// a carry-forward's closing sales) in whose weighted cost that lot is;
-// nothing when there is none, or none of them is dated. Dated later, the
-// lot would be left out of the holding as on that sale's day, though the
-// sale was costed with it.
-std::optional<QDate> First_Sale_Averaging_Lot(orv::db::Connection& c, int company, qint64 equityId, qint64 lotId);
+// Of each of the purchase lots of no document (opening lots, by id) of the
+// company's weighted-average holding of the equity, read in one walk of
+// the holding:
+// - `averaged`: the lot is in the weighted cost of a sale written after it,
+//   reversed or not: its shares or amount changed where it stands would
+//   leave that sale's stored cost and journal other than the holding
+//   before it (a reversal instead adds rows after it);
+// - `firstStanding`: the earliest contract date of a sale that still stands
+//   (not reversed, or a carry-forward's closing sales) in whose weighted
+//   cost the lot is; nothing when there is none, or none of them is dated.
+//   Dated later, the lot would be left out of the holding as on that
+//   sale's day, though the sale was costed with it.
+// A lot of no sale's cost is left out of the map.
+struct Lot_In_Sales {
+    bool averaged = false;
+    std::optional<QDate> firstStanding;
+};
+std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(orv::db::Connection& c, int company, qint64 equityId,
+                                                        const std::vector<qint64>& lotIds);
 
 // Costs the sale rows a document booked of the equities a weighted-average
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
@@ -76,19 +81,5 @@ std::optional<QDate> First_Sale_Averaging_Lot(orv::db::Connection& c, int compan
 // Nothing for any other company or group. The program's saves cost through
 // their writer (Wtavg_Writer::Finish); this is for a test's own rows.
 void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain);
-
-// Writes, posted, one journal moving the difference between each of the
-// bill's sale lines' amount and its weighted cost (costed by the bill's
-// writer, Wtavg_Writer::Finish, before) between the line's GL code and the
-// equity type's P&L GL code; the rows name it in ET_TRXID_PLJV. Runs in the
-// caller's transaction; throws
-// orv::db::DbError (a P&L GL missing, the journal type or barrel missing, a
-// posting refusal). Returns the journal's id, 0 when there was nothing.
-qint64 Create_PnL_JV(orv::db::Connection& c, qint64 billTrxId);
-
-// Reverses the P&L journals of the bill (posted reversals) and negates the
-// weighted costs of the bill's reversal copies (written under
-// `reversalTrxId`). Returns the journals written.
-std::vector<qint64> Reverse_PnL_JV(orv::db::Connection& c, qint64 billTrxId, qint64 reversalTrxId);
 
 } // namespace orv::equity

@@ -149,12 +149,13 @@ void Ent_Transfer_DematAcc::Declare_Save() {
     save_.write = [this](orv::db::Connection& c) {
         const VSFlexGrid& g = *vsf;
         moved_.clear();
+        std::vector<qint64> lots;
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.Cell(Grid_Cell::Checked, r, C_Select).toInt() != Checked) continue;
-            orv::equity::Transfer_Demat_Account(c, orv::typed::Shown_Whole(g.TextMatrix(r, C_Lot)), Tag(Txt_Demat_AC),
-                                                dtptrfDate->Value(), g_UserShortName);
+            lots.push_back(orv::typed::Shown_Whole(g.TextMatrix(r, C_Lot)));
             moved_.push_back(r);
         }
+        orv::equity::Transfer_Demat_Accounts(c, lots, Tag(Txt_Demat_AC), dtptrfDate->Value(), g_UserShortName);
     };
     // Rolled back: every row keeps its box. The failure is shown as it reads.
     save_.failurePrefix = QString();

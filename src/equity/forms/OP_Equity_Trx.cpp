@@ -139,8 +139,39 @@ void OP_Equity_Trx::Grid_KeyDown(int& keyCode, int) {
     }
 }
 
+std::optional<orv::db::Refusal> OP_Equity_Trx::Drawn_Lot_Refusal(int row, int col) const {
+    const VSFlexGrid& g = *VSF;
+    if (g.TextMatrix(row, C_Flag) != QLatin1String("U")) return std::nullopt;
+    if (col != C_Group && col != C_Contract && col != C_Shares && col != C_Rate && col != C_Amount) return std::nullopt;
+    const auto drawn = orv::equity::Drawn_On_Lot(App_Conn(), orv::typed::Shown_Whole(g.TextMatrix(row, C_TrxId)));
+    if (!drawn) return std::nullopt;
+    // What the edit makes of the lot against what the sale stood on.
+    const orv::equity::Lot_Kept& kept = drawn->kept;
+    bool changes = false;
+    switch (col) {
+    case C_Group: changes = g.EditText().trimmed() != kept.group; break;
+    case C_Contract: changes = Typed_Edit_Date(g, col) != kept.contractDate; break;
+    case C_Shares: changes = Typed_Edit_Figure(g, col).Units(4) != kept.qty.Units(4); break;
+    case C_Amount: changes = Typed_Edit_Paise(g, col) != kept.amountPaise; break;
+    default: {
+        // The rate is worked into the lot's amount.
+        const auto amount = orv::money::ProductPaise(Typed_Figure(g, row, C_Shares), Typed_Edit_Figure(g, col));
+        changes = !amount || *amount != kept.amountPaise;
+        break;
+    }
+    }
+    if (!changes) return std::nullopt;
+    return orv::equity::Drawn_Lot_Refusal(kept, drawn->sale);
+}
+
 void OP_Equity_Trx::Grid_ValidateEdit(int row, int col, bool& cancel) {
     VSFlexGrid& g = *VSF;
+    // A lot a sale draws on keeps its group, shares, amount and contract
+    // date: refused in the cell, before Save, as the save refuses it again.
+    if (std::optional<orv::db::Refusal> drawn = Drawn_Lot_Refusal(row, col)) {
+        cancel = true;
+        throw *drawn;
+    }
     const QString text = g.EditText();
     auto refuse = [&](const QString& message) {
         MsgBox(message);

@@ -1,10 +1,12 @@
 #pragma once
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Opening_Lot_Grid.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Form_Fwd.h"
 
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -29,6 +31,10 @@ private:
     void Grid_LeaveCell();
     void Grid_KeyDown(int& keyCode, int shift);
     void Grid_ValidateEdit(int row, int col, bool& cancel);
+    // The refusal of the edit of a loaded lot's cell when it changes what a
+    // sale drawing on the lot keeps (its group, shares, amount or contract
+    // date; a rate worked into another amount).
+    std::optional<orv::db::Refusal> Drawn_Lot_Refusal(int row, int col) const;
     void Validate_Lots();   // throws orv::db::Refusal
     void Declare_Save();
     void Write(orv::db::Connection& c);

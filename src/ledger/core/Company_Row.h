@@ -12,10 +12,24 @@ namespace orv::ledger {
 // (server/Wtavg_Writer.h), waits for the save, or the save for it. Refused
 // ("Error : Company N is not in the company master") when the company is
 // gone. A row that values the company at weighted average
-// (CP_EQUITY_PL_METHOD "W") where it was not has the company's group "01"
-// rows written before placed and their sales costed
-// (server::Value_Company_At_Wtavg), in the same transaction, so that its
-// holdings check whole. Returns the rows so placed.
+// (CP_EQUITY_PL_METHOD "W") where it was not values its rows so
+// (Value_Company_Sales_At_Wtavg), in the same transaction. Returns the rows
+// so placed.
 int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row);
+
+// A company just valued at weighted average: its group "01" rows written
+// before are placed in the order written and their sales costed
+// (server::Value_Company_At_Wtavg), so that its holdings check whole; and
+// each bill's sale so costed gets the profit-and-loss journal a bill's
+// weighted sale gets (ledger/core/Wtavg_Journal.h: the line's amount, the
+// cost its bill booked on the shares' GL code, less its weighted cost), so
+// that the shares' GL code keeps what the holding cost. The journals go into
+// the company's latest open period, dated the business day or the nearest
+// day of that period, and are numbered from the company's
+// computer-generated journal barrel. Refused, the caller rolling back, when
+// a journal is due and no period of the company is open, or the journal
+// type or its barrel is missing (the bill's own refusals). In the caller's
+// transaction; returns the rows placed.
+int Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company);
 
 } // namespace orv::ledger

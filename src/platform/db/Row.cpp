@@ -379,4 +379,58 @@ void Row::Update(Connection& c, const QString& where, const QVariantList& whereV
     if (own) own->Commit();
 }
 
+long Row::Update_Bulk(Connection& c, const std::vector<Row>& rows, const QString& key) {
+    if (rows.empty()) return 0;
+    const Row& first = rows.front();
+    const int keyAt = first.Index(key);
+    if (keyAt < 0 || first.cells_.size() < 2)
+        throw DbError(ErrGeneric, QStringLiteral("An update of many rows of %1 names each by its %2 and sets another column")
+                                      .arg(first.table_, key),
+                      QStringLiteral("Row"));
+    for (const Row& r : rows) {
+        if (!first.Same_Columns(r))
+            throw DbError(ErrGeneric, QStringLiteral("The rows of one update of %1 differ in their columns").arg(first.table_),
+                          QStringLiteral("Row"));
+        for (const Cell& cell : r.cells_)
+            if (!cell.Bound())
+                throw DbError(ErrGeneric, QStringLiteral("An update of many rows of %1 binds every value").arg(first.table_),
+                              QStringLiteral("Row"));
+    }
+    // A value of VALUES has no column's type of its own: PostgreSQL takes an
+    // untyped one as text, so each is cast to its column's type (the width
+    // is checked below, as a one-row update checks it); SQLite gives the
+    // value its column's affinity when it is set.
+    QHash<QString, QString> typeOf;
+    if (c.isPostgres()) typeOf = c.Column_Types(first.table_);
+    QString tuple = QStringLiteral("(");
+    QStringList sets;
+    for (size_t i = 0; i < first.cells_.size(); ++i) {
+        const QString& column = first.cells_[i].column;
+        if (i) tuple += QLatin1String(", ");
+        const QString type = typeOf.value(column.toUpper());
+        tuple += type.isEmpty() ? QStringLiteral("?") : QStringLiteral("CAST(? AS %1)").arg(type);
+        if (static_cast<int>(i) != keyAt) sets << QStringLiteral("%1 = v.column%2").arg(column).arg(i + 1);
+    }
+    tuple += QLatin1Char(')');
+    const QString head = QStringLiteral("UPDATE %1 SET %2 FROM (VALUES ").arg(first.table_, sets.join(QLatin1String(", ")));
+    const QString tail = QStringLiteral(") AS v WHERE %1.%2 = v.column%3").arg(first.table_, key).arg(keyAt + 1);
+    const size_t step = Rows_Per_Insert(rows);
+    long changed = 0;
+    for (size_t from = 0; from < rows.size(); from += step) {
+        const size_t to = std::min(rows.size(), from + step);
+        QString sql = head;
+        QVariantList values;
+        // Each value goes to its row's column: the column check reads them so.
+        Bound_Columns bound{first.table_, {}};
+        for (size_t k = from; k < to; ++k) {
+            if (k > from) sql += QLatin1String(", ");
+            sql += tuple;
+            rows[k].Append_Values(values);
+            rows[k].Append_Bound(bound.columns);
+        }
+        changed += c.Execute(sql + tail, values, bound);
+    }
+    return changed;
+}
+
 } // namespace orv::db

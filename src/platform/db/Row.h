@@ -88,6 +88,15 @@ public:
     // expressions differ, or bind values, go as many-row inserts on both.
     // Returns the rows written.
     static long Insert_Bulk(Connection& c, const std::vector<Row>& rows);
+    // UPDATE of many rows of one table at once, each row found by the value
+    // its cell `key` holds (a column that names one row, its id) and given
+    // its other cells, in statements of a bounded size
+    // (UPDATE ... FROM (VALUES ...)): every row's values are checked against
+    // their columns' widths as a one-row update's are. The rows hold the same
+    // columns, every value bound (no Set_Sql). Returns the rows changed, for
+    // the caller to hold against the rows given (a row no longer there
+    // changes none).
+    static long Update_Bulk(Connection& c, const std::vector<Row>& rows, const QString& key);
 
 private:
     // A bound value is kept in `value` (its expression null, taken as

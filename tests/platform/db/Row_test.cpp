@@ -213,6 +213,64 @@ TEST_F(RowTest, BulkInsertFollowsATableDefinedAnew) {
     EXPECT_EQ(codes(), (QStringList{"2026-04-01", "2026-04-01", "2026-04-01"}));
 }
 
+// A bulk update sets each row found by its key as a one-row update would,
+// over several statements, and counts only the rows it found; a value too
+// wide for its column is refused by that column.
+TEST_F(RowTest, BulkUpdateSetsEachRowByItsKeyAsAOneRowUpdateWould) {
+    const QString texts[] = {QStringLiteral("plain"), QStringLiteral("a \"quoted\" one"), QString(), QStringLiteral("₹ été")};
+    const int n = 2500;
+    {
+        std::vector<Row> rows;
+        for (int id = 1; id <= n; ++id)
+            rows.push_back(Row(QStringLiteral("orv_test_row")).Set({{"id", id}, {"txt", QStringLiteral("old")}, {"kind", "K"}}));
+        orv::db::Transaction trx(conn());
+        Row::Insert_Bulk(conn(), rows);
+        trx.Commit();
+    }
+    std::vector<Row> rows;
+    for (int id = n + 1; id >= 2; --id) {  // the first row is not set, one past the last is no row
+        Row r(QStringLiteral("orv_test_row"));
+        r.Set(QStringLiteral("txt"), texts[id % std::size(texts)]);
+        r.Set_Paise(QStringLiteral("amt"), id % 3 ? id * 101LL : orv::money::kMaxPaise);
+        r.Set(QStringLiteral("d"), id % 5 ? QVariant(QDate(2024, 4, 1).addDays(id % 365)) : QVariant(QDate()));
+        r.Set(QStringLiteral("id"), id);
+        rows.push_back(std::move(r));
+    }
+    {
+        orv::db::Transaction trx(conn());
+        EXPECT_EQ(Row::Update_Bulk(conn(), rows, QStringLiteral("id")), n - 1);
+        trx.Commit();
+    }
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT id, txt, kind, amt, d FROM orv_test_row ORDER BY id"));
+    ASSERT_EQ(rs.RecordCount(), n);
+    EXPECT_EQ(rs[1].Str(), QStringLiteral("old"));
+    EXPECT_TRUE(rs[3].IsNull());
+    for (rs.MoveNext(); !rs.Eof(); rs.MoveNext()) {
+        const int id = rs[0].Int();
+        SCOPED_TRACE(id);
+        const QString& want = texts[id % std::size(texts)];
+        EXPECT_EQ(rs[1].Str(), want);
+        EXPECT_EQ(rs[1].IsNull(), want.isEmpty());
+        EXPECT_EQ(rs[2].Str(), QStringLiteral("K"));
+        EXPECT_EQ(rs[3].Paise(), id % 3 ? id * 101LL : orv::money::kMaxPaise);
+        EXPECT_EQ(rs[4].Date(), id % 5 ? QDate(2024, 4, 1).addDays(id % 365) : QDate());
+        if (::testing::Test::HasFailure()) break;
+    }
+
+    rows[2000].Set(QStringLiteral("txt"), QString(21, QLatin1Char('x')));
+    try {
+        orv::db::Transaction trx(conn());
+        Row::Update_Bulk(conn(), rows, QStringLiteral("id"));
+        ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Description, QStringLiteral("The text for TXT (21 characters) is longer than the 20 characters it may hold"));
+    }
+    EXPECT_EQ(Read(n)["txt"].Str(), texts[n % std::size(texts)]);
+    EXPECT_THROW(Row::Update_Bulk(conn(), rows, QStringLiteral("kind")), DbError);
+    EXPECT_EQ(Row::Update_Bulk(conn(), {}, QStringLiteral("id")), 0);
+}
+
 TEST_F(RowTest, UpdateChangesExactlyOneRowOrThrows) {
     for (int id : {1, 2, 3})
         conn().Execute(QStringLiteral("INSERT INTO orv_test_row (id, txt, kind) VALUES (?, ?, 'K')"),

@@ -1,0 +1,206 @@
+#include "ledger/core/Wtavg_Journal.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Trx_Rows.h"
+#include "ledger/core/Trx_Barrels.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <QDateTime>
+
+namespace orv::ledger {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+// The profit-and-loss journal is the system's own, so it takes the company's
+// computer-generated journal type, never one of the users' journal series.
+QString Journal_Type(Connection& c, int company) {
+    const QString type = Generated_Jv_Type(c, company);
+    if (type.isEmpty()) throw DbError(-20001, QStringLiteral("Transaction type is not defined. Cannot Proceed"));
+    return type;
+}
+
+// Saves and posts a computer-generated journal in the caller's transaction;
+// its number is drawn afterwards, as late as the caller's save allows.
+qint64 Post_Journal(Trx_Header h, const std::vector<Trx_Line>& lines) {
+    h.trxId = Get_Next_Trx_Id();
+    h.jvTrx = Jv_Equity_PnL;
+    Insert_Trx_Lines(h, lines);
+    Post_Doc_In_Save(h.trxId);
+    return h.trxId.value();
+}
+
+void Number_Journal(Connection& c, qint64 journal, const QString& year, int company, const QString& type) {
+    const orv::doc::Doc_No docNo = Get_Next_Doc_No(year, orv::doc::Company_Id(company), type);
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set(QStringLiteral("TM_DOCNO"), docNo)
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
+}
+
+} // namespace
+
+PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal_Run()>& run,
+                     const std::set<qint64>& only) {
+    PnL_JV out;
+    out.document = document;
+    Recordset head(c);
+    head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE,"
+                             " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {document});
+    if (head.RecordCount() == 0) return out;
+    const int company = head["TM_SRC_COMPANY"].Int();
+
+    // Each sale line not yet journalled: its amount against the weighted
+    // cost of its rows.
+    Recordset lines(c);
+    lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
+                   QStringLiteral(" AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                                  " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
+                                  " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL GROUP BY t.TM_SRNO, t.TM_GLCODE,"
+                                  " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
+               {document});
+    QVariantList journalled;
+    std::vector<Trx_Line> jv;
+    QString plGl;
+    for (; !lines.Eof(); lines.MoveNext()) {
+        const qint64 line = lines["TM_SRNO"].Lng();
+        if (!only.empty() && !only.count(line)) continue;
+        journalled << line;
+        // The sale line took its amount off the stock; the stock should
+        // have lost the weighted cost: the difference is the profit.
+        const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        const qint64 diff = amount - lines["TOTAL"].Lng();
+        if (diff == 0) continue;
+        if (plGl.isEmpty()) {
+            Recordset pl(c);
+            pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head["TM_EQUITYTYPE"].Str()});
+            plGl = pl.RecordCount() ? pl["EQ_GL_PL"].Str().trimmed() : QString();
+            if (plGl.isEmpty())
+                throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head["TM_EQUITYTYPE"].Str()));
+        }
+        const orv::doc::Side stockSide = diff > 0 ? orv::doc::Side::Dr : orv::doc::Side::Cr;
+        Trx_Line a;
+        a.srNo = static_cast<int>(jv.size()) + 1;
+        a.glCode = lines["TM_GLCODE"].Str();
+        a.side = stockSide;
+        a.paise = diff > 0 ? diff : -diff;
+        Trx_Line b = a;
+        b.srNo = a.srNo + 1;
+        b.glCode = plGl;
+        b.side = orv::doc::Opposite(stockSide);
+        jv.push_back(a);
+        jv.push_back(b);
+        out.lines.push_back({a.srNo, line});
+        out.lines.push_back({b.srNo, line});
+    }
+    if (jv.empty()) return out;
+    Trx_Header h;
+    h.srcCompany = orv::doc::Company_Id(company);
+    h.trxType = Journal_Type(c, company);
+    if (run) {
+        const Journal_Run r = run();
+        h.year = r.year;
+        h.period = r.period;
+        h.suplNo = r.suplNo;
+        h.docDate = QDateTime(r.day, QTime(0, 0));
+    } else {
+        h.year = head["TM_YEAR"].Str();
+        h.period = head["TM_PERIOD"].Date();
+        h.suplNo = head["TM_SUPL_NO"].Str();
+        h.docDate = head["TM_DOCDATE"].DateTime();
+    }
+    out.trxId = Post_Journal(h, jv);
+    out.year = h.year;
+    out.trxType = h.trxType;
+    out.company = company;
+    const orv::db::Sql_Filter mine = orv::db::In(QStringLiteral("ET_SRNO_MAIN"), journalled);
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set(QStringLiteral("ET_TRXID_PLJV"), out.trxId)
+        .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NULL") + mine.text,
+                    QVariantList{document} + mine.values);
+    return out;
+}
+
+void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
+    if (!jv.trxId) return;
+    Number_Journal(c, jv.trxId, jv.year, jv.company, jv.trxType);
+    // The document as the user knows it: its type and number (a bill, or
+    // another document of the shares' sales).
+    Recordset doc(c);
+    doc.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
+                            " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
+                            " ORDER BY d.TM_SRNO"),
+             {jv.document});
+    const QString kind = doc["TRX_DOCCODE"].Str().trimmed() == QLatin1String("7") ? QStringLiteral("bill")
+                                                                                : QStringLiteral("document");
+    const QString name = QStringLiteral("%1 %2 %3").arg(kind, doc["TM_TRXTYPE"].Str().trimmed()).arg(doc["TM_DOCNO"].Lng());
+    // A pair of journal lines to each document line, one statement a pair.
+    for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set(QStringLiteral("TM_PARTICULARS"),
+                 QStringLiteral("Weighted average P&L of %1 line %2").arg(name).arg(jv.lines[k].second))
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO IN (?, ?)"),
+                        {jv.trxId, jv.lines[k].first, jv.lines[k + 1].first});
+}
+
+std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 reversal) {
+    std::vector<qint64> out;
+    Recordset journals(c);
+    journals.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                                 " AND ET_TRXID_PLJV IS NOT NULL"),
+                  {document});
+    for (; !journals.Eof(); journals.MoveNext()) {
+        const qint64 jv = journals["ET_TRXID_PLJV"].Lng();
+        Recordset rows(c);
+        rows.Open(QStringLiteral("SELECT r.TM_SRNO, r.TM_GLCODE, r.TM_DRCR_FLG, r.TM_AMOUNT_CONVERTED, r.TM_PARTICULARS,"
+                                 " r.TM_YEAR, r.TM_SRC_COMPANY, r.TM_TRXTYPE, v.TM_PERIOD, v.TM_SUPL_NO, v.TM_DOCDATE,"
+                                 " v.TM_YEAR AS REVERSAL_YEAR FROM ZB_FIN_TRXMAIN r, ZB_FIN_TRXMAIN v WHERE r.TM_TRXID = ?"
+                                 " AND v.TM_TRXID = ? AND v.TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN"
+                                 " WHERE TM_TRXID = ?) ORDER BY r.TM_SRNO"),
+                  {jv, reversal, reversal});
+        if (rows.RecordCount() == 0) continue;
+        std::vector<Trx_Line> lines;
+        Trx_Header h;
+        h.srcCompany = rows["TM_SRC_COMPANY"].CompanyId();
+        h.trxType = rows["TM_TRXTYPE"].Str();
+        h.period = rows["TM_PERIOD"].Date();
+        h.suplNo = rows["TM_SUPL_NO"].Str();
+        h.docDate = rows["TM_DOCDATE"].DateTime();
+        h.year = rows["REVERSAL_YEAR"].Str();
+        for (; !rows.Eof(); rows.MoveNext()) {
+            Trx_Line l;
+            l.srNo = rows["TM_SRNO"].Int();
+            l.glCode = rows["TM_GLCODE"].Str();
+            l.side = orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()) == orv::doc::Side::Dr ? orv::doc::Side::Cr : orv::doc::Side::Dr;
+            l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
+            l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
+            lines.push_back(l);
+        }
+        const qint64 back = Post_Journal(h, lines);
+        Number_Journal(c, back, h.year, h.srcCompany.value(), h.trxType);
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set(QStringLiteral("TM_REV_TRXID"), jv)
+            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {back});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set({{"TM_STATUS", QStringLiteral("R")}, {"TM_REV_TRXID", back}})
+            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {jv});
+        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+            .Set(QStringLiteral("ET_TRXID_PLJV"), back)
+            .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?"), {reversal, jv});
+        out.push_back(back);
+    }
+    return out;
+}
+
+} // namespace orv::ledger

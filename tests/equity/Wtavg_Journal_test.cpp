@@ -1,0 +1,264 @@
+// The profit-and-loss journal of a weighted-average sale: the books checker
+// names a bill's weighted sale whose line leaves on the shares' GL code
+// other than its weighted cost and names no journal that stands, and no
+// sound book; Define Company, valuing a company at weighted average, gives
+// each bill's sale it costs the journal a bill's weighted sale gets, in the
+// company's latest open period, or refuses with nothing written.
+#include "equity/Equity_Bill_Fixture.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "ledger/core/Company_Row.h"
+#include "ledger/core/Wtavg_Journal.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
+#include "server/Books_Check.h"
+#include "server/Wtavg_Written.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace orv::equity {
+namespace {
+
+class Wtavg_Journals : public fixture::Weighted_Bills {
+protected:
+    // The business day, in the year's fifth month: its latest open period
+    // is its last.
+    void SetUp() override {
+        Weighted_Bills::SetUp();
+        conn().SetServerNowOverride(QDateTime(QDate(2024, 8, 10), QTime(11, 0)));
+    }
+    void TearDown() override {
+        conn().SetServerNowOverride(QDateTime());
+        Weighted_Bills::TearDown();
+    }
+    // The company's method, as Define Company's save writes it.
+    void Value_Company(const char* method) {
+        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
+        orv::db::Transaction trx(conn());
+        orv::ledger::Update_Company_Row(conn(), 1, r);
+        trx.Commit();
+    }
+    // What the ledger holds on a GL code, debits less credits.
+    qint64 Gl_Paise(const char* gl) {
+        return One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'")
+                       .arg(orv::money::Sum_Paise_Sql(conn(), QStringLiteral("CASE WHEN TM_DRCR_FLG = 'D' THEN"
+                                                                             " TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END"))),
+                   {QLatin1String(gl)})
+            .toLongLong();
+    }
+    qint64 Journal_Of(qint64 document) {
+        return One("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {document}).toLongLong();
+    }
+    // What the checker says of a document and of the journals it names.
+    std::string Faults_Of(qint64 document, qint64 journal) {
+        QStringList out;
+        for (const QString& t : orv::ledger::Check_Books(conn()))
+            if (t.contains(QStringLiteral("Sale line %1/").arg(document)) ||
+                (journal && t.contains(QStringLiteral("journal %1").arg(journal))))
+                out << t;
+        return out.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+// A bill buying 100 shares for 1,000.00 and a bill 100 for 3,000.00, then a
+// bill selling 50 of each, one line of two rows, costed 2,000.00 at the
+// holding's 20.00 a share. Each case: what the program wrote, or a fault
+// planted on it, and what the checker says of the sale (its own equity, so
+// that the cases stand side by side).
+TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoSoundBook) {
+    struct Case {
+        const char* what;
+        qint64 proceeds;
+        bool reversed;      // the sale bill reversed afterwards
+        const char* plant;  // SQL on the sale's rows ({sale} the sale, {journal} its journal), or none
+        const char* found;  // what the checker says ({sale}, {journal}, {equity} the case's)
+    };
+    const Case cases[] = {
+        {"a profit of 3,000.00: its journal moves it off the shares' GL code", 500000, false, nullptr, ""},
+        {"sold at its weighted cost: no journal made, none asked", 200000, false, nullptr, ""},
+        {"a loss of 500.00 reversed: its journal reversed with it, its reversal's copies naming the reversal", 150000,
+         true, nullptr, ""},
+        {"its rows' link emptied", 500000, false, "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = {sale}",
+         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
+         "its sales make it move 3000.00 Dr on GL 1500"},
+        {"a loss's link emptied", 150000, false, "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = {sale}",
+         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
+         "its sales make it move 500.00 Cr on GL 1500"},
+        {"one of its two rows unlinked",  500000, false,
+         "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID = (SELECT MIN(ET_TRXID) FROM ZB_EQUITY_TRX"
+         " WHERE ET_TRXID_MAIN = {sale})",
+         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 has sale rows that name no profit-and-loss journal "
+         "beside rows that name journal {journal}"},
+        {"naming a journal the ledger does not hold", 500000, false,
+         "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = 999999 WHERE ET_TRXID_MAIN = {sale}",
+         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 names profit-and-loss journal 999999, which is not in "
+         "the ledger"},
+        {"its journal marked reversed while the bill stands", 500000, false,
+         "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = {journal}",
+         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is reversed "
+         "while its document stands"},
+        {"its journal not posted beside the posted bill", 500000, false,
+         "UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'N' WHERE TM_TRXID = {journal}",
+         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is not posted"},
+    };
+    qint64 equity = 20;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ++equity;
+        const qint64 a = Lot(equity, "100", 100000), b = Lot(equity, "100", 300000);
+        const qint32 sale = Sell(equity, {{{{a, {50, 0}, 50000}, {b, {50, 0}, 150000}}, k.proceeds}});
+        const qint64 journal = Journal_Of(sale);
+        EXPECT_EQ(journal != 0, k.proceeds != 200000);
+        if (k.reversed) {
+            ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+        }
+        const auto fill = [&](const char* text) {
+            return QString(QLatin1String(text))
+                .replace(QLatin1String("{sale}"), QString::number(sale))
+                .replace(QLatin1String("{journal}"), QString::number(journal))
+                .replace(QLatin1String("{equity}"), QString::number(equity));
+        };
+        if (k.plant) conn().Execute(fill(k.plant));
+        EXPECT_EQ(Faults_Of(sale, journal), fill(k.found).toStdString());
+    }
+}
+
+// The issue's book: a company valued at weighted average buys 100 shares for
+// 1,000.00 and sells 50 of them (costed 500.00, its journal moving the rest
+// of the 50.00 booked); turned to first in, first out, it buys 100 for
+// 3,000.00 and sells 50 of that lot for 1,250.00 (the bill booking the lot's
+// 1,500.00 off the shares' GL code, and the 250.00 loss); turned back,
+// Define Company costs that sale at the holding before it, 1,166.67 (50 of
+// 150 costing 3,500.00), and its journal moves the 333.33 the bill booked
+// beyond it back onto the shares' GL code, in the company's latest open
+// period (March 2025, on its first day, the business day being before it),
+// numbered from the computer-generated barrel and naming the bill. The
+// shares' GL code then holds the 100 shares' 2,333.33, and once they are
+// sold at weighted average nothing for no shares. A book the valuing left
+// without that journal (an earlier program's) has the sale named.
+TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCostsAndTiesTheSharesGlCode) {
+    const qint64 first = Lot(7, "100", 100000);
+    Sell_From(7, first, "50", QDate(2024, 6, 5));
+    Value_Company("F");
+    const qint64 second = Lot(7, "100", 300000);
+    const qint32 sold = Sell_From(7, second, "50", QDate(2024, 7, 1), 125000, true);
+    EXPECT_EQ(Journal_Of(sold), 0);
+    const QString barrel = QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'");
+    const QString next = One(barrel);
+
+    Value_Company("W");
+    EXPECT_EQ(Sale_Rows(sold), std::vector<std::string>{Row_Text(1, 116667, orv::money::Figure{233333, 4})});
+    const qint64 journal = Journal_Of(sold);
+    ASSERT_GT(journal, 0);
+    EXPECT_EQ(Journal_Lines(journal), (std::vector<std::string>{"1500 D 333.33", "4000 C 333.33"}));
+    orv::db::Recordset jv(conn());
+    jv.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_YEAR, TM_PERIOD, TM_DOCDATE, TM_FINALISED_FLG, TM_JVTRX,"
+                           " TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+            {journal});
+    EXPECT_EQ(jv["TM_TRXTYPE"].Str() + QLatin1Char(' ') + jv["TM_DOCNO"].Str(), QStringLiteral("ERV ") + next);
+    EXPECT_EQ(One(barrel).toLongLong(), next.toLongLong() + 1);
+    EXPECT_EQ(jv["TM_YEAR"].Str(), QStringLiteral("2025"));
+    EXPECT_EQ(jv["TM_PERIOD"].Date(), QDate(2025, 3, 1));
+    EXPECT_EQ(jv["TM_DOCDATE"].Date(), QDate(2025, 3, 1));
+    EXPECT_EQ(jv["TM_FINALISED_FLG"].Str(), QStringLiteral("Y"));
+    EXPECT_EQ(jv["TM_JVTRX"].Int(), orv::ledger::Jv_Equity_PnL);
+    EXPECT_EQ(jv["TM_PARTICULARS"].Str(),
+              QStringLiteral("Weighted average P&L of bill EB %1 line 1")
+                  .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sold})));
+    EXPECT_EQ(Gl_Paise("1500"), 233333);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+
+    const qint32 rest = Sell(7, {{{{first, {50, 0}, 50000}}, 200000}, {{{second, {50, 0}, 150000}}, 250000}});
+    EXPECT_EQ(Gl_Paise("1500"), 0);
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31)).costPaise, 0);
+    EXPECT_GT(Journal_Of(rest), 0);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+
+    // The same sale on a company the earlier program valued: costed at
+    // 1,000.00 (50 of 200 costing 4,000.00), placed, no journal.
+    const qint64 lot = Lot(8, "100", 300000);
+    Value_Company("F");
+    Lot(8, "100", 100000);
+    const qint32 old = Sell_From(8, lot, "50", QDate(2024, 7, 1), 125000, true);
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    {
+        orv::db::Transaction trx(conn());
+        orv::server::Value_Company_At_Wtavg(conn(), 1);
+        trx.Commit();
+    }
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
+              QStringLiteral("Sale line %1/1 of equity 8 of weighted-average company 1 has no profit-and-loss journal; the "
+                             "weighted costs of its sales make it move 500.00 Dr on GL 1500")
+                  .arg(old)
+                  .toStdString());
+}
+
+// A bill sold at weighted average and reversed once the company is valued
+// first in, first out takes its journal with it: valued at weighted average
+// again, the books check clean.
+TEST_F(Wtavg_Journals, ABillReversedAfterTheCompanyLeftTheWeightedAverageReversesItsJournal) {
+    const qint64 lot = Lot(7, "100", 100000);
+    const qint32 sold = Sell(7, {{{{lot, {40, 0}, 40000}}, 100000}});
+    const qint64 journal = Journal_Of(sold);
+    ASSERT_GT(journal, 0);
+    Value_Company("F");
+    ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(One("SELECT DISTINCT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {journal}), "R");
+    Value_Company("W");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A switch that needs a journal and cannot make one is refused, the caller
+// rolling back: nothing is placed, costed or journalled, and the company
+// keeps its method.
+TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWritesNothing) {
+    const qint64 lot = Lot(7, "100", 100000);
+    Value_Company("F");
+    Lot(7, "100", 300000);
+    const qint32 sold = Sell_From(7, lot, "50", QDate(2024, 7, 1), 125000, true);
+    const QString valued = QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_WRITE_ORDER IS NOT NULL"
+                                          " OR ET_COST_WTAVG IS NOT NULL OR ET_TRXID_PLJV IS NOT NULL");
+    const QString before = One(valued);
+    struct Case {
+        const char* what;
+        const char* plant;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no open period", "UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C'",
+         "Error : No period of company 1 is open for the profit-and-loss journals of the sales it values at Weighted Avg: "
+         "open a period and save again"},
+        {"no computer-generated journal type", "UPDATE ZB_TRXTYPE SET TRX_ACTIVE_YN = 'N' WHERE TRX_TYPE = 'ERV'",
+         "Transaction type is not defined. Cannot Proceed"},
+        {"no barrel of the type", "DELETE FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'ERV'", "Document Barrel not defined"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QString said;
+        {
+            orv::db::Transaction trx(conn());
+            conn().Execute(QLatin1String(k.plant));
+            orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+            r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("W"));
+            try {
+                orv::ledger::Update_Company_Row(conn(), 1, r);
+            } catch (const orv::db::Refusal& e) {
+                said = e.text;
+            } catch (const orv::db::DbError& e) {
+                said = e.Description;
+            }
+        }
+        EXPECT_EQ(said.toStdString(), k.said);
+        EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "F");
+        EXPECT_EQ(One(valued), before);
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = ?", {orv::ledger::Jv_Equity_PnL}), "0");
+    }
+    Value_Company("W");
+    EXPECT_GT(Journal_Of(sold), 0);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+} // namespace
+} // namespace orv::equity
