@@ -61,6 +61,7 @@ TEST_F(DateBox, ClearedTickBoxHoldsNoDateButKeepsItOnDisplay) {
     DTPicker box;
     box.Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     box.Set_Check_Box(true);
+    box.Set_Value(QDate(2019, 3, 31));  // not the day set below, whatever today is
     QSignalSpy changes(&box, &DTPicker::Change);
     box.Set_Value(QDate(2019, 4, 1));
     box.Set_Value(QDate());  // "today's date and then no date"
