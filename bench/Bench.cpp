@@ -65,7 +65,7 @@
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
-#include "server/Wtavg_Writer.h"
+#include "server/Holding_Writer.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "tax/core/STax_Queries.h"
@@ -269,7 +269,7 @@ bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
     save(own);
     {
         orv::db::Transaction trx(c);
-        orv::server::Wtavg_Writer writer(c, company, {equity});
+        orv::server::Holding_Writer writer(c, company, {equity});
         for (int k = 0; k < 50; ++k) {
             orv::equity::Sale_Row sale;
             sale.lotId = own[0].trxId;

@@ -5,6 +5,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Check.h"
 #include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"
@@ -22,6 +23,7 @@ using orv::db::Recordset;
 using orv::money::PaiseText;
 using orv::money::Paise_Sql;
 using orv::money::Sum_Paise_Sql;
+using orv::server::Weighted_Holding_Sql;
 
 namespace {
 
@@ -587,8 +589,8 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
     const QString byCompany =
         (f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()) +
-        QStringLiteral(" AND NOT (ET_EQUITYGRP = '01' AND ET_COMPANY IN"
-                       " (SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = 'W'))");
+        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ZB_COMPANYMST w WHERE w.CP_COMPANYID = ET_COMPANY AND ") +
+        Weighted_Holding_Sql(QStringLiteral("w.CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")) + QLatin1Char(')');
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
     const QString columns = QStringLiteral("ET_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_BILLNO,"
                                            " ET_QTY, ET_RATE, ET_AMOUNT, ET_COST");
@@ -636,8 +638,8 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     if (lineCosts.empty()) return;
 
     const QString sales = QStringLiteral(
-        " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S'"
-        " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'%2");
+        " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S' AND ") +
+        Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) + QStringLiteral("%2");
     const QString byCompany = f.company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString();
     const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
     // Each line: its GL code, its amount (a credit) less its stored cost, and

@@ -7,6 +7,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QDate>
@@ -25,6 +26,7 @@ using orv::money::Figure;
 using orv::money::PaiseText;
 using orv::money::Reckoning;
 using orv::money::Rounding;
+using orv::server::Weighted_Holding_Sql;
 
 namespace {
 
@@ -74,9 +76,9 @@ Reversals Read_Reversals(Connection& c, int company) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT d.TM_TRXID, d.TM_REV_TRXID FROM ZB_FIN_TRXMAIN d WHERE d.TM_STATUS = 'R'"
                            " AND d.TM_REV_TRXID IS NOT NULL AND d.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e"
-                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY WHERE e.ET_EQUITY_TRX = 'S'"
-                           " AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'%1)")
-                .arg(company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY WHERE e.ET_EQUITY_TRX = 'S' AND ") +
+                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
+                (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()) + QLatin1Char(')'),
             company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_TRXID"].Lng()] = rs["TM_REV_TRXID"].Lng();
     return out;
@@ -109,8 +111,9 @@ std::map<std::pair<int, qint64>, Opening> Read_Openings(Connection& c, int compa
     std::map<std::pair<int, qint64>, Opening> out;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT OR_COMPANY, OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES"
-                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = OR_COMPANY WHERE CP_EQUITY_PL_METHOD = 'W'"
-                           " AND COALESCE(OR_EQUITYGRP, ' ') = '01' AND OR_YEAR = ?") +
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = OR_COMPANY WHERE ") +
+                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("OR_EQUITYGRP")) +
+                QStringLiteral(" AND OR_YEAR = ?") +
                 (company ? QStringLiteral(" AND OR_COMPANY = ?") : QString()),
             company ? QVariantList{orv::server::Wtavg_Opening_Year, company}
                     : QVariantList{orv::server::Wtavg_Opening_Year});
@@ -132,10 +135,11 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
                 " CASE WHEN ET_WRITE_ORDER <= WW_LAST_PLACE THEN 1 ELSE 0 END AS AS_WRITTEN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
                 " LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN ON WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID"
-                " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01'%1"
+                " WHERE %1%2"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
-                .arg(company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
+                .arg(Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")),
+                     company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
             company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int co = rs["ET_COMPANY"].Int();

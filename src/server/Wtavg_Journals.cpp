@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "server/Weighted_Holdings.h"
 
 namespace orv::server {
 
@@ -21,9 +22,10 @@ std::set<qint64> Wtavg_Journal_Documents(Connection& c, int company) {
                            " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
                            " JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_MAIN AND b.TM_SRNO = 0"
                            " JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = b.TM_SRC_COMPANY AND x.TRX_TYPE = b.TM_TRXTYPE"
-                           " WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
-                           " AND TRIM(x.TRX_DOCCODE) = '7'%1")
-                .arg(company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
+                           " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
+                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
+                QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '7'") +
+                (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
             params);
     std::set<qint64> out;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Weighted_Holdings.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,12 +22,6 @@ constexpr size_t Holdings_Per_Statement = 500;
 
 QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
 
-bool Weighted_Company(Connection& c, int company) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
-    return !rs.Eof() && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
-}
-
 // A standing sale's place in the walk against a row of the save: after it
 // by date (a row not placed yet stands after every placed row of its day),
 // or, of an older book costed in the order written, placed after it.
@@ -39,11 +34,10 @@ bool Stands_After(const Wtavg_Walk_Key& sale, bool saleAsWritten, const Wtavg_La
     return at < sale;
 }
 
-} // namespace
-
-std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int company, const std::vector<Wtavg_Landing>& rows,
-                                                      qint64 except) {
-    if (rows.empty() || !Weighted_Company(c, company)) return std::nullopt;
+// Standing_Sale_After of a company whose method `method` was read.
+std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const QString& method,
+                                              const std::vector<Wtavg_Landing>& rows, qint64 except) {
+    if (rows.empty() || !Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
     std::map<qint64, std::vector<const Wtavg_Landing*>> held;
     std::optional<QDate> first;  // the earliest dated row; an undated one comes before every dated sale
     bool undated = false, asWritten = false;
@@ -69,9 +63,11 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int compan
             " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
             " LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN w ON w.WW_COMPANY = s.ET_COMPANY AND w.WW_EQUITY_ID = s.ET_EQUITY_ID"
             " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID"
-            " WHERE s.ET_COMPANY = ? AND s.ET_EQUITYGRP = '01' AND s.ET_EQUITY_TRX = 'S' AND s.ET_QTY > 0"
-            " AND s.ET_WRITE_ORDER IS NOT NULL AND (s.ET_TRXID_MAIN IS NULL OR COALESCE(d.TM_STATUS, ' ') <> 'R')");
-        QVariantList values{company};
+            " WHERE s.ET_COMPANY = ? AND ") +
+            Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) +
+            QStringLiteral(" AND s.ET_EQUITY_TRX = 'S' AND s.ET_QTY > 0 AND s.ET_WRITE_ORDER IS NOT NULL"
+                           " AND (s.ET_TRXID_MAIN IS NULL OR COALESCE(d.TM_STATUS, ' ') <> 'R')");
+        QVariantList values{company, method};
         sql += which.text;
         values << which.values;
         if (except) {
@@ -117,13 +113,23 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int compan
     return latest;
 }
 
+} // namespace
+
+std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int company, const std::vector<Wtavg_Landing>& rows,
+                                                      qint64 except) {
+    if (rows.empty()) return std::nullopt;
+    return Sale_After(c, company, Company_Method(c, company), rows, except);
+}
+
 std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int company,
                                                              const std::vector<Wtavg_Lot_Change>& lots) {
-    const QString weighted = QStringLiteral("01");
+    const QString method = Company_Method(c, company);
+    if (!Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
+    const auto weighted = [&](const QString& group) { return Is_Weighted_Holding(method, group); };
     // The places of the stored lots that were of a weighted holding.
     QVariantList stored;
     for (const Wtavg_Lot_Change& l : lots)
-        if (l.lot && l.wasGroup == weighted) stored << l.lot;
+        if (l.lot && weighted(l.wasGroup)) stored << l.lot;
     std::map<qint64, std::pair<qint64, bool>> places;  // lot -> place, costed as written
     if (!stored.isEmpty()) {
         const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("e.ET_TRXID"), stored);
@@ -143,7 +149,7 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
     std::vector<Wtavg_Landing> landing;
     for (const Wtavg_Lot_Change& l : lots) {
         const bool moved = l.lot && (l.wasEquity != l.equity || l.wasGroup != l.group);
-        if (l.lot && l.wasGroup == weighted) {
+        if (l.lot && weighted(l.wasGroup)) {
             const auto [place, asWritten] = places.count(l.lot) ? places[l.lot] : std::pair<qint64, bool>{0, false};
             const Wtavg_Walk_Key was = key(l.wasDay, place);
             if (moved) {
@@ -160,10 +166,10 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
             }
         }
         // Written into a weighted holding: after every row of its day.
-        if ((!l.lot || moved) && l.group == weighted)
+        if ((!l.lot || moved) && weighted(l.group))
             landing.push_back({l.equity, l.day, Wtavg_Stage::Trade, 0, false, std::nullopt, l.lot});
     }
-    return Standing_Sale_After(c, company, landing);
+    return Sale_After(c, company, method, landing, 0);
 }
 
 QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subject, const QString& noun) {
@@ -204,10 +210,9 @@ QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString&, c
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
                                            QString (*text)(const Wtavg_Standing_Sale&, const QString&, const QString&)) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITY_ID, ET_EQUITY_TRX, ET_TRXID_MAIN, ET_OPENING_YN, ET_EQCONTRACT_DATE"
-                           " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL"
-                           " AND (") +
-                rows + QLatin1Char(')'),
+    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQUITY_TRX, t.ET_TRXID_MAIN, t.ET_OPENING_YN,"
+                           " t.ET_EQCONTRACT_DATE") +
+                Unplaced_Wtavg_Rows_Sql(QStringLiteral("t.ET_COMPANY = ? AND (") + rows + QLatin1Char(')')),
             QVariantList{company} + values);
     std::vector<Wtavg_Landing> landing;
     for (; !rs.Eof(); rs.MoveNext())

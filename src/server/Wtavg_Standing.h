@@ -12,7 +12,7 @@
 // the standing sales of the save's holdings dated on or after the earliest
 // of its rows (a statement for every 500 holdings), weighed against the
 // rows' places in the walk here. The save's one writer asks it of every row
-// it wrote before it places them (Wtavg_Writer::Finish), the reversal of a
+// it wrote before it places them (Holding_Writer::Finish), the reversal of a
 // document of the rows it takes back, Define Company of the rows it places
 // when it values a company at weighted average, Opening Equity Stock of the
 // lots it enters, re-dates, changes or moves.

@@ -8,6 +8,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Weighted_Holdings.h"
 
 #include <algorithm>
 #include <limits>
@@ -279,9 +280,8 @@ std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityI
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
                            " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN AND d.TM_SRNO = e.ET_SRNO_MAIN"
-                           " WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
-                           " AND d.TM_STATUS = 'R'") +
-                f.text,
+                           " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
+                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) + QStringLiteral(" AND d.TM_STATUS = 'R'") + f.text,
             f.values);
     std::set<qint64> out;
     for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());

@@ -8,7 +8,7 @@
 // A weighted holding is a moving average kept in the order of its rows'
 // contract dates: by equity year, then contract date, then the order the
 // rows were written (ET_WRITE_ORDER, each row's place, given at the end of
-// its save by the save's one writer of the holdings, server/Wtavg_Writer.h).
+// its save by the save's one writer of the holdings, server/Holding_Writer.h).
 // A row's equity year is its contract date's, except for a year-end
 // carry-forward's rows (rows of no document that are no opening lot, dated
 // the year's last day): its closing sales end their year, after every row
@@ -177,7 +177,7 @@ std::vector<Wtavg_Equity> Read_Wtavg_Equities(orv::db::Connection& c, int compan
 Wtavg_Equity Read_Wtavg_Equity(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
                                const QDate& upTo = {}, qint64 throughId = 0);
 
-// The writer's own steps (server/Wtavg_Writer.h), open for rows a test or
+// The writer's own steps (server/Holding_Writer.h), open for rows a test or
 // the scenario runner writes by SQL, outside the program's writers.
 // Locks the master rows (ZB_EQUITYMST) of the equities, in id order, for the
 // rest of the caller's transaction (on SQLite the transaction's write lock
@@ -196,6 +196,11 @@ void Lock_Wtavg_Holdings(orv::db::Connection& c, std::vector<qint64> equityIds);
 int Place_Wtavg_Rows(orv::db::Connection& c, const QString& rows, const QVariantList& values);
 // The rows of a document (ET_TRXID_MAIN).
 int Place_Document_Rows(orv::db::Connection& c, qint64 trxIdMain);
+// The FROM and WHERE of the rows without a place of the weighted holdings
+// (server/Weighted_Holdings.h) that `rows`, a condition on the columns of
+// ZB_EQUITY_TRX (read as `t`, the company's as ZB_COMPANYMST's), picks out:
+// the rows a placing takes.
+QString Unplaced_Wtavg_Rows_Sql(const QString& rows);
 // Writes each row's place (row id, place), in one statement for all.
 void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 

@@ -4,6 +4,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
@@ -42,10 +43,9 @@ std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVa
     std::vector<Write> loose;
     std::set<qint64> held;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_COMPANY, ET_EQUITY_ID, ET_TRXID_MAIN, ET_EQCONTRACT_DATE, ET_OPENING_YN"
-                           " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
-                           " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL AND (") +
-                rows + QStringLiteral(") ORDER BY ET_TRXID"),
+    rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID_MAIN, t.ET_EQCONTRACT_DATE,"
+                           " t.ET_OPENING_YN") +
+                Unplaced_Wtavg_Rows_Sql(rows) + QStringLiteral(" ORDER BY t.ET_TRXID"),
             values);
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["ET_TRXID"].Lng();
@@ -92,16 +92,18 @@ int Place_Rows_As_Written(Connection& c, const QString& rows, const QVariantList
 
 Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company) {
     Wtavg_Valued valued;
-    Recordset method(c);
-    method.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
-    if (method.RecordCount() == 0 || method["CP_EQUITY_PL_METHOD"].Str() != QLatin1String("W")) return valued;
+    const QString method = Company_Method(c, company);
+    if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
+    // The company's weighted holdings' rows, of the method read.
+    const QString weighted = QStringLiteral(" WHERE ET_COMPANY = ? AND ") +
+                             Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
     // The holdings it places rows of or costs sales of, locked first.
     std::vector<qint64> equities;
     Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01'"
-                             " AND (ET_WRITE_ORDER IS NULL OR (ET_EQUITY_TRX = 'S' AND ET_COST_WTAVG IS NULL))"
-                             " ORDER BY ET_EQUITY_ID"),
-              {company});
+    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + weighted +
+                  QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR (ET_EQUITY_TRX = 'S' AND ET_COST_WTAVG IS NULL))"
+                                 " ORDER BY ET_EQUITY_ID"),
+              {company, method});
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return valued;
     Lock_Wtavg_Holdings(c, equities);
@@ -110,22 +112,22 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company) {
     Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Text);
     valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
     // The document lines about to be costed, and then what they cost.
-    const QString sales = QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = '01'"
-                                         " AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
+    const QString sales =
+        QStringLiteral(" FROM ZB_EQUITY_TRX") + weighted + QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");
     std::set<std::pair<qint64, qint64>> uncosted;
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN") + sales +
                    QStringLiteral(" AND ET_COST_WTAVG IS NULL"),
-               {company});
+               {company, method});
     for (; !lines.Eof(); lines.MoveNext()) uncosted.insert({lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()});
-    Cost_Wtavg_Holdings(c, company, QStringLiteral("01"), equities);
+    Cost_Wtavg_Holdings(c, company, Wtavg_Group, equities);
     if (uncosted.empty()) return valued;
     // A line costed now was never costed before, so names no journal yet.
     lines.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ") +
                    orv::money::Sum_Paise_Sql(c, QStringLiteral("ET_COST_WTAVG")) + QStringLiteral(" AS COST") + sales +
                    QStringLiteral(" AND ET_TRXID_PLJV IS NULL GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN"
                                   " ORDER BY ET_TRXID_MAIN, ET_SRNO_MAIN"),
-               {company});
+               {company, method});
     for (; !lines.Eof(); lines.MoveNext()) {
         const std::pair<qint64, qint64> key{lines["ET_TRXID_MAIN"].Lng(), lines["ET_SRNO_MAIN"].Lng()};
         if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
@@ -141,10 +143,14 @@ int Keep_Rows_Costed_As_Written(Connection& c) {
         bool sale = false;
     };
     std::map<std::tuple<int, qint64, qint64>, std::vector<Copy>> copies;  // company, equity, document
+    // Every row placed in the weighted group, whatever its company's method
+    // now: a company valued first in, first out since keeps the places its
+    // rows were costed in, and is held to them if it is valued so again.
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID_MAIN, ET_TRXID, ET_SRNO_MAIN, ET_EQUITY_TRX,"
-                           " ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NOT NULL"
-                           " AND ET_TRXID_MAIN IS NOT NULL AND ET_QTY < 0"));
+                           " ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = ? AND ET_WRITE_ORDER IS NOT NULL"
+                           " AND ET_TRXID_MAIN IS NOT NULL AND ET_QTY < 0"),
+            {Wtavg_Group});
     for (; !rs.Eof(); rs.MoveNext())
         copies[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_TRXID_MAIN"].Lng()}].push_back(
             {rs["ET_TRXID"].Lng(), rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(),
@@ -162,8 +168,9 @@ int Keep_Rows_Costed_As_Written(Connection& c) {
     Set_Wtavg_Places(c, moved);
     return static_cast<int>(c.Execute(QStringLiteral(
         "INSERT INTO ZB_EQUITY_WTAVG_AS_WRITTEN (WW_COMPANY, WW_EQUITY_ID, WW_LAST_PLACE)"
-        " SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = '01'"
-        " AND ET_EQUITY_TRX = 'S' AND ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID")));
+        " SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = ?"
+        " AND ET_EQUITY_TRX = 'S' AND ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID"),
+        {Wtavg_Group}));
 }
 
 } // namespace orv::server

@@ -25,6 +25,9 @@ protected:
         g_SessionServer = &session;
         Set_Program_End_Recording(true);
         Reset_Ui_Test_State();
+        // The password is changed on a day of the test's own, so that the
+        // login checks it on the day it was written.
+        conn().SetServerNowOverride(QDateTime(QDate(2026, 11, 20), QTime(10, 0)));
         ASSERT_EQ(orv::security::Create_Administrator(conn(), QStringLiteral("BOSS"), QStringLiteral("Pass12"),
                                                       QStringLiteral("The Boss")),
                   QString());
@@ -154,7 +157,7 @@ TEST_F(StartUp, ASettingsFileWithoutPrinterLineIsReportedOnce) {
 namespace {
 
 TEST_F(StartUp, AnExpiredPasswordIsChangedAndTheUserLogsInWithTheNewOne) {
-    conn().SetServerNowOverride(QDateTime(QDate(2099, 1, 2), QTime(9, 0)));
+    conn().SetServerNowOverride(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));  // the next quarter
     Appl_MDI main(Path());
     Queue_Modal_Handler([](QDialog& d) {
         Set_Value(&d, QStringLiteral("txt_userid"), QStringLiteral("BOSS"));

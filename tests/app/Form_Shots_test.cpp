@@ -3,7 +3,9 @@
 // what looks wrong on each: captions and column headings cut off, text cut
 // inside its box, picture buttons without their picture, controls on top of
 // each other or past their frame's edge, grids showing fewer than two rows,
-// windows that do not fit the MDI area of a 1366x768 screen. Runs only when
+// a column shown only once the window is maximised, windows that do not fit
+// the MDI area of a 1366x768 screen, and a pick list or calendar past the
+// screen's edge or away from the box it opens from. Runs only when
 // ORVELLE_FORM_SHOTS names a folder, and fails when the list holds anything.
 // The suite runs it under a virtual display (the ctest form-gallery), as a
 // person sees it with the fonts and style of a desktop; by hand, from the
@@ -12,6 +14,7 @@
 //     ORVELLE_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1366x768x24' build/tests/orvelle_tests --gtest_filter='FormShots.*'
 #include "app/Form_Registry.h"
 #include "platform/session/Session_Globals.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Guard.h"
@@ -30,6 +33,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -38,10 +43,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,6 +100,13 @@ int Widest_Line(const QFontMetrics& fm, const QString& text) {
     return widest;
 }
 
+// The width of the form's window in the area, its frame included.
+int Frame_Width(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p) || p->isWindow()) return p->width();
+    return w->width();
+}
+
 // A grid's column headings that their columns cut, and a grid with no room
 // for two rows under its headings.
 void Look_At_Grid(VSFlexGrid* g, QStringList& out) {
@@ -112,6 +126,25 @@ void Look_At_Grid(VSFlexGrid* g, QStringList& out) {
                 out << QStringLiteral("heading cut: %1 column %2 \"%3\" %4 < %5")
                            .arg(Name_Of(g)).arg(c).arg(text.simplified()).arg(room).arg(need);
         }
+    }
+    // A column out of the grid's view for want of its window's width: the
+    // window, narrower than the area, would show it if it took the area's
+    // width, and there every column of the grid would show at least at its
+    // heading's width (a grid of more columns than the area holds scrolls,
+    // as it must). The user would see the column only once he maximised.
+    const int viewRight = g->viewport()->geometry().right();
+    const int spare = kMdiWidth - Frame_Width(g);
+    int headings = 0;
+    for (int c = 0; c < g->Cols(); ++c)
+        if (!g->ColHidden(c)) headings += fm.horizontalAdvance(g->TextMatrix(0, c).trimmed()) + 10;
+    for (int c = 0; c < g->Cols() && spare > 0 && headings <= g->viewport()->width() + spare; ++c) {
+        if (g->ColHidden(c)) continue;
+        const QRect cell = g->Cell_Rect(0, c);
+        if (!cell.isValid() || cell.right() <= viewRight + 1) continue;
+        if (cell.right() <= viewRight + spare)
+            out << QStringLiteral("column outside the grid's view at the window's size: %1 column %2 \"%3\" ends at %4 > %5")
+                       .arg(Name_Of(g)).arg(c).arg(g->TextMatrix(0, c).simplified()).arg(cell.right()).arg(viewRight);
+        break;
     }
     // The headings stand above the viewport, which holds the rows alone.
     const int rowHeight = fm.height() + 4;
@@ -260,7 +293,24 @@ struct Revealed_Page {
     const char* form;
     const char* page;
     std::function<void(Form&, orv::db::Connection&)> reveal;
+    // The control the page's pick list or calendar opens from, if it opens one.
+    const char* popupFrom = nullptr;
 };
+
+// The form's window moved down to the area's lower edge, as a user moves it
+// out of the way: its lowest boxes stand near the screen's bottom.
+void Move_To_Area_Bottom(Form& f) {
+    QWidget* frame = f.Frame_Window();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        frame->move(frame->x(), sub->mdiArea()->viewport()->height() - frame->height());
+}
+
+// A click on a button as the mouse gives it: the button takes the focus.
+void Click_With_Focus(Form& f, const char* button) {
+    if (QWidget* b = Find_Control(&f, QLatin1String(button))) b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    Click(&f, QLatin1String(button));
+}
 
 const std::vector<Revealed_Page>& Revealed_Pages() {
     static const std::vector<Revealed_Page> pages = {
@@ -367,6 +417,52 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
              enter(20, QStringLiteral("5"));
              d.Go_To(1, 22);
          }},
+        // The story a back-dated bill asks for, typed in its panel: the
+        // header's boxes keep their room, their texts as long as their
+        // columns take.
+        {"Ent_EPV", "story",
+         [](Form& f, orv::db::Connection&) {
+             Queue_Lov_Choice(1, QStringLiteral("1"));
+             Click(&f, QStringLiteral("cmdCompany"));
+             f.findChild<QLineEdit*>(QStringLiteral("txtCompanyDesc"))->setText(kLongCompany);
+             Click(&f, QStringLiteral("Cmd_story"));
+             Type_Into(&f, QStringLiteral("Txt_Story"), QStringLiteral("Bill received late from the broker"));
+         }},
+        // Generated journals found, every column holding its widest kind of
+        // text, at the size the finder's window opens at.
+        {"FndCJV", "found",
+         [](Form& f, orv::db::Connection& c) {
+             Set_Up(c, QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE, TRX_DESCRIPTION, TRX_ACTIVE_YN) "
+                                      "VALUES (1, 'CJVREV', '15', 'Generated journal', 'Y')"));
+             for (int line = 1; line <= 2; ++line)
+                 Set_Up(c, QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, "
+                                          "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, TM_DRCR_FLG, "
+                                          "TM_AMOUNT_CONVERTED, TM_PARTICULARS, TM_FINALISED_FLG, TM_JVTRX, TM_ENTERED_BY, "
+                                          "TM_ENTRYDATE, TM_UPDATED_BY, TM_UPDATED_DATE, TM_REVERSED_BY, TM_REVERSED_DATE, "
+                                          "TM_FINALISED_DATE) VALUES (91, ?, '2027', 1, 1, 'CJVREV', 999999, ?, '00', ?, "
+                                          "'1000', 'D', 123456789012.34, ?, 'Y', 12, 'ACCOUNTS1', ?, 'ACCOUNTS2', ?, 'ACCOUNTS3', "
+                                          "?, ?)"),
+                       {line - 1, QDate(2026, 12, 1), QDate(2026, 12, 28),
+                        QStringLiteral("Reversal of the broker's bill 4521 of 28-Dec-2026: charges booked twice"),
+                        QDateTime(QDate(2026, 12, 28), QTime(10, 0)), QDateTime(QDate(2026, 12, 29), QTime(11, 0)),
+                        QDateTime(QDate(2026, 12, 30), QTime(12, 0)), QDateTime(QDate(2026, 12, 31), QTime(13, 0))});
+             Click(&f, QStringLiteral("CmdFind"));
+         }},
+        // Windows near the screen's bottom: the finder's list of authors,
+        // from the "..." beside his box, and a print's To date's calendar.
+        {"FndJV", "picker-low",
+         [](Form& f, orv::db::Connection&) {
+             Move_To_Area_Bottom(f);
+             Queue_Lov_Nothing();
+             Click_With_Focus(f, "cmd_EnterBy");
+         },
+         "txt_EnterBy"},
+        {"Print_BV", "calendar-low",
+         [](Form& f, orv::db::Connection&) {
+             Move_To_Area_Bottom(f);
+             f.findChild<DTPicker*>(QStringLiteral("dtpTo"))->Drop_Down();
+         },
+         "dtpTo"},
         {"Calendar", "year",
          [](Form& f, orv::db::Connection&) {
              Queue_Lov_Choice(1, QStringLiteral("1"));
@@ -376,6 +472,41 @@ const std::vector<Revealed_Page>& Revealed_Pages() {
          }},
     };
     return pages;
+}
+
+// A window that opened from a control (a pick list, a date box's calendar),
+// as it stood on the screen, and a picture of the screen then.
+struct Popup_Seen {
+    QString name;
+    QRect at;      // its frame
+    QRect screen;  // the room of the screen it is on
+    QPixmap shot;
+};
+
+Popup_Seen See_Popup(QWidget& w, const QString& name) {
+    QScreen* screen = w.screen();
+    return {name, w.frameGeometry(), screen ? screen->availableGeometry() : QRect(),
+            screen ? screen->grabWindow(0) : QPixmap()};
+}
+
+// What a person finds wrong with a window that opened from a box: past the
+// screen's edge, over the box, or away from it (beside it rather than under
+// or over it).
+QStringList Look_At_Popup(const Popup_Seen& p, const QWidget& box) {
+    QStringList out;
+    const QRect b(box.mapToGlobal(QPoint(0, 0)), box.size());
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (!p.screen.contains(p.at))
+        out << QStringLiteral("popup past the screen's edge: %1 at %2 on a screen of %3").arg(p.name, rect(p.at), rect(p.screen));
+    if (p.at.intersects(b)) out << QStringLiteral("popup over its box: %1 at %2 covers %3 at %4").arg(p.name, rect(p.at), Name_Of(&box), rect(b));
+    const bool under = p.at.top() > b.bottom() && p.at.top() <= b.bottom() + 3;
+    const bool over = p.at.bottom() < b.top() && p.at.bottom() >= b.top() - 3;
+    const bool pulledLeft = p.at.right() == p.screen.right() && p.at.left() < b.left();
+    if (!(under || over) || !(p.at.left() == b.left() || pulledLeft))
+        out << QStringLiteral("popup away from its box: %1 at %2, %3 at %4").arg(p.name, rect(p.at), Name_Of(&box), rect(b));
+    return out;
 }
 
 class FormShots : public orv::test::DbTest {};
@@ -401,9 +532,23 @@ TEST_F(FormShots, EveryRegisteredForm) {
     // edges come on top.
     area.resize(kMdiWidth + 2 * area.frameWidth(), kMdiHeight + kChildDecoration + 2 * area.frameWidth());
     area.show();
+    area.activateWindow();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    // Where a maximised main window holds it: down to the status bar above
+    // the screen's lower edge.
+    if (const QScreen* screen = area.screen()) {
+        constexpr int kStatusBar = 24;
+        const QRect room = screen->availableGeometry();
+        area.move(room.left(), std::max(room.top(), room.bottom() + 1 - kStatusBar - area.frameGeometry().height()));
+    }
     Set_Mdi_Area(&area);
+    // The pick lists a page of a popup opens, put up where they stand.
+    std::vector<Popup_Seen> popups;
     struct Area_Off {
-        ~Area_Off() { Set_Mdi_Area(nullptr); }
+        ~Area_Off() {
+            Set_Lov_Look({});
+            Set_Mdi_Area(nullptr);
+        }
     } area_off;
     for (const QString& name : Form_Class_Names()) {
         if (!only.isEmpty() && !only.contains(name)) continue;
@@ -463,14 +608,31 @@ TEST_F(FormShots, EveryRegisteredForm) {
             // A failure on the way is listed: the page would not be the one
             // named.
             const qsizetype shownBefore = Shown_Message_Texts().size();
+            popups.clear();
+            if (r.popupFrom) Set_Lov_Look([&popups](QWidget& list) { popups.push_back(See_Popup(list, list.windowTitle())); });
             Guard([&] { r.reveal(*f, conn()); });
+            Set_Lov_Look({});
             const QStringList shown = Shown_Message_Texts().mid(shownBefore);
             for (const QString& m : shown)
                 if (m.startsWith(QLatin1String("Error : "))) faults << QStringLiteral("not revealed: %1 (page %2)").arg(m, QLatin1String(r.page));
             for (int k = 0; k < 3; ++k) QApplication::processEvents();
             if (!f) break;
             const QString page = QString::fromLatin1(r.page);
-            frame->grab().save(dir + u'/' + name + u'-' + page + QStringLiteral(".png"));
+            // A calendar still open, and the lists seen on the way.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (r.popupFrom && w->isVisible() && w->windowType() == Qt::Popup) {
+                    popups.push_back(See_Popup(*w, QStringLiteral("the calendar of %1").arg(Name_Of(w->parentWidget()))));
+                    w->hide();
+                }
+            if (r.popupFrom) {
+                const QWidget* box = Find_Control(f, QLatin1String(r.popupFrom));
+                if (popups.empty() || !box) faults << QStringLiteral("no popup opened from %1 (page %2)").arg(QLatin1String(r.popupFrom), page);
+                for (const Popup_Seen& p : popups)
+                    if (box)
+                        for (const QString& fault : Look_At_Popup(p, *box)) faults << QStringLiteral("%1 (page %2)").arg(fault, page);
+            }
+            if (!popups.empty()) popups.front().shot.save(dir + u'/' + name + u'-' + page + QStringLiteral(".png"));
+            else frame->grab().save(dir + u'/' + name + u'-' + page + QStringLiteral(".png"));
             fits(page);
             for (const QString& fault : Look_For_Faults(f))
                 if (!faults.contains(fault)) faults << QStringLiteral("%1 (page %2)").arg(fault, page);

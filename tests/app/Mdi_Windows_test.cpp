@@ -16,7 +16,9 @@
 #include "platform/ui/VSFlexGrid.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -489,19 +491,89 @@ TEST_F(MdiWindows, APickListOpensJustUnderTheFieldItFillsAndWhollyOnTheScreen) {
     Form* bank = Form_By_Name(QStringLiteral("Mst_Bank"), false);
     const QRect avail = main->screen()->availableGeometry();
     const QSize list(560, 420);
-    for (const char* name : {"txtBankId", "txtEmail"}) {
-        QWidget* field = bank->Control(QString::fromLatin1(name));
-        ASSERT_NE(field, nullptr) << name;
-        field->setFocus();
+    // The list's window as the desktop frames it (the main window's frame
+    // tells how): the frame too stays on the screen and off the box.
+    const auto framed = [&](const QRect& r) { return r.marginsAdded(Expected_Frame(main.get())); };
+    struct Case {
+        const char* focus;  // where the focus is when the list opens
+        const char* box;    // the box the list fills
+    };
+    // The coordinates the form gives (from its old design) no longer count;
+    // from the "..." beside a box, as the mouse leaves the focus there, the
+    // list opens at the box, not beside it under the button.
+    for (const Case c : {Case{"txtBankId", "txtBankId"}, Case{"txtEmail", "txtEmail"}, Case{"cmdBankId", "txtBankId"}}) {
+        SCOPED_TRACE(c.focus);
+        QWidget* focus = bank->Control(QString::fromLatin1(c.focus));
+        QWidget* box = bank->Control(QString::fromLatin1(c.box));
+        ASSERT_TRUE(focus && box);
+        focus->setFocus(Qt::MouseFocusReason);
         Flush();
-        ASSERT_EQ(QApplication::focusWidget(), field) << name;
-        const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
-        // The coordinates the form gives (from its old design) no longer count.
-        const QRect r = Pick_List_Geometry(list, 500, 500);
-        EXPECT_TRUE(avail.contains(r)) << name;
-        EXPECT_TRUE(r.top() == at.bottom() + 1 || r.bottom() == at.top() - 1) << name << " list at " << r.y() << ", field " << at.y();
-        EXPECT_EQ(r.left(), std::min(at.left(), avail.right() + 1 - list.width())) << name;
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect r = framed(Pick_List_Geometry(list, 500, 500));
+        EXPECT_TRUE(avail.contains(r));
+        EXPECT_TRUE(r.top() == at.bottom() + 1 || r.bottom() == at.top() - 1) << "list at " << r.y() << ", box " << at.y();
+        EXPECT_EQ(r.left(), std::min(at.left(), avail.right() + 1 - r.width()));
     }
+}
+
+// The bill's story opened (a back-dated bill asks for it): it takes the
+// lines' room, and every box and button of the header keeps its own.
+TEST_F(MdiWindows, TheBillsStoryOpensWithoutSqueezingTheHeader) {
+    Form* bill = Form_By_Name(QStringLiteral("Ent_EPV"));
+    bill->Show();
+    Flush();
+    Click(bill, QStringLiteral("Cmd_story"));
+    Flush();
+    QWidget* story = bill->Control(QStringLiteral("Frame3"));
+    ASSERT_TRUE(story && story->isVisible());
+    QStringList squeezed;
+    for (QWidget* w : bill->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || w == story) &&
+            w->height() + 1 < w->minimumSizeHint().height())
+            squeezed << QString::fromStdString(Name(w)) + QStringLiteral(" %1 < %2").arg(w->height()).arg(w->minimumSizeHint().height());
+    EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(QStringLiteral(", ")).toStdString();
+    const QRect g = bill->Frame_Window()->geometry();
+    EXPECT_TRUE(main->Mdi->viewport()->rect().contains(g)) << g.y() << '+' << g.height();
+}
+
+// Find JV-Computer Generated at the size its window opens at: every column
+// of the lines found in view, each heading readable, the amount whole.
+TEST_F(MdiWindows, TheGeneratedJournalsFoundShowEveryColumnAtTheFindersOwnSize) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE, TRX_DESCRIPTION, TRX_ACTIVE_YN) "
+                                  "VALUES (1, 'CJV', '15', 'Generated journal', 'Y')"));
+    for (int line = 0; line <= 1; ++line)
+        conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, "
+                                      "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, TM_DRCR_FLG, "
+                                      "TM_AMOUNT_CONVERTED, TM_PARTICULARS, TM_FINALISED_FLG, TM_JVTRX, TM_ENTERED_BY, "
+                                      "TM_ENTRYDATE, TM_UPDATED_BY, TM_UPDATED_DATE, TM_REVERSED_BY, TM_REVERSED_DATE, "
+                                      "TM_FINALISED_DATE) VALUES (91, ?, '2027', 1, 1, 'CJV', 999999, ?, '00', ?, '1000', "
+                                      "'D', 123456789012.34, ?, 'Y', 12, 'ACCOUNTS1', ?, 'ACCOUNTS2', ?, 'ACCOUNTS3', ?, ?)"),
+                       {line, QDate(2026, 12, 1), QDate(2026, 12, 28),
+                        QStringLiteral("Reversal of the broker's bill 4521 of 28-Dec-2026: charges booked twice"),
+                        QDateTime(QDate(2026, 12, 28), QTime(10, 0)), QDateTime(QDate(2026, 12, 29), QTime(11, 0)),
+                        QDateTime(QDate(2026, 12, 30), QTime(12, 0)), QDateTime(QDate(2026, 12, 31), QTime(13, 0))});
+    Open_Program(QStringLiteral("View CJV"));
+    Flush();
+    Form* finder = Form_By_Name(QStringLiteral("FndCJV"), false);
+    ASSERT_NE(finder, nullptr);
+    Click(finder, QStringLiteral("CmdFind"));
+    Flush();
+    auto* g = finder->findChild<VSFlexGrid*>(QStringLiteral("Vsf1"));
+    ASSERT_TRUE(g && g->isVisible());
+    ASSERT_EQ(g->TextMatrix(2, 6), QStringLiteral("123456789012.34"));
+    const QFontMetrics fm = g->fontMetrics();
+    const int viewRight = g->viewport()->geometry().right();
+    for (int c = 0; c < g->Cols(); ++c) {
+        if (g->ColHidden(c)) continue;
+        const QRect cell = g->Cell_Rect(0, c);
+        const QString heading = g->TextMatrix(0, c).trimmed();
+        EXPECT_TRUE(cell.isValid() && cell.right() <= viewRight + 1) << heading.toStdString() << " ends at " << cell.right();
+        EXPECT_GE(cell.width(), fm.horizontalAdvance(heading)) << heading.toStdString();
+    }
+    EXPECT_GE(g->Cell_Rect(1, 6).width(), fm.horizontalAdvance(g->TextMatrix(1, 6))) << "the amount cut";
+    const QRect at = finder->Frame_Window()->geometry();
+    EXPECT_TRUE(main->Mdi->viewport()->rect().contains(at)) << at.x() << ',' << at.y() << ' ' << at.width() << 'x' << at.height();
 }
 
 // Each form opens wholly inside the visible part of the MDI area, where the

@@ -94,7 +94,7 @@ TEST_F(DISABLED_Asset_Registers_Timing, TenThousandAssetsWithAYearOfDepreciation
         r.start = QDate(2024, 4, 1);
         r.end = QDate(2025, 3, 31);
         r.assetYearStatus = status;
-        r.runAt = QDateTime::currentDateTime();
+        r.runAt = QDateTime(QDate(2025, 4, 2), QTime(10, 0));
         t.restart();
         const auto rows = orv::assets::Query_Yearly_Asset_Register(c, r);
         orv::assets::Write_Yearly_Asset_Register(dir.filePath("ASSETREG.TXT"), r, rows);

@@ -66,7 +66,7 @@ TEST_F(DISABLED_Bank_Books_Timing, BooksAndQueryOfAYear) {
     t.start();
     long long cpu0 = Cpu_Ms();
     {
-        orv::banking::Bank_Book_Print p{sel, QStringLiteral("Company 1"), QStringLiteral("First Bank"), {}, QDateTime::currentDateTime()};
+        orv::banking::Bank_Book_Print p{sel, QStringLiteral("Company 1"), QStringLiteral("First Bank"), {}, QDateTime(QDate(2025, 4, 2), QTime(10, 0))};
         orv::shell::Report_File f(dir.filePath(QStringLiteral("BBook.txt")));
         ASSERT_TRUE(orv::banking::Write_Bank_Book_Detail(f, p));
         orv::banking::Write_Bank_Book_Summary(f, p);
@@ -76,7 +76,7 @@ TEST_F(DISABLED_Bank_Books_Timing, BooksAndQueryOfAYear) {
     const long long bookCpu = Cpu_Ms() - cpu0;
     cpu0 = Cpu_Ms();
     {
-        orv::banking::Daily_Book_Print p{sel, QStringLiteral("Company 1"), QStringLiteral("First Bank"), QDateTime::currentDateTime()};
+        orv::banking::Daily_Book_Print p{sel, QStringLiteral("Company 1"), QStringLiteral("First Bank"), QDateTime(QDate(2025, 4, 2), QTime(10, 0))};
         p.sel.fromDay = QDate(2024, 4, 1);
         p.sel.toDay = QDate(2025, 3, 31);
         orv::shell::Report_File f(dir.filePath(QStringLiteral("DayBBook.txt")));

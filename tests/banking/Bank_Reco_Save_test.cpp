@@ -22,6 +22,7 @@ class BankRecoSave : public BankDocsTest {};
 
 TEST_F(BankRecoSave, ANoToTheMismatchWritesNothingAndAYesSaves) {
     Ui_Test_Scope ui;
+    conn().SetServerNowOverride(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));  // the clear date is a day gone by
     Doc d;
     d.type = QStringLiteral("BR");
     d.lines = {L(0, "1000", "D", 250), L(1, "4000", "C", 250)};

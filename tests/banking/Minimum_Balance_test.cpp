@@ -15,8 +15,8 @@ TEST_F(MinimumBalanceTest, TheBalanceIsTheOneOfTheServersDayPinnedAndMoved) {
     d.day = QDate(2024, 5, 10);
     d.lines = {L(0, "1000", "D", 1000), L(1, "4000", "C", 1000)};
     ASSERT_NE(Make(d), 0);
-    // The workstation's day lies in no period of the books; the server's does.
-    ASSERT_FALSE(QDate::currentDate() >= QDate(2024, 4, 1) && QDate::currentDate() <= QDate(2025, 3, 31));
+    // Only the server's day is pinned: a check that read the workstation's
+    // clock would find one balance for the same amount on 31 and 9 May.
     struct Case { QDate serverDay; qint64 amount; bool refused; };  // paise
     const Case cases[] = {
         {QDate(2024, 5, 31), 60000, false},  // 1000 - 600 keeps the minimum of 300

@@ -39,6 +39,8 @@ protected:
 
 TEST_F(UpdBankReco, ACorrectionIsCheckedThenSavedAndAClearanceUndoneMeanwhileIsAnError) {
     Ui_Test_Scope ui;
+    // The corrections are of days gone by: no clear date may be after today.
+    conn().SetServerNowOverride(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
     const qint32 trx = Cleared_Receipt();
     const qint32 other = Cleared_Receipt();
     ASSERT_GT(trx, 0);

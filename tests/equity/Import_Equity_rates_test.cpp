@@ -64,7 +64,8 @@ protected:
 };
 
 TEST_F(ClosingPriceImport, AGoodFileReplacesTheRatesOfTheDateItWasShownFor) {
-    const QDate day(2019, 4, 1);
+    const QDate day(2019, 4, 1);  // the form's day: a save that wrote would replace its rates
+    conn().SetServerNowOverride(QDateTime(day, QTime(10, 0)));
     conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES VALUES (?, 500099, 1)"), {day});
     auto& form = Form_For(day, "500010\tACME\tA\tQ\t1\t2\t1\t12.5\n500020\tBETA\tB\tQ\t1\t2\t1\t7\n");
     EXPECT_TRUE(form.Control<QLineEdit>(QStringLiteral("Txt_File"))->text().endsWith(QStringLiteral("EQ010419.txt")));
@@ -81,7 +82,8 @@ TEST_F(ClosingPriceImport, AGoodFileReplacesTheRatesOfTheDateItWasShownFor) {
 // A bad record, an equity the master does not hold or a file of its heading
 // line alone (nothing to import) refuses the file at Show and again at Save.
 TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
-    const QDate day(2019, 4, 1);
+    const QDate day(2019, 4, 1);  // the form's day: a save that wrote would replace its rates
+    conn().SetServerNowOverride(QDateTime(day, QTime(10, 0)));
     conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES VALUES (?, 500099, 1)"), {day});
     const struct {
         QByteArray lines;
@@ -164,12 +166,14 @@ TEST_F(ClosingPriceImport, AnExchangeFileOfFiveThousandLinesIsShownAndSavedWithi
 }
 
 TEST_F(ClosingPriceImport, SaveBeforeAnyFileIsShownWritesNothing) {
-    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES VALUES (?, 500099, 1)"), {QDate::currentDate()});
+    const QDate day(2019, 4, 1);  // the form's day: a save that wrote would replace its rates
+    conn().SetServerNowOverride(QDateTime(day, QTime(10, 0)));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES VALUES (?, 500099, 1)"), {day});
     auto& form = Instance<Import_Equity_rates>();
     form.Show();
     Click(&form, QStringLiteral("Cmd_Save"));
     EXPECT_EQ(Shown_Message_Texts().join(QLatin1Char('|')), QStringLiteral("No market rates shown, nothing to save"));
-    EXPECT_EQ(Rates(QDate::currentDate()), QStringLiteral("500099=1"));
+    EXPECT_EQ(Rates(day), QStringLiteral("500099=1"));
 }
 
 } // namespace

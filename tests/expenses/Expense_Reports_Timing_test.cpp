@@ -76,7 +76,7 @@ TEST(DISABLED_Expense_Reports_Timing, ExpenseTypeLevelAndEmployeeAndSupplierDeta
     const qint64 empReadMs = t.elapsed();
     t.restart();
     const int empLines = orv::expenses::Write_Emp_Exp_Details(
-        c, emp, {QStringLiteral("Bench"), {}, {}, {}, {}, from, to, QDateTime::currentDateTime()},
+        c, emp, {QStringLiteral("Bench"), {}, {}, {}, {}, from, to, QDateTime(QDate(2025, 4, 2), QTime(10, 0))},
         dir.filePath(QStringLiteral("emp_exp.txt")));
     const qint64 empMs = t.elapsed();
 
@@ -85,7 +85,7 @@ TEST(DISABLED_Expense_Reports_Timing, ExpenseTypeLevelAndEmployeeAndSupplierDeta
     sup.company = 1;
     sup.from = from;
     sup.to = to;
-    const int supLines = orv::expenses::Write_Supl_Exp_Report(c, sup, true, {{}, {}, {}, from, to, QDateTime::currentDateTime()},
+    const int supLines = orv::expenses::Write_Supl_Exp_Report(c, sup, true, {{}, {}, {}, from, to, QDateTime(QDate(2025, 4, 2), QTime(10, 0))},
                                                                dir.filePath(QStringLiteral("Supl_Exp.txt")));
     const qint64 supMs = t.elapsed();
     c.RollbackTrans();

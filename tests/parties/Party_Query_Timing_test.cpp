@@ -75,7 +75,7 @@ TEST(DISABLED_Party_Query_Timing, SummaryLedgerAndDepositorsLedgerOnTheBenchmark
     t.restart();
     const auto audit = orv::parties::Read_Depositor_Audit(c, q);
     orv::parties::Write_Dep_Audit_Report(audit, {QStringLiteral("Bench"), QString(), QStringLiteral("'2000'"), q.from, q.to,
-                                                 QDateTime::currentDateTime()},
+                                                 QDateTime(QDate(2025, 4, 2), QTime(10, 0))},
                                          dir.filePath(QStringLiteral("DepAudit.txt")));
     const qint64 auditMs = t.elapsed();
     c.RollbackTrans();

@@ -10,6 +10,7 @@
 #include "app/security/Credentials.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
+#include "server/Weighted_Holdings.h"
 #include "ledger/core/Company_Row.h"
 #include "platform/db/Transaction.h"
 #include "support/Harness_Write.h"
@@ -90,7 +91,7 @@ void Grant_Every_Program(orv::db::Connection& c, const QString& user) {
 std::set<int> Weighted_Companies(orv::db::Connection& c) {
     std::set<int> out;
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = 'W'"));
+    rs.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = ?"), {orv::server::Wtavg_Method});
     for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["CP_COMPANYID"].Int());
     return out;
 }

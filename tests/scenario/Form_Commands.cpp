@@ -11,6 +11,8 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QDate>
+#include <QScreen>
+#include <QWidget>
 #include <QMetaMethod>
 #include <algorithm>
 #include <deque>
@@ -331,7 +333,7 @@ void Register_Form_Commands() {
                 QStringLiteral("messages shown: %1").arg(Describe_Unchecked()));
     });
     // expect list "title" offers N "value" | expect list "title" rows N
-    // | expect list "title" headings "heading"...
+    // | expect list "title" headings "heading"... | expect list "title" at NAME
     Register_Command(QStringLiteral("expect list"), [](Context&, const Step& s) {
         const auto& lists = orv::ui::Shown_Lists();
         Require(!lists.empty(), QStringLiteral("no pick list was shown"));
@@ -348,13 +350,35 @@ void Register_Form_Commands() {
             Require(got == want, QStringLiteral("the list is headed \"%1\"").arg(got.join(QStringLiteral("\" \""))));
             return;
         }
+        if (Arg(s, 1) == QLatin1String("at")) {
+            // Where it stood: just under the box it fills (or just over it),
+            // from the box's left edge unless the screen's right edge pulled
+            // it in, wholly on the box's screen and clear of the box.
+            const QWidget* box = Find_Widget(Arg(s, 2));
+            const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+            const QRect list = last.placed;
+            const QRect screen = box->screen() ? box->screen()->availableGeometry() : QRect();
+            const auto where = [&] {
+                return QStringLiteral("the list stood at (%1,%2 %3x%4), %5 at (%6,%7 %8x%9), the screen (%10x%11)")
+                    .arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())
+                    .arg(Arg(s, 2)).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                    .arg(screen.width()).arg(screen.height());
+            };
+            Require(screen.isEmpty() || screen.contains(list), where() + QStringLiteral(": past the screen's edge"));
+            Require(!list.intersects(at), where() + QStringLiteral(": over its box"));
+            const bool under = list.top() > at.bottom() && list.top() <= at.bottom() + 3;
+            const bool over = list.bottom() < at.top() && list.bottom() >= at.top() - 3;
+            const bool pulledIn = list.left() < at.left() && list.right() == screen.right();
+            Require((under || over) && (list.left() == at.left() || pulledIn), where() + QStringLiteral(": away from its box"));
+            return;
+        }
         if (Arg(s, 1) == QLatin1String("rows")) {
             Require(static_cast<int>(last.rows.size()) == Arg(s, 2).toInt(),
                     QStringLiteral("the list offered %1 rows").arg(last.rows.size()));
             return;
         }
         Require(Arg(s, 1) == QLatin1String("offers") || Arg(s, 1) == QLatin1String("lacks"),
-                QStringLiteral("expect list: offers, lacks or rows"));
+                QStringLiteral("expect list: offers, lacks, rows, headings or at"));
         const int column = Arg(s, 2).toInt();
         bool found = false;
         for (const auto& row : last.rows) found = found || row.value(column - 1) == Arg(s, 3);

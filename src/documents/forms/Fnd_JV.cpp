@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
@@ -127,6 +128,9 @@ void Jv_Finder_Form::Form_Load() {
                       1600);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);
+    // Every column of a line found in view at the window's size: a long
+    // narration gives up its room first.
+    Vsf1->SetColumnsInView(true);
     Center_Form(*this);
     criteria->Start_Dates();
     CmdNew->setEnabled(mode_ == Jv_Mode::Enter);
@@ -140,6 +144,9 @@ void Jv_Finder_Form::Form_Load() {
 void Jv_Finder_Form::Show_Criteria(bool criteria) {
     criteria_->setVisible(criteria);
     results_->setVisible(!criteria);
+    // The results take the room their columns need, within the area; back
+    // at the criteria the window gets its own size again.
+    Fit_Frame(*this);
 }
 
 void Jv_Finder_Form::Find_Click() {

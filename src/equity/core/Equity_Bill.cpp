@@ -20,9 +20,10 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Holding_Writer.h"
 #include "server/Posting.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
-#include "server/Wtavg_Writer.h"
 #include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
@@ -136,7 +137,7 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     return {orv::money::Figure{rs["QTY"].Lng(), 4}, rs["COST"].Lng()};
 }
 
-void File_Staged_Sales(Connection& c, orv::server::Wtavg_Writer& writer, qint64 token, qint64 trxIdMain) {
+void File_Staged_Sales(Connection& c, orv::server::Holding_Writer& writer, qint64 token, qint64 trxIdMain) {
     // The form's staged sales become sale rows, each lowering its lot under
     // the lot's lock; a lot that no longer holds the shares (another
     // document sold them since) refuses the whole document, as does a lot
@@ -227,12 +228,12 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
 
     // The holdings the bill writes are locked before the bill draws its id
-    // (server/Wtavg_Writer.h): of two bills of one equity the later one is
+    // (server/Holding_Writer.h): of two bills of one equity the later one is
     // costed with the other standing.
     std::vector<qint64> held;
     for (const Bill_Line& l : b.lines)
         if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S"))) held.push_back(l.equityId.value_or(0));
-    orv::server::Wtavg_Writer writer(c, b.company, held);
+    orv::server::Holding_Writer writer(c, b.company, held);
     const bool weighted = writer.Weighted(b.equityGroup);
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
@@ -379,9 +380,12 @@ namespace orv::equity {
 
 std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
+    // The company's method is read beside the rows, not joined: the rows are
+    // locked for update, the company's row is not.
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
                            " ET_EQCONTRACT_DATE, ET_WRITE_ORDER, (SELECT WW_LAST_PLACE FROM ZB_EQUITY_WTAVG_AS_WRITTEN"
-                           " WHERE WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID) AS LAST_AS_WRITTEN"
+                           " WHERE WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID) AS LAST_AS_WRITTEN,"
+                           " (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ET_COMPANY) AS PL_METHOD"
                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") +
                 c.ForUpdate(),
             {billTrxId});
@@ -390,7 +394,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString kind = rs["ET_EQUITY_TRX"].Str();
         company = rs["ET_COMPANY"].Int();
-        if (rs["ET_EQUITYGRP"].Str() == QLatin1String("01")) {
+        if (orv::server::Is_Weighted_Holding(rs["PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str())) {
             const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
             weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
                                 place, place && !rs["LAST_AS_WRITTEN"].IsNull() && place <= rs["LAST_AS_WRITTEN"].Lng(),
@@ -416,7 +420,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
 // figures negated, and the lot it belongs to gives back what the row took
 // (a sale) or loses what it brought (a purchase, left at no shares and no
 // cost), worked out in exact units from the locked lot.
-void Withdraw_Document_Lots(Connection& c, orv::server::Wtavg_Writer& writer, qint64 bill, qint64 journal) {
+void Withdraw_Document_Lots(Connection& c, orv::server::Holding_Writer& writer, qint64 bill, qint64 journal) {
     Recordset rows(c);
     rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN,"
                              " ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
@@ -475,10 +479,10 @@ void Withdraw_Document_Lots(Connection& c, orv::server::Wtavg_Writer& writer, qi
 
 void Reverse_Lots_Through_Writer(
     Reversal_Kind& kind,
-    std::function<void(Connection&, orv::server::Wtavg_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo) {
+    std::function<void(Connection&, orv::server::Holding_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo) {
     // One writer for the reversal's transaction, shared by its steps: made
     // first, finished once the lots are undone.
-    auto writer = std::make_shared<std::optional<orv::server::Wtavg_Writer>>();
+    auto writer = std::make_shared<std::optional<orv::server::Holding_Writer>>();
     kind.first = [writer](Connection& c, qint64 doc) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {doc});
@@ -502,7 +506,7 @@ void Reverse_Lots_Through_Writer(
 
 namespace {
 
-void Undo_Bill_Lots(Connection& c, orv::server::Wtavg_Writer& writer, qint64 bill, qint64 journal) {
+void Undo_Bill_Lots(Connection& c, orv::server::Holding_Writer& writer, qint64 bill, qint64 journal) {
     // The journal repeats the bill lines' trade fields, its shares negated.
     c.Execute(QStringLiteral(
                   "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace orv::db { class Connection; }
-namespace orv::server { class Wtavg_Writer; }
+namespace orv::server { class Holding_Writer; }
 
 namespace orv::equity {
 
@@ -81,10 +81,10 @@ Staged_Take Staged_From_Lot(orv::db::Connection& c, qint64 token, qint64 lotId);
 
 // Files the form's staged rows as sale rows of document `trxIdMain`, each
 // lowering its lot under the lot's lock, in the caller's transaction,
-// through the document's writer of its holdings (server/Wtavg_Writer.h).
+// through the document's writer of its holdings (server/Holding_Writer.h).
 // Throws Bill_Refusal when a lot no longer holds the shares chosen, or is of
 // an equity the document's lines do not sell (the writer does not hold it).
-void File_Staged_Sales(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, qint64 token, qint64 trxIdMain);
+void File_Staged_Sales(orv::db::Connection& c, orv::server::Holding_Writer& writer, qint64 token, qint64 trxIdMain);
 
 // ---- the bill
 
@@ -183,16 +183,16 @@ std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId)
 // negative copy of each lot row under the journal, the document's purchase
 // lots emptied (their demat history deleted), the lots its sales took from
 // given back.
-void Withdraw_Document_Lots(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, qint64 docTrxId,
+void Withdraw_Document_Lots(orv::db::Connection& c, orv::server::Holding_Writer& writer, qint64 docTrxId,
                             qint64 journalTrxId);
 
 // Makes the kind's reversal of a document with lot rows one writer of their
-// holdings (server/Wtavg_Writer.h): its `first` locks the holdings of every
+// holdings (server/Holding_Writer.h): its `first` locks the holdings of every
 // lot row of the document, before the reversal reads the document's rows
 // under lock and draws the journal's id; its `companions` run `undo` through
 // that writer and then place and cost what it wrote.
 void Reverse_Lots_Through_Writer(
     Reversal_Kind& kind,
-    std::function<void(orv::db::Connection&, orv::server::Wtavg_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo);
+    std::function<void(orv::db::Connection&, orv::server::Holding_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo);
 
 } // namespace orv::equity

@@ -16,9 +16,9 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Wtavg_Walk.h"
-#include "server/Wtavg_Writer.h"
 
 #include <QHash>
 
@@ -172,7 +172,7 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
     // for each other. Every equity with a row of the year is locked (one
     // statement); one whose first row commits meanwhile holds no lock by the
     // time the table is ours, and the table makes every holding the
-    // carry's (server/Wtavg_Writer.h).
+    // carry's (server/Holding_Writer.h).
     std::vector<qint64> equities;
     {
         Recordset held(c);
@@ -181,7 +181,7 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
                   {r.company, r.group, r.to.addDays(1)});
         for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     }
-    orv::server::Wtavg_Writer writer(c, r.company, equities);
+    orv::server::Holding_Writer writer(c, r.company, equities);
     writer.Lock_Lot_Table();
     const bool wtavg = writer.Weighted(r.group);
     if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);

@@ -65,7 +65,7 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // old lot's original purchase date and rate; the old lots' balance columns
 // become 0; group "03" closes the company's equity year. Returns the lots
 // carried. The carry is one writer of the group's holdings
-// (server/Wtavg_Writer.h): it locks every equity with a row of the year,
+// (server/Holding_Writer.h): it locks every equity with a row of the year,
 // then the lot table, before it writes anything; a deadlock or
 // serialisation failure between clients runs it again whole.
 //

@@ -8,7 +8,7 @@
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
-#include "server/Wtavg_Writer.h"
+#include "server/Holding_Writer.h"
 #include "platform/columns/Declared_Columns.h"
 #include "platform/db/Column_Rules.h"
 #include "platform/db/Connection.h"
@@ -690,13 +690,13 @@ const QString kBillJoins = QStringLiteral(
 
 // Given `held`, the bill's rows, when one statement writes them, are not
 // written but handed back to go to the server with the commit.
-orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer, Recordset& rs, const QString& setlNo,
+orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writer, Recordset& rs, const QString& setlNo,
                                 orv::doc::Doc_No* docNo, Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
                                 orv::db::Row::Statement* held = nullptr);
 
 } // namespace
 
-orv::doc::Trx_Id Post_Import_Bill(Connection& c, orv::server::Wtavg_Writer& writer, qint32 batchId, int billSeq,
+orv::doc::Trx_Id Post_Import_Bill(Connection& c, orv::server::Holding_Writer& writer, qint32 batchId, int billSeq,
                                   const QString& setlNo, orv::doc::Doc_No* docNo, Import_Masters* masters,
                                   orv::doc::Trx_Id trxId) {
     Recordset rs(c);
@@ -708,7 +708,7 @@ orv::doc::Trx_Id Post_Import_Bill(Connection& c, orv::server::Wtavg_Writer& writ
 
 namespace {
 
-orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Wtavg_Writer& writer, Recordset& rs, const QString& setlNo,
+orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writer, Recordset& rs, const QString& setlNo,
                                 orv::doc::Doc_No* docNo, Import_Masters* masters, orv::doc::Trx_Id givenTrxId,
                                 orv::db::Row::Statement* held) {
     if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
@@ -1058,12 +1058,12 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             // statement and written in another.
             // The holdings the bill writes are locked before the bill draws
             // its id, as a bill entered by hand locks them: one writer of
-            // them for the bill (server/Wtavg_Writer.h).
+            // them for the bill (server/Holding_Writer.h).
             const int company = billLines.front()->company;
             std::vector<qint64> equities;
             for (const Import_Line* l : billLines)
                 if (l->kind != QLatin1String("Exp")) equities.push_back(orv::typed::Shown_Whole(l->equityId));
-            orv::server::Wtavg_Writer writer(c, company, equities);
+            orv::server::Holding_Writer writer(c, company, equities);
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)

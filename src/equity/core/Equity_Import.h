@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace orv::db { class Connection; }
-namespace orv::server { class Wtavg_Writer; }
+namespace orv::server { class Holding_Writer; }
 
 namespace orv::equity {
 
@@ -155,13 +155,13 @@ struct Import_Masters {
 // on a GL code that keeps lots, the sales taken from the oldest lots first,
 // the number and the posting (the rows written already posted), the lots
 // and sales through the bill's writer of their holdings, which the caller
-// made before the bill drew its id (server/Wtavg_Writer.h). Throws
+// made before the bill drew its id (server/Holding_Writer.h). Throws
 // Import_Refusal with the message; a deadlock between clients is thrown as
 // its DbError, for the caller to run the bill again. With `masters` the
 // masters are read once for all the bills that share it; a `trxId` drawn
 // beforehand (its import rows carry it) is the bill's id, otherwise one is
 // drawn.
-orv::doc::Trx_Id Post_Import_Bill(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, qint32 batchId, int billSeq,
+orv::doc::Trx_Id Post_Import_Bill(orv::db::Connection& c, orv::server::Holding_Writer& writer, qint32 batchId, int billSeq,
                                   const QString& setlNo, orv::doc::Doc_No* docNo, Import_Masters* masters = nullptr,
                                   orv::doc::Trx_Id trxId = {});
 

@@ -5,7 +5,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "server/Posting.h"
-#include "server/Wtavg_Writer.h"
+#include "server/Holding_Writer.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -111,8 +111,8 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
     };
     // The holdings the journal writes are locked before the journal draws
     // its id (the check runs first), as a bill's are: one writer of them for
-    // the save (server/Wtavg_Writer.h), made here, finished after the lines.
-    auto writer = std::make_shared<std::optional<orv::server::Wtavg_Writer>>();
+    // the save (server/Holding_Writer.h), made here, finished after the lines.
+    auto writer = std::make_shared<std::optional<orv::server::Holding_Writer>>();
     const std::function<void(orv::db::Connection&)> callerCheck = h.check;
     h.check = [check = callerCheck, &h, &lines, writer](orv::db::Connection& c) {
         if (check) check(c);
@@ -129,7 +129,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
         writer->emplace(c, company.IsNull() ? 0 : company.value(), held);
     };
     h.afterLines = [&h, &lines, token, writer](orv::db::Connection& c, qint64 trxId) {
-        orv::server::Wtavg_Writer& w = **writer;
+        orv::server::Holding_Writer& w = **writer;
         QSet<int> sales;
         for (const auto& l : lines) {
             const int sr = l.srNo;

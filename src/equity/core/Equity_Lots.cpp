@@ -12,9 +12,9 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Holding_Writer.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
-#include "server/Wtavg_Writer.h"
 
 #include <algorithm>
 
@@ -163,7 +163,7 @@ std::optional<Drawn_Lot> Drawn_On_Lot(Connection& c, qint64 lotId) {
     return Drawn_Lot{Kept_Of(rs), *d->second.standing};
 }
 
-void Write_Purchase_Lot(Connection& c, orv::server::Wtavg_Writer& writer, Purchase_Lot& lot) {
+void Write_Purchase_Lot(Connection& c, orv::server::Holding_Writer& writer, Purchase_Lot& lot) {
     writer.Writes(lot.equityId);
     const QVariant amount = orv::money::DbAmount(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
@@ -228,7 +228,7 @@ orv::money::Figure Open_Quantity(Connection& c, int company, const QString& grou
     return orv::money::Figure{rs["QTY"].Lng(), 4};
 }
 
-void Write_Sale_Row(Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& sale) {
+void Write_Sale_Row(Connection& c, orv::server::Holding_Writer& writer, Sale_Row& sale) {
     writer.Writes(sale.equityId);
     // A sale counts in the holding from its contract date: one without is
     // counted on no day (each save refuses it in its own words first).
@@ -328,7 +328,7 @@ struct Lot_Change {
 // rows' locks) and what was drawn on it (one read), in the grid's order;
 // refused when one is no longer an opening lot of the company, or was moved
 // meanwhile to a holding the writer does not hold.
-std::vector<Lot_Change> Read_Stored_Lots(Connection& c, int company, const orv::server::Wtavg_Writer& writer,
+std::vector<Lot_Change> Read_Stored_Lots(Connection& c, int company, const orv::server::Holding_Writer& writer,
                                          std::vector<Opening_Lot>& lots) {
     std::vector<qint64> ids;
     for (const Opening_Lot& lot : lots)
@@ -376,7 +376,7 @@ void Keep_Drawn_Lots_Whole(const std::vector<Lot_Change>& changes, qint64 equity
 // afterwards, a reversed sale's no more than another's). Nor may it be
 // dated after such a sale that stands, or undated: the holding as on that
 // day would have sold shares it did not hold. One walk of each holding.
-void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Wtavg_Writer& writer,
+void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_Writer& writer,
                          const std::vector<Lot_Change>& changes, qint64 equityId) {
     std::map<qint64, std::vector<qint64>> asked;  // equity -> its lots that change what a walk reads
     for (const Lot_Change& s : changes)
@@ -461,7 +461,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     // (a lot moved to the equity leaves that one).
     std::vector<qint64> held = Stored_Lot_Equities(c, lots);
     held.push_back(equityId);
-    orv::server::Wtavg_Writer writer(c, company, held);
+    orv::server::Holding_Writer writer(c, company, held);
 
     // The stored lots as they stand (`was`) and what the save makes of them
     // (`lot`), read once under the locks, beside the new lots (those of

@@ -4,7 +4,7 @@
 // caller's connection inside the caller's transaction, binds every value,
 // and refuses with an orv::db::DbError (nothing of its own left written
 // once the caller rolls back). A lot row is written only through the save's
-// writer of its holdings (server/Wtavg_Writer.h), which locked them first
+// writer of its holdings (server/Holding_Writer.h), which locked them first
 // and places and costs what was written at the save's end.
 #include "platform/db/Refusal.h"
 #include "platform/db/Share_Out.h"
@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace orv::db { class Connection; }
-namespace orv::server { class Wtavg_Writer; }
+namespace orv::server { class Holding_Writer; }
 
 namespace orv::equity {
 
@@ -117,7 +117,7 @@ struct Purchase_Lot {
 // has one, else from the contract date) through the save's writer, which
 // holds its equity. The caller gives a bill's lot its first demat holding
 // with Give_First_Demat_Account.
-void Write_Purchase_Lot(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, Purchase_Lot& lot);
+void Write_Purchase_Lot(orv::db::Connection& c, orv::server::Holding_Writer& writer, Purchase_Lot& lot);
 
 // An open lot offered for a sale.
 struct Open_Lot {
@@ -157,7 +157,7 @@ struct Sale_Row {
 // not a lot of the equity, that was bought after the sale's contract date,
 // or that has fewer shares open than the sale takes. The row takes its
 // company, group and type from the lot.
-void Write_Sale_Row(orv::db::Connection& c, orv::server::Wtavg_Writer& writer, Sale_Row& sale);
+void Write_Sale_Row(orv::db::Connection& c, orv::server::Holding_Writer& writer, Sale_Row& sale);
 
 // An opening lot as the opening-stock form enters it: a purchase of the
 // company's equity without a document, linked to itself.
@@ -192,7 +192,7 @@ struct Opening_Lot {
 // row written before it. Amounts are whole paise; the equity year follows
 // the contract date. The lots are written a few statements for all of
 // them. The save is one writer of every holding of the grid
-// (server/Wtavg_Writer.h): the equity and the one each stored lot is of
+// (server/Holding_Writer.h): the equity and the one each stored lot is of
 // now, locked at once before a lot is read for update or written. On a
 // failure the new lots' ids are 0 again, so the same lots can be saved
 // again whole.

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "server/Weighted_Holdings.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,13 +22,6 @@ using orv::money::Figure;
 using Holding = Weighted_Holding;
 
 } // namespace
-
-bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
-    if (group != QLatin1String("01")) return false;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
-    return rs.RecordCount() > 0 && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
-}
 
 Weighted_Holding Equity_Holding(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     return orv::server::Walk_Wtavg(orv::server::Read_Wtavg_Equity(c, company, group, equityId, upTo));
@@ -56,7 +50,7 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int compa
                                                         const std::vector<qint64>& lotIds) {
     std::map<qint64, Lot_In_Sales> out;
     if (lotIds.empty()) return out;
-    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, QStringLiteral("01"), equityId);
+    const orv::server::Wtavg_Equity e = orv::server::Read_Wtavg_Equity(c, company, orv::server::Wtavg_Group, equityId);
     const std::set<qint64> wanted(lotIds.begin(), lotIds.end());
     std::vector<std::pair<size_t, qint64>> rows;  // the lots' rows in the walk, and their ids
     for (size_t i = 0; i < e.rows.size(); ++i)
@@ -86,8 +80,9 @@ void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {
     Recordset sold(c);
     sold.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID FROM ZB_EQUITY_TRX"
                              " JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ?"
-                             " AND ET_EQUITY_TRX = 'S' AND ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
-                             " ORDER BY ET_COMPANY, ET_EQUITY_ID"),
+                             " AND ET_EQUITY_TRX = 'S' AND ") +
+                  orv::server::Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")) +
+                  QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID"),
               {trxIdMain});
     for (; !sold.Eof(); sold.MoveNext())
         orv::server::Cost_Wtavg_Sales(c, sold["ET_COMPANY"].Int(), sold["ET_EQUITYGRP"].Str(), sold["ET_EQUITY_ID"].Lng());

@@ -1,8 +1,9 @@
 #pragma once
-// The weighted-average cost of equity sales (companies whose profit-and-loss
-// method is "W", equity group "01"), on the one walk of the server
+// The weighted-average cost of equity sales (the holdings Is_Weighted_Holding
+// tells, server/Weighted_Holdings.h: group "01" of the companies whose
+// profit-and-loss method is "W"), on the one walk of the server
 // (server/Wtavg_Walk.h): every save that books a sale of such an equity
-// writes it through its writer of the holdings (server/Wtavg_Writer.h),
+// writes it through its writer of the holdings (server/Holding_Writer.h),
 // which places the save's rows after every row written before and costs the
 // sale at the holding of the rows before it by contract date; what is held at
 // any row is every row walked before it, each sale at the cost stored. A
@@ -23,9 +24,6 @@
 namespace orv::db { class Connection; }
 
 namespace orv::equity {
-
-// True when the company values group `group`'s sales at weighted average.
-bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
 
 // The shares of an equity held and what they cost (Rate, Cost_Of_Units).
 using Weighted_Holding = orv::server::Wtavg_Holding;
@@ -70,7 +68,7 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(orv::db::Connection& c, 
 // company holds in group "01" (ET_RATE_WTAVG, ET_COST_WTAVG; and any other
 // uncosted sale row of the same equities), in the caller's transaction.
 // Nothing for any other company or group. The program's saves cost through
-// their writer (Wtavg_Writer::Finish); this is for a test's own rows.
+// their writer (Holding_Writer::Finish); this is for a test's own rows.
 void Cost_Weighted_Sales(orv::db::Connection& c, qint64 trxIdMain);
 
 } // namespace orv::equity

@@ -5,6 +5,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QHash>
@@ -53,9 +54,11 @@ struct Part {
 std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Criteria& m) {
     // A sale's cost: its weighted-average cost for a weighted-average
     // company's investments, else the cost recorded when it was booked.
-    const QString cost = m.weighted ? QStringLiteral("(CASE WHEN ? = 'W' AND ET_EQUITYGRP = '01'"
-                                                     " THEN COALESCE(ET_COST_WTAVG, 0) ELSE COALESCE(ET_COST, 0) END)")
-                                    : QStringLiteral("COALESCE(ET_COST, 0)");
+    const QString cost =
+        m.weighted ? QStringLiteral("(CASE WHEN ") +
+                         orv::server::Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP")) +
+                         QStringLiteral(" THEN COALESCE(ET_COST_WTAVG, 0) ELSE COALESCE(ET_COST, 0) END)")
+                   : QStringLiteral("COALESCE(ET_COST, 0)");
     const QString method = m.plMethod.left(1);
     QVariantList values;
     auto costValue = [&] {

@@ -29,8 +29,8 @@ struct Movement_Criteria {
     QString secClass;    // empty: every class; "No Type" the equities without one
     QDate from, to;
     // Weighted average: the anchor year's start, and the company's
-    // profit-and-loss method (the sales of "W" and group "01" are costed at
-    // their weighted-average cost).
+    // profit-and-loss method (the sales of its weighted holdings,
+    // server/Weighted_Holdings.h, are costed at their weighted-average cost).
     bool weighted = false;
     QDate openingStart;
     QString plMethod;

@@ -38,9 +38,11 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/Panel_Room.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -223,8 +225,21 @@ void Ent_EPV::Build() {
     VSFEquity = Named(new VSFlexGrid(this), "VSFEquity");
     VSFEquity->setMinimumHeight(VSFEquity->fontMetrics().height() * 6 + 24);
     outer->addWidget(VSFEquity, 1);
-    // The lot panel opens under the lines, in the room they give it.
+    // The lot panel and the story open under the lines, in the room they
+    // keep for them: the header's boxes keep theirs.
     Build_Sell_Panel(*outer);
+    Frame3 = Named(new QGroupBox(QStringLiteral("Story"), this), "Frame3");
+    auto* story = new QHBoxLayout(Frame3);
+    Txt_Story = Named(new QPlainTextEdit(Frame3), "Txt_Story");
+    // A few lines in view; a longer story scrolls.
+    Txt_Story->setMinimumHeight(Txt_Story->fontMetrics().lineSpacing() * 3 + 2 * Txt_Story->frameWidth() +
+                                static_cast<int>(2 * Txt_Story->document()->documentMargin()));
+    story->addWidget(Txt_Story, 1);
+    auto* storyClose = Named(new QPushButton(QStringLiteral("Close"), Frame3), "Cmd_story_close");
+    story->addWidget(storyClose, 0, Qt::AlignBottom);
+    Frame3->setVisible(false);
+    outer->addWidget(Frame3);
+    Panel_Room::Of(*VSFEquity).Add(*Frame3, outer->spacing());
 
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] {
@@ -243,14 +258,6 @@ void Ent_EPV::Build() {
     who->setFixedWidth(who->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
     titles->addWidget(who);
 
-    Frame3 = Named(new QGroupBox(QStringLiteral("Story"), this), "Frame3");
-    auto* story = new QVBoxLayout(Frame3);
-    Txt_Story = Named(new QPlainTextEdit(Frame3), "Txt_Story");
-    story->addWidget(Txt_Story);
-    auto* storyClose = Named(new QPushButton(QStringLiteral("Close"), Frame3), "Cmd_story_close");
-    story->addWidget(storyClose);
-    Frame3->setVisible(false);
-    outer->addWidget(Frame3);
     On(Txt_Story, &QPlainTextEdit::textChanged, this, [this] {
         const QString story = Txt_Story->toPlainText();
         if (orv::db::Text_Width(story) > 500) Txt_Story->setPlainText(orv::db::Text_Head(story, 500));
@@ -367,7 +374,7 @@ void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
     sale.write = [this](int line, const Sell_Lot_Panel::Choice& choice) {
         // Under the weighted average the line carries the proceeds, else the
         // cost of its lots.
-        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
+        const bool wtavg = orv::server::Is_Weighted_Holding(mPnlMethod, Tag(txtEquityGroup));
         VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
         VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
     };

@@ -20,6 +20,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -232,12 +233,13 @@ void Rep_EquityStock_Movement::Init_Movement_Grid() {
 }
 
 void Rep_EquityStock_Movement::Cmd_Comp_Click() {
-    const QString only = weighted_ ? QStringLiteral(" WHERE CP_EQUITY_PL_METHOD = 'W'") : QString();
+    const QString only = weighted_ ? QStringLiteral(" WHERE CP_EQUITY_PL_METHOD = ?") : QString();
     const Lov_Picker pick = Pick_Into(Txt_Comp,
                                       QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description,"
                                                      " CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST") +
                                           only + QStringLiteral(" ORDER BY CP_COMPANYID"),
-                                      {}, QStringLiteral("Select Company"), 1, 2, 2);
+                                      weighted_ ? QVariantList{orv::server::Wtavg_Method} : QVariantList{},
+                                      QStringLiteral("Select Company"), 1, 2, 2);
     mEquityPLMethod = pick.Chosen() ? pick.Get_Column_3() : QString();
 }
 

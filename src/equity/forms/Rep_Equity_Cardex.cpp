@@ -19,6 +19,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -123,7 +124,7 @@ void Rep_Equity_Cardex::Build() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(k_.Cmd_Comp, &QPushButton::clicked, this, [this] {
-        mEquityPLMethod = orv::equity::Pick_One_Company(k_.Txt_Comp, weighted_ ? QStringLiteral("W") : QString());
+        mEquityPLMethod = orv::equity::Pick_One_Company(k_.Txt_Comp, weighted_ ? orv::server::Wtavg_Method : QString());
     });
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -108,7 +109,7 @@ void Rep_Equity_PnL::Build() {
     top->addLayout(rows.Layout());
     top->addStretch();
     outer->addLayout(top);
-    list_.method = weighted_ ? QStringLiteral("W") : QString();
+    list_.method = weighted_ ? orv::server::Wtavg_Method : QString();
     list_.Build(this, true);
     outer->addWidget(list_.fra_to);
     PG = Named(new PrintGrid(this), "PG");

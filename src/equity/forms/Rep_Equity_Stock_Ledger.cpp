@@ -23,6 +23,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "server/Weighted_Holdings.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -124,7 +125,7 @@ void Rep_Equity_Stock_Ledger::Build() {
     strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(cmd_company, &QPushButton::clicked, this, [this] {
-        mEquityPLMethod = orv::equity::Pick_One_Company(txt_company, weighted_ ? QStringLiteral("W") : QString());
+        mEquityPLMethod = orv::equity::Pick_One_Company(txt_company, weighted_ ? orv::server::Wtavg_Method : QString());
     });
     On(cmdGroup, &QPushButton::clicked, this,
        [this] { orv::equity::Pick_Equity_Group(txtGroup, QStringLiteral("Select Equity Group"), false); });

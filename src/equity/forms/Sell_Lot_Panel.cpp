@@ -24,6 +24,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Typed_Input.h"
 #include "platform/ui/Validate.h"
+#include "platform/ui/Panel_Room.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QColor>
@@ -104,10 +105,9 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, VSFlexGrid& gr
     outer.addWidget(Frame_Eqt_Sell, 1);
     // The lines keep the panel's room, so that it opens whole at the
     // window's own size: open, it takes all of it but the lines' headings
-    // and two rows (Open_Line).
+    // and two rows.
     lbl_head->setMinimumHeight(lbl_head->fontMetrics().height());
-    grid_.setMinimumHeight(std::max(grid_.minimumHeight(), grid_.Height_For_Rows(2) + outer.spacing() +
-                                                               Frame_Eqt_Sell->minimumSizeHint().height()));
+    Panel_Room::Of(grid_).Add(*Frame_Eqt_Sell, outer.spacing());
 
     On(okButton, &QPushButton::clicked, Frame_Eqt_Sell, [this] { Ok_Click(); });
     On(VSF_Eqt_Sell, &VSFlexGrid::BeforeEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
@@ -195,8 +195,6 @@ void Sell_Lot_Panel::Open_Line(orv::entry::Line_Grid& lines, int line, int compa
     }
     // The panel takes the room of the lines: they keep their headings and
     // two rows in view, the line being sold from on top.
-    if (linesMinHeight_ < 0) linesMinHeight_ = grid_.minimumHeight();
-    grid_.setMinimumHeight(grid_.Height_For_Rows(2));
     grid_.SetTopRow(line);
     grid_.setEnabled(false);
 }
@@ -206,8 +204,6 @@ void Sell_Lot_Panel::Close() {
     Txt_Sell_Amt->clear();
     Txt_Sell_Rate->clear();
     grid_.setEnabled(true);
-    if (linesMinHeight_ >= 0) grid_.setMinimumHeight(linesMinHeight_);
-    linesMinHeight_ = -1;
     typedLast_ = Typed_Box::None;
     line_ = -1;
 }

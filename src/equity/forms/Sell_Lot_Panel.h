@@ -83,7 +83,6 @@ private:
     qint64 token_ = 0;
     qint64 sellAmount_ = 0;  // paise, the proceeds box as last left
     qint64 sellRate_ = 0;    // the rate box as last left, in ten-thousandths
-    int linesMinHeight_ = -1;  // the lines grid's own minimum while the panel holds it
     // The box typed last (or the rate the line was given), which the other
     // follows as the lots ticked change.
     enum class Typed_Box { None, Amount, Rate } typedLast_ = Typed_Box::None;

@@ -4,6 +4,7 @@
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "server/Weighted_Holdings.h"
 
 namespace orv::equity {
 
@@ -66,7 +67,7 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
         } else if (r.kind == QLatin1String("S")) {
             // A weighted-average company's investments at their
             // weighted-average cost (none counts as 0), else the cost recorded.
-            if (m.weighted && m.plMethod + rs["ET_EQUITYGRP"].Str() == QLatin1String("W01"))
+            if (m.weighted && orv::server::Is_Weighted_Holding(m.plMethod, rs["ET_EQUITYGRP"].Str()))
                 r.cost = rs["ET_COST_WTAVG"].Paise();
             else
                 r.cost = Opt_Paise(rs["ET_COST"]);

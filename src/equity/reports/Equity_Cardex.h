@@ -25,7 +25,7 @@ struct Cardex_Criteria {
     qint64 equityId = 0;
     QDate upTo;
     bool weighted = false;
-    QString plMethod;  // "W" with group "01" costs at weighted average
+    QString plMethod;  // its weighted holdings cost at weighted average (server/Weighted_Holdings.h)
 };
 
 struct Cardex_Row {

@@ -8,6 +8,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Weighted_Holdings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,8 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         s.purDate = found->date;
         // The weighted-average cost of a weighted-average company's
         // investments (none counts as 0), else the cost recorded.
-        const bool wtavg = m.weighted && rs["CP_EQUITY_PL_METHOD"].Str() + rs["ET_EQUITYGRP"].Str() == QLatin1String("W01");
+        const bool wtavg =
+            m.weighted && orv::server::Is_Weighted_Holding(rs["CP_EQUITY_PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str());
         s.costPaise = wtavg ? rs["ET_COST_WTAVG"].Paise() : rs["ET_COST"].Paise();
         s.listedYn = rs["EM_LISTED_UNLISTED"].Str();
         s.offMarketYn = rs["ET_OFFMARKET_YN"].Str().isEmpty() ? QStringLiteral("N") : rs["ET_OFFMARKET_YN"].Str();

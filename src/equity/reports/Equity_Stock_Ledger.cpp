@@ -3,6 +3,7 @@
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "server/Weighted_Holdings.h"
 
 namespace orv::equity {
 
@@ -158,7 +159,7 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         }
         // A weighted-average company's investments at their weighted-average
         // cost (none counts as 0), else the cost recorded.
-        if (m.weighted && m.plMethod + rs["ET_EQUITYGRP"].Str() == QLatin1String("W01"))
+        if (m.weighted && orv::server::Is_Weighted_Holding(m.plMethod, rs["ET_EQUITYGRP"].Str()))
             r.cost = rs["ET_COST_WTAVG"].Paise();
         else if (!rs["ET_COST"].IsNull())
             r.cost = rs["ET_COST"].Paise();

@@ -22,7 +22,7 @@ struct Ledger_Criteria {
     qint64 equityId = 0;  // the typed id, for first-in first-out
     QDate upTo;
     bool weighted = false;
-    QString plMethod;  // the company's method; "W" with group "01" costs at weighted average
+    QString plMethod;  // the company's method; its weighted holdings cost at weighted average
     bool includeZero = false;
 };
 

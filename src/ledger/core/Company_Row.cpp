@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Journals.h"
 #include "server/Wtavg_Written.h"
 
@@ -51,9 +52,11 @@ int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) 
                   c.ForUpdate(),
               {id});
     if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, orv::ui::vbCritical);
-    const bool wasWeighted = lock["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
+    using orv::server::Is_Weighted_Holding;
+    using orv::server::Wtavg_Group;
+    const bool wasWeighted = Is_Weighted_Holding(lock["CP_EQUITY_PL_METHOD"].Str(), Wtavg_Group);
     row.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
-    const bool weighted = row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")) == QVariant(QStringLiteral("W"));
+    const bool weighted = Is_Weighted_Holding(row.Value(QStringLiteral("CP_EQUITY_PL_METHOD")).toString(), Wtavg_Group);
     return !wasWeighted && weighted ? Value_Company_Sales_At_Wtavg(c, id) : 0;
 }
 

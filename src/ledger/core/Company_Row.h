@@ -9,7 +9,7 @@ namespace orv::ledger {
 // locked for update first and held to the commit: two saves of one company
 // follow each other, and every writer of an equity holding, which reads the
 // company's method under a share of this row before it locks the equities
-// (server/Wtavg_Writer.h), waits for the save, or the save for it. Refused
+// (server/Holding_Writer.h), waits for the save, or the save for it. Refused
 // ("Error : Company N is not in the company master") when the company is
 // gone. A row that values the company at weighted average
 // (CP_EQUITY_PL_METHOD "W") where it was not values its rows so

@@ -150,7 +150,7 @@ public:
     bool Transaction_Voided() const { return voided_.has_value(); }
     // Holds the open transaction's commit for work begun in it that must be
     // ended before it may commit (a weighted-average holding's rows written
-    // and not yet placed, server/Wtavg_Writer.h): while a hold stands, its
+    // and not yet placed, server/Holding_Writer.h): while a hold stands, its
     // commit rolls it back and throws `why` (the first hold's). The holds go
     // with the transaction (a begin or a rollback clears them). Returns the
     // hold for Release_Commit; 0 outside a transaction. A commit with none

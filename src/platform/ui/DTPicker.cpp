@@ -3,6 +3,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Date_Typing.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Guard_Event.h"
 #include "platform/ui/Key_Codes.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -383,7 +385,9 @@ void DTPicker::Drop_Down() {
     Guard_Event(this, [this] { emit DropDown(); });
     calendar_->setSelectedDate(edit_->typing.Date());
     popup_->adjustSize();
-    popup_->move(mapToGlobal(QPoint(0, height())));
+    // Under the box, else over it, wholly on its screen.
+    const QRect screenRoom = screen() ? screen()->availableGeometry() : QRect();
+    popup_->setGeometry(Popup_Geometry(popup_->size(), QRect(mapToGlobal(QPoint(0, 0)), size()), screenRoom, popup_->height()));
     popup_->show();
     calendar_->setFocus();
 }

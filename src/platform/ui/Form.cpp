@@ -4,6 +4,7 @@
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace orv::ui {
@@ -41,6 +43,35 @@ QHash<QString, Form_Factory> g_factories;
 QString Short_Name(const QByteArray& className) {
     const QString n = QString::fromLatin1(className);
     return n.mid(n.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// The most width a grid of the form lacks for its columns side by side.
+int Columns_Lack(QWidget& form) {
+    int lack = 0;
+    for (VSFlexGrid* g : form.findChildren<VSFlexGrid*>())
+        if (g->isVisibleTo(&form) && g->viewport()->width() > 0)
+            lack = std::max(lack, g->Columns_Width() - g->viewport()->width());
+    return lack;
+}
+
+// Widens a window, up to `room`, until the columns of its grids show: a
+// window that opened narrower than the area would otherwise show a column
+// only once maximised. A layout that shares the window among a grid and
+// other parts gives the grid only part of each widening: the next step
+// widens by what the last one gave.
+void Widen_For_Columns(QWidget& frame, QWidget& form, int room) {
+    double share = 1.0;
+    for (int step = 0; step < 4; ++step) {
+        const int lack = Columns_Lack(form);
+        if (lack <= 0 || frame.width() >= room) return;
+        const int before = frame.width();
+        frame.resize(std::min(room, before + static_cast<int>(std::ceil(lack * share))), frame.height());
+        for (QWidget* w : {&form, &frame})
+            if (w->layout()) w->layout()->activate();
+        const int gained = lack - Columns_Lack(form);
+        if (gained <= 0) return;
+        share = static_cast<double>(frame.width() - before) / gained;
+    }
 }
 
 // A window's natural size (never below its least). Not adjustSize: that
@@ -297,10 +328,15 @@ void Form::Show() {
                 for (QWidget* w : {sub->widget(), static_cast<QWidget*>(sub)})
                     if (w && w->layout()) w->layout()->activate();
                 const QSize room = sub->parentWidget()->size();
+                const int middle = sub->geometry().center().x();
+                const int width = sub->width();
                 if (sub->width() > room.width() || sub->height() > room.height())
                     sub->resize(sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint()));
                 else if (const QSize grown = sub->size().expandedTo(sub->sizeHint()).boundedTo(room); grown != sub->size())
                     sub->resize(grown);
+                if (QWidget* form = sub->widget()) Widen_For_Columns(*sub, *form, room.width());
+                // Widened, it stays where the eye is.
+                if (sub->width() > width) sub->move(middle - sub->width() / 2, sub->y());
                 Keep_Inside_Mdi_Area(sub);
                 Note_Program_Size(*sub);
             });
@@ -407,6 +443,7 @@ constexpr const char* kProgramSize = "orv_program_size";
 
 void Note_Program_Size(QWidget& frame) { frame.setProperty(kProgramSize, frame.size()); }
 
+
 void Grow_To_Contents(Form& form) {
     QWidget* frame = form.Frame_Window();
     if (!frame || frame->property(kProgramSize).toSize() != frame->size()) return;
@@ -430,15 +467,16 @@ void Fit_Frame(Form& form) {
     const QSize grownTo = frame->property(kGrownTo).toSize();
     const bool grown = grownTo.isValid() && grownTo == frame->size();
     if (grown) own = frame->property(kOwnSize).toSize();
-    QSize size = (room.isEmpty() ? want : want.boundedTo(room)).expandedTo(frame->minimumSizeHint()).expandedTo(own);
-    if (size == own) {
+    const QSize size = (room.isEmpty() ? want : want.boundedTo(room)).expandedTo(frame->minimumSizeHint()).expandedTo(own);
+    if (size != frame->size()) frame->resize(size);
+    if (!room.isEmpty()) Widen_For_Columns(*frame, form, room.width());
+    if (frame->size() == own) {
         frame->setProperty(kOwnSize, QVariant());
         frame->setProperty(kGrownTo, QVariant());
     } else {
         frame->setProperty(kOwnSize, own);
-        frame->setProperty(kGrownTo, size);
+        frame->setProperty(kGrownTo, frame->size());
     }
-    if (size != frame->size()) frame->resize(size);
     if (sub) Keep_Inside_Mdi_Area(sub);
     Note_Program_Size(*frame);
 }
@@ -528,11 +566,7 @@ void Place_Dialog(QWidget& dialog) {
     if (around.isEmpty()) return;
     // The dialog's frame is not known before it shows: as wide as the
     // window it belongs to has.
-    QMargins frame;
-    if (over) {
-        const QRect g = over->geometry(), f = over->frameGeometry();
-        frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    }
+    const QMargins frame = over ? Expected_Frame(over) : QMargins();
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     // Larger than the screen: cut to it.
     if (!avail.isEmpty() && (dialog.width() + extra.width() > avail.width() || dialog.height() + extra.height() > avail.height()))

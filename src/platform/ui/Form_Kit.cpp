@@ -2,6 +2,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
 
@@ -59,6 +60,7 @@ Pick_Row Form_Rows::Pick(const char* name, const char* button, const QString& ca
     r.box = Make_Box(name, box);
     r.button = Named(new QPushButton(QStringLiteral("..."), parent_), button);
     r.button->setFixedWidth(28);
+    Set_Pick_Field(r.button, r.box);
     grid_->addWidget(r.box, row_, 1);
     grid_->addWidget(r.button, row_, 2);
     if (descName) {

@@ -30,12 +30,28 @@ void Fit_Frame(Form& form);
 // size the program gave a form's window.
 void Grow_To_Contents(Form& form);
 void Note_Program_Size(QWidget& frame);
-// Where a pick list of that size goes on the screen: just under the field
-// that has the focus (the one it fills, or its button; a grid's current
-// cell), else above it when the screen ends first; with no field, at
-// `left` and `top` (twips from the main window's corner) when given, else
-// centred. Always wholly on the screen.
-QRect Pick_List_Geometry(const QSize& size, int left, int top);
+// Where a window that opens from a control goes (a pick list, a date box's
+// calendar), `size` with its frame: just under the control, from its left
+// edge, else above it when the screen ends first below it; when neither side
+// holds it whole, on the side with more room, cut to that room but never
+// below `leastHeight`. Always wholly inside `screen` (a screen's available
+// geometry), the control's side as near as the screen lets it.
+QRect Popup_Geometry(const QSize& size, const QRect& control, const QRect& screen, int leastHeight);
+// The field a pick button fills (the "..." beside a box): the one named with
+// Set_Pick_Field, else the nearest box to the button's left on its row.
+void Set_Pick_Field(QWidget* button, QWidget* field);
+QWidget* Pick_Field_Of(QWidget* button);
+// What the desktop's frame adds around a window that is not shown yet (its
+// title bar and edges): as much as around the shown window `like` belongs
+// to, else around the main window; none where windows have no frame.
+QMargins Expected_Frame(const QWidget* like);
+// Where a pick list of that size (without its frame) goes on the screen:
+// by Popup_Geometry at the field that has the focus (the box it fills, also
+// when the focus is on the box's "..." button; a grid's current cell), its
+// frame wholly on the screen the field is on, never shorter than
+// `leastHeight` (0: its whole height); with no field, at `left` and `top`
+// (twips from the main window's corner) when given, else centred.
+QRect Pick_List_Geometry(const QSize& size, int left, int top, int leastHeight = 0);
 // Where a dialog opens that its caller did not place: centred over the
 // window it belongs to (the main window's visible MDI area), else on the
 // screen; always wholly on the screen.

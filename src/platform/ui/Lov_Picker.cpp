@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace orv::ui {
@@ -39,8 +40,8 @@ std::deque<Lov_Choice> g_choices;
 std::vector<Lov_Record> g_record;
 QStringList g_problems;
 QStringList g_last;  // the program's last pick
+std::function<void(QWidget&)> g_look;
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMaxColumns = 12;
 
 class Rows_Model : public QAbstractTableModel {
@@ -111,6 +112,14 @@ public:
     }
 
     std::optional<int> Chosen_Row() const { return chosen_; }
+
+    // The least the list is cut to where the screen is short of room: the
+    // search box and the headings over five rows.
+    int Least_Height() const {
+        const QMargins m = layout()->contentsMargins();
+        return m.top() + m.bottom() + layout()->spacing() + search_->sizeHint().height() + 2 * view_->frameWidth() +
+               view_->horizontalHeader()->sizeHint().height() + 5 * view_->verticalHeader()->defaultSectionSize();
+    }
 
     QSize sizeHint() const override {
         int columns = 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
@@ -198,9 +207,13 @@ QString Heading_Part(const QString& part) {
     return part.left(1).toUpper() + part.mid(1).toLower();
 }
 
-void Place(QDialog& dlg, int left, int top) {
+// Places the list where it opens; gives where it stands on the screen, its
+// frame included.
+QRect Place(Lov_Dialog& dlg, int left, int top) {
     dlg.adjustSize();
-    dlg.setGeometry(Pick_List_Geometry(dlg.size(), left, top));
+    const QRect at = Pick_List_Geometry(dlg.size(), left, top, dlg.Least_Height());
+    dlg.setGeometry(at);
+    return at.marginsAdded(Expected_Frame(QApplication::focusWidget()));
 }
 
 } // namespace
@@ -224,35 +237,6 @@ QString Pick_List_Heading(const QString& name) {
     QStringList words;
     for (const QString& p : parts) words << Heading_Part(p);
     return words.join(QLatin1Char(' '));
-}
-
-QRect Pick_List_Geometry(const QSize& size, int left, int top) {
-    QWidget* main = Main_Window();
-    QWidget* field = QApplication::focusWidget();
-    QScreen* screen = field ? field->screen() : main ? main->screen() : QGuiApplication::primaryScreen();
-    const QRect avail = screen ? screen->availableGeometry() : QRect();
-    QRect r(QPoint(0, 0), avail.isEmpty() ? size : size.boundedTo(avail.size()));
-    if (field && field->window() != field) {
-        // Just under the field it fills (a grid's current cell), else above
-        // it when the screen ends first.
-        QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
-        if (auto* grid = qobject_cast<VSFlexGrid*>(field))
-            at = QRect(grid->viewport()->mapToGlobal(grid->Current_Cell_Rect().topLeft()), grid->Current_Cell_Rect().size());
-        r.moveTopLeft(at.bottomLeft() + QPoint(0, 1));
-        if (!avail.isEmpty() && r.bottom() > avail.bottom() && at.top() - r.height() >= avail.top())
-            r.moveBottom(at.top() - 1);
-    } else if (left > 0 || top > 0) {
-        const QPoint origin = main ? main->mapToGlobal(QPoint(0, 0)) : QPoint();
-        r.moveTopLeft(origin + QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
-    } else if (!avail.isEmpty()) {
-        r.moveCenter(avail.center());
-    }
-    // Wholly on the screen.
-    if (!avail.isEmpty()) {
-        r.moveLeft(std::clamp(r.left(), avail.left(), avail.right() + 1 - r.width()));
-        r.moveTop(std::clamp(r.top(), avail.top(), avail.bottom() + 1 - r.height()));
-    }
-    return r;
 }
 
 void Lov_Picker::Show_List(const QString& sql, orv::db::Connection& connection, int columns, const QString& title,
@@ -284,7 +268,18 @@ void Lov_Picker::Show_List(const QString& sql, const QVariantList& values, orv::
     std::optional<int> chosenRow;
     if (g_testMode) {
         Modal_Scope scope;
-        Lov_Record rec{sql, values, columns, title, left, top, headings, captions, rows, {}, false};
+        Lov_Record rec{sql, values, columns, title, left, top, headings, captions, rows, {}, false, {}};
+        {
+            // Where it would stand, and for a look, put up there a moment.
+            Lov_Dialog dlg(captions, rows, shown, title);
+            rec.placed = Place(dlg, left, top);
+            if (g_look) {
+                dlg.show();
+                QCoreApplication::processEvents();
+                g_look(dlg);
+                dlg.hide();
+            }
+        }
         if (!g_choices.empty()) {
             const Lov_Choice choice = g_choices.front();
             g_choices.pop_front();
@@ -324,6 +319,7 @@ Lov_Picker Lov_Picker::Last_Pick() {
 }
 
 void Set_Lov_Test_Mode(bool on) { g_testMode = on; }
+void Set_Lov_Look(std::function<void(QWidget& list)> look) { g_look = std::move(look); }
 bool Lov_Test_Mode() { return g_testMode; }
 void Queue_Lov_Choice(int column, const QString& value) { g_choices.push_back({column, value}); }
 void Queue_Lov_Nothing() { g_choices.push_back({0, QString()}); }

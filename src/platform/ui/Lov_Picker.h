@@ -1,10 +1,13 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace orv::db { class Connection; }
+class QWidget;
 
 // The pick list: a modal list over a query, from which the user chooses one
 // row. The query's first columns are shown (`columns` of them) under the
@@ -76,6 +79,7 @@ struct Lov_Record {
     std::vector<QStringList> rows;  // what the list offered, as texts
     QStringList chosen;             // the chosen row (empty: nothing)
     bool scripted = false;          // a choice was queued for this list
+    QRect placed;                   // where it stood on the screen, its frame included
 };
 
 void Set_Lov_Test_Mode(bool on);
@@ -86,6 +90,9 @@ void Queue_Lov_Choice(int column, const QString& value);
 // The next list is closed without a choice.
 void Queue_Lov_Nothing();
 const std::vector<Lov_Record>& Shown_Lists();
+// Each list shown in test mode is also put up where it would stand, modeless,
+// while `look` runs (the form gallery's picture); none when empty.
+void Set_Lov_Look(std::function<void(QWidget& list)> look);
 int Pending_Lov_Choices();
 QStringList Lov_Test_Problems();
 void Reset_Lov_Test_State();

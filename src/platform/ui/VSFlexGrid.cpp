@@ -73,11 +73,13 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == grid_ && e->type() == QEvent::Show && !e->spontaneous()) Run();
         else if (watched != grid_ && e->type() == QEvent::Paint && dirty && grid_->Redraw()) Run();
+        else if (watched != grid_ && e->type() == QEvent::Resize && grid_->ColumnsInView()) grid_->Share_View_Among_Columns();
         return false;
     }
     void Run() {
         const int before = grid_->sizeHint().width();
         Fit(*grid_);
+        grid_->Share_View_Among_Columns();
         dirty = false;
         // Columns widened for what a load put in them: the form's window
         // grows to show them (within the MDI area or the screen) rather
@@ -1214,17 +1216,109 @@ void VSFlexGrid::Fit_Headings() {
     }
 }
 
+int VSFlexGrid::Columns_Width() const {
+    int width = 0;
+    for (int c = 0; c < Cols(); ++c) {
+        if (ColHidden(c)) continue;
+        const size_t i = static_cast<size_t>(c);
+        // Columns sharing the view ask for their own widths.
+        const bool shared = columnsInView_ && i < sharedWidthPx_.size() && sharedWidthPx_[i] == colWidthPx(c);
+        width += shared ? ownWidthPx_[i] : colWidthPx(c);
+    }
+    return width;
+}
+
 QSize VSFlexGrid::sizeHint() const {
     QSize hint = QTableView::sizeHint();
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2;
-    for (int c = 0; c < Cols(); ++c)
-        if (!ColHidden(c)) width += colWidthPx(c);
-    // Up to the screen's width, less room for the window's frame and the
-    // form's margins: a window with room to spare shows its columns.
+    const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 + Columns_Width();
+    // Up to the screen's width (the window holding it is bounded by the MDI
+    // area or the screen): a window with room to spare shows its columns,
+    // and one opened wide takes the whole room rather than stopping short
+    // of columns the user then sees only once he maximises it.
     const QScreen* s = screen();
-    const int kWidest = s ? std::max(760, s->availableGeometry().width() - 120) : 760;
+    const int kWidest = s ? std::max(760, s->availableGeometry().width()) : 760;
     hint.setWidth(std::clamp(width, hint.width(), std::max(kWidest, hint.width())));
     return hint;
+}
+
+void VSFlexGrid::SetColumnsInView(bool on) {
+    columnsInView_ = on;
+    ownWidthPx_.clear();
+    sharedWidthPx_.clear();
+    if (on) Share_View_Among_Columns();
+}
+
+void VSFlexGrid::Share_View_Among_Columns() {
+    if (!columnsInView_) return;
+    const size_t n = static_cast<size_t>(std::max(0, Cols()));
+    ownWidthPx_.resize(n, 0);
+    sharedWidthPx_.resize(n, -1);
+    // What each column would take, and the least it keeps: its headings,
+    // and a column of figures (numbers, dates) its figures whole, since a
+    // figure cut short reads as another.
+    const QFontMetrics fm(font());
+    constexpr int kMarginPx = 10;  // as the fit pads a cell
+    std::vector<int> least(n, 0);
+    int total = 0, floor = 0, widest = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int c = static_cast<int>(i);
+        if (ColHidden(c)) continue;
+        // A width the form, the user or the fit gave since the last share
+        // is the column's own.
+        if (colWidthPx(c) != sharedWidthPx_[i]) ownWidthPx_[i] = colWidthPx(c);
+        int heading = 0;
+        for (int r = 0; r < FixedRows() && r < Rows(); ++r)
+            if (!RowHidden(r))
+                for (const QString& line : TextMatrix(r, c).split(QLatin1Char('\n')))
+                    heading = std::max(heading, fm.horizontalAdvance(line.trimmed()) + kMarginPx);
+        int figures = 0;
+        bool allFigures = true;
+        constexpr int kRowsMeasured = 2000;  // as the fit measures
+        for (int r = FixedRows(), seen = 0; r < Rows() && seen < kRowsMeasured && allFigures; ++r) {
+            if (RowHidden(r)) continue;
+            ++seen;
+            const QString text = Display_Text(r, c).trimmed();
+            if (text.isEmpty()) continue;
+            allFigures = grid::Parse_Number(text) || grid::Parse_Date(text);
+            figures = std::max(figures, fm.horizontalAdvance(text) + kMarginPx);
+        }
+        least[i] = std::min(ownWidthPx_[i], allFigures ? std::max(heading, figures) : heading);
+        total += ownWidthPx_[i];
+        floor += least[i];
+        widest = std::max(widest, ownWidthPx_[i]);
+    }
+    const int room = viewport()->width();
+    if (room <= 0) return;
+    // The widest columns give up room first: every column is cut to a level
+    // (never below its least), the highest level at which they all fit.
+    int level = widest;
+    if (total > room) {
+        const auto width_at = [&](int l) {
+            int sum = 0;
+            for (size_t i = 0; i < n; ++i)
+                if (!ColHidden(static_cast<int>(i))) sum += std::max(least[i], std::min(ownWidthPx_[i], l));
+            return sum;
+        };
+        int lo = 0, hi = widest;
+        if (floor >= room) hi = 0;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (width_at(mid) <= room) lo = mid;
+            else hi = mid - 1;
+        }
+        level = lo;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const int c = static_cast<int>(i);
+        if (ColHidden(c)) continue;
+        const int w = std::max(least[i], std::min(ownWidthPx_[i], level));
+        sharedWidthPx_[i] = w;
+        if (w == colWidthPx(c)) continue;
+        model_->Column(c).width = w;
+        syncColumn(c);
+    }
+    viewport()->update();
+    top_->viewport()->update();
 }
 
 void VSFlexGrid::syncColumn(int col) {

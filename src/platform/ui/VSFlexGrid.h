@@ -199,6 +199,19 @@ public:
     // horizontal scroll bar included. A layout's minimum for a grid that
     // must keep that many rows in view.
     int Height_For_Rows(int rows) const;
+    // The columns share the grid's view (a finder's results): once widened
+    // for what they show, where they need more than the view's width the
+    // widest give up room first, none below its headings, so that every
+    // column is in view at the window's size; a wider view gives them their
+    // room back, and the size hint asks for the whole of it.
+    void SetColumnsInView(bool on);
+    bool ColumnsInView() const { return columnsInView_; }
+    // Shares the view among the columns now (after each fit, and whenever
+    // the view's width changes, while the grid keeps them in view).
+    void Share_View_Among_Columns();
+    // The width its shown columns take side by side (their own widths while
+    // they share the view), in pixels.
+    int Columns_Width() const;
     // Where a cell is drawn, in the grid's own coordinates (empty when it is
     // hidden or out of view); the current cell's, for laying a box over it.
     QRect Cell_Rect(int row, int col) const;
@@ -579,6 +592,10 @@ private:
     int editMaxLength_ = 0;
     bool wordWrap_ = false;
     bool redraw_ = true;
+    // Keeping the columns in view: each column's own width (px) and the one
+    // the view's share gave it.
+    bool columnsInView_ = false;
+    std::vector<int> ownWidthPx_, sharedWidthPx_;
     bool mergesDirty_ = true;
     int sizing_ = 0;  // the grid itself is sizing sections: not the user's resizing
     bool forwarding_ = false;

@@ -10,8 +10,15 @@ namespace {
 
 using namespace orv::security;
 
+// A password holds for the quarter it was changed in: every case works on a
+// day it names, so that a login is never checked on another day than the
+// password was written on (nor across a quarter's end in between).
 class Credentials : public orv::test::DbTest {
 protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().SetServerNowOverride(QDateTime(QDate(2026, 11, 20), QTime(10, 0)));
+    }
     QString Value(const QString& sql, const QVariantList& params) {
         orv::db::Recordset rs(conn());
         rs.Open(sql, params);
@@ -58,6 +65,7 @@ TEST_F(Credentials, AnIdHeldInSmallAccentedLettersIsTakenAlready) {
 }
 
 TEST_F(Credentials, AChangedPasswordIsTheOneTheNextLoginChecks) {
+    conn().SetServerNowOverride(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
     ASSERT_EQ(Create_Administrator(conn(), QStringLiteral("BOSS"), QStringLiteral("Pass12"), QString()), QString());
     EXPECT_TRUE(Employee_Password_Matches(conn(), QStringLiteral("BOSS"), QStringLiteral(" PASS12 ")));
     EXPECT_FALSE(Employee_Password_Matches(conn(), QStringLiteral("BOSS"), QStringLiteral("")));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,6 +61,7 @@ TEST_F(DateBox, ClearedTickBoxHoldsNoDateButKeepsItOnDisplay) {
     DTPicker box;
     box.Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     box.Set_Check_Box(true);
+    box.Set_Value(QDate(2019, 3, 31));  // not the day set below, whatever today is
     QSignalSpy changes(&box, &DTPicker::Change);
     box.Set_Value(QDate(2019, 4, 1));
     box.Set_Value(QDate());  // "today's date and then no date"
@@ -288,3 +290,26 @@ TEST_F(DateBox, AClickThatBringsTheFocusLeavesTheWholeDateToBeTypedOver) {
 }
 
 } // namespace
+
+// A date box near the screen's lower edge: its calendar opens over it,
+// wholly on the screen, from the box's left edge.
+TEST_F(DateBox, TheCalendarOfABoxNearTheScreensBottomOpensOverIt) {
+    Ui_Test_Scope ui;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new DTPicker(&window);
+    layout->addWidget(box);
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.left() + 40, screen.bottom() + 1 - window.frameGeometry().height() - 4);
+    QApplication::processEvents();
+    box->Drop_Down();
+    ASSERT_TRUE(box->Is_Dropped_Down());
+    const QWidget* popup = box->Calendar()->window();
+    const QRect at = popup->frameGeometry();
+    const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+    EXPECT_TRUE(screen.contains(at)) << at.y() << '+' << at.height() << " on a screen to " << screen.bottom();
+    EXPECT_EQ(at.bottom(), field.top() - 1);
+    EXPECT_EQ(at.left(), field.left());
+    box->Close_Calendar();
+}

@@ -341,6 +341,7 @@ TEST_F(RawControlEvents, AGridHandlerThatThrowsIsShownAndTheGridGoesOn) {
 }
 
 TEST_F(RawControlEvents, ADateBoxHandlerThatThrowsIsShownAndTheBoxKeepsTheDate) {
+    date->Set_Value(QDate(2026, 3, 31));  // not the day set below, whatever today is
     QObject::connect(date, &DTPicker::Change, [] { throw std::runtime_error("no period for the date"); });
     const QDate day(2026, 4, 1);
     date->Set_Value(day);

@@ -1,4 +1,4 @@
-#include "server/Wtavg_Writer.h"
+#include "server/Holding_Writer.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -6,6 +6,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
@@ -23,7 +24,7 @@ using orv::db::Recordset;
 
 namespace {
 
-const QString Writer_Source = QStringLiteral("Wtavg_Writer");
+const QString Writer_Source = QStringLiteral("Holding_Writer");
 const QString Unplaced_Text =
     QStringLiteral("Nothing was saved: the rows of an equity holding were written and not placed");
 
@@ -33,12 +34,6 @@ QVariantList Values_Of(const std::vector<qint64>& ids) { return QVariantList(ids
 // A filter's condition without its leading " AND ".
 QString Condition_Of(const orv::db::Sql_Filter& f) { return f.text.mid(5); }
 
-// The company values group "01" at weighted average (CP_EQUITY_PL_METHOD "W").
-bool Weighted_Company(Connection& c, int company) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
-    return !rs.Eof() && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
-}
 
 // What a placing did: the rows placed, and the holdings (company, equity)
 // where it placed a sale without a weighted cost.
@@ -66,10 +61,8 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
                 " CASE WHEN t.ET_EQUITY_TRX = 'S' AND t.ET_COST_WTAVG IS NULL THEN 1 ELSE 0 END AS UNCOSTED,"
                 " CASE WHEN ROW_NUMBER() OVER (PARTITION BY t.ET_COMPANY, t.ET_EQUITY_ID ORDER BY t.ET_TRXID) = 1"
                 " THEN COALESCE((SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
-                " AND o.ET_EQUITYGRP = '01' AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST"
-                " FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY"
-                " WHERE CP_EQUITY_PL_METHOD = 'W' AND t.ET_EQUITYGRP = '01' AND t.ET_WRITE_ORDER IS NULL AND (") +
-                rows + QStringLiteral(")"),
+                " AND o.ET_EQUITYGRP = t.ET_EQUITYGRP AND o.ET_EQUITY_ID = t.ET_EQUITY_ID), 0) END AS LAST") +
+                Unplaced_Wtavg_Rows_Sql(rows),
             values);
     struct Unplaced {
         int company = 0;
@@ -135,15 +128,18 @@ void Lock_Wtavg_Holdings(Connection& c, std::vector<qint64> equityIds) {
 
 int Place_Wtavg_Rows(Connection& c, const QString& rows, const QVariantList& values) {
     Recordset held(c);
-    held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
-                             " WHERE CP_EQUITY_PL_METHOD = 'W' AND ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NULL AND (") +
-                  rows + QLatin1Char(')'),
-              values);
+    held.Open(QStringLiteral("SELECT DISTINCT t.ET_EQUITY_ID") + Unplaced_Wtavg_Rows_Sql(rows), values);
     std::vector<qint64> equities;
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return 0;
     Lock_Wtavg_Holdings(c, equities);
     return Place_Unplaced(c, rows, values, {}).rows;
+}
+
+QString Unplaced_Wtavg_Rows_Sql(const QString& rows) {
+    return QStringLiteral(" FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY WHERE ") +
+           Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("t.ET_EQUITYGRP")) +
+           QStringLiteral(" AND t.ET_WRITE_ORDER IS NULL AND (") + rows + QLatin1Char(')');
 }
 
 int Place_Document_Rows(Connection& c, qint64 trxIdMain) {
@@ -162,7 +158,7 @@ std::vector<qint64> Holdings_Of(Connection& c, std::vector<qint64> equities) {
 
 } // namespace
 
-Wtavg_Writer::Wtavg_Writer(Connection& c, int company, std::vector<qint64> equities)
+Holding_Writer::Holding_Writer(Connection& c, int company, std::vector<qint64> equities)
     : c_(c), company_(company), held_(Holdings_Of(c, std::move(equities))) {
     // A writer of no holding writes nothing: it reads nothing either.
     if (!held_.empty()) {
@@ -172,37 +168,33 @@ Wtavg_Writer::Wtavg_Writer(Connection& c, int company, std::vector<qint64> equit
         // rows written before, so a writer reads the method that stands
         // when its rows are written, never one changed under it. Both take
         // the company before the equities: the one order.
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") +
-                    (c.isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString()),
-                {company});
-        weighted_ = !rs.Eof() && rs["CP_EQUITY_PL_METHOD"].Str() == QLatin1String("W");
+        method_ = Company_Method(c, company, c.isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString());
         if (c.isPostgres()) Lock_Wtavg_Holdings(c, held_);
     }
     hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
 }
 
-Wtavg_Writer::~Wtavg_Writer() {
+Holding_Writer::~Holding_Writer() {
     if (!finished_ && c_.Release_Commit(hold_)) c_.Void_Transaction(orv::db::Refusal(Unplaced_Text));
 }
 
-bool Wtavg_Writer::Weighted(const QString& group) const { return weighted_ && group == QLatin1String("01"); }
+bool Holding_Writer::Weighted(const QString& group) const { return Is_Weighted_Holding(method_, group); }
 
-bool Wtavg_Writer::Holds(qint64 equityId) const {
+bool Holding_Writer::Holds(qint64 equityId) const {
     return table_ || std::binary_search(held_.begin(), held_.end(), equityId);
 }
 
-void Wtavg_Writer::Lock_Lot_Table() {
+void Holding_Writer::Lock_Lot_Table() {
     if (finished_ || !documents_.empty() || !rows_.empty() || !conditions_.empty())
         Out_Of_Order(QStringLiteral("The lot table is taken after the holdings, before any row of them is written"));
     c_.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
     table_ = true;
     // Every holding of the company is the writer's now: one that had no row
     // when the holdings were listed is written too.
-    if (held_.empty()) weighted_ = Weighted_Company(c_, company_);
+    if (held_.empty()) method_ = Company_Method(c_, company_);
 }
 
-void Wtavg_Writer::Writes(qint64 equityId) const {
+void Holding_Writer::Writes(qint64 equityId) const {
     if (finished_) Out_Of_Order(QStringLiteral("A row of equity %1 is written after its holding's rows were placed").arg(equityId));
     if (!Holds(equityId))
         Out_Of_Order(QStringLiteral("A row of equity %1 is written without its holding's lock, which the save takes first "
@@ -210,23 +202,23 @@ void Wtavg_Writer::Writes(qint64 equityId) const {
                          .arg(equityId));
 }
 
-void Wtavg_Writer::Wrote_Row(qint64 trxId) {
+void Holding_Writer::Wrote_Row(qint64 trxId) {
     if (finished_) Out_Of_Order(QStringLiteral("Lot row %1 is written after the save's rows were placed").arg(trxId));
     rows_.push_back(trxId);
 }
 
-void Wtavg_Writer::Wrote_Document(qint64 trxIdMain) {
+void Holding_Writer::Wrote_Document(qint64 trxIdMain) {
     if (finished_)
         Out_Of_Order(QStringLiteral("The lot rows of document %1 are written after the save's rows were placed").arg(trxIdMain));
     documents_.insert(trxIdMain);
 }
 
-void Wtavg_Writer::Wrote_Rows(const QString& condition, const QVariantList& values) {
+void Holding_Writer::Wrote_Rows(const QString& condition, const QVariantList& values) {
     if (finished_) Out_Of_Order(QStringLiteral("Lot rows are written after the save's rows were placed"));
     conditions_.push_back({condition, values});
 }
 
-int Wtavg_Writer::Finish() {
+int Holding_Writer::Finish() {
     if (finished_) Out_Of_Order(QStringLiteral("The rows of a save are placed once"));
     int placed = 0;
     QStringList written;
@@ -242,7 +234,7 @@ int Wtavg_Writer::Finish() {
         written << QLatin1Char('(') + condition + QLatin1Char(')');
         values << bound;
     }
-    if (weighted_ && !written.isEmpty()) {
+    if (Weighted(Wtavg_Group) && !written.isEmpty()) {
         // Nothing the save wrote may come before a sale already costed (the
         // year-end carry refuses a later sale of the group, and a second
         // carry, before it writes).
@@ -254,10 +246,11 @@ int Wtavg_Writer::Finish() {
                                  .arg(equity)
                                  .arg(company));
         });
-        // Every holding that took a sale, costed at once (a year-end carry's are all of them).
-        std::vector<qint64> uncosted;
-        for (const auto& [company, equity] : p.uncosted) uncosted.push_back(equity);
-        Cost_Wtavg_Holdings(c_, company_, QStringLiteral("01"), uncosted);
+        // Every holding that took a sale, costed at once for each company
+        // (a year-end carry's are all of its holdings).
+        std::map<int, std::vector<qint64>> uncosted;
+        for (const auto& [company, equity] : p.uncosted) uncosted[company].push_back(equity);
+        for (const auto& [company, equities] : uncosted) Cost_Wtavg_Holdings(c_, company, Wtavg_Group, equities);
         placed = p.rows;
     }
     finished_ = true;

@@ -1,4 +1,4 @@
-// The one writer of an equity holding's rows (server/Wtavg_Writer.h): every
+// The one writer of an equity holding's rows (server/Holding_Writer.h): every
 // save takes the locks of the holdings it writes first, in one order, so
 // that saves of the program wait for each other and never deadlock; and a
 // writer that forgets to place what it wrote, or writes a holding it did
@@ -11,7 +11,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "server/Books_Check.h"
-#include "server/Wtavg_Writer.h"
+#include "server/Holding_Writer.h"
 #include "support/Sent_Sql.h"
 #include "support/Opening_Lots.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 const QDate Year_End(2025, 3, 31);
 
-class Wtavg_Writer_Saves : public orv::equity::fixture::Weighted_Bills {
+class Holding_Writer_Saves : public orv::equity::fixture::Weighted_Bills {
 protected:
     void SetUp() override {
         Weighted_Bills::SetUp();
@@ -93,7 +93,7 @@ protected:
 // it again at what it cost), and the books checker is clean: no row of a
 // weighted holding is left without its place. On SQLite the same saves run
 // one after another.
-TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadlock) {
+TEST_F(Holding_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadlock) {
     struct Holding {
         qint64 equity;
         const char* group;
@@ -351,7 +351,7 @@ TEST_F(Wtavg_Writer_Saves, SavesOfTheSameHoldingsWaitForEachOtherAndNeverDeadloc
 // wrote: one that forgets to, or is gone unfinished, cannot commit, and one
 // that writes a holding it did not lock first is refused at the write, or
 // at its end for a row written past it. Nothing of any is saved.
-TEST_F(Wtavg_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) {
+TEST_F(Holding_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) {
     const QString unplaced =
         QStringLiteral("Nothing was saved: the rows of an equity holding were written and not placed");
     auto lot_of = [](qint64 equity) {
@@ -375,7 +375,7 @@ TEST_F(Wtavg_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) {
     const Case cases[] = {
         {"a writer that forgets to place",
          [&] {
-             orv::server::Wtavg_Writer writer(conn(), 1, {31});
+             orv::server::Holding_Writer writer(conn(), 1, {31});
              Purchase_Lot lot = lot_of(31);
              Write_Purchase_Lot(conn(), writer, lot);
              // no Finish
@@ -383,12 +383,12 @@ TEST_F(Wtavg_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) {
          "commit"},
         {"a writer gone out of scope before its rows were placed",
          [&] {
-             { orv::server::Wtavg_Writer writer(conn(), 1, {31}); }
+             { orv::server::Holding_Writer writer(conn(), 1, {31}); }
          },
          "commit"},
         {"a lot of an equity the writer did not lock",
          [&] {
-             orv::server::Wtavg_Writer writer(conn(), 1, {31});
+             orv::server::Holding_Writer writer(conn(), 1, {31});
              Purchase_Lot lot = lot_of(32);
              Write_Purchase_Lot(conn(), writer, lot);
              writer.Finish();
@@ -397,7 +397,7 @@ TEST_F(Wtavg_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) {
          "holdings"},
         {"a row written past the writer, of a holding it did not lock",
          [&] {
-             orv::server::Wtavg_Writer writer(conn(), 1, {31});
+             orv::server::Holding_Writer writer(conn(), 1, {31});
              Purchase_Lot lot = lot_of(31);
              Write_Purchase_Lot(conn(), writer, lot);
              const qint64 id = Next_Lot_Id(conn());
@@ -431,7 +431,7 @@ TEST_F(Wtavg_Writer_Saves, APlantedWriterThatBreaksTheProtocolCommitsNothing) {
     // Placed, the same lot commits, in its place.
     {
         orv::db::Transaction trx(conn());
-        orv::server::Wtavg_Writer writer(conn(), 1, {31});
+        orv::server::Holding_Writer writer(conn(), 1, {31});
         Purchase_Lot lot = lot_of(31);
         Write_Purchase_Lot(conn(), writer, lot);
         EXPECT_EQ(writer.Finish(), 1);

@@ -6,7 +6,7 @@
 // and no lot row is written without it (Write_Purchase_Lot, Write_Sale_Row,
 // Withdraw_Document_Lots take it). Its protocol, in the save's transaction:
 //
-//     orv::server::Wtavg_Writer writer(c, company, equities);  // the locks, first
+//     orv::server::Holding_Writer writer(c, company, equities);  // the locks, first
 //     ... the save draws its ids and writes its rows, each holding's through
 //         writer.Writes(equity) and writer.Wrote_...
 //     writer.Finish();                                       // placed and costed
@@ -16,7 +16,8 @@
 //    before the document draws its ids, it takes the lock of every holding
 //    the save touches, once, in one order: the master rows of the equities
 //    (ZB_EQUITYMST) FOR UPDATE, by id, in one statement, after the company's
-//    method (whether it values group "01" at weighted average) is read under
+//    method (whether it values group "01" at weighted average,
+//    server/Weighted_Holdings.h) is read under
 //    a share of the company's row, which Define Company holds for update
 //    while it values a company at weighted average: company, then equities,
 //    for every save. On SQLite the transaction's write lock serialises the
@@ -72,21 +73,22 @@ namespace orv::db { class Connection; }
 
 namespace orv::server {
 
-class Wtavg_Writer {
+class Holding_Writer {
 public:
     // Takes the locks of the holdings of `equities` (any order, repeats
     // allowed) in the caller's open transaction (orv::db::DbError outside
     // one) for the rows of `company`'s save. With no equity it sends nothing
     // (and may write nothing).
-    Wtavg_Writer(orv::db::Connection& c, int company, std::vector<qint64> equities);
+    Holding_Writer(orv::db::Connection& c, int company, std::vector<qint64> equities);
     // Unfinished, it leaves the transaction unable to commit
     // (Connection::Void_Transaction).
-    ~Wtavg_Writer();
-    Wtavg_Writer(const Wtavg_Writer&) = delete;
-    Wtavg_Writer& operator=(const Wtavg_Writer&) = delete;
+    ~Holding_Writer();
+    Holding_Writer(const Holding_Writer&) = delete;
+    Holding_Writer& operator=(const Holding_Writer&) = delete;
 
     int Company() const { return company_; }
-    // The company values `group`'s sales at weighted average ("01", method "W").
+    // The company values `group`'s sales at weighted average
+    // (Is_Weighted_Holding of its method, server/Weighted_Holdings.h).
     bool Weighted(const QString& group) const;
     // True when the writer holds the equity's lock (or the lot table's).
     bool Holds(qint64 equityId) const;
@@ -112,7 +114,7 @@ public:
 private:
     orv::db::Connection& c_;
     int company_ = 0;
-    bool weighted_ = false;
+    QString method_;  // the company's, read under a share of its row
     bool table_ = false;
     bool finished_ = false;
     quint64 hold_ = 0;

@@ -1,0 +1,50 @@
+#include "server/Weighted_Holdings.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::server {
+
+namespace {
+
+// A column, optionally qualified (t.COLUMN), or a bound value's "?".
+bool Is_Column_Or_Bound(const QString& s) {
+    if (s == QLatin1String("?")) return true;
+    bool start = true;
+    for (const QChar ch : s) {
+        if (ch == QLatin1Char('.') && !start) {
+            start = true;
+            continue;
+        }
+        const bool letter = (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ||
+                            (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) || ch == QLatin1Char('_');
+        const bool digit = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (!letter && !(digit && !start)) return false;
+        start = false;
+    }
+    return !start;
+}
+
+} // namespace
+
+bool Is_Weighted_Holding(const QString& method, const QString& group) {
+    return method == Wtavg_Method && group == Wtavg_Group;
+}
+
+QString Weighted_Holding_Sql(const QString& method, const QString& group) {
+    if (!Is_Column_Or_Bound(method) || !Is_Column_Or_Bound(group))
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("A weighted holding is told by a column or a bound value, not by \"%1\", \"%2\"")
+                                   .arg(method, group),
+                               QStringLiteral("Weighted_Holding_Sql"));
+    return QStringLiteral("(%1 = '%2' AND %3 = '%4')").arg(method, Wtavg_Method, group, Wtavg_Group);
+}
+
+QString Company_Method(orv::db::Connection& c, int company, const QString& lock) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + lock, {company});
+    return rs.Eof() ? QString() : rs["CP_EQUITY_PL_METHOD"].Str();
+}
+
+} // namespace orv::server

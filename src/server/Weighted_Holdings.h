@@ -1,0 +1,40 @@
+#pragma once
+// Which equity holdings are kept at weighted average: the holdings of group
+// "01" (investments) of a company whose profit-and-loss method
+// (ZB_COMPANYMST.CP_EQUITY_PL_METHOD) is "W". Every other holding, and every
+// holding of a company valued first in, first out ("F"), is costed by its
+// lots. This is the one statement of that test: in C++ Is_Weighted_Holding,
+// in SQL Weighted_Holding_Sql; the readers, the reports, the writer of the
+// holdings, the books checker, the year-end carry, the trade import and the
+// forms ask them, and write neither code by hand.
+#include <QString>
+
+namespace orv::db { class Connection; }
+
+namespace orv::server {
+
+// The method of a company valued at weighted average, as Define Company
+// stores it (a pick list of such companies binds it).
+inline const QString Wtavg_Method = QStringLiteral("W");
+// The group such a company values so (the walk's and the costing's group).
+inline const QString Wtavg_Group = QStringLiteral("01");
+
+// True when a holding of group `group` of a company of method `method` is
+// kept at weighted average. Is_Weighted_Holding(method, Wtavg_Group): the
+// company values its investments so.
+bool Is_Weighted_Holding(const QString& method, const QString& group);
+
+// The same test as an SQL condition, parenthesised, over the query's own
+// expressions: `method`, the company's method (a column of a ZB_COMPANYMST
+// the query joins, or "?" for a method the caller binds), and `group`, the
+// holding's group column. Each is a column name, optionally qualified by its
+// table or alias, or "?": nothing else is spliced in (orv::db::DbError
+// otherwise), and the two codes it compares with are this file's.
+QString Weighted_Holding_Sql(const QString& method, const QString& group);
+
+// The company's method as stored (empty when there is no such company), read
+// in the caller's transaction; `lock` is appended to the read (a share of the
+// company's row, say).
+QString Company_Method(orv::db::Connection& c, int company, const QString& lock = {});
+
+} // namespace orv::server
