@@ -8,6 +8,7 @@
 #include "equity/core/Market_Rates.h"
 
 #include "books/Ledger_Books.h"
+#include "platform/db/Connection_Parts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
@@ -571,7 +572,7 @@ protected:
     static QString Paise_Text(qint64 paise) { return orv::typed::Figure_Text(orv::money::Figure{paise, 2}); }
     static QString Units_Text(qint64 units) { return orv::typed::Figure_Text(orv::money::Figure{units, 4}); }
     // A bought lot, a document of its own, placed as its writer places it.
-    Held_Lot Buy(qint64 equity, const QDate& day, const char* qty, const char* rate) {
+    Held_Lot Buy(qint64 equity, const QDate& day, const char* qty, const char* rate, int company = Co) {
         Held_Lot lot{Next_Lot_Id(conn()), Units(qty), 0};
         lot.paise = Round_Div(lot.units, Units(rate), 1000000);
         orv::db::Transaction trx(conn());
@@ -580,7 +581,7 @@ protected:
                            " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
                            " ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN, ET_SRNO_MAIN)"
                            " VALUES (?, ?, ?, '01', ?, 'P', ?, ?, ?, ?, ?, ?, 'B', '2025', ?, 1)"),
-                       {lot.id, lot.id, Co, equity, day, Units_Text(lot.units), QLatin1String(rate), Paise_Text(lot.paise),
+                       {lot.id, lot.id, company, equity, day, Units_Text(lot.units), QLatin1String(rate), Paise_Text(lot.paise),
                         Units_Text(lot.units), Paise_Text(lot.paise), lot.id});
         orv::server::Place_Document_Rows(conn(), lot.id);
         trx.Commit();
@@ -730,6 +731,55 @@ TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTo
         EXPECT_EQ(Sell_All(b.equity, carried), b.heldPaise);
     }
     EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
+// The carry's statements are counted as it sends them, passed on to the
+// test build's own reader of every statement.
+orv::db::connection_parts::Statement_Reader g_readerBefore = nullptr;
+long g_carryStatements = 0;
+void Count_Carry_Statement(const orv::db::Connection& c, const QString& sql) {
+    ++g_carryStatements;
+    if (g_readerBefore) g_readerBefore(c, sql);
+}
+
+TEST_F(Weighted_Carry, TheCarrySendsAsFewStatementsForManyLotsAsForOne) {
+    // One lot of one equity beside 24 lots over four equities, in a company
+    // of its own with the same year: the carry of the many sends no more
+    // statements than the carry of the one, and carries every lot at its
+    // holding.
+    constexpr int Many = 6;
+    orv::test::Define_Company(conn(), Many);
+    orv::test::Define_Year(conn(), Many, QStringLiteral("2025"), From, false);
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = ?"), {Many});
+    Buy(31, QDate(2024, 5, 1), "100", "10");
+    for (qint64 equity = 31; equity <= 34; ++equity)
+        for (int k = 0; k < 6; ++k) Buy(equity, QDate(2024, 5, 1).addDays(k), "10.5", "12.25", Many);
+    struct Carried_Company {
+        int company;
+        int lots;
+        long statements = 0;
+    } carries[] = {{Co, 1}, {Many, 24}};
+    for (Carried_Company& k : carries) {
+        SCOPED_TRACE(k.company);
+        Carry_Request carry = Carry(Sheet_Of(k.company));
+        carry.company = k.company;
+        g_carryStatements = 0;
+        g_readerBefore = orv::db::connection_parts::g_statementReader;
+        orv::db::connection_parts::g_statementReader = &Count_Carry_Statement;
+        const int carried = Carry_Forward(conn(), carry);
+        orv::db::connection_parts::g_statementReader = g_readerBefore;
+        k.statements = g_carryStatements;
+        EXPECT_EQ(carried, k.lots);
+        EXPECT_EQ(orv::ledger::Check_Books(conn(), k.company), QStringList());
+    }
+    // (the first carry also reads what the connection keeps of the tables' columns)
+    EXPECT_GT(carries[0].statements, 0);
+    EXPECT_LE(carries[1].statements, carries[0].statements);
+    for (qint64 equity = 31; equity <= 34; ++equity) {
+        const Weighted_Holding held = Equity_Holding(conn(), Many, QStringLiteral("01"), equity, QDate(2025, 4, 1));
+        EXPECT_EQ(held.qtyUnits, 6 * 105000);
+        EXPECT_EQ(held.costPaise, 6 * 12863);  // 10.5 at 12.25 is 128.625, kept as 128.63 a lot
+    }
 }
 
 TEST_F(Weighted_Carry, AMarketValueBelowCostWritesEachLotDownToTheLowerOfItsShareAndItsMarketValue) {

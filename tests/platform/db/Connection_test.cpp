@@ -12,6 +12,7 @@
 #include "support/TestDatabase.h"
 
 #include <QProcess>
+#include <algorithm>
 
 #include <functional>
 #include <thread>
@@ -377,6 +378,21 @@ TEST_F(DbLayer, SequencesRiseAndNeverGiveARolledBackValueAgain) {
     conn().RollbackTrans();
     EXPECT_GT(conn().NextVal(QStringLiteral("SEQ_Orv_Test")), lost);
     EXPECT_THROW(conn().NextVal(QStringLiteral("SEQ_No_Such")), DbError);
+
+    // Many at once: rising, none given before, none given again after a
+    // rollback, and the next single value above them all.
+    const std::vector<qint64> run = conn().NextVals(QStringLiteral("SEQ_Orv_Test"), 5);
+    ASSERT_EQ(run.size(), 5u);
+    EXPECT_GT(run.front(), lost);
+    EXPECT_TRUE(std::adjacent_find(run.begin(), run.end(), std::greater_equal<qint64>()) == run.end());
+    conn().BeginTrans();
+    const std::vector<qint64> rolledBack = conn().NextVals(QStringLiteral("SEQ_Orv_Test"), 3);
+    conn().RollbackTrans();
+    ASSERT_EQ(rolledBack.size(), 3u);
+    EXPECT_GT(rolledBack.front(), run.back());
+    EXPECT_GT(conn().NextVals(QStringLiteral("SEQ_Orv_Test"), 2).front(), rolledBack.back());
+    EXPECT_TRUE(conn().NextVals(QStringLiteral("SEQ_Orv_Test"), 0).empty());
+    EXPECT_THROW(conn().NextVals(QStringLiteral("SEQ_No_Such"), 2), DbError);
 }
 
 TEST_F(DbLayer, TwoProcessesNeverDrawTheSameSequenceValue) {
