@@ -81,6 +81,7 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sys/resource.h>
@@ -674,34 +675,32 @@ int main(int argc, char** argv) {
             a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
                           .arg(o.pgDatabase));
         }
-        if (mode == QLatin1String("opening-lots")) {
+        // A mode of one piece of equity work on a book of its own, made
+        // by the upgrade, as the benchmark's user; its exit code says
+        // whether the work came out sound.
+        const auto on_own_book = [&](const std::function<bool(Connection&)>& work) {
             bool sound = false;
             {
                 Connection c(o);
                 orv::db::SetShared(&c);
                 g_UserShortName = QStringLiteral("BENCH");
                 orv::schema::Upgrade(c);
-                sound = Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
-                                          Arg(args, QStringLiteral("--method"), QStringLiteral("W")) != QLatin1String("F"));
+                sound = work(c);
                 orv::db::SetShared(nullptr);
             }
             if (!keep) Remove_Database(o);
             return sound ? 0 : 1;
-        }
-        if (mode == QLatin1String("carry")) {
-            bool sound = false;
-            {
-                Connection c(o);
-                orv::db::SetShared(&c);
-                g_UserShortName = QStringLiteral("BENCH");
-                orv::schema::Upgrade(c);
-                sound = Time_Carry(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("5000")).toInt(),
-                                   Arg(args, QStringLiteral("--equities"), QStringLiteral("250")).toInt());
-                orv::db::SetShared(nullptr);
-            }
-            if (!keep) Remove_Database(o);
-            return sound ? 0 : 1;
-        }
+        };
+        if (mode == QLatin1String("opening-lots"))
+            return on_own_book([&](Connection& c) {
+                return Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
+                                         Arg(args, QStringLiteral("--method"), QStringLiteral("W")) != QLatin1String("F"));
+            });
+        if (mode == QLatin1String("carry"))
+            return on_own_book([&](Connection& c) {
+                return Time_Carry(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("5000")).toInt(),
+                                  Arg(args, QStringLiteral("--equities"), QStringLiteral("250")).toInt());
+            });
         if (mode == QLatin1String("login")) {
             bool sound = false;
             {

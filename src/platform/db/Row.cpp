@@ -204,19 +204,18 @@ long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
 
 namespace {
-// A bound value (as ToBindValue hands it over) as an element of an array's
-// text, quoted; false for a value that has no plain text (bytes).
-bool Append_Element(QString& out, const QVariant& v) {
-    if (v.isNull()) {
-        out += QLatin1String("NULL");
-        return true;
-    }
-    QString number;
-    const QString* text = &number;
+// The plain text of a bound value (as ToBindValue hands it over), not null:
+// a text as it is (`text` points at it, `isText`), a whole number's or a
+// floating value's digits (in `number`); false for a value that has none
+// (bytes).
+bool Plain_Text(const QVariant& v, QString& number, const QString*& text, bool& isText) {
+    isText = false;
+    text = &number;
     switch (v.typeId()) {
     case QMetaType::QString:
         text = static_cast<const QString*>(v.constData());
-        break;
+        isText = true;
+        return true;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -226,14 +225,27 @@ bool Append_Element(QString& out, const QVariant& v) {
     case QMetaType::Long:
     case QMetaType::ULong:
         number = v.toString();
-        break;
+        return true;
     case QMetaType::Double:
     case QMetaType::Float:
         number = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-        break;
+        return true;
     default:
         return false;
     }
+}
+
+// A bound value as an element of an array's text, quoted; false for a value
+// that has no plain text.
+bool Append_Element(QString& out, const QVariant& v) {
+    if (v.isNull()) {
+        out += QLatin1String("NULL");
+        return true;
+    }
+    QString number;
+    const QString* text = nullptr;
+    bool isText = false;
+    if (!Plain_Text(v, number, text, isText)) return false;
     out += QLatin1Char('"');
     for (const QChar ch : *text) {
         if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) out += QLatin1Char('\\');
@@ -243,48 +255,36 @@ bool Append_Element(QString& out, const QVariant& v) {
     return true;
 }
 
-// A bound value (as ToBindValue hands it over) as a JSON value: a text
-// quoted, a whole number or a figure as its digits, null for NULL; false for
-// a value that has none (bytes, a figure that is not finite).
+// A bound value as a JSON value: a text quoted, a number as its digits, null
+// for NULL; false for a value that has none (no plain text, a floating value
+// that is not finite).
 bool Append_Json(QString& out, const QVariant& v) {
     if (v.isNull()) {
         out += QLatin1String("null");
         return true;
     }
-    switch (v.typeId()) {
-    case QMetaType::QString: {
-        out += QLatin1Char('"');
-        for (const QChar ch : *static_cast<const QString*>(v.constData())) {
-            if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) {
-                out += QLatin1Char('\\');
-                out += ch;
-            } else if (ch.unicode() < 0x20) {
-                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
-            } else {
-                out += ch;
-            }
+    QString number;
+    const QString* text = nullptr;
+    bool isText = false;
+    if (!Plain_Text(v, number, text, isText)) return false;
+    if (!isText) {
+        if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble())) return false;
+        out += number;
+        return true;
+    }
+    out += QLatin1Char('"');
+    for (const QChar ch : *text) {
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            out += ch;
+        } else if (ch.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += ch;
         }
-        out += QLatin1Char('"');
-        return true;
     }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        out += v.toString();
-        return true;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        if (!std::isfinite(v.toDouble())) return false;
-        out += QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return true;
-    default:
-        return false;
-    }
+    out += QLatin1Char('"');
+    return true;
 }
 
 } // namespace

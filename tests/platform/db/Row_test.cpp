@@ -214,10 +214,12 @@ TEST_F(RowTest, BulkInsertFollowsATableDefinedAnew) {
 }
 
 // A bulk update sets each row found by its key as a one-row update would,
-// over several statements, and counts only the rows it found; a value too
-// wide for its column is refused by that column.
+// and counts only the rows it found; a value too wide for its column is
+// refused by that column. Its texts keep what a quoted text may not hold
+// plain: a quote, a backslash, a tab, a line's end.
 TEST_F(RowTest, BulkUpdateSetsEachRowByItsKeyAsAOneRowUpdateWould) {
-    const QString texts[] = {QStringLiteral("plain"), QStringLiteral("a \"quoted\" one"), QString(), QStringLiteral("₹ été")};
+    const QString texts[] = {QStringLiteral("plain"), QStringLiteral("a \"quoted\" one"), QString(), QStringLiteral("₹ été"),
+                             QStringLiteral("a\\b\tc\nd")};
     const int n = 2500;
     {
         std::vector<Row> rows;
