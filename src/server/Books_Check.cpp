@@ -53,17 +53,21 @@ struct Filter {
     QString year;
 
     QString Sql(const QString& companyCol, const QString& periodCol) const {
-        QString s;
-        if (company) s += QStringLiteral(" AND %1 = ?").arg(companyCol);
+        QString s = Company_Sql(companyCol);
         if (!year.isEmpty())
             s += QStringLiteral(" AND EXISTS (SELECT 1 FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = %1 "
                                 "AND y.GS_PERIOD = %2 AND y.GS_YEAR = ?)")
                      .arg(companyCol, periodCol);
         return s;
     }
+    // The company alone, for the checks that read no period (the equity
+    // holdings, kept by equity year rather than by the ledger's periods).
+    QString Company_Sql(const QString& companyCol) const {
+        return company ? QStringLiteral(" AND %1 = ?").arg(companyCol) : QString();
+    }
+    QVariantList Company_Params() const { return company ? QVariantList{company} : QVariantList{}; }
     QVariantList Params() const {
-        QVariantList p;
-        if (company) p << company;
+        QVariantList p = Company_Params();
         if (!year.isEmpty()) p << year;
         return p;
     }
@@ -424,8 +428,8 @@ QString Shares_Text(qint64 units) {
 // shares and amounts less its sale rows' shares and costs (reversal copies
 // count with their negative figures).
 void CheckLots(Connection& c, const Filter& f, QStringList& out) {
-    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
-    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
+    const QVariantList params = f.Company_Params();
     // Each row's shares read as the figure stored and added in
     // ten-thousandths here: the widest a column keeps (99999999999999.9) is
     // past what a double multiplied or summed in SQLite holds exactly.
@@ -466,8 +470,8 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
 // them) leaves the sale's holding short of what it sold. A sale and its
 // reversal's copy net to nothing: only what still stands is named.
 void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
-    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
-    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
+    const QVariantList params = f.Company_Params();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_COMPANY AS LOT_COMPANY, l.ET_EQUITY_ID AS LOT_EQUITY,"
                            " l.ET_EQUITYGRP AS LOT_GROUP, l.ET_QTY AS LOT_QTY, r.ET_COMPANY, r.ET_EQUITY_ID,"
@@ -543,8 +547,8 @@ struct Lot_Walk {
 // no cost (1 of 2 shares costing 0.01 is taken at 0.01) is what the rule
 // gives, and not flagged.
 void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
-    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
-    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
+    const QVariantList params = f.Company_Params();
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT l.ET_TRXID, COALESCE(l.ET_BALAMT, 0) AS BAL_AMT FROM ZB_EQUITY_TRX l"
                            " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'"
@@ -588,10 +592,10 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
 void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
     const QString byCompany =
-        (f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()) +
+        f.Company_Sql(QStringLiteral("ET_COMPANY")) +
         QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ZB_COMPANYMST w WHERE w.CP_COMPANYID = ET_COMPANY AND ") +
         Weighted_Holding_Sql(QStringLiteral("w.CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")) + QLatin1Char(')');
-    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QVariantList params = f.Company_Params();
     const QString columns = QStringLiteral("ET_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_BILLNO,"
                                            " ET_QTY, ET_RATE, ET_AMOUNT, ET_COST");
     auto key = [](const Recordset& r) {
@@ -640,8 +644,8 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     const QString sales = QStringLiteral(
         " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S' AND ") +
         Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) + QStringLiteral("%2");
-    const QString byCompany = f.company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString();
-    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString byCompany = f.Company_Sql(QStringLiteral("e.ET_COMPANY"));
+    const QVariantList params = f.Company_Params();
     // Each line: its GL code, its amount (a credit) less its stored cost, and
     // the journals its rows name.
     struct Line {
@@ -772,8 +776,8 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 // counts against the sale it cancels), nor, of a weighted-average holding,
 // was costed with it (the weighted holdings' own check names that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
-    const QString byCompany = f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString();
-    const QVariantList params = f.company ? QVariantList{f.company} : QVariantList{};
+    const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
+    const QVariantList params = f.Company_Params();
     const QString reversed = QStringLiteral(
         " AND EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN d WHERE d.TM_TRXID = l.ET_TRXID_MAIN AND d.TM_STATUS = 'R')");
     Recordset rs(c);
