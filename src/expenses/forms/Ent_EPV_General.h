@@ -66,6 +66,7 @@ private:
     void Build();
     // A blank form with what the user typed on it: New asks before Clear.
     bool Holds_Unsaved_Input() const;
+    bool Holds_Unsaved_Typing() const override;
     void Load(qint64 trxId, Mode mode, const Document_Rights& rights);
     void Reset_Voucher();
     void Layout_Grid(bool linkColumn = true);
