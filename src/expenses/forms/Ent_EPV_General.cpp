@@ -371,7 +371,10 @@ void Ent_EPV_General::Form_Load() {
 
 void Ent_EPV_General::Open_New(Mode mode) {
     // A voucher typed and not saved is not thrown away unasked.
-    if (!May_Replace_Document()) return;
+    if (May_Replace_Document()) Start_New(mode);
+}
+
+void Ent_EPV_General::Start_New(Mode mode) {
     mode_ = mode;
     rights_ = Open_Rights();
     modeGiven_ = true;
@@ -1052,9 +1055,7 @@ bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, 
         MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
             vbYes)
         return false;
-    Forget_Typing();  // answered: not asked again
-    dirty_ = false;
-    Open_New(Mode::Enter);
+    Start_New(Mode::Enter);
     ctlPeriod->Init_Connection(company);
     txtCompanyCode->setText(QString::number(company));
     txtCompanyDesc->setText(Get_Company_Name(company));
