@@ -2,8 +2,11 @@
 #include "app/kit/Document_Rights.h"
 #include "platform/ui/Form.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace orv::ui { struct Save_Flow; }
 
@@ -32,6 +35,19 @@ public:
     // the check refuses it).
     orv::db::Acting_For Kind_Acting(Document_Action action) const;
 
+    // Whether the window holds what the user typed into it (a box, a list, a
+    // tick, a grid's cell, a pick) since it was last cleared, loaded or saved;
+    // a form that knows more of what it holds adds to it.
+    virtual bool Holds_Unsaved_Typing() const { return unsaved_; }
+    // Asked by whatever would replace what the window holds (a finder's Show
+    // Details or New, a report's drill-down, a load): true when it may, as
+    // nothing typed is unsaved or the user answered Yes to "The bill on
+    // screen is not saved. Discard it?" (the form's own noun for "bill").
+    // No, the default, leaves the window as it is, brought forward.
+    bool May_Replace_Document();
+    // What the user typed or picked into a control of a document window.
+    static void Note_Typed(QWidget* control);
+
 protected:
     explicit Document_Form(Kind_Name kind = {});
     // A kind the form learns when it opens (the bank and cash viewer's view
@@ -54,6 +70,19 @@ protected:
     // the kind's right for it.
     void Act_As(orv::ui::Save_Flow& flow, Document_Action action);
 
+    // The document's noun in the question ("bill", "voucher"); the window's
+    // typing is watched from the next Forget_Typing. Controls under `apart`
+    // hold nothing of the document (a reversal's reason).
+    void Watch_Typing(const QString& noun, std::initializer_list<QWidget*> apart = {});
+    // Nothing typed is unsaved: after the window is cleared, loaded or saved.
+    // Controls added since the last call are watched from now on.
+    void Forget_Typing();
+
 private:
+    void Watch_Controls();
+
     Kind_Name kind_;
+    QString noun_;
+    std::vector<QPointer<QWidget>> apart_;
+    bool unsaved_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
+#include "app/kit/Document_Form.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -66,6 +67,7 @@ orv::ui::Lov_Picker Pick_Into(QLineEdit* box, const QString& sql, const QVariant
     box->setText(pick.Get_Column(textColumn));
     orv::ui::Set_Tag(box, pick.Get_Column(codeColumn));
     box->setProperty(kPickedText, box->text());
+    Document_Form::Note_Typed(box);  // a document's box the user chose into
     return pick;
 }
 

@@ -20,7 +20,10 @@ namespace orv::ui {
 bool Save_Flow::Run() {
     if (viewOnly_) return false;
     if (check) check();
-    if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
+    if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) {
+        if (!declined.isEmpty()) MsgBox(declined, declinedStyle);
+        return false;
+    }
     if (confirm && !confirm()) return false;
     if (confirmedCheck) confirmedCheck();
     // The save acts for the form its button belongs to, however the button

@@ -50,6 +50,8 @@ struct Save_Flow {
     QString question;                       // empty: the save asks nothing
     int questionStyle = vbYesNo;
     QString questionTitle;
+    QString declined;                       // told after a No to the question; empty: nothing said
+    int declinedStyle = vbInformation;
     std::function<bool()> confirm;          // a further question once the user said Yes; false ends the save, saying nothing
     std::function<void()> confirmedCheck;   // once the user said Yes; throws orv::db::Refusal
 

@@ -43,6 +43,9 @@ Frm_First_Admin::Frm_First_Admin() {
     g->addWidget(Cmd_Create, 5, 0);
     g->addWidget(Cmd_Cancel, 5, 1);
     On(Cmd_Create, &QPushButton::clicked, this, [this] { Cmd_Create_Click(); });
+    // The window is shown modally inside a host that leaves Return to the
+    // form: in the last box it presses Create, as a dialog's default button.
+    On(Txt_Password2, &QLineEdit::returnPressed, this, [this] { Cmd_Create->click(); });
     On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 

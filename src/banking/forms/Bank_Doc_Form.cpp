@@ -44,6 +44,8 @@ void Bank_Doc_Form::Form_Load() {
     Reset_Document();
     After_Open();
     Layout_Grid(false);
+    Watch_Typing(QStringLiteral("voucher"), {Control(QStringLiteral("Frame_Reverse"))});
+    Forget_Typing();
 }
 
 void Bank_Doc_Form::Form_Unload(bool&) {
@@ -180,6 +182,7 @@ bool Bank_Doc_Form::Save_Click() {
     mTrxId = saved.trxId.value();
     head_.barrelNext = saved.docNo;
     Saved(saved);
+    Forget_Typing();
     Show_Saved_And_Posted(saved, txtVoucherNo, txtStatus, Save_Button());
     return true;
 }
@@ -214,6 +217,7 @@ void Bank_Doc_Form::Open_Window() {
 void Bank_Doc_Form::Clear_Click() {
     Reset_Document();
     Layout_Grid(true);
+    Forget_Typing();
 }
 
 void Bank_Doc_Form::Company_Click() {

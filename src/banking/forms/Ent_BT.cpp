@@ -350,6 +350,8 @@ void Ent_BT::Form_Load() {
     Set_Entry_Defaults();
     Lay_Out_Lines();
     cmdReferences->setEnabled(false);
+    Watch_Typing(QStringLiteral("transfer"));
+    Forget_Typing();
 }
 
 void Ent_BT::Form_Unload(bool&) { i_trx_id = {}; }
@@ -595,6 +597,7 @@ void Ent_BT::CmdClear_Click(bool readBarrel) {
         }
         Apply_From_Rules();
     }
+    Forget_Typing();
 }
 
 void Ent_BT::Check_Transfer_Header() {
@@ -676,6 +679,7 @@ void Ent_BT::Declare_Save() {
     save_.saved = [this] {
         i_trx_id = saved_.trxId;
         txtDocNo->setText(orv::doc::Doc_No_Text(saved_.docNo));
+        Forget_Typing();
     };
     save_.disableAfterSave = true;
     save_.message = QStringLiteral("Document Saved & Posted");
@@ -724,6 +728,8 @@ void Ent_BT::Open_Document(qint64 trxId, bool) {
 }
 
 void Ent_BT::Populate(qint64 trxId) {
+    // A transfer typed and not saved is not thrown away unasked.
+    if (!May_Replace_Document()) return;
     Ensure_Loaded();
     Show();
     // A document loaded starts from a cleared form; its barrel is not asked.

@@ -1,5 +1,6 @@
 #include "banking/forms/Entry_Links.h"
 
+#include "app/kit/Document_Form.h"
 #include "platform/ui/Form.h"
 
 #include <QMetaObject>
@@ -8,6 +9,9 @@ bool Open_Entry_Form(const char* name, std::initializer_list<std::pair<const cha
                      const char* method, qint64 trxId, const QString& docCode) {
     orv::ui::Form* form = orv::ui::Form_By_Name(QString::fromLatin1(name));
     if (!form) return false;
+    // A document typed there and not saved is asked about before the
+    // settings below change the window for the one to be loaded.
+    if (auto* doc = dynamic_cast<Document_Form*>(form); doc && method && !doc->May_Replace_Document()) return true;
     for (const auto& [key, value] : settings) {
         const QString k = QString::fromLatin1(key);
         const bool on = QLatin1String(value) != QLatin1String("0");

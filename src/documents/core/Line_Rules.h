@@ -130,5 +130,11 @@ QString Find_Deal(const QString& segment, const QString& dealNo, int company, or
 // The refusal of an equity contract date for the company and equity group:
 // outside its periods, or in a closed equity year; empty when it may be taken.
 QString Contract_Date_Refusal(int company, const QString& group, const QDate& date);
+// The refusal of a trade of `equity` in `group` contracted `date` that would
+// come before a weighted-average sale already costed, in the words the save
+// refuses it with; empty when it may be taken (a holding not kept at
+// weighted average, no equity or date yet). Only reads, outside any
+// transaction, so that a cell tells the user before he goes on.
+QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity, const QDate& date);
 
 } // namespace orv::entry

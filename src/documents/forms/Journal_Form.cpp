@@ -188,6 +188,8 @@ void Journal_Form::Form_Load() {
     dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Header();
     Layout_Grid(false);
+    Watch_Typing(QStringLiteral("voucher"), {reverse_.Frame_Reverse});
+    Forget_Typing();
 }
 
 Document_Rights Journal_Form::Kind_Rights(bool viewing) {
@@ -198,6 +200,7 @@ Document_Rights Journal_Form::Kind_Rights(bool viewing) {
 }
 
 void Journal_Form::Open_New(Jv_Mode mode) {
+    if (!May_Replace_Document()) return;
     mode_ = mode;
     rights_ = Kind_Rights();
     modeGiven_ = true;
@@ -216,6 +219,7 @@ bool Journal_Form::Prefill_Journal(int company, const QVariantList& lines) {
         MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
             vbYes)
         return false;
+    Forget_Typing();  // answered: not asked again
     Open_New(Jv_Mode::Enter);
     if (company > 0) {
         ctlPeriod->Init_Connection(company);
@@ -266,6 +270,7 @@ void Journal_Form::Clear_Click(bool readBarrel) {
     if (reverse_.Frame_Reverse) reverse_.Frame_Reverse->setVisible(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
     After_Clear();
+    Forget_Typing();
 }
 
 void Journal_Form::Barrel_Refresh() {
@@ -325,6 +330,8 @@ void Journal_Form::Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_R
         Show();
         return;
     }
+    // A journal typed and not saved is not thrown away unasked.
+    if (!May_Replace_Document()) return;
     mode_ = mode;
     rights_ = rights;
     modeGiven_ = true;
@@ -356,6 +363,7 @@ void Journal_Form::Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_R
     Show_Stage(Loaded_Stage(flag, reversed));
     Show_Totals();
     After_Load();
+    Forget_Typing();
 }
 
 // ---------------------------------------------------------------- save, post, cancel, print
@@ -384,6 +392,7 @@ void Journal_Form::Save_Click() {
         // A journal posted with its save is never amended here: its rows stay new.
         if (!kind_.savePosts) lines_->Mark_Rows_Saved();
         After_Save();
+        Forget_Typing();
     };
     flow.message = kind_.savePosts ? QStringLiteral("Record Saved & Posted. ") : QStringLiteral("Record Saved. ");
     flow.messageTitle = QStringLiteral("Message");

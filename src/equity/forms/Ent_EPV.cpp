@@ -144,6 +144,7 @@ Ent_EPV::Mode Ent_EPV::Mode_Of_Finder_Mode(long finderMode) {
 Ent_EPV::Ent_EPV() : Document_Form({QStringLiteral("FndEPV_Equity"), {}}) {
     setWindowTitle(QStringLiteral("Enter Bill - Equity"));
     Build();
+    Watch_Typing(QStringLiteral("bill"), {rev_.Frame_Reverse});
 }
 
 Ent_EPV::~Ent_EPV() = default;
@@ -487,6 +488,7 @@ void Ent_EPV::Clear_Click() {
     cmdEquityGroup->setEnabled(true);
     cmdEquityType->setEnabled(true);
     Withhold_Ungranted_Actions();
+    Forget_Typing();
 }
 
 // ---------------------------------------------------------------- header picks
@@ -821,6 +823,7 @@ void Ent_EPV::Save_Click() {
     mTrxId = saved.trxId.value();
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
+    Forget_Typing();
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
     txtVoucherNo->setText(orv::doc::Doc_No_Text(saved.docNo));
     cmdSave->setEnabled(false);
@@ -874,6 +877,8 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
                            " WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
             {trxId});
     if (rs.RecordCount() == 0) return;
+    // A bill typed and not saved is not thrown away unasked.
+    if (!May_Replace_Document()) return;
     mode_ = mode;
     administratorsEntry_ = false;
     rights_ = rights;
@@ -942,6 +947,7 @@ void Ent_EPV::Load(qint64 trxId, Mode mode, const Document_Rights& rights) {
     cmdReferences->setEnabled(posted);
     CmdReverse->setEnabled(mode_ == Mode::Reverse);
     Withhold_Ungranted_Actions();
+    Forget_Typing();
 }
 
 // ---------------------------------------------------------------- reversal

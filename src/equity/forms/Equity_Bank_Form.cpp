@@ -365,6 +365,8 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
                            " WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
             {trxId});
     if (rs.RecordCount() == 0) return;
+    // A voucher typed and not saved is not thrown away unasked.
+    if (!May_Replace_Document()) return;
     viewOnly_ = viewOnly;
     modeGiven_ = true;
     Ensure_Loaded();
@@ -437,6 +439,7 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
     cmdSave->setEnabled(false);
     if (posted) cmdReferences->setEnabled(true);
     CmdReverse->setEnabled(!viewOnly_);
+    Forget_Typing();
 }
 
 // ---------------------------------------------------------------- reversal

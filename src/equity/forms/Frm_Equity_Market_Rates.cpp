@@ -72,7 +72,9 @@ Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     save_.check = [this] { Check_Rates_Entered(); };
     save_.question = QStringLiteral("Are You Sure?");
+    // No is the default, so Return saves nothing: that is said, not left silent.
     save_.questionStyle = vbYesNo + vbDefaultButton2 + vbInformation;
+    save_.declined = QStringLiteral("Market rates not saved");
     save_.confirmedCheck = [this] { Rates(); };
     save_.write = [this](orv::db::Connection& c) { orv::equity::Save_Market_Rates(c, Dtp_As_On_Date->Value(), Rates()); };
     save_.failureText = [](const std::exception& e) { return Error_Description(e); };

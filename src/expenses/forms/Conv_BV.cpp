@@ -441,6 +441,8 @@ void Conv_BV::Populate_Trans(qint64 trxId, const QString& docCode) {
         MsgBox(QStringLiteral("No Transaction Found"), vbExclamation, QStringLiteral("Warning"));
         return;
     }
+    // A voucher typed and not saved is not thrown away unasked.
+    if (!May_Replace_Document()) return;
     // The form shows this voucher alone from here on.
     Clear_Click();
     mTrxId = trxId;
@@ -477,6 +479,7 @@ void Conv_BV::Populate_Trans(qint64 trxId, const QString& docCode) {
         const bool posted = lines_->Load_Doc_Into_Grid(rs);
         if (posted) cmdReferences->setEnabled(true);
     }
+    Forget_Typing();
 }
 
 void Conv_BV::Reverse_Click() {

@@ -92,6 +92,8 @@ Ent_EPV_General::Ent_EPV_General(Kind kind)
     : Document_Form({Finder_Of(kind), {}}), refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
     setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("General EPV"));
     Build();
+    Watch_Typing(refund_ ? QStringLiteral("refund") : rcm_ ? QStringLiteral("invoice") : QStringLiteral("voucher"),
+                 {rev_.Frame_Reverse});
     if (!refund_) return;
     // A refund carries no GST items, supply type, location or states.
     for (QWidget* w : std::initializer_list<QWidget*>{Fra_SupplyType, txt_location, Lbl_HomeState, txt_Partystate, lbl_GSTN,
@@ -368,14 +370,11 @@ void Ent_EPV_General::Form_Load() {
 }
 
 void Ent_EPV_General::Open_New(Mode mode) {
-    // A refund or an invoice typed and not saved is not thrown away unasked.
-    if ((refund_ || rcm_) && Is_Loaded() && Holds_Unsaved_Input() &&
-        MsgBox(rcm_ ? QStringLiteral("The invoice on the form is not saved. Clear it?")
-                    : QStringLiteral("The refund on the form is not saved. Clear it?"),
-               vbYesNo + vbQuestion) != vbYes) {
-        Show();
-        return;
-    }
+    // A voucher typed and not saved is not thrown away unasked.
+    if (May_Replace_Document()) Start_New(mode);
+}
+
+void Ent_EPV_General::Start_New(Mode mode) {
     mode_ = mode;
     rights_ = Open_Rights();
     modeGiven_ = true;
@@ -387,6 +386,12 @@ void Ent_EPV_General::Open_New(Mode mode) {
         for (QWidget* w : std::initializer_list<QWidget*>{cmb_Party, cmd_party, Txt_BillNo, DTP_BillDate})
             w->setEnabled(false);
     Show();
+}
+
+// Besides what the kit saw typed, a new voucher holding a picked bill or
+// party, or lines handed over, is unsaved.
+bool Ent_EPV_General::Holds_Unsaved_Typing() const {
+    return Document_Form::Holds_Unsaved_Typing() || (mTrxId == 0 && Holds_Unsaved_Input());
 }
 
 bool Ent_EPV_General::Holds_Unsaved_Input() const {
@@ -469,6 +474,7 @@ void Ent_EPV_General::Clear_Click(bool linkColumn) {
     Txt_BillNo->setEnabled(true);
     DTP_BillDate->setEnabled(true);
     Layout_Grid(linkColumn);
+    Forget_Typing();
 }
 
 void Ent_EPV_General::Clear_Supply_Type() {
@@ -757,6 +763,8 @@ void Ent_EPV_General::Load(qint64 trxId, Mode mode, const Document_Rights& right
                 (refund_ ? QStringLiteral(" AND t.TM_JVTRX = 27") : QString()) + QStringLiteral(" ORDER BY t.TM_SRNO"),
             {trxId});
     if (rs.RecordCount() == 0) return;  // not an expense purchase voucher: nothing touched
+    // A voucher typed and not saved is not thrown away unasked.
+    if (!May_Replace_Document()) return;
     mode_ = mode;
     rights_ = rights;
     modeGiven_ = true;
@@ -824,6 +832,7 @@ void Ent_EPV_General::Load(qint64 trxId, Mode mode, const Document_Rights& right
     txtNetAmount->setText(net);
     txtNetDrCr->setText(side);
     dirty_ = false;
+    Forget_Typing();
     fraHead->setEnabled(false);
     cmd_party->setEnabled(false);
     cmb_Party->setEnabled(false);
@@ -956,6 +965,7 @@ void Ent_EPV_General::Save_Click() {
     // Only after the commit: a failed save leaves the lines as they were.
     lines_->Mark_Rows_Saved();
     dirty_ = false;
+    Forget_Typing();
     mTrxId = saved.trxId.value();
     mNextDocNo = saved.docNo;
     txtVoucherNo->setText(orv::doc::Doc_No_Text(saved.docNo));
@@ -1045,7 +1055,7 @@ bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, 
         MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
             vbYes)
         return false;
-    Open_New(Mode::Enter);
+    Start_New(Mode::Enter);
     ctlPeriod->Init_Connection(company);
     txtCompanyCode->setText(QString::number(company));
     txtCompanyDesc->setText(Get_Company_Name(company));

@@ -52,6 +52,9 @@ public:
                                      const QVariantList& lines);
 
     qint64 Trx_Id() const { return mTrxId; }
+    // Besides what was typed, a new voucher holding a picked bill or party,
+    // or lines handed over.
+    bool Holds_Unsaved_Typing() const override;
     QString mglcode;
 
 protected:
@@ -66,6 +69,8 @@ private:
     void Build();
     // A blank form with what the user typed on it: New asks before Clear.
     bool Holds_Unsaved_Input() const;
+    // Open_New once nothing typed stands in the way.
+    void Start_New(Mode mode);
     void Load(qint64 trxId, Mode mode, const Document_Rights& rights);
     void Reset_Voucher();
     void Layout_Grid(bool linkColumn = true);
