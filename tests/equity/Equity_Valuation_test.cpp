@@ -401,12 +401,16 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
         Book(company, base, weighted);
         const auto rows = Sheet_Of(company);
         ASSERT_EQ(rows.size(), weighted ? 7u : 6u);
+        // a weighted lot is shown as the carry stores it: at its share of
+        // its holding's cost, the lower of that and its market value; and,
+        // without a market rate, worth that share
+        const auto final_of = [&](const Lot_Case& k) { return weighted ? k.weightedPaise : k.finalPaise; };
         for (const Lot_Case& k : cases) {
             const auto row = std::find_if(rows.begin(), rows.end(), [&](const Valuation_Row& r) { return r.linkId == base + k.lot; });
             ASSERT_NE(row, rows.end());
             EXPECT_EQ(orv::typed::Figure_Text(row->qty), orv::typed::Figure_Text(Kept_Qty(*orv::money::ParseFigure(QLatin1String(k.qty)))));
-            EXPECT_EQ(row->finalPaise, k.finalPaise) << k.qty;
-            EXPECT_EQ(row->portfolioPaise, k.portfolioPaise) << k.qty;
+            EXPECT_EQ(row->finalPaise, final_of(k)) << k.qty;
+            EXPECT_EQ(row->portfolioPaise, weighted ? final_of(k) : k.portfolioPaise) << k.qty;
             EXPECT_EQ(row->diminutionPaise, k.diminutionPaise) << k.qty;
         }
 
@@ -416,15 +420,17 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
         for (const Lot_Case& k : cases)
             EXPECT_EQ(Paise_Of(QStringLiteral("SELECT ED_LOWERVAL FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? AND ED_LINKTRXID = ?"),
                                {id, base + k.lot}),
-                      k.finalPaise);
-        // an equity's market value is the sum of its shares x rate, rounded once
+                      final_of(k));
+        // an equity's market value is the sum of its shares x rate, rounded
+        // once; a weighted holding without a rate is worth its cost
         EXPECT_EQ(Paise_Of(QStringLiteral("SELECT EV_MARKET_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 21"), {id}),
                   413158806265);
         EXPECT_EQ(Paise_Of(QStringLiteral("SELECT EV_MARKET_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 25"), {id}),
-                  348832950480);
+                  weighted ? 3488349169971 : 348832950480);
         orv::db::Recordset rate(conn());
         rate.Open(QStringLiteral("SELECT EV_MARKET_RATE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 25"), {id});
-        EXPECT_EQ(rate[0].Figure().Units(4), 552732653);  // 3488329504.795343 / 63110.6103
+        // 3488329504.795343 / 63110.6103, or the holding's 34883491699.71 over it
+        EXPECT_EQ(rate[0].Figure().Units(4), weighted ? 5527357687 : 552732653);
 
         const auto loaded = Load_Valuation(conn(), h.name);
         ASSERT_TRUE(loaded);
@@ -696,7 +702,15 @@ TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTo
         holdings.push_back(std::move(b));
     }
 
-    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(Sheet_Of(Co))), 1 + 2 + 3 + 7);
+    // the sheet, saved and loaded, carried as loaded
+    Valuation_Header h = Header(QStringLiteral("Weighted"));
+    h.company = Co;
+    Save_Valuation(conn(), h, Sheet_Of(Co));
+    const auto loaded = Load_Valuation(conn(), h.name);
+    ASSERT_TRUE(loaded);
+    std::map<qint64, std::pair<qint64, qint64>> shown;  // lot: stock and final value as loaded
+    for (const Valuation_Row& r : loaded->rows) shown[r.linkId] = {r.stockPaise, r.finalPaise};
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(loaded->rows)), 1 + 2 + 3 + 7);
     for (size_t i = 0; i < holdings.size(); ++i) {
         const Holding_Case& b = holdings[i];
         SCOPED_TRACE(cases[i].name);
@@ -716,6 +730,8 @@ TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTo
         for (size_t k = 0; k < carried.size(); ++k) {
             EXPECT_EQ(carried[k].units, b.lots[k].units);
             EXPECT_EQ(carried[k].paise, split[k]);
+            // what the sheet showed for the lot, and the saved valuation kept
+            EXPECT_EQ(shown[b.lots[k].id], std::make_pair(split[k], split[k]));
             EXPECT_EQ(Paise_Of(QStringLiteral("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id}), split[k]);
             orv::db::Recordset rate(conn());
             rate.Open(QStringLiteral("SELECT ET_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id});
@@ -789,12 +805,24 @@ TEST_F(Weighted_Carry, AMarketValueBelowCostWritesEachLotDownToTheLowerOfItsShar
     Save_Market_Rates(conn(), To, {{31, QStringLiteral("15")}});
     auto rows = Sheet_Of(Co);
     ASSERT_EQ(rows.size(), 2u);
-    // the second lot's market rate typed up to 25: above its share of the
-    // cost (20), below its own rate (30), so the sheet values it at 2,500.00
+    // each lot at its share of the holding's cost, 2,000.00, and the first
+    // at its market value where that is lower; the second lot's market rate
+    // typed up to 25: above its share of the cost (20), below its own rate
+    // (30), so the sheet values it at its share, as the carry will
     rows[1].marketRate = orv::money::Figure{25, 0};
     Revalue(rows[1]);
-    ASSERT_EQ(rows[1].finalPaise, 250000);
-    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(rows)), 2);
+    for (const Valuation_Row& r : rows) EXPECT_EQ(r.stockPaise, 200000);
+    EXPECT_EQ(rows[0].finalPaise, 150000);
+    EXPECT_EQ(rows[0].lowerRate.Units(4), 150000);
+    EXPECT_EQ(rows[1].finalPaise, 200000);
+    EXPECT_EQ(rows[1].lowerRate.Units(4), 200000);
+    std::vector<Carry_Write_Down> down;
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(rows), &down), 2);
+    // told, on no GL code: these lots were written by no ledger line
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].paise, 50000);
+    EXPECT_EQ(Carry_Done_Text(down), "Equity Valuation updated. Written down to market: 500.00 on lots of no GL code");
+    EXPECT_EQ(Carry_Done_Text({}), "Equity Valuation updated");
 
     // the closing sales sell the holding at its cost
     EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{200000, 200000}));
