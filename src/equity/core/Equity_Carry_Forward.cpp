@@ -22,6 +22,7 @@
 #include "server/Wtavg_Walk.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QSet>
 #include <map>
 
@@ -64,7 +65,9 @@ void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std:
                   " ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_BALQTY, ET_BALAMT,"
                   " ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, ET_EQYEAR,"
                   " ET_PLEDGED_LOC, ET_EQUITYGRP, ET_ORGPUR_RATE, ET_ORGPUR_DATE)"
-                  " SELECT ?, ?, ?, ?, ?, u.ET_TRXID, u.ET_LINK_TRXID, u.ET_EQUITY_TRX, u.ET_QTY, u.ET_RATE, u.ET_AMOUNT,"
+                  " SELECT ?, ?, ?, ?, ?, u.ET_TRXID,"
+                  " CASE WHEN u.ET_EQUITY_TRX = 'P' THEN u.ET_TRXID ELSE u.ET_LINK_TRXID END, u.ET_EQUITY_TRX, u.ET_QTY,"
+                  " u.ET_RATE, u.ET_AMOUNT,"
                   " u.ET_COST, u.ET_BALQTY, u.ET_BALAMT, p.ET_BROKER, p.ET_STKEXCH, p.ET_EQUITYTYPE, p.ET_VALLANNO,"
                   " p.ET_EQUITY_ID, p.ET_BILLNO, p.ET_BILLDATE, p.ET_EQYEAR, p.ET_PLEDGED_LOC, p.ET_EQUITYGRP,"
                   " CASE WHEN u.ET_EQUITY_TRX = 'P' THEN COALESCE(p.ET_ORGPUR_RATE, p.ET_RATE) ELSE p.ET_ORGPUR_RATE END,"
@@ -75,8 +78,31 @@ void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std:
               orv::db::Bound_Columns{QStringLiteral("ZB_EQUITY_TRX_TEMP"),
                                      {QStringLiteral("ET_SESSION_ID"), QStringLiteral("ET_FORM_TOKEN"), QStringLiteral("ET_COMPANY"),
                                       QStringLiteral("ET_EQCONTRACT_DATE"), QStringLiteral("ET_DOCDATE")}});
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX_TEMP SET ET_LINK_TRXID = ET_TRXID WHERE ET_FORM_TOKEN = ? AND ET_EQUITY_TRX = 'P'"),
-              {token});
+}
+
+// Publish_Scratch of the carry's rows, a weighted holding's closing sales
+// with their weighted costs and rates (`costs`: ET_TRXID, ET_RATE_WTAVG,
+// ET_COST_WTAVG). PostgreSQL joins them in by their ids as the rows are
+// copied (a hash of the bound rows, whatever it knows of the scratch
+// table), so that no update writes the rows again; SQLite scans bound rows
+// on the right of a join once for every row, and takes them as an update
+// that probes the lot table's key from each bound row instead.
+long Publish_Carry(Connection& c, qint64 token, const std::vector<orv::db::Row>& costs) {
+    if (costs.empty()) return Publish_Scratch(c, token);
+    if (!c.isPostgres()) {
+        const long copied = Publish_Scratch(c, token);
+        orv::db::Row::Update_Bulk(c, costs, QStringLiteral("ET_TRXID"));
+        return copied;
+    }
+    QStringList from;
+    for (const QString& column : QString::fromLatin1(Lot_Columns).split(QLatin1Char(',')))
+        from << QStringLiteral("s.") + column.trimmed();
+    const orv::db::Row::Rows_Table w = orv::db::Row::As_Table(c, costs, QStringLiteral("w"));
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1, ET_RATE_WTAVG, ET_COST_WTAVG) SELECT %2, w.ET_RATE_WTAVG,"
+                                    " w.ET_COST_WTAVG FROM ZB_EQUITY_TRX_TEMP s LEFT JOIN %3 ON w.ET_TRXID = s.ET_TRXID"
+                                    " WHERE s.ET_FORM_TOKEN = ? ORDER BY s.ET_TRXID")
+                         .arg(QLatin1String(Lot_Columns), from.join(QStringLiteral(", ")), w.sql),
+                     w.values + QVariantList{token});
 }
 
 // A lot carried, and what it was written down by: what it stood at (a
@@ -306,11 +332,21 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
         .Set({{"ET_BALQTY", 0}, {"ET_BALAMT", 0}})
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
-    Publish_Scratch(c, token);
     // A weighted holding's closing sales at their shares of its cost,
     // worked out above: the writer places them and finds nothing to cost.
-    if (!closingCosts.empty()) orv::db::Row::Update_Bulk(c, closingCosts, QStringLiteral("ET_TRXID"));
-    writer.Wrote_Rows(QStringLiteral("ET_TRXID IN (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?)"), {token});
+    Publish_Carry(c, token, closingCosts);
+    // The rows the carry wrote are named by the range of the ids it drew:
+    // under the lot table's lock no other row of no document can be in it
+    // (the ids rise, and no one else writes a lot row until the carry
+    // commits). A range of the table's own key is read the same way
+    // whatever the statistics say of the rows just written, where a join
+    // to the scratch rows is not (a table loaded and carried in one sitting
+    // has none yet).
+    if (!ids.empty()) {
+        const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+        writer.Wrote_Rows(QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
+                          {*low, *high, r.company});
+    }
     writer.Finish();
     Drop_Staged(c, token);
     if (writtenDown) *writtenDown = Written_Down_By_Gl(c, r, carried);
