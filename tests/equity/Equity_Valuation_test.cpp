@@ -17,10 +17,13 @@
 #include "server/Books_Check.h"
 #include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
+#include "support/Timing_Case.h"
 #include "platform/db/Money.h"
 #include "support/Wtavg_Places.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <cstdio>
 #include <numeric>
 
 using namespace orv::equity;
@@ -889,6 +892,61 @@ TEST_F(Weighted_Carry, ANewYearPurchaseWrittenBeforeTheCarryStaysInTheHoldingBes
 // the holding before the lot table, so the save writes and commits and the
 // carry runs after it, carrying what it wrote. The other way round each
 // would hold what the other waits for.
+// A book loaded and carried in one sitting, as a firm's first year ends: no
+// ANALYZE has run over the rows just written, so the database knows nothing
+// of them. The carry's statements must not hang on that (a plan that took
+// the carry's own rows by a join to its scratch rows read those once for
+// every row: six seconds for this book on PostgreSQL).
+class Weighted_Carry_Timing : public Weighted_Carry {};
+
+TEST_F(Weighted_Carry_Timing, ABookLoadedAndCarriedInOneSittingIsCarriedWithinASecond) {
+    // 2,000 and 3,000 lots of two equities, 200 equities of two lots each,
+    // as Opening Equity Stock saves them, and one sale
+    std::vector<int> lotsOf{2000, 3000};
+    lotsOf.resize(202, 2);
+    qint64 firstLot = 0;
+    int count = 0;
+    for (size_t e = 0; e < lotsOf.size(); ++e) {
+        const qint64 equity = 100 + static_cast<qint64>(e);
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                       {equity, QStringLiteral("T%1").arg(equity)});
+        std::vector<Opening_Lot> lots;
+        for (int k = 0; k < lotsOf[e]; ++k, ++count) {
+            Opening_Lot l;
+            l.group = QStringLiteral("01");
+            l.billNo = QStringLiteral("OP%1").arg(count);
+            l.contractDate = From.addDays(count % 300);
+            l.qty = orv::money::Figure{10 + count % 90, 0};
+            l.rate = orv::money::Figure{1000 + 37 * count % 9000, 2};
+            l.amountPaise = (10 + count % 90) * (1000 + 37 * count % 9000);
+            lots.push_back(l);
+        }
+        orv::db::Transaction trx(conn());
+        Save_Opening_Lots(conn(), Co, equity, From, lots);
+        trx.Commit();
+        if (e == 0) firstLot = lots.front().trxId;
+    }
+    Held_Lot first{firstLot, Units("10"), 1000 * 10};
+    Sell(100, QDate(2025, 3, 1), {{&first, Units("5")}});
+    Save_Market_Rates(conn(), To, {{100, QStringLiteral("5")}, {102, QStringLiteral("1000")}});
+    const Carry_Request carry = Carry_Of(Sheet_Of(Co));
+
+    g_carryStatements = 0;
+    g_readerBefore = orv::db::connection_parts::g_statementReader;
+    orv::db::connection_parts::g_statementReader = &Count_Carry_Statement;
+    QElapsedTimer timer;
+    timer.start();
+    const int carried = Carry_Forward(conn(), carry);
+    const qint64 ms = timer.elapsed();
+    orv::db::connection_parts::g_statementReader = g_readerBefore;
+    std::printf("carry of %d lots: %lld ms, %ld statements\n", carried, static_cast<long long>(ms), g_carryStatements);
+    EXPECT_EQ(carried, count);
+    orv::test::Expect_Within_Aim(ms, 1000, "the carry of 5,400 lots");
+    // as few statements as a carry of a few lots sends: none for a lot
+    EXPECT_LE(g_carryStatements, 30);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
 TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadlock) {
     if (!conn().isPostgres()) GTEST_SKIP() << "SQLite runs one write transaction at a time";
     Buy(31, QDate(2024, 5, 1), "100", "10");
