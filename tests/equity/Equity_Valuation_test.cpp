@@ -15,6 +15,8 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
+#include "server/Wtavg_Carry.h"
+#include "server/Wtavg_Walk.h"
 #include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
 #include "support/Timing_Case.h"
@@ -728,6 +730,15 @@ TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTo
             before = share;
         }
         EXPECT_EQ(Closing_Costs(b.equity), split);
+        // and the split, worked out again over the holding as it stands
+        // after the carry, is what the carry gave each closing sale
+        std::vector<orv::server::Wtavg_Open_Lot> old;
+        for (const Held_Lot& l : b.lots) old.push_back({b.equity, l.id, l.units});
+        std::vector<qint64> again;
+        for (const auto& share : orv::server::Wtavg_Carry_Split(
+                 orv::server::Read_Wtavg_Equity(conn(), Co, QStringLiteral("01"), b.equity), To, old))
+            again.push_back(share.costPaise);
+        EXPECT_EQ(again, split);
         std::vector<Held_Lot> carried = Carried(b.equity);
         ASSERT_EQ(carried.size(), b.lots.size());
         for (size_t k = 0; k < carried.size(); ++k) {
