@@ -22,8 +22,8 @@
 #include "server/Wtavg_Walk.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 namespace orv::equity {
