@@ -709,13 +709,15 @@ int main(int argc, char** argv) {
             orv::db::SetShared(nullptr);
             return 0;
         }
-        if (o.backend == orv::db::Backend::PostgreSQL) {
+        const auto create_database = [&o] {
+            if (o.backend != orv::db::Backend::PostgreSQL) return;
             ConnectionOptions admin = o;
             admin.pgDatabase = QStringLiteral("postgres");
             Connection a(admin);
             a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
                           .arg(o.pgDatabase));
-        }
+        };
+        create_database();
         // A mode of one piece of equity work on a book of its own, made
         // by the upgrade, as the benchmark's user; its exit code says
         // whether the work came out sound.
@@ -758,17 +760,10 @@ int main(int argc, char** argv) {
             bool first = true;
             for (const bool fresh : {false, true}) {
                 if (analyze != QLatin1String("both") && (analyze == QLatin1String("yes")) != fresh) continue;
+                // (with --keep, the last book is the one kept)
                 if (!first) {
-                    if (o.backend == orv::db::Backend::PostgreSQL) {
-                        ConnectionOptions admin = o;
-                        admin.pgDatabase = QStringLiteral("postgres");
-                        Connection a(admin);
-                        a.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(o.pgDatabase));
-                        a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
-                                      .arg(o.pgDatabase));
-                    } else {
-                        for (const char* f : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(f));
-                    }
+                    Remove_Database(o);
+                    create_database();
                 }
                 first = false;
                 failed += on_own_book([&](Connection& c) { return Time_Carry(c, lotsOf, loaded, fresh); });
