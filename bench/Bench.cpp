@@ -33,8 +33,13 @@
 //   --mode carry         no documents: the year-end carry-forward of a
 //                        weighted-average company's group "01" holding --lots
 //                        open lots (default 5,000) over --equities equities
-//                        (default 250), at a saved sheet's values, timed, with
-//                        the statements it sent
+//                        (default 250), or with --shape loaded 5,400 lots as a
+//                        test loads them (2,000 and 3,000 lots of two
+//                        equities, 200 equities of two lots, one sale), at a
+//                        saved sheet's values, timed, with the statements it
+//                        sent; --analyze no|yes|both (default both): with the
+//                        statistics the loading left, after an ANALYZE, or
+//                        each on a book of its own
 //
 // Options:
 //   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
@@ -158,6 +163,7 @@ double CpuMs() {
 constexpr const char* kUsage =
     "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients|login|opening-lots|carry]\n"
     "       [--per-commit K] [--clients K] [--shared-barrel] [--attempts K] [--lots K] [--equities K] [--method W|F]\n"
+    "       [--shape loaded] [--analyze no|yes|both]\n"
     "       [--file PATH] [--host H] [--port P]\n"
     "       [--user U] [--keep] [--seed S] [--no-flush] [--posting-only]\n";
 
@@ -308,19 +314,26 @@ bool Time_Opening_Lots(Connection& c, int count, bool weighted) {
 long g_statementsSent = 0;
 void Count_Statement(const Connection&, const QString&) { ++g_statementsSent; }
 
-// --mode carry: the year-end carry-forward of `count` open lots of a
-// weighted-average company's group "01" over `equities` equities (company 3,
-// the year 1 April 2024 to 31 March 2025), each equity's lots entered as
-// Opening Equity Stock saves them (a save an equity), at the values of the
-// year's sheet: every fifth equity has a market rate, below its lots' cost
-// for every other one of those, so that some lots are written down. The
-// carry is timed as a clerk granted the valuation's program, with the
-// statements it sent; then the books checker runs. False when the carry
-// did not carry every lot, the holdings after it are not what they were, or
-// the checker names anything.
-bool Time_Carry(Connection& c, int count, int equities) {
+// --mode carry: the year-end carry-forward of a weighted-average company's
+// group "01" (company 3, the year 1 April 2024 to 31 March 2025), each
+// equity's lots entered as Opening Equity Stock saves them (a save an
+// equity), at the values of the year's sheet: every fifth equity has a
+// market rate, below its lots' cost for every other one of those, so that
+// some lots are written down. The book is `lotsOf`'s lots of its equities
+// in turn; `sale` adds a sale of the first equity's first lot in the year.
+// With `analyze` the tables' statistics are made fresh (ANALYZE) just
+// before the carry; without, the carry meets the statistics the loading
+// left, as a book loaded and carried in one sitting does. The carry is
+// timed as a clerk granted the valuation's program, with the statements it
+// sent; then the books checker runs. False when the carry did not carry
+// every lot, the holdings after it are not what they were, or the checker
+// names anything.
+bool Time_Carry(Connection& c, const std::vector<int>& lotsOf, bool sale, bool analyze) {
     const QString program = QStringLiteral("Valuation of Equity");
     const int company = 3;
+    const int equities = static_cast<int>(lotsOf.size());
+    int count = 0;
+    for (const int n : lotsOf) count += n;
     const QDate from(2024, 4, 1), to(2025, 3, 31);
     c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_EQUITY_PL_METHOD) VALUES (?, 'Bench', 'W')"),
               {company});
@@ -330,12 +343,13 @@ bool Time_Carry(Connection& c, int count, int equities) {
                              "SELECT 3, ?, MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"),
               {kClerk, program});
     std::vector<orv::equity::Market_Rate> rates;
-    for (int e = 0; e < equities; ++e) {
+    qint64 firstLot = 0;
+    for (int e = 0, first = 0; e < equities; first += lotsOf[static_cast<size_t>(e)], ++e) {
         const qint64 equity = 100 + e;
         c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
                   {equity, QStringLiteral("EQ%1").arg(equity)});
         std::vector<orv::equity::Opening_Lot> lots;
-        for (int i = e; i < count; i += equities) {
+        for (int i = first; i < first + lotsOf[static_cast<size_t>(e)]; ++i) {
             orv::equity::Opening_Lot l;
             l.broker = QStringLiteral("B01");
             l.group = QStringLiteral("01");
@@ -351,9 +365,26 @@ bool Time_Carry(Connection& c, int count, int equities) {
         orv::db::Transaction trx(c);
         orv::equity::Save_Opening_Lots(c, company, equity, from, lots);
         trx.Commit();
+        if (e == 0) firstLot = lots.front().trxId;
         if (e % 5 == 0) rates.push_back({equity, e % 10 == 0 ? QStringLiteral("15") : QStringLiteral("1000")});
     }
     orv::equity::Save_Market_Rates(c, to, rates);
+    if (sale) {
+        // Half of the first equity's first lot, sold after every lot.
+        orv::db::Transaction trx(c);
+        orv::server::Holding_Writer writer(c, company, {100});
+        orv::equity::Sale_Row one;
+        one.lotId = firstLot;
+        one.equityId = 100;
+        one.contractDate = QDate(2025, 3, 1);
+        one.qty = orv::money::Figure{5, 0};
+        one.rate = orv::money::Figure{12, 0};
+        one.amountPaise = 6000;
+        one.costPaise = 5 * 1000;  // the lot's own 10.00 a share
+        orv::equity::Write_Sale_Row(c, writer, one);
+        writer.Finish();
+        trx.Commit();
+    }
     auto held = [&]() {
         std::map<qint64, orv::equity::Weighted_Holding> out;
         for (int e = 0; e < equities; ++e)
@@ -375,7 +406,16 @@ bool Time_Carry(Connection& c, int count, int equities) {
     r.to = to;
     for (const orv::equity::Valuation_Row& row : orv::equity::Query_Valuation_Sheet(c, s))
         r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
-    c.Execute(QStringLiteral("ANALYZE"));
+    if (analyze) c.Execute(QStringLiteral("ANALYZE"));
+    // Whether the lot table's statistics are fresh when the carry starts
+    // (PostgreSQL's own autovacuum may have analysed it meanwhile).
+    bool fresh = analyze;
+    if (c.isPostgres()) {
+        orv::db::Recordset st(c);
+        st.Open(QStringLiteral("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname = 'zb_equity_trx'"
+                               " AND (last_analyze IS NOT NULL OR last_autoanalyze IS NOT NULL)"));
+        fresh = st[0].Lng() > 0;
+    }
 
     int carried = 0;
     long statements = 0;
@@ -405,11 +445,12 @@ bool Time_Carry(Connection& c, int count, int equities) {
     }
     const QStringList problems = orv::ledger::Check_Books(c, company);
     for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
-    std::printf("carry: %d lots of %d equities carried in %.0f ms, %ld statements\n", carried, equities, carryMs, statements);
-    std::printf("lots=%d equities=%d backend=%s mode=carry carried=%d carry_ms=%.0f cpu_ms=%.0f statements=%ld "
-                "written_down_paise=%lld holdings_kept=%d books_clean=%d\n",
-                count, equities, c.isPostgres() ? "postgres" : "sqlite", carried, carryMs, cpuMs, statements,
-                static_cast<long long>(writtenDown), kept ? 1 : 0, problems.isEmpty() ? 1 : 0);
+    std::printf("carry: %d lots of %d equities carried in %.0f ms, %ld statements, %s\n", carried, equities, carryMs,
+                statements, analyze ? "after an ANALYZE" : "with the statistics the loading left");
+    std::printf("lots=%d equities=%d backend=%s mode=carry analyze=%d stats_fresh=%d carried=%d carry_ms=%.0f cpu_ms=%.0f "
+                "statements=%ld written_down_paise=%lld holdings_kept=%d books_clean=%d\n",
+                count, equities, c.isPostgres() ? "postgres" : "sqlite", analyze ? 1 : 0, fresh ? 1 : 0, carried, carryMs,
+                cpuMs, statements, static_cast<long long>(writtenDown), kept ? 1 : 0, problems.isEmpty() ? 1 : 0);
     std::fflush(stdout);
     return carried == count && kept && problems.isEmpty();
 }
@@ -668,13 +709,15 @@ int main(int argc, char** argv) {
             orv::db::SetShared(nullptr);
             return 0;
         }
-        if (o.backend == orv::db::Backend::PostgreSQL) {
+        const auto create_database = [&o] {
+            if (o.backend != orv::db::Backend::PostgreSQL) return;
             ConnectionOptions admin = o;
             admin.pgDatabase = QStringLiteral("postgres");
             Connection a(admin);
             a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
                           .arg(o.pgDatabase));
-        }
+        };
+        create_database();
         // A mode of one piece of equity work on a book of its own, made
         // by the upgrade, as the benchmark's user; its exit code says
         // whether the work came out sound.
@@ -696,11 +739,37 @@ int main(int argc, char** argv) {
                 return Time_Opening_Lots(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("2000")).toInt(),
                                          Arg(args, QStringLiteral("--method"), QStringLiteral("W")) != QLatin1String("F"));
             });
-        if (mode == QLatin1String("carry"))
-            return on_own_book([&](Connection& c) {
-                return Time_Carry(c, Arg(args, QStringLiteral("--lots"), QStringLiteral("5000")).toInt(),
-                                  Arg(args, QStringLiteral("--equities"), QStringLiteral("250")).toInt());
-            });
+        if (mode == QLatin1String("carry")) {
+            // The book: --lots spread over --equities, or the shape of a
+            // book a test loads (--shape loaded): 2,000 and 3,000 lots of two
+            // equities, 200 equities of two lots each, and one sale.
+            std::vector<int> lotsOf;
+            const bool loaded = Arg(args, QStringLiteral("--shape")) == QLatin1String("loaded");
+            if (loaded) {
+                lotsOf = {2000, 3000};
+                lotsOf.resize(202, 2);
+            } else {
+                const int lots = Arg(args, QStringLiteral("--lots"), QStringLiteral("5000")).toInt();
+                const int equities = Arg(args, QStringLiteral("--equities"), QStringLiteral("250")).toInt();
+                for (int e = 0; e < equities; ++e) lotsOf.push_back(lots / equities + (e < lots % equities ? 1 : 0));
+            }
+            // Timed both ways by default, each on a book of its own: with the
+            // statistics the loading left, then after an ANALYZE.
+            const QString analyze = Arg(args, QStringLiteral("--analyze"), QStringLiteral("both"));
+            int failed = 0;
+            bool first = true;
+            for (const bool fresh : {false, true}) {
+                if (analyze != QLatin1String("both") && (analyze == QLatin1String("yes")) != fresh) continue;
+                // (with --keep, the last book is the one kept)
+                if (!first) {
+                    Remove_Database(o);
+                    create_database();
+                }
+                first = false;
+                failed += on_own_book([&](Connection& c) { return Time_Carry(c, lotsOf, loaded, fresh); });
+            }
+            return failed ? 1 : 0;
+        }
         if (mode == QLatin1String("login")) {
             bool sound = false;
             {

@@ -15,12 +15,17 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Transaction.h"
 #include "server/Books_Check.h"
+#include "server/Wtavg_Carry.h"
+#include "server/Wtavg_Walk.h"
 #include "support/Sent_Sql.h"
 #include "support/TestDatabase.h"
+#include "support/Timing_Case.h"
 #include "platform/db/Money.h"
 #include "support/Wtavg_Places.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <cstdio>
 #include <numeric>
 
 using namespace orv::equity;
@@ -401,12 +406,16 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
         Book(company, base, weighted);
         const auto rows = Sheet_Of(company);
         ASSERT_EQ(rows.size(), weighted ? 7u : 6u);
+        // a weighted lot is shown as the carry stores it: at its share of
+        // its holding's cost, the lower of that and its market value; and,
+        // without a market rate, worth that share
+        const auto final_of = [&](const Lot_Case& k) { return weighted ? k.weightedPaise : k.finalPaise; };
         for (const Lot_Case& k : cases) {
             const auto row = std::find_if(rows.begin(), rows.end(), [&](const Valuation_Row& r) { return r.linkId == base + k.lot; });
             ASSERT_NE(row, rows.end());
             EXPECT_EQ(orv::typed::Figure_Text(row->qty), orv::typed::Figure_Text(Kept_Qty(*orv::money::ParseFigure(QLatin1String(k.qty)))));
-            EXPECT_EQ(row->finalPaise, k.finalPaise) << k.qty;
-            EXPECT_EQ(row->portfolioPaise, k.portfolioPaise) << k.qty;
+            EXPECT_EQ(row->finalPaise, final_of(k)) << k.qty;
+            EXPECT_EQ(row->portfolioPaise, weighted ? final_of(k) : k.portfolioPaise) << k.qty;
             EXPECT_EQ(row->diminutionPaise, k.diminutionPaise) << k.qty;
         }
 
@@ -416,15 +425,17 @@ TEST_F(Exact_Valuation, SheetSavedValuationAndCarryForwardRoundTheExactProductOn
         for (const Lot_Case& k : cases)
             EXPECT_EQ(Paise_Of(QStringLiteral("SELECT ED_LOWERVAL FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? AND ED_LINKTRXID = ?"),
                                {id, base + k.lot}),
-                      k.finalPaise);
-        // an equity's market value is the sum of its shares x rate, rounded once
+                      final_of(k));
+        // an equity's market value is the sum of its shares x rate, rounded
+        // once; a weighted holding without a rate is worth its cost
         EXPECT_EQ(Paise_Of(QStringLiteral("SELECT EV_MARKET_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 21"), {id}),
                   413158806265);
         EXPECT_EQ(Paise_Of(QStringLiteral("SELECT EV_MARKET_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 25"), {id}),
-                  348832950480);
+                  weighted ? 3488349169971 : 348832950480);
         orv::db::Recordset rate(conn());
         rate.Open(QStringLiteral("SELECT EV_MARKET_RATE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ? AND EV_EQUITY_ID = 25"), {id});
-        EXPECT_EQ(rate[0].Figure().Units(4), 552732653);  // 3488329504.795343 / 63110.6103
+        // 3488329504.795343 / 63110.6103, or the holding's 34883491699.71 over it
+        EXPECT_EQ(rate[0].Figure().Units(4), weighted ? 5527357687 : 552732653);
 
         const auto loaded = Load_Valuation(conn(), h.name);
         ASSERT_TRUE(loaded);
@@ -696,7 +707,15 @@ TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTo
         holdings.push_back(std::move(b));
     }
 
-    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(Sheet_Of(Co))), 1 + 2 + 3 + 7);
+    // the sheet, saved and loaded, carried as loaded
+    Valuation_Header h = Header(QStringLiteral("Weighted"));
+    h.company = Co;
+    Save_Valuation(conn(), h, Sheet_Of(Co));
+    const auto loaded = Load_Valuation(conn(), h.name);
+    ASSERT_TRUE(loaded);
+    std::map<qint64, std::pair<qint64, qint64>> shown;  // lot: stock and final value as loaded
+    for (const Valuation_Row& r : loaded->rows) shown[r.linkId] = {r.stockPaise, r.finalPaise};
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(loaded->rows)), 1 + 2 + 3 + 7);
     for (size_t i = 0; i < holdings.size(); ++i) {
         const Holding_Case& b = holdings[i];
         SCOPED_TRACE(cases[i].name);
@@ -711,11 +730,22 @@ TEST_F(Weighted_Carry, CarriedLotsCostWhatTheHoldingCostSplitOverThemByRunningTo
             before = share;
         }
         EXPECT_EQ(Closing_Costs(b.equity), split);
+        // and the split, worked out again over the holding as it stands
+        // after the carry, is what the carry gave each closing sale
+        std::vector<orv::server::Wtavg_Open_Lot> old;
+        for (const Held_Lot& l : b.lots) old.push_back({b.equity, l.id, l.units});
+        std::vector<qint64> again;
+        for (const auto& share : orv::server::Wtavg_Carry_Split(
+                 orv::server::Read_Wtavg_Equity(conn(), Co, QStringLiteral("01"), b.equity), To, old))
+            again.push_back(share.costPaise);
+        EXPECT_EQ(again, split);
         std::vector<Held_Lot> carried = Carried(b.equity);
         ASSERT_EQ(carried.size(), b.lots.size());
         for (size_t k = 0; k < carried.size(); ++k) {
             EXPECT_EQ(carried[k].units, b.lots[k].units);
             EXPECT_EQ(carried[k].paise, split[k]);
+            // what the sheet showed for the lot, and the saved valuation kept
+            EXPECT_EQ(shown[b.lots[k].id], std::make_pair(split[k], split[k]));
             EXPECT_EQ(Paise_Of(QStringLiteral("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id}), split[k]);
             orv::db::Recordset rate(conn());
             rate.Open(QStringLiteral("SELECT ET_RATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {carried[k].id});
@@ -789,12 +819,24 @@ TEST_F(Weighted_Carry, AMarketValueBelowCostWritesEachLotDownToTheLowerOfItsShar
     Save_Market_Rates(conn(), To, {{31, QStringLiteral("15")}});
     auto rows = Sheet_Of(Co);
     ASSERT_EQ(rows.size(), 2u);
-    // the second lot's market rate typed up to 25: above its share of the
-    // cost (20), below its own rate (30), so the sheet values it at 2,500.00
+    // each lot at its share of the holding's cost, 2,000.00, and the first
+    // at its market value where that is lower; the second lot's market rate
+    // typed up to 25: above its share of the cost (20), below its own rate
+    // (30), so the sheet values it at its share, as the carry will
     rows[1].marketRate = orv::money::Figure{25, 0};
     Revalue(rows[1]);
-    ASSERT_EQ(rows[1].finalPaise, 250000);
-    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(rows)), 2);
+    for (const Valuation_Row& r : rows) EXPECT_EQ(r.stockPaise, 200000);
+    EXPECT_EQ(rows[0].finalPaise, 150000);
+    EXPECT_EQ(rows[0].lowerRate.Units(4), 150000);
+    EXPECT_EQ(rows[1].finalPaise, 200000);
+    EXPECT_EQ(rows[1].lowerRate.Units(4), 200000);
+    std::vector<Carry_Write_Down> down;
+    ASSERT_EQ(Carry_Forward(conn(), Carry_Of(rows), &down), 2);
+    // told, on no GL code: these lots were written by no ledger line
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].paise, 50000);
+    EXPECT_EQ(Carry_Done_Text(down), "Equity Valuation updated. Written down to market: 500.00 on lots of no GL code");
+    EXPECT_EQ(Carry_Done_Text({}), "Equity Valuation updated");
 
     // the closing sales sell the holding at its cost
     EXPECT_EQ(Closing_Costs(31), (std::vector<qint64>{200000, 200000}));
@@ -861,6 +903,61 @@ TEST_F(Weighted_Carry, ANewYearPurchaseWrittenBeforeTheCarryStaysInTheHoldingBes
 // the holding before the lot table, so the save writes and commits and the
 // carry runs after it, carrying what it wrote. The other way round each
 // would hold what the other waits for.
+// A book loaded and carried in one sitting, as a firm's first year ends: no
+// ANALYZE has run over the rows just written, so the database knows nothing
+// of them. The carry's statements must not hang on that (a plan that took
+// the carry's own rows by a join to its scratch rows read those once for
+// every row: six seconds for this book on PostgreSQL).
+class Weighted_Carry_Timing : public Weighted_Carry {};
+
+TEST_F(Weighted_Carry_Timing, ABookLoadedAndCarriedInOneSittingIsCarriedWithinASecond) {
+    // 2,000 and 3,000 lots of two equities, 200 equities of two lots each,
+    // as Opening Equity Stock saves them, and one sale
+    std::vector<int> lotsOf{2000, 3000};
+    lotsOf.resize(202, 2);
+    qint64 firstLot = 0;
+    int count = 0;
+    for (size_t e = 0; e < lotsOf.size(); ++e) {
+        const qint64 equity = 100 + static_cast<qint64>(e);
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (?, ?)"),
+                       {equity, QStringLiteral("T%1").arg(equity)});
+        std::vector<Opening_Lot> lots;
+        for (int k = 0; k < lotsOf[e]; ++k, ++count) {
+            Opening_Lot l;
+            l.group = QStringLiteral("01");
+            l.billNo = QStringLiteral("OP%1").arg(count);
+            l.contractDate = From.addDays(count % 300);
+            l.qty = orv::money::Figure{10 + count % 90, 0};
+            l.rate = orv::money::Figure{1000 + 37 * count % 9000, 2};
+            l.amountPaise = (10 + count % 90) * (1000 + 37 * count % 9000);
+            lots.push_back(l);
+        }
+        orv::db::Transaction trx(conn());
+        Save_Opening_Lots(conn(), Co, equity, From, lots);
+        trx.Commit();
+        if (e == 0) firstLot = lots.front().trxId;
+    }
+    Held_Lot first{firstLot, Units("10"), 1000 * 10};
+    Sell(100, QDate(2025, 3, 1), {{&first, Units("5")}});
+    Save_Market_Rates(conn(), To, {{100, QStringLiteral("5")}, {102, QStringLiteral("1000")}});
+    const Carry_Request carry = Carry_Of(Sheet_Of(Co));
+
+    g_carryStatements = 0;
+    g_readerBefore = orv::db::connection_parts::g_statementReader;
+    orv::db::connection_parts::g_statementReader = &Count_Carry_Statement;
+    QElapsedTimer timer;
+    timer.start();
+    const int carried = Carry_Forward(conn(), carry);
+    const qint64 ms = timer.elapsed();
+    orv::db::connection_parts::g_statementReader = g_readerBefore;
+    std::printf("carry of %d lots: %lld ms, %ld statements\n", carried, static_cast<long long>(ms), g_carryStatements);
+    EXPECT_EQ(carried, count);
+    orv::test::Expect_Within_Aim(ms, 1000, "the carry of 5,400 lots");
+    // as few statements as a carry of a few lots sends: none for a lot
+    EXPECT_LE(g_carryStatements, 30);
+    EXPECT_EQ(orv::ledger::Check_Books(conn(), Co), QStringList());
+}
+
 TEST_F(Weighted_Carry, ACarryRunWhileASaveHoldsTheHoldingWaitsForItWithoutADeadlock) {
     if (!conn().isPostgres()) GTEST_SKIP() << "SQLite runs one write transaction at a time";
     Buy(31, QDate(2024, 5, 1), "100", "10");

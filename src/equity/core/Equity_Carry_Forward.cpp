@@ -18,9 +18,13 @@
 #include "platform/db/Typed_Kind.h"
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
+#include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <map>
 
 namespace orv::equity {
 
@@ -45,50 +49,6 @@ bool Already_Carried(Connection& c, int company, const QString& group, const QDa
     return rs["N"].Lng() > 0;
 }
 
-// A lot the carry opens for a weighted holding, beside the closing sale of
-// its old lot.
-struct Weighted_Lot {
-    qint64 sale = 0, lot = 0;
-    orv::money::Figure qty;
-    std::optional<orv::money::Figure> marketRate;  // the sheet's, when it has one
-};
-
-// A weighted holding is carried at what it cost, not at its lots' own
-// first-in first-out balances: each new lot takes the weighted cost its
-// closing sale was given (the holding's cost split over the lots by running
-// totals, so the lots together cost what the holding did), at that cost
-// over its shares to four decimals; a lot whose shares at the sheet's
-// market rate come lower is written down to that, at the market rate. The
-// sheet's "Org Rate" is a lot's own rate, no cost of a weighted holding,
-// and plays no part here.
-void Carry_Weighted_Cost(Connection& c, qint64 token, const std::vector<Weighted_Lot>& lots) {
-    if (lots.empty()) return;
-    QHash<qint64, qint64> costs;
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID IN"
-                           " (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ? AND ET_EQUITY_TRX = 'S')"),
-            {token});
-    for (; !rs.Eof(); rs.MoveNext()) costs.insert(rs["ET_TRXID"].Lng(), rs["ET_COST_WTAVG"].Paise());
-    std::vector<orv::db::Row> carried;
-    carried.reserve(lots.size());
-    for (const Weighted_Lot& l : lots) {
-        const qint64 share = costs.value(l.sale);
-        qint64 paise = share;
-        orv::money::Figure rate = orv::server::Wtavg_Holding{l.qty.Units(4), share}.Rate();
-        if (l.marketRate)
-            if (const qint64 market = Value_Paise(l.qty, *l.marketRate); market < share) {
-                paise = market;
-                rate = *l.marketRate;
-            }
-        carried.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
-                              .Set(QStringLiteral("ET_TRXID"), l.lot)
-                              .Set(QStringLiteral("ET_RATE"), orv::typed::Figure_Text(rate))
-                              .Set_Paise(QStringLiteral("ET_AMOUNT"), paise)
-                              .Set_Paise(QStringLiteral("ET_BALAMT"), paise));
-    }
-    orv::db::Row::Update_Bulk(c, carried, QStringLiteral("ET_TRXID"));
-}
-
 // Stages the carry's rows under the token, in one statement whatever their
 // number: each row's own figures (`rows`: its id, the lot it carries as
 // ET_LINK_TRXID, "S" or "P", its shares, rate, amount, cost and balances)
@@ -105,7 +65,9 @@ void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std:
                   " ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_BALQTY, ET_BALAMT,"
                   " ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, ET_EQYEAR,"
                   " ET_PLEDGED_LOC, ET_EQUITYGRP, ET_ORGPUR_RATE, ET_ORGPUR_DATE)"
-                  " SELECT ?, ?, ?, ?, ?, u.ET_TRXID, u.ET_LINK_TRXID, u.ET_EQUITY_TRX, u.ET_QTY, u.ET_RATE, u.ET_AMOUNT,"
+                  " SELECT ?, ?, ?, ?, ?, u.ET_TRXID,"
+                  " CASE WHEN u.ET_EQUITY_TRX = 'P' THEN u.ET_TRXID ELSE u.ET_LINK_TRXID END, u.ET_EQUITY_TRX, u.ET_QTY,"
+                  " u.ET_RATE, u.ET_AMOUNT,"
                   " u.ET_COST, u.ET_BALQTY, u.ET_BALAMT, p.ET_BROKER, p.ET_STKEXCH, p.ET_EQUITYTYPE, p.ET_VALLANNO,"
                   " p.ET_EQUITY_ID, p.ET_BILLNO, p.ET_BILLDATE, p.ET_EQYEAR, p.ET_PLEDGED_LOC, p.ET_EQUITYGRP,"
                   " CASE WHEN u.ET_EQUITY_TRX = 'P' THEN COALESCE(p.ET_ORGPUR_RATE, p.ET_RATE) ELSE p.ET_ORGPUR_RATE END,"
@@ -116,11 +78,106 @@ void Stage_Carry(Connection& c, qint64 token, const Carry_Request& r, const std:
               orv::db::Bound_Columns{QStringLiteral("ZB_EQUITY_TRX_TEMP"),
                                      {QStringLiteral("ET_SESSION_ID"), QStringLiteral("ET_FORM_TOKEN"), QStringLiteral("ET_COMPANY"),
                                       QStringLiteral("ET_EQCONTRACT_DATE"), QStringLiteral("ET_DOCDATE")}});
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX_TEMP SET ET_LINK_TRXID = ET_TRXID WHERE ET_FORM_TOKEN = ? AND ET_EQUITY_TRX = 'P'"),
-              {token});
+}
+
+// Publish_Scratch of the carry's rows, a weighted holding's closing sales
+// with their weighted costs and rates (`costs`: ET_TRXID, ET_RATE_WTAVG,
+// ET_COST_WTAVG). PostgreSQL joins them in by their ids as the rows are
+// copied (a hash of the bound rows, whatever it knows of the scratch
+// table), so that no update writes the rows again; SQLite scans bound rows
+// on the right of a join once for every row, and takes them as an update
+// that probes the lot table's key from each bound row instead.
+long Publish_Carry(Connection& c, qint64 token, const std::vector<orv::db::Row>& costs) {
+    if (costs.empty()) return Publish_Scratch(c, token);
+    if (!c.isPostgres()) {
+        const long copied = Publish_Scratch(c, token);
+        orv::db::Row::Update_Bulk(c, costs, QStringLiteral("ET_TRXID"));
+        return copied;
+    }
+    QStringList from;
+    for (const QString& column : QString::fromLatin1(Lot_Columns).split(QLatin1Char(',')))
+        from << QStringLiteral("s.") + column.trimmed();
+    const orv::db::Row::Rows_Table w = orv::db::Row::As_Table(c, costs, QStringLiteral("w"));
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1, ET_RATE_WTAVG, ET_COST_WTAVG) SELECT %2, w.ET_RATE_WTAVG,"
+                                    " w.ET_COST_WTAVG FROM ZB_EQUITY_TRX_TEMP s LEFT JOIN %3 ON w.ET_TRXID = s.ET_TRXID"
+                                    " WHERE s.ET_FORM_TOKEN = ? ORDER BY s.ET_TRXID")
+                         .arg(QLatin1String(Lot_Columns), from.join(QStringLiteral(", ")), w.sql),
+                     w.values + QVariantList{token});
+}
+
+// A lot carried, and what it was written down by: what it stood at (a
+// weighted lot's share of its holding's cost, another lot's own balance
+// value) less what it was carried at.
+struct Lot_Carried {
+    qint64 lot = 0;
+    qint64 downPaise = 0;
+};
+
+// The lots written down, summed by the shares' GL code: a lot's own
+// document line's GL code, or for a lot of no document (an opening lot, a
+// lot an earlier carry opened) the GL code of its equity's last document
+// line of the group; a lot of an equity of no document at all is told
+// without one. Two reads of the lots written down only: none when nothing is.
+std::vector<Carry_Write_Down> Written_Down_By_Gl(Connection& c, const Carry_Request& r, const std::vector<Lot_Carried>& lots) {
+    std::vector<orv::db::Row> down;
+    QHash<qint64, qint64> paiseOf;
+    for (const Lot_Carried& l : lots)
+        if (l.downPaise > 0) {
+            down.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_TRXID"), l.lot));
+            paiseOf.insert(l.lot, l.downPaise);
+        }
+    if (down.empty()) return {};
+    const orv::db::Row::Rows_Table w = orv::db::Row::As_Table(c, down, QStringLiteral("w"));
+    QHash<qint64, QString> glOf;           // a lot's own line's
+    QHash<qint64, qint64> equityOf;        // a lot of no line: its equity
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT p.ET_TRXID, p.ET_EQUITY_ID, d.TM_GLCODE FROM ") + w.sql +
+                    QStringLiteral(" JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = w.ET_TRXID"
+                                   " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = p.ET_TRXID_MAIN AND d.TM_SRNO = p.ET_SRNO_MAIN"),
+                w.values);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString gl = rs["TM_GLCODE"].Str().trimmed();
+            if (gl.isEmpty()) equityOf.insert(rs["ET_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng());
+            else glOf.insert(rs["ET_TRXID"].Lng(), gl);
+        }
+    }
+    if (!equityOf.isEmpty()) {
+        std::vector<orv::db::Row> equities;
+        for (const qint64 e : QSet<qint64>(equityOf.cbegin(), equityOf.cend()))
+            equities.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX")).Set(QStringLiteral("ET_EQUITY_ID"), e));
+        const orv::db::Row::Rows_Table q = orv::db::Row::As_Table(c, equities, QStringLiteral("q"));
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT t.ET_EQUITY_ID, d.TM_GLCODE FROM ") + q.sql +
+                    QStringLiteral(" JOIN ZB_EQUITY_TRX t ON t.ET_EQUITY_ID = q.ET_EQUITY_ID"
+                                   " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = t.ET_TRXID_MAIN AND d.TM_SRNO = t.ET_SRNO_MAIN"
+                                   " WHERE t.ET_COMPANY = ? AND t.ET_EQUITYGRP = ? ORDER BY t.ET_EQUITY_ID, t.ET_TRXID"),
+                q.values + QVariantList{r.company, r.group});
+        QHash<qint64, QString> lastGl;
+        for (; !rs.Eof(); rs.MoveNext())
+            if (const QString gl = rs["TM_GLCODE"].Str().trimmed(); !gl.isEmpty()) lastGl.insert(rs["ET_EQUITY_ID"].Lng(), gl);
+        for (auto it = equityOf.cbegin(); it != equityOf.cend(); ++it) glOf.insert(it.key(), lastGl.value(it.value()));
+    }
+    std::map<QString, qint64> byGl;
+    for (auto it = paiseOf.cbegin(); it != paiseOf.cend(); ++it) byGl[glOf.value(it.key())] += it.value();
+    std::vector<Carry_Write_Down> out;
+    for (const auto& [gl, paise] : byGl) out.push_back({gl, paise});
+    return out;
 }
 
 } // namespace
+
+QString Carry_Done_Text(const std::vector<Carry_Write_Down>& writtenDown) {
+    QString text = QStringLiteral("Equity Valuation updated");
+    QStringList told;
+    for (const Carry_Write_Down& d : writtenDown) {
+        if (d.paise <= 0) continue;
+        told << orv::money::PaiseText(d.paise) +
+                    (d.glCode.isEmpty() ? QStringLiteral(" on lots of no GL code") : QStringLiteral(" on GL ") + d.glCode);
+    }
+    if (!told.isEmpty()) text += QStringLiteral(". Written down to market: ") + told.join(QStringLiteral(", "));
+    return text;
+}
 
 long Publish_Scratch(Connection& c, qint64 token) {
     const QString cols = QLatin1String(Lot_Columns);
@@ -163,10 +220,7 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
     return left;
 }
 
-namespace {
-
-int Carry_Once(Connection& c, const Carry_Request& r) {
-    orv::db::Transaction trx(c);
+int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {
     // The holdings are locked before the lot table, as a save of them locks
     // them before it writes its rows: the other way round the two would wait
     // for each other. Every equity with a row of the year is locked (one
@@ -195,27 +249,46 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
     // in one statement, their ids drawn in one (a lot's closing sale, then
     // its new lot, lot by lot), so the statements do not grow with the lots.
     struct Open_Lot {
-        qint64 lot = 0;
+        qint64 lot = 0, equity = 0;
         Figure qty, rate;
         qint64 balPaise = 0;
     };
     std::vector<Open_Lot> open;
     {
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT b.ET_LINK_TRXID, b.BAL_QTY, b.BAL_PAISE, p.ET_RATE FROM (") + Open_Lot_Balances_Sql(c) +
+        rs.Open(QStringLiteral("SELECT b.ET_LINK_TRXID, b.BAL_QTY, b.BAL_PAISE, p.ET_RATE, p.ET_EQUITY_ID FROM (") +
+                    Open_Lot_Balances_Sql(c) +
                     QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
                 {r.company, r.group, r.to.addDays(1)});
         for (; !rs.Eof(); rs.MoveNext())
-            open.push_back({rs["ET_LINK_TRXID"].Lng(), Figure{rs["BAL_QTY"].Lng(), 4}, rs["ET_RATE"].Figure(), rs["BAL_PAISE"].Lng()});
+            open.push_back({rs["ET_LINK_TRXID"].Lng(), rs["ET_EQUITY_ID"].Lng(), Figure{rs["BAL_QTY"].Lng(), 4},
+                            rs["ET_RATE"].Figure(), rs["BAL_PAISE"].Lng()});
+    }
+    // A weighted holding is carried at what it cost, not at its lots' own
+    // first-in first-out balances: its closing sales are one sale of the
+    // holding, split over the lots by running totals (server/Wtavg_Carry.h,
+    // the split the valuation sheet shows), each new lot at its closing
+    // sale's share or written down to its market value where that is
+    // lower. The sheet's "Org Rate" is no cost of a weighted holding and
+    // plays no part here.
+    std::map<qint64, orv::server::Wtavg_Carry_Share> shares;
+    if (wtavg) {
+        std::vector<orv::server::Wtavg_Open_Lot> lots;
+        lots.reserve(open.size());
+        for (const Open_Lot& o : open) lots.push_back({o.equity, o.lot, o.qty.Units(4)});
+        shares = orv::server::Wtavg_Carry_Shares(c, r.company, r.group, r.to, lots);
     }
 
     const qint64 token = New_Allocation_Token(c);
     const std::vector<qint64> ids = Next_Lot_Ids(c, 2 * open.size());
-    std::vector<orv::db::Row> staged;
+    std::vector<orv::db::Row> staged, closingCosts;
     staged.reserve(ids.size());
-    std::vector<Weighted_Lot> weighted;
+    std::vector<Lot_Carried> carried;
+    carried.reserve(open.size());
     for (size_t i = 0; i < open.size(); ++i) {
         const Open_Lot& o = open[i];
+        // The closing sales' ids rise with their lots', the order the
+        // weighted split takes them in.
         const qint64 saleId = ids[2 * i], newId = ids[2 * i + 1];
         const QString qty = Figure_Text(o.qty);
         auto row = [&](qint64 id, const char* kind) {
@@ -229,32 +302,54 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
                              .Set_Paise(QStringLiteral("ET_COST"), o.balPaise)
                              .Set({{"ET_BALQTY", QVariant()}, {"ET_BALAMT", QVariant()}}));
         // The new lot: at the sheet's lower rate, its own rate and balance
-        // value when the sheet has no row for it.
+        // value when the sheet has no row for it; a weighted lot at its share.
         const auto value = sheet.constFind(o.lot);
-        const Figure newRate = value != sheet.constEnd() ? value->lowerRate : o.rate;
-        const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(o.qty, value->lowerRate) : o.balPaise;
+        Figure newRate = value != sheet.constEnd() ? value->lowerRate : o.rate;
+        qint64 newPaise = value != sheet.constEnd() ? Value_Paise(o.qty, value->lowerRate) : o.balPaise;
+        qint64 stoodPaise = o.balPaise;
+        if (wtavg) {
+            const orv::server::Wtavg_Carry_Share share = shares[o.lot];
+            const Carried_Value v = Weighted_Carried_Value(
+                o.qty, share.costPaise, value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{});
+            newRate = v.rate;
+            newPaise = v.paise;
+            stoodPaise = share.costPaise;
+            closingCosts.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                                       .Set(QStringLiteral("ET_TRXID"), saleId)
+                                       .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(share.rate))
+                                       .Set_Paise(QStringLiteral("ET_COST_WTAVG"), share.costPaise));
+        }
         staged.push_back(row(newId, "P")
                              .Set(QStringLiteral("ET_RATE"), Figure_Text(newRate))
                              .Set_Paise(QStringLiteral("ET_AMOUNT"), newPaise)
                              .Set(QStringLiteral("ET_COST"), QVariant())
                              .Set(QStringLiteral("ET_BALQTY"), qty)
                              .Set_Paise(QStringLiteral("ET_BALAMT"), newPaise));
-        if (wtavg)
-            weighted.push_back({saleId, newId, o.qty, value != sheet.constEnd() ? value->marketRate : std::optional<Figure>{}});
+        carried.push_back({o.lot, stoodPaise - newPaise});
     }
     Stage_Carry(c, token, r, staged);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
         .Set({{"ET_BALQTY", 0}, {"ET_BALAMT", 0}})
         .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
                     {r.company, r.to.addDays(1), r.group});  // on or before the last day
-    Publish_Scratch(c, token);
-    writer.Wrote_Rows(QStringLiteral("ET_TRXID IN (SELECT ET_TRXID FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?)"), {token});
-    // Placed, and a weighted holding's closing sales costed: they are one
-    // sale of the whole holding, which the walk costs once and splits over
-    // the lots; the lots carried then take that cost back.
+    // A weighted holding's closing sales at their shares of its cost,
+    // worked out above: the writer places them and finds nothing to cost.
+    Publish_Carry(c, token, closingCosts);
+    // The rows the carry wrote are named by the range of the ids it drew:
+    // under the lot table's lock no other row of no document can be in it
+    // (the ids rise, and no one else writes a lot row until the carry
+    // commits). A range of the table's own key is read the same way
+    // whatever the statistics say of the rows just written, where a join
+    // to the scratch rows is not (a table loaded and carried in one sitting
+    // has none yet).
+    if (!ids.empty()) {
+        const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+        writer.Wrote_Rows(QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
+                          {*low, *high, r.company});
+    }
     writer.Finish();
-    if (wtavg) Carry_Weighted_Cost(c, token, weighted);
     Drop_Staged(c, token);
+    if (writtenDown) *writtenDown = Written_Down_By_Gl(c, r, carried);
     if (r.group == QLatin1String("03")) {
         for (const char* g : {"03", "01", "02", "04"})
             orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))
@@ -262,18 +357,18 @@ int Carry_Once(Connection& c, const Carry_Request& r) {
                 .Update_Any(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
                             {r.company, r.from, r.to});
     }
-    trx.Commit();
     return static_cast<int>(open.size());
 }
 
-} // namespace
-
-int Carry_Forward(Connection& c, const Carry_Request& r) {
+int Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown) {
     // A deadlock or serialisation failure between clients is no fault of
     // the year: the carry runs again whole.
     for (int attempt = 1;; ++attempt) {
         try {
-            return Carry_Once(c, r);
+            orv::db::Transaction trx(c);
+            const int carried = Write_Carry_Forward(c, r, writtenDown);
+            trx.Commit();
+            return carried;
         } catch (const DbError& e) {
             if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
             throw;

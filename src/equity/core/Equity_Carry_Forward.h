@@ -71,16 +71,32 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 //
 // A weighted-average company's group "01" carries each equity's holding,
 // not its lots' own balances: the closing sales are one sale of the year's
-// holding, costed by the walk once, under the holdings' locks, and split over
-// the lots by their shares (server/Wtavg_Walk.h), and each new lot is
-// written at its closing sale's share (its rate that share over its shares,
-// to four decimals), or at its shares x the sheet's market rate where that
-// is lower (at that rate). The holding after the carry is the holding
+// holding, costed once, under the holdings' locks, and split over the lots
+// by their shares (server/Wtavg_Carry.h, the split the valuation sheet
+// shows), and each new lot is written at its closing sale's share
+// (Weighted_Carried_Value: its rate that share over its shares, to four
+// decimals), or at its shares x the sheet's market rate where that is lower
+// (at that rate). The holding after the carry is the holding
 // before it, less any such write-down. A purchase of the new year already
 // written (dated after Date To; a new-year sale refuses the carry) is no
 // open lot of the year: it is not carried, is walked after the closing
 // sales (they end the year, the lots they carry open the next), and stays
 // in the holding beside the carried lots.
-int Carry_Forward(orv::db::Connection& c, const Carry_Request& r);
+//
+// `writtenDown`, when given, receives what the carry wrote down: the lots
+// carried below what they stood at, summed by the shares' GL code. The
+// carry books no journal for it: the shares' GL code stays above the stock
+// carried until a journal books the difference.
+struct Carry_Write_Down {
+    QString glCode;  // empty: lots of an equity no document names a GL code for
+    qint64 paise = 0;
+};
+int Carry_Forward(orv::db::Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown = nullptr);
+// The same in the caller's transaction, once (a form's save flow, which
+// runs it again on a transient failure).
+int Write_Carry_Forward(orv::db::Connection& c, const Carry_Request& r, std::vector<Carry_Write_Down>* writtenDown = nullptr);
+// What the carry's end tells: "Equity Valuation updated", and with a write-
+// down ". Written down to market: 2.31 on GL 1500" for each GL code.
+QString Carry_Done_Text(const std::vector<Carry_Write_Down>& writtenDown);
 
 } // namespace orv::equity

@@ -13,6 +13,9 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Transaction.h"
+#include "server/Weighted_Holdings.h"
+#include "server/Wtavg_Carry.h"
+#include "server/Wtavg_Walk.h"
 
 #include <QHash>
 #include <limits>
@@ -64,7 +67,19 @@ QString Open_Lot_Balances_Sql(const Connection& c) {
            qty + QStringLiteral(" <> 0");
 }
 
+Carried_Value Weighted_Carried_Value(const Figure& qty, qint64 sharePaise, const std::optional<Figure>& marketRate) {
+    if (marketRate)
+        if (const qint64 market = Value_Paise(qty, *marketRate); market < sharePaise) return {*marketRate, market};
+    return {orv::server::Wtavg_Holding{qty.Units(Qty_Scale), sharePaise}.Rate(), sharePaise};
+}
+
 void Revalue(Valuation_Row& row) {
+    if (row.weighted) {
+        const Carried_Value v = Weighted_Carried_Value(row.qty, row.stockPaise, row.marketRate);
+        row.lowerRate = v.rate;
+        row.finalPaise = v.paise;
+        return;
+    }
     row.lowerRate = Lower_Rate(row.orgRate, row.marketRate);
     row.finalPaise = Value_Paise(row.qty, row.lowerRate);
 }
@@ -99,6 +114,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
                 " WHERE 1 = 1") +
                 cat.text + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
             values);
+    const bool weighted = orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, s.company), s.group);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -118,15 +134,40 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         const auto rate = rates.constFind(r.equityId);
         if (rate != rates.constEnd()) r.marketRate = *rate;
         r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
+        r.weighted = weighted;
+        r.term = Holding_Term(rs["PUR_DATE"].Date(), s.to);
+        out.push_back(std::move(r));
+    }
+    if (weighted) {
+        // Each lot at its share of its holding's cost, split as the carry
+        // splits it.
+        std::vector<orv::server::Wtavg_Open_Lot> lots;
+        lots.reserve(out.size());
+        for (const Valuation_Row& r : out) lots.push_back({r.equityId, r.linkId, r.qty.Units(Qty_Scale)});
+        const auto shares = orv::server::Wtavg_Carry_Shares(c, s.company, s.group, s.to, lots);
+        for (Valuation_Row& r : out) {
+            // (a lot of a holding carried that day already stands at its own value)
+            const auto share = shares.find(r.linkId);
+            if (share != shares.end()) r.stockPaise = share->second.costPaise;
+            r.orgRate = orv::server::Wtavg_Holding{r.qty.Units(Qty_Scale), r.stockPaise}.Rate();
+        }
+    }
+    for (Valuation_Row& r : out) {
         Revalue(r);
         const Figure market = r.marketRate.value_or(r.orgRate);
+        if (r.weighted) {
+            // Against the market, the lot stands at its share of the
+            // holding's cost, not at its own rate; without a market rate it
+            // is worth that share.
+            r.portfolioPaise = r.marketRate ? Value_Paise(r.qty, *r.marketRate) : r.stockPaise;
+            r.diminutionPaise = *r.portfolioPaise - r.stockPaise;
+            continue;
+        }
+        r.portfolioPaise = Value_Paise(r.qty, market);
         // (no stored rate is wide enough for the difference to pass 64 bits;
         // one that did would be refused as too wide)
         const std::optional<Figure> fall = orv::money::Figure_Minus(market, r.bookRate);
         r.diminutionPaise = Value_Paise(r.qty, fall.value_or(Figure{std::numeric_limits<qint64>::max(), 0}));
-        r.portfolioPaise = Value_Paise(r.qty, market);
-        r.term = Holding_Term(rs["PUR_DATE"].Date(), s.to);
-        out.push_back(std::move(r));
     }
     return out;
 }
@@ -205,6 +246,8 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.group = rs["ED_EQUITYGRP"].Str();
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
+    const bool weighted =
+        orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, v.header.company), v.header.group);
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
         r.linkId = rs["ED_LINKTRXID"].Lng();
@@ -222,6 +265,7 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
         r.finalPaise = rs["ED_LOWERVAL"].Paise();
         r.remarks = rs["ED_REMARK"].Str();
         r.fromTable = rs["ED_UPD_YN"].Str();
+        r.weighted = weighted;
         v.rows.push_back(std::move(r));
     }
     return v;
@@ -262,16 +306,23 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
         qint64 qtyUnits = 0;
         qint64 lowerPaise = 0;
     };
+    // A weighted lot without a market rate is worth its share of its
+    // holding's cost, as the sheet shows it.
+    const bool weighted = orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, h.company), h.group);
     std::map<qint64, Market> markets;
     Recordset m(c);
-    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, ED_STKQTY, ED_MKTRATE, ED_ORGRATE, ED_LOWERVAL"
+    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, ED_STKQTY, ED_MKTRATE, ED_ORGRATE, ED_LOWERVAL, ED_STKVAL"
                           " FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? ORDER BY ED_EQUITY_ID, ED_LINKTRXID"),
            {h.id});
     for (; !m.Eof(); m.MoveNext()) {
         Market& e = markets.try_emplace(m["ED_EQUITY_ID"].Lng()).first->second;
         const Figure qty = Kept_Qty(m["ED_STKQTY"].Figure());
-        const Figure rate = m["ED_MKTRATE"].IsNull() ? m["ED_ORGRATE"].Figure() : m["ED_MKTRATE"].Figure();
-        e.value.Plus(orv::money::Reckoning(qty).Times(rate));
+        if (weighted && m["ED_MKTRATE"].IsNull()) {
+            e.value.Plus(orv::money::Reckoning(m["ED_STKVAL"].Paise()));
+        } else {
+            const Figure rate = m["ED_MKTRATE"].IsNull() ? m["ED_ORGRATE"].Figure() : m["ED_MKTRATE"].Figure();
+            e.value.Plus(orv::money::Reckoning(qty).Times(rate));
+        }
         e.qtyUnits += qty.Units(Qty_Scale);
         e.lowerPaise += m["ED_LOWERVAL"].Paise();
     }

@@ -29,7 +29,11 @@ struct Valuation_Row {
     // rate, exactly as stored.
     orv::money::Figure qty;
     orv::money::Figure bookRate;
+    // The lot's balance value; of a weighted holding (`weighted`), its share
+    // of the holding's weighted cost as the year-end carry splits it
+    // (server/Wtavg_Carry.h), which is what the carry stores for it.
     qint64 stockPaise = 0;
+    bool weighted = false;
     // The rates a user may type, as typed or kept, bound as decimal text.
     orv::money::Figure orgRate;
     std::optional<orv::money::Figure> marketRate;  // none: no rate on the as-on date
@@ -56,7 +60,18 @@ orv::money::Figure Kept_Qty(const orv::money::Figure& qty);
 // its open shares in ten-thousandths (BAL_QTY) and their value, purchases
 // less sales at their cost, in paise (BAL_PAISE), both read with Lng().
 QString Open_Lot_Balances_Sql(const orv::db::Connection& c);
-// Sets the row's lower rate and final value from its rates and quantity.
+// A weighted lot as the year-end carry writes it: at its share of the
+// holding's cost (at that share over its shares, to four decimals), or at
+// its shares x the market rate where that comes lower (at that rate).
+struct Carried_Value {
+    orv::money::Figure rate;
+    qint64 paise = 0;
+};
+Carried_Value Weighted_Carried_Value(const orv::money::Figure& qty, qint64 sharePaise,
+                                     const std::optional<orv::money::Figure>& marketRate);
+// Sets the row's lower rate and final value from its rates and quantity; a
+// weighted row's from its stock value and market rate, as the carry will
+// store it (its Org Rate, the share's rate, plays no part).
 void Revalue(Valuation_Row& row);
 // "ST" while the holding, counting its first and last day, is at most 365
 // days; "LT" after.
@@ -70,7 +85,9 @@ struct Sheet_Selection {
     QStringList categories;  // EM_TYPE codes; empty: every equity
 };
 // The lots open on `to` (balances from the movements up to it), by equity
-// short name, valued as above. The day's rates are read once.
+// short name, valued as above. The day's rates are read once. A weighted
+// holding's lots are valued at their shares of its cost (`weighted`), their
+// Org Rate that share's rate.
 std::vector<Valuation_Row> Query_Valuation_Sheet(orv::db::Connection& c, const Sheet_Selection& s);
 
 struct Valuation_Header {
@@ -95,7 +112,8 @@ struct Loaded_Valuation {
     Valuation_Header header;
     std::vector<Valuation_Row> rows;
 };
-// The valuation of that name (ignoring case and surrounding blanks).
+// The valuation of that name (ignoring case and surrounding blanks); its
+// rows are weighted when its company values its group so.
 std::optional<Loaded_Valuation> Load_Valuation(orv::db::Connection& c, const QString& name);
 
 // The per-equity movement of the period written as the run of `h.id`,

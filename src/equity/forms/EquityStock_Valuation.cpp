@@ -157,8 +157,9 @@ EquityStock_Valuation::EquityStock_Valuation() {
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     Cmd_updValue = strip.Add("Cmd_updValue", "SHOWDET", QStringLiteral("Update Stock with New Values"),
-                             [this] { Cmd_updValue_Click(); });
+                             [this] { carry_.Run(); });
     Declare_Save();
+    Declare_Carry();
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
@@ -185,8 +186,9 @@ EquityStock_Valuation::EquityStock_Valuation() {
     VSFlexGrid* g = VSF_Stock_Val;
     connect(g, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         const VSFlexGrid& s = *VSF_Stock_Val;
+        // A weighted lot's cost is its share of the holding's: no rate typed changes it.
         cancel = s.TextMatrix(row, C_Equity).trimmed().isEmpty() ||
-                 (col != C_OrgRate && col != C_Market && col != C_Remarks) ||
+                 (col != C_OrgRate && col != C_Market && col != C_Remarks) || (col == C_OrgRate && weighted_) ||
                  s.TextMatrix(row, C_FromTable) == QLatin1String("Y") || s.IsSubtotal(row);
     });
     // The columns' kinds have refused what is no rate; one wider than the
@@ -219,6 +221,8 @@ EquityStock_Valuation::EquityStock_Valuation() {
         if (col == C_OrgRate || col == C_Market) {
             Valuation_Row r;
             r.qty = Shown(s, row, C_Qty);
+            r.weighted = weighted_;
+            r.stockPaise = orv::money::Shown_Paise(s.TextMatrix(row, C_StockVal));
             r.orgRate = Typed_Figure(s, row, C_OrgRate);
             if (!Typed_Empty(s, row, C_Market)) r.marketRate = Typed_Figure(s, row, C_Market);
             orv::equity::Revalue(r);
@@ -354,6 +358,7 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
         r.qty = Shown(g, row, C_Qty);
         r.bookRate = Shown(g, row, C_BookRate);
         r.stockPaise = orv::money::Shown_Paise(g.TextMatrix(row, C_StockVal));
+        r.weighted = weighted_;
         r.orgRate = Typed_Figure(g, row, C_OrgRate);
         if (!Typed_Empty(g, row, C_Market)) r.marketRate = Typed_Figure(g, row, C_Market);
         r.remarks = g.TextMatrix(row, C_Remarks);
@@ -395,6 +400,7 @@ void EquityStock_Valuation::cmdView_Click() {
     s.asOn = asOn_;
     s.categories = categories_;
     const auto rows = orv::equity::Query_Valuation_Sheet(App_Conn(), s);
+    weighted_ = !rows.empty() && rows.front().weighted;
     if (rows.empty()) {
         MsgBox(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
     } else {
@@ -436,6 +442,7 @@ void EquityStock_Valuation::Load_Valuation_By_Name() {
     Set_Tag(txt_Eqt_Group, h.group);
     txt_Eqt_Group->setText(Get_Sundry_Desc(24, h.group));
     Init_Valuation_Grids();
+    weighted_ = !loaded->rows.empty() && loaded->rows.front().weighted;
     VSFlexGrid& g = *VSF_Stock_Val;
     g.SetRows(static_cast<int>(loaded->rows.size()) + 1);
     for (size_t i = 0; i < loaded->rows.size(); ++i) Fill_Row(static_cast<int>(i) + 1, loaded->rows[i]);
@@ -547,39 +554,47 @@ void EquityStock_Valuation::cmdExport_Click() {
     PG->Export_To_Excel();
 }
 
-void EquityStock_Valuation::Cmd_updValue_Click() {
-    orv::equity::Carry_Request r;
-    r.company = Tag(Txt_Comp).toInt();
-    r.group = Tag(txt_Eqt_Group);
-    r.from = DTP_From->Value();
-    r.to = DTP_To->Value();
-    const auto rows = Sheet_Rows();
-    for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
-    if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
-    if (!Lots_Without_Rate_Accepted(rows)) return;
-    if (r.group == QLatin1String("03")) {
-        const QStringList left = orv::equity::Groups_Left_To_Carry(App_Conn(), r.company, r.group, r.to);
-        if (!left.isEmpty() &&
-            MsgBox(QStringLiteral("Equity group(s) %1 still have lots to carry forward; closing the equity year"
-                                  " stops that. Do you want to proceed?")
-                       .arg(left.join(QStringLiteral(", "))),
-                   vbYesNo + vbQuestion) != vbYes)
-            return;
-    }
-    if (MsgBox(QStringLiteral("This will close the Equity year for selected Company.\n"
-                              "You cannot make changes in any of the transactions (inventory/investment). \n"
-                              "Do you want to proceed?"),
-               vbYesNo) != vbYes)
-        return;
-    try {
-        Wait_Cursor wait;
-        orv::equity::Carry_Forward(App_Conn(), r);
-    } catch (const std::exception& e) {
-        throw orv::db::Refusal(orv::server::Is_Transient_Failure(e) ? orv::server::Transient_Failure_Text()
-                                                                    : QStringLiteral("Error: ") + Error_Description(e));
-    }
-    MsgBox(QStringLiteral("Equity Valuation updated"));
-    Cmd_updValue->setEnabled(false);
+void EquityStock_Valuation::Declare_Carry() {
+    carry_.button = Cmd_updValue;
+    carry_.check = [this] {
+        orv::equity::Carry_Request& r = carryRequest_;
+        r = {};
+        r.company = Tag(Txt_Comp).toInt();
+        r.group = Tag(txt_Eqt_Group);
+        r.from = DTP_From->Value();
+        r.to = DTP_To->Value();
+        carryRows_ = Sheet_Rows();
+        for (const auto& row : carryRows_) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
+        if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
+    };
+    carry_.confirm = [this] {
+        if (!Lots_Without_Rate_Accepted(carryRows_)) return false;
+        const orv::equity::Carry_Request& r = carryRequest_;
+        if (r.group == QLatin1String("03")) {
+            const QStringList left = orv::equity::Groups_Left_To_Carry(App_Conn(), r.company, r.group, r.to);
+            if (!left.isEmpty() &&
+                MsgBox(QStringLiteral("Equity group(s) %1 still have lots to carry forward; closing the equity year"
+                                      " stops that. Do you want to proceed?")
+                           .arg(left.join(QStringLiteral(", "))),
+                       vbYesNo + vbQuestion) != vbYes)
+                return false;
+        }
+        return MsgBox(QStringLiteral("This will close the Equity year for selected Company.\n"
+                                     "You cannot make changes in any of the transactions (inventory/investment). \n"
+                                     "Do you want to proceed?"),
+                      vbYesNo) == vbYes;
+    };
+    // The carry's own transaction is the flow's; a deadlock between clients
+    // runs it again whole. What it wrote down is told once it is committed.
+    carry_.retry = true;
+    carry_.write = [this](orv::db::Connection& c) {
+        std::vector<orv::equity::Carry_Write_Down> down;
+        orv::equity::Write_Carry_Forward(c, carryRequest_, &down);
+        carry_.message = orv::equity::Carry_Done_Text(down);
+    };
+    carry_.failurePrefix = QStringLiteral("Error: ");
+    carry_.messageStyle = vbOKOnly;
+    carry_.saved = [this] { Cmd_updValue->setEnabled(false); };
 }
 
 void EquityStock_Valuation::Cmd_Comp_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Valuation.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Fwd.h"
@@ -36,7 +37,7 @@ private:
     void CmdClear_Click();
     void cmdPrint_Click();
     void cmdExport_Click();
-    void Cmd_updValue_Click();
+    void Declare_Carry();
     void Cmd_Comp_Click();
     void cmd_Eqt_Group_Click();
     void Cmd_As_Ondate_Click();
@@ -54,6 +55,13 @@ private:
     void Check_Header();   // throws orv::db::Refusal
 
     orv::ui::Save_Flow save_;
+    // Update Stock with New Values: the carry of the sheet's lots, and what
+    // it asks and tells.
+    orv::ui::Save_Flow carry_;
+    orv::equity::Carry_Request carryRequest_;
+    std::vector<orv::equity::Valuation_Row> carryRows_;
+    // The sheet's lots are a weighted holding's, at their shares of its cost.
+    bool weighted_ = false;
     bool stored_ = false;   // a saved valuation is shown (its id in Txt_Name's Tag)
     qint32 savedId_ = 0;
 

@@ -1,0 +1,64 @@
+#pragma once
+// What a year-end carry-forward carries of a weighted holding (group "01"
+// of a company valued at weighted average, server/Weighted_Holdings.h): its
+// closing sales are one sale of the holding as it stands after every row
+// of the year's last day (server/Wtavg_Walk.h), costed once at that
+// holding and split over the open lots by their shares, by running totals
+// (orv::money::Split_By_Shares), in the order of the lots' ids, the order
+// the carry draws their closing sales' ids in. The lots' shares of it add
+// up to the holding's cost exactly, rounded once, no paisa lost.
+//
+// The carry writes each closing sale at its lot's share, and each new lot
+// at that share or at its shares x the market rate where that is lower;
+// the valuation sheet shows each lot at the same share, so that the figure
+// the user approves on the sheet is the figure the carry stores, and the
+// books checker holds a carried lot to it.
+#include "platform/db/Typed_Figure.h"
+
+#include <QDate>
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::server {
+
+// An open lot of a weighted holding: its id and its open shares (in
+// ten-thousandths, as ET_QTY keeps them).
+struct Wtavg_Open_Lot {
+    qint64 equityId = 0;
+    qint64 lot = 0;
+    qint64 qtyUnits = 0;
+};
+
+// A lot's share of its holding's cost at the year's end.
+struct Wtavg_Carry_Share {
+    qint64 lot = 0;
+    qint64 costPaise = 0;       // its closing sale's weighted cost
+    orv::money::Figure rate;    // the holding's rate before the closing sales (ET_RATE_WTAVG)
+};
+
+struct Wtavg_Equity;
+
+// The split itself, on a holding already read (server/Wtavg_Walk.h, its
+// rows in walk order): the holding after every row dated on or before
+// `yearEnd` but a carry's own rows of that day (its closing sales and the
+// lots it opened), split over `lots` (the lots of that equity, any order)
+// as one sale of their shares. One share a lot, in the order of their ids.
+// What a carry of that day gave each closing sale, and may give it again:
+// the books checker holds a carried lot to it.
+std::vector<Wtavg_Carry_Share> Wtavg_Carry_Split(const Wtavg_Equity& e, const QDate& yearEnd,
+                                                 const std::vector<Wtavg_Open_Lot>& lots);
+
+// Each lot's share (by lot id) of its holding's cost after every row dated
+// on or before `yearEnd` (an undated row too: the walk takes it first), the
+// lots of each equity split together; a holding already carried on that day
+// is left out (its lots stand at their carried values). Reads the holdings
+// in two statements whatever their number (Read_Wtavg_Equities); writes
+// nothing.
+std::map<qint64, Wtavg_Carry_Share> Wtavg_Carry_Shares(orv::db::Connection& c, int company, const QString& group,
+                                                       const QDate& yearEnd, const std::vector<Wtavg_Open_Lot>& lots);
+
+} // namespace orv::server
