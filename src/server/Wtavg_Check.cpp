@@ -7,6 +7,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
@@ -49,6 +50,7 @@ struct Row {
     qint64 place = 0;               // ET_WRITE_ORDER
     bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
     bool asWritten = false;         // costed in the order written, before the walk went by date
+    bool otherMethod = false;       // of an equity year closed under another method, which it keeps
 };
 
 struct Holding {
@@ -240,8 +242,10 @@ private:
     std::map<Line_Key, Line_Key> reversalOf_;          // such a line -> its reversal's line
     std::set<Line_Key> leftOut_;                       // reversal lines left out of the holding with their sale
 
-    // A row is judged by the rule it was costed under.
-    bool Judged(const Row& r) const { return r.asWritten == (rule_ == Rule::As_Written); }
+    // A row is judged by the rule it was costed under; one of a year closed
+    // under first in, first out is walked at the cost it booked and judged
+    // by that method's checks.
+    bool Judged(const Row& r) const { return !r.otherMethod && r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
         return QStringLiteral("%1 %2 (%3)")
@@ -531,7 +535,17 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
     Found found;
     const Reversals reversals = Read_Reversals(c, company);
-    for (const Holding& h : Read_Holdings(c, company)) {
+    std::map<int, std::vector<orv::server::Closed_Equity_Year>> closedYears;
+    for (Holding& h : Read_Holdings(c, company)) {
+        auto closed = closedYears.find(h.company);
+        if (closed == closedYears.end())
+            closed = closedYears.emplace(h.company, orv::server::Closed_Investment_Years(c, h.company)).first;
+        for (Row& r : h.rows) {
+            const orv::server::Closed_Equity_Year* year = orv::server::Closed_Year_Of(closed->second, r.day);
+            // The lots a carry opens on its year's last day open the next.
+            const bool carried = !r.sale && !r.document && !r.opening && year && r.day == year->end;
+            r.otherMethod = year && !carried && !orv::server::Is_Weighted_Holding(year->method, orv::server::Wtavg_Group);
+        }
         const auto o = openings.find({h.company, h.equity});
         const Opening* opening = o == openings.end() ? nullptr : &o->second;
         if (opening && !opening->cost.Paise())
