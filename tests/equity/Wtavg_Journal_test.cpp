@@ -279,6 +279,29 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
 // open period is refused with nothing written.
 class Method_Change : public Wtavg_Journals {
 protected:
+    const QString Journals = QStringLiteral("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = %1")
+                                 .arg(orv::ledger::Jv_Equity_PnL);
+    // The year-end carry of 2024-25's investments (no market rate), and the
+    // new year, whose periods take a change's journals, its profit and loss
+    // brought in on a GL code of its own.
+    void Carry_Year() {
+        Carry_Request carry;
+        carry.company = 1;
+        carry.group = QStringLiteral("01");
+        carry.from = QDate(2024, 4, 1);
+        carry.to = QDate(2025, 3, 31);
+        ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+        orv::test::Define_Gl(conn(), QStringLiteral("3000"), QStringLiteral("L"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_PROFITLOSS_GL) VALUES ('3000')"));
+        orv::test::Define_Year(conn(), 1, QStringLiteral("2026"), QDate(2025, 4, 1));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE,"
+                                      " TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2026', 1, 'ERV', 'Y', 1, 999999, 1)"));
+    }
+    qint64 Carried_Lot(qint64 equity) {
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P' AND ET_TRXID_MAIN IS NULL",
+                   {equity})
+            .toLongLong();
+    }
     // The book, first valued first in, first out or at weighted average.
     void Book(bool weightedFirst) {
         const qint64 equity = weightedFirst ? 12 : 11;
@@ -306,35 +329,17 @@ protected:
             EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
         }
         EXPECT_EQ(Gl_Paise("1500"), 300000);
-        Carry_Request carry;
-        carry.company = 1;
-        carry.group = QStringLiteral("01");
-        carry.from = QDate(2024, 4, 1);
-        carry.to = QDate(2025, 3, 31);
-        ASSERT_EQ(Carry_Forward(conn(), carry), 1);
-        // The new year, whose periods take the change's journals, its
-        // profit and loss brought in on a GL code of its own.
-        orv::test::Define_Gl(conn(), QStringLiteral("3000"), QStringLiteral("L"));
-        conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_PROFITLOSS_GL) VALUES ('3000')"));
-        orv::test::Define_Year(conn(), 1, QStringLiteral("2026"), QDate(2025, 4, 1));
-        conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE,"
-                                      " TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2026', 1, 'ERV', 'Y', 1, 999999, 1)"));
-        const QString journals = QStringLiteral("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = %1")
-                                     .arg(orv::ledger::Jv_Equity_PnL);
-        const QString made = One(journals);
+        Carry_Year();
+        const QString made = One(Journals);
 
         Value_Company("W");
-        EXPECT_EQ(One(journals), made);
+        EXPECT_EQ(One(Journals), made);
         EXPECT_EQ(Sale_Rows(old), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{100000, 4})});
         const Weighted_Holding opening = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 4, 1));
         EXPECT_EQ(opening.qtyUnits, 1000000);
         EXPECT_EQ(opening.costPaise, 300000);
         EXPECT_EQ(Gl_Paise("1500"), 300000);
-        const qint64 carried = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
-                                   " AND ET_TRXID_MAIN IS NULL",
-                                   {equity})
-                                   .toLongLong();
-        const qint32 sale = Sell_From(equity, carried, "50", QDate(2025, 5, 2), 200000);
+        const qint32 sale = Sell_From(equity, Carried_Lot(equity), "50", QDate(2025, 5, 2), 200000);
         EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{Row_Text(1, 150000, orv::money::Figure{300000, 4})});
         EXPECT_EQ(Gl_Paise("1500"), 150000);
         EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
@@ -343,6 +348,34 @@ protected:
 
 TEST_F(Method_Change, FirstInFirstOutCarriedThenWeighted) { Book(false); }
 TEST_F(Method_Change, WeightedThenFirstInFirstOutCarriedThenWeighted) { Book(true); }
+
+// The book carried at weighted average (the 100 left at 2,000.00) and then
+// turned first in, first out: the closed year keeps its cost and journal,
+// the carried lot is the new year's opening at 2,000.00, a new-year sale of
+// 50 books its 1,000.00, and the checker still holds the closed year to the
+// weighted average it was carried under.
+TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheCompanyIsFirstInFirstOut) {
+    const qint64 first = Lot(13, "100", 100000, QDate(2024, 5, 1));
+    Lot(13, "100", 300000, QDate(2024, 6, 1));
+    const qint32 old = Sell_From(13, first, "100", QDate(2024, 7, 1), 250000);
+    Carry_Year();
+    const QString made = One(Journals);
+    Value_Company("F");
+    EXPECT_EQ(One(Journals), made);
+    EXPECT_EQ(Sale_Rows(old), std::vector<std::string>{Row_Text(1, 200000, orv::money::Figure{200000, 4})});
+    EXPECT_EQ(Gl_Paise("1500"), 200000);
+    const qint64 carried = Carried_Lot(13);
+    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {carried}).toDouble(), 2000);
+    Sell_From(13, carried, "50", QDate(2025, 5, 2), 150000, true);
+    EXPECT_EQ(Gl_Paise("1500"), 100000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1500 WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"),
+                   {old});
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).contains(
+        QStringLiteral("Sale line %1/1 of equity 13 of weighted-average company 1 is costed at 1500.00; the holding before it "
+                       "makes it 2000.00")
+            .arg(old)));
+}
 
 } // namespace
 } // namespace orv::equity
