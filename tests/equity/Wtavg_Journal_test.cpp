@@ -5,7 +5,6 @@
 // each bill's sale it costs the journal a bill's weighted sale gets, in the
 // company's latest open period, or refuses with nothing written.
 #include "equity/Equity_Bill_Fixture.h"
-#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "ledger/core/Company_Row.h"
 #include "ledger/core/Wtavg_Journal.h"
@@ -285,12 +284,7 @@ protected:
     // new year, whose periods take a change's journals, its profit and loss
     // brought in on a GL code of its own.
     void Carry_Year() {
-        Carry_Request carry;
-        carry.company = 1;
-        carry.group = QStringLiteral("01");
-        carry.from = QDate(2024, 4, 1);
-        carry.to = QDate(2025, 3, 31);
-        ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+        ASSERT_EQ(Carry_Investments(), 1);
         orv::test::Define_Gl(conn(), QStringLiteral("3000"), QStringLiteral("L"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_PROFITLOSS_GL) VALUES ('3000')"));
         orv::test::Define_Year(conn(), 1, QStringLiteral("2026"), QDate(2025, 4, 1));

@@ -631,12 +631,7 @@ TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarry
               (std::vector<std::string>{"1500 C 450.00", "4000 D 450.00"}));
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 
-    Carry_Request carry;
-    carry.company = 1;
-    carry.group = QStringLiteral("01");
-    carry.from = QDate(2024, 4, 1);
-    carry.to = QDate(2025, 3, 31);
-    ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+    ASSERT_EQ(Carry_Investments(), 1);
     EXPECT_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'S'"
                   " AND ET_TRXID_MAIN IS NULL", {equity}).toDouble(), 500);
     EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
@@ -802,12 +797,7 @@ protected:
         Lot(carried, "100", 100000, QDate(2024, 5, 1));
         const qint64 lot = Lot(soldOut, "100", 100000, QDate(2024, 5, 1));
         const qint32 sale = Sell_From(soldOut, lot, "100", QDate(2025, 2, 1), 120000, true);
-        Carry_Request carry;
-        carry.company = 1;
-        carry.group = QStringLiteral("01");
-        carry.from = QDate(2024, 4, 1);
-        carry.to = QDate(2025, 3, 31);
-        ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+        ASSERT_EQ(Carry_Investments(), 1);
 
         const auto refused = [](const std::function<void()>& save) {
             try {

@@ -17,8 +17,11 @@ namespace orv::ledger {
 // ("Error : Company N is not in the company master") when the company is
 // gone. A row that values the company at weighted average
 // (CP_EQUITY_PL_METHOD "W") where it was not values its rows so
-// (Value_Company_Sales_At_Wtavg), in the same transaction. Returns the rows
-// so placed.
+// (Value_Company_Sales_At_Wtavg), in the same transaction; one that values
+// it first in, first out where it was weighted books the bills' sales of its
+// open equity years at their lots' cost again (their journals reversed and
+// made afresh, in the latest open period, under the same refusals). Returns
+// the rows so placed.
 int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row);
 
 // A company just valued at weighted average: its group "01" rows written
