@@ -12,6 +12,7 @@
 #include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Share_Out.h"
+#include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "support/Opening_Lots.h"
 
@@ -861,6 +862,39 @@ protected:
         EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     }
 };
+
+// A book kept before a carry closed its group's year: its carry of the
+// investments of 2024-25 left their year open, and the year before was
+// closed whole (by Close Equity Year). Upgraded, the carried year is closed
+// for the investments alone, and both years are closed under the company's
+// method; a trade of the carried year is then refused.
+TEST_F(Closed_Year, AnOlderBooksCarriedYearsAreClosedForTheirGroupsUnderTheCompanysMethod) {
+    constexpr int Method = 4004, Carried = 24002;
+    orv::test::Define_Year(conn(), 1, QStringLiteral("2024"), QDate(2023, 4, 1), false);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'C', GC_EQUITYYEAR_STATUS_02 = 'C',"
+                                  " GC_EQUITYYEAR_STATUS_03 = 'C', GC_EQUITYYEAR_STATUS_04 = 'C' WHERE GC_YEAR = '2024'"));
+    Lot(801, "100", 100000, QDate(2024, 5, 1));
+    ASSERT_EQ(Carry_Investments(), 1);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'O' WHERE GC_YEAR = '2025'"));
+    conn().ExecuteDdl(QStringLiteral("ALTER TABLE ZB_FIN_CALENDER DROP COLUMN GC_EQUITYYEAR_METHOD_01"));
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id IN (?, ?)"), {Method, Carried});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == Method || m.id == Carried) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 2);
+    const QString years = QStringLiteral(
+        "SELECT MIN(GC_YEAR || ' ' || GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_02 || GC_EQUITYYEAR_STATUS_03 ||"
+        " GC_EQUITYYEAR_STATUS_04 || ' ' || GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?");
+    EXPECT_EQ(One(years, {QStringLiteral("2024")}), "2024 CCCC W");
+    EXPECT_EQ(One(years, {QStringLiteral("2025")}), "2025 COOO W");
+    try {
+        Lot(803, "10", 10000, QDate(2025, 3, 15));
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 803 contracted "
+                                        "15-Mar-2025 is in equity year 2025, closed for group 01; date it in an open equity year");
+    }
+}
 
 TEST_F(Closed_Year, AtWeightedAverageEveryWriterRefusesATradeOrAReversalOfACarriedYear) { Every_Writer_Refuses("W"); }
 TEST_F(Closed_Year, FirstInFirstOutEveryWriterRefusesATradeOrAReversalOfACarriedYear) { Every_Writer_Refuses("F"); }
