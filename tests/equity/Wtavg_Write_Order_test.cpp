@@ -8,6 +8,7 @@
 
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Import.h"
+#include "equity/core/Equity_Masters.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
@@ -894,6 +895,29 @@ TEST_F(Closed_Year, AnOlderBooksCarriedYearsAreClosedForTheirGroupsUnderTheCompa
         EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 803 contracted "
                                         "15-Mar-2025 is in equity year 2025, closed for group 01; date it in an open equity year");
     }
+}
+
+// A year closed by Close Equity Year, no carry drawing on its lots: an
+// opening lot of it re-dated into the new year is refused as it stands,
+// with nothing written.
+TEST_F(Closed_Year, AnOpeningLotOfAClosedYearIsNotMovedOutOfIt) {
+    Opening_Lot lot = orv::test::Saved_Opening_Lots(
+                          conn(), 1, 804, QDate(2024, 3, 31), {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 6, 1), 10, 10000)})
+                          .front();
+    {
+        orv::db::Transaction trx(conn());
+        Close_Equity_Year(conn(), 1, QStringLiteral("2025"));
+        trx.Commit();
+    }
+    lot.contractDate = QDate(2025, 4, 5);
+    try {
+        orv::test::Saved_Opening_Lots(conn(), 1, 804, QDate(2024, 3, 31), {lot});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 804 contracted "
+                                        "01-Jun-2024 is in equity year 2025, closed for group 01; date it in an open equity year");
+    }
+    EXPECT_EQ(One("SELECT ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).left(10), "2024-06-01");
 }
 
 TEST_F(Closed_Year, AtWeightedAverageEveryWriterRefusesATradeOrAReversalOfACarriedYear) { Every_Writer_Refuses("W"); }
