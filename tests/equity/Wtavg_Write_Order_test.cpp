@@ -17,6 +17,7 @@
 #include "server/Books_Check.h"
 #include "support/Opening_Lots.h"
 
+#include <QProcess>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -918,6 +919,31 @@ TEST_F(Closed_Year, AnOpeningLotOfAClosedYearIsNotMovedOutOfIt) {
                                         "01-Jun-2024 is in equity year 2025, closed for group 01; date it in an open equity year");
     }
     EXPECT_EQ(One("SELECT ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).left(10), "2024-06-01");
+}
+
+// A save of the year waiting on a close in progress (the close holds the
+// lot table; the save's rows wait for it) reads the year closed once the
+// close commits, and writes nothing.
+TEST_F(Closed_Year, ASaveWaitingOnTheYearsCloseIsRefusedOnceTheCloseCommits) {
+    if (!conn().isPostgres()) GTEST_SKIP() << "SQLite runs one write transaction at a time";
+    QProcess worker;
+    {
+        orv::db::Transaction trx(conn());
+        Close_Equity_Year(conn(), 1, QStringLiteral("2025"));
+        worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                     orv::test::DatabaseArguments(options) +
+                         QStringList{QStringLiteral("opening"), QStringLiteral("1"), QStringLiteral("805"),
+                                     QStringLiteral("2025-03-31"), QStringLiteral("new:10:10000:2025-03-01")});
+        ASSERT_TRUE(worker.waitForStarted());
+        orv::test::WaitForALockWait(options);
+        trx.Commit();
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    EXPECT_EQ(worker.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(worker.readAllStandardError()).trimmed().toStdString(),
+              "Refused : Equity Year is closed ,cannot enter transactions: the trade of equity 805 contracted 01-Mar-2025 is "
+              "in equity year 2025, closed for group 01; date it in an open equity year");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 805"), "0");
 }
 
 TEST_F(Closed_Year, AtWeightedAverageEveryWriterRefusesATradeOrAReversalOfACarriedYear) { Every_Writer_Refuses("W"); }
