@@ -67,6 +67,7 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
     // The company's closed years, each with its closed groups.
     QStringList closedIn;
     QVariantList bound;
+    std::vector<Closed_Equity_Year> years;  // each year's label and days
     {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01,"
@@ -86,6 +87,7 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
                             .arg(marks.join(QStringLiteral(", ")));
             bound << start << end.addDays(1);
             for (const QString& g : groups) bound << g;
+            years.push_back({rs["GC_YEAR"].Str(), start, end, QString()});
         }
     }
     if (closedIn.isEmpty()) return;
@@ -100,16 +102,9 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
     const QString name = rs["EM_SHORTNAME"].Str().trimmed().isEmpty()
                              ? QStringLiteral("equity %1").arg(rs["ET_EQUITY_ID"].Lng())
                              : rs["EM_SHORTNAME"].Str().trimmed();
-    QString year;
-    {
-        Recordset y(c);
-        y.Open(QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE < ?"
-                              " AND GC_YEAR_END_DATE >= ?"),
-               {company, day.addDays(1), day});
-        year = y.Eof() ? QString() : y["GC_YEAR"].Str();
-    }
+    const Closed_Equity_Year* year = Closed_Year_Of(years, day);
     const QString where = QStringLiteral("%1 contracted %2 is in equity year %3, closed for group %4")
-                              .arg(name, Day_Text(day), year, rs["ET_EQUITYGRP"].Str());
+                              .arg(name, Day_Text(day), year ? year->year : QString(), rs["ET_EQUITYGRP"].Str());
     // A reversal's copies carry the shares they give back as negative
     // figures, and the contract dates of the rows they take back.
     if (rs["ET_QTY"].Figure().digits < 0)
