@@ -175,6 +175,16 @@ void AddCalendarMigrations(std::vector<Migration>& out) {
         Key_Balances_By_Gl(c);
     }});
 
+    // A year's investments (equity group "01") are costed by the company's
+    // method; once their equity year is closed it keeps the method it was
+    // closed under, which a later change of method leaves alone. A year
+    // closed before is taken as closed under the company's method now.
+    out.push_back({4004, "the method each closed equity year of investments was closed under", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_FIN_CALENDER ADD GC_EQUITYYEAR_METHOD_01 VARCHAR(1)"));
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_METHOD_01 = (SELECT CP_EQUITY_PL_METHOD"
+                                 " FROM ZB_COMPANYMST WHERE CP_COMPANYID = GC_COMPANY) WHERE GC_EQUITYYEAR_STATUS_01 = 'C'"));
+    }});
+
     out.push_back({4002, "closed years' income and expenses by team, location and activity", [](orv::db::Connection& c) {
         // One row per company, year, period, GL code, team, location and
         // activity; an empty team, location or activity is null, so the key

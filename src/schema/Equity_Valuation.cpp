@@ -1,6 +1,11 @@
 // Saved equity valuations and the stock movement runs they share ids with.
 #include "schema/Schema.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QStringList>
+
 namespace orv::schema {
 
 void AddEquityValuationMigrations(std::vector<Migration>& out) {
@@ -55,6 +60,33 @@ void AddEquityValuationMigrations(std::vector<Migration>& out) {
             " EV_STOCK_VALUE NUMERIC(18,2),"
             " EV_UPD_YN VARCHAR(1) DEFAULT 'N',"
             " PRIMARY KEY (EV_ID, EV_EQUITY_ID))"));
+    }});
+    // The year-end carry-forward of a group closes that group's equity year
+    // (the Inventory group's all four). A carry run before only the
+    // Inventory group's did so left its year open to trades it never
+    // carried: each group an earlier carry carried has its year closed now,
+    // the investments' under the company's method, which carried them.
+    out.push_back({24002, "the equity years earlier carries carried, closed for their groups", [](orv::db::Connection& c) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT DISTINCT s.ET_COMPANY, s.ET_EQUITYGRP, g.GC_YEAR FROM ZB_EQUITY_TRX s"
+                               " JOIN ZB_FIN_CALENDER g ON g.GC_COMPANY = s.ET_COMPANY AND g.GC_YEAR_END_DATE = s.ET_EQCONTRACT_DATE"
+                               " WHERE s.ET_EQUITY_TRX = 'S' AND s.ET_TRXID_MAIN IS NULL AND COALESCE(s.ET_OPENING_YN, 'N') <> 'Y'"
+                               " AND s.ET_EQUITYGRP IN ('01', '02', '03', '04')"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString group = rs["ET_EQUITYGRP"].Str();
+            const QStringList groups = group == QLatin1String("03")
+                                           ? QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                                         QStringLiteral("04")}
+                                           : QStringList{group};
+            QStringList set;
+            for (const QString& g : groups) set << QStringLiteral("GC_EQUITYYEAR_STATUS_%1 = 'C'").arg(g);
+            if (groups.contains(QStringLiteral("01")))
+                set << QStringLiteral("GC_EQUITYYEAR_METHOD_01 = COALESCE(GC_EQUITYYEAR_METHOD_01, (SELECT"
+                                      " CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = GC_COMPANY))");
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET ") + set.join(QStringLiteral(", ")) +
+                          QStringLiteral(" WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+                      {rs["ET_COMPANY"].Int(), rs["GC_YEAR"].Str()});
+        }
     }});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Check.h"
 #include "server/Wtavg_Journals.h"
@@ -583,6 +584,28 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     for (const auto& [lot, text] : found) out << text;
 }
 
+// The method each company's investments were carried under, by day: its
+// closed years' own, its stored method for the years still open; read once
+// a company.
+class Carry_Methods {
+public:
+    explicit Carry_Methods(Connection& c) : c_(c) {}
+    bool Weighted(int company, const QString& group, const QDate& day) {
+        if (group != orv::server::Wtavg_Group) return false;
+        auto it = companies_.find(company);
+        if (it == companies_.end())
+            it = companies_.emplace(company, std::pair(orv::server::Company_Method(c_, company),
+                                                       orv::server::Closed_Investment_Years(c_, company)))
+                     .first;
+        const auto* year = orv::server::Closed_Year_Of(it->second.second, day);
+        return orv::server::Is_Weighted_Holding(year ? year->method : it->second.first, group);
+    }
+
+private:
+    Connection& c_;
+    std::map<int, std::pair<QString, std::vector<orv::server::Closed_Equity_Year>>> companies_;
+};
+
 // A lot the year-end carry-forward opens (a purchase of no document beside
 // the closing sale, of no document, of the same equity, day, bill and
 // shares) is worth its shares at its rate, exactly and rounded once; a lot
@@ -591,11 +614,16 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
 // its lots' balances: its carried lots are weighed by its own check.
 void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
-    const QString byCompany =
-        f.Company_Sql(QStringLiteral("ET_COMPANY")) +
-        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ZB_COMPANYMST w WHERE w.CP_COMPANYID = ET_COMPANY AND ") +
-        Weighted_Holding_Sql(QStringLiteral("w.CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")) + QLatin1Char(')');
+    const QString byCompany = f.Company_Sql(QStringLiteral("ET_COMPANY"));
     const QVariantList params = f.Company_Params();
+    // A carry of a weighted holding (the investments of a year carried while
+    // the company was valued at weighted average: the year's method as it
+    // was closed, or the company's for a year still open) is weighed by the
+    // holding's own check.
+    Carry_Methods methods(c);
+    const auto weighted = [&](const Recordset& r) {
+        return methods.Weighted(r["ET_COMPANY"].Int(), r["ET_EQUITYGRP"].Str(), r["ET_EQCONTRACT_DATE"].Date());
+    };
     const QString columns = QStringLiteral("ET_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_BILLNO,"
                                            " ET_QTY, ET_RATE, ET_AMOUNT, ET_COST");
     auto key = [](const Recordset& r) {
@@ -607,7 +635,8 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
                 .arg(columns, byCompany),
             params);
     std::map<Key, std::set<qint64>> closed;  // the costs the closing sales took
-    for (; !rs.Eof(); rs.MoveNext()) closed[key(rs)].insert(rs["ET_COST"].Paise());
+    for (; !rs.Eof(); rs.MoveNext())
+        if (!weighted(rs)) closed[key(rs)].insert(rs["ET_COST"].Paise());
     if (closed.empty()) return;
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID = ET_LINK_TRXID"
                            " AND ET_TRXID_MAIN IS NULL%2 ORDER BY ET_TRXID")
@@ -615,7 +644,7 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
             params);
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto sale = closed.find(key(rs));
-        if (sale == closed.end()) continue;
+        if (sale == closed.end() || weighted(rs)) continue;
         const qint64 amount = rs["ET_AMOUNT"].Paise();
         const orv::money::Figure qty = rs["ET_QTY"].Figure(), rate = rs["ET_RATE"].Figure();
         const std::optional<qint64> worth = orv::money::ProductPaise(qty, rate);

@@ -6,6 +6,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
@@ -234,6 +235,12 @@ int Holding_Writer::Finish() {
         written << QLatin1Char('(') + condition + QLatin1Char(')');
         values << bound;
     }
+    // No trade, and no reversal of one, is written into an equity year
+    // closed for its group, whatever the method and whether or not the
+    // year's carry left a row of the equity. The year is read after the
+    // rows are written: a carry or Close Equity Year takes the lot table,
+    // which they hold until the commit, before it closes a year.
+    if (!written.isEmpty()) Refuse_Rows_In_Closed_Equity_Years(c_, company_, written.join(QStringLiteral(" OR ")), values);
     if (Weighted(Wtavg_Group) && !written.isEmpty()) {
         // Nothing the save wrote may come before a sale already costed (the
         // year-end carry refuses a later sale of the group, and a second

@@ -30,7 +30,9 @@
 //    writes every holding of a company's group, takes the lot table after
 //    its holdings (Lock_Lot_Table): every holding is its own from then on.
 // 3. Finish, once, at the end: a row it wrote (Wrote_Row, Wrote_Document,
-//    Wrote_Rows) of a weighted holding that would come before a sale that
+//    Wrote_Rows) contracted in an equity year closed for its group is
+//    refused (orv::db::Refusal, server/Closed_Equity_Years.h), whatever the
+//    company's method; a row of a weighted holding that would come before a sale that
 //    stands (one not reversed, or a carry's closing sales; a trade of the
 //    sale's day comes after it) is refused (orv::db::Refusal naming the sale,
 //    server/Wtavg_Standing.h), in one read of the rows and one of the sales;

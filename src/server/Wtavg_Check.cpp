@@ -7,6 +7,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
@@ -49,6 +50,7 @@ struct Row {
     qint64 place = 0;               // ET_WRITE_ORDER
     bool opening = false;           // an opening lot (ET_OPENING_YN "Y")
     bool asWritten = false;         // costed in the order written, before the walk went by date
+    bool otherMethod = false;       // of an equity year closed under another method, which it keeps
 };
 
 struct Holding {
@@ -138,9 +140,15 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
                 " WHERE %1%2"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
-                .arg(Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")),
+                .arg(QStringLiteral("(%1 OR (ET_EQUITYGRP = ? AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y"
+                                    " WHERE y.GC_COMPANY = ET_COMPANY AND y.GC_EQUITYYEAR_STATUS_01 = 'C'"
+                                    " AND y.GC_EQUITYYEAR_METHOD_01 = ?)))")
+                         .arg(Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP"))),
                      company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
-            company ? QVariantList{company} : QVariantList{});
+            // A company valued first in, first out since keeps the years it
+            // closed at weighted average.
+            QVariantList{orv::server::Wtavg_Group, orv::server::Wtavg_Method} +
+                (company ? QVariantList{company} : QVariantList{}));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int co = rs["ET_COMPANY"].Int();
         const qint64 equity = rs["ET_EQUITY_ID"].Lng();
@@ -240,8 +248,10 @@ private:
     std::map<Line_Key, Line_Key> reversalOf_;          // such a line -> its reversal's line
     std::set<Line_Key> leftOut_;                       // reversal lines left out of the holding with their sale
 
-    // A row is judged by the rule it was costed under.
-    bool Judged(const Row& r) const { return r.asWritten == (rule_ == Rule::As_Written); }
+    // A row is judged by the rule it was costed under; one of a year closed
+    // under first in, first out is walked at the cost it booked and judged
+    // by that method's checks.
+    bool Judged(const Row& r) const { return !r.otherMethod && r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
         return QStringLiteral("%1 %2 (%3)")
@@ -531,7 +541,26 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
     Found found;
     const Reversals reversals = Read_Reversals(c, company);
-    for (const Holding& h : Read_Holdings(c, company)) {
+    // Each company's method now and its closed years, read once.
+    std::map<int, std::pair<QString, std::vector<orv::server::Closed_Equity_Year>>> methods;
+    for (Holding& h : Read_Holdings(c, company)) {
+        auto m = methods.find(h.company);
+        if (m == methods.end())
+            m = methods.emplace(h.company, std::pair(orv::server::Company_Method(c, h.company),
+                                                     orv::server::Closed_Investment_Years(c, h.company)))
+                    .first;
+        const auto& [now, closed] = m->second;
+        for (Row& r : h.rows) {
+            // The lots a carry opens on its year's last day open the next.
+            const bool carried = !r.sale && !r.document && !r.opening;
+            const orv::server::Closed_Equity_Year* year =
+                orv::server::Closed_Year_Of(closed, carried && r.day.isValid() ? r.day.addDays(1) : r.day);
+            r.otherMethod = !orv::server::Is_Weighted_Holding(year ? year->method : now, orv::server::Wtavg_Group);
+        }
+        // A company valued first in, first out now places no row of its open
+        // years: only its weighted years' rows are held to their places.
+        if (!orv::server::Is_Weighted_Holding(now, orv::server::Wtavg_Group))
+            std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
         const auto o = openings.find({h.company, h.equity});
         const Opening* opening = o == openings.end() ? nullptr : &o->second;
         if (opening && !opening->cost.Paise())

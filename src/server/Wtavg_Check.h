@@ -12,7 +12,10 @@
 // the walk went by date (placed up to the holding's WW_LAST_PLACE of
 // ZB_EQUITY_WTAVG_AS_WRITTEN), it walks and judges in that order, every
 // other row by date (the older rows among them at their stored costs): each
-// row by the rule it was costed under.
+// row by the rule it was costed under. The rows of an equity year closed
+// under first in, first out (server/Closed_Equity_Years.h) are walked at
+// their stored costs and not judged; a company valued first in, first out
+// now has the years it closed at weighted average judged so.
 //
 // At every point of that order it holds:
 // - a holding of no shares costs 0.00;

@@ -4,6 +4,9 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/db/Row.h"
+#include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
@@ -90,10 +93,43 @@ int Place_Rows_As_Written(Connection& c, const QString& rows, const QVariantList
     return placed;
 }
 
-Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company) {
+namespace {
+
+// The sales of a company's investments in its equity years closed under
+// another method than weighted average keep the cost they booked, their
+// lots' (ET_COST): it becomes their weighted cost, at that cost over their
+// shares, so that the walk carries them as booked into the lots the year's
+// carry opened. Returns the rows written.
+int Keep_Closed_Years_Costs(Connection& c, int company, const std::vector<Closed_Equity_Year>& closed) {
+    const QDate last = Last_Closed_Day(closed);
+    if (!last.isValid()) return 0;
+    std::vector<orv::db::Row> kept;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_QTY, ET_COST, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                           " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE < ?"),
+            {company, Wtavg_Group, last.addDays(1)});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Closed_Equity_Year* year = Closed_Year_Of(closed, rs["ET_EQCONTRACT_DATE"].Date());
+        if (!year || Is_Weighted_Holding(year->method, Wtavg_Group)) continue;
+        const qint64 units = rs["ET_QTY"].Figure().Units(4), cost = rs["ET_COST"].Paise();
+        const Wtavg_Holding rate{units < 0 ? -units : units, cost < 0 ? -cost : cost};
+        kept.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                           .Set(QStringLiteral("ET_TRXID"), rs["ET_TRXID"].Lng())
+                           .Set(QStringLiteral("ET_RATE_WTAVG"), orv::typed::Figure_Text(rate.Rate()))
+                           .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost));
+    }
+    if (!kept.empty()) orv::db::Row::Update_Bulk(c, kept, QStringLiteral("ET_TRXID"));
+    return static_cast<int>(kept.size());
+}
+
+} // namespace
+
+Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vector<Closed_Equity_Year>* closedYears) {
     Wtavg_Valued valued;
     const QString method = Company_Method(c, company);
     if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
+    const std::vector<Closed_Equity_Year> closed = closedYears ? *closedYears : Closed_Investment_Years(c, company);
+    const QDate last = Last_Closed_Day(closed);
     // The company's weighted holdings' rows, of the method read.
     const QString weighted = QStringLiteral(" WHERE ET_COMPANY = ? AND ") +
                              Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
@@ -101,16 +137,21 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company) {
     std::vector<qint64> equities;
     Recordset held(c);
     held.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX") + weighted +
-                  QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR (ET_EQUITY_TRX = 'S' AND ET_COST_WTAVG IS NULL))"
-                                 " ORDER BY ET_EQUITY_ID"),
+                  QStringLiteral(" AND (ET_WRITE_ORDER IS NULL OR ET_EQUITY_TRX = 'S') ORDER BY ET_EQUITY_ID"),
               {company, method});
     for (; !held.Eof(); held.MoveNext()) equities.push_back(held["ET_EQUITY_ID"].Lng());
     if (equities.empty()) return valued;
     Lock_Wtavg_Holdings(c, equities);
     // A sale costed at weighted average before the company was valued first
     // in, first out keeps its cost: no row written meanwhile may come before it.
-    Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Text);
+    // A closed year keeps what it booked: only the open years' rows count.
+    if (last.isValid())
+        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"),
+                                              {company, last.addDays(1)}, Valuing_Before_Sale_Text);
+    else
+        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Text);
     valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
+    Keep_Closed_Years_Costs(c, company, closed);
     // The document lines about to be costed, and then what they cost.
     const QString sales =
         QStringLiteral(" FROM ZB_EQUITY_TRX") + weighted + QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");

@@ -20,6 +20,8 @@
 // its first, and after every document before that: an opening lot entered
 // after a sale stands after it whatever its contract date, and a lot
 // entered before a bill is costed in its sales.
+#include "server/Closed_Equity_Years.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QtGlobal>
@@ -64,7 +66,16 @@ struct Wtavg_Valued {
 // placed. In the caller's transaction. The profit-and-loss
 // journals of the sales it costs are its caller's (Define Company's save,
 // ledger/core/Company_Row.h).
-Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company);
+//
+// A year closed for the investments (server/Closed_Equity_Years.h) keeps
+// what it booked: its sales, closed under first in, first out, keep their
+// lots' costs as their weighted costs, so that the lots its carry opened are
+// the open years' opening holding at their carried values; only the open
+// years' rows are weighed against the sales that stand. `closed`: the
+// company's closed years as they were before its method changed (read now
+// when not given).
+Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company,
+                                    const std::vector<Closed_Equity_Year>* closed = nullptr);
 
 // A book upgraded to the walk by date (server/Wtavg_Walk.h): the rows placed
 // before it were costed in the order written, and keep their costs and that

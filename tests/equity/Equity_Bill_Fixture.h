@@ -5,6 +5,7 @@
 // journals and reversals their tests write and the rows they read back.
 #include "banking/forms/Reversal_Request.h"
 #include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Money.h"
@@ -100,6 +101,16 @@ protected:
         b.lines[0].equityId = equity;
         Save_Bill(b);
         return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    }
+    // The year-end carry of the investments of 2024-25, with no market rate;
+    // returns the lots carried.
+    int Carry_Investments() {
+        Carry_Request carry;
+        carry.company = 1;
+        carry.group = QStringLiteral("01");
+        carry.from = QDate(2024, 4, 1);
+        carry.to = QDate(2025, 3, 31);
+        return Carry_Forward(conn(), carry);
     }
     // A bill of sale lines, each staged on its lots in the order given.
     struct Take {

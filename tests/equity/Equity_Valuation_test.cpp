@@ -260,7 +260,10 @@ TEST_F(Equity_Valuation, CarryForwardClosesEachLotIntoANewLotAtTheSheetsValueKee
     EXPECT_DOUBLE_EQ(lot[8].Dbl(), 20);
 
     EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lotA_}).toDouble(), 0);
-    EXPECT_EQ(Statuses(), "OOOO");  // group 01 closes nothing
+    EXPECT_EQ(Statuses(), "COOO");  // group 01 closes its own year, under the method it carried by
+    EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_METHOD_01) || MAX(GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER"
+                  " WHERE GC_COMPANY = 1"),
+              "WW");
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?", {otherToken}), "1");
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN IS NULL OR ET_FORM_TOKEN <> ?",
                   {otherToken}),

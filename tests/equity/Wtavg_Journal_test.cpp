@@ -179,7 +179,9 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 
     // The same sale on a company the earlier program valued: costed at
-    // 1,000.00 (50 of 200 costing 4,000.00), placed, no journal.
+    // 1,000.00 (50 of 200 costing 4,000.00), placed, no journal. (Turned
+    // first in, first out, the company had the sales above booked at their
+    // lots' costs again, which the earlier program's valuing leaves so.)
     const qint64 lot = Lot(8, "100", 300000);
     Value_Company("F");
     Lot(8, "100", 100000);
@@ -190,7 +192,7 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
         orv::server::Value_Company_At_Wtavg(conn(), 1);
         trx.Commit();
     }
-    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(Faults_Of(old, 0),
               QStringLiteral("Sale line %1/1 of equity 8 of weighted-average company 1 has no profit-and-loss journal; the "
                              "weighted costs of its sales make it move 500.00 Dr on GL 1500")
                   .arg(old)
@@ -260,6 +262,113 @@ TEST_F(Wtavg_Journals, ASwitchWithoutAnOpenPeriodOrTheJournalsTypeOrBarrelWrites
     Value_Company("W");
     EXPECT_GT(Journal_Of(sold), 0);
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A change of method applies from the first equity year no carry closed.
+// Each book buys 100 shares for 1,000.00 (1 May 2024) and 100 for 3,000.00
+// (1 June), sells the first 100 (1 July) and carries the year 2024-25 (no
+// market rate) under first in, first out; valued at weighted average then,
+// the old sale keeps its lot's 1,000.00 with no journal of the change, 1
+// April 2025 holds the 100 carried for 3,000.00, as the shares' GL code
+// does, and a sale of 50 of the new year costs 1,500.00. The second book
+// sells at weighted average first (2,000.00, its journal booking the 2,500.00
+// proceeds down to it) and is turned first in, first out before the carry:
+// its sale books its lot's 1,000.00 again, in the latest open period, so
+// that the GL code holds the 3,000.00 the lots do; turning it so without an
+// open period is refused with nothing written.
+class Method_Change : public Wtavg_Journals {
+protected:
+    const QString Journals = QStringLiteral("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = %1")
+                                 .arg(orv::ledger::Jv_Equity_PnL);
+    // The year-end carry of 2024-25's investments (no market rate), and the
+    // new year, whose periods take a change's journals, its profit and loss
+    // brought in on a GL code of its own.
+    void Carry_Year() {
+        ASSERT_EQ(Carry_Investments(), 1);
+        orv::test::Define_Gl(conn(), QStringLiteral("3000"), QStringLiteral("L"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_PROFITLOSS_GL) VALUES ('3000')"));
+        orv::test::Define_Year(conn(), 1, QStringLiteral("2026"), QDate(2025, 4, 1));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE,"
+                                      " TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2026', 1, 'ERV', 'Y', 1, 999999, 1)"));
+    }
+    qint64 Carried_Lot(qint64 equity) {
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P' AND ET_TRXID_MAIN IS NULL",
+                   {equity})
+            .toLongLong();
+    }
+    // The book, first valued first in, first out or at weighted average.
+    void Book(bool weightedFirst) {
+        const qint64 equity = weightedFirst ? 12 : 11;
+        if (!weightedFirst) Value_Company("F");
+        const qint64 first = Lot(equity, "100", 100000, QDate(2024, 5, 1));
+        Lot(equity, "100", 300000, QDate(2024, 6, 1));
+        const qint32 old = Sell_From(equity, first, "100", QDate(2024, 7, 1), 250000, !weightedFirst);
+        const qint64 before = Gl_Paise("1500");
+        if (weightedFirst) {
+            EXPECT_EQ(Sale_Rows(old), std::vector<std::string>{Row_Text(1, 200000, orv::money::Figure{200000, 4})});
+            const QString written = QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+            const QString lines = One(written);
+            {
+                orv::db::Transaction trx(conn());
+                conn().Execute(QStringLiteral("UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C'"));
+                orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+                r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("F"));
+                EXPECT_THROW(orv::ledger::Update_Company_Row(conn(), 1, r), orv::db::Refusal);
+            }
+            EXPECT_EQ(One(written), lines);
+            EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "W");
+            Value_Company("F");
+            EXPECT_EQ(Journal_Lines(Journal_Of(old)), (std::vector<std::string>{"1500 D 1500.00", "4000 C 1500.00"}));
+            EXPECT_EQ(Gl_Paise("1500") - before, 100000);
+            EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+        }
+        EXPECT_EQ(Gl_Paise("1500"), 300000);
+        Carry_Year();
+        const QString made = One(Journals);
+
+        Value_Company("W");
+        EXPECT_EQ(One(Journals), made);
+        EXPECT_EQ(Sale_Rows(old), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{100000, 4})});
+        const Weighted_Holding opening = Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 4, 1));
+        EXPECT_EQ(opening.qtyUnits, 1000000);
+        EXPECT_EQ(opening.costPaise, 300000);
+        EXPECT_EQ(Gl_Paise("1500"), 300000);
+        const qint32 sale = Sell_From(equity, Carried_Lot(equity), "50", QDate(2025, 5, 2), 200000);
+        EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{Row_Text(1, 150000, orv::money::Figure{300000, 4})});
+        EXPECT_EQ(Gl_Paise("1500"), 150000);
+        EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    }
+};
+
+TEST_F(Method_Change, FirstInFirstOutCarriedThenWeighted) { Book(false); }
+TEST_F(Method_Change, WeightedThenFirstInFirstOutCarriedThenWeighted) { Book(true); }
+
+// The book carried at weighted average (the 100 left at 2,000.00) and then
+// turned first in, first out: the closed year keeps its cost and journal,
+// the carried lot is the new year's opening at 2,000.00, a new-year sale of
+// 50 books its 1,000.00, and the checker still holds the closed year to the
+// weighted average it was carried under.
+TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheCompanyIsFirstInFirstOut) {
+    const qint64 first = Lot(13, "100", 100000, QDate(2024, 5, 1));
+    Lot(13, "100", 300000, QDate(2024, 6, 1));
+    const qint32 old = Sell_From(13, first, "100", QDate(2024, 7, 1), 250000);
+    Carry_Year();
+    const QString made = One(Journals);
+    Value_Company("F");
+    EXPECT_EQ(One(Journals), made);
+    EXPECT_EQ(Sale_Rows(old), std::vector<std::string>{Row_Text(1, 200000, orv::money::Figure{200000, 4})});
+    EXPECT_EQ(Gl_Paise("1500"), 200000);
+    const qint64 carried = Carried_Lot(13);
+    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {carried}).toDouble(), 2000);
+    Sell_From(13, carried, "50", QDate(2025, 5, 2), 150000, true);
+    EXPECT_EQ(Gl_Paise("1500"), 100000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1500 WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"),
+                   {old});
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).contains(
+        QStringLiteral("Sale line %1/1 of equity 13 of weighted-average company 1 is costed at 1500.00; the holding before it "
+                       "makes it 2000.00")
+            .arg(old)));
 }
 
 } // namespace

@@ -8,13 +8,16 @@
 
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Import.h"
+#include "equity/core/Equity_Masters.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Share_Out.h"
+#include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "support/Opening_Lots.h"
 
+#include <QProcess>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -631,12 +634,7 @@ TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarry
               (std::vector<std::string>{"1500 C 450.00", "4000 D 450.00"}));
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 
-    Carry_Request carry;
-    carry.company = 1;
-    carry.group = QStringLiteral("01");
-    carry.from = QDate(2024, 4, 1);
-    carry.to = QDate(2025, 3, 31);
-    ASSERT_EQ(Carry_Forward(conn(), carry), 1);
+    ASSERT_EQ(Carry_Investments(), 1);
     EXPECT_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'S'"
                   " AND ET_TRXID_MAIN IS NULL", {equity}).toDouble(), 500);
     EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
@@ -647,15 +645,15 @@ TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarry
         EXPECT_EQ(h.costPaise, paise) << day.toString(Qt::ISODate).toStdString();
     }
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
-    // A trade of the old year, keyed after the carry, would come before it.
+    // A trade of the old year, keyed after the carry, is refused: the carry
+    // closed the year.
     try {
         Lot(equity, "10", 10000, QDate(2025, 3, 31));
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
         EXPECT_EQ(r.text.toStdString(),
-                  "The trade of equity 701 contracted 31-Mar-2025 would come before the year-end carry-forward of "
-                  "31-Mar-2025, which carried the holding as it stood at the weighted average: date the trade after "
-                  "31-Mar-2025");
+                  "Equity Year is closed ,cannot enter transactions: the trade of equity 701 contracted 31-Mar-2025 is "
+                  "in equity year 2025, closed for group 01; date it in an open equity year");
     }
     // The new year's first sale holds both.
     const qint64 carried = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
@@ -783,5 +781,172 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise, 100000 + 500000 + 50000);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
+
+} // namespace
+
+namespace {
+
+// After the carry of 2024-25, whichever the company's method, every writer
+// refuses a trade contracted in the year, of an equity the carry carried or
+// of one it left no row for, and the reversal of a document of the year
+// (here a sale that sold its equity out before the year's end), each with
+// nothing written; the new year takes its trades.
+class Closed_Year : public Write_Order {
+protected:
+    void Every_Writer_Refuses(const char* method) {
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = ? WHERE CP_COMPANYID = 1"),
+                       {QLatin1String(method)});
+        const qint64 carried = 801, soldOut = 802, none = 803;
+        Lot(carried, "100", 100000, QDate(2024, 5, 1));
+        const qint64 lot = Lot(soldOut, "100", 100000, QDate(2024, 5, 1));
+        const qint32 sale = Sell_From(soldOut, lot, "100", QDate(2025, 2, 1), 120000, true);
+        ASSERT_EQ(Carry_Investments(), 1);
+
+        const auto refused = [](const std::function<void()>& save) {
+            try {
+                save();
+            } catch (const orv::db::Refusal& r) {
+                return r.text;
+            }
+            return QString();
+        };
+        const auto closed = [](qint64 equity, const char* day) {
+            return QStringLiteral("Equity Year is closed ,cannot enter transactions: the trade of equity %1 contracted %2 is "
+                                  "in equity year 2025, closed for group 01; date it in an open equity year")
+                .arg(equity)
+                .arg(QLatin1String(day));
+        };
+        struct Attempt {
+            const char* what;
+            std::function<QString()> run;
+            QString said;
+        };
+        const Attempt attempts[] = {
+            {"a bill's purchase of an equity the carry left no row for",
+             [&] { return refused([&] { Lot(none, "10", 10000, QDate(2025, 3, 15)); }); }, closed(none, "15-Mar-2025")},
+            {"a bill's purchase of an equity carried", [&] { return refused([&] { Lot(carried, "10", 10000, QDate(2025, 3, 20)); }); },
+             closed(carried, "20-Mar-2025")},
+            {"an equity journal's purchase",
+             [&] { return refused([&] { Journal_Purchase(none, "10", 10000, QDate(2025, 3, 16)); }); },
+             closed(none, "16-Mar-2025")},
+            {"the trade import's purchase",
+             [&] {
+                 const auto saved = Save_Imported({Trade_Line(none, true, "10", 10000, QDate(2025, 3, 17))}, QDate(2025, 3, 17));
+                 return saved.size() == 1 && !saved[0].saved ? saved[0].message : QString();
+             },
+             closed(none, "17-Mar-2025")},
+            {"an opening lot",
+             [&] {
+                 return refused([&] {
+                     orv::test::Saved_Opening_Lots(conn(), 1, none, QDate(2025, 3, 31),
+                                                   {orv::test::Opening_Lot_Of("01", "T1", QDate(2025, 3, 1), 10, 10000)});
+                 });
+             },
+             closed(none, "01-Mar-2025")},
+            {"the reversal of the sale",
+             [&] {
+                 const Bank_Reversal_Result r = Reverse(sale);
+                 return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : Last_Message();
+             },
+             QStringLiteral("Cannot reverse bill: its trade of equity 802 contracted 01-Feb-2025 is in equity year 2025, "
+                            "closed for group 01")},
+        };
+        for (const Attempt& a : attempts) {
+            SCOPED_TRACE(a.what);
+            const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+            EXPECT_EQ(a.run().toStdString(), a.said.toStdString());
+            EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+            EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+        }
+        // The new year is open.
+        Lot(none, "10", 10000, QDate(2025, 4, 2));
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ?", {none}), "1");
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+    }
+};
+
+// A book kept before a carry closed its group's year: its carry of the
+// investments of 2024-25 left their year open, and the year before was
+// closed whole (by Close Equity Year). Upgraded, the carried year is closed
+// for the investments alone, and both years are closed under the company's
+// method; a trade of the carried year is then refused.
+TEST_F(Closed_Year, AnOlderBooksCarriedYearsAreClosedForTheirGroupsUnderTheCompanysMethod) {
+    constexpr int Method = 4004, Carried = 24002;
+    orv::test::Define_Year(conn(), 1, QStringLiteral("2024"), QDate(2023, 4, 1), false);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'C', GC_EQUITYYEAR_STATUS_02 = 'C',"
+                                  " GC_EQUITYYEAR_STATUS_03 = 'C', GC_EQUITYYEAR_STATUS_04 = 'C' WHERE GC_YEAR = '2024'"));
+    Lot(801, "100", 100000, QDate(2024, 5, 1));
+    ASSERT_EQ(Carry_Investments(), 1);
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'O' WHERE GC_YEAR = '2025'"));
+    conn().ExecuteDdl(QStringLiteral("ALTER TABLE ZB_FIN_CALENDER DROP COLUMN GC_EQUITYYEAR_METHOD_01"));
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id IN (?, ?)"), {Method, Carried});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == Method || m.id == Carried) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 2);
+    const QString years = QStringLiteral(
+        "SELECT MIN(GC_YEAR || ' ' || GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_02 || GC_EQUITYYEAR_STATUS_03 ||"
+        " GC_EQUITYYEAR_STATUS_04 || ' ' || GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?");
+    EXPECT_EQ(One(years, {QStringLiteral("2024")}), "2024 CCCC W");
+    EXPECT_EQ(One(years, {QStringLiteral("2025")}), "2025 COOO W");
+    try {
+        Lot(803, "10", 10000, QDate(2025, 3, 15));
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 803 contracted "
+                                        "15-Mar-2025 is in equity year 2025, closed for group 01; date it in an open equity year");
+    }
+}
+
+// A year closed by Close Equity Year, no carry drawing on its lots: an
+// opening lot of it re-dated into the new year is refused as it stands,
+// with nothing written.
+TEST_F(Closed_Year, AnOpeningLotOfAClosedYearIsNotMovedOutOfIt) {
+    Opening_Lot lot = orv::test::Saved_Opening_Lots(
+                          conn(), 1, 804, QDate(2024, 3, 31), {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 6, 1), 10, 10000)})
+                          .front();
+    {
+        orv::db::Transaction trx(conn());
+        Close_Equity_Year(conn(), 1, QStringLiteral("2025"));
+        trx.Commit();
+    }
+    lot.contractDate = QDate(2025, 4, 5);
+    try {
+        orv::test::Saved_Opening_Lots(conn(), 1, 804, QDate(2024, 3, 31), {lot});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 804 contracted "
+                                        "01-Jun-2024 is in equity year 2025, closed for group 01; date it in an open equity year");
+    }
+    EXPECT_EQ(One("SELECT ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).left(10), "2024-06-01");
+}
+
+// A save of the year waiting on a close in progress (the close holds the
+// lot table; the save's rows wait for it) reads the year closed once the
+// close commits, and writes nothing.
+TEST_F(Closed_Year, ASaveWaitingOnTheYearsCloseIsRefusedOnceTheCloseCommits) {
+    if (!conn().isPostgres()) GTEST_SKIP() << "SQLite runs one write transaction at a time";
+    QProcess worker;
+    {
+        orv::db::Transaction trx(conn());
+        Close_Equity_Year(conn(), 1, QStringLiteral("2025"));
+        worker.start(orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker"),
+                     orv::test::DatabaseArguments(options) +
+                         QStringList{QStringLiteral("opening"), QStringLiteral("1"), QStringLiteral("805"),
+                                     QStringLiteral("2025-03-31"), QStringLiteral("new:10:10000:2025-03-01")});
+        ASSERT_TRUE(worker.waitForStarted());
+        orv::test::WaitForALockWait(options);
+        trx.Commit();
+    }
+    ASSERT_TRUE(worker.waitForFinished(60000));
+    EXPECT_EQ(worker.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(worker.readAllStandardError()).trimmed().toStdString(),
+              "Refused : Equity Year is closed ,cannot enter transactions: the trade of equity 805 contracted 01-Mar-2025 is "
+              "in equity year 2025, closed for group 01; date it in an open equity year");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 805"), "0");
+}
+
+TEST_F(Closed_Year, AtWeightedAverageEveryWriterRefusesATradeOrAReversalOfACarriedYear) { Every_Writer_Refuses("W"); }
+TEST_F(Closed_Year, FirstInFirstOutEveryWriterRefusesATradeOrAReversalOfACarriedYear) { Every_Writer_Refuses("F"); }
 
 } // namespace

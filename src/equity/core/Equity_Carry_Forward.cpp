@@ -16,6 +16,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Wtavg_Carry.h"
@@ -39,6 +40,15 @@ const char* const Lot_Columns =
     " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE,"
     " ET_AMOUNT, ET_EQYEAR, ET_BALQTY, ET_COST, ET_LINK_TRXID, ET_ORGPUR_RATE, ET_ORGPUR_DATE,"
     " ET_PLEDGED_LOC, ET_COMPANY, ET_BALAMT, ET_EQUITYGRP";
+
+// The year the carry closes (Carry_Refusal found it one).
+QString Carried_Year(Connection& c, const Carry_Request& r) {
+    Recordset years(c);
+    years.Open(QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER"
+                              " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
+               {r.company, r.from, r.to});
+    return years.Eof() ? QString() : years["GC_YEAR"].Str();
+}
 
 bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
     Recordset rs(c);
@@ -350,13 +360,11 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
     writer.Finish();
     Drop_Staged(c, token);
     if (writtenDown) *writtenDown = Written_Down_By_Gl(c, r, carried);
-    if (r.group == QLatin1String("03")) {
-        for (const char* g : {"03", "01", "02", "04"})
-            orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))
-                .Set(QStringLiteral("GC_EQUITYYEAR_STATUS_") + QLatin1String(g), QStringLiteral("C"))
-                .Update_Any(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
-                            {r.company, r.from, r.to});
-    }
+    // The carry closes its group's year (the Inventory group's the whole
+    // year), the investments' with the method they were carried under.
+    orv::server::Close_Equity_Year_Groups(c, r.company, Carried_Year(c, r),
+                                          r.group == QLatin1String("03") ? orv::server::Equity_Year_Groups
+                                                                         : QStringList{r.group});
     return static_cast<int>(open.size());
 }
 

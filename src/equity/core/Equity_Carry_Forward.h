@@ -63,7 +63,10 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // (its shares x that rate, exactly and rounded once; its own rate and
 // balance value when the sheet has no row for it), keeping the
 // old lot's original purchase date and rate; the old lots' balance columns
-// become 0; group "03" closes the company's equity year. Returns the lots
+// become 0; the group's equity year closes (group "03" closes all four),
+// the investments' under the method they were carried by
+// (server/Closed_Equity_Years.h), so that no trade of the year is taken
+// after it. Returns the lots
 // carried. The carry is one writer of the group's holdings
 // (server/Holding_Writer.h): it locks every equity with a row of the year,
 // then the lot table, before it writes anything; a deadlock or

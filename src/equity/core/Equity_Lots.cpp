@@ -12,6 +12,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
@@ -471,6 +472,16 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
     Keep_Drawn_Lots_Whole(changes, equityId);
     Keep_Weighted_Costs(c, company, writer, changes, equityId);
     Keep_Standing_Sales(c, company, changes, lots, equityId);
+    // A stored lot changed where a holding reads it (its shares, amount, day
+    // or holding) is a trade of its equity year as it stands and as the save
+    // makes it: neither may be a closed year (the writer weighs the second).
+    std::vector<qint64> changed;
+    for (const Lot_Change& s : changes)
+        if (s.Moved(equityId) || s.Figures_Changed() || s.Redated()) changed.push_back(s.lot->trxId);
+    if (!changed.empty()) {
+        const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end()));
+        orv::server::Refuse_Rows_In_Closed_Equity_Years(c, company, which.text.mid(5), which.values);
+    }
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {
         const Opening_Lot& lot = *s.lot;
@@ -523,6 +534,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
         if (orv::db::Row::Update_Bulk(c, *rows, QStringLiteral("ET_TRXID")) != static_cast<long>(rows->size()))
             Refuse(QStringLiteral("An opening lot of the grid is no longer on file: show the lots again"));
     for (const orv::db::Row& row : moved) writer.Wrote_Row(row.Value(QStringLiteral("ET_TRXID")).toLongLong());
+    for (const qint64 id : changed) writer.Wrote_Row(id);
     writer.Finish();
 }
 

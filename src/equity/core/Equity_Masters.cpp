@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
+#include "server/Closed_Equity_Years.h"
 
 namespace orv::equity {
 
@@ -73,6 +74,10 @@ QString First_Open_Equity_Year(Connection& c, int company) {
 }
 
 void Close_Equity_Year(Connection& c, int company, const QString& year) {
+    // The lot table first, as the year-end carry takes it: a save of a
+    // trade of the year, which reads the year's status after it wrote its
+    // rows, is done before the year closes, or sees it closed.
+    c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_03 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") +
                 c.ForUpdate(),
@@ -84,12 +89,7 @@ void Close_Equity_Year(Connection& c, int company, const QString& year) {
     if (!open)
         throw DbError(Lot_Refused,
                       QStringLiteral("The equity year %1 of company %2 is closed already").arg(year).arg(company));
-    orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))
-        .Set({{"GC_EQUITYYEAR_STATUS_01", QStringLiteral("C")},
-              {"GC_EQUITYYEAR_STATUS_02", QStringLiteral("C")},
-              {"GC_EQUITYYEAR_STATUS_03", QStringLiteral("C")},
-              {"GC_EQUITYYEAR_STATUS_04", QStringLiteral("C")}})
-        .Update_Any(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ?"), {company, year});
+    orv::server::Close_Equity_Year_Groups(c, company, year, orv::server::Equity_Year_Groups);
 }
 
 } // namespace orv::equity

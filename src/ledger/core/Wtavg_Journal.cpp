@@ -50,7 +50,7 @@ void Number_Journal(Connection& c, qint64 journal, const QString& year, int comp
 } // namespace
 
 PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal_Run()>& run,
-                     const std::set<qint64>& only) {
+                     const std::set<qint64>& only, const std::set<qint64>& byLots) {
     PnL_JV out;
     out.document = document;
     Recordset head(c);
@@ -64,8 +64,9 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
     // cost of its rows.
     Recordset lines(c);
     lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
-                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) +
-                   QStringLiteral(" AS TOTAL FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST_WTAVG")) + QStringLiteral(" AS TOTAL, ") +
+                   orv::money::Sum_Paise_Sql(c, QStringLiteral("e.ET_COST")) +
+                   QStringLiteral(" AS LOTS FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
                                   " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
                                   " WHERE t.TM_TRXID = ? AND e.ET_TRXID_PLJV IS NULL GROUP BY t.TM_SRNO, t.TM_GLCODE,"
                                   " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
@@ -80,7 +81,7 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
         // The sale line took its amount off the stock; the stock should
         // have lost the weighted cost: the difference is the profit.
         const qint64 amount = lines["TM_AMOUNT_CONVERTED"].Paise() * (lines["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
-        const qint64 diff = amount - lines["TOTAL"].Lng();
+        const qint64 diff = amount - lines[byLots.count(line) ? "LOTS" : "TOTAL"].Lng();
         if (diff == 0) continue;
         if (plGl.isEmpty()) {
             Recordset pl(c);
@@ -154,47 +155,70 @@ void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
                         {jv.trxId, jv.lines[k].first, jv.lines[k + 1].first});
 }
 
+namespace {
+
+// Posts the reversal of journal `jv` in the run `run` names, numbered, and
+// marks the journal reversed by it; 0 for a journal the ledger does not hold.
+qint64 Post_Reversal(Connection& c, qint64 jv, const Journal_Run& run, const QDateTime& day) {
+    Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
+                             " TM_SRC_COMPANY, TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {jv});
+    if (rows.RecordCount() == 0) return 0;
+    std::vector<Trx_Line> lines;
+    Trx_Header h;
+    h.srcCompany = rows["TM_SRC_COMPANY"].CompanyId();
+    h.trxType = rows["TM_TRXTYPE"].Str();
+    h.period = run.period;
+    h.suplNo = run.suplNo;
+    h.docDate = day;
+    h.year = run.year;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        Trx_Line l;
+        l.srNo = rows["TM_SRNO"].Int();
+        l.glCode = rows["TM_GLCODE"].Str();
+        l.side = orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()) == orv::doc::Side::Dr ? orv::doc::Side::Cr : orv::doc::Side::Dr;
+        l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
+        l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
+        lines.push_back(l);
+    }
+    const qint64 back = Post_Journal(h, lines);
+    Number_Journal(c, back, h.year, h.srcCompany.value(), h.trxType);
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set(QStringLiteral("TM_REV_TRXID"), jv)
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {back});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set({{"TM_STATUS", QStringLiteral("R")}, {"TM_REV_TRXID", back}})
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {jv});
+    return back;
+}
+
+} // namespace
+
+qint64 Reverse_PnL_JV_In(Connection& c, qint64 jv, const Journal_Run& run) {
+    return Post_Reversal(c, jv, run, QDateTime(run.day, QTime(0, 0)));
+}
+
 std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 reversal) {
     std::vector<qint64> out;
+    Recordset v(c);
+    v.Open(QStringLiteral("SELECT TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_YEAR FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"
+                          " ORDER BY TM_SRNO"),
+           {reversal});
+    if (v.RecordCount() == 0) return out;
+    Journal_Run run;
+    run.year = v["TM_YEAR"].Str();
+    run.period = v["TM_PERIOD"].Date();
+    run.suplNo = v["TM_SUPL_NO"].Str();
+    const QDateTime day = v["TM_DOCDATE"].DateTime();
     Recordset journals(c);
     journals.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                                  " AND ET_TRXID_PLJV IS NOT NULL"),
                   {document});
     for (; !journals.Eof(); journals.MoveNext()) {
         const qint64 jv = journals["ET_TRXID_PLJV"].Lng();
-        Recordset rows(c);
-        rows.Open(QStringLiteral("SELECT r.TM_SRNO, r.TM_GLCODE, r.TM_DRCR_FLG, r.TM_AMOUNT_CONVERTED, r.TM_PARTICULARS,"
-                                 " r.TM_YEAR, r.TM_SRC_COMPANY, r.TM_TRXTYPE, v.TM_PERIOD, v.TM_SUPL_NO, v.TM_DOCDATE,"
-                                 " v.TM_YEAR AS REVERSAL_YEAR FROM ZB_FIN_TRXMAIN r, ZB_FIN_TRXMAIN v WHERE r.TM_TRXID = ?"
-                                 " AND v.TM_TRXID = ? AND v.TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN"
-                                 " WHERE TM_TRXID = ?) ORDER BY r.TM_SRNO"),
-                  {jv, reversal, reversal});
-        if (rows.RecordCount() == 0) continue;
-        std::vector<Trx_Line> lines;
-        Trx_Header h;
-        h.srcCompany = rows["TM_SRC_COMPANY"].CompanyId();
-        h.trxType = rows["TM_TRXTYPE"].Str();
-        h.period = rows["TM_PERIOD"].Date();
-        h.suplNo = rows["TM_SUPL_NO"].Str();
-        h.docDate = rows["TM_DOCDATE"].DateTime();
-        h.year = rows["REVERSAL_YEAR"].Str();
-        for (; !rows.Eof(); rows.MoveNext()) {
-            Trx_Line l;
-            l.srNo = rows["TM_SRNO"].Int();
-            l.glCode = rows["TM_GLCODE"].Str();
-            l.side = orv::doc::Side_Of(rows["TM_DRCR_FLG"].Str()) == orv::doc::Side::Dr ? orv::doc::Side::Cr : orv::doc::Side::Dr;
-            l.paise = rows["TM_AMOUNT_CONVERTED"].Paise();
-            l.particulars = QStringLiteral("Reversal of ") + rows["TM_PARTICULARS"].Str();
-            lines.push_back(l);
-        }
-        const qint64 back = Post_Journal(h, lines);
-        Number_Journal(c, back, h.year, h.srcCompany.value(), h.trxType);
-        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set(QStringLiteral("TM_REV_TRXID"), jv)
-            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {back});
-        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
-            .Set({{"TM_STATUS", QStringLiteral("R")}, {"TM_REV_TRXID", back}})
-            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {jv});
+        const qint64 back = Post_Reversal(c, jv, run, day);
+        if (!back) continue;
         orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
             .Set(QStringLiteral("ET_TRXID_PLJV"), back)
             .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?"), {reversal, jv});

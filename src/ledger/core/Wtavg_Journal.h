@@ -52,12 +52,15 @@ struct PnL_JV {
 // less its rows' weighted costs, and names it from those rows
 // (ET_TRXID_PLJV). Posted in the document's own run and on its date, or in
 // the run `run` hands back (asked only when there is a journal to post).
+// The lines of `byLots` are weighed at their lots' cost (ET_COST), as a
+// company valued first in, first out books them, the rest at their weighted
+// cost.
 // Throws orv::db::DbError as the bill's save shows it: the equity type
 // without a P&L GL code, the company without a computer-generated journal
 // type ("Transaction type is not defined. Cannot Proceed"), a posting
 // refusal.
 PnL_JV Create_PnL_JV(orv::db::Connection& c, qint64 document, const std::function<Journal_Run()>& run = {},
-                     const std::set<qint64>& lines = {});
+                     const std::set<qint64>& lines = {}, const std::set<qint64>& byLots = {});
 
 // Draws the journal's number (a missing barrel refuses: "Document Barrel
 // not defined") and writes its narration, naming the document as the user
@@ -69,5 +72,10 @@ void Number_PnL_JV(orv::db::Connection& c, const PnL_JV& jv);
 // and names them from the document's reversal copies (written under
 // `reversalTrxId`). Returns the journals written.
 std::vector<qint64> Reverse_PnL_JV(orv::db::Connection& c, qint64 document, qint64 reversalTrxId);
+
+// Reverses one P&L journal in `run`, on its day (posted, numbered), and
+// marks it reversed; returns the reversal (0 for a journal not in the
+// ledger). The rows naming it are the caller's.
+qint64 Reverse_PnL_JV_In(orv::db::Connection& c, qint64 journal, const Journal_Run& run);
 
 } // namespace orv::ledger

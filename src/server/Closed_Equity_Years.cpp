@@ -1,0 +1,116 @@
+#include "server/Closed_Equity_Years.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+
+
+namespace orv::server {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+namespace {
+
+QString Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYEAR_STATUS_") + group; }
+QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
+
+} // namespace
+
+std::vector<Closed_Equity_Year> Closed_Investment_Years(Connection& c, int company) {
+    std::vector<Closed_Equity_Year> out;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_METHOD_01,"
+                           " CP_EQUITY_PL_METHOD FROM ZB_FIN_CALENDER LEFT JOIN ZB_COMPANYMST ON CP_COMPANYID = GC_COMPANY"
+                           " WHERE GC_COMPANY = ? AND GC_EQUITYYEAR_STATUS_01 = 'C' ORDER BY GC_YEAR_START_DATE"),
+            {company});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString recorded = rs["GC_EQUITYYEAR_METHOD_01"].Str();
+        out.push_back({rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(), rs["GC_YEAR_END_DATE"].Date(),
+                       recorded.isEmpty() ? rs["CP_EQUITY_PL_METHOD"].Str() : recorded});
+    }
+    return out;
+}
+
+const Closed_Equity_Year* Closed_Year_Of(const std::vector<Closed_Equity_Year>& closed, const QDate& day) {
+    for (const Closed_Equity_Year& y : closed)
+        if (day.isValid() && y.start.isValid() && y.end.isValid() && day >= y.start && day <= y.end) return &y;
+    return nullptr;
+}
+
+QDate Last_Closed_Day(const std::vector<Closed_Equity_Year>& closed) {
+    QDate last;
+    for (const Closed_Equity_Year& y : closed)
+        if (y.end.isValid() && (!last.isValid() || y.end > last)) last = y.end;
+    return last;
+}
+
+void Close_Equity_Year_Groups(Connection& c, int company, const QString& year, const QStringList& groups) {
+    QStringList set;
+    QVariantList values;
+    for (const QString& g : Equity_Year_Groups)
+        if (groups.contains(g)) set << Status_Column(g) + QStringLiteral(" = 'C'");
+    if (set.isEmpty()) return;
+    if (groups.contains(QStringLiteral("01"))) {
+        // The method the investments were closed under stays with the year:
+        // one closed before keeps what it was closed under.
+        set << QStringLiteral("GC_EQUITYYEAR_METHOD_01 = COALESCE(GC_EQUITYYEAR_METHOD_01,"
+                              " (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?))");
+        values << company;
+    }
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET ") + set.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+              values + QVariantList{company, year});
+}
+
+void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QString& rows, const QVariantList& values) {
+    // The company's closed years, each with its closed groups.
+    QStringList closedIn;
+    QVariantList bound;
+    std::vector<Closed_Equity_Year> years;  // each year's label and days
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_STATUS_01,"
+                               " GC_EQUITYYEAR_STATUS_02, GC_EQUITYYEAR_STATUS_03, GC_EQUITYYEAR_STATUS_04"
+                               " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND (GC_EQUITYYEAR_STATUS_01 = 'C'"
+                               " OR GC_EQUITYYEAR_STATUS_02 = 'C' OR GC_EQUITYYEAR_STATUS_03 = 'C'"
+                               " OR GC_EQUITYYEAR_STATUS_04 = 'C')"),
+                {company});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate start = rs["GC_YEAR_START_DATE"].Date(), end = rs["GC_YEAR_END_DATE"].Date();
+            if (!start.isValid() || !end.isValid()) continue;
+            QStringList groups;
+            for (const QString& g : Equity_Year_Groups)
+                if (rs[Status_Column(g)].Str() == QLatin1String("C")) groups << g;
+            QStringList marks(groups.size(), QStringLiteral("?"));
+            closedIn << QStringLiteral("(ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN (%1))")
+                            .arg(marks.join(QStringLiteral(", ")));
+            bound << start << end.addDays(1);
+            for (const QString& g : groups) bound << g;
+            years.push_back({rs["GC_YEAR"].Str(), start, end, QString()});
+        }
+    }
+    if (closedIn.isEmpty()) return;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_QTY, EM_SHORTNAME FROM ZB_EQUITY_TRX"
+                           " LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ? AND (") +
+                rows + QStringLiteral(") AND (") + closedIn.join(QStringLiteral(" OR ")) +
+                QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+            QVariantList{company} + values + bound);
+    if (rs.Eof()) return;
+    const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+    const QString name = rs["EM_SHORTNAME"].Str().trimmed().isEmpty()
+                             ? QStringLiteral("equity %1").arg(rs["ET_EQUITY_ID"].Lng())
+                             : rs["EM_SHORTNAME"].Str().trimmed();
+    const Closed_Equity_Year* year = Closed_Year_Of(years, day);
+    const QString where = QStringLiteral("%1 contracted %2 is in equity year %3, closed for group %4")
+                              .arg(name, Day_Text(day), year ? year->year : QString(), rs["ET_EQUITYGRP"].Str());
+    // A reversal's copies carry the shares they give back as negative
+    // figures, and the contract dates of the rows they take back.
+    if (rs["ET_QTY"].Figure().digits < 0)
+        throw orv::db::Refusal(QStringLiteral("Cannot reverse bill: its trade of ") + where);
+    throw orv::db::Refusal(QStringLiteral("Equity Year is closed ,cannot enter transactions: the trade of ") + where +
+                           QStringLiteral("; date it in an open equity year"));
+}
+
+} // namespace orv::server
