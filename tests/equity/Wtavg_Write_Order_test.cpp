@@ -767,20 +767,14 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{"1 610.00 19.6774"});
 
     // Both sales reversed (the later first: it stood on the earlier), the
-    // lot still keeps its shares: their costs and journals stood on it.
+    // lot stands in no sale's cost: its shares and amount may change.
     ASSERT_EQ(Reverse(next).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     Opening_Lot edited = opening;
     edited.qty = {140, 0};
     edited.amountPaise = 140000;
-    try {
-        save({edited});
-        ADD_FAILURE() << "saved";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is in the weighted-average "
-                                         "cost of a sale entered after it: its shares, amount and group cannot be changed"));
-    }
-    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise, 100000 + 500000 + 50000);
+    EXPECT_EQ(told({edited}), "saved");
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise, 140000 + 500000 + 50000);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
