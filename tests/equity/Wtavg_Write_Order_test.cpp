@@ -592,6 +592,12 @@ TEST_F(Write_Order, ATradeWithoutAContractDateIsRefusedByEachCoreSave) {
     };
     EXPECT_EQ(refusal([&] { Lot(equity, "10", 10000, QDate()); }), "Enter Contract Date");
     EXPECT_EQ(refusal([&] { Journal_Purchase(equity, "10", 10000, QDate()); }), "Enter Contract Date");
+    // An undated opening lot beside the bill's would be walked before it.
+    EXPECT_EQ(refusal([&] {
+                  orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31),
+                                                {orv::test::Opening_Lot_Of("01", "T1", QDate(), 100, 300000)});
+              }),
+              "Enter Contract Date");
     EXPECT_EQ(refusal([&] {
                   Sale_Allocation a = Sale(1, {{lot, Figure{10, 0}, 10000}}, 20000);
                   a.group = QStringLiteral("01");

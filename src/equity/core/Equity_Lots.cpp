@@ -163,6 +163,9 @@ std::optional<Drawn_Lot> Drawn_On_Lot(Connection& c, qint64 lotId) {
 }
 
 void Write_Purchase_Lot(Connection& c, orv::server::Holding_Writer& writer, Purchase_Lot& lot) {
+    // Held from its contract date: every save refuses a lot without one in
+    // its own words first.
+    if (!lot.contractDate.isValid()) throw orv::db::Refusal(QStringLiteral("Enter Contract Date"), orv::ui::vbInformation);
     writer.Writes(lot.equityId);
     const QVariant amount = orv::money::DbAmount(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
@@ -551,6 +554,11 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
 
 void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
+    // A lot counts in its holding from its contract date: one without is
+    // held on no day and walked before every dated row, so the form's
+    // refusal holds for every caller.
+    for (const Opening_Lot& lot : lots)
+        if (!lot.contractDate.isValid()) throw orv::db::Refusal(QStringLiteral("Enter Contract Date"), orv::ui::vbInformation);
     std::vector<size_t> fresh;
     for (size_t i = 0; i < lots.size(); ++i)
         if (lots[i].trxId == 0) fresh.push_back(i);
