@@ -115,6 +115,7 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
                                            rs["TM_DOCNO"].IsNull() ? QVariant() : QVariant(rs["TM_DOCNO"].Lng()),
                                            rs["ET_TRXID_MAIN"].Lng());
             s.imported = rs["IMPORTED"].Int() == 1;
+            if (key < reach) s.stoodOnTo = reach.day;
             s.landing = before->day;
             s.landingRow = before->row;
             latest = s;
@@ -198,6 +199,10 @@ QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subj
         return QStringLiteral("%1 would come before the year-end carry-forward of %2, which carried the holding as it "
                               "stood at the weighted average: date the %3 after %2")
             .arg(trade, Day_Words(s.day), noun);
+    if (s.stoodOnTo.isValid())
+        return QStringLiteral("%1 would come before sale %2 contracted %3, costed in the order written at the shares "
+                              "entered before it, dated up to %4: date the %5 on or after %4, or %6")
+            .arg(trade, s.document, Day_Words(s.day), Day_Words(s.stoodOnTo), noun, Enter_Again_Words(s));
     return QStringLiteral("%1 would come before sale %2 contracted %3, already costed at the weighted average of the "
                           "shares held before it: date the %4 on or after %3, or %5")
         .arg(trade, s.document, Day_Words(s.day), noun, Enter_Again_Words(s));

@@ -53,6 +53,7 @@ struct Wtavg_Standing_Sale {
     QDate day;                 // the sale's contract date
     QString document;          // its document as the user knows it ("EB 12"); empty for a carry's closing sales
     bool imported = false;     // of a bill the trade import wrote: entered again in Bill-Equity
+    QDate stoodOnTo;           // an older book's sale costed as written: the latest day of the rows it stood on
     QDate landing;             // the contract date of the save's row it stands after
     qint64 landingRow = 0;     // that row's id (0: a row not written yet)
 };

@@ -784,4 +784,40 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// A sale and its reversal stand on nothing, so the advice of the lot's
+// refusal holds: a lot of 120 for 1,200.00 (1 April) of which 40 were sold
+// is refused as 100 for 1,000.00 while the sale stands; once it is reversed
+// the lot is saved so, and the sale entered again costs 400.00.
+TEST_F(Write_Order, ALotEverySaleOfWhichIsReversedMayBeCorrected) {
+    const qint64 equity = 32;
+    Opening_Lot lot = orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31),
+                                                    {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 120, 120000)})
+                          .front();
+    const qint32 sale = Sell_From(equity, lot.trxId, "40", QDate(2024, 6, 1));
+    ASSERT_EQ(Sale_Rows(sale), std::vector<std::string>{"1 400.00 10.0000"});
+    lot.qty = {100, 0};
+    lot.amountPaise = 100000;
+    const auto told = [&] {
+        try {
+            orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), {lot});
+        } catch (const orv::db::Refusal& r) {
+            return r.text.toStdString();
+        }
+        return std::string("saved");
+    };
+    const std::string bill =
+        (One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}).trimmed() + QLatin1Char(' ') +
+         One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}))
+            .toStdString();
+    EXPECT_TRUE(told().ends_with(". To change them, reverse " + bill + ", save the lot and enter the sale again")) << told();
+    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(told(), "saved");
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).toDouble(), 100);
+    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).toDouble(), 1000);
+    const qint32 again = Sell_From(equity, lot.trxId, "40", QDate(2024, 6, 1));
+    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{"1 400.00 10.0000"});
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2024, 6, 1)).costPaise, 60000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 } // namespace
