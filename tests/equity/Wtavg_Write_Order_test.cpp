@@ -784,6 +784,24 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// An opening lot in the cost of a sale taken from another lot is not moved
+// to another equity: the refusal names both.
+TEST_F(Write_Order, AnOpeningLotInASalesCostMovedToAnotherEquityIsRefusedNamingIt) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (33, 'ACME'), (34, 'BOLT')"));
+    const Opening_Lot lot = orv::test::Saved_Opening_Lots(conn(), 1, 33, QDate(2024, 3, 31),
+                                                          {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000)})
+                                .front();
+    Sell_From(33, Lot(33, "100", 300000, QDate(2024, 5, 1)), "50", QDate(2024, 6, 1));
+    try {
+        orv::test::Saved_Opening_Lots(conn(), 1, 34, QDate(2024, 3, 31), {lot});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(), "The opening lot of 100 shares of ACME contracted 01-Apr-2024 is in the "
+                                        "weighted-average cost of a sale of ACME entered after it: it cannot be moved to BOLT");
+    }
+    EXPECT_EQ(One("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}), "33");
+}
+
 // A sale and its reversal stand on nothing, so the advice of the lot's
 // refusal holds: a lot of 120 for 1,200.00 (1 April) of which 40 were sold
 // is refused as 100 for 1,000.00 while the sale stands; once it is reversed
