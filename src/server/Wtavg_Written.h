@@ -66,15 +66,4 @@ struct Wtavg_Valued {
 // ledger/core/Company_Row.h).
 Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company);
 
-// A book upgraded to the walk by date (server/Wtavg_Walk.h): the rows placed
-// before it were costed in the order written, and keep their costs and that
-// rule (the books checker holds them to it). Each holding's last sale so
-// placed is kept in ZB_EQUITY_WTAVG_AS_WRITTEN (the rows placed up to it
-// were costed as written; every row placed after it, by date). A
-// reversal's copies placed in the order of the document they take back are
-// placed again among their own places, in the reverse of it, as the writer
-// now places them, so that the walk retraces the document. In the caller's
-// transaction (the upgrade's); returns the holdings kept.
-int Keep_Rows_Costed_As_Written(orv::db::Connection& c);
-
 } // namespace orv::server

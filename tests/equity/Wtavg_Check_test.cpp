@@ -90,7 +90,7 @@ void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening
                       {"TM_REV_TRXID", r.reversedBy}})
                 .Insert(c);
     }
-    if (asWritten) orv::server::Keep_Rows_Costed_As_Written(c);
+    if (asWritten) Keep_Costed_As_Written_By_Upgrade(c);
 }
 
 // What the checker says of the weighted holdings, in its order.
