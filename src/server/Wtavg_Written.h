@@ -1,8 +1,9 @@
 #pragma once
 // The places (ET_WRITE_ORDER) of weighted-average rows that were written
-// before their holding was weighted: a book kept before the rows had
-// places, and the rows of a company that Define Company now values at
-// weighted average. Every writer places its own rows as it writes them
+// before their holding was weighted: the rows of a company that Define
+// Company now values at weighted average (a book kept before the rows had
+// places was placed by its upgrade, by a copy of this rule of that day kept
+// in the migration's own source). Every writer places its own rows as it writes them
 // (Place_Wtavg_Rows, server/Wtavg_Walk.h); these rows are placed here
 // afterwards, in the order the rows tell they were written, each write in
 // turn through that same function, so that afterwards no weighted row is
