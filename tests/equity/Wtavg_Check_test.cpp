@@ -452,23 +452,40 @@ TEST_F(Wtavg_Check, AnOlderBookIsPlacedAsItWasWrittenAndChecksCleanWhereItsCosts
 // code; once the user reverses it and enters it again (costed by its date),
 // and sells the rest, the holding is sold out at 0.00 and the books check
 // clean.
-class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {};
+class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {
+protected:
+    // The book: the opening lot of 100 for 1,000.00 (1 April), the bill of
+    // 10 June buying 100 for 3,000.00, and the bill of 5 June selling `sold`
+    // of the opening lot entered after it while the company was valued first
+    // in, first out; then the company valued at weighted average, the sale
+    // costed `cost` at `rate` as an earlier rule stored it, and the book
+    // upgraded.
+    struct Book {
+        qint64 opening = 0, bought = 0;
+        qint32 sold = 0;
+    };
+    Book Upgraded(const char* sold, const char* cost, const char* rate) {
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
+        Book b;
+        b.opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
+                                                  {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000,
+                                                                            orv::money::Figure{10, 0})})
+                        .front()
+                        .trxId;
+        b.bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
+        b.sold = Sell_From(7, b.opening, sold, QDate(2024, 6, 5));
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = ?, ET_RATE_WTAVG = ? WHERE ET_TRXID_MAIN = ?"),
+                       {QLatin1String(cost), QLatin1String(rate), b.sold});
+        EXPECT_EQ(Upgrade_Book_Without_Places(conn()), 2);
+        return b;
+    }
+};
 
 TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     using namespace orv::equity;
-    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
-    const qint64 opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
-                                                         {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000,
-                                                                                   orv::money::Figure{10, 0})})
-                               .front()
-                               .trxId;
-    const qint64 bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
-    const qint32 sold = Sell_From(7, opening, "100", QDate(2024, 6, 5));
-    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    const auto [opening, bought, sold] = Upgraded("100", "1000", "10");
     const QString row = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold});
-    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 10 WHERE ET_TRXID = ?"),
-                   {row.toLongLong()});
-    ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 2);
 
     // The holding before the sale, in the order written: both lots.
     const qint64 heldUnits = 200, heldPaise = 100000 + 300000;
@@ -509,18 +526,9 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
 // and then the sale of 7 June 500.00, the books clean.
 TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatSale) {
     using namespace orv::equity;
-    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
-    const qint64 opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
-                                                         {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000,
-                                                                                   orv::money::Figure{10, 0})})
-                               .front()
-                               .trxId;
-    Lot(7, "100", 300000, QDate(2024, 6, 10));
-    const qint32 old = Sell_From(7, opening, "50", QDate(2024, 6, 5));
-    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
-    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 20 WHERE ET_TRXID_MAIN = ?"),
-                   {old});
-    ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 2);
+    const Book book = Upgraded("50", "1000", "20");
+    const qint64 opening = book.opening;
+    const qint32 old = book.sold;
 
     const auto held = [&](const QDate& day) {
         const Weighted_Holding h = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, day);
