@@ -800,6 +800,25 @@ TEST_F(Write_Order, AnOpeningLotInASalesCostMovedToAnotherEquityIsRefusedNamingI
                                         "weighted-average cost of a sale of ACME entered after it: it cannot be moved to BOLT");
     }
     EXPECT_EQ(One("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}), "33");
+    // One in no sale's cost, moved into BOLT before a sale of BOLT that
+    // stands, would come before it: the refusal names BOLT too.
+    const Opening_Lot late = orv::test::Saved_Opening_Lots(conn(), 1, 33, QDate(2024, 3, 31),
+                                                           {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 6, 1), 10, 10000)})
+                                 .front();
+    const qint32 bolt = Sell_From(34, Lot(34, "100", 100000, QDate(2024, 5, 1)), "50", QDate(2024, 6, 2));
+    const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {bolt}).trimmed() +
+                         QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {bolt});
+    try {
+        orv::test::Saved_Opening_Lots(conn(), 1, 34, QDate(2024, 3, 31), {late});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 10 shares contracted 01-Jun-2024, moved to BOLT, would come "
+                                         "before sale %1 contracted 02-Jun-2024, already costed at the weighted average of "
+                                         "the shares held before it: date the lot on or after 02-Jun-2024, or reverse the "
+                                         "later sales first and enter them again after it")
+                              .arg(name));
+    }
+    EXPECT_EQ(One("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {late.trxId}), "33");
 }
 
 // A sale and its reversal stand on nothing, so the advice of the lot's

@@ -449,10 +449,18 @@ void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Chang
     const auto lot = std::find_if(lots.begin(), lots.end(), [&](const Opening_Lot& l) {
         return sale->landingRow ? l.trxId == sale->landingRow : l.trxId == 0 && l.contractDate == sale->landing;
     });
-    const QString what = QStringLiteral("The opening lot of %1 shares %2")
-                             .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
-                                  sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
-                                                          : QStringLiteral("without a contract date"));
+    QString what = QStringLiteral("The opening lot of %1 shares %2")
+                       .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
+                            sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
+                                                    : QStringLiteral("without a contract date"));
+    // A lot moved to another equity: the equity it would come into, or go
+    // out of, is the thing that changed.
+    const auto moved = std::find_if(changes.begin(), changes.end(), [&](const Lot_Change& s) {
+        return sale->landingRow && s.lot->trxId == sale->landingRow && s.was.equityId != equityId;
+    });
+    if (moved != changes.end())
+        what += (sale->equity == equityId ? QStringLiteral(", moved to %1,") : QStringLiteral(", moved out of %1,"))
+                    .arg(sale->equityName);
     throw orv::db::Refusal(orv::server::Trade_Before_Sale_Text(*sale, what, QStringLiteral("lot")), orv::ui::vbExclamation);
 }
 
