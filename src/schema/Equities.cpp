@@ -1,11 +1,151 @@
 // Equity masters.
 #include "schema/Schema.h"
 
-#include "server/Wtavg_Written.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
+#include <QDate>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace orv::schema {
+
+namespace {
+
+// The upgrades of 23003 and 23004 did what the rules of their day said, and
+// do so still: what they place and keep is written out here, once, as they
+// applied it, and never read from the server's rules of today (which may
+// change what a new save does, not what an old upgrade did).
+
+// Writes each row's place (row id, place), in one statement for all.
+void Set_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places) {
+    if (places.empty()) return;
+    std::vector<orv::db::Row> rows;
+    rows.reserve(places.size());
+    for (const auto& [row, place] : places)
+        rows.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                           .Set(QStringLiteral("ET_TRXID"), row)
+                           .Set(QStringLiteral("ET_WRITE_ORDER"), place));
+    orv::db::Row::Update_Bulk(c, rows, QStringLiteral("ET_TRXID"));
+}
+
+// 23003: the rows of the weighted holdings (group "01" of the companies
+// valued "W") without a place, placed in the order they were written.
+// Documents stand in the order of their ids (drawn inside their saves); a
+// write of no document (an opening lot, a year-end carry's rows of one
+// equity and day) before the first document holding a row whose id was
+// drawn after its first, after every document before that. Each write's
+// rows follow the holding's last place: by line (rows of no line first), a
+// line's sales before its purchases, then by id; a reversal's copies
+// (negative shares) after them the other way round.
+void Place_Weighted_Rows_As_Written_23003(orv::db::Connection& c) {
+    struct Unplaced {
+        qint64 id = 0, line = -1;
+        int company = 0;
+        qint64 equity = 0;
+        bool sale = false, back = false;
+    };
+    struct Write {
+        qint64 firstId = 0, lastId = 0;
+        std::vector<Unplaced> rows;
+    };
+    const auto add = [](Write& w, const Unplaced& u) {
+        if (w.rows.empty() || u.id < w.firstId) w.firstId = u.id;
+        if (w.rows.empty() || u.id > w.lastId) w.lastId = u.id;
+        w.rows.push_back(u);
+    };
+    std::map<qint64, Write> documents;
+    std::map<std::tuple<int, qint64, qint64>, Write> carries;  // company, equity, day
+    std::vector<Write> loose;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral(
+        "SELECT t.ET_TRXID, t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID_MAIN, t.ET_SRNO_MAIN, t.ET_EQUITY_TRX, t.ET_QTY,"
+        " t.ET_EQCONTRACT_DATE, t.ET_OPENING_YN FROM ZB_EQUITY_TRX t JOIN ZB_COMPANYMST ON CP_COMPANYID = t.ET_COMPANY"
+        " WHERE CP_EQUITY_PL_METHOD = 'W' AND t.ET_EQUITYGRP = '01' AND t.ET_WRITE_ORDER IS NULL ORDER BY t.ET_TRXID"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Unplaced u{rs["ET_TRXID"].Lng(), rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(),
+                         rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"),
+                         rs["ET_QTY"].Figure().Units(4) < 0};
+        if (!rs["ET_TRXID_MAIN"].IsNull()) {
+            add(documents[rs["ET_TRXID_MAIN"].Lng()], u);
+        } else if (rs["ET_OPENING_YN"].Str() == QLatin1String("Y")) {
+            loose.emplace_back();
+            add(loose.back(), u);
+        } else {
+            const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+            add(carries[{u.company, u.equity, day.isValid() ? day.toJulianDay() : 0}], u);
+        }
+    }
+    if (documents.empty() && loose.empty() && carries.empty()) return;
+    for (auto& [key, w] : carries) loose.push_back(std::move(w));
+    std::sort(loose.begin(), loose.end(), [](const Write& a, const Write& b) { return a.firstId < b.firstId; });
+    std::vector<Write*> writes;
+    size_t next = 0;
+    for (auto& [document, w] : documents) {
+        for (; next < loose.size() && loose[next].firstId < w.lastId; ++next) writes.push_back(&loose[next]);
+        writes.push_back(&w);
+    }
+    for (; next < loose.size(); ++next) writes.push_back(&loose[next]);
+
+    // Each holding's last place, and the places given write by write.
+    std::map<std::pair<int, qint64>, qint64> last;
+    rs.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) AS LAST FROM ZB_EQUITY_TRX"
+                           " WHERE ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID"));
+    for (; !rs.Eof(); rs.MoveNext()) last[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng()}] = rs["LAST"].Lng();
+    std::vector<std::pair<qint64, qint64>> places;
+    for (Write* w : writes) {
+        std::sort(w->rows.begin(), w->rows.end(), [](const Unplaced& a, const Unplaced& b) {
+            const auto forward = [](const Unplaced& u) { return std::tuple(u.line, u.sale ? 0 : 1, u.id); };
+            if (std::tie(a.company, a.equity, a.back) != std::tie(b.company, b.equity, b.back))
+                return std::tie(a.company, a.equity, a.back) < std::tie(b.company, b.equity, b.back);
+            return a.back ? forward(b) < forward(a) : forward(a) < forward(b);
+        });
+        for (const Unplaced& u : w->rows) places.push_back({u.id, ++last[{u.company, u.equity}]});
+    }
+    Set_Places(c, places);
+}
+
+// 23004: every book placed so was costed in the order written. A
+// reversal's copies placed in their document's order are placed again,
+// among their own places, in the reverse of it; each holding's last sale so
+// costed is kept (ZB_EQUITY_WTAVG_AS_WRITTEN), for every company whatever
+// its method now.
+void Keep_Rows_Costed_As_Written_23004(orv::db::Connection& c) {
+    struct Copy {
+        qint64 id = 0, line = -1, place = 0;
+        bool sale = false;
+    };
+    std::map<std::tuple<int, qint64, qint64>, std::vector<Copy>> copies;  // company, equity, document
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID_MAIN, ET_TRXID, ET_SRNO_MAIN, ET_EQUITY_TRX,"
+                           " ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = '01' AND ET_WRITE_ORDER IS NOT NULL"
+                           " AND ET_TRXID_MAIN IS NOT NULL AND ET_QTY < 0"));
+    for (; !rs.Eof(); rs.MoveNext())
+        copies[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_TRXID_MAIN"].Lng()}].push_back(
+            {rs["ET_TRXID"].Lng(), rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(),
+             rs["ET_WRITE_ORDER"].Lng(), rs["ET_EQUITY_TRX"].Str() == QLatin1String("S")});
+    std::vector<std::pair<qint64, qint64>> moved;  // row, place
+    for (auto& [document, rows] : copies) {
+        std::vector<qint64> places;
+        for (const Copy& k : rows) places.push_back(k.place);
+        std::sort(places.begin(), places.end());
+        const auto forward = [](const Copy& k) { return std::tuple(k.line, k.sale ? 0 : 1, k.id); };
+        std::sort(rows.begin(), rows.end(), [&](const Copy& a, const Copy& b) { return forward(b) < forward(a); });
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].place != places[i]) moved.push_back({rows[i].id, places[i]});
+    }
+    Set_Places(c, moved);
+    c.Execute(QStringLiteral(
+        "INSERT INTO ZB_EQUITY_WTAVG_AS_WRITTEN (WW_COMPANY, WW_EQUITY_ID, WW_LAST_PLACE)"
+        " SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = '01'"
+        " AND ET_EQUITY_TRX = 'S' AND ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID"));
+}
+
+} // namespace
 
 void AddEquityMigrations(std::vector<Migration>& out) {
     out.push_back({22001, "equity master", [](orv::db::Connection& c) {
@@ -129,20 +269,21 @@ void AddEquityMigrations(std::vector<Migration>& out) {
     // year-end carry's rows of one equity and day) by its ids among them,
     // as Define Company places a company's rows when it values it at
     // weighted average. The order is the holding's own: places count from
-    // 1 per company, group and equity.
+    // 1 per company, group and equity. The rule is the one of this upgrade's
+    // day, written out above.
     out.push_back({23003, "the order a weighted-average holding's rows were written", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX ADD ET_WRITE_ORDER INTEGER"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_WRITE_ORDER ON ZB_EQUITY_TRX"
                               " (ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_WRITE_ORDER)"));
-        orv::server::Place_Rows_As_Written(c, QStringLiteral("1 = 1"), {});
+        Place_Weighted_Rows_As_Written_23003(c);
     }});
     // A weighted-average holding is walked by its rows' contract dates
     // (server/Wtavg_Walk.h). The rows placed before were costed in the order
     // they were written: each holding's last sale so costed is kept, so that
     // those rows keep their costs and the books checker holds them to the
     // order that costed them; a reversal's copies are placed again, among
-    // their own places, in the reverse of their document's order
-    // (server/Wtavg_Written.h).
+    // their own places, in the reverse of their document's order (the rule
+    // of this upgrade's day, written out above).
     out.push_back({23004, "the weighted-average rows costed in the order written", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral(
             "CREATE TABLE ZB_EQUITY_WTAVG_AS_WRITTEN ("
@@ -150,7 +291,7 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             " WW_EQUITY_ID INTEGER NOT NULL,"
             " WW_LAST_PLACE INTEGER NOT NULL,"
             " PRIMARY KEY (WW_COMPANY, WW_EQUITY_ID))"));
-        orv::server::Keep_Rows_Costed_As_Written(c);
+        Keep_Rows_Costed_As_Written_23004(c);
     }});
 }
 

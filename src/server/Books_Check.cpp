@@ -7,6 +7,7 @@
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
+#include "server/Row_Standing.h"
 #include "server/Wtavg_Check.h"
 #include "server/Wtavg_Journals.h"
 #include "server/Year_Balances.h"
@@ -807,8 +808,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
-    const QString reversed = QStringLiteral(
-        " AND EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN d WHERE d.TM_TRXID = l.ET_TRXID_MAIN AND d.TM_STATUS = 'R')");
+    const QString reversed = QStringLiteral(" AND ") + orv::server::Reversed_Document_Sql(QStringLiteral("l"));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT l.ET_TRXID, l.ET_TRXID_MAIN, l.ET_BALQTY FROM ZB_EQUITY_TRX l"
                            " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1%2 ORDER BY l.ET_TRXID")

@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
@@ -58,7 +59,7 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
     rs.Open(QStringLiteral(
                 "SELECT t.ET_COMPANY, t.ET_EQUITY_ID, t.ET_TRXID, t.ET_SRNO_MAIN,"
                 " CASE WHEN t.ET_EQUITY_TRX = 'S' THEN 1 ELSE 0 END AS SALE,"
-                " CASE WHEN t.ET_QTY < 0 THEN 1 ELSE 0 END AS BACK,"
+                " CASE WHEN ") + Reversal_Copy_Sql(QStringLiteral("t")) + QStringLiteral(" THEN 1 ELSE 0 END AS BACK,"
                 " CASE WHEN t.ET_EQUITY_TRX = 'S' AND t.ET_COST_WTAVG IS NULL THEN 1 ELSE 0 END AS UNCOSTED,"
                 " CASE WHEN ROW_NUMBER() OVER (PARTITION BY t.ET_COMPANY, t.ET_EQUITY_ID ORDER BY t.ET_TRXID) = 1"
                 " THEN COALESCE((SELECT MAX(o.ET_WRITE_ORDER) FROM ZB_EQUITY_TRX o WHERE o.ET_COMPANY = t.ET_COMPANY"
@@ -80,10 +81,9 @@ Placed Place_Unplaced(Connection& c, const QString& rows, const QVariantList& va
     }
     for (Unplaced& u : found) u.last = lasts[{u.company, u.equity}];
     std::sort(found.begin(), found.end(), [](const Unplaced& a, const Unplaced& b) {
-        const auto forward = [](const Unplaced& u) { return std::tuple(u.line, u.sale ? 0 : 1, u.id); };
-        if (std::tie(a.company, a.equity, a.back) != std::tie(b.company, b.equity, b.back))
-            return std::tie(a.company, a.equity, a.back) < std::tie(b.company, b.equity, b.back);
-        return a.back ? forward(b) < forward(a) : forward(a) < forward(b);
+        if (std::tie(a.company, a.equity) != std::tie(b.company, b.equity))
+            return std::tie(a.company, a.equity) < std::tie(b.company, b.equity);
+        return Placed_Before({a.line, a.sale, a.back, a.id}, {b.line, b.sale, b.back, b.id});
     });
     Placed out;
     std::vector<std::pair<qint64, qint64>> places;  // row, place

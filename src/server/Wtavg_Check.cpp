@@ -8,6 +8,7 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Walk.h"
 
@@ -76,10 +77,11 @@ using Reversals = std::map<qint64, qint64>;
 Reversals Read_Reversals(Connection& c, int company) {
     Reversals out;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT d.TM_TRXID, d.TM_REV_TRXID FROM ZB_FIN_TRXMAIN d WHERE d.TM_STATUS = 'R'"
-                           " AND d.TM_REV_TRXID IS NOT NULL AND d.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e"
+    rs.Open(QStringLiteral("SELECT DISTINCT d.TM_TRXID, d.TM_REV_TRXID FROM ZB_FIN_TRXMAIN d WHERE"
+                           " d.TM_REV_TRXID IS NOT NULL AND d.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e"
                            " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY WHERE e.ET_EQUITY_TRX = 'S' AND ") +
                 Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
+                QStringLiteral(" AND ") + orv::server::Reversed_Document_Sql(QStringLiteral("e")) +
                 (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()) + QLatin1Char(')'),
             company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_TRXID"].Lng()] = rs["TM_REV_TRXID"].Lng();
@@ -134,9 +136,8 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
     rs.Open(QStringLiteral(
                 "SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_RATE, ET_COST_WTAVG,"
                 " ET_RATE_WTAVG, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN,"
-                " CASE WHEN ET_WRITE_ORDER <= WW_LAST_PLACE THEN 1 ELSE 0 END AS AS_WRITTEN"
+                " CASE WHEN %3 THEN 1 ELSE 0 END AS AS_WRITTEN"
                 " FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
-                " LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN ON WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID"
                 " WHERE %1%2"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
@@ -144,7 +145,8 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
                                     " WHERE y.GC_COMPANY = ET_COMPANY AND y.GC_EQUITYYEAR_STATUS_01 = 'C'"
                                     " AND y.GC_EQUITYYEAR_METHOD_01 = ?)))")
                          .arg(Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP"))),
-                     company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
+                     company ? QStringLiteral(" AND ET_COMPANY = ?") : QString(),
+                     orv::server::Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX"))),
             // A company valued first in, first out since keeps the years it
             // closed at weighted average.
             QVariantList{orv::server::Wtavg_Group, orv::server::Wtavg_Method} +
@@ -342,7 +344,7 @@ private:
         for (size_t i = 0; i < rows.size(); ++i)
             if (!rows[i].sale && rows[i].units > 0) purchases[rows[i].id] = i;
         for (size_t i = 0; i < rows.size(); ++i)
-            if (!rows[i].sale && rows[i].units < 0)
+            if (!rows[i].sale && orv::server::Is_Reversal_Copy(rows[i].document != 0, rows[i].units))
                 if (const auto p = purchases.find(rows[i].lot); p != purchases.end() && p->second < i)
                     takenBack_.push_back({p->second, i});
     }
@@ -499,7 +501,7 @@ private:
         const QDate day = rows[first].day;
         std::vector<size_t> lots;
         for (size_t j = first + 1; j < rows.size() && !rows[j].document && rows[j].day == day; ++j)
-            if (!rows[j].sale && !rows[j].opening) lots.push_back(j);
+            if (!rows[j].sale && orv::server::Is_Carried(false, rows[j].opening)) lots.push_back(j);
         if (lots.empty()) return;
         qint64 shares = 0, total = 0;
         for (size_t j : lots) {

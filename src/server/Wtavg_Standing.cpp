@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -20,18 +21,22 @@ namespace {
 // Holdings read in one statement.
 constexpr size_t Holdings_Per_Statement = 500;
 
-QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
+// A standing sale's reach: the latest place in the walk of what it stood on.
+// A sale costed by date stood on the rows before it, so it reaches to
+// itself; an older book's sale, costed in the order written, stood on every
+// row placed before it too, so it reaches to the latest day among them.
+Wtavg_Walk_Key Reach_Of(const Wtavg_Walk_Key& sale, const QDate& stoodOnTo) {
+    if (sale.stage != Wtavg_Stage::Trade || !stoodOnTo.isValid() || !sale.day.isValid() || stoodOnTo <= sale.day)
+        return sale;
+    return {stoodOnTo, Wtavg_Stage::Trade, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+}
 
-// A standing sale's place in the walk against a row of the save: after it
-// by date (a row not placed yet stands after every placed row of its day),
-// or, of an older book costed in the order written, placed after it.
-bool Stands_After(const Wtavg_Walk_Key& sale, bool saleAsWritten, const Wtavg_Landing& row) {
-    if (row.asWritten && saleAsWritten && sale.place > row.place &&
-        (sale.stage == Wtavg_Stage::Trade || !row.day.isValid() || !sale.day.isValid() || row.day <= sale.day))
-        return true;
+// A row of the save comes before what a standing sale stood on: by date (a
+// row not placed yet stands after every placed row of its day).
+bool Stands_After(const Wtavg_Walk_Key& reach, const Wtavg_Landing& row) {
     const Wtavg_Walk_Key at{row.day, row.stage, row.place ? row.place : std::numeric_limits<qint64>::max(),
                             std::numeric_limits<qint64>::max()};
-    return at < sale;
+    return at < reach;
 }
 
 // Standing_Sale_After of a company whose method `method` was read.
@@ -40,16 +45,21 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
     if (rows.empty() || !Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
     std::map<qint64, std::vector<const Wtavg_Landing*>> held;
     std::optional<QDate> first;  // the earliest dated row; an undated one comes before every dated sale
-    bool undated = false, asWritten = false;
+    bool undated = false;
     for (const Wtavg_Landing& r : rows) {
         held[r.equity].push_back(&r);
         if (!r.day.isValid()) undated = true;
         else if (!first || r.day < *first) first = r.day;
-        asWritten = asWritten || r.asWritten;
     }
     std::vector<qint64> equities;
     for (const auto& [equity, of] : held) equities.push_back(equity);
 
+    // What a sale costed as written stood on: the rows of its holding placed
+    // before it, but a reversed sale and its copies.
+    const QString stoodOn = QStringLiteral(
+        " FROM ZB_EQUITY_TRX r WHERE r.ET_COMPANY = s.ET_COMPANY AND r.ET_EQUITYGRP = s.ET_EQUITYGRP"
+        " AND r.ET_EQUITY_ID = s.ET_EQUITY_ID AND r.ET_WRITE_ORDER < s.ET_WRITE_ORDER AND NOT ") +
+        Passed_Over_Sql(QStringLiteral("r"));
     std::optional<Wtavg_Standing_Sale> latest;
     std::optional<Wtavg_Walk_Key> latestKey;
     for (size_t from = 0; from < equities.size(); from += Holdings_Per_Statement) {
@@ -58,15 +68,15 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
             QStringLiteral("s.ET_EQUITY_ID"), QVariantList(equities.begin() + static_cast<long>(from), equities.begin() + static_cast<long>(to)));
         QString sql = QStringLiteral(
             "SELECT s.ET_TRXID, s.ET_EQUITY_ID, s.ET_TRXID_MAIN, s.ET_EQCONTRACT_DATE, s.ET_WRITE_ORDER,"
-            " CASE WHEN s.ET_WRITE_ORDER <= w.WW_LAST_PLACE THEN 1 ELSE 0 END AS AS_WRITTEN,"
+            " CASE WHEN ") + Costed_As_Written_Sql(QStringLiteral("s")) +
+            QStringLiteral(" THEN (SELECT MAX(r.ET_EQCONTRACT_DATE)") + stoodOn + QStringLiteral(") END AS STOOD_ON_TO,"
+            " CASE WHEN ") + Imported_Document_Sql(QStringLiteral("s")) + QStringLiteral(" THEN 1 ELSE 0 END AS IMPORTED,"
             " d.TM_TRXTYPE, d.TM_DOCNO, m.EM_SHORTNAME FROM ZB_EQUITY_TRX s"
             " LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = s.ET_TRXID_MAIN AND d.TM_SRNO = s.ET_SRNO_MAIN"
-            " LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN w ON w.WW_COMPANY = s.ET_COMPANY AND w.WW_EQUITY_ID = s.ET_EQUITY_ID"
             " LEFT JOIN ZB_EQUITYMST m ON m.EM_ID = s.ET_EQUITY_ID"
             " WHERE s.ET_COMPANY = ? AND ") +
-            Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) +
-            QStringLiteral(" AND s.ET_EQUITY_TRX = 'S' AND s.ET_QTY > 0 AND s.ET_WRITE_ORDER IS NOT NULL"
-                           " AND (s.ET_TRXID_MAIN IS NULL OR COALESCE(d.TM_STATUS, ' ') <> 'R')");
+            Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("s.ET_EQUITYGRP")) + QStringLiteral(" AND ") +
+            Sale_Stands_Sql(QStringLiteral("s")) + QStringLiteral(" AND s.ET_WRITE_ORDER IS NOT NULL");
         QVariantList values{company, method};
         sql += which.text;
         values << which.values;
@@ -75,11 +85,12 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
             values << except;
         }
         // Only a sale dated on or after the earliest row can stand after it
-        // by date; an older book's sale placed after it may stand before.
+        // by date; an older book's sale stands after it too when a row it
+        // stood on is dated so.
         if (!undated) {
-            sql += QStringLiteral(" AND (s.ET_EQCONTRACT_DATE >= ?") +
-                   (asWritten ? QStringLiteral(" OR s.ET_WRITE_ORDER <= w.WW_LAST_PLACE)") : QStringLiteral(")"));
-            values << *first;
+            sql += QStringLiteral(" AND (s.ET_EQCONTRACT_DATE >= ? OR (") + Costed_As_Written_Sql(QStringLiteral("s")) +
+                   QStringLiteral(" AND EXISTS (SELECT 1") + stoodOn + QStringLiteral(" AND r.ET_EQCONTRACT_DATE >= ?)))");
+            values << *first << *first;
         }
         Recordset rs(c);
         rs.Open(sql, values);
@@ -88,23 +99,23 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
             const bool ofDocument = !rs["ET_TRXID_MAIN"].IsNull();
             const Wtavg_Walk_Key key{rs["ET_EQCONTRACT_DATE"].Date(), Stage_Of(true, ofDocument, false),
                                      rs["ET_WRITE_ORDER"].Lng(), rs["ET_TRXID"].Lng()};
-            const bool saleAsWritten = rs["AS_WRITTEN"].Int() == 1;
+            const Wtavg_Walk_Key reach = Reach_Of(key, rs["STOOD_ON_TO"].Date());
             const Wtavg_Landing* before = nullptr;
             for (const Wtavg_Landing* r : held[equity])
-                if (Stands_After(key, saleAsWritten, *r) && (!r->until || key < *r->until) &&
-                    (!before || r->day < before->day))
+                if (Stands_After(reach, *r) && (!r->until || key < *r->until) && (!before || r->day < before->day))
                     before = r;
             if (!before || (latestKey && key < *latestKey)) continue;
             latestKey = key;
             Wtavg_Standing_Sale s;
             s.equity = equity;
-            s.equityName = rs["EM_SHORTNAME"].Str().trimmed();
-            if (s.equityName.isEmpty()) s.equityName = QStringLiteral("equity %1").arg(equity);
+            s.equityName = Equity_Words(rs["EM_SHORTNAME"].Str(), equity);
             s.day = key.day;
             if (ofDocument)
-                s.document = rs["TM_DOCNO"].IsNull()
-                                 ? QStringLiteral("document %1").arg(rs["ET_TRXID_MAIN"].Lng())
-                                 : rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') + QString::number(rs["TM_DOCNO"].Lng());
+                s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
+                                           rs["TM_DOCNO"].IsNull() ? QVariant() : QVariant(rs["TM_DOCNO"].Lng()),
+                                           rs["ET_TRXID_MAIN"].Lng());
+            s.imported = rs["IMPORTED"].Int() == 1;
+            if (key < reach) s.stoodOnTo = reach.day;
             s.landing = before->day;
             s.landingRow = before->row;
             latest = s;
@@ -130,18 +141,14 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
     QVariantList stored;
     for (const Wtavg_Lot_Change& l : lots)
         if (l.lot && weighted(l.wasGroup)) stored << l.lot;
-    std::map<qint64, std::pair<qint64, bool>> places;  // lot -> place, costed as written
+    std::map<qint64, qint64> places;  // lot -> place
     if (!stored.isEmpty()) {
         const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("e.ET_TRXID"), stored);
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_WRITE_ORDER, CASE WHEN e.ET_WRITE_ORDER <= w.WW_LAST_PLACE THEN 1"
-                               " ELSE 0 END AS AS_WRITTEN FROM ZB_EQUITY_TRX e LEFT JOIN ZB_EQUITY_WTAVG_AS_WRITTEN w"
-                               " ON w.WW_COMPANY = e.ET_COMPANY AND w.WW_EQUITY_ID = e.ET_EQUITY_ID WHERE 1 = 1") +
-                    which.text,
+        rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_WRITE_ORDER FROM ZB_EQUITY_TRX e WHERE 1 = 1") + which.text,
                 which.values);
         for (; !rs.Eof(); rs.MoveNext())
-            places[rs["ET_TRXID"].Lng()] = {rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng(),
-                                            rs["AS_WRITTEN"].Int() == 1};
+            places[rs["ET_TRXID"].Lng()] = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
     }
     const auto key = [](const QDate& day, qint64 place) {
         return Wtavg_Walk_Key{day, Wtavg_Stage::Trade, place, std::numeric_limits<qint64>::max()};
@@ -150,61 +157,74 @@ std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int 
     for (const Wtavg_Lot_Change& l : lots) {
         const bool moved = l.lot && (l.wasEquity != l.equity || l.wasGroup != l.group);
         if (l.lot && weighted(l.wasGroup)) {
-            const auto [place, asWritten] = places.count(l.lot) ? places[l.lot] : std::pair<qint64, bool>{0, false};
+            const qint64 place = places.count(l.lot) ? places[l.lot] : 0;
             const Wtavg_Walk_Key was = key(l.wasDay, place);
             if (moved) {
                 // Taken out of the holding: every sale after it stood on it.
-                landing.push_back({l.wasEquity, l.wasDay, Wtavg_Stage::Trade, place, asWritten, std::nullopt, l.lot});
+                landing.push_back({l.wasEquity, l.wasDay, Wtavg_Stage::Trade, place, std::nullopt, l.lot});
             } else {
                 const Wtavg_Walk_Key now = key(l.day, place);
                 const bool earlier = now < was;
                 const Wtavg_Walk_Key& from = earlier ? now : was;
                 if (l.figures)  // every sale after the first of its two places
-                    landing.push_back({l.equity, from.day, Wtavg_Stage::Trade, place, asWritten, std::nullopt, l.lot});
+                    landing.push_back({l.equity, from.day, Wtavg_Stage::Trade, place, std::nullopt, l.lot});
                 else if (l.day != l.wasDay)  // a sale between its two places
-                    landing.push_back({l.equity, from.day, Wtavg_Stage::Trade, place, false, earlier ? was : now, l.lot});
+                    landing.push_back({l.equity, from.day, Wtavg_Stage::Trade, place, earlier ? was : now, l.lot});
             }
         }
         // Written into a weighted holding: after every row of its day.
         if ((!l.lot || moved) && weighted(l.group))
-            landing.push_back({l.equity, l.day, Wtavg_Stage::Trade, 0, false, std::nullopt, l.lot});
+            landing.push_back({l.equity, l.day, Wtavg_Stage::Trade, 0, std::nullopt, l.lot});
     }
     return Sale_After(c, company, method, landing, 0);
 }
 
+namespace {
+// What to do about the later sales: reverse them and enter them again; an
+// imported bill's sale in Bill-Equity, since the trade import takes no line
+// it imported before.
+QString Enter_Again_Words(const Wtavg_Standing_Sale& s) {
+    return s.imported ? QStringLiteral("reverse the later sales first and enter them again after it in Bill-Equity "
+                                       "(the trade import takes no line it imported before)")
+                      : QStringLiteral("reverse the later sales first and enter them again after it");
+}
+} // namespace
+
 QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subject, const QString& noun) {
     const QString trade = !subject.isEmpty() ? subject
                           : s.landing.isValid()
-                              ? QStringLiteral("The trade of %1 contracted %2").arg(s.equityName, Day_Text(s.landing))
+                              ? QStringLiteral("The trade of %1 contracted %2").arg(s.equityName, Day_Words(s.landing))
                               : QStringLiteral("The trade of %1 without a contract date").arg(s.equityName);
     if (s.document.isEmpty())
         return QStringLiteral("%1 would come before the year-end carry-forward of %2, which carried the holding as it "
                               "stood at the weighted average: date the %3 after %2")
-            .arg(trade, Day_Text(s.day), noun);
+            .arg(trade, Day_Words(s.day), noun);
+    if (s.stoodOnTo.isValid())
+        return QStringLiteral("%1 would come before sale %2 contracted %3, costed in the order written at the shares "
+                              "entered before it, dated up to %4: date the %5 on or after %4, or %6")
+            .arg(trade, s.document, Day_Words(s.day), Day_Words(s.stoodOnTo), noun, Enter_Again_Words(s));
     return QStringLiteral("%1 would come before sale %2 contracted %3, already costed at the weighted average of the "
-                          "shares held before it: date the %4 on or after %3, or reverse the later sales first and "
-                          "enter them again after it")
-        .arg(trade, s.document, Day_Text(s.day), noun);
+                          "shares held before it: date the %4 on or after %3, or %5")
+        .arg(trade, s.document, Day_Words(s.day), noun, Enter_Again_Words(s));
 }
 
 QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
     if (s.document.isEmpty())
         return QStringLiteral("Cannot reverse bill: the year-end carry-forward of %1 carried its shares of %2 at the "
                               "weighted average")
-            .arg(Day_Text(s.day), s.equityName);
-    return QStringLiteral("Cannot reverse bill: sale %1 of %2 contracted %3 was costed at the weighted average with "
-                          "its shares: reverse the later sales first and enter them again after it")
-        .arg(s.document, s.equityName, Day_Text(s.day));
+            .arg(Day_Words(s.day), s.equityName);
+    return QStringLiteral("Cannot reverse bill: %1 was costed at the weighted average with its shares: %2")
+        .arg(Sale_Words(s.document, s.equityName, s.day), Enter_Again_Words(s));
 }
 
 QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString&, const QString&) {
-    const QString sale = s.document.isEmpty() ? QStringLiteral("the year-end carry-forward of %1").arg(Day_Text(s.day))
-                                              : QStringLiteral("sale %1 contracted %2").arg(s.document, Day_Text(s.day));
+    const QString sale = s.document.isEmpty() ? QStringLiteral("the year-end carry-forward of %1").arg(Day_Words(s.day))
+                                              : QStringLiteral("sale %1 contracted %2").arg(s.document, Day_Words(s.day));
     return QStringLiteral("The company cannot be valued at weighted average again: the trade of %1 contracted %2, "
                           "entered while it was valued first in, first out, would come before %3, costed at the "
                           "weighted average earlier. Reverse the later sales first, or keep the company first in, "
                           "first out")
-        .arg(s.equityName, s.landing.isValid() ? Day_Text(s.landing) : QStringLiteral("(no date)"), sale);
+        .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale);
 }
 
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
@@ -219,7 +239,7 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QSt
         landing.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(),
                            Stage_Of(rs["ET_EQUITY_TRX"].Str() == QLatin1String("S"), !rs["ET_TRXID_MAIN"].IsNull(),
                                     rs["ET_OPENING_YN"].Str() == QLatin1String("Y")),
-                           0, false, std::nullopt, rs["ET_TRXID"].Lng()});
+                           0, std::nullopt, rs["ET_TRXID"].Lng()});
     if (const std::optional<Wtavg_Standing_Sale> s = Standing_Sale_After(c, company, landing))
         throw orv::db::Refusal(text(*s, {}, QStringLiteral("trade")));
 }

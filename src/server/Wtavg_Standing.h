@@ -6,7 +6,11 @@
 // may not come before a sale that stands (a sale of a document not
 // reversed, or a year-end carry's closing sales). A trade dated the day of
 // a sale comes after it; a trade dated the last day of a year carried
-// forward comes before the carry's closing sales.
+// forward comes before the carry's closing sales. An older book's sale,
+// costed in the order written (server/Row_Standing.h), stood on every row
+// placed before it whatever their dates: a trade that would come, by date,
+// before the latest of those rows comes before the sale. A reversed sale
+// and its copies stand on nothing.
 //
 // The rule is read once a save, for all its holdings at once: one read of
 // the standing sales of the save's holdings dated on or after the earliest
@@ -36,9 +40,6 @@ struct Wtavg_Landing {
     // Its place; 0 for a row not placed yet, which the save places after
     // every row placed of its day.
     qint64 place = 0;
-    // A row costed in the order written (an older book's): a sale of that
-    // book placed after it stood on it, whatever their dates.
-    bool asWritten = false;
     // A row moved within its holding: only a sale standing before this
     // place counts (one between where the row stood and where it goes).
     std::optional<Wtavg_Walk_Key> until;
@@ -51,13 +52,15 @@ struct Wtavg_Standing_Sale {
     QString equityName;        // EM_SHORTNAME; "equity N" without one
     QDate day;                 // the sale's contract date
     QString document;          // its document as the user knows it ("EB 12"); empty for a carry's closing sales
+    bool imported = false;     // of a bill the trade import wrote: entered again in Bill-Equity
+    QDate stoodOnTo;           // an older book's sale costed as written: the latest day of the rows it stood on
     QDate landing;             // the contract date of the save's row it stands after
     qint64 landingRow = 0;     // that row's id (0: a row not written yet)
 };
 
 // The latest sale (in the walk) of a weighted holding of `company` that
-// stands after one of `rows`: not of document `except` (the document a
-// reversal takes back), not a reversal's copy, placed. Nothing when none;
+// stands after one of `rows` (Sale_Stands of server/Row_Standing.h), placed,
+// not of document `except` (the document a reversal takes back). Nothing when none;
 // nothing either for a company not valued at weighted average. In the
 // caller's transaction, under the holdings' locks.
 std::optional<Wtavg_Standing_Sale> Standing_Sale_After(orv::db::Connection& c, int company,

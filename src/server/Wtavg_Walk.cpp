@@ -30,9 +30,14 @@ constexpr int Rate_Scale = 4;
 
 // The rows of a walk, in the same order on both databases (an undated row
 // first).
-const QString Row_Columns = QStringLiteral(
-    "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
-    " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN");
+QString Row_Columns() {
+    const QString row = QStringLiteral("ZB_EQUITY_TRX");
+    return QStringLiteral(
+               "ET_COMPANY, ET_EQUITY_ID, ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG, ET_RATE_WTAVG,"
+               " ET_TRXID_MAIN, ET_SRNO_MAIN, ET_LINK_TRXID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ET_OPENING_YN,"
+               " CASE WHEN ") + Passed_Over_Sql(row) + QStringLiteral(" THEN 1 ELSE 0 END AS PASSED_OVER, CASE WHEN ") +
+           Costed_As_Written_Sql(row) + QStringLiteral(" THEN 1 ELSE 0 END AS AS_WRITTEN");
+}
 
 Wtavg_Row Row_Of(const Recordset& rs) {
     Wtavg_Row r;
@@ -50,6 +55,8 @@ Wtavg_Row Row_Of(const Recordset& rs) {
     r.day = rs["ET_EQCONTRACT_DATE"].Date();
     if (!rs["ET_WRITE_ORDER"].IsNull()) r.place = rs["ET_WRITE_ORDER"].Lng();
     r.opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
+    r.passedOver = rs["PASSED_OVER"].Int() == 1;
+    r.asWritten = rs["AS_WRITTEN"].Int() == 1;
     return r;
 }
 
@@ -125,22 +132,6 @@ qint64 Wtavg_Holding::Cost_Of_Units(qint64 shares) const {
     return *cost;
 }
 
-Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening) {
-    if (ofDocument || opening) return Wtavg_Stage::Trade;
-    return sale ? Wtavg_Stage::Closing_Sale : Wtavg_Stage::Carried_Lot;
-}
-
-bool Wtavg_Walk_Key::operator<(const Wtavg_Walk_Key& o) const {
-    // An undated row first, then by day; on a day, a carry's closing sales
-    // after its trades and the lots carried after them; then by place (none
-    // first) and id.
-    const auto key = [](const Wtavg_Walk_Key& k) {
-        return std::tuple(k.day.isValid() ? 1 : 0, k.day.isValid() ? k.day.toJulianDay() : 0,
-                          static_cast<int>(k.stage), k.place, k.id);
-    };
-    return key(*this) < key(o);
-}
-
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r) {
     return {r.day, Stage_Of(r.sale, r.trxIdMain != 0, r.opening), r.place, r.id};
 }
@@ -168,6 +159,7 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
             l.trxIdMain = r.trxIdMain;
             l.srNoMain = r.srNoMain;
             l.day = r.day;
+            l.passedOver = r.passedOver;
             std::vector<qint64> weights;
             for (size_t k : l.rows) {
                 l.soldUnits += e.rows[k].qtyUnits;
@@ -182,8 +174,10 @@ Wtavg_Holding Walk_Wtavg(const Wtavg_Equity& e, const std::function<void(const W
                 l.takenPaise += stored ? *stored : l.split[k];
             }
             if (line) line(l);
-            h.qtyUnits -= l.soldUnits;
-            h.costPaise -= l.takenPaise;
+            if (!l.passedOver) {
+                h.qtyUnits -= l.soldUnits;
+                h.costPaise -= l.takenPaise;
+            }
         }
         if (after) after(i, h);
     }
@@ -200,22 +194,39 @@ Wtavg_Equity Read_Wtavg_Equity(Connection& c, int company, const QString& group,
     one.And(QStringLiteral("OR_EQUITY_ID = ?"), {equityId});
     e.opening = Read_Openings(c, company, group, one)[equityId].Holding(equityId);
 
-    QString sql = QStringLiteral("SELECT ") + Row_Columns +
+    QString sql = QStringLiteral("SELECT ") + Row_Columns() +
                   QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
     QVariantList values{company, group, equityId};
     const bool through = upTo.isValid() && throughId;
+    // On or before the day, whatever time the dates carry; the row named, to
+    // find its place; and the rows costed in the order written, to see what
+    // their sales stood on that is not dated by then.
+    const QString asWritten = QStringLiteral(" OR ") + Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX")) + QLatin1Char(')');
     if (through) {
-        // On or before the day, whatever time the dates carry; and the row
-        // named, to find its place.
-        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR ET_TRXID = ?)");
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR ET_TRXID = ?") + asWritten;
         values << upTo.addDays(1) << throughId;
     } else if (upTo.isValid()) {
-        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE < ?");
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ?") + asWritten;
         values << upTo.addDays(1);
     }
     Recordset rs(c);
     rs.Open(sql, values);
     for (; !rs.Eof(); rs.MoveNext()) e.rows.push_back(Row_Of(rs));
+    if (upTo.isValid()) {
+        // A sale costed as written placed after a row not dated by then is
+        // taken at the holding of the day (its stored cost stood on that row).
+        const auto later = [&](const Wtavg_Row& r) { return (!r.day.isValid() || r.day > upTo) && r.id != throughId; };
+        std::optional<qint64> firstLater;
+        for (const Wtavg_Row& r : e.rows)
+            if (r.asWritten && !r.passedOver && later(r) && (!firstLater || r.place < *firstLater)) firstLater = r.place;
+        std::erase_if(e.rows, later);
+        if (firstLater)
+            for (Wtavg_Row& r : e.rows)
+                if (r.sale && r.asWritten && r.place > *firstLater) {
+                    r.costPaise.reset();
+                    r.rate.reset();
+                }
+    }
     Sort_For_Walk(e.rows);
     if (!through) return e;
     const auto named = std::find_if(e.rows.begin(), e.rows.end(), [&](const Wtavg_Row& r) { return r.id == throughId; });
@@ -235,7 +246,7 @@ std::vector<Wtavg_Equity> Read_Wtavg_Equities(Connection& c, int company, const 
     for (const qint64 id : equityIds) out.push_back({company, group, id, openings[id].Holding(id), {}});
     const orv::db::Sql_Filter which = Of_Equities(c, QStringLiteral("ET_EQUITY_ID"), equityIds);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ") + Row_Columns +
+    rs.Open(QStringLiteral("SELECT ") + Row_Columns() +
                 QStringLiteral(" FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?") + which.text,
             QVariantList{company, group} + which.values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -252,7 +263,7 @@ Wtavg_Holding Walk_Wtavg_Through(const Wtavg_Equity& e, size_t through, const QD
     Wtavg_Holding h = e.opening;
     for (size_t k = 0; k <= through && k < e.rows.size(); ++k) {
         const Wtavg_Row& r = e.rows[k];
-        if (!r.day.isValid() || r.day > asOn) continue;
+        if (!r.day.isValid() || r.day > asOn || r.passedOver) continue;
         if (!r.sale) {
             h.qtyUnits += r.qtyUnits;
             h.costPaise += r.amountPaise;
@@ -279,9 +290,9 @@ std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityI
     if (equityId) f.And(QStringLiteral("e.ET_EQUITY_ID = ?"), {equityId});
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
-                           " JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN AND d.TM_SRNO = e.ET_SRNO_MAIN"
                            " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
-                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) + QStringLiteral(" AND d.TM_STATUS = 'R'") + f.text,
+                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
+                QStringLiteral(" AND ") + Reversed_Document_Sql(QStringLiteral("e")) + f.text,
             f.values);
     std::set<qint64> out;
     for (; !rs.Eof(); rs.MoveNext()) out.insert(rs["ET_TRXID_MAIN"].Lng());

@@ -18,6 +18,10 @@
 // writer leaves (the books checker names one), is taken first among the
 // rows of its day; an undated row first of all.
 //
+// A sale reversed and its reversal's copies are passed over: the walk takes
+// them as if neither had been written (a copy without a cost is costed at
+// the holding it meets, and taken off no more than its sale).
+//
 // Each sale is costed once, at its save, at the holding before it in that
 // walk, and its cost is never reckoned again: so no save may add, re-date,
 // move or take back a row of the holding before a sale that stands (one not
@@ -51,10 +55,15 @@
 // Readers: the holding as on a date (Equity_Holding, Find_Equity_Rate, the
 // valuation, the stock movement, the stock ledger) is the walk of the rows
 // dated on or before it, at their stored costs: the walk up to that day, a
-// sum whatever order the rows were written in. The rate once a row is
+// sum whatever order the rows were written in. An older book's sale costed
+// in the order written stood on rows placed before it that may be dated
+// later: as on a day before the latest of them it is taken at the holding of
+// that day, not at the cost it stood on, so that no day holds shares at a
+// cost the rows dated by then do not make. The rate once a row is
 // counted (Find_Equity_Rate through a row, the cardex's rate after each
 // purchase) is the walk up to that row (Wtavg_Counted_Through).
 #include "platform/db/Typed_Figure.h"
+#include "server/Row_Standing.h"
 
 #include <QDate>
 #include <QString>
@@ -100,25 +109,11 @@ struct Wtavg_Row {
     QDate day;                 // its contract date
     qint64 place = 0;          // ET_WRITE_ORDER: its place in the order written; 0 for none
     bool opening = false;      // an opening lot (ET_OPENING_YN "Y")
+    bool passedOver = false;   // a reversed sale or a sale's reversal copy (Passed_Over, server/Row_Standing.h)
+    bool asWritten = false;    // costed in the order written (Costed_As_Written)
 };
 
-// Where a row of a year-end carry-forward stands among the rows of its day:
-// its closing sales after every trade of the day, the lots it carries after
-// them (the first rows of the new year).
-enum class Wtavg_Stage { Trade = 0, Closing_Sale = 1, Carried_Lot = 2 };
-// A carry's rows are the rows of no document that are no opening lot.
-Wtavg_Stage Stage_Of(bool sale, bool ofDocument, bool opening);
-
-// A row's position in the walk: its contract date (an undated row first),
-// its stage on that day, its place (none first), its id. The costing, the
-// readers, the writer's refusals and the books checker order rows by it.
-struct Wtavg_Walk_Key {
-    QDate day;
-    Wtavg_Stage stage = Wtavg_Stage::Trade;
-    qint64 place = 0;
-    qint64 id = 0;
-    bool operator<(const Wtavg_Walk_Key& o) const;
-};
+// A row's position in the walk (Wtavg_Walk_Key, server/Row_Standing.h).
 Wtavg_Walk_Key Walk_Key_Of(const Wtavg_Row& r);
 
 // One equity of a company's group: its opening stock and its rows in walk
@@ -143,6 +138,7 @@ struct Wtavg_Line {
     qint64 srNoMain = 0;
     QDate day;
     qint64 soldUnits = 0;           // its shares; below nothing for a reversal copy (a sale given back)
+    bool passedOver = false;        // a reversed sale or its copy: costed when it has no cost, never taken off
 
     // True when row `row` of the walk is in the holding the line is costed
     // at: met before the line's first row.

@@ -7,6 +7,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Typed_Kind.h"
 #include "server/Closed_Equity_Years.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
@@ -55,7 +56,7 @@ std::vector<Write> Writes_In_Order(Connection& c, const QString& rows, const QVa
         held.insert(rs["ET_EQUITY_ID"].Lng());
         if (!rs["ET_TRXID_MAIN"].IsNull()) {
             Add(documents[rs["ET_TRXID_MAIN"].Lng()], id);
-        } else if (rs["ET_OPENING_YN"].Str() == QLatin1String("Y")) {
+        } else if (!Is_Carried(false, rs["ET_OPENING_YN"].Str() == QLatin1String("Y"))) {
             loose.emplace_back();
             Add(loose.back(), id);
         } else {
@@ -174,44 +175,6 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
         if (uncosted.count(key)) valued.costed.push_back({key.first, key.second, lines["COST"].Lng()});
     }
     return valued;
-}
-
-int Keep_Rows_Costed_As_Written(Connection& c) {
-    // The copies of each reversal, among the places they hold, the other
-    // way round from their document's own order.
-    struct Copy {
-        qint64 id = 0, line = -1, place = 0;
-        bool sale = false;
-    };
-    std::map<std::tuple<int, qint64, qint64>, std::vector<Copy>> copies;  // company, equity, document
-    // Every row placed in the weighted group, whatever its company's method
-    // now: a company valued first in, first out since keeps the places its
-    // rows were costed in, and is held to them if it is valued so again.
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITY_ID, ET_TRXID_MAIN, ET_TRXID, ET_SRNO_MAIN, ET_EQUITY_TRX,"
-                           " ET_WRITE_ORDER FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = ? AND ET_WRITE_ORDER IS NOT NULL"
-                           " AND ET_TRXID_MAIN IS NOT NULL AND ET_QTY < 0"),
-            {Wtavg_Group});
-    for (; !rs.Eof(); rs.MoveNext())
-        copies[{rs["ET_COMPANY"].Int(), rs["ET_EQUITY_ID"].Lng(), rs["ET_TRXID_MAIN"].Lng()}].push_back(
-            {rs["ET_TRXID"].Lng(), rs["ET_SRNO_MAIN"].IsNull() ? -1 : rs["ET_SRNO_MAIN"].Lng(),
-             rs["ET_WRITE_ORDER"].Lng(), rs["ET_EQUITY_TRX"].Str() == QLatin1String("S")});
-    std::vector<std::pair<qint64, qint64>> moved;  // row, place
-    for (auto& [document, rows] : copies) {
-        std::vector<qint64> places;
-        for (const Copy& k : rows) places.push_back(k.place);
-        std::sort(places.begin(), places.end());
-        const auto forward = [](const Copy& k) { return std::tuple(k.line, k.sale ? 0 : 1, k.id); };
-        std::sort(rows.begin(), rows.end(), [&](const Copy& a, const Copy& b) { return forward(b) < forward(a); });
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].place != places[i]) moved.push_back({rows[i].id, places[i]});
-    }
-    Set_Wtavg_Places(c, moved);
-    return static_cast<int>(c.Execute(QStringLiteral(
-        "INSERT INTO ZB_EQUITY_WTAVG_AS_WRITTEN (WW_COMPANY, WW_EQUITY_ID, WW_LAST_PLACE)"
-        " SELECT ET_COMPANY, ET_EQUITY_ID, MAX(ET_WRITE_ORDER) FROM ZB_EQUITY_TRX WHERE ET_EQUITYGRP = ?"
-        " AND ET_EQUITY_TRX = 'S' AND ET_WRITE_ORDER IS NOT NULL GROUP BY ET_COMPANY, ET_EQUITY_ID"),
-        {Wtavg_Group}));
 }
 
 } // namespace orv::server

@@ -1,8 +1,9 @@
 #pragma once
 // The places (ET_WRITE_ORDER) of weighted-average rows that were written
-// before their holding was weighted: a book kept before the rows had
-// places, and the rows of a company that Define Company now values at
-// weighted average. Every writer places its own rows as it writes them
+// before their holding was weighted: the rows of a company that Define
+// Company now values at weighted average (a book kept before the rows had
+// places was placed by its upgrade, by a copy of this rule of that day kept
+// in the migration's own source). Every writer places its own rows as it writes them
 // (Place_Wtavg_Rows, server/Wtavg_Walk.h); these rows are placed here
 // afterwards, in the order the rows tell they were written, each write in
 // turn through that same function, so that afterwards no weighted row is
@@ -76,16 +77,5 @@ struct Wtavg_Valued {
 // when not given).
 Wtavg_Valued Value_Company_At_Wtavg(orv::db::Connection& c, int company,
                                     const std::vector<Closed_Equity_Year>* closed = nullptr);
-
-// A book upgraded to the walk by date (server/Wtavg_Walk.h): the rows placed
-// before it were costed in the order written, and keep their costs and that
-// rule (the books checker holds them to it). Each holding's last sale so
-// placed is kept in ZB_EQUITY_WTAVG_AS_WRITTEN (the rows placed up to it
-// were costed as written; every row placed after it, by date). A
-// reversal's copies placed in the order of the document they take back are
-// placed again among their own places, in the reverse of it, as the writer
-// now places them, so that the walk retraces the document. In the caller's
-// transaction (the upgrade's); returns the holdings kept.
-int Keep_Rows_Costed_As_Written(orv::db::Connection& c);
 
 } // namespace orv::server

@@ -291,7 +291,8 @@ TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
     // A purchase imported after the sale with an earlier date would come
     // before the sale already costed: its bill is refused, naming the sale,
-    // and nothing of it written.
+    // and nothing of it written. The sale, imported, is entered again in
+    // Bill-Equity: the import takes no line it imported before.
     Load_Result late = Load(kHeading + Trade("44", 12, 501, 7, "ACME", "30", "1200.00", "20240605"), QStringLiteral("125"));
     Complete(late.lines);
     const auto lateOutcomes = Save_Import_Bills(late.lines, QStringLiteral("2"), QStringLiteral("125"), QDate(2024, 6, 12));
@@ -300,7 +301,8 @@ TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
     EXPECT_EQ(lateOutcomes[0].message.toStdString(),
               QStringLiteral("The trade of ACME contracted 05-Jun-2024 would come before sale %1 contracted 10-Jun-2024, "
                              "already costed at the weighted average of the shares held before it: date the trade on or "
-                             "after 10-Jun-2024, or reverse the later sales first and enter them again after it")
+                             "after 10-Jun-2024, or reverse the later sales first and enter them again after it in "
+                             "Bill-Equity (the trade import takes no line it imported before)")
                   .arg(One("SELECT TM_TRXTYPE || ' ' || TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
                            {outcomes[0].trxId}))
                   .toStdString());

@@ -142,6 +142,7 @@ TEST_F(OpeningLotRules, AnotherCompanysLotIsNotAmended) {
     std::vector<Opening_Lot> lots(1);
     lots[0].trxId = Opening_Lot_Of_100();
     lots[0].qty = {1, 0};
+    lots[0].contractDate = QDate(2018, 6, 15);
     orv::db::Transaction trx(conn());
     EXPECT_THROW(Save_Opening_Lots(conn(), 4, 5, QDate(2019, 3, 31), lots), DbError);
 }

@@ -224,7 +224,8 @@ void Opening_Lot_Date::Run(bool weighted) {
             const QString bill = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}).trimmed() +
                                  QLatin1Char(' ') +
                                  QString::number(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sale}).toLongLong());
-            EXPECT_EQ(r.text, k.drawn ? QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by the "
+            // An undated lot is refused as the form refuses it.
+            EXPECT_EQ(r.text, !k.newDate.isValid() ? QStringLiteral("Enter Contract Date") : k.drawn ? QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by the "
                                                        "sale of %1 contracted 05-Jun-2024: its equity, group, shares, amount "
                                                        "and contract date stay as they are while the sale stands. To change "
                                                        "them, reverse %1, save the lot and enter the sale again")

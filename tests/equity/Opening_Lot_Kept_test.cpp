@@ -114,7 +114,8 @@ void Opening_Lot_Kept::Run(bool weighted) {
         } catch (const orv::db::Refusal& r) {
             EXPECT_TRUE(k.refused) << r.text.toStdString();
             const QString bill = Bill_Name(sale);
-            EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by the sale of "
+            // An undated lot is refused as the form refuses it.
+            EXPECT_EQ(r.text, !k.day.isValid() ? QStringLiteral("Enter Contract Date") : QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is drawn on by the sale of "
                                              "%1 contracted 05-Jun-2024: its equity, group, shares, amount and contract date "
                                              "stay as they are while the sale stands. To change them, reverse %1, save the "
                                              "lot and enter the sale again")

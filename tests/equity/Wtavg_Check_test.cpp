@@ -90,7 +90,7 @@ void Write_Rows(orv::db::Connection& c, const std::vector<Opening_Rate>& opening
                       {"TM_REV_TRXID", r.reversedBy}})
                 .Insert(c);
     }
-    if (asWritten) orv::server::Keep_Rows_Costed_As_Written(c);
+    if (asWritten) Keep_Costed_As_Written_By_Upgrade(c);
 }
 
 // What the checker says of the weighted holdings, in its order.
@@ -452,23 +452,40 @@ TEST_F(Wtavg_Check, AnOlderBookIsPlacedAsItWasWrittenAndChecksCleanWhereItsCosts
 // code; once the user reverses it and enters it again (costed by its date),
 // and sells the rest, the holding is sold out at 0.00 and the books check
 // clean.
-class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {};
+class Older_Weighted_Book : public orv::equity::fixture::Weighted_Bills {
+protected:
+    // The book: the opening lot of 100 for 1,000.00 (1 April), the bill of
+    // 10 June buying 100 for 3,000.00, and the bill of 5 June selling `sold`
+    // of the opening lot entered after it while the company was valued first
+    // in, first out; then the company valued at weighted average, the sale
+    // costed `cost` at `rate` as an earlier rule stored it, and the book
+    // upgraded.
+    struct Book {
+        qint64 opening = 0, bought = 0;
+        qint32 sold = 0;
+    };
+    Book Upgraded(const char* sold, const char* cost, const char* rate) {
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
+        Book b;
+        b.opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
+                                                  {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000,
+                                                                            orv::money::Figure{10, 0})})
+                        .front()
+                        .trxId;
+        b.bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
+        b.sold = Sell_From(7, b.opening, sold, QDate(2024, 6, 5));
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = ?, ET_RATE_WTAVG = ? WHERE ET_TRXID_MAIN = ?"),
+                       {QLatin1String(cost), QLatin1String(rate), b.sold});
+        EXPECT_EQ(Upgrade_Book_Without_Places(conn()), 2);
+        return b;
+    }
+};
 
 TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     using namespace orv::equity;
-    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
-    const qint64 opening = orv::test::Saved_Opening_Lots(conn(), 1, 7, QDate(2024, 3, 31),
-                                                         {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000,
-                                                                                   orv::money::Figure{10, 0})})
-                               .front()
-                               .trxId;
-    const qint64 bought = Lot(7, "100", 300000, QDate(2024, 6, 10));
-    const qint32 sold = Sell_From(7, opening, "100", QDate(2024, 6, 5));
-    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    const auto [opening, bought, sold] = Upgraded("100", "1000", "10");
     const QString row = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold});
-    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 10 WHERE ET_TRXID = ?"),
-                   {row.toLongLong()});
-    ASSERT_EQ(Upgrade_Book_Without_Places(conn()), 2);
 
     // The holding before the sale, in the order written: both lots.
     const qint64 heldUnits = 200, heldPaise = 100000 + 300000;
@@ -496,6 +513,58 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     const Weighted_Holding after = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, QDate(2025, 3, 31));
     EXPECT_EQ(after.qtyUnits, 0);
     EXPECT_EQ(after.costPaise, 0);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// An older book's sale stands on every row written before it. An opening
+// lot of 100 for 1,000.00 (1 April), a bill buying 100 for 3,000.00 dated 10
+// June written before a bill selling 50 dated 5 June, which was costed as
+// written at 1,000.00 (4,000.00 x 50 / 200), as the upgrade keeps it. No day
+// before 10 June holds 50 shares for 0.00; a sale dated 7 June, which by date
+// would come before the purchase that sale stood on, is refused naming it,
+// with nothing written; that sale reversed and entered again costs 500.00,
+// and then the sale of 7 June 500.00, the books clean.
+TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatSale) {
+    using namespace orv::equity;
+    const Book book = Upgraded("50", "1000", "20");
+    const qint64 opening = book.opening;
+    const qint32 old = book.sold;
+
+    const auto held = [&](const QDate& day) {
+        const Weighted_Holding h = Equity_Holding(conn(), 1, QStringLiteral("01"), 7, day);
+        return std::to_string(h.qtyUnits / 10000) + " for " + orv::money::PaiseText(h.costPaise).toStdString();
+    };
+    // Before 10 June the old sale is taken at the day's holding; from it,
+    // at the cost it stood on.
+    EXPECT_EQ(held(QDate(2024, 6, 5)), "50 for 500.00");
+    EXPECT_EQ(held(QDate(2024, 6, 7)), "50 for 500.00");
+    EXPECT_EQ(held(QDate(2024, 6, 10)), "150 for 3000.00");
+
+    const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old}).trimmed() +
+                         QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old});
+    const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    try {
+        Sell_From(7, opening, "50", QDate(2024, 6, 7));
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text.toStdString(),
+                  QStringLiteral("The trade of equity 7 contracted 07-Jun-2024 would come before sale %1 contracted "
+                                 "05-Jun-2024, costed in the order written at the shares entered before it, dated up to "
+                                 "10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first "
+                                 "and enter them again after it")
+                      .arg(name)
+                      .toStdString());
+    }
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
+
+    ASSERT_EQ(Reverse(old).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    const qint32 again = Sell_From(7, opening, "50", QDate(2024, 6, 5));
+    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{Row_Text(1, 50000, orv::money::Figure{100000, 4})});
+    const qint32 next = Sell_From(7, opening, "50", QDate(2024, 6, 7));
+    EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{Row_Text(1, 50000, orv::money::Figure{100000, 4})});
+    EXPECT_EQ(held(QDate(2024, 6, 7)), "0 for 0.00");
+    EXPECT_EQ(held(QDate(2024, 6, 10)), "100 for 3000.00");
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
 }
 

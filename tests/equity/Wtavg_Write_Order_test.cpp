@@ -595,6 +595,12 @@ TEST_F(Write_Order, ATradeWithoutAContractDateIsRefusedByEachCoreSave) {
     };
     EXPECT_EQ(refusal([&] { Lot(equity, "10", 10000, QDate()); }), "Enter Contract Date");
     EXPECT_EQ(refusal([&] { Journal_Purchase(equity, "10", 10000, QDate()); }), "Enter Contract Date");
+    // An undated opening lot beside the bill's would be walked before it.
+    EXPECT_EQ(refusal([&] {
+                  orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31),
+                                                {orv::test::Opening_Lot_Of("01", "T1", QDate(), 100, 300000)});
+              }),
+              "Enter Contract Date");
     EXPECT_EQ(refusal([&] {
                   Sale_Allocation a = Sale(1, {{lot, Figure{10, 0}, 10000}}, 20000);
                   a.group = QStringLiteral("01");
@@ -765,20 +771,87 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     EXPECT_EQ(Sale_Rows(next), std::vector<std::string>{"1 610.00 19.6774"});
 
     // Both sales reversed (the later first: it stood on the earlier), the
-    // lot still keeps its shares: their costs and journals stood on it.
+    // lot stands in no sale's cost: its shares and amount may change.
     ASSERT_EQ(Reverse(next).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     Opening_Lot edited = opening;
     edited.qty = {140, 0};
     edited.amountPaise = 140000;
+    EXPECT_EQ(told({edited}), "saved");
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise, 140000 + 500000 + 50000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// An opening lot in the cost of a sale taken from another lot is not moved
+// to another equity: the refusal names both.
+TEST_F(Write_Order, AnOpeningLotInASalesCostMovedToAnotherEquityIsRefusedNamingIt) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (33, 'ACME'), (34, 'BOLT')"));
+    const Opening_Lot lot = orv::test::Saved_Opening_Lots(conn(), 1, 33, QDate(2024, 3, 31),
+                                                          {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 100, 100000)})
+                                .front();
+    Sell_From(33, Lot(33, "100", 300000, QDate(2024, 5, 1)), "50", QDate(2024, 6, 1));
     try {
-        save({edited});
+        orv::test::Saved_Opening_Lots(conn(), 1, 34, QDate(2024, 3, 31), {lot});
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 100 shares contracted 01-Apr-2024 is in the weighted-average "
-                                         "cost of a sale entered after it: its shares, amount and group cannot be changed"));
+        EXPECT_EQ(r.text.toStdString(), "The opening lot of 100 shares of ACME contracted 01-Apr-2024 is in the "
+                                        "weighted-average cost of a sale of ACME entered after it: it cannot be moved to BOLT");
     }
-    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2025, 3, 31)).costPaise, 100000 + 500000 + 50000);
+    EXPECT_EQ(One("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}), "33");
+    // One in no sale's cost, moved into BOLT before a sale of BOLT that
+    // stands, would come before it: the refusal names BOLT too.
+    const Opening_Lot late = orv::test::Saved_Opening_Lots(conn(), 1, 33, QDate(2024, 3, 31),
+                                                           {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 6, 1), 10, 10000)})
+                                 .front();
+    const qint32 bolt = Sell_From(34, Lot(34, "100", 100000, QDate(2024, 5, 1)), "50", QDate(2024, 6, 2));
+    const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {bolt}).trimmed() +
+                         QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {bolt});
+    try {
+        orv::test::Saved_Opening_Lots(conn(), 1, 34, QDate(2024, 3, 31), {late});
+        ADD_FAILURE() << "saved";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 10 shares contracted 01-Jun-2024, moved to BOLT, would come "
+                                         "before sale %1 contracted 02-Jun-2024, already costed at the weighted average of "
+                                         "the shares held before it: date the lot on or after 02-Jun-2024, or reverse the "
+                                         "later sales first and enter them again after it")
+                              .arg(name));
+    }
+    EXPECT_EQ(One("SELECT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {late.trxId}), "33");
+}
+
+// A sale and its reversal stand on nothing, so the advice of the lot's
+// refusal holds: a lot of 120 for 1,200.00 (1 April) of which 40 were sold
+// is refused as 100 for 1,000.00 while the sale stands; once it is reversed
+// the lot is saved so, and the sale entered again costs 400.00.
+TEST_F(Write_Order, ALotEverySaleOfWhichIsReversedMayBeCorrected) {
+    const qint64 equity = 32;
+    Opening_Lot lot = orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31),
+                                                    {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 4, 1), 120, 120000)})
+                          .front();
+    const qint32 sale = Sell_From(equity, lot.trxId, "40", QDate(2024, 6, 1));
+    ASSERT_EQ(Sale_Rows(sale), std::vector<std::string>{"1 400.00 10.0000"});
+    lot.qty = {100, 0};
+    lot.amountPaise = 100000;
+    const auto told = [&] {
+        try {
+            orv::test::Saved_Opening_Lots(conn(), 1, equity, QDate(2024, 3, 31), {lot});
+        } catch (const orv::db::Refusal& r) {
+            return r.text.toStdString();
+        }
+        return std::string("saved");
+    };
+    const std::string bill =
+        (One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}).trimmed() + QLatin1Char(' ') +
+         One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}))
+            .toStdString();
+    EXPECT_TRUE(told().ends_with(". To change them, reverse " + bill + ", save the lot and enter the sale again")) << told();
+    ASSERT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(told(), "saved");
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).toDouble(), 100);
+    EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).toDouble(), 1000);
+    const qint32 again = Sell_From(equity, lot.trxId, "40", QDate(2024, 6, 1));
+    EXPECT_EQ(Sale_Rows(again), std::vector<std::string>{"1 400.00 10.0000"});
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), equity, QDate(2024, 6, 1)).costPaise, 60000);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

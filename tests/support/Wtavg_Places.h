@@ -72,4 +72,17 @@ inline int Upgrade_Book_Without_Places(orv::db::Connection& c) {
     return orv::schema::Upgrade(c, again);
 }
 
+// Rows written with their places as an older book's, kept as costed in the
+// order written by the upgrade that brought the walk by date: that
+// migration runs again over them.
+inline int Keep_Costed_As_Written_By_Upgrade(orv::db::Connection& c) {
+    constexpr int As_Written = 23004;
+    c.ExecuteDdl(QStringLiteral("DROP TABLE ZB_EQUITY_WTAVG_AS_WRITTEN"));
+    c.Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {As_Written});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == As_Written) again.push_back(m);
+    return orv::schema::Upgrade(c, again);
+}
+
 } // namespace orv::test

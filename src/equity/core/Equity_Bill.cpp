@@ -22,6 +22,7 @@
 #include "platform/ui/Message_Box.h"
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
 #include "tax/core/STax_Worksheets.h"
@@ -383,8 +384,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     // The company's method is read beside the rows, not joined: the rows are
     // locked for update, the company's row is not.
     rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
-                           " ET_EQCONTRACT_DATE, ET_WRITE_ORDER, (SELECT WW_LAST_PLACE FROM ZB_EQUITY_WTAVG_AS_WRITTEN"
-                           " WHERE WW_COMPANY = ET_COMPANY AND WW_EQUITY_ID = ET_EQUITY_ID) AS LAST_AS_WRITTEN,"
+                           " ET_EQCONTRACT_DATE, ET_WRITE_ORDER,"
                            " (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ET_COMPANY) AS PL_METHOD"
                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") +
                 c.ForUpdate(),
@@ -397,8 +397,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
         if (orv::server::Is_Weighted_Holding(rs["PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str())) {
             const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
             weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
-                                place, place && !rs["LAST_AS_WRITTEN"].IsNull() && place <= rs["LAST_AS_WRITTEN"].Lng(),
-                                std::nullopt, 0});
+                                place, std::nullopt, 0});
         }
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
@@ -428,10 +427,7 @@ void Withdraw_Document_Lots(Connection& c, orv::server::Holding_Writer& writer, 
     // A row whose lot is no longer there: refused naming the document, its
     // line and the shares, as the user knows them.
     const auto lot_gone = [&] {
-        Recordset doc(c);
-        doc.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {bill});
-        const QString name = doc.Eof() ? QStringLiteral("document %1").arg(bill)
-                                       : doc["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') + QString::number(doc["TM_DOCNO"].Lng());
+        const QString name = orv::server::Document_Names(c, {bill})[bill];
         const QString shares = orv::money::Plain_Text(rows["ET_QTY"].Figure());
         const QString line = QString::number(rows["ET_SRNO_MAIN"].Lng());
         return DbError(Lot_Refused, rows["ET_EQUITY_TRX"].Str() == QLatin1String("P")

@@ -14,6 +14,7 @@
 #include "platform/ui/Message_Box.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
+#include "server/Row_Standing.h"
 #include "server/Wtavg_Standing.h"
 #include "server/Wtavg_Walk.h"
 
@@ -85,10 +86,10 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_LINK_TRXID, e.ET_EQUITY_TRX, e.ET_QTY, e.ET_AMOUNT, e.ET_COST,"
                            " e.ET_TRXID_MAIN, e.ET_EQCONTRACT_DATE, d.TM_TRXTYPE, d.TM_DOCNO,"
-                           " CASE WHEN EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN r WHERE r.TM_TRXID = e.ET_TRXID_MAIN"
-                           " AND r.TM_STATUS = 'R') THEN 1 ELSE 0 END AS REVERSED"
-                           " FROM ZB_EQUITY_TRX e LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN"
-                           " AND d.TM_SRNO = e.ET_SRNO_MAIN WHERE e.ET_TRXID <> e.ET_LINK_TRXID") +
+                           " CASE WHEN ") + orv::server::Sale_Stands_Sql(QStringLiteral("e")) +
+                QStringLiteral(" THEN 1 ELSE 0 END AS STANDS"
+                               " FROM ZB_EQUITY_TRX e LEFT JOIN ZB_FIN_TRXMAIN d ON d.TM_TRXID = e.ET_TRXID_MAIN"
+                               " AND d.TM_SRNO = e.ET_SRNO_MAIN WHERE e.ET_TRXID <> e.ET_LINK_TRXID") +
                 which.text + QStringLiteral(" ORDER BY e.ET_LINK_TRXID, e.ET_TRXID"),
             which.values);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -99,7 +100,7 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
         const qint64 units = Qty_Units(rs["ET_QTY"].Figure());
         d.drawn.qty = orv::money::Figure{Qty_Units(d.drawn.qty) + (sale ? units : -units), 4};
         d.drawn.costPaise += sale ? rs["ET_COST"].Paise() : -rs["ET_AMOUNT"].Paise();
-        if (!sale || units <= 0 || rs["REVERSED"].Int() == 1) continue;
+        if (rs["STANDS"].Int() != 1) continue;
         const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
         // The first by contract date (an undated sale last), then as written.
         if (d.standing && (!day.isValid() || (d.standing->contractDate.isValid() && d.standing->contractDate <= day)))
@@ -108,11 +109,9 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
         s.rowId = rs["ET_TRXID"].Lng();
         s.contractDate = day;
         if (!rs["ET_TRXID_MAIN"].IsNull())
-            s.document = rs["TM_TRXTYPE"].IsNull()
-                             ? QStringLiteral("document %1").arg(rs["ET_TRXID_MAIN"].Lng())
-                             : rs["TM_DOCNO"].IsNull() ? rs["TM_TRXTYPE"].Str().trimmed()
-                                                       : rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char(' ') +
-                                                             QString::number(rs["TM_DOCNO"].Lng());
+            s.document = orv::server::Document_Name(rs["TM_TRXTYPE"].Str(),
+                                                    rs["TM_DOCNO"].IsNull() ? QVariant() : QVariant(rs["TM_DOCNO"].Lng()),
+                                                    rs["ET_TRXID_MAIN"].Lng());
         d.standing = s;
     }
     return out;
@@ -165,6 +164,9 @@ std::optional<Drawn_Lot> Drawn_On_Lot(Connection& c, qint64 lotId) {
 }
 
 void Write_Purchase_Lot(Connection& c, orv::server::Holding_Writer& writer, Purchase_Lot& lot) {
+    // Held from its contract date: every save refuses a lot without one in
+    // its own words first.
+    if (!lot.contractDate.isValid()) throw orv::db::Refusal(QStringLiteral("Enter Contract Date"), orv::ui::vbInformation);
     writer.Writes(lot.equityId);
     const QVariant amount = orv::money::DbAmount(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
@@ -310,6 +312,17 @@ std::vector<qint64> Stored_Lot_Equities(Connection& c, const std::vector<Opening
     return Equities_Of_Lots(c, ids);
 }
 
+// The equities' names as a refusal shows them (Equity_Words), in one read.
+std::map<qint64, QString> Equity_Names(Connection& c, const std::vector<qint64>& ids) {
+    std::map<qint64, QString> out;
+    for (const qint64 id : ids) out[id] = orv::server::Equity_Words({}, id);
+    const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("EM_ID"), QVariantList(ids.begin(), ids.end()));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME FROM ZB_EQUITYMST WHERE 1 = 1") + which.text, which.values);
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["EM_ID"].Lng()] = orv::server::Equity_Words(rs["EM_SHORTNAME"].Str(), rs["EM_ID"].Lng());
+    return out;
+}
+
 // A stored lot of the save: as it stands, read under its lock, beside what
 // the save makes of it. Every check of the save reads these.
 struct Lot_Change {
@@ -372,11 +385,12 @@ void Keep_Drawn_Lots_Whole(const std::vector<Lot_Change>& changes, qint64 equity
 }
 
 // Of a weighted-average holding, a lot's shares and amount are in the cost
-// of every sale written after it: once there is one they stay, and so does
-// the holding the lot is of (a stored cost and its journal never change
-// afterwards, a reversed sale's no more than another's). Nor may it be
-// dated after such a sale that stands, or undated: the holding as on that
-// day would have sold shares it did not hold. One walk of each holding.
+// of every sale written after it that stands: once there is one they stay,
+// and so does the holding the lot is of (a stored cost and its journal
+// never change afterwards). A reversed sale stands on nothing: a lot every
+// sale of which was reversed may change. Nor may it be dated after such a
+// sale, or undated: the holding as on that day would have sold shares it
+// did not hold. One walk of each holding.
 void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_Writer& writer,
                          const std::vector<Lot_Change>& changes, qint64 equityId) {
     std::map<qint64, std::vector<qint64>> asked;  // equity -> its lots that change what a walk reads
@@ -389,6 +403,16 @@ void Keep_Weighted_Costs(Connection& c, int company, const orv::server::Holding_
     for (const Lot_Change& s : changes) {
         const auto i = in.find(s.lot->trxId);
         if (i == in.end()) continue;
+        if (i->second.averaged && s.was.equityId != equityId) {
+            // Moved to another equity: the refusal names both.
+            const std::map<qint64, QString> names = Equity_Names(c, {s.was.equityId, equityId});
+            throw orv::db::Refusal(
+                QStringLiteral("The opening lot of %1 shares of %2 contracted %3 is in the weighted-average cost of a "
+                               "sale of %2 entered after it: it cannot be moved to %4")
+                    .arg(orv::money::Plain_Text(s.was.qty), names.at(s.was.equityId), day(s.was.contractDate),
+                         names.at(equityId)),
+                orv::ui::vbExclamation);
+        }
         if (i->second.averaged && (s.Moved(equityId) || s.Figures_Changed()))
             throw orv::db::Refusal(
                 QStringLiteral("The opening lot of %1 shares contracted %2 is in the weighted-average cost of a sale "
@@ -426,10 +450,18 @@ void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Chang
     const auto lot = std::find_if(lots.begin(), lots.end(), [&](const Opening_Lot& l) {
         return sale->landingRow ? l.trxId == sale->landingRow : l.trxId == 0 && l.contractDate == sale->landing;
     });
-    const QString what = QStringLiteral("The opening lot of %1 shares %2")
-                             .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
-                                  sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
-                                                          : QStringLiteral("without a contract date"));
+    QString what = QStringLiteral("The opening lot of %1 shares %2")
+                       .arg(lot == lots.end() ? QString() : orv::money::Plain_Text(lot->qty),
+                            sale->landing.isValid() ? QStringLiteral("contracted ") + day(sale->landing)
+                                                    : QStringLiteral("without a contract date"));
+    // A lot moved to another equity: the equity it would come into, or go
+    // out of, is the thing that changed.
+    const auto moved = std::find_if(changes.begin(), changes.end(), [&](const Lot_Change& s) {
+        return sale->landingRow && s.lot->trxId == sale->landingRow && s.was.equityId != equityId;
+    });
+    if (moved != changes.end())
+        what += (sale->equity == equityId ? QStringLiteral(", moved to %1,") : QStringLiteral(", moved out of %1,"))
+                    .arg(sale->equityName);
     throw orv::db::Refusal(orv::server::Trade_Before_Sale_Text(*sale, what, QStringLiteral("lot")), orv::ui::vbExclamation);
 }
 
@@ -542,6 +574,11 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
 
 void Save_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
+    // A lot counts in its holding from its contract date: one without is
+    // held on no day and walked before every dated row, so the form's
+    // refusal holds for every caller.
+    for (const Opening_Lot& lot : lots)
+        if (!lot.contractDate.isValid()) throw orv::db::Refusal(QStringLiteral("Enter Contract Date"), orv::ui::vbInformation);
     std::vector<size_t> fresh;
     for (size_t i = 0; i < lots.size(); ++i)
         if (lots[i].trxId == 0) fresh.push_back(i);

@@ -116,7 +116,8 @@ struct Purchase_Lot {
 // Inserts the lot (its equity year from the original purchase date when it
 // has one, else from the contract date) through the save's writer, which
 // holds its equity. The caller gives a bill's lot its first demat holding
-// with Give_First_Demat_Account.
+// with Give_First_Demat_Account. A lot without a contract date is refused
+// ("Enter Contract Date"): every save refuses it in its own words first.
 void Write_Purchase_Lot(orv::db::Connection& c, orv::server::Holding_Writer& writer, Purchase_Lot& lot);
 
 // An open lot offered for a sale.
@@ -172,18 +173,20 @@ struct Opening_Lot {
     qint64 amountPaise = 0;
 };
 
-// Writes the given opening lots of one company and equity dated `docDate`:
-// a new lot is inserted with its whole quantity and amount open; a stored
+// Writes the given opening lots of one company and equity dated `docDate`;
+// a lot without a contract date is refused ("Enter Contract Date"), as the
+// form refuses it, nothing written. A new lot is inserted with its whole quantity and amount open; a stored
 // one is rewritten with its open balance being its quantity and amount less
 // what its sales took, refused below zero, and refused when it is no longer
 // an opening lot of that company. A lot a sale that still stands draws on
 // (Draws_On_Lots) keeps its equity, group, shares, amount and contract date,
 // by either method: a change to any is an orv::db::Refusal naming the sale
 // (Drawn_Lot_Refusal). A lot of a weighted-average holding (group "01" of a
-// company valuing it so) keeps its shares, amount and group once a sale was
-// costed with it (one walked after it, reversed or not, or a carry's
-// closing sales), and a contract date no later than the first such sale
-// that stands: an orv::db::Refusal saying so; nor is one entered, moved in
+// company valuing it so) keeps its shares, amount and equity or group once a
+// sale that stands was costed with it (one walked after it, not reversed, or
+// a carry's closing sales; a reversed sale stands on nothing), and a
+// contract date no later than the first such sale: an orv::db::Refusal
+// saying so, naming the equity it would move to; nor is one entered, moved in
 // or re-dated before a sale that stands (server/Wtavg_Standing.h, naming the
 // sale). Every check reads the save's
 // lots at once (their rows, what was drawn on them, their holding's walk),

@@ -56,21 +56,16 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int compa
     for (size_t i = 0; i < e.rows.size(); ++i)
         if (!e.rows[i].sale && wanted.count(e.rows[i].id)) rows.push_back({i, e.rows[i].id});
     if (rows.empty()) return out;
-    std::optional<std::set<qint64>> reversed;  // read once, when a sale costed with a lot is met
+    // A sale reversed stands on nothing: its cost and its copy's are passed
+    // over, and the lot may change under them.
     orv::server::Walk_Wtavg(e, [&](const orv::server::Wtavg_Line& l) {
-        if (l.soldUnits <= 0 || l.rows.empty()) return;
-        std::optional<bool> stands;
+        if (l.soldUnits <= 0 || l.rows.empty() || l.passedOver) return;
         for (const auto& [row, id] : rows) {
             if (row >= l.rows.front()) break;  // the lots met after the line's first row stood in none of it
             if (!l.Stood(row)) continue;
             Lot_In_Sales& in = out[id];
             in.averaged = true;
-            if (!l.day.isValid() || (in.firstStanding && *in.firstStanding <= l.day)) continue;
-            if (!stands) {
-                if (l.trxIdMain && !reversed) reversed = orv::server::Reversed_Wtavg_Sales(c, company, equityId);
-                stands = !l.trxIdMain || !reversed->count(l.trxIdMain);
-            }
-            if (*stands) in.firstStanding = l.day;
+            if (l.day.isValid() && (!in.firstStanding || l.day < *in.firstStanding)) in.firstStanding = l.day;
         }
     });
     return out;

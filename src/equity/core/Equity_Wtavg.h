@@ -47,13 +47,15 @@ QHash<qint64, orv::money::Figure> Equity_Rates_After_Purchases(orv::db::Connecti
 // Of each of the purchase lots of no document (opening lots, by id) of the
 // company's weighted-average holding of the equity, read in one walk of
 // the holding:
-// - `averaged`: the lot is in the weighted cost of a sale written after it,
-//   reversed or not: its shares or amount changed where it stands would
-//   leave that sale's stored cost and journal other than the holding
-//   before it (a reversal instead adds rows after it);
-// - `firstStanding`: the earliest contract date of a sale that still stands
-//   (not reversed, or a carry-forward's closing sales) in whose weighted
-//   cost the lot is; nothing when there is none, or none of them is dated.
+// - `averaged`: the lot is in the weighted cost of a sale written after it
+//   that stands: its shares or amount changed where it stands would leave
+//   that sale's stored cost and journal other than the holding before it.
+//   A reversed sale stands on nothing (server/Row_Standing.h): a lot every
+//   sale of which was reversed may change, and the sale entered again is
+//   costed at it as it then is;
+// - `firstStanding`: the earliest contract date of such a sale (not
+//   reversed, or a carry-forward's closing sales); nothing when none of
+//   them is dated.
 //   Dated later, the lot would be left out of the holding as on that
 //   sale's day, though the sale was costed with it.
 // A lot of no sale's cost is left out of the map.

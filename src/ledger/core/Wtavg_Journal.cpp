@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Row_Standing.h"
 
 #include <QDateTime>
 
@@ -145,7 +146,10 @@ void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
              {jv.document});
     const QString kind = doc["TRX_DOCCODE"].Str().trimmed() == QLatin1String("7") ? QStringLiteral("bill")
                                                                                 : QStringLiteral("document");
-    const QString name = QStringLiteral("%1 %2 %3").arg(kind, doc["TM_TRXTYPE"].Str().trimmed()).arg(doc["TM_DOCNO"].Lng());
+    const QString name = kind + QLatin1Char(' ') +
+                         orv::server::Document_Name(doc["TM_TRXTYPE"].Str(),
+                                                    doc["TM_DOCNO"].IsNull() ? QVariant() : QVariant(doc["TM_DOCNO"].Lng()),
+                                                    jv.document);
     // A pair of journal lines to each document line, one statement a pair.
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
