@@ -364,7 +364,7 @@ QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qi
     orv::db::Connection& c = orv::db::Shared();
     if (!orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, company), group)) return QString();
     // The row as the save would land it: a trade of its day, not placed yet.
-    const orv::server::Wtavg_Landing row{equity, date, orv::server::Wtavg_Stage::Trade, 0, false, std::nullopt, 0};
+    const orv::server::Wtavg_Landing row{equity, date, orv::server::Wtavg_Stage::Trade, 0, std::nullopt, 0};
     const auto sale = orv::server::Standing_Sale_After(c, company, {row});
     return sale ? orv::server::Trade_Before_Sale_Text(*sale) : QString();
 }
