@@ -5,6 +5,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Books_Ties.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Check.h"
 #include "server/Wtavg_Journals.h"
@@ -656,13 +657,15 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         bool posted = false;    // its document
         bool reversed = false;  // its document
         qint64 reversal = 0;    // the document that reversed it
+        QDate day;              // its contract date
         std::set<qint64> journals;
         bool unlinked = false;  // a row of it names none
     };
     std::map<std::pair<qint64, qint64>, Line> lines;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
-                           " t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID") +
+                           " t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID,"
+                           " t.TM_EQCONTRACT_DATE") +
                 sales.arg(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
                           byCompany),
             params);
@@ -674,6 +677,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         l.company = rs["ET_COMPANY"].Int();
         l.equity = rs["ET_EQUITY_ID"].Lng();
         l.gl = rs["TM_GLCODE"].Str();
+        l.day = rs["TM_EQCONTRACT_DATE"].Date();
         const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
         l.want = amount - cost->second;
         l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
@@ -702,6 +706,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.reversed = true;
     }
     const std::set<qint64> asking = orv::server::Wtavg_Journal_Documents(c, f.company);
+    Equity_Words words(c);
     auto sided = [](qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
@@ -727,11 +732,12 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     }
     for (const auto& [key, l] : lines) {
         const auto& [document, number] = key;
-        const QString line = QStringLiteral("Sale line %1/%2 of equity %3 of weighted-average company %4")
+        const QString line = QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
                                  .arg(document)
                                  .arg(number)
                                  .arg(l.equity)
-                                 .arg(l.company);
+                                 .arg(l.company)
+                                 .arg(words.After(document, number, l.equity, l.day));
         if (l.journals.empty()) {
             if (l.want != 0 && l.posted && asking.count(document) && !undone.count(key))
                 out << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
@@ -757,6 +763,9 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
                 out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line).arg(id).arg(fault);
         }
     }
+    const auto known = [&](qint64 document, const QString& name) {
+        return name.isEmpty() ? QString::number(document) : QStringLiteral("%1 (%2)").arg(document).arg(name);
+    };
     for (const auto& [key, want] : expected) {
         const auto& [journal, document, gl] = key;
         const auto& net = journals.at(journal).net;
@@ -765,9 +774,8 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         if (got != want)
             out << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
                                   "its sales make it %5")
-                       .arg(journal)
-                       .arg(document)
-                       .arg(sided(got), gl, sided(want));
+                       .arg(known(journal, words.Number(journal)), known(document, words.Document(document)), sided(got),
+                            gl, sided(want));
     }
 }
 
@@ -908,6 +916,9 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);
     CheckReversedPurchases(c, f, out);
+    Check_Carry_Ties(c, f.company, out);
+    Check_Document_Lots(c, f.company, out);
+    Check_Journal_Ties(c, f.company, out);
     return out;
 }
 
