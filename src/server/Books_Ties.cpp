@@ -508,9 +508,15 @@ void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
         for (const qint64 id : s.named) {
             const auto j = journals.find(id);
             if (j == journals.end()) continue;  // written before journals recorded their sale
+            // A line of a document whose journal moved nothing for it (sold
+            // at its weighted cost) names the document's journal all the same.
             std::set<Key> madeFor;
-            for (const Journal_Line& l : j->second.lines) madeFor.insert(l.sale);
-            if (madeFor.count(key)) continue;
+            bool ofDocument = false;
+            for (const Journal_Line& l : j->second.lines) {
+                madeFor.insert(l.sale);
+                ofDocument = ofDocument || l.sale.first == key.first;
+            }
+            if (ofDocument) continue;
             QStringList others;
             for (const Key& k : madeFor) others << sale_name(k);
             out << QStringLiteral("%1 names %2, which was made for %3")
