@@ -732,22 +732,26 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     }
     for (const auto& [key, l] : lines) {
         const auto& [document, number] = key;
-        const QString line = QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
-                                 .arg(document)
-                                 .arg(number)
-                                 .arg(l.equity)
-                                 .arg(l.company)
-                                 .arg(words.After(document, number, l.equity, l.day));
+        // named as the user knows it only when there is a finding: the
+        // words cost a read a document
+        const auto line_name = [&, document = document, number = number] {
+            return QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
+                .arg(document)
+                .arg(number)
+                .arg(l.equity)
+                .arg(l.company)
+                .arg(words.After(document, number, l.equity, l.day));
+        };
         if (l.journals.empty()) {
             if (l.want != 0 && l.posted && asking.count(document) && !undone.count(key))
                 out << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
                                       "GL %3")
-                           .arg(line, sided(l.want), l.gl);
+                           .arg(line_name(), sided(l.want), l.gl);
             continue;
         }
         if (l.unlinked)
             out << QStringLiteral("%1 has sale rows that name no profit-and-loss journal beside rows that name journal %2")
-                       .arg(line)
+                       .arg(line_name())
                        .arg(*l.journals.begin());
         for (const qint64 id : l.journals) {
             const auto j = journals.find(id);
@@ -760,7 +764,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
                 continue;
             }
             if (named.insert(id).second)
-                out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line).arg(id).arg(fault);
+                out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line_name()).arg(id).arg(fault);
         }
     }
     const auto known = [&](qint64 document, const QString& name) {

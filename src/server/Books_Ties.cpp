@@ -131,7 +131,8 @@ public:
                                    " LEFT JOIN ZB_EQUITY_MARKET_RATES m ON r.ET_EQUITY_TRX = 'P'"
                                    " AND m.EM_EQUITY_ID = r.ET_EQUITY_ID AND m.EM_AS_ON_DATE = r.ET_EQCONTRACT_DATE"
                                    " WHERE r.ET_TRXID_MAIN IS NULL AND COALESCE(r.ET_OPENING_YN, 'N') <> 'Y' AND r.ET_QTY > 0"
-                                   " AND r.ET_EQCONTRACT_DATE IS NOT NULL"
+                                   " AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
+                                   " AND y.GC_YEAR_END_DATE = r.ET_EQCONTRACT_DATE)"
                                    " AND (r.ET_EQUITY_TRX = 'S' OR (r.ET_EQUITY_TRX = 'P' AND r.ET_TRXID = r.ET_LINK_TRXID))") +
                     By_Company(company_, QStringLiteral("r.ET_COMPANY")) +
                     QStringLiteral(" ORDER BY r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE, r.ET_TRXID"),
@@ -205,34 +206,34 @@ private:
             lots.erase(lots.begin());
         }
         const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Text(k.day));
-        const QString equity = words_.Equity(k.equity);
+        const auto equity = [&] { return words_.Equity(k.equity); };  // read at a finding only
         for (const Carry_Row* s : sales)
             out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried none (closing sale %5 of company %6)")
-                        .arg(carry, Shares_Text(s->units), equity, Old_Lot(s->lot))
+                        .arg(carry, Shares_Text(s->units), equity(), Old_Lot(s->lot))
                         .arg(s->id)
                         .arg(k.company);
         for (const Carry_Row* l : lots)
             out_ << QStringLiteral("Lot %1 carried forward of %2 on %3 (%4 shares, company %5) follows no closing sale of the "
                                    "carry")
                         .arg(l->id)
-                        .arg(equity, Contract_Day_Text(k.day), Shares_Text(l->units))
+                        .arg(equity(), Contract_Day_Text(k.day), Shares_Text(l->units))
                         .arg(k.company);
         for (const auto& [s, l] : pairs) {
             if (s->units != l->units) {
                 out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried %5 of the %2 shares it sold (lot %6 of "
                                        "company %7)")
-                            .arg(carry, Shares_Text(s->units), equity, Old_Lot(s->lot), Shares_Text(l->units))
+                            .arg(carry, Shares_Text(s->units), equity(), Old_Lot(s->lot), Shares_Text(l->units))
                             .arg(l->id)
                             .arg(k.company);
                 continue;
             }
-            Value(k, *s, *l, equity);
+            Value(k, *s, *l);
         }
     }
 
     // A carried lot stands at its cost share, or lower only at its shares
     // at a market rate recorded for it.
-    void Value(const Carry_Key& k, const Carry_Row& sale, const Carry_Row& lot, const QString& equity) {
+    void Value(const Carry_Key& k, const Carry_Row& sale, const Carry_Row& lot) {
         const std::optional<qint64> share = k.weighted ? sale.costWtavg : sale.cost;
         if (!share) return;  // a closing sale without its cost is named by the holding's own check
         qint64 floor = *share;
@@ -251,7 +252,7 @@ private:
         }
         const QString head = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4 stands at %5, below its cost share of %6")
                                  .arg(lot.id)
-                                 .arg(equity, Contract_Day_Text(k.day), Old_Lot(sale.lot), PaiseText(lot.amount),
+                                 .arg(words_.Equity(k.equity), Contract_Day_Text(k.day), Old_Lot(sale.lot), PaiseText(lot.amount),
                                       PaiseText(floor));
         if (!lowest)
             out_ << head + QStringLiteral(", and no market rate is recorded for it");
@@ -315,21 +316,34 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     };
     using Key = std::pair<qint64, qint64>;
     std::map<Key, Line> lines;
+    // The trade lines on an inventory GL code, and those of the documents
+    // that have lot rows: two reads by the ledger's indexes, not a pass over
+    // every line.
+    const QString read = QStringLiteral(
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
+        " t.TM_EQCONTRACT_DATE, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
+        " WHERE t.TM_EQUITY_TRX IN ('P', 'S')%3%4");
+    const QString byCompany = By_Company(company, QStringLiteral("t.TM_SRC_COMPANY"));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED,"
-                           " t.TM_DRCR_FLG, t.TM_EQCONTRACT_DATE, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t"
-                           " LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_EQUITY_TRX IN ('P', 'S')") +
-                By_Company(company, QStringLiteral("t.TM_SRC_COMPANY")),
-            Company_Param(company));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Line& l = lines[{rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()}];
-        l.side = rs["TM_EQUITY_TRX"].Str();
-        l.equity = rs["TM_EQUITY_ID"].Lng();
-        l.units = rs["TM_QTY"].IsNull() ? 0 : rs["TM_QTY"].Figure().Units(Qty_Scale);
-        l.debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
-        l.signedAmount = rs["TM_AMOUNT_CONVERTED"].Paise() * (l.debit ? 1 : -1);
-        l.day = rs["TM_EQCONTRACT_DATE"].Date();
-        l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
+    for (const QString& sql :
+         {read.arg(QStringLiteral("JOIN"), QStringLiteral(" AND g.GM_MAINTAIN_INV = 'Y'"), QString(), byCompany),
+          read.arg(QStringLiteral("LEFT JOIN"), QString(),
+                   QStringLiteral(" AND t.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL%1)")
+                       .arg(By_Company(company, QStringLiteral("e.ET_COMPANY"))),
+                   byCompany)}) {
+        QVariantList params = Company_Param(company);
+        if (sql.count(QLatin1Char('?')) > params.size()) params << Company_Param(company);
+        rs.Open(sql, params);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Line& l = lines[{rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()}];
+            l.side = rs["TM_EQUITY_TRX"].Str();
+            l.equity = rs["TM_EQUITY_ID"].Lng();
+            l.units = rs["TM_QTY"].IsNull() ? 0 : rs["TM_QTY"].Figure().Units(Qty_Scale);
+            l.debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
+            l.signedAmount = rs["TM_AMOUNT_CONVERTED"].Paise() * (l.debit ? 1 : -1);
+            l.day = rs["TM_EQCONTRACT_DATE"].Date();
+            l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
+        }
     }
     std::map<Key, Rows> rows;
     rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_QTY,"
@@ -355,36 +369,40 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
     };
     for (const auto& [key, l] : lines) {
         const auto& [document, number] = key;
-        const QString name = QStringLiteral("%1 line %2/%3 (%4)")
-                                 .arg(l.side == QLatin1String("S") ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
-                                 .arg(document)
-                                 .arg(number)
-                                 .arg(words.Of(document, number, l.equity, l.day));
+        // named as the user knows it only when there is a finding: the
+        // words cost a read a document
+        const auto name = [&, document = document, number = number] {
+            return QStringLiteral("%1 line %2/%3 (%4)")
+                .arg(l.side == QLatin1String("S") ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
+                .arg(document)
+                .arg(number)
+                .arg(words.Of(document, number, l.equity, l.day));
+        };
         const auto r = rows.find(key);
         if (r == rows.end()) {
             if (l.inventory && l.units != 0)
-                out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name, sold(l.side, true), Shares_Text(l.units));
+                out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name(), sold(l.side, true), Shares_Text(l.units));
             continue;
         }
         const Rows& got = r->second;
         if (got.equities != std::set<qint64>{l.equity}) {
             QStringList of;
             for (const qint64 e : got.equities) of << words.Equity(e);
-            out << QStringLiteral("%1 is of %2; its lot rows are of %3").arg(name, words.Equity(l.equity), of.join(QStringLiteral(", ")));
+            out << QStringLiteral("%1 is of %2; its lot rows are of %3").arg(name(), words.Equity(l.equity), of.join(QStringLiteral(", ")));
         }
         if (got.sides != std::set<QString>{l.side})
             out << QStringLiteral("%1 %2 shares; its lot rows %3")
-                       .arg(name, sold(l.side, true),
+                       .arg(name(), sold(l.side, true),
                             got.sides.count(l.side) ? QStringLiteral("both buy and sell") : sold(*got.sides.begin(), false));
         else if (got.units != l.units)
             out << QStringLiteral("%1 %2 %3 shares; its lot rows %4 %5")
-                       .arg(name, sold(l.side, true), Shares_Text(l.units), sold(l.side, false), Shares_Text(got.units));
+                       .arg(name(), sold(l.side, true), Shares_Text(l.units), sold(l.side, false), Shares_Text(got.units));
         // A purchase lot stands at the line's amount: a debit buying, or a
         // reversal's credit taking the shares back.
         if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} &&
             ((l.units > 0 && l.debit) || (l.units < 0 && !l.debit)) && got.amount != l.signedAmount)
             out << QStringLiteral("%1 %2 %3 shares for %4; its lot stands at %5")
-                       .arg(name, sold(l.side, true), Shares_Text(l.units), PaiseText(l.signedAmount < 0 ? -l.signedAmount : l.signedAmount),
+                       .arg(name(), sold(l.side, true), Shares_Text(l.units), PaiseText(l.signedAmount < 0 ? -l.signedAmount : l.signedAmount),
                             PaiseText(got.amount < 0 ? -got.amount : got.amount));
     }
     // Rows whose line is gone from a document the ledger holds; a document

@@ -4,7 +4,9 @@
 // by (the document's type and number and line, the equity's name, the
 // contract date):
 // - a year-end carry's closing sales and the lots it carried, under either
-//   method: each closing sale (a sale of no document) is followed, among the
+//   method: each closing sale (a sale of no document on the last day of a
+//   financial year of its company's calendar, as the carry dates it) is
+//   followed, among the
 //   carry's rows of its equity and day in the order their ids were drawn, by
 //   the lot it carried (a purchase of no document, not an opening lot) of
 //   the same shares, and each such lot follows its closing sale; a lot
@@ -18,7 +20,9 @@
 //   trade import's bills, their reversals): a trade line (side "P" or "S")
 //   of an inventory GL code has rows; every line's rows are of its equity
 //   and side, and together of its shares; a purchase's lot stands at the
-//   line's amount; rows name a line the ledger holds as a trade;
+//   line's amount; the rows of a document the ledger holds name one of its
+//   trade lines (a document gone whole leaves the ledger's balances short of
+//   it, which the ledger's own checks name);
 // - a weighted-average sale and its profit-and-loss journal: the journal its
 //   rows name was made for its own document and line, and its other side is
 //   on the equity type's profit-and-loss GL code; a journal made for a sale
