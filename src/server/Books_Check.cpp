@@ -429,6 +429,7 @@ QString Shares_Text(qint64 units) {
 // shares and amounts less its sale rows' shares and costs (reversal copies
 // count with their negative figures).
 void CheckLots(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     // Each row's shares read as the figure stored and added in
@@ -457,10 +458,10 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 held = rs["BAL_QTY"].Figure().Units(kQtyScale), rows = left[rs["ET_TRXID"].Lng()];
         if (held != rows || rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
-            out << QStringLiteral("Lot %1 stands at %2 shares and %3; its rows leave %4 shares and %5")
+            out << QStringLiteral("Lot %1%6 stands at %2 shares and %3; its rows leave %4 shares and %5")
                        .arg(rs["ET_TRXID"].Lng())
                        .arg(Shares_Text(held), PaiseText(rs["BAL_AMT"].Paise()), Shares_Text(rows),
-                            PaiseText(rs["ROWS_AMT"].Lng()));
+                            PaiseText(rs["ROWS_AMT"].Lng()), words.Row_After(rs["ET_TRXID"].Lng()));
     }
 }
 
@@ -471,6 +472,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
 // them) leaves the sale's holding short of what it sold. A sale and its
 // reversal's copy net to nothing: only what still stands is named.
 void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     Recordset rs(c);
@@ -503,15 +505,15 @@ void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
         for (const auto& [h, units] : l.sold) {
             taken += units;
             if (h != l.own && units != 0)
-                out << QStringLiteral("Sales of %1 shares of %2 draw on lot %3, which is of %4")
+                out << QStringLiteral("Sales of %1 shares of %2 draw on lot %3%5, which is of %4")
                            .arg(Shares_Text(units), holding(h))
                            .arg(id)
-                           .arg(holding(l.own));
+                           .arg(holding(l.own), words.Row_After(id));
         }
         if (taken > l.units)
-            out << QStringLiteral("Lot %1 of %2 shares has sales of %3 shares drawn on it")
+            out << QStringLiteral("Lot %1%4 of %2 shares has sales of %3 shares drawn on it")
                        .arg(id)
-                       .arg(Shares_Text(l.units), Shares_Text(taken));
+                       .arg(Shares_Text(l.units), Shares_Text(taken), words.Row_After(id));
     }
 }
 
@@ -548,6 +550,7 @@ struct Lot_Walk {
 // no cost (1 of 2 shares costing 0.01 is taken at 0.01) is what the rule
 // gives, and not flagged.
 void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     Recordset rs(c);
@@ -558,9 +561,9 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
             params);
     std::map<qint64, QString> found;
     for (; !rs.Eof(); rs.MoveNext())
-        found[rs["ET_TRXID"].Lng()] = QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
+        found[rs["ET_TRXID"].Lng()] = QStringLiteral("Lot %1%3 is left with a cost of %2 and no shares")
                                           .arg(rs["ET_TRXID"].Lng())
-                                          .arg(PaiseText(rs["BAL_AMT"].Paise()));
+                                          .arg(PaiseText(rs["BAL_AMT"].Paise()), words.Row_After(rs["ET_TRXID"].Lng()));
     // The rows of every lot left with shares and no cost, each lot's own
     // row first and then in the order drawn.
     rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_BALQTY AS LOT_QTY, r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT,"
@@ -580,7 +583,9 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     }
     for (const auto& [lot, w] : walks)
         if (w.second.paise != 0)
-            found[lot] = QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(Shares_Text(w.first));
+            found[lot] = QStringLiteral("Lot %1%3 is left with %2 shares and no cost")
+                             .arg(lot)
+                             .arg(Shares_Text(w.first), words.Row_After(lot));
     for (const auto& [lot, text] : found) out << text;
 }
 
@@ -788,6 +793,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 // counts against the sale it cancels), nor, of a weighted-average holding,
 // was costed with it (the weighted holdings' own check names that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     const QString reversed = QStringLiteral(
@@ -816,7 +822,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
         if (drawn != 0)
             what += (what.isEmpty() ? QString() : QStringLiteral(" and ")) +
                     QStringLiteral("feeds sales of %1 shares").arg(Shares_Text(drawn));
-        out << QStringLiteral("Lot %1 of reversed document %2 %3").arg(lot).arg(held.first).arg(what);
+        out << QStringLiteral("Lot %1%4 of reversed document %2 %3").arg(lot).arg(held.first).arg(what, words.Row_After(lot));
     }
 }
 

@@ -90,6 +90,15 @@ QString Equity_Words::After(qint64 document, qint64 line, qint64 equity, const Q
     return QStringLiteral(" (%1)").arg(Of(document, line, equity, day));
 }
 
+QString Equity_Words::Row_After(qint64 row) {
+    Recordset rs(c_);
+    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQUITY_ID, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID = ?"),
+            {row});
+    if (rs.Eof() || rs["ET_TRXID_MAIN"].IsNull()) return QString();
+    return After(rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date());
+}
+
 // ---- a carry's closing sales and the lots it carried
 
 namespace {
@@ -394,15 +403,21 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
             out << QStringLiteral("%1 %2 shares; its lot rows %3")
                        .arg(name(), sold(l.side, true),
                             got.sides.count(l.side) ? QStringLiteral("both buy and sell") : sold(*got.sides.begin(), false));
-        else if (got.units != l.units)
+        // A reversal's copies take back the shares its document's line
+        // bought or sold: some reversals repeat the line's shares as they
+        // were, the bill's negates them.
+        else if (got.units != l.units && !(got.units < 0 && got.units == -l.units))
             out << QStringLiteral("%1 %2 %3 shares; its lot rows %4 %5")
                        .arg(name(), sold(l.side, true), Shares_Text(l.units), sold(l.side, false), Shares_Text(got.units));
-        // A purchase lot stands at the line's amount: a debit buying, or a
-        // reversal's credit taking the shares back.
-        if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} &&
-            ((l.units > 0 && l.debit) || (l.units < 0 && !l.debit)) && got.amount != l.signedAmount)
+        // A purchase lot stands at the line's amount: a debit buying (a
+        // journal's credit buys at nothing), or a reversal's copies taking
+        // the amount back, whichever side the reversal's line is on.
+        const qint64 amount = l.signedAmount < 0 ? -l.signedAmount : l.signedAmount;
+        const bool priced = (got.units > 0 && l.debit) || (got.units < 0 && got.amount != 0);
+        if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} && priced &&
+            (got.units > 0 ? got.amount : -got.amount) != amount)
             out << QStringLiteral("%1 %2 %3 shares for %4; its lot stands at %5")
-                       .arg(name(), sold(l.side, true), Shares_Text(l.units), PaiseText(l.signedAmount < 0 ? -l.signedAmount : l.signedAmount),
+                       .arg(name(), sold(l.side, true), Shares_Text(l.units), PaiseText(amount),
                             PaiseText(got.amount < 0 ? -got.amount : got.amount));
     }
     // Rows whose line is gone from a document the ledger holds; a document

@@ -51,6 +51,8 @@ public:
     // " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)" after a row's ids, or
     // nothing when the ledger holds no numbered document of that id.
     QString After(qint64 document, qint64 line, qint64 equity, const QDate& day);
+    // The same of a lot or sale row, read by its id.
+    QString Row_After(qint64 row);
     QString Equity(qint64 equity);
     // "bill EB 12"; empty when the ledger holds no numbered document.
     QString Document(qint64 document);

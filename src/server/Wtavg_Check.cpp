@@ -565,13 +565,14 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
         const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
         for (const Found::Averaged& a : found.averaged)
             if (!a.saleDoc || !reversed.count(a.saleDoc))
-                out << QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3 of equity "
-                                      "%4 of company %5, which still stands")
+                out << QStringLiteral("Lot %1%6 of reversed document %2 is in the weighted-average cost of sale %3%7 of "
+                                      "equity %4 of company %5, which still stands")
                            .arg(a.lot)
                            .arg(a.document)
                            .arg(a.sale)
                            .arg(a.equity)
-                           .arg(a.company);
+                           .arg(a.company)
+                           .arg(found.words.Row_After(a.lot), found.words.Row_After(a.sale));
     }
     return found.lineCosts;
 }

@@ -46,6 +46,7 @@ protected:
         return rs.RecordCount() ? rs[0].Str() : QString();
     }
 
+    qint64 Bill_Of_Lot(qint64 lot) { return One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong(); }
     // What the books checker names a row of a document by, after its ids:
     // " (bill EB 12 line 1, equity 7, 01-Jul-2024)".
     QString Known(qint64 document, int line, qint64 equity, const QDate& day = QDate(2024, 7, 1),

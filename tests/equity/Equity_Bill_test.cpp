@@ -110,7 +110,9 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
     conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 41 WHERE ET_TRXID = ?"), {newer});
     const QStringList problems = orv::ledger::Check_Books(conn());
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Lot %1 stands at 41 shares").arg(newer))) << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].startsWith(
+        QStringLiteral("Lot %1%2 stands at 41 shares").arg(newer).arg(Known(Bill_Of_Lot(newer), 1, 7, QDate(2024, 6, 10)))))
+        << problems[0].toStdString();
 }
 
 // A lot's share of the proceeds is worked out on the exact shares: through
@@ -356,9 +358,10 @@ TEST_F(Equity_Bill_Save, FourDecimalTakeLeavesItsShareOfTheCostAndTheCheckerWeig
     const qint64 sale = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_EQUITY_TRX = 'S'", {lot})
                             .toLongLong();
     const Broken broken[] = {
-        {"0.0004", "0", "10", "1234567.89", {QStringLiteral("Lot %1 is left with 0.0004 shares and no cost").arg(lot)}},
+        {"0.0004", "0", "10", "1234567.89",
+         {QStringLiteral("Lot %1%2 is left with 0.0004 shares and no cost").arg(lot).arg(Known(Bill_Of_Lot(lot), 1, 7, QDate(2024, 6, 1)))}},
         {"0", "49.38", "10.0004", "1234518.51",
-         {QStringLiteral("Lot %1 is left with a cost of 49.38 and no shares").arg(lot),
+         {QStringLiteral("Lot %1%2 is left with a cost of 49.38 and no shares").arg(lot).arg(Known(Bill_Of_Lot(lot), 1, 7, QDate(2024, 6, 1))),
           QStringLiteral("Sale line %1/1%2 sold 10 shares; its lot rows sell 10.0004").arg(sale).arg(Known(sale, 1, 7))}},
     };
     for (const Broken& k : broken) {
@@ -411,7 +414,10 @@ TEST_F(Equity_Bill_Save, TheCheckerWalksALotsTakesByTheTakeRule) {
         }
         conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
                        {orv::typed::Figure_Text({units, 4}), orv::money::DbAmount(paise), lot});
-        if (k.left) want << QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(QLatin1String(k.left));
+        if (k.left)
+            want << QStringLiteral("Lot %1%3 is left with %2 shares and no cost")
+                        .arg(lot)
+                        .arg(QLatin1String(k.left), Known(Bill_Of_Lot(lot), 1, 7, QDate(2024, 6, 1)));
     }
     EXPECT_EQ(orv::ledger::Check_Books(conn()), want);
 }
@@ -932,11 +938,12 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatSt
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
     QStringList found = orv::ledger::Check_Books(conn());
     found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
-    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3 "
+    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1%4 of reversed document %2 is in the weighted-average cost of sale %3%5 "
                                                 "of equity 13 of company 1, which still stands")
                                      .arg(second)
                                      .arg(bought)
-                                     .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}))});
+                                     .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}),
+                                          Known(bought, 1, 13, QDate(2024, 7, 2)), Known(sold, 1, 13, QDate(2024, 7, 15)))});
     // Reversed too, the sale no longer stands.
     ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     found = orv::ledger::Check_Books(conn());
