@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "server/Wtavg_Journals.h"
 
 #include <QDate>
 #include <algorithm>
@@ -292,6 +293,22 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             " WW_LAST_PLACE INTEGER NOT NULL,"
             " PRIMARY KEY (WW_COMPANY, WW_EQUITY_ID))"));
         Keep_Rows_Costed_As_Written_23004(c);
+    }});
+    // A weighted-average sale's profit-and-loss journal records, line by
+    // line, the sale line it was made for: the reversal finds a document's
+    // journals through the document, and the books checker ties a journal to
+    // the sale that names it. The journals already written are recorded
+    // where their sale rows tell it (server/Wtavg_Journals.h).
+    out.push_back({23005, "the sale line each profit-and-loss journal line was made for", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_PLJV_LINES ("
+            " PJ_TRXID INTEGER NOT NULL,"
+            " PJ_SRNO INTEGER NOT NULL,"
+            " PJ_TRXID_MAIN INTEGER NOT NULL,"
+            " PJ_SRNO_MAIN INTEGER NOT NULL,"
+            " PRIMARY KEY (PJ_TRXID, PJ_SRNO))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_PLJV_LINES_MAIN ON ZB_EQUITY_PLJV_LINES (PJ_TRXID_MAIN, PJ_SRNO_MAIN)"));
+        orv::server::Record_Written_PnL_Journals(c);
     }});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Books_Ties.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Row_Standing.h"
@@ -430,6 +431,7 @@ QString Shares_Text(qint64 units) {
 // shares and amounts less its sale rows' shares and costs (reversal copies
 // count with their negative figures).
 void CheckLots(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     // Each row's shares read as the figure stored and added in
@@ -458,10 +460,10 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 held = rs["BAL_QTY"].Figure().Units(kQtyScale), rows = left[rs["ET_TRXID"].Lng()];
         if (held != rows || rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Lng())
-            out << QStringLiteral("Lot %1 stands at %2 shares and %3; its rows leave %4 shares and %5")
+            out << QStringLiteral("Lot %1%6 stands at %2 shares and %3; its rows leave %4 shares and %5")
                        .arg(rs["ET_TRXID"].Lng())
                        .arg(Shares_Text(held), PaiseText(rs["BAL_AMT"].Paise()), Shares_Text(rows),
-                            PaiseText(rs["ROWS_AMT"].Lng()));
+                            PaiseText(rs["ROWS_AMT"].Lng()), words.Row_After(rs["ET_TRXID"].Lng()));
     }
 }
 
@@ -472,6 +474,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
 // them) leaves the sale's holding short of what it sold. A sale and its
 // reversal's copy net to nothing: only what still stands is named.
 void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     Recordset rs(c);
@@ -504,15 +507,15 @@ void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
         for (const auto& [h, units] : l.sold) {
             taken += units;
             if (h != l.own && units != 0)
-                out << QStringLiteral("Sales of %1 shares of %2 draw on lot %3, which is of %4")
+                out << QStringLiteral("Sales of %1 shares of %2 draw on lot %3%5, which is of %4")
                            .arg(Shares_Text(units), holding(h))
                            .arg(id)
-                           .arg(holding(l.own));
+                           .arg(holding(l.own), words.Row_After(id));
         }
         if (taken > l.units)
-            out << QStringLiteral("Lot %1 of %2 shares has sales of %3 shares drawn on it")
+            out << QStringLiteral("Lot %1%4 of %2 shares has sales of %3 shares drawn on it")
                        .arg(id)
-                       .arg(Shares_Text(l.units), Shares_Text(taken));
+                       .arg(Shares_Text(l.units), Shares_Text(taken), words.Row_After(id));
     }
 }
 
@@ -549,6 +552,7 @@ struct Lot_Walk {
 // no cost (1 of 2 shares costing 0.01 is taken at 0.01) is what the rule
 // gives, and not flagged.
 void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     Recordset rs(c);
@@ -559,9 +563,9 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
             params);
     std::map<qint64, QString> found;
     for (; !rs.Eof(); rs.MoveNext())
-        found[rs["ET_TRXID"].Lng()] = QStringLiteral("Lot %1 is left with a cost of %2 and no shares")
+        found[rs["ET_TRXID"].Lng()] = QStringLiteral("Lot %1%3 is left with a cost of %2 and no shares")
                                           .arg(rs["ET_TRXID"].Lng())
-                                          .arg(PaiseText(rs["BAL_AMT"].Paise()));
+                                          .arg(PaiseText(rs["BAL_AMT"].Paise()), words.Row_After(rs["ET_TRXID"].Lng()));
     // The rows of every lot left with shares and no cost, each lot's own
     // row first and then in the order drawn.
     rs.Open(QStringLiteral("SELECT l.ET_TRXID AS LOT, l.ET_BALQTY AS LOT_QTY, r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT,"
@@ -581,7 +585,9 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     }
     for (const auto& [lot, w] : walks)
         if (w.second.paise != 0)
-            found[lot] = QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(Shares_Text(w.first));
+            found[lot] = QStringLiteral("Lot %1%3 is left with %2 shares and no cost")
+                             .arg(lot)
+                             .arg(Shares_Text(w.first), words.Row_After(lot));
     for (const auto& [lot, text] : found) out << text;
 }
 
@@ -686,13 +692,15 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         bool posted = false;    // its document
         bool reversed = false;  // its document
         qint64 reversal = 0;    // the document that reversed it
+        QDate day;              // its contract date
         std::set<qint64> journals;
         bool unlinked = false;  // a row of it names none
     };
     std::map<std::pair<qint64, qint64>, Line> lines;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT e.ET_COMPANY, e.ET_EQUITY_ID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_TRXID_PLJV,"
-                           " t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID") +
+                           " t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_FINALISED_FLG, t.TM_STATUS, t.TM_REV_TRXID,"
+                           " t.TM_EQCONTRACT_DATE") +
                 sales.arg(QStringLiteral(" JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN AND t.TM_SRNO = e.ET_SRNO_MAIN"),
                           byCompany),
             params);
@@ -704,6 +712,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         l.company = rs["ET_COMPANY"].Int();
         l.equity = rs["ET_EQUITY_ID"].Lng();
         l.gl = rs["TM_GLCODE"].Str();
+        l.day = rs["TM_EQCONTRACT_DATE"].Date();
         const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
         l.want = amount - cost->second;
         l.posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
@@ -732,6 +741,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.reversed = true;
     }
     const std::set<qint64> asking = orv::server::Wtavg_Journal_Documents(c, f.company);
+    Equity_Words words(c);
     auto sided = [](qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
@@ -757,21 +767,26 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
     }
     for (const auto& [key, l] : lines) {
         const auto& [document, number] = key;
-        const QString line = QStringLiteral("Sale line %1/%2 of equity %3 of weighted-average company %4")
-                                 .arg(document)
-                                 .arg(number)
-                                 .arg(l.equity)
-                                 .arg(l.company);
+        // named as the user knows it only when there is a finding: the
+        // words cost a read a document
+        const auto line_name = [&, document = document, number = number] {
+            return QStringLiteral("Sale line %1/%2%5 of equity %3 of weighted-average company %4")
+                .arg(document)
+                .arg(number)
+                .arg(l.equity)
+                .arg(l.company)
+                .arg(words.After(document, number, l.equity, l.day));
+        };
         if (l.journals.empty()) {
             if (l.want != 0 && l.posted && asking.count(document) && !undone.count(key))
                 out << QStringLiteral("%1 has no profit-and-loss journal; the weighted costs of its sales make it move %2 on "
                                       "GL %3")
-                           .arg(line, sided(l.want), l.gl);
+                           .arg(line_name(), sided(l.want), l.gl);
             continue;
         }
         if (l.unlinked)
             out << QStringLiteral("%1 has sale rows that name no profit-and-loss journal beside rows that name journal %2")
-                       .arg(line)
+                       .arg(line_name())
                        .arg(*l.journals.begin());
         for (const qint64 id : l.journals) {
             const auto j = journals.find(id);
@@ -784,9 +799,12 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
                 continue;
             }
             if (named.insert(id).second)
-                out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line).arg(id).arg(fault);
+                out << QStringLiteral("%1 names profit-and-loss journal %2, %3").arg(line_name()).arg(id).arg(fault);
         }
     }
+    const auto known = [&](qint64 document, const QString& name) {
+        return name.isEmpty() ? QString::number(document) : QStringLiteral("%1 (%2)").arg(document).arg(name);
+    };
     for (const auto& [key, want] : expected) {
         const auto& [journal, document, gl] = key;
         const auto& net = journals.at(journal).net;
@@ -795,9 +813,8 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         if (got != want)
             out << QStringLiteral("Profit-and-loss journal %1 of document %2 moves %3 on GL %4; the weighted costs of "
                                   "its sales make it %5")
-                       .arg(journal)
-                       .arg(document)
-                       .arg(sided(got), gl, sided(want));
+                       .arg(known(journal, words.Number(journal)), known(document, words.Document(document)), sided(got),
+                            gl, sided(want));
     }
 }
 
@@ -806,6 +823,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 // counts against the sale it cancels), nor, of a weighted-average holding,
 // was costed with it (the weighted holdings' own check names that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
+    Equity_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     const QString reversed = QStringLiteral(" AND ") + orv::server::Reversed_Document_Sql(QStringLiteral("l"));
@@ -833,7 +851,7 @@ void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
         if (drawn != 0)
             what += (what.isEmpty() ? QString() : QStringLiteral(" and ")) +
                     QStringLiteral("feeds sales of %1 shares").arg(Shares_Text(drawn));
-        out << QStringLiteral("Lot %1 of reversed document %2 %3").arg(lot).arg(held.first).arg(what);
+        out << QStringLiteral("Lot %1%4 of reversed document %2 %3").arg(lot).arg(held.first).arg(what, words.Row_After(lot));
     }
 }
 
@@ -937,6 +955,9 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckCarriedLots(c, f, out);
     CheckWtavgCosts(c, f, out);
     CheckReversedPurchases(c, f, out);
+    Check_Carry_Ties(c, f.company, out);
+    Check_Document_Lots(c, f.company, out);
+    Check_Journal_Ties(c, f.company, out);
     return out;
 }
 

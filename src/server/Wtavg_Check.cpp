@@ -7,6 +7,7 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Books_Ties.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
@@ -90,7 +91,9 @@ Reversals Read_Reversals(Connection& c, int company) {
 
 // What the faults found across holdings need afterwards.
 struct Found {
+    explicit Found(Connection& c) : words(c) {}
     Wtavg_Line_Costs lineCosts;
+    orv::ledger::Equity_Words words;  // what the user knows a row by, as a finding names it
     struct Averaged {
         qint64 lot, document;  // the purchase taken back and its document
         qint64 sale, saleDoc;  // the first row of a sale line placed between, its document (0: none)
@@ -256,11 +259,17 @@ private:
     bool Judged(const Row& r) const { return !r.otherMethod && r.asWritten == (rule_ == Rule::As_Written); }
 
     QString Row_Name(const Row& r) const {
+        const QString known = found_.words.After(r.document, r.line, h_.equity, r.day);
         return QStringLiteral("%1 %2 (%3)")
             .arg(r.sale ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
             .arg(r.id)
-            .arg(r.document ? QStringLiteral("document %1").arg(r.document) : QStringLiteral("no document"));
+            .arg(!r.document      ? QStringLiteral("no document")
+                 : known.isEmpty() ? QStringLiteral("document %1").arg(r.document)
+                                   : QStringLiteral("document %1, %2").arg(r.document).arg(known.mid(2, known.size() - 3)));
     }
+    // The row's document, line, equity and contract date as the user knows
+    // them, after its ids: " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)".
+    QString Known(const Row& r) const { return found_.words.After(r.document, r.line, h_.equity, r.day); }
 
     // Every writer places the rows it writes, under the holding's lock, and
     // a company valued at weighted average has its rows written before
@@ -391,7 +400,7 @@ private:
             const Row& row = rows[line[k]];
             if (!row.cost) {
                 uncosted = true;
-                if (judged) out_ << QStringLiteral("Sale %1 of %2 has no weighted-average cost").arg(row.id).arg(who_);
+                if (judged) out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average cost").arg(row.id).arg(who_, Known(row));
             }
             const qint64 cost = row.cost ? *row.cost : split[k];
             taken += cost;
@@ -425,15 +434,15 @@ private:
                 const Row& row = rows[line[k]];
                 if (!row.cost) continue;  // named above
                 if (reckoned && (uncosted || taken == *reckoned) && *row.cost != split[k])
-                    out_ << QStringLiteral("Sale %1 of %2 is costed at %3; its share of its line's weighted cost is %4")
+                    out_ << QStringLiteral("Sale %1%5 of %2 is costed at %3; its share of its line's weighted cost is %4")
                                 .arg(row.id)
-                                .arg(who_, PaiseText(*row.cost), PaiseText(split[k]));
+                                .arg(who_, PaiseText(*row.cost), PaiseText(split[k]), Known(row));
                 if (!row.rate)
-                    out_ << QStringLiteral("Sale %1 of %2 has no weighted-average rate").arg(row.id).arg(who_);
+                    out_ << QStringLiteral("Sale %1%3 of %2 has no weighted-average rate").arg(row.id).arg(who_, Known(row));
                 else if (row.rate->Units(Rate_Scale) != rate.Units(Rate_Scale))
-                    out_ << QStringLiteral("Sale %1 of %2 is rated at %3; the holding before it stands at %4")
+                    out_ << QStringLiteral("Sale %1%5 of %2 is rated at %3; the holding before it stands at %4")
                                 .arg(row.id)
-                                .arg(who_, Rate_Text(*row.rate), Rate_Text(rate));
+                                .arg(who_, Rate_Text(*row.rate), Rate_Text(rate), Known(row));
             }
             Averaged_Purchases(first, line);
         }
@@ -448,15 +457,15 @@ private:
         const QString should = reckoned ? PaiseText(*reckoned) : QStringLiteral("beyond the widest amount");
         if (r.document) {
             if (!uncosted && (!reckoned || taken != *reckoned))
-                out_ << QStringLiteral("Sale line %1/%2 of %3 is costed at %4; the holding before it makes it %5")
+                out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4; the holding before it makes it %5")
                             .arg(r.document)
                             .arg(r.line)
-                            .arg(who_, PaiseText(taken), should);
+                            .arg(who_, PaiseText(taken), should, Known(r));
             if (taken < 0 && heldUnits > 0)
-                out_ << QStringLiteral("Sale line %1/%2 of %3 is costed at %4, below nothing, from a holding of %5 shares")
+                out_ << QStringLiteral("Sale line %1/%2%6 of %3 is costed at %4, below nothing, from a holding of %5 shares")
                             .arg(r.document)
                             .arg(r.line)
-                            .arg(who_, PaiseText(taken), Shares_Text(heldUnits));
+                            .arg(who_, PaiseText(taken), Shares_Text(heldUnits), Known(r));
             return;
         }
         if (!uncosted && (!reckoned || taken != *reckoned))
@@ -541,7 +550,7 @@ private:
 
 Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& out) {
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
-    Found found;
+    Found found(c);
     const Reversals reversals = Read_Reversals(c, company);
     // Each company's method now and its closed years, read once.
     std::map<int, std::pair<QString, std::vector<orv::server::Closed_Equity_Year>>> methods;
@@ -587,13 +596,14 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
         const std::set<qint64> reversed = orv::server::Reversed_Wtavg_Sales(c, company);
         for (const Found::Averaged& a : found.averaged)
             if (!a.saleDoc || !reversed.count(a.saleDoc))
-                out << QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3 of equity "
-                                      "%4 of company %5, which still stands")
+                out << QStringLiteral("Lot %1%6 of reversed document %2 is in the weighted-average cost of sale %3%7 of "
+                                      "equity %4 of company %5, which still stands")
                            .arg(a.lot)
                            .arg(a.document)
                            .arg(a.sale)
                            .arg(a.equity)
-                           .arg(a.company);
+                           .arg(a.company)
+                           .arg(found.words.Row_After(a.lot), found.words.Row_After(a.sale));
     }
     return found.lineCosts;
 }

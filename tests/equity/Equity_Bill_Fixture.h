@@ -47,6 +47,20 @@ protected:
         return rs.RecordCount() ? rs[0].Str() : QString();
     }
 
+    qint64 Bill_Of_Lot(qint64 lot) { return One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toLongLong(); }
+    // What the books checker names a row of a document by, after its ids:
+    // " (bill EB 12 line 1, equity 7, 01-Jul-2024)".
+    QString Known(qint64 document, int line, qint64 equity, const QDate& day = QDate(2024, 7, 1),
+                  const QString& kind = QStringLiteral("bill")) {
+        const QString type = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO", {document});
+        const QString number = One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO", {document});
+        return QStringLiteral(" (%1 %2 %3 line %4, equity %5, %6)")
+            .arg(kind, type.trimmed())
+            .arg(number.toLongLong())
+            .arg(line)
+            .arg(equity)
+            .arg(day.toString(QStringLiteral("dd-MMM-yyyy")));
+    }
     Bill_Doc Bill(const QString& billNo) const { return orv::test::Broker_Bill(billNo, token_); }
 
     static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {

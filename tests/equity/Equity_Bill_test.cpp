@@ -110,7 +110,9 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
     conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 41 WHERE ET_TRXID = ?"), {newer});
     const QStringList problems = orv::ledger::Check_Books(conn());
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Lot %1 stands at 41 shares").arg(newer))) << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].startsWith(
+        QStringLiteral("Lot %1%2 stands at 41 shares").arg(newer).arg(Known(Bill_Of_Lot(newer), 1, 7, QDate(2024, 6, 10)))))
+        << problems[0].toStdString();
 }
 
 // A lot's share of the proceeds is worked out on the exact shares: through
@@ -350,11 +352,17 @@ TEST_F(Equity_Bill_Save, FourDecimalTakeLeavesItsShareOfTheCostAndTheCheckerWeig
         const char* balAmt;
         const char* rowQty;  // the sale row made to agree with it
         const char* rowCost;
-        QString found;
+        QStringList found;
     };
+    // A sale row made to sell 10.0004 no longer agrees with its bill's line of 10.
+    const qint64 sale = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_EQUITY_TRX = 'S'", {lot})
+                            .toLongLong();
     const Broken broken[] = {
-        {"0.0004", "0", "10", "1234567.89", QStringLiteral("Lot %1 is left with 0.0004 shares and no cost").arg(lot)},
-        {"0", "49.38", "10.0004", "1234518.51", QStringLiteral("Lot %1 is left with a cost of 49.38 and no shares").arg(lot)},
+        {"0.0004", "0", "10", "1234567.89",
+         {QStringLiteral("Lot %1%2 is left with 0.0004 shares and no cost").arg(lot).arg(Known(Bill_Of_Lot(lot), 1, 7, QDate(2024, 6, 1)))}},
+        {"0", "49.38", "10.0004", "1234518.51",
+         {QStringLiteral("Lot %1%2 is left with a cost of 49.38 and no shares").arg(lot).arg(Known(Bill_Of_Lot(lot), 1, 7, QDate(2024, 6, 1))),
+          QStringLiteral("Sale line %1/1%2 sold 10 shares; its lot rows sell 10.0004").arg(sale).arg(Known(sale, 1, 7))}},
     };
     for (const Broken& k : broken) {
         conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
@@ -362,7 +370,7 @@ TEST_F(Equity_Bill_Save, FourDecimalTakeLeavesItsShareOfTheCostAndTheCheckerWeig
         conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = ?, ET_COST = ? WHERE ET_LINK_TRXID = ?"
                                       " AND ET_EQUITY_TRX = 'S'"),
                        {QLatin1String(k.rowQty), QLatin1String(k.rowCost), lot});
-        EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList{k.found});
+        EXPECT_EQ(orv::ledger::Check_Books(conn()), k.found);
     }
 }
 
@@ -406,7 +414,10 @@ TEST_F(Equity_Bill_Save, TheCheckerWalksALotsTakesByTheTakeRule) {
         }
         conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
                        {orv::typed::Figure_Text({units, 4}), orv::money::DbAmount(paise), lot});
-        if (k.left) want << QStringLiteral("Lot %1 is left with %2 shares and no cost").arg(lot).arg(QLatin1String(k.left));
+        if (k.left)
+            want << QStringLiteral("Lot %1%3 is left with %2 shares and no cost")
+                        .arg(lot)
+                        .arg(QLatin1String(k.left), Known(Bill_Of_Lot(lot), 1, 7, QDate(2024, 6, 1)));
     }
     EXPECT_EQ(orv::ledger::Check_Books(conn()), want);
 }
@@ -737,21 +748,25 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsASaleLineTheWalkCostsOtherwiseAndItsJour
         return found.join(QLatin1Char('\n')).toStdString();
     };
     EXPECT_EQ(weighted(),
-              (QStringList{QStringLiteral("Sale line %1/2 of equity 7 of weighted-average company 1 is costed at 0.00; the "
+              (QStringList{QStringLiteral("Sale line %1/2%2 of equity 7 of weighted-average company 1 is costed at 0.00; the "
                                           "holding before it makes it 1000.00")
-                               .arg(sold),
-                           QStringLiteral("Sale %1 of equity 7 of weighted-average company 1 is rated at 0.0000; the holding "
+                               .arg(sold)
+                               .arg(Known(sold, 2, 7)),
+                           QStringLiteral("Sale %1%2 of equity 7 of weighted-average company 1 is rated at 0.0000; the holding "
                                           "before it stands at 20.0000")
-                               .arg(row),
+                               .arg(row)
+                               .arg(Known(sold, 2, 7)),
                            QStringLiteral("Equity 7 of weighted-average company 1 holds no shares at a cost of 1000.00 after "
                                           "sale line %1/2")
                                .arg(sold)}.join(QLatin1Char('\n')).toStdString()));
 
     conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1000, ET_RATE_WTAVG = 20 WHERE ET_TRXID = ?"), {row});
-    EXPECT_EQ(weighted(), QStringLiteral("Profit-and-loss journal %1 of document %2 moves 403000.00 Dr on GL 1500; the "
-                                         "weighted costs of its sales make it 402000.00 Dr")
+    EXPECT_EQ(weighted(), QStringLiteral("Profit-and-loss journal %1 (ERV %3) of document %2 (bill EB %4) moves 403000.00 Dr "
+                                         "on GL 1500; the weighted costs of its sales make it 402000.00 Dr")
                               .arg(jv)
                               .arg(sold)
+                              .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {jv}).toLongLong())
+                              .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {sold}).toLongLong())
                               .toStdString());
 }
 
@@ -788,7 +803,9 @@ TEST_F(Weighted_Bills, EquityJournalCostsItsSaleOnceAndKeepsItsLines) {
     orv::db::Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID"), {jv});
     for (; !rs.Eof(); rs.MoveNext())
-        uncosted << QStringLiteral("Sale %1 of equity 9 of weighted-average company 1 has no weighted-average cost").arg(rs[0].Lng());
+        uncosted << QStringLiteral("Sale %1%2 of equity 9 of weighted-average company 1 has no weighted-average cost")
+                        .arg(rs[0].Lng())
+                        .arg(Known(jv, 2, 9, QDate(2024, 7, 1), QStringLiteral("equity journal")));
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
               uncosted.join(QLatin1Char('\n')).toStdString());
 }
@@ -921,11 +938,12 @@ TEST_F(Weighted_Bills, BooksCheckerFlagsAReversedPurchaseAveragedIntoASaleThatSt
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?"), {bought});
     QStringList found = orv::ledger::Check_Books(conn());
     found.removeIf([](const QString& p) { return !p.contains(QLatin1String("reversed document")); });
-    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1 of reversed document %2 is in the weighted-average cost of sale %3 "
+    EXPECT_EQ(found, QStringList{QStringLiteral("Lot %1%4 of reversed document %2 is in the weighted-average cost of sale %3%5 "
                                                 "of equity 13 of company 1, which still stands")
                                      .arg(second)
                                      .arg(bought)
-                                     .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}))});
+                                     .arg(One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sold}),
+                                          Known(bought, 1, 13, QDate(2024, 7, 2)), Known(sold, 1, 13, QDate(2024, 7, 15)))});
     // Reversed too, the sale no longer stands.
     ASSERT_EQ(Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     found = orv::ledger::Check_Books(conn());

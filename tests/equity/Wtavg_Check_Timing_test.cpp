@@ -62,6 +62,7 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
                 ++doc;
                 const int want = 30 + s % 20;
                 const int first = want / 3;
+                int sold = 0;
                 for (const int take : {first, want - first}) {
                     while (lots[lot].open == 0) ++lot;
                     Lot& from = lots[lot];
@@ -70,6 +71,7 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
                                                            : *orv::money::Mul_Div_Paise(from.openPaise, taken, from.open);
                     from.open -= taken;
                     from.openPaise -= cost;
+                    sold += taken;
                     orv::db::Row r(QStringLiteral("ZB_EQUITY_TRX"));
                     r.Set({{"ET_TRXID", ++id}, {"ET_LINK_TRXID", from.id}, {"ET_COMPANY", 1},
                            {"ET_EQUITYGRP", QStringLiteral("01")}, {"ET_EQUITY_ID", equity},
@@ -81,7 +83,9 @@ TEST_F(DISABLED_Wtavg_Check_Timing, BooksCheckerWalksFiveThousandSaleLines) {
                 }
                 orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
                 line.Set({{"TM_TRXID", doc}, {"TM_SRNO", 1}, {"TM_SRC_COMPANY", 1}, {"TM_CHARGE_COMPANY", 1},
-                          {"TM_GLCODE", QStringLiteral("1500")}, {"TM_DRCR_FLG", QStringLiteral("C")}});
+                          {"TM_GLCODE", QStringLiteral("1500")}, {"TM_DRCR_FLG", QStringLiteral("C")},
+                          {"TM_EQUITY_TRX", QStringLiteral("S")}, {"TM_EQUITY_ID", equity}, {"TM_QTY", sold},
+                          {"TM_EQCONTRACT_DATE", QDate(2024, 6, 1).addDays(s / 4)}});
                 line.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), want * 2500);
                 lines.push_back(line);
             }

@@ -493,14 +493,14 @@ TEST_F(Older_Weighted_Book, AnOldCostReversedAndEnteredAgainChecksClean) {
     const orv::money::Figure rate{heldPaise * 100 / heldUnits, 4};  // its four decimals: exact
     const QString costText = orv::money::PaiseText(cost), rateText = orv::typed::Figure_Text(rate);
     EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(),
-              QStringLiteral("Sale line %1/1 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding "
+              QStringLiteral("Sale line %1/1%6 of equity 7 of weighted-average company 1 is costed at 1000.00; the holding "
                              "before it makes it %2\n"
-                             "Sale %3 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it "
+                             "Sale %3%6 of equity 7 of weighted-average company 1 is rated at 10.0000; the holding before it "
                              "stands at %4\n"
-                             "Sale line %1/1 of equity 7 of weighted-average company 1 has no profit-and-loss journal; the "
+                             "Sale line %1/1%6 of equity 7 of weighted-average company 1 has no profit-and-loss journal; the "
                              "weighted costs of its sales make it move %5 Cr on GL 1500")
                   .arg(sold)
-                  .arg(costText, row, rateText, orv::money::PaiseText(100000 - 5000))
+                  .arg(costText, row, rateText, orv::money::PaiseText(100000 - 5000), Known(sold, 1, 7, QDate(2024, 6, 5)))
                   .toStdString());
 
     // Entered again, the sale is costed by its date: at the opening lot

@@ -81,27 +81,30 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
         {"a loss of 500.00 reversed: its journal reversed with it, its reversal's copies naming the reversal", 150000,
          true, nullptr, ""},
         {"its rows' link emptied", 500000, false, "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = {sale}",
-         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
-         "its sales make it move 3000.00 Dr on GL 1500"},
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
+         "its sales make it move 3000.00 Dr on GL 1500\n"
+         "Profit-and-loss journal {journal} ({jv}), made for sale line {sale}/1{words}, is named by none of its sale rows"},
         {"a loss's link emptied", 150000, false, "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = {sale}",
-         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
-         "its sales make it move 500.00 Cr on GL 1500"},
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 has no profit-and-loss journal; the weighted costs of "
+         "its sales make it move 500.00 Cr on GL 1500\n"
+         "Profit-and-loss journal {journal} ({jv}), made for sale line {sale}/1{words}, is named by none of its sale rows"},
         {"one of its two rows unlinked",  500000, false,
          "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID = (SELECT MIN(ET_TRXID) FROM ZB_EQUITY_TRX"
          " WHERE ET_TRXID_MAIN = {sale})",
-         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 has sale rows that name no profit-and-loss journal "
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 has sale rows that name no profit-and-loss journal "
          "beside rows that name journal {journal}"},
         {"naming a journal the ledger does not hold", 500000, false,
          "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = 999999 WHERE ET_TRXID_MAIN = {sale}",
-         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 names profit-and-loss journal 999999, which is not in "
-         "the ledger"},
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal 999999, which is not in "
+         "the ledger\n"
+         "Profit-and-loss journal {journal} ({jv}), made for sale line {sale}/1{words}, is named by none of its sale rows"},
         {"its journal marked reversed while the bill stands", 500000, false,
          "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = {journal}",
-         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is reversed "
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is reversed "
          "while its document stands"},
         {"its journal not posted beside the posted bill", 500000, false,
          "UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'N' WHERE TM_TRXID = {journal}",
-         "Sale line {sale}/1 of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is not posted"},
+         "Sale line {sale}/1{words} of equity {equity} of weighted-average company 1 names profit-and-loss journal {journal}, which is not posted"},
     };
     qint64 equity = 20;
     for (const Case& k : cases) {
@@ -118,7 +121,10 @@ TEST_F(Wtavg_Journals, TheCheckerNamesAWeightedSaleWithoutAStandingJournalAndNoS
             return QString(QLatin1String(text))
                 .replace(QLatin1String("{sale}"), QString::number(sale))
                 .replace(QLatin1String("{journal}"), QString::number(journal))
-                .replace(QLatin1String("{equity}"), QString::number(equity));
+                .replace(QLatin1String("{equity}"), QString::number(equity))
+                .replace(QLatin1String("{words}"), Known(sale, 1, equity))
+                .replace(QLatin1String("{jv}"), QStringLiteral("ERV ") +
+                                                    One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {journal}));
         };
         if (k.plant) conn().Execute(fill(k.plant));
         EXPECT_EQ(Faults_Of(sale, journal), fill(k.found).toStdString());
@@ -193,9 +199,10 @@ TEST_F(Wtavg_Journals, ValuingACompanyAtWeightedAverageJournalsTheBillsSalesItCo
         trx.Commit();
     }
     EXPECT_EQ(Faults_Of(old, 0),
-              QStringLiteral("Sale line %1/1 of equity 8 of weighted-average company 1 has no profit-and-loss journal; the "
+              QStringLiteral("Sale line %1/1%2 of equity 8 of weighted-average company 1 has no profit-and-loss journal; the "
                              "weighted costs of its sales make it move 500.00 Dr on GL 1500")
                   .arg(old)
+                  .arg(Known(old, 1, 8))
                   .toStdString());
 }
 

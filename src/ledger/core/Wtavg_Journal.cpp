@@ -123,6 +123,13 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
         h.docDate = head["TM_DOCDATE"].DateTime();
     }
     out.trxId = Post_Journal(h, jv);
+    // Each journal line records the sale line it was made for.
+    std::vector<orv::db::Row> made;
+    for (const auto& [number, line] : out.lines)
+        made.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
+                           .Set({{"PJ_TRXID", out.trxId}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", document},
+                                 {"PJ_SRNO_MAIN", line}}));
+    if (!made.empty()) orv::db::Row::Insert_All(c, made);
     out.year = h.year;
     out.trxType = h.trxType;
     out.company = company;
@@ -216,9 +223,17 @@ std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 revers
     run.suplNo = v["TM_SUPL_NO"].Str();
     const QDateTime day = v["TM_DOCDATE"].DateTime();
     Recordset journals(c);
-    journals.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
-                                 " AND ET_TRXID_PLJV IS NOT NULL"),
-                  {document});
+    // The journals made for the document's own lines: those its sale rows
+    // name (but one recorded as made for another document's sale), and
+    // those recorded as made for its lines that still stand, whatever its
+    // rows name now.
+    journals.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_PLJV FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN = ?"
+                                 " AND e.ET_TRXID_PLJV IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ZB_EQUITY_PLJV_LINES p"
+                                 " WHERE p.PJ_TRXID = e.ET_TRXID_PLJV AND p.PJ_TRXID_MAIN <> e.ET_TRXID_MAIN)"
+                                 " UNION SELECT DISTINCT p.PJ_TRXID FROM ZB_EQUITY_PLJV_LINES p WHERE p.PJ_TRXID_MAIN = ?"
+                                 " AND EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID = p.PJ_TRXID"
+                                 " AND COALESCE(j.TM_STATUS, ' ') <> 'R')"),
+                  {document, document});
     for (; !journals.Eof(); journals.MoveNext()) {
         const qint64 jv = journals["ET_TRXID_PLJV"].Lng();
         const qint64 back = Post_Reversal(c, jv, run, day);
@@ -226,6 +241,11 @@ std::vector<qint64> Reverse_PnL_JV(Connection& c, qint64 document, qint64 revers
         orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
             .Set(QStringLiteral("ET_TRXID_PLJV"), back)
             .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?"), {reversal, jv});
+        // The reversal's journal is of the reversal's lines, each of the
+        // line its journal line takes back.
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_PLJV_LINES (PJ_TRXID, PJ_SRNO, PJ_TRXID_MAIN, PJ_SRNO_MAIN)"
+                                 " SELECT ?, PJ_SRNO, ?, PJ_SRNO_MAIN FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ?"),
+                  {back, reversal, jv});
         out.push_back(back);
     }
     return out;

@@ -1,0 +1,583 @@
+#include "server/Books_Ties.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Share_Out.h"
+#include "platform/db/Typed_Figure.h"
+#include "server/Weighted_Holdings.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace orv::ledger {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+using orv::money::Figure;
+using orv::money::PaiseText;
+
+namespace {
+
+// Shares are kept to four decimals.
+constexpr int Qty_Scale = 4;
+
+QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
+
+QString By_Company(int company, const QString& column) {
+    return company ? QStringLiteral(" AND %1 = ?").arg(column) : QString();
+}
+QVariantList Company_Param(int company) { return company ? QVariantList{company} : QVariantList{}; }
+
+} // namespace
+
+QString Contract_Day_Text(const QDate& day) {
+    return day.isValid() ? day.toString(QStringLiteral("dd-MMM-yyyy")) : QStringLiteral("no contract date");
+}
+
+const std::pair<QString, QString>& Equity_Words::Known(qint64 document) {
+    const auto known = documents_.find(document);
+    if (known != documents_.end()) return known->second;
+    std::pair<QString, QString> name;
+    if (document) {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
+                               " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
+                               " AND d.TM_DOCNO IS NOT NULL ORDER BY d.TM_SRNO"),
+                {document});
+        if (!rs.Eof()) {
+            const QString code = rs["TRX_DOCCODE"].Str().trimmed();
+            name.first = code == QLatin1String("7")    ? QStringLiteral("bill")
+                         : code == QLatin1String("19") ? QStringLiteral("equity journal")
+                         : code == QLatin1String("15") ? QStringLiteral("journal")
+                                                       : QStringLiteral("document");
+            name.second = QStringLiteral("%1 %2").arg(rs["TM_TRXTYPE"].Str().trimmed()).arg(rs["TM_DOCNO"].Lng());
+        }
+    }
+    return documents_[document] = name;
+}
+
+QString Equity_Words::Document(qint64 document) {
+    const auto& [kind, number] = Known(document);
+    return number.isEmpty() ? QString() : kind + QLatin1Char(' ') + number;
+}
+
+QString Equity_Words::Number(qint64 document) { return Known(document).second; }
+
+QString Equity_Words::Equity(qint64 equity) {
+    const auto known = equities_.find(equity);
+    if (known != equities_.end()) return known->second;
+    Recordset rs(c_);
+    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {equity});
+    QString name = rs.Eof() ? QString() : rs["EM_SHORTNAME"].Str().trimmed();
+    if (name.isEmpty()) name = QStringLiteral("equity %1").arg(equity);
+    equities_[equity] = name;
+    return name;
+}
+
+QString Equity_Words::Of(qint64 document, qint64 line, qint64 equity, const QDate& day) {
+    const QString doc = Document(document);
+    return (doc.isEmpty() ? QString() : QStringLiteral("%1 line %2, ").arg(doc).arg(line)) +
+           QStringLiteral("%1, %2").arg(Equity(equity), Contract_Day_Text(day));
+}
+
+QString Equity_Words::After(qint64 document, qint64 line, qint64 equity, const QDate& day) {
+    if (Document(document).isEmpty()) return QString();
+    return QStringLiteral(" (%1)").arg(Of(document, line, equity, day));
+}
+
+QString Equity_Words::Row_After(qint64 row) {
+    Recordset rs(c_);
+    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQUITY_ID, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID = ?"),
+            {row});
+    if (rs.Eof() || rs["ET_TRXID_MAIN"].IsNull()) return QString();
+    return After(rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date());
+}
+
+// ---- a carry's closing sales and the lots it carried
+
+namespace {
+
+struct Carry_Row {
+    qint64 id = 0;
+    bool sale = false;
+    qint64 units = 0;
+    qint64 amount = 0;                // a lot's ET_AMOUNT
+    std::optional<qint64> cost;       // a closing sale's ET_COST
+    std::optional<qint64> costWtavg;  // a closing sale's ET_COST_WTAVG
+    qint64 lot = 0;                   // a closing sale's old lot (ET_LINK_TRXID)
+    std::optional<Figure> orgRate;    // a lot's ET_ORGPUR_RATE
+    std::optional<Figure> dayRate;    // the market rate of its equity as on the day
+};
+
+struct Carry_Key {
+    int company = 0;
+    QString group;
+    qint64 equity = 0;
+    QDate day;
+    bool weighted = false;
+    auto Tie() const { return std::tie(company, group, equity, day); }
+    bool operator==(const Carry_Key& o) const { return Tie() == o.Tie(); }
+};
+
+class Carry_Check {
+public:
+    Carry_Check(Connection& c, int company, QStringList& out) : c_(c), company_(company), out_(out), words_(c) {}
+
+    void Run() {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
+                               " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
+                               " r.ET_ORGPUR_RATE, m.EM_RATE, CASE WHEN ") +
+                    orv::server::Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("r.ET_EQUITYGRP")) +
+                    QStringLiteral(" THEN 1 ELSE 0 END AS WTAVG FROM ZB_EQUITY_TRX r"
+                                   " JOIN ZB_COMPANYMST ON CP_COMPANYID = r.ET_COMPANY"
+                                   " LEFT JOIN ZB_EQUITY_MARKET_RATES m ON r.ET_EQUITY_TRX = 'P'"
+                                   " AND m.EM_EQUITY_ID = r.ET_EQUITY_ID AND m.EM_AS_ON_DATE = r.ET_EQCONTRACT_DATE"
+                                   " WHERE r.ET_TRXID_MAIN IS NULL AND COALESCE(r.ET_OPENING_YN, 'N') <> 'Y' AND r.ET_QTY > 0"
+                                   " AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
+                                   " AND y.GC_YEAR_END_DATE = r.ET_EQCONTRACT_DATE)"
+                                   " AND (r.ET_EQUITY_TRX = 'S' OR (r.ET_EQUITY_TRX = 'P' AND r.ET_TRXID = r.ET_LINK_TRXID))") +
+                    By_Company(company_, QStringLiteral("r.ET_COMPANY")) +
+                    QStringLiteral(" ORDER BY r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE, r.ET_TRXID"),
+                Company_Param(company_));
+        Carry_Key key;
+        std::vector<Carry_Row> rows;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Carry_Key k{rs["ET_COMPANY"].Int(), rs["ET_EQUITYGRP"].Str(), rs["ET_EQUITY_ID"].Lng(),
+                              rs["ET_EQCONTRACT_DATE"].Date(), rs["WTAVG"].Int() == 1};
+            if (!rows.empty() && !(k == key)) {
+                Holding(key, rows);
+                rows.clear();
+            }
+            key = k;
+            Carry_Row r;
+            r.id = rs["ET_TRXID"].Lng();
+            r.sale = rs["ET_EQUITY_TRX"].Str() == QLatin1String("S");
+            r.units = rs["ET_QTY"].Figure().Units(Qty_Scale);
+            r.amount = rs["ET_AMOUNT"].Paise();
+            if (!rs["ET_COST"].IsNull()) r.cost = rs["ET_COST"].Paise();
+            if (!rs["ET_COST_WTAVG"].IsNull()) r.costWtavg = rs["ET_COST_WTAVG"].Paise();
+            r.lot = rs["ET_LINK_TRXID"].Lng();
+            if (!rs["ET_ORGPUR_RATE"].IsNull()) r.orgRate = rs["ET_ORGPUR_RATE"].Figure();
+            if (!rs["EM_RATE"].IsNull()) r.dayRate = rs["EM_RATE"].Figure();
+            rows.push_back(std::move(r));
+        }
+        if (!rows.empty()) Holding(key, rows);
+    }
+
+private:
+    Connection& c_;
+    const int company_;
+    QStringList& out_;
+    Equity_Words words_;
+    std::optional<std::map<std::pair<qint64, QDate>, std::vector<Figure>>> saved_;  // (old lot, day) -> market rates
+
+    // The rows of one equity and day: a carry's when it has a closing sale
+    // (the lots of no document of a day without one are none of a carry's).
+    void Holding(const Carry_Key& k, const std::vector<Carry_Row>& rows) {
+        std::vector<const Carry_Row*> sales, lots;
+        // A closing sale and the lot drawn right after it are a pair.
+        const Carry_Row* pending = nullptr;
+        std::vector<std::pair<const Carry_Row*, const Carry_Row*>> pairs;
+        for (const Carry_Row& r : rows) {
+            if (r.sale) {
+                if (pending) sales.push_back(pending);
+                pending = &r;
+            } else if (pending) {
+                pairs.push_back({pending, &r});
+                pending = nullptr;
+            } else {
+                lots.push_back(&r);
+            }
+        }
+        if (pending) sales.push_back(pending);
+        if (pairs.empty() && sales.empty()) return;
+        // Rows drawn otherwise: a sale and a lot of its shares, then in turn.
+        for (auto s = sales.begin(); s != sales.end();) {
+            const auto l = std::find_if(lots.begin(), lots.end(), [&](const Carry_Row* x) { return x->units == (*s)->units; });
+            if (l == lots.end()) {
+                ++s;
+                continue;
+            }
+            pairs.push_back({*s, *l});
+            lots.erase(l);
+            s = sales.erase(s);
+        }
+        while (!sales.empty() && !lots.empty()) {
+            pairs.push_back({sales.front(), lots.front()});
+            sales.erase(sales.begin());
+            lots.erase(lots.begin());
+        }
+        const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Text(k.day));
+        const auto equity = [&] { return words_.Equity(k.equity); };  // read at a finding only
+        for (const Carry_Row* s : sales)
+            out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried none (closing sale %5 of company %6)")
+                        .arg(carry, Shares_Text(s->units), equity(), Old_Lot(s->lot))
+                        .arg(s->id)
+                        .arg(k.company);
+        for (const Carry_Row* l : lots)
+            out_ << QStringLiteral("Lot %1 carried forward of %2 on %3 (%4 shares, company %5) follows no closing sale of the "
+                                   "carry")
+                        .arg(l->id)
+                        .arg(equity(), Contract_Day_Text(k.day), Shares_Text(l->units))
+                        .arg(k.company);
+        for (const auto& [s, l] : pairs) {
+            if (s->units != l->units) {
+                out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried %5 of the %2 shares it sold (lot %6 of "
+                                       "company %7)")
+                            .arg(carry, Shares_Text(s->units), equity(), Old_Lot(s->lot), Shares_Text(l->units))
+                            .arg(l->id)
+                            .arg(k.company);
+                continue;
+            }
+            Value(k, *s, *l);
+        }
+    }
+
+    // A carried lot stands at its cost share, or lower only at its shares
+    // at a market rate recorded for it.
+    void Value(const Carry_Key& k, const Carry_Row& sale, const Carry_Row& lot) {
+        const std::optional<qint64> share = k.weighted ? sale.costWtavg : sale.cost;
+        if (!share) return;  // a closing sale without its cost is named by the holding's own check
+        qint64 floor = *share;
+        if (!k.weighted && lot.orgRate)
+            if (const std::optional<qint64> atOrg = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, *lot.orgRate))
+                floor = std::min(floor, *atOrg);
+        if (lot.amount >= floor) return;
+        std::vector<Figure> rates = Saved_Rates(sale.lot, k.day);
+        if (lot.dayRate) rates.push_back(*lot.dayRate);
+        std::optional<qint64> lowest;
+        for (const Figure& rate : rates) {
+            const std::optional<qint64> value = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, rate);
+            if (!value) continue;
+            if (*value == lot.amount) return;
+            if (!lowest || *value < *lowest) lowest = *value;
+        }
+        const QString head = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4 stands at %5, below its cost share of %6")
+                                 .arg(lot.id)
+                                 .arg(words_.Equity(k.equity), Contract_Day_Text(k.day), Old_Lot(sale.lot), PaiseText(lot.amount),
+                                      PaiseText(floor));
+        if (!lowest)
+            out_ << head + QStringLiteral(", and no market rate is recorded for it");
+        else
+            out_ << head + QStringLiteral(", and not at its market value of %1").arg(PaiseText(*lowest));
+    }
+
+    // The market rates the saved valuations of the carry's day recorded for
+    // an old lot, read once.
+    std::vector<Figure> Saved_Rates(qint64 lot, const QDate& day) {
+        if (!saved_) {
+            saved_.emplace();
+            Recordset rs(c_);
+            rs.Open(QStringLiteral("SELECT ED_LINKTRXID, ED_TO_DATE, ED_MKTRATE FROM ZB_FIN_EQUITY_VALUATION_DET"
+                                   " WHERE ED_MKTRATE IS NOT NULL") +
+                        By_Company(company_, QStringLiteral("ED_COMPANY")),
+                    Company_Param(company_));
+            for (; !rs.Eof(); rs.MoveNext())
+                (*saved_)[{rs["ED_LINKTRXID"].Lng(), rs["ED_TO_DATE"].Date()}].push_back(rs["ED_MKTRATE"].Figure());
+        }
+        const auto found = saved_->find({lot, day});
+        return found == saved_->end() ? std::vector<Figure>{} : found->second;
+    }
+
+    // The lot a closing sale sold from, as the user finds it.
+    QString Old_Lot(qint64 lot) {
+        Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
+                {lot});
+        if (rs.Eof()) return QStringLiteral("lot %1, which is gone,").arg(lot);
+        const QString doc = words_.Document(rs["ET_TRXID_MAIN"].Lng());
+        const QString day = Contract_Day_Text(rs["ET_EQCONTRACT_DATE"].Date());
+        return doc.isEmpty() ? QStringLiteral("lot %1 (contracted %2)").arg(lot).arg(day)
+                             : QStringLiteral("lot %1 (%2 line %3, %4)").arg(lot).arg(doc).arg(rs["ET_SRNO_MAIN"].Lng()).arg(day);
+    }
+};
+
+} // namespace
+
+void Check_Carry_Ties(Connection& c, int company, QStringList& out) { Carry_Check(c, company, out).Run(); }
+
+// ---- a document's lines and their lot rows
+
+void Check_Document_Lots(Connection& c, int company, QStringList& out) {
+    struct Line {
+        QString side;
+        qint64 equity = 0;
+        qint64 units = 0;
+        qint64 signedAmount = 0;  // debits positive
+        bool debit = false;
+        QDate day;
+        bool inventory = false;
+    };
+    struct Rows {
+        std::set<qint64> equities;
+        std::set<QString> sides;
+        qint64 units = 0;
+        qint64 amount = 0;  // the purchase rows' amounts
+        qint64 first = 0;   // the first row's id
+        QDate day;
+    };
+    using Key = std::pair<qint64, qint64>;
+    std::map<Key, Line> lines;
+    // The trade lines on an inventory GL code, and those of the documents
+    // that have lot rows: two reads by the ledger's indexes, not a pass over
+    // every line.
+    const QString read = QStringLiteral(
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_EQUITY_TRX, t.TM_EQUITY_ID, t.TM_QTY, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
+        " t.TM_EQCONTRACT_DATE, g.GM_MAINTAIN_INV FROM ZB_FIN_TRXMAIN t %1 ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE%2"
+        " WHERE t.TM_EQUITY_TRX IN ('P', 'S')%3%4");
+    const QString byCompany = By_Company(company, QStringLiteral("t.TM_SRC_COMPANY"));
+    Recordset rs(c);
+    for (const QString& sql :
+         {read.arg(QStringLiteral("JOIN"), QStringLiteral(" AND g.GM_MAINTAIN_INV = 'Y'"), QString(), byCompany),
+          read.arg(QStringLiteral("LEFT JOIN"), QString(),
+                   QStringLiteral(" AND t.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL%1)")
+                       .arg(By_Company(company, QStringLiteral("e.ET_COMPANY"))),
+                   byCompany)}) {
+        QVariantList params = Company_Param(company);
+        if (sql.count(QLatin1Char('?')) > params.size()) params << Company_Param(company);
+        rs.Open(sql, params);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Line& l = lines[{rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng()}];
+            l.side = rs["TM_EQUITY_TRX"].Str();
+            l.equity = rs["TM_EQUITY_ID"].Lng();
+            l.units = rs["TM_QTY"].IsNull() ? 0 : rs["TM_QTY"].Figure().Units(Qty_Scale);
+            l.debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
+            l.signedAmount = rs["TM_AMOUNT_CONVERTED"].Paise() * (l.debit ? 1 : -1);
+            l.day = rs["TM_EQCONTRACT_DATE"].Date();
+            l.inventory = rs["GM_MAINTAIN_INV"].Str() == QLatin1String("Y");
+        }
+    }
+    std::map<Key, Rows> rows;
+    rs.Open(QStringLiteral("SELECT e.ET_TRXID, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, e.ET_EQUITY_TRX, e.ET_EQUITY_ID, e.ET_QTY,"
+                           " e.ET_AMOUNT, e.ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX e WHERE e.ET_TRXID_MAIN IS NOT NULL") +
+                By_Company(company, QStringLiteral("e.ET_COMPANY")) + QStringLiteral(" ORDER BY e.ET_TRXID"),
+            Company_Param(company));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Rows& r = rows[{rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng()}];
+        const QString side = rs["ET_EQUITY_TRX"].Str();
+        r.equities.insert(rs["ET_EQUITY_ID"].Lng());
+        r.sides.insert(side);
+        r.units += rs["ET_QTY"].Figure().Units(Qty_Scale);
+        if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();
+        if (!r.first) {
+            r.first = rs["ET_TRXID"].Lng();
+            r.day = rs["ET_EQCONTRACT_DATE"].Date();
+        }
+    }
+    Equity_Words words(c);
+    const auto sold = [](const QString& side, bool line) {
+        return side == QLatin1String("S") ? (line ? QStringLiteral("sold") : QStringLiteral("sell"))
+                                          : (line ? QStringLiteral("bought") : QStringLiteral("buy"));
+    };
+    for (const auto& [key, l] : lines) {
+        const auto& [document, number] = key;
+        // named as the user knows it only when there is a finding: the
+        // words cost a read a document
+        const auto name = [&, document = document, number = number] {
+            return QStringLiteral("%1 line %2/%3 (%4)")
+                .arg(l.side == QLatin1String("S") ? QStringLiteral("Sale") : QStringLiteral("Purchase"))
+                .arg(document)
+                .arg(number)
+                .arg(words.Of(document, number, l.equity, l.day));
+        };
+        const auto r = rows.find(key);
+        if (r == rows.end()) {
+            if (l.inventory && l.units != 0)
+                out << QStringLiteral("%1 %2 %3 shares and has no lot rows").arg(name(), sold(l.side, true), Shares_Text(l.units));
+            continue;
+        }
+        const Rows& got = r->second;
+        if (got.equities != std::set<qint64>{l.equity}) {
+            QStringList of;
+            for (const qint64 e : got.equities) of << words.Equity(e);
+            out << QStringLiteral("%1 is of %2; its lot rows are of %3").arg(name(), words.Equity(l.equity), of.join(QStringLiteral(", ")));
+        }
+        if (got.sides != std::set<QString>{l.side})
+            out << QStringLiteral("%1 %2 shares; its lot rows %3")
+                       .arg(name(), sold(l.side, true),
+                            got.sides.count(l.side) ? QStringLiteral("both buy and sell") : sold(*got.sides.begin(), false));
+        // A reversal's copies take back the shares its document's line
+        // bought or sold: some reversals repeat the line's shares as they
+        // were, the bill's negates them.
+        else if (got.units != l.units && !(got.units < 0 && got.units == -l.units))
+            out << QStringLiteral("%1 %2 %3 shares; its lot rows %4 %5")
+                       .arg(name(), sold(l.side, true), Shares_Text(l.units), sold(l.side, false), Shares_Text(got.units));
+        // A purchase lot stands at the line's amount: a debit buying (a
+        // journal's credit buys at nothing), or a reversal's copies taking
+        // the amount back, whichever side the reversal's line is on.
+        const qint64 amount = l.signedAmount < 0 ? -l.signedAmount : l.signedAmount;
+        const bool priced = (got.units > 0 && l.debit) || (got.units < 0 && got.amount != 0);
+        if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} && priced &&
+            (got.units > 0 ? got.amount : -got.amount) != amount)
+            out << QStringLiteral("%1 %2 %3 shares for %4; its lot stands at %5")
+                       .arg(name(), sold(l.side, true), Shares_Text(l.units), PaiseText(amount),
+                            PaiseText(got.amount < 0 ? -got.amount : got.amount));
+    }
+    // Rows whose line is gone from a document the ledger holds; a document
+    // gone whole leaves the ledger's balances short of it, which its own
+    // checks name.
+    std::map<qint64, bool> held;
+    const auto in_ledger = [&](qint64 document) {
+        const auto known = held.find(document);
+        if (known != held.end()) return known->second;
+        Recordset d(c);
+        d.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {document});
+        return held[document] = d["N"].Lng() > 0;
+    };
+    for (const auto& [key, r] : rows) {
+        if (lines.count(key) || !in_ledger(key.first)) continue;
+        const auto& [document, number] = key;
+        const QString doc = words.Document(document);
+        const qint64 equity = *r.equities.begin();
+        out << QStringLiteral("Lot row %1 of %2 contracted %3 (%4 %5 shares) names line %6 of %7, which the ledger does not "
+                              "hold as a trade")
+                   .arg(r.first)
+                   .arg(words.Equity(equity), Contract_Day_Text(r.day),
+                        r.sides.count(QStringLiteral("S")) ? QStringLiteral("selling") : QStringLiteral("buying"),
+                        Shares_Text(r.units))
+                   .arg(number)
+                   .arg(doc.isEmpty() ? QStringLiteral("document %1").arg(document) : doc);
+    }
+}
+
+// ---- a weighted-average sale and its profit-and-loss journal
+
+void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
+    using Key = std::pair<qint64, qint64>;  // a sale's document and line
+    struct Journal_Line {
+        qint64 number = 0;
+        Key sale;
+        QString gl;
+        qint64 net = 0;  // debits less credits
+    };
+    struct Journal {
+        std::vector<Journal_Line> lines;
+        bool standing = true;
+    };
+    std::map<qint64, Journal> journals;  // the journals recorded
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT p.PJ_TRXID, p.PJ_SRNO, p.PJ_TRXID_MAIN, p.PJ_SRNO_MAIN, j.TM_GLCODE, j.TM_STATUS,"
+                           " j.TM_AMOUNT_CONVERTED, j.TM_DRCR_FLG FROM ZB_EQUITY_PLJV_LINES p JOIN ZB_FIN_TRXMAIN j"
+                           " ON j.TM_TRXID = p.PJ_TRXID AND j.TM_SRNO = p.PJ_SRNO WHERE 1 = 1") +
+                By_Company(company, QStringLiteral("j.TM_SRC_COMPANY")) + QStringLiteral(" ORDER BY p.PJ_TRXID, p.PJ_SRNO"),
+            Company_Param(company));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Journal& j = journals[rs["PJ_TRXID"].Lng()];
+        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+        j.lines.push_back({rs["PJ_SRNO"].Lng(), {rs["PJ_TRXID_MAIN"].Lng(), rs["PJ_SRNO_MAIN"].Lng()}, rs["TM_GLCODE"].Str(),
+                           rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount});
+        if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.standing = false;
+    }
+    // The sale lines: those whose rows name a journal, and those a journal
+    // was recorded for.
+    struct Sale {
+        QString gl, plGl, type;
+        qint64 equity = 0;
+        QDate day;
+        std::set<qint64> named;  // the journals its rows name
+    };
+    std::map<Key, Sale> sales;
+    const QString line = QStringLiteral(
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_EQUITYTYPE, t.TM_EQUITY_ID, t.TM_EQCONTRACT_DATE, q.EQ_GL_PL%1"
+        " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_EQUITY_TYPES q ON q.EQ_TYPE = t.TM_EQUITYTYPE%2");
+    auto read = [&](Recordset& r, bool named) {
+        for (; !r.Eof(); r.MoveNext()) {
+            Sale& s = sales[{r["TM_TRXID"].Lng(), r["TM_SRNO"].Lng()}];
+            s.gl = r["TM_GLCODE"].Str();
+            s.plGl = r["EQ_GL_PL"].Str().trimmed();
+            s.type = r["TM_EQUITYTYPE"].Str();
+            s.equity = r["TM_EQUITY_ID"].Lng();
+            s.day = r["TM_EQCONTRACT_DATE"].Date();
+            if (named) s.named.insert(r["ET_TRXID_PLJV"].Lng());
+        }
+    };
+    rs.Open(line.arg(QStringLiteral(", e.ET_TRXID_PLJV"),
+                     QStringLiteral(" JOIN (SELECT DISTINCT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_TRXID_PLJV FROM ZB_EQUITY_TRX"
+                                    " WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_PLJV IS NOT NULL%1) e ON e.ET_TRXID_MAIN = t.TM_TRXID"
+                                    " AND e.ET_SRNO_MAIN = t.TM_SRNO")
+                         .arg(By_Company(company, QStringLiteral("ET_COMPANY")))),
+            Company_Param(company));
+    read(rs, true);
+    if (!journals.empty()) {
+        rs.Open(line.arg(QString(), QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ZB_EQUITY_PLJV_LINES p WHERE p.PJ_TRXID_MAIN ="
+                                                   " t.TM_TRXID AND p.PJ_SRNO_MAIN = t.TM_SRNO)%1")
+                                        .arg(By_Company(company, QStringLiteral("t.TM_SRC_COMPANY")))),
+                Company_Param(company));
+        read(rs, false);
+    }
+    if (sales.empty()) return;
+    Equity_Words words(c);
+    auto sale_name = [&](const Key& k) {
+        const auto s = sales.find(k);
+        if (s != sales.end())
+            return QStringLiteral("sale line %1/%2 (%3)")
+                .arg(k.first)
+                .arg(k.second)
+                .arg(words.Of(k.first, k.second, s->second.equity, s->second.day));
+        const QString doc = words.Document(k.first);
+        return QStringLiteral("sale line %1/%2%3")
+            .arg(k.first)
+            .arg(k.second)
+            .arg(doc.isEmpty() ? QString() : QStringLiteral(" (%1 line %2)").arg(doc).arg(k.second));
+    };
+    auto journal_name = [&](qint64 id) {
+        const QString doc = words.Number(id);
+        return doc.isEmpty() ? QStringLiteral("profit-and-loss journal %1").arg(id)
+                             : QStringLiteral("profit-and-loss journal %1 (%2)").arg(id).arg(doc);
+    };
+    auto cap = [](QString s) {
+        if (!s.isEmpty()) s[0] = s[0].toUpper();
+        return s;
+    };
+    // A sale names a journal made for it.
+    for (const auto& [key, s] : sales)
+        for (const qint64 id : s.named) {
+            const auto j = journals.find(id);
+            if (j == journals.end()) continue;  // written before journals recorded their sale
+            // A line of a document whose journal moved nothing for it (sold
+            // at its weighted cost) names the document's journal all the same.
+            std::set<Key> madeFor;
+            bool ofDocument = false;
+            for (const Journal_Line& l : j->second.lines) {
+                madeFor.insert(l.sale);
+                ofDocument = ofDocument || l.sale.first == key.first;
+            }
+            if (ofDocument) continue;
+            QStringList others;
+            for (const Key& k : madeFor) others << sale_name(k);
+            out << QStringLiteral("%1 names %2, which was made for %3")
+                       .arg(cap(sale_name(key)), journal_name(id), others.join(QStringLiteral(" and ")));
+        }
+    // A journal made for a sale is named by it, while it stands, and its
+    // other side is on the equity type's profit-and-loss GL code.
+    for (const auto& [id, j] : journals) {
+        std::set<Key> madeFor;
+        for (const Journal_Line& l : j.lines) {
+            madeFor.insert(l.sale);
+            const auto s = sales.find(l.sale);
+            if (s == sales.end() || s->second.plGl.isEmpty() || l.gl == s->second.gl || l.gl == s->second.plGl) continue;
+            out << QStringLiteral("%1 line %2, made for %3, moves %4 %5 on GL %6: its other side belongs on GL %7, the "
+                                  "profit-and-loss GL code of equity type %8")
+                       .arg(cap(journal_name(id)))
+                       .arg(l.number)
+                       .arg(sale_name(l.sale), PaiseText(l.net < 0 ? -l.net : l.net),
+                            l.net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), l.gl, s->second.plGl,
+                            s->second.type.trimmed());
+        }
+        if (!j.standing) continue;
+        for (const Key& k : madeFor) {
+            const auto s = sales.find(k);
+            if (s == sales.end() || !s->second.named.count(id))
+                out << QStringLiteral("%1, made for %2, is named by none of its sale rows").arg(cap(journal_name(id)), sale_name(k));
+        }
+    }
+}
+
+} // namespace orv::ledger

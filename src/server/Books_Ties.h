@@ -1,0 +1,77 @@
+#pragma once
+// The books checker's ties between two tables that must agree, each fault
+// named as what is missing or wrong, in the words the user knows the place
+// by (the document's type and number and line, the equity's name, the
+// contract date):
+// - a year-end carry's closing sales and the lots it carried, under either
+//   method: each closing sale (a sale of no document on the last day of a
+//   financial year of its company's calendar, as the carry dates it) is
+//   followed, among the
+//   carry's rows of its equity and day in the order their ids were drawn, by
+//   the lot it carried (a purchase of no document, not an opening lot) of
+//   the same shares, and each such lot follows its closing sale; a lot
+//   stands at no less than its cost share (at weighted average, the weighted
+//   cost its closing sale was given; first in, first out, the balance its
+//   closing sale took, or its shares at its original rate where lower) unless
+//   a market rate recorded for it (a saved valuation's of its old lot, or the
+//   market rates as on the carry's day) puts it lower, and then at no less
+//   than its shares at that rate;
+// - a document's lines and their lot rows (a bill, an equity journal, the
+//   trade import's bills, their reversals): a trade line (side "P" or "S")
+//   of an inventory GL code has rows; every line's rows are of its equity
+//   and side, and together of its shares; a purchase's lot stands at the
+//   line's amount; the rows of a document the ledger holds name one of its
+//   trade lines (a document gone whole leaves the ledger's balances short of
+//   it, which the ledger's own checks name);
+// - a weighted-average sale and its profit-and-loss journal: the journal its
+//   rows name was made for its own document and line, and its other side is
+//   on the equity type's profit-and-loss GL code; a journal made for a sale
+//   line that still stands is named by the line's rows.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <map>
+#include <utility>
+
+namespace orv::db { class Connection; }
+
+namespace orv::ledger {
+
+// The words the user knows an equity row by, read as a finding needs them
+// (a finding is rare: each document and equity is read once).
+class Equity_Words {
+public:
+    explicit Equity_Words(orv::db::Connection& c) : c_(c) {}
+    // "bill EB 12 line 1, Tarn Steel, 05-Jun-2024": the document as the user
+    // knows it (left out when the ledger holds it unnumbered, or not at all),
+    // the equity's name ("equity 7" without one), the contract date.
+    QString Of(qint64 document, qint64 line, qint64 equity, const QDate& day);
+    // " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)" after a row's ids, or
+    // nothing when the ledger holds no numbered document of that id.
+    QString After(qint64 document, qint64 line, qint64 equity, const QDate& day);
+    // The same of a lot or sale row, read by its id.
+    QString Row_After(qint64 row);
+    QString Equity(qint64 equity);
+    // "bill EB 12"; empty when the ledger holds no numbered document.
+    QString Document(qint64 document);
+    // Its type and number alone: "EB 12".
+    QString Number(qint64 document);
+
+private:
+    orv::db::Connection& c_;
+    std::map<qint64, std::pair<QString, QString>> documents_;  // kind, type and number
+    std::map<qint64, QString> equities_;
+    const std::pair<QString, QString>& Known(qint64 document);
+};
+
+// The contract date as the user reads it: "05-Jun-2024".
+QString Contract_Day_Text(const QDate& day);
+
+// Appends the faults of each tie, of one company or (0) of all.
+void Check_Carry_Ties(orv::db::Connection& c, int company, QStringList& out);
+void Check_Document_Lots(orv::db::Connection& c, int company, QStringList& out);
+void Check_Journal_Ties(orv::db::Connection& c, int company, QStringList& out);
+
+} // namespace orv::ledger

@@ -1,0 +1,570 @@
+// The books checker where two tables must agree: a year-end carry's closing
+// sales and the lots it carried, a document's lines and their lot rows, a
+// weighted sale and the journal made for it. A sound book written through
+// the program, a fault planted in it, and what the checker says, in words
+// that find the place (each planted kind alone, on both methods where the
+// carry is concerned); books the program writes soundly, each clean; and
+// seeded walks of bills, reversals and a carry, clean after every step.
+#include "equity/Equity_Bill_Fixture.h"
+#include "equity/core/Equity_Carry_Forward.h"
+#include "equity/core/Equity_Valuation.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "equity/core/Market_Rates.h"
+#include "platform/db/Recordset.h"
+#include "server/Books_Check.h"
+#include "server/Wtavg_Journals.h"
+#include "server/Wtavg_Written.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
+
+namespace orv::equity {
+namespace {
+
+const QDate From(2024, 4, 1);
+const QDate To(2025, 3, 31);
+
+class Books_Ties : public fixture::Weighted_Bills {
+public:
+    // what the tables' own functions build books with
+    using Weighted_Bills::conn;
+    using Weighted_Bills::Journal_Purchase;
+    using Weighted_Bills::Reverse;
+    void SetUp() override {
+        Weighted_Bills::SetUp();
+        // The shares' GL code keeps their inventory: each of its trade lines has lot rows.
+        conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (7, 'Tarn Steel')"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (8, 'Kessel Mills')"));
+    }
+
+    void Method(const char* method) {
+        conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = ? WHERE CP_COMPANYID = 1"),
+                       {QLatin1String(method)});
+    }
+    std::vector<Valuation_Row> Sheet() {
+        Sheet_Selection s;
+        s.company = 1;
+        s.group = QStringLiteral("01");
+        s.from = From;
+        s.to = To;
+        s.asOn = To;
+        return Query_Valuation_Sheet(conn(), s);
+    }
+    // The carry of 31 March 2025 at the sheet's values.
+    void Carry(const std::vector<Valuation_Row>& rows) {
+        Carry_Request r;
+        r.company = 1;
+        r.group = QStringLiteral("01");
+        r.from = From;
+        r.to = To;
+        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
+        Carry_Forward(conn(), r);
+    }
+    void Carry() { Carry(Sheet()); }
+    std::string Findings() { return orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(); }
+    qint64 Id(const QString& sql, const QVariantList& values = {}) { return One(sql, values).toLongLong(); }
+    qint64 Bill_Of(qint64 lot) { return Id(QStringLiteral("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot}); }
+    qint64 Number_Of(qint64 document) {
+        return Id(QStringLiteral("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {document});
+    }
+    qint64 Journal_Of(qint64 document) {
+        return Id(QStringLiteral("SELECT MAX(ET_TRXID_PLJV) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {document});
+    }
+    // The lot the carry opened in place of `lot`, and the closing sale of it.
+    qint64 Carried_From(qint64 lot) {
+        return Id(QStringLiteral("SELECT MIN(p.ET_TRXID) FROM ZB_EQUITY_TRX p WHERE p.ET_TRXID_MAIN IS NULL"
+                                 " AND p.ET_EQUITY_TRX = 'P' AND p.ET_TRXID > (SELECT s.ET_TRXID FROM ZB_EQUITY_TRX s"
+                                 " WHERE s.ET_LINK_TRXID = ? AND s.ET_EQUITY_TRX = 'S' AND s.ET_TRXID_MAIN IS NULL)"),
+                  {lot});
+    }
+    qint64 Closing_Sale_Of(qint64 lot) {
+        return Id(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_EQUITY_TRX = 'S'"
+                                 " AND ET_TRXID_MAIN IS NULL"),
+                  {lot});
+    }
+    // A bill of group "01" buying `shares` of the equity at `rate` on `day`; its lot.
+    qint64 Buy(qint64 equity, int shares, int rate, const QDate& day) {
+        Bill_Doc b = Bill(QStringLiteral("P"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), shares, rate, qint64{shares} * rate * 100, day)};
+        b.lines[0].equityId = equity;
+        const qint32 bill = Save_Bill(b).trxId.value();
+        return Id(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {bill});
+    }
+    // A valuation of the sheet's rows saved, as the carry asks of its sheet.
+    void Save_Valuation(const std::vector<Valuation_Row>& rows) {
+        Valuation_Header h;
+        h.name = QStringLiteral("March 2025");
+        h.company = 1;
+        h.group = QStringLiteral("01");
+        h.from = From;
+        h.to = To;
+        orv::db::Transaction trx(conn());
+        Write_Valuation(conn(), h, rows);
+        trx.Commit();
+    }
+    // A bill of sale lines of one day, each line of (lot, shares) takes, each
+    // take costed out of its lot as the lot panel costs it.
+    qint32 Sell_On(const QDate& day, qint64 equity, const std::vector<std::pair<std::vector<std::pair<qint64, qint64>>, qint64>>& lines,
+                   bool byLots = false) {
+        Bill_Doc b = Bill(QStringLiteral("S"));
+        b.equityGroup = QStringLiteral("01");
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::vector<Lot_Take> takes;
+            qint64 units = 0, cost = 0;
+            for (const auto& [lot, shares] : lines[i].first) {
+                orv::db::Recordset held(conn());
+                held.Open(QStringLiteral("SELECT ET_BALQTY, ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {lot});
+                const orv::money::Figure qty{shares, 0};
+                const qint64 taken = Taken_Cost_Paise(held["ET_BALAMT"].Paise(), qty, held["ET_BALQTY"].Figure());
+                takes.push_back({lot, qty, taken});
+                units += qty.Units(4);
+                cost += taken;
+            }
+            Sale_Allocation a = Sale(static_cast<int>(i) + 1, takes, lines[i].second);
+            a.group = QStringLiteral("01");
+            a.equityId = equity;
+            a.contractDate = day;
+            Stage_Sale(conn(), a);
+            b.lines.push_back(Shares(static_cast<int>(i) + 1, QStringLiteral("S"), 0, 25, byLots ? cost : lines[i].second, day));
+            b.lines.back().qty = orv::money::Figure{units, 4};
+            b.lines.back().equityId = equity;
+        }
+        return Save_Bill(b).trxId.value();
+    }
+
+    // The sound book the faults are planted in: Tarn Steel bought 100 for
+    // 1,000.00 (bill EB 11, 1 June) and 100 for 3,000.00 (EB 12, 2 June);
+    // 50 of each lot sold by a bill of its own (EB 13, EB 14, 1 July), each
+    // for 5,000.00 at a weighted cost of 1,000.00 (a first-in first-out
+    // company books the lot's cost and its profit); the year carried.
+    struct Book {
+        qint64 a = 0, b = 0;            // the lots
+        qint32 first = 0, second = 0;   // the sale bills
+        qint64 carriedA = 0, carriedB = 0;
+    };
+    Book Sound_Book(bool weighted) {
+        if (!weighted) Method("F");
+        Book k;
+        k.a = Buy(7, 100, 10, QDate(2024, 6, 1));
+        k.b = Buy(7, 100, 30, QDate(2024, 6, 2));
+        k.first = Sell_On(QDate(2024, 7, 1), 7, {{{{k.a, 50}}, 500000}}, !weighted);
+        k.second = Sell_On(QDate(2024, 7, 1), 7, {{{{k.b, 50}}, 500000}}, !weighted);
+        Carry();
+        k.carriedA = Carried_From(k.a);
+        k.carriedB = Carried_From(k.b);
+        return k;
+    }
+};
+
+// ---- faults planted in a sound book
+
+struct Fault {
+    const char* what;
+    bool weighted;
+    // plants the fault; hands back what the checker must say (among others)
+    std::function<QStringList(Books_Ties&, const Books_Ties::Book&)> plant;
+};
+
+const std::vector<Fault>& Faults() {
+    using T = Books_Ties;
+    using B = Books_Ties::Book;
+    static const std::vector<Fault> faults = {
+        {"a carried lot deleted (weighted)", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {k.carriedA});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 sold 50 shares of Tarn Steel from lot %1 (bill EB 11 line 1, "
+                                               "01-Jun-2024) and carried none (closing sale %2 of company 1)")
+                                    .arg(k.a)
+                                    .arg(t.Closing_Sale_Of(k.a))};
+         }},
+        {"a carried lot deleted (first in, first out)", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {k.carriedB});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 sold 50 shares of Tarn Steel from lot %1 (bill EB 12 line 1, "
+                                               "02-Jun-2024) and carried none (closing sale %2 of company 1)")
+                                    .arg(k.b)
+                                    .arg(t.Closing_Sale_Of(k.b))};
+         }},
+        {"a carried lot cut from 50 shares to 45 at its rate (weighted)", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = 45, ET_BALQTY = 45, ET_AMOUNT = 900, ET_BALAMT = 900"
+                                             " WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 sold 50 shares of Tarn Steel from lot %1 (bill EB 11 line 1, "
+                                               "01-Jun-2024) and carried 45 of the 50 shares it sold (lot %2 of company 1)")
+                                    .arg(k.a)
+                                    .arg(k.carriedA)};
+         }},
+        {"a carried lot cut from 50 shares to 45 at its rate (first in, first out)", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = 45, ET_BALQTY = 45, ET_AMOUNT = 450, ET_BALAMT = 450"
+                                             " WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 sold 50 shares of Tarn Steel from lot %1 (bill EB 11 line 1, "
+                                               "01-Jun-2024) and carried 45 of the 50 shares it sold (lot %2 of company 1)")
+                                    .arg(k.a)
+                                    .arg(k.carriedA)};
+         }},
+        {"a carried lot below its weighted cost share at its own rate, the day without a market rate", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 15, ET_AMOUNT = 750, ET_BALAMT = 750 WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 750.00, below its cost share of 1000.00, and no market rate "
+                                               "is recorded for it")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a carried lot below its first-in first-out cost at its own rate, the day without a market rate", false,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 8, ET_AMOUNT = 400, ET_BALAMT = 400 WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 400.00, below its cost share of 500.00, and no market rate "
+                                               "is recorded for it")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a carried lot below the market rate of its day", true,
+         [](T& t, const B& k) {
+             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("16")}});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 15, ET_AMOUNT = 750, ET_BALAMT = 750 WHERE ET_TRXID = ?"),
+                              {k.carriedA});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
+                                               "01-Jun-2024) stands at 750.00, below its cost share of 1000.00, and not at its market "
+                                               "value of 800.00")
+                                    .arg(k.carriedA)
+                                    .arg(k.a)};
+         }},
+        {"a closing sale deleted", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"), {t.Closing_Sale_Of(k.b)});
+             return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 (50 shares, company 1) follows no "
+                                               "closing sale of the carry")
+                                    .arg(k.carriedB)};
+         }},
+        {"a closing sale copied", false,
+         [](T& t, const B& k) {
+             const qint64 sale = t.Closing_Sale_Of(k.a), copy = Next_Lot_Id(t.conn());
+             t.conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                                             " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_COST, ET_WRITE_ORDER)"
+                                             " SELECT ?, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID, ET_EQUITY_TRX,"
+                                             " ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_COST, ET_WRITE_ORDER FROM ZB_EQUITY_TRX"
+                                             " WHERE ET_TRXID = ?"),
+                              {copy, sale});
+             return QStringList{QStringLiteral("The carry of 31-Mar-2025 sold 50 shares of Tarn Steel from lot %1 (bill EB 11 line 1, "
+                                               "01-Jun-2024) and carried none (closing sale %2 of company 1)")
+                                    .arg(k.a)
+                                    .arg(copy)};
+         }},
+        {"a sale's rows deleted while its bill and journal stand, the lot mended", true,
+         [](T& t, const B& k) {
+             const qint64 journal = t.Journal_Of(k.first);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {k.first});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 100, ET_BALAMT = 1000 WHERE ET_TRXID = ?"), {k.a});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 13 line 1, Tarn Steel, 01-Jul-2024) sold 50 shares and has no "
+                                               "lot rows")
+                                    .arg(k.first),
+                                QStringLiteral("Profit-and-loss journal %1 (ERV %2), made for sale line %3/1 (bill EB 13 line 1, "
+                                               "Tarn Steel, 01-Jul-2024), is named by none of its sale rows")
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))
+                                    .arg(k.first)};
+         }},
+        {"a lot's amount changed with its balance", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 3100, ET_BALAMT = 0 WHERE ET_TRXID = ?"), {k.b});
+             return QStringList{QStringLiteral("Purchase line %1/1 (bill EB 12 line 1, Tarn Steel, 02-Jun-2024) bought 100 shares for "
+                                               "3000.00; its lot stands at 3100.00")
+                                    .arg(t.Bill_Of(k.b))};
+         }},
+        {"a lot's shares changed with its balance", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_QTY = 110 WHERE ET_TRXID = ?"), {k.b});
+             return QStringList{QStringLiteral("Purchase line %1/1 (bill EB 12 line 1, Tarn Steel, 02-Jun-2024) bought 100 shares; its "
+                                               "lot rows buy 110")
+                                    .arg(t.Bill_Of(k.b))};
+         }},
+        {"a sale's rows moved to another equity", true,
+         [](T& t, const B& k) {
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_EQUITY_ID = 8 WHERE ET_TRXID_MAIN = ?"), {k.second});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 14 line 1, Tarn Steel, 01-Jul-2024) is of Tarn Steel; its lot "
+                                               "rows are of Kessel Mills")
+                                    .arg(k.second)};
+         }},
+        {"a sale's line gone from its bill", true,
+         [](T& t, const B& k) {
+             const qint64 row = t.Id(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {k.second});
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1"), {k.second});
+             return QStringList{QStringLiteral("Lot row %1 of Tarn Steel contracted 01-Jul-2024 (selling 50 shares) names line 1 of "
+                                               "bill EB 14, which the ledger does not hold as a trade")
+                                    .arg(row)};
+         }},
+        {"a sale pointed at another sale's journal of the same figure, its own left standing", true,
+         [](T& t, const B& k) {
+             const qint64 own = t.Journal_Of(k.first), other = t.Journal_Of(k.second);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = ? WHERE ET_TRXID_MAIN = ?"), {other, k.first});
+             return QStringList{QStringLiteral("Sale line %1/1 (bill EB 13 line 1, Tarn Steel, 01-Jul-2024) names profit-and-loss "
+                                               "journal %2 (ERV %3), which was made for sale line %4/1 (bill EB 14 line 1, Tarn "
+                                               "Steel, 01-Jul-2024)")
+                                    .arg(k.first)
+                                    .arg(other)
+                                    .arg(t.Number_Of(other))
+                                    .arg(k.second),
+                                QStringLiteral("Profit-and-loss journal %1 (ERV %2), made for sale line %3/1 (bill EB 13 line 1, "
+                                               "Tarn Steel, 01-Jul-2024), is named by none of its sale rows")
+                                    .arg(own)
+                                    .arg(t.Number_Of(own))
+                                    .arg(k.first)};
+         }},
+        {"a journal's profit-and-loss line moved to another GL code", true,
+         [](T& t, const B& k) {
+             const qint64 journal = t.Journal_Of(k.first);
+             t.conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_GLCODE = '5000' WHERE TM_TRXID = ? AND TM_GLCODE = '4000'"),
+                              {journal});
+             return QStringList{QStringLiteral("Profit-and-loss journal %1 (ERV %2) line 2, made for sale line %3/1 (bill EB 13 line 1, "
+                                               "Tarn Steel, 01-Jul-2024), moves 4000.00 Cr on GL 5000: its other side belongs on GL "
+                                               "4000, the profit-and-loss GL code of equity type T1")
+                                    .arg(journal)
+                                    .arg(t.Number_Of(journal))
+                                    .arg(k.first)};
+         }},
+    };
+    return faults;
+}
+
+class Planted_Fault : public Books_Ties, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Planted_Fault, IsNamedInWordsThatFindThePlace) {
+    const Fault& f = Faults()[GetParam()];
+    SCOPED_TRACE(f.what);
+    const Book k = Sound_Book(f.weighted);
+    ASSERT_EQ(Findings(), "");
+    const QStringList want = f.plant(*this, k);
+    const QStringList found = orv::ledger::Check_Books(conn());
+    for (const QString& w : want)
+        EXPECT_TRUE(found.contains(w)) << "wanted: " << w.toStdString() << "\nfound:\n"
+                                       << found.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Planted_Fault, ::testing::Range<size_t>(0, Faults().size()));
+
+// A sale's rows deleted while its bill and journal stand: the bill's
+// reversal still reverses the journal made for its line, found through the
+// bill, and leaves alone a journal its rows were pointed at that was made
+// for another bill.
+TEST_F(Books_Ties, AReversalReversesTheJournalsMadeForItsOwnLines) {
+    const qint64 a = Buy(7, 100, 10, QDate(2024, 6, 1)), b = Buy(7, 100, 30, QDate(2024, 6, 2));
+    const qint32 first = Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+    const qint32 second = Sell_On(QDate(2024, 7, 1), 7, {{{{b, 50}}, 500000}});
+    const qint64 own = Journal_Of(first), other = Journal_Of(second);
+    const auto status = [&](qint64 journal) {
+        return One("SELECT MAX(COALESCE(TM_STATUS, ' ')) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {journal}).trimmed();
+    };
+    // the later sale first: the earlier one stood under it
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = ? WHERE ET_TRXID_MAIN = ?"), {own, second});
+    ASSERT_EQ(Reverse(second).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(status(other), QStringLiteral("R"));
+    EXPECT_EQ(status(own), QString());
+
+    conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {first});
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 100, ET_BALAMT = 1000 WHERE ET_TRXID = ?"), {a});
+    ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_EQ(status(own), QStringLiteral("R"));
+}
+
+// ---- sound books
+
+struct Sound {
+    const char* what;
+    std::function<void(Books_Ties&)> build;
+};
+
+const std::vector<Sound>& Sound_Books() {
+    using T = Books_Ties;
+    static const std::vector<Sound> books = {
+        {"a purchase bill reversed", [](T& t) {
+             const qint64 lot = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             ASSERT_EQ(t.Reverse(static_cast<qint32>(t.Bill_Of(lot))).outcome, Bank_Reversal_Outcome::Reversed);
+         }},
+        {"a weighted sale of two lines reversed with its journal", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 1));
+             const qint32 sold = t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 30}, {b, 20}}, 400000}, {{{b, 10}}, 20000}});
+             ASSERT_EQ(t.Reverse(sold).outcome, Bank_Reversal_Outcome::Reversed);
+             t.Sell_On(QDate(2024, 7, 2), 7, {{{{a, 70}}, 100000}});
+         }},
+        {"an equity journal's purchase reversed", [](T& t) {
+             orv::test::Define_Trx_Type(t.conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
+             const qint64 jv = t.Journal_Purchase(7, "40", 80000, QDate(2024, 6, 5));
+             ASSERT_EQ(t.Reverse(static_cast<qint32>(jv)).outcome, Bank_Reversal_Outcome::Reversed);
+         }},
+        {"a carry at cost, then trades of the new year", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             t.Carry();
+             const qint64 carried = t.Carried_From(b);
+             t.Buy(7, 10, 50, QDate(2025, 4, 10));
+             t.Sell_On(QDate(2025, 5, 1), 7, {{{{carried, 20}}, 90000}});
+         }},
+        {"a weighted carry below cost at the day's market rate", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             t.Buy(8, 10, 10, QDate(2024, 6, 1));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             (void)b;
+             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("15")}, {8, QStringLiteral("30")}});
+             t.Carry();
+         }},
+        {"a first-in first-out carry at cost and below it at the day's market rate", [](T& t) {
+             t.Method("F");
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Buy(8, 100, 30, QDate(2024, 6, 1));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}}, true);
+             Save_Market_Rates(t.conn(), To, {{8, QStringLiteral("12.5")}});
+             t.Carry();
+         }},
+        {"a carry written down at a market rate typed on the saved valuation", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             (void)a;
+             (void)b;
+             std::vector<Valuation_Row> rows = t.Sheet();
+             for (Valuation_Row& r : rows) {
+                 r.marketRate = orv::money::Figure{175, 1};  // 17.50, under the share of 20.00
+                 Revalue(r);
+             }
+             t.Save_Valuation(rows);
+             t.Carry(rows);
+         }},
+        {"a company valued first in, first out and then at weighted average", [](T& t) {
+             t.Method("F");
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 40}}, 100000}}, true);
+             t.Method("W");
+             orv::db::Transaction trx(t.conn());
+             orv::server::Value_Company_At_Wtavg(t.conn(), 1);
+             trx.Commit();
+         }},
+        {"an older book's journals recorded by the upgrade", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 1));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 30}}, 400000}, {{{b, 20}}, 40000}, {{{b, 10}}, 10000}});
+             const qint32 back = t.Sell_On(QDate(2024, 7, 2), 7, {{{{a, 10}}, 90000}});
+             ASSERT_EQ(t.Reverse(back).outcome, Bank_Reversal_Outcome::Reversed);
+             const QString records = QStringLiteral("SELECT PJ_TRXID || ' ' || PJ_SRNO || ' ' || PJ_TRXID_MAIN || ' ' || PJ_SRNO_MAIN"
+                                                    " FROM ZB_EQUITY_PLJV_LINES ORDER BY PJ_TRXID, PJ_SRNO");
+             const auto read = [&] {
+                 QStringList out;
+                 orv::db::Recordset rs(t.conn());
+                 rs.Open(records);
+                 for (; !rs.Eof(); rs.MoveNext()) out << rs[0].Str();
+                 return out;
+             };
+             const QStringList written = read();
+             // the bill of three: its first and last lines' pairs (the second sold
+             // at its weighted cost moves nothing); the other bill's pair and
+             // its reversal's
+             ASSERT_EQ(written.size(), 8);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES"));
+             EXPECT_EQ(orv::server::Record_Written_PnL_Journals(t.conn()), 8);
+             EXPECT_EQ(read(), written);
+         }},
+    };
+    return books;
+}
+
+class Sound_Books_Table : public Books_Ties, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(Sound_Books_Table, ChecksClean) {
+    const Sound& s = Sound_Books()[GetParam()];
+    SCOPED_TRACE(s.what);
+    s.build(*this);
+    EXPECT_EQ(Findings(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Sound_Books_Table, ::testing::Range<size_t>(0, Sound_Books().size()));
+
+// ---- seeded walks
+
+// Bills of one or two lines of two equities, on days rising and falling
+// back, reversals, the year carried at random market rates and trades of the
+// new year: whatever the program accepts checks clean after every step
+// (what it refuses, a trade before a sale already costed, is skipped).
+class Books_Walk : public Books_Ties, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(Books_Walk, StaysCleanAfterEveryStep) {
+    std::mt19937 rng(GetParam());
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    bool carried = false;
+    std::vector<qint32> bills;
+    for (int step = 0; step < 30; ++step) {
+        const QDate first = carried ? QDate(2025, 4, 1) : QDate(2024, 6, 1);
+        const QDate day = first.addDays(pick(0, carried ? 60 : 290));
+        const qint64 equity = pick(7, 8);
+        const int action = !carried && step >= 18 ? 4 : pick(0, 3);
+        QString did;
+        try {
+            if (action <= 1) {
+                Bill_Doc b = Bill(QStringLiteral("P"));
+                b.equityGroup = QStringLiteral("01");
+                const int lines = pick(1, 2);
+                for (int l = 1; l <= lines; ++l) {
+                    const int shares = pick(1, 100), rate = pick(5, 60);
+                    b.lines.push_back(Shares(l, QStringLiteral("P"), shares, rate, shares * rate * 100 + pick(0, 99), day));
+                    b.lines.back().equityId = l == 1 ? equity : 15 - equity;
+                }
+                bills.push_back(Save_Bill(b).trxId.value());
+                did = QStringLiteral("bought %1 lines on %2").arg(lines).arg(day.toString(Qt::ISODate));
+            } else if (action == 2) {
+                // lots of the equity open on the day, by their shares left
+                orv::db::Recordset rs(conn());
+                rs.Open(QStringLiteral("SELECT ET_TRXID, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
+                                       " AND ET_TRXID = ET_LINK_TRXID AND ET_BALQTY >= 1 AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_TRXID"),
+                        {equity, day});
+                std::vector<std::pair<qint64, qint64>> open;
+                for (; !rs.Eof(); rs.MoveNext()) open.push_back({rs[0].Lng(), rs[1].Figure().Units(4) / 10000});
+                if (open.empty()) continue;
+                std::vector<std::pair<std::vector<std::pair<qint64, qint64>>, qint64>> lines;
+                const size_t n = std::min<size_t>(open.size(), static_cast<size_t>(pick(1, 2)));
+                for (size_t l = 0; l < n; ++l) {
+                    const auto& [lot, left] = open[static_cast<size_t>(pick(0, static_cast<int>(open.size()) - 1))];
+                    bool used = false;
+                    for (const auto& line : lines) used = used || line.first.front().first == lot;
+                    if (used) continue;
+                    lines.push_back({{{lot, pick(1, static_cast<int>(left))}}, pick(100, 900000)});
+                }
+                bills.push_back(Sell_On(day, equity, lines));
+                did = QStringLiteral("sold %1 lines on %2").arg(lines.size()).arg(day.toString(Qt::ISODate));
+            } else if (action == 3) {
+                if (bills.empty()) continue;
+                const qint32 bill = bills[static_cast<size_t>(pick(0, static_cast<int>(bills.size()) - 1))];
+                const Bank_Reversal_Outcome outcome = Reverse(bill).outcome;
+                did = QStringLiteral("reversed bill %1: %2").arg(bill).arg(outcome == Bank_Reversal_Outcome::Reversed ? "done" : "refused");
+            } else {
+                std::vector<Valuation_Row> rows = Sheet();
+                for (Valuation_Row& r : rows) {
+                    if (pick(0, 2) == 0) r.marketRate.reset();
+                    else r.marketRate = orv::money::Figure{pick(300, 7000), 2};
+                    Revalue(r);
+                }
+                Save_Valuation(rows);
+                Carry(rows);
+                carried = true;
+                did = QStringLiteral("carried %1 lots").arg(rows.size());
+            }
+        } catch (const std::exception& e) {
+            Drop_Staged(conn(), token_);
+            did = QStringLiteral("refused: %1").arg(QString::fromUtf8(e.what()));
+        }
+        SCOPED_TRACE(QStringLiteral("seed %1 step %2: %3").arg(GetParam()).arg(step).arg(did).toStdString());
+        ASSERT_EQ(Findings(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Books_Walk, ::testing::Values(1u, 146u, 2025u));
+
+} // namespace
+} // namespace orv::equity
