@@ -373,9 +373,10 @@ TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheC
     conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = 1500 WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"),
                    {old});
     EXPECT_TRUE(orv::ledger::Check_Books(conn()).contains(
-        QStringLiteral("Sale line %1/1 of equity 13 of weighted-average company 1 is costed at 1500.00; the holding before it "
+        QStringLiteral("Sale line %1/1%2 of equity 13 of weighted-average company 1 is costed at 1500.00; the holding before it "
                        "makes it 2000.00")
-            .arg(old)));
+            .arg(old)
+            .arg(Known(old, 1, 13))));
 }
 
 } // namespace
