@@ -84,21 +84,15 @@ void Rethrow_Draw_Failure(const DbError& e, const QString& year, const QString& 
     throw e;
 }
 
-bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
-                      QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
+void Read_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
+                     QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
     Recordset rs(orv::db::Shared());
-    try {
-        rs.Open(QStringLiteral("SELECT TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER "
-                               "FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
-                {year, trxType, company});
-    } catch (const DbError& e) {
-        orv::ui::MsgBox(e.Description);
-        return false;
-    }
-    if (rs.RecordCount() == 0) {
-        orv::ui::MsgBox(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"), orv::ui::vbCritical);
-        return false;
-    }
+    rs.Open(QStringLiteral("SELECT TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER "
+                           "FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
+            {year, trxType, company});
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"),
+                               orv::ui::vbCritical);
     const QString flag = rs["TB_AUTOGENERATE"].Str();
     if (docNoBox) {
         if (flag == QLatin1String("Y")) {
@@ -111,15 +105,25 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumbe
     // An empty flag or number cannot be handed back: the barrel row is
     // unusable as it stands, and the form is told so.
     for (const char* col : {"TB_START_NUMBER", "TB_END_NUMBER", "TB_NEXT_NUMBER", "TB_AUTOGENERATE"}) {
-        if (rs[QLatin1String(col)].IsNull()) {
-            orv::ui::MsgBox(QStringLiteral("Invalid use of Null"));
-            return false;
-        }
+        if (rs[QLatin1String(col)].IsNull()) throw orv::db::Refusal(QStringLiteral("Invalid use of Null"));
     }
     startNumber = rs["TB_START_NUMBER"].DocNo();
     endNumber = rs["TB_END_NUMBER"].DocNo();
     nextNumber = rs["TB_NEXT_NUMBER"].DocNo();
     autoGenerate = flag;
+}
+
+bool Check_Doc_Barrel(QLineEdit* docNoBox, Doc_No& startNumber, Doc_No& endNumber, Doc_No& nextNumber,
+                      QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType) {
+    try {
+        Read_Doc_Barrel(docNoBox, startNumber, endNumber, nextNumber, autoGenerate, year, company, trxType);
+    } catch (const DbError& e) {
+        orv::ui::MsgBox(e.Description);
+        return false;
+    } catch (const orv::db::Refusal& r) {
+        orv::ui::MsgBox(r.text, r.style);
+        return false;
+    }
     return true;
 }
 

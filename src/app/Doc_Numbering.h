@@ -43,6 +43,14 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, orv::doc::Doc_No& startNumber, orv::d
                       orv::doc::Doc_No& nextNumber,
                       QString& autoGenerate, const QString& year, orv::doc::Company_Id company, const QString& trxType);
 
+// The same read, refusing (orv::db::Refusal, in the words Check_Doc_Barrel
+// shows) where that shows a message: for a save, whose guard shows it once
+// nothing was written. A save passes no number box, so that a number typed
+// for a manual barrel stays as typed.
+void Read_Doc_Barrel(QLineEdit* docNoBox, orv::doc::Doc_No& startNumber, orv::doc::Doc_No& endNumber,
+                     orv::doc::Doc_No& nextNumber, QString& autoGenerate, const QString& year,
+                     orv::doc::Company_Id company, const QString& trxType);
+
 // The barrel's next number, which it then no longer offers (row locked).
 // Fails with -2147221504 "Document Barrel not defined" when there is no barrel;
 // a full barrel (its next number at orv::doc::kWidestDocNo) refuses

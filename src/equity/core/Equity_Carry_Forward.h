@@ -89,7 +89,8 @@ QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QStr
 // `writtenDown`, when given, receives what the carry wrote down: the lots
 // carried below what they stood at, summed by the shares' GL code. The
 // carry books no journal for it: the shares' GL code stays above the stock
-// carried until a journal books the difference.
+// carried by it, and since no journal line takes an inventory GL code but a
+// trade's, a bookkeeper books the loss against a provision beside it.
 struct Carry_Write_Down {
     QString glCode;  // empty: lots of an equity no document names a GL code for
     qint64 paise = 0;

@@ -778,6 +778,12 @@ void Ent_EPV::Save_Click() {
     if (dtpBillDate->Value().daysTo(Get_Server_Date().date()) > 30 && Txt_Story->toPlainText().trimmed().isEmpty()) {
         throw orv::db::Refusal(QStringLiteral("Bill is more than 30 days old, enter story"));
     }
+    // The type's barrel for the bill's year, read again as its pick read it:
+    // a type with none (a new year's, before TrxTypes gives it one) is
+    // refused in the words the pick showed, not as an empty number box, and
+    // one given meanwhile numbers the bill.
+    Read_Doc_Barrel(nullptr, mBarrelStart, mBarrelEnd, mNextDocNo, mAutoNumber, ctlPeriod->year,
+                    orv::doc::Company_In(txtCompanyCode->text()), txtTrxType->text());
     if (!Confirm_Save()) return;
     if (txtParticulars->text().isEmpty())
         txtParticulars->setText(QStringLiteral("Bill : ") + TxtBillNo->text() + QStringLiteral(" , Vallan : ") +
