@@ -7,7 +7,6 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
-#include "server/Books_Ties.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
@@ -93,7 +92,7 @@ Reversals Read_Reversals(Connection& c, int company) {
 struct Found {
     explicit Found(Connection& c) : words(c) {}
     Wtavg_Line_Costs lineCosts;
-    orv::ledger::Equity_Words words;  // what the user knows a row by, as a finding names it
+    orv::server::Row_Words words;  // what the user knows a row by, as a finding names it
     struct Averaged {
         qint64 lot, document;  // the purchase taken back and its document
         qint64 sale, saleDoc;  // the first row of a sale line placed between, its document (0: none)
@@ -563,7 +562,7 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
         const auto& [now, closed] = m->second;
         for (Row& r : h.rows) {
             // The lots a carry opens on its year's last day open the next.
-            const bool carried = !r.sale && !r.document && !r.opening;
+            const bool carried = !r.sale && orv::server::Is_Carried(r.document != 0, r.opening);
             const orv::server::Closed_Equity_Year* year =
                 orv::server::Closed_Year_Of(closed, carried && r.day.isValid() ? r.day.addDays(1) : r.day);
             r.otherMethod = !orv::server::Is_Weighted_Holding(year ? year->method : now, orv::server::Wtavg_Group);
