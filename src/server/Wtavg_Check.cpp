@@ -374,7 +374,7 @@ private:
         // after their day written before them stay beside the lots the carry
         // opens; by date they come after it).
         qint64 heldUnits = units_, heldPaise = paise_;
-        if (rule_ == Rule::As_Written && !r.document && r.day.isValid())
+        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && r.day.isValid())
             for (size_t k = 0; k < first; ++k)
                 if (rows[k].day.isValid() && rows[k].day > r.day) {
                     heldUnits -= moved_[k].first;
@@ -449,7 +449,7 @@ private:
         paise_ -= taken;
         if (!judged) return;
         No_Shares_No_Cost(name);
-        if (!r.document && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
+        if (orv::server::Is_Carried(r.document != 0, r.opening) && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
     }
 
     void Line_Cost(const Row& r, qint64 taken, const std::optional<qint64>& reckoned, bool uncosted, qint64 heldUnits) {
@@ -492,7 +492,9 @@ private:
             // Taken back after the line was written (by date its copy stands
             // beside the purchase, before the line).
             if (bought >= first || rows[copy].place <= r.place || p.document == r.document) continue;
-            if (rule_ == Rule::As_Written && !r.document && p.day.isValid() && r.day.isValid() && p.day > r.day) continue;
+            if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && p.day.isValid() &&
+                r.day.isValid() && p.day > r.day)
+                continue;
             found_.averaged.push_back({p.id, p.document, rows[line.front()].id, r.document, h_.equity, h_.company});
         }
     }
