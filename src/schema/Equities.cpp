@@ -2,9 +2,9 @@
 #include "schema/Schema.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "server/Wtavg_Journals.h"
 
 #include <QDate>
 #include <algorithm>
@@ -147,6 +147,66 @@ void Keep_Rows_Costed_As_Written_23004(orv::db::Connection& c) {
 }
 
 } // namespace
+
+// 23005: each line of a profit-and-loss journal records the sale line it
+// was made for (ZB_EQUITY_PLJV_LINES: the journal's TM_TRXID and TM_SRNO, the
+// sale's document and line). For the journals written before they were
+// recorded, the record is filled where the sale rows that name a journal
+// tell it: rows of one document and line; or of one document's several
+// lines, the journal's pairs of lines taken in the lines' order, one pair to
+// each line whose amount is not its weighted cost, as the journal was made.
+// Any other journal is left unrecorded. Returns the journal lines recorded.
+long Record_Written_PnL_Journals_23005(orv::db::Connection& c) {
+    // Each journal's sale lines: their amount (a credit) less their rows'
+    // weighted costs.
+    struct Sale_Line {
+        qint64 document = 0, line = 0;
+        qint64 difference = 0;
+    };
+    std::map<qint64, std::vector<Sale_Line>> journals;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT e.ET_TRXID_PLJV, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, ") +
+                orv::money::Sum_Paise_Sql(c, QStringLiteral("COALESCE(e.ET_COST_WTAVG, 0)")) +
+                QStringLiteral(" AS COST FROM ZB_EQUITY_TRX e LEFT JOIN ZB_FIN_TRXMAIN t ON t.TM_TRXID = e.ET_TRXID_MAIN"
+                               " AND t.TM_SRNO = e.ET_SRNO_MAIN WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_TRXID_PLJV IS NOT NULL"
+                               " AND e.ET_TRXID_MAIN IS NOT NULL GROUP BY e.ET_TRXID_PLJV, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN,"
+                               " t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG ORDER BY e.ET_TRXID_PLJV, e.ET_TRXID_MAIN, e.ET_SRNO_MAIN"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise() * (rs["TM_DRCR_FLG"].Str() == QLatin1String("C") ? 1 : -1);
+        journals[rs["ET_TRXID_PLJV"].Lng()].push_back(
+            {rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), amount - rs["COST"].Lng()});
+    }
+    if (journals.empty()) return 0;
+    std::map<qint64, std::vector<qint64>> numbers;  // each journal's line numbers, in order
+    rs.Open(QStringLiteral("SELECT j.TM_TRXID, j.TM_SRNO FROM ZB_FIN_TRXMAIN j WHERE j.TM_TRXID IN (SELECT e.ET_TRXID_PLJV"
+                           " FROM ZB_EQUITY_TRX e WHERE e.ET_EQUITY_TRX = 'S' AND e.ET_TRXID_PLJV IS NOT NULL)"
+                           " ORDER BY j.TM_TRXID, j.TM_SRNO"));
+    for (; !rs.Eof(); rs.MoveNext()) numbers[rs["TM_TRXID"].Lng()].push_back(rs["TM_SRNO"].Lng());
+    std::vector<orv::db::Row> records;
+    auto record = [&](qint64 journal, qint64 number, const Sale_Line& s) {
+        records.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_PLJV_LINES"))
+                              .Set({{"PJ_TRXID", journal}, {"PJ_SRNO", number}, {"PJ_TRXID_MAIN", s.document},
+                                    {"PJ_SRNO_MAIN", s.line}}));
+    };
+    for (const auto& [journal, sales] : journals) {
+        const auto n = numbers.find(journal);
+        if (n == numbers.end()) continue;
+        bool oneDocument = true;
+        for (const Sale_Line& s : sales) oneDocument = oneDocument && s.document == sales.front().document;
+        if (!oneDocument) continue;
+        if (sales.size() == 1) {
+            for (const qint64 number : n->second) record(journal, number, sales.front());
+            continue;
+        }
+        std::vector<const Sale_Line*> moved;
+        for (const Sale_Line& s : sales)
+            if (s.difference != 0) moved.push_back(&s);
+        if (2 * moved.size() != n->second.size()) continue;
+        for (size_t k = 0; k < n->second.size(); ++k) record(journal, n->second[k], *moved[k / 2]);
+    }
+    if (!records.empty()) orv::db::Row::Insert_All(c, records);
+    return static_cast<long>(records.size());
+}
 
 void AddEquityMigrations(std::vector<Migration>& out) {
     out.push_back({22001, "equity master", [](orv::db::Connection& c) {
@@ -298,7 +358,8 @@ void AddEquityMigrations(std::vector<Migration>& out) {
     // line, the sale line it was made for: the reversal finds a document's
     // journals through the document, and the books checker ties a journal to
     // the sale that names it. The journals already written are recorded
-    // where their sale rows tell it (server/Wtavg_Journals.h).
+    // where their sale rows tell it, by the rule of this upgrade's day
+    // (written out above).
     out.push_back({23005, "the sale line each profit-and-loss journal line was made for", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral(
             "CREATE TABLE ZB_EQUITY_PLJV_LINES ("
@@ -308,7 +369,7 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             " PJ_SRNO_MAIN INTEGER NOT NULL,"
             " PRIMARY KEY (PJ_TRXID, PJ_SRNO))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_PLJV_LINES_MAIN ON ZB_EQUITY_PLJV_LINES (PJ_TRXID_MAIN, PJ_SRNO_MAIN)"));
-        orv::server::Record_Written_PnL_Journals(c);
+        Record_Written_PnL_Journals_23005(c);
     }});
 }
 

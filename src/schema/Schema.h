@@ -64,6 +64,12 @@ bool TableExists(orv::db::Connection& c, const QString& table);
 // ledger column by column are made with the same columns.
 extern const char* const kTrxMainColumns;
 
+// What the upgrade 23005 did to the profit-and-loss journals written before
+// their lines recorded the sale line each was made for: it records them where
+// the journals' sale rows tell it, and returns the journal lines recorded.
+// Kept as that upgrade applied it; a test runs it again on books of today.
+long Record_Written_PnL_Journals_23005(orv::db::Connection& c);
+
 // The lists each owner adds its migrations to (one function per file).
 void AddFoundationMigrations(std::vector<Migration>& out);
 void AddSecurityMigrations(std::vector<Migration>& out);

@@ -431,7 +431,7 @@ QString Shares_Text(qint64 units) {
 // shares and amounts less its sale rows' shares and costs (reversal copies
 // count with their negative figures).
 void CheckLots(Connection& c, const Filter& f, QStringList& out) {
-    Equity_Words words(c);  // a finding names its lot as the user knows it
+    orv::server::Row_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     // Each row's shares read as the figure stored and added in
@@ -474,7 +474,7 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
 // them) leaves the sale's holding short of what it sold. A sale and its
 // reversal's copy net to nothing: only what still stands is named.
 void CheckLotsUnderSales(Connection& c, const Filter& f, QStringList& out) {
-    Equity_Words words(c);  // a finding names its lot as the user knows it
+    orv::server::Row_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     Recordset rs(c);
@@ -552,7 +552,7 @@ struct Lot_Walk {
 // no cost (1 of 2 shares costing 0.01 is taken at 0.01) is what the rule
 // gives, and not flagged.
 void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
-    Equity_Words words(c);  // a finding names its lot as the user knows it
+    orv::server::Row_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     Recordset rs(c);
@@ -613,9 +613,8 @@ private:
     std::map<int, std::pair<QString, std::vector<orv::server::Closed_Equity_Year>>> companies_;
 };
 
-// A lot the year-end carry-forward opens (a purchase of no document beside
-// the closing sale, of no document, of the same equity, day, bill and
-// shares) is worth its shares at its rate, exactly and rounded once; a lot
+// A lot the year-end carry-forward opens (a carried purchase beside the
+// closing sale, a carried sale, of the same equity, day, bill and shares) is worth its shares at its rate, exactly and rounded once; a lot
 // the valuation did not list is carried at the balance its closing sale
 // took instead. A weighted-average holding carries its weighted cost, not
 // its lots' balances: its carried lots are weighed by its own check.
@@ -623,6 +622,7 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
     using Key = std::tuple<int, QString, qint64, QDate, QString, qint64>;
     const QString byCompany = f.Company_Sql(QStringLiteral("ET_COMPANY"));
     const QVariantList params = f.Company_Params();
+    const QString carried = orv::server::Carried_Row_Sql(QStringLiteral("ZB_EQUITY_TRX"));
     // A carry of a weighted holding (the investments of a year carried while
     // the company was valued at weighted average: the year's method as it
     // was closed, or the company's for a year still open) is weighed by the
@@ -638,16 +638,16 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
                    r["ET_BILLNO"].Str(), r["ET_QTY"].Figure().Units(kQtyScale)};
     };
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL%2")
-                .arg(columns, byCompany),
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND %2%3")
+                .arg(columns, carried, byCompany),
             params);
     std::map<Key, std::set<qint64>> closed;  // the costs the closing sales took
     for (; !rs.Eof(); rs.MoveNext())
         if (!weighted(rs)) closed[key(rs)].insert(rs["ET_COST"].Paise());
     if (closed.empty()) return;
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P' AND ET_TRXID = ET_LINK_TRXID"
-                           " AND ET_TRXID_MAIN IS NULL%2 ORDER BY ET_TRXID")
-                .arg(columns, byCompany),
+                           " AND %2%3 ORDER BY ET_TRXID")
+                .arg(columns, carried, byCompany),
             params);
     for (; !rs.Eof(); rs.MoveNext()) {
         const auto sale = closed.find(key(rs));
@@ -741,7 +741,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
         if (rs["TM_STATUS"].Str() == QLatin1String("R")) j.reversed = true;
     }
     const std::set<qint64> asking = orv::server::Wtavg_Journal_Documents(c, f.company);
-    Equity_Words words(c);
+    orv::server::Row_Words words(c);
     auto sided = [](qint64 net) {
         return net == 0 ? PaiseText(0)
                         : PaiseText(net < 0 ? -net : net) + (net > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
@@ -823,7 +823,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 // counts against the sale it cancels), nor, of a weighted-average holding,
 // was costed with it (the weighted holdings' own check names that).
 void CheckReversedPurchases(Connection& c, const Filter& f, QStringList& out) {
-    Equity_Words words(c);  // a finding names its lot as the user knows it
+    orv::server::Row_Words words(c);  // a finding names its lot as the user knows it
     const QString byCompany = f.Company_Sql(QStringLiteral("l.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     const QString reversed = QStringLiteral(" AND ") + orv::server::Reversed_Document_Sql(QStringLiteral("l"));

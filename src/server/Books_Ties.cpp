@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
+#include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ using orv::db::Connection;
 using orv::db::Recordset;
 using orv::money::Figure;
 using orv::money::PaiseText;
+using orv::server::Contract_Day_Words;
+using orv::server::Row_Words;
 
 namespace {
 
@@ -34,70 +37,6 @@ QString By_Company(int company, const QString& column) {
 QVariantList Company_Param(int company) { return company ? QVariantList{company} : QVariantList{}; }
 
 } // namespace
-
-QString Contract_Day_Text(const QDate& day) {
-    return day.isValid() ? day.toString(QStringLiteral("dd-MMM-yyyy")) : QStringLiteral("no contract date");
-}
-
-const std::pair<QString, QString>& Equity_Words::Known(qint64 document) {
-    const auto known = documents_.find(document);
-    if (known != documents_.end()) return known->second;
-    std::pair<QString, QString> name;
-    if (document) {
-        Recordset rs(c_);
-        rs.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
-                               " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
-                               " AND d.TM_DOCNO IS NOT NULL ORDER BY d.TM_SRNO"),
-                {document});
-        if (!rs.Eof()) {
-            const QString code = rs["TRX_DOCCODE"].Str().trimmed();
-            name.first = code == QLatin1String("7")    ? QStringLiteral("bill")
-                         : code == QLatin1String("19") ? QStringLiteral("equity journal")
-                         : code == QLatin1String("15") ? QStringLiteral("journal")
-                                                       : QStringLiteral("document");
-            name.second = QStringLiteral("%1 %2").arg(rs["TM_TRXTYPE"].Str().trimmed()).arg(rs["TM_DOCNO"].Lng());
-        }
-    }
-    return documents_[document] = name;
-}
-
-QString Equity_Words::Document(qint64 document) {
-    const auto& [kind, number] = Known(document);
-    return number.isEmpty() ? QString() : kind + QLatin1Char(' ') + number;
-}
-
-QString Equity_Words::Number(qint64 document) { return Known(document).second; }
-
-QString Equity_Words::Equity(qint64 equity) {
-    const auto known = equities_.find(equity);
-    if (known != equities_.end()) return known->second;
-    Recordset rs(c_);
-    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {equity});
-    QString name = rs.Eof() ? QString() : rs["EM_SHORTNAME"].Str().trimmed();
-    if (name.isEmpty()) name = QStringLiteral("equity %1").arg(equity);
-    equities_[equity] = name;
-    return name;
-}
-
-QString Equity_Words::Of(qint64 document, qint64 line, qint64 equity, const QDate& day) {
-    const QString doc = Document(document);
-    return (doc.isEmpty() ? QString() : QStringLiteral("%1 line %2, ").arg(doc).arg(line)) +
-           QStringLiteral("%1, %2").arg(Equity(equity), Contract_Day_Text(day));
-}
-
-QString Equity_Words::After(qint64 document, qint64 line, qint64 equity, const QDate& day) {
-    if (Document(document).isEmpty()) return QString();
-    return QStringLiteral(" (%1)").arg(Of(document, line, equity, day));
-}
-
-QString Equity_Words::Row_After(qint64 row) {
-    Recordset rs(c_);
-    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQUITY_ID, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
-                           " WHERE ET_TRXID = ?"),
-            {row});
-    if (rs.Eof() || rs["ET_TRXID_MAIN"].IsNull()) return QString();
-    return After(rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date());
-}
 
 // ---- a carry's closing sales and the lots it carried
 
@@ -139,8 +78,9 @@ public:
                                    " JOIN ZB_COMPANYMST ON CP_COMPANYID = r.ET_COMPANY"
                                    " LEFT JOIN ZB_EQUITY_MARKET_RATES m ON r.ET_EQUITY_TRX = 'P'"
                                    " AND m.EM_EQUITY_ID = r.ET_EQUITY_ID AND m.EM_AS_ON_DATE = r.ET_EQCONTRACT_DATE"
-                                   " WHERE r.ET_TRXID_MAIN IS NULL AND COALESCE(r.ET_OPENING_YN, 'N') <> 'Y' AND r.ET_QTY > 0"
-                                   " AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
+                                   " WHERE ") +
+                    orv::server::Carried_Row_Sql(QStringLiteral("r")) +
+                    QStringLiteral(" AND r.ET_QTY > 0 AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y WHERE y.GC_COMPANY = r.ET_COMPANY"
                                    " AND y.GC_YEAR_END_DATE = r.ET_EQCONTRACT_DATE)"
                                    " AND (r.ET_EQUITY_TRX = 'S' OR (r.ET_EQUITY_TRX = 'P' AND r.ET_TRXID = r.ET_LINK_TRXID))") +
                     By_Company(company_, QStringLiteral("r.ET_COMPANY")) +
@@ -175,7 +115,7 @@ private:
     Connection& c_;
     const int company_;
     QStringList& out_;
-    Equity_Words words_;
+    Row_Words words_;
     std::optional<std::map<std::pair<qint64, QDate>, std::vector<Figure>>> saved_;  // (old lot, day) -> market rates
 
     // The rows of one equity and day: a carry's when it has a closing sale
@@ -214,7 +154,7 @@ private:
             sales.erase(sales.begin());
             lots.erase(lots.begin());
         }
-        const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Text(k.day));
+        const QString carry = QStringLiteral("The carry of %1").arg(Contract_Day_Words(k.day));
         const auto equity = [&] { return words_.Equity(k.equity); };  // read at a finding only
         for (const Carry_Row* s : sales)
             out_ << QStringLiteral("%1 sold %2 shares of %3 from %4 and carried none (closing sale %5 of company %6)")
@@ -225,7 +165,7 @@ private:
             out_ << QStringLiteral("Lot %1 carried forward of %2 on %3 (%4 shares, company %5) follows no closing sale of the "
                                    "carry")
                         .arg(l->id)
-                        .arg(equity(), Contract_Day_Text(k.day), Shares_Text(l->units))
+                        .arg(equity(), Contract_Day_Words(k.day), Shares_Text(l->units))
                         .arg(k.company);
         for (const auto& [s, l] : pairs) {
             if (s->units != l->units) {
@@ -261,7 +201,7 @@ private:
         }
         const QString head = QStringLiteral("Lot %1 carried forward of %2 on %3 from %4 stands at %5, below its cost share of %6")
                                  .arg(lot.id)
-                                 .arg(words_.Equity(k.equity), Contract_Day_Text(k.day), Old_Lot(sale.lot), PaiseText(lot.amount),
+                                 .arg(words_.Equity(k.equity), Contract_Day_Words(k.day), Old_Lot(sale.lot), PaiseText(lot.amount),
                                       PaiseText(floor));
         if (!lowest)
             out_ << head + QStringLiteral(", and no market rate is recorded for it");
@@ -293,7 +233,7 @@ private:
                 {lot});
         if (rs.Eof()) return QStringLiteral("lot %1, which is gone,").arg(lot);
         const QString doc = words_.Document(rs["ET_TRXID_MAIN"].Lng());
-        const QString day = Contract_Day_Text(rs["ET_EQCONTRACT_DATE"].Date());
+        const QString day = Contract_Day_Words(rs["ET_EQCONTRACT_DATE"].Date());
         return doc.isEmpty() ? QStringLiteral("lot %1 (contracted %2)").arg(lot).arg(day)
                              : QStringLiteral("lot %1 (%2 line %3, %4)").arg(lot).arg(doc).arg(rs["ET_SRNO_MAIN"].Lng()).arg(day);
     }
@@ -322,6 +262,7 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         qint64 amount = 0;  // the purchase rows' amounts
         qint64 first = 0;   // the first row's id
         QDate day;
+        bool copies = true;  // every row a reversal's copy
     };
     using Key = std::pair<qint64, qint64>;
     std::map<Key, Line> lines;
@@ -364,14 +305,16 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         const QString side = rs["ET_EQUITY_TRX"].Str();
         r.equities.insert(rs["ET_EQUITY_ID"].Lng());
         r.sides.insert(side);
-        r.units += rs["ET_QTY"].Figure().Units(Qty_Scale);
+        const qint64 units = rs["ET_QTY"].Figure().Units(Qty_Scale);
+        r.units += units;
+        r.copies = r.copies && orv::server::Is_Reversal_Copy(true, units);
         if (side == QLatin1String("P")) r.amount += rs["ET_AMOUNT"].Paise();
         if (!r.first) {
             r.first = rs["ET_TRXID"].Lng();
             r.day = rs["ET_EQCONTRACT_DATE"].Date();
         }
     }
-    Equity_Words words(c);
+    Row_Words words(c);
     const auto sold = [](const QString& side, bool line) {
         return side == QLatin1String("S") ? (line ? QStringLiteral("sold") : QStringLiteral("sell"))
                                           : (line ? QStringLiteral("bought") : QStringLiteral("buy"));
@@ -406,14 +349,14 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         // A reversal's copies take back the shares its document's line
         // bought or sold: some reversals repeat the line's shares as they
         // were, the bill's negates them.
-        else if (got.units != l.units && !(got.units < 0 && got.units == -l.units))
+        else if (got.units != l.units && !(got.copies && got.units == -l.units))
             out << QStringLiteral("%1 %2 %3 shares; its lot rows %4 %5")
                        .arg(name(), sold(l.side, true), Shares_Text(l.units), sold(l.side, false), Shares_Text(got.units));
         // A purchase lot stands at the line's amount: a debit buying (a
         // journal's credit buys at nothing), or a reversal's copies taking
         // the amount back, whichever side the reversal's line is on.
         const qint64 amount = l.signedAmount < 0 ? -l.signedAmount : l.signedAmount;
-        const bool priced = (got.units > 0 && l.debit) || (got.units < 0 && got.amount != 0);
+        const bool priced = (got.units > 0 && l.debit) || (got.copies && got.amount != 0);
         if (l.side == QLatin1String("P") && got.sides == std::set<QString>{l.side} && priced &&
             (got.units > 0 ? got.amount : -got.amount) != amount)
             out << QStringLiteral("%1 %2 %3 shares for %4; its lot stands at %5")
@@ -439,7 +382,7 @@ void Check_Document_Lots(Connection& c, int company, QStringList& out) {
         out << QStringLiteral("Lot row %1 of %2 contracted %3 (%4 %5 shares) names line %6 of %7, which the ledger does not "
                               "hold as a trade")
                    .arg(r.first)
-                   .arg(words.Equity(equity), Contract_Day_Text(r.day),
+                   .arg(words.Equity(equity), Contract_Day_Words(r.day),
                         r.sides.count(QStringLiteral("S")) ? QStringLiteral("selling") : QStringLiteral("buying"),
                         Shares_Text(r.units))
                    .arg(number)
@@ -513,7 +456,7 @@ void Check_Journal_Ties(Connection& c, int company, QStringList& out) {
         read(rs, false);
     }
     if (sales.empty()) return;
-    Equity_Words words(c);
+    Row_Words words(c);
     auto sale_name = [&](const Key& k) {
         const auto s = sales.find(k);
         if (s != sales.end())

@@ -27,47 +27,13 @@
 //   rows name was made for its own document and line, and its other side is
 //   on the equity type's profit-and-loss GL code; a journal made for a sale
 //   line that still stands is named by the line's rows.
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <map>
-#include <utility>
-
 namespace orv::db { class Connection; }
 
 namespace orv::ledger {
-
-// The words the user knows an equity row by, read as a finding needs them
-// (a finding is rare: each document and equity is read once).
-class Equity_Words {
-public:
-    explicit Equity_Words(orv::db::Connection& c) : c_(c) {}
-    // "bill EB 12 line 1, Tarn Steel, 05-Jun-2024": the document as the user
-    // knows it (left out when the ledger holds it unnumbered, or not at all),
-    // the equity's name ("equity 7" without one), the contract date.
-    QString Of(qint64 document, qint64 line, qint64 equity, const QDate& day);
-    // " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)" after a row's ids, or
-    // nothing when the ledger holds no numbered document of that id.
-    QString After(qint64 document, qint64 line, qint64 equity, const QDate& day);
-    // The same of a lot or sale row, read by its id.
-    QString Row_After(qint64 row);
-    QString Equity(qint64 equity);
-    // "bill EB 12"; empty when the ledger holds no numbered document.
-    QString Document(qint64 document);
-    // Its type and number alone: "EB 12".
-    QString Number(qint64 document);
-
-private:
-    orv::db::Connection& c_;
-    std::map<qint64, std::pair<QString, QString>> documents_;  // kind, type and number
-    std::map<qint64, QString> equities_;
-    const std::pair<QString, QString>& Known(qint64 document);
-};
-
-// The contract date as the user reads it: "05-Jun-2024".
-QString Contract_Day_Text(const QDate& day);
 
 // Appends the faults of each tie, of one company or (0) of all.
 void Check_Carry_Ties(orv::db::Connection& c, int company, QStringList& out);

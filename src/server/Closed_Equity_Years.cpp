@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
-
+#include "server/Row_Standing.h"
 
 namespace orv::server {
 
@@ -13,7 +13,6 @@ using orv::db::Recordset;
 namespace {
 
 QString Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYEAR_STATUS_") + group; }
-QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
 
 } // namespace
 
@@ -92,22 +91,20 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
     }
     if (closedIn.isEmpty()) return;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_QTY, EM_SHORTNAME FROM ZB_EQUITY_TRX"
-                           " LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ? AND (") +
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_TRXID_MAIN, ET_QTY, EM_SHORTNAME"
+                           " FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ? AND (") +
                 rows + QStringLiteral(") AND (") + closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
             QVariantList{company} + values + bound);
     if (rs.Eof()) return;
     const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
-    const QString name = rs["EM_SHORTNAME"].Str().trimmed().isEmpty()
-                             ? QStringLiteral("equity %1").arg(rs["ET_EQUITY_ID"].Lng())
-                             : rs["EM_SHORTNAME"].Str().trimmed();
+    const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
     const Closed_Equity_Year* year = Closed_Year_Of(years, day);
     const QString where = QStringLiteral("%1 contracted %2 is in equity year %3, closed for group %4")
-                              .arg(name, Day_Text(day), year ? year->year : QString(), rs["ET_EQUITYGRP"].Str());
-    // A reversal's copies carry the shares they give back as negative
-    // figures, and the contract dates of the rows they take back.
-    if (rs["ET_QTY"].Figure().digits < 0)
+                              .arg(name, Day_Words(day), year ? year->year : QString(), rs["ET_EQUITYGRP"].Str());
+    // A reversal's copies carry the contract dates of the rows they take
+    // back.
+    if (Is_Reversal_Copy(!rs["ET_TRXID_MAIN"].IsNull(), rs["ET_QTY"].Figure().digits))
         throw orv::db::Refusal(QStringLiteral("Cannot reverse bill: its trade of ") + where);
     throw orv::db::Refusal(QStringLiteral("Equity Year is closed ,cannot enter transactions: the trade of ") + where +
                            QStringLiteral("; date it in an open equity year"));

@@ -147,4 +147,65 @@ QString Sale_Words(const QString& document, const QString& equity, const QDate& 
              day.isValid() ? QStringLiteral("contracted ") + Day_Words(day) : QStringLiteral("without a contract date"));
 }
 
+QString Contract_Day_Words(const QDate& day) {
+    return day.isValid() ? Day_Words(day) : QStringLiteral("no contract date");
+}
+
+const std::pair<QString, QString>& Row_Words::Known(qint64 document) {
+    const auto known = documents_.find(document);
+    if (known != documents_.end()) return known->second;
+    std::pair<QString, QString> name;
+    if (document) {
+        orv::db::Recordset rs(c_);
+        rs.Open(QStringLiteral("SELECT d.TM_TRXTYPE, d.TM_DOCNO, x.TRX_DOCCODE FROM ZB_FIN_TRXMAIN d LEFT JOIN ZB_TRXTYPE x"
+                               " ON x.TRX_COMPANY = d.TM_SRC_COMPANY AND x.TRX_TYPE = d.TM_TRXTYPE WHERE d.TM_TRXID = ?"
+                               " AND d.TM_DOCNO IS NOT NULL ORDER BY d.TM_SRNO"),
+                {document});
+        if (!rs.Eof()) {
+            const QString code = rs["TRX_DOCCODE"].Str().trimmed();
+            name.first = code == QLatin1String("7")    ? QStringLiteral("bill")
+                         : code == QLatin1String("19") ? QStringLiteral("equity journal")
+                         : code == QLatin1String("15") ? QStringLiteral("journal")
+                                                       : QStringLiteral("document");
+            name.second = Document_Name(rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Lng(), document);
+        }
+    }
+    return documents_[document] = name;
+}
+
+QString Row_Words::Document(qint64 document) {
+    const auto& [kind, number] = Known(document);
+    return number.isEmpty() ? QString() : kind + QLatin1Char(' ') + number;
+}
+
+QString Row_Words::Number(qint64 document) { return Known(document).second; }
+
+QString Row_Words::Equity(qint64 equity) {
+    const auto known = equities_.find(equity);
+    if (known != equities_.end()) return known->second;
+    orv::db::Recordset rs(c_);
+    rs.Open(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"), {equity});
+    return equities_[equity] = Equity_Words(rs.Eof() ? QString() : rs["EM_SHORTNAME"].Str(), equity);
+}
+
+QString Row_Words::Of(qint64 document, qint64 line, qint64 equity, const QDate& day) {
+    const QString doc = Document(document);
+    return (doc.isEmpty() ? QString() : QStringLiteral("%1 line %2, ").arg(doc).arg(line)) +
+           QStringLiteral("%1, %2").arg(Equity(equity), Contract_Day_Words(day));
+}
+
+QString Row_Words::After(qint64 document, qint64 line, qint64 equity, const QDate& day) {
+    if (Document(document).isEmpty()) return QString();
+    return QStringLiteral(" (%1)").arg(Of(document, line, equity, day));
+}
+
+QString Row_Words::Row_After(qint64 row) {
+    orv::db::Recordset rs(c_);
+    rs.Open(QStringLiteral("SELECT ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQUITY_ID, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID = ?"),
+            {row});
+    if (rs.Eof() || rs["ET_TRXID_MAIN"].IsNull()) return QString();
+    return After(rs["ET_TRXID_MAIN"].Lng(), rs["ET_SRNO_MAIN"].Lng(), rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date());
+}
+
 } // namespace orv::server

@@ -6,8 +6,10 @@
 // placing, and what a document and a sale are called to the user. Each test
 // is here once in C++ and once as an SQL condition over a query's own row;
 // the refusals (Wtavg_Standing), the walk and its readers (Wtavg_Walk), the
-// writer's placing (Holding_Writer), the lots' rules and the books checker
-// (Wtavg_Check) ask them, and write none of them by hand.
+// writer's placing (Holding_Writer), the lots' rules, the year-end carry,
+// the closed years' refusal (Closed_Equity_Years) and the books checker
+// (Wtavg_Check, Books_Check, Books_Ties) ask them, and write none of them by
+// hand.
 //
 // - A sale stands while it is a sale of shares (not a reversal's copy, whose
 //   shares are negative) of no document (a year-end carry's closing sales,
@@ -30,6 +32,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -118,5 +121,37 @@ std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vect
 // a year-end carry's closing sales (no document) "the year-end
 // carry-forward of 31-Mar-2025".
 QString Sale_Words(const QString& document, const QString& equity, const QDate& day);
+// A contract date as a finding shows it: Day_Words, "no contract date"
+// without one.
+QString Contract_Day_Words(const QDate& day);
+
+// The words the user knows an equity row by, as the books checker's
+// findings name it, read as a finding needs them (a finding is rare: each
+// document and equity is read once). The equity and the document's type and
+// number are the ones the refusals show (Equity_Words, Document_Name).
+class Row_Words {
+public:
+    explicit Row_Words(orv::db::Connection& c) : c_(c) {}
+    // "bill EB 12 line 1, Tarn Steel, 05-Jun-2024": the document as the user
+    // knows it (left out when the ledger holds it unnumbered, or not at all),
+    // the equity's name, the contract date.
+    QString Of(qint64 document, qint64 line, qint64 equity, const QDate& day);
+    // " (bill EB 12 line 1, Tarn Steel, 05-Jun-2024)" after a row's ids, or
+    // nothing when the ledger holds no numbered document of that id.
+    QString After(qint64 document, qint64 line, qint64 equity, const QDate& day);
+    // The same of a lot or sale row, read by its id.
+    QString Row_After(qint64 row);
+    QString Equity(qint64 equity);
+    // "bill EB 12"; empty when the ledger holds no numbered document.
+    QString Document(qint64 document);
+    // Its type and number alone: "EB 12".
+    QString Number(qint64 document);
+
+private:
+    orv::db::Connection& c_;
+    std::map<qint64, std::pair<QString, QString>> documents_;  // kind, type and number
+    std::map<qint64, QString> equities_;
+    const std::pair<QString, QString>& Known(qint64 document);
+};
 
 } // namespace orv::server

@@ -7,7 +7,6 @@
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
-#include "server/Books_Ties.h"
 #include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
@@ -93,7 +92,7 @@ Reversals Read_Reversals(Connection& c, int company) {
 struct Found {
     explicit Found(Connection& c) : words(c) {}
     Wtavg_Line_Costs lineCosts;
-    orv::ledger::Equity_Words words;  // what the user knows a row by, as a finding names it
+    orv::server::Row_Words words;  // what the user knows a row by, as a finding names it
     struct Averaged {
         qint64 lot, document;  // the purchase taken back and its document
         qint64 sale, saleDoc;  // the first row of a sale line placed between, its document (0: none)
@@ -375,7 +374,7 @@ private:
         // after their day written before them stay beside the lots the carry
         // opens; by date they come after it).
         qint64 heldUnits = units_, heldPaise = paise_;
-        if (rule_ == Rule::As_Written && !r.document && r.day.isValid())
+        if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && r.day.isValid())
             for (size_t k = 0; k < first; ++k)
                 if (rows[k].day.isValid() && rows[k].day > r.day) {
                     heldUnits -= moved_[k].first;
@@ -450,7 +449,7 @@ private:
         paise_ -= taken;
         if (!judged) return;
         No_Shares_No_Cost(name);
-        if (!r.document && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
+        if (orv::server::Is_Carried(r.document != 0, r.opening) && sold > 0) Carried_Lots(first, reckoned.value_or(taken));
     }
 
     void Line_Cost(const Row& r, qint64 taken, const std::optional<qint64>& reckoned, bool uncosted, qint64 heldUnits) {
@@ -493,7 +492,9 @@ private:
             // Taken back after the line was written (by date its copy stands
             // beside the purchase, before the line).
             if (bought >= first || rows[copy].place <= r.place || p.document == r.document) continue;
-            if (rule_ == Rule::As_Written && !r.document && p.day.isValid() && r.day.isValid() && p.day > r.day) continue;
+            if (rule_ == Rule::As_Written && orv::server::Is_Carried(r.document != 0, r.opening) && p.day.isValid() &&
+                r.day.isValid() && p.day > r.day)
+                continue;
             found_.averaged.push_back({p.id, p.document, rows[line.front()].id, r.document, h_.equity, h_.company});
         }
     }
@@ -563,7 +564,7 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
         const auto& [now, closed] = m->second;
         for (Row& r : h.rows) {
             // The lots a carry opens on its year's last day open the next.
-            const bool carried = !r.sale && !r.document && !r.opening;
+            const bool carried = !r.sale && orv::server::Is_Carried(r.document != 0, r.opening);
             const orv::server::Closed_Equity_Year* year =
                 orv::server::Closed_Year_Of(closed, carried && r.day.isValid() ? r.day.addDays(1) : r.day);
             r.otherMethod = !orv::server::Is_Weighted_Holding(year ? year->method : now, orv::server::Wtavg_Group);

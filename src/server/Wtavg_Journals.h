@@ -25,15 +25,4 @@ namespace orv::server {
 // those bills.
 std::set<qint64> Wtavg_Journal_Documents(orv::db::Connection& c, int company);
 
-// Each line of a profit-and-loss journal records the sale line it was made
-// for (ZB_EQUITY_PLJV_LINES: the journal's TM_TRXID and TM_SRNO, the sale's
-// document and line); a reversal's journal the reversal's document and the
-// same line. For the journals written before they were recorded, the record
-// is filled where the sale rows that name a journal tell it: rows of one
-// document and line; or of one document's several lines, the journal's
-// pairs of lines taken in the lines' order, one pair to each line whose
-// amount is not its weighted cost, as the journal was made. Any other
-// journal is left unrecorded. Returns the journal lines recorded.
-long Record_Written_PnL_Journals(orv::db::Connection& c);
-
 } // namespace orv::server

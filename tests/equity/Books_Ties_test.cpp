@@ -11,8 +11,8 @@
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"
 #include "platform/db/Recordset.h"
+#include "schema/Schema.h"
 #include "server/Books_Check.h"
-#include "server/Wtavg_Journals.h"
 #include "server/Wtavg_Written.h"
 
 #include <QDate>
@@ -469,7 +469,7 @@ const std::vector<Sound>& Sound_Books() {
              // its reversal's
              ASSERT_EQ(written.size(), 8);
              t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES"));
-             EXPECT_EQ(orv::server::Record_Written_PnL_Journals(t.conn()), 8);
+             EXPECT_EQ(orv::schema::Record_Written_PnL_Journals_23005(t.conn()), 8);
              EXPECT_EQ(read(), written);
          }},
     };

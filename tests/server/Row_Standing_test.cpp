@@ -97,6 +97,12 @@ TEST_F(RowStanding, ADocumentAndASaleAreNamedAsTheUserKnowsThem) {
               "sale EB 12 of ACME contracted 15-Jul-2024");
     EXPECT_EQ(Sale_Words(names.at(14), Equity_Words({}, 7), {}), "sale document 14 of equity 7 without a contract date");
     EXPECT_EQ(Sale_Words({}, QStringLiteral("ACME"), QDate(2025, 3, 31)), "the year-end carry-forward of 31-Mar-2025");
+    // The books checker's findings name them in the same words.
+    Row_Words words(conn());
+    EXPECT_EQ(words.Number(12), names.at(12));
+    EXPECT_EQ(words.Of(12, 1, 99, QDate(2024, 6, 5)), "document EB 12 line 1, equity 99, 05-Jun-2024");
+    EXPECT_EQ(words.Of(13, 1, 99, {}), "equity 99, no contract date");  // an unnumbered document is left out
+    EXPECT_EQ(words.After(14, 1, 99, {}), QString());
 }
 
 // A save's rows are placed so that the walk retraces a document its

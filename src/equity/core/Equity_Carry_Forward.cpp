@@ -19,6 +19,7 @@
 #include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
+#include "server/Row_Standing.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
 
@@ -52,9 +53,10 @@ QString Carried_Year(Connection& c, const Carry_Request& r) {
 
 bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
     Recordset rs(c);
+    // a closing sale of the day: a sale among a carry's rows
     rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?"
-                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ?"
-                           " AND ET_TRXID_MAIN IS NULL"),
+                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ") +
+                orv::server::Carried_Row_Sql(QStringLiteral("ZB_EQUITY_TRX")),
             {company, group, to, to.addDays(1)});  // on the day, whatever its time
     return rs["N"].Lng() > 0;
 }
