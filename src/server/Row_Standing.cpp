@@ -113,17 +113,17 @@ QString Equity_Words(const QString& shortName, qint64 equityId) {
     return name.isEmpty() ? QStringLiteral("equity %1").arg(equityId) : name;
 }
 
-QString Document_Name(const QString& trxType, const QVariant& docNo, qint64 trxId) {
+QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint64 trxId) {
     const QString type = trxType.trimmed();
     if (type.isEmpty()) return QStringLiteral("document %1").arg(trxId);
-    if (docNo.isNull()) return type;
-    return type + QLatin1Char(' ') + QString::number(docNo.toLongLong());
+    if (!docNo) return type;
+    return type + QLatin1Char(' ') + QString::number(*docNo);
 }
 
 std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vector<qint64>& trxIds) {
     std::map<qint64, QString> out;
     if (trxIds.empty()) return out;
-    for (const qint64 id : trxIds) out[id] = Document_Name({}, {}, id);
+    for (const qint64 id : trxIds) out[id] = Document_Name({}, std::nullopt, id);
     const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("TM_TRXID"), QVariantList(trxIds.begin(), trxIds.end()));
     orv::db::Recordset rs(c);
     // Every line of a document carries its type and number: its first says.
@@ -135,7 +135,7 @@ std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vect
         const qint64 id = rs["TM_TRXID"].Lng();
         if (id == last) continue;
         last = id;
-        out[id] = Document_Name(rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].IsNull() ? QVariant() : QVariant(rs["TM_DOCNO"].Lng()), id);
+        out[id] = Document_Name(rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()), id);
     }
     return out;
 }

@@ -113,7 +113,7 @@ QString Equity_Words(const QString& shortName, qint64 equityId);
 // A document as the user knows it: its transaction type and number
 // ("EB 12"); its type alone without a number; "document N" (its TM_TRXID)
 // without either.
-QString Document_Name(const QString& trxType, const QVariant& docNo, qint64 trxId);
+QString Document_Name(const QString& trxType, std::optional<qint64> docNo, qint64 trxId);
 // The names of the documents (TM_TRXID), read in one statement; a document
 // with no row is named "document N".
 std::map<qint64, QString> Document_Names(orv::db::Connection& c, const std::vector<qint64>& trxIds);

@@ -112,7 +112,7 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
             s.day = key.day;
             if (ofDocument)
                 s.document = Document_Name(rs["TM_TRXTYPE"].Str(),
-                                           rs["TM_DOCNO"].IsNull() ? QVariant() : QVariant(rs["TM_DOCNO"].Lng()),
+                                           rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
                                            rs["ET_TRXID_MAIN"].Lng());
             s.imported = rs["IMPORTED"].Int() == 1;
             if (key < reach) s.stoodOnTo = reach.day;

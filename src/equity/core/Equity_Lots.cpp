@@ -110,7 +110,7 @@ std::map<qint64, Lot_Draws> Draws_On_Lots(Connection& c, const std::vector<qint6
         s.contractDate = day;
         if (!rs["ET_TRXID_MAIN"].IsNull())
             s.document = orv::server::Document_Name(rs["TM_TRXTYPE"].Str(),
-                                                    rs["TM_DOCNO"].IsNull() ? QVariant() : QVariant(rs["TM_DOCNO"].Lng()),
+                                                    rs["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(rs["TM_DOCNO"].Lng()),
                                                     rs["ET_TRXID_MAIN"].Lng());
         d.standing = s;
     }

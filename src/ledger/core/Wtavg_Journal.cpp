@@ -155,7 +155,7 @@ void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
                                                                                 : QStringLiteral("document");
     const QString name = kind + QLatin1Char(' ') +
                          orv::server::Document_Name(doc["TM_TRXTYPE"].Str(),
-                                                    doc["TM_DOCNO"].IsNull() ? QVariant() : QVariant(doc["TM_DOCNO"].Lng()),
+                                                    doc["TM_DOCNO"].IsNull() ? std::nullopt : std::optional<qint64>(doc["TM_DOCNO"].Lng()),
                                                     jv.document);
     // A pair of journal lines to each document line, one statement a pair.
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
