@@ -326,6 +326,14 @@ protected:
             EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "W");
             Value_Company("F");
             EXPECT_EQ(Journal_Lines(Journal_Of(old)), (std::vector<std::string>{"1500 D 1500.00", "4000 C 1500.00"}));
+            // Narrated as what it books, the lots' cost; the journal it
+            // replaces keeps its words.
+            const QString bill = One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old});
+            EXPECT_EQ(One("SELECT DISTINCT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {Journal_Of(old)}),
+                      QStringLiteral("First in, first out P&L of bill EB %1 line 1").arg(bill));
+            EXPECT_EQ(One("SELECT DISTINCT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = ? AND TM_STATUS = 'R'",
+                          {orv::ledger::Jv_Equity_PnL}),
+                      QStringLiteral("Weighted average P&L of bill EB %1 line 1").arg(bill));
             EXPECT_EQ(Gl_Paise("1500") - before, 100000);
             EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
         }
