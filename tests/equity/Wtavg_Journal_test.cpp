@@ -355,6 +355,7 @@ protected:
     }
 };
 
+
 TEST_F(Method_Change, FirstInFirstOutCarriedThenWeighted) { Book(false); }
 TEST_F(Method_Change, WeightedThenFirstInFirstOutCarriedThenWeighted) { Book(true); }
 
@@ -497,8 +498,9 @@ TEST_F(Closed_Year_Method, AYearClosedAtWeightedAverageIsCheckedSoOnceTheCompany
 
 // Carried first in, first out, then valued at weighted average: the lots
 // of 1,000.00 and 3,000.00 the carry opened keep their costs (not 2,000.00
-// each, their weighted shares), and a carried lot a paisa dearer is named
-// by the lots' own rule.
+// each, their weighted shares), a new-year sale of 50 costs 1,000.00 of
+// the 4,000.00 the shares' GL code holds, and a carried lot a paisa dearer
+// is named by the lots' own rule.
 TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIsWeighted) {
     Value_Company("F");
     Lot(31, "100", 100000, QDate(2024, 5, 1));
@@ -512,8 +514,12 @@ TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIs
                       .toLongLong();
     EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {made[0].lot}).toDouble(), 1000);
     EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), 31, QDate(2025, 4, 1)).costPaise, 400000);
+    EXPECT_EQ(Gl_Paise("1500"), 400000);
+    const qint32 sale = Sell_From(31, made[0].lot, "50", QDate(2025, 5, 2), 150000);
+    EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{200000, 4})});
+    EXPECT_EQ(Gl_Paise("1500"), 300000);
     Run(made, {{0, {"a carried lot a paisa dearer",
-                    "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1000.01, ET_BALAMT = 1000.01 WHERE ET_TRXID = {lot}",
+                    "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = ET_AMOUNT + 0.01, ET_BALAMT = ET_BALAMT + 0.01 WHERE ET_TRXID = {lot}",
                     "Lot {lot} carried forward at 100 shares of 1 stands at 1000.01; its shares at its rate are 100.00"}}});
 }
 
