@@ -115,7 +115,8 @@ QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{ra
 QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
 QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// The opening stock of each weighted holding: the year "2007"'s rows,
+// The opening stock of each holding checked (of a company valued at
+// weighted average now or in a year it closed): the year "2007"'s rows,
 // shares x rate summed exactly and rounded once.
 struct Opening {
     qint64 units = 0;

@@ -519,7 +519,7 @@ TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIs
     EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{200000, 4})});
     EXPECT_EQ(Gl_Paise("1500"), 300000);
     Run(made, {{0, {"a carried lot a paisa dearer",
-                    "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = ET_AMOUNT + 0.01, ET_BALAMT = ET_BALAMT + 0.01 WHERE ET_TRXID = {lot}",
+                    "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1000.01, ET_BALAMT = 500.01 WHERE ET_TRXID = {lot}",
                     "Lot {lot} carried forward at 100 shares of 1 stands at 1000.01; its shares at its rate are 100.00"}}});
 }
 
