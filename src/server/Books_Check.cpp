@@ -26,7 +26,6 @@ using orv::db::Recordset;
 using orv::money::PaiseText;
 using orv::money::Paise_Sql;
 using orv::money::Sum_Paise_Sql;
-using orv::server::Weighted_Holding_Sql;
 
 namespace {
 
@@ -664,8 +663,10 @@ void CheckCarriedLots(Connection& c, const Filter& f, QStringList& out) {
 }
 
 // A weighted-average company's holdings are kept whole by a rule of their
-// own (server/Wtavg_Check.h); then each sale line of a document is weighed
-// against the profit-and-loss journal its rows name: the journal stands (in
+// own (server/Wtavg_Check.h); then each sale line of a document the check
+// judged (a company valued first in, first out since keeps the sales of the
+// years it closed at weighted average) is weighed against the
+// profit-and-loss journal its rows name: the journal stands (in
 // the ledger, posted, and reversed only with its document) and moves, on
 // the line's GL code, the line's amount less its stored weighted costs; it
 // is posted once its document is. A posted line of a document whose sales
@@ -679,7 +680,9 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
 
     const QString sales = QStringLiteral(
         " FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY%1 WHERE e.ET_EQUITY_TRX = 'S' AND ") +
-        Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) + QStringLiteral("%2");
+        orv::server::Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
+                                        QStringLiteral("e.ET_COMPANY")) +
+        QStringLiteral("%2");
     const QString byCompany = f.Company_Sql(QStringLiteral("e.ET_COMPANY"));
     const QVariantList params = f.Company_Params();
     // Each line: its GL code, its amount (a credit) less its stored cost, and

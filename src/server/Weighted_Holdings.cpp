@@ -41,6 +41,16 @@ QString Weighted_Holding_Sql(const QString& method, const QString& group) {
     return QStringLiteral("(%1 = '%2' AND %3 = '%4')").arg(method, Wtavg_Method, group, Wtavg_Group);
 }
 
+QString Weighted_Years_Sql(const QString& method, const QString& group, const QString& company) {
+    if (!Is_Column_Or_Bound(company))
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("A company is told by a column or a bound value, not by \"%1\"").arg(company),
+                               QStringLiteral("Weighted_Years_Sql"));
+    return QStringLiteral("(%1 OR (%2 = '%3' AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER wy_year WHERE wy_year.GC_COMPANY = %4"
+                          " AND wy_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND wy_year.GC_EQUITYYEAR_METHOD_01 = '%5')))")
+        .arg(Weighted_Holding_Sql(method, group), group, Wtavg_Group, company, Wtavg_Method);
+}
+
 QString Company_Method(orv::db::Connection& c, int company, const QString& lock) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + lock, {company});

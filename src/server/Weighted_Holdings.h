@@ -32,6 +32,15 @@ bool Is_Weighted_Holding(const QString& method, const QString& group);
 // otherwise), and the two codes it compares with are this file's.
 QString Weighted_Holding_Sql(const QString& method, const QString& group);
 
+// A holding some of whose rows are kept at weighted average: one that
+// Weighted_Holding_Sql names, or one of group "01" of a company (`company`,
+// its id column) with an equity year closed for that group under weighted
+// average (ZB_FIN_CALENDER.GC_EQUITYYEAR_METHOD_01, server/Closed_Equity_Years.h):
+// a closed year keeps the method it was closed under, so that the books
+// checker reads such a holding whole and judges each row by its year's
+// method. Column names as Weighted_Holding_Sql takes them ("?" too).
+QString Weighted_Years_Sql(const QString& method, const QString& group, const QString& company);
+
 // The company's method as stored (empty when there is no such company), read
 // in the caller's transaction; `lock` is appended to the read (a share of the
 // company's row, say).

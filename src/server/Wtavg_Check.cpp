@@ -28,7 +28,6 @@ using orv::money::Figure;
 using orv::money::PaiseText;
 using orv::money::Reckoning;
 using orv::money::Rounding;
-using orv::server::Weighted_Holding_Sql;
 
 namespace {
 
@@ -70,6 +69,15 @@ orv::server::Wtavg_Walk_Key Walk_Key(const Row& r) {
 // (an older book's rows, costed so), or the walk by date (every other).
 enum class Rule { As_Written, By_Date };
 
+// The holdings checked, over a ZB_EQUITY_TRX (`row`: its alias and a dot,
+// or nothing) and the ZB_COMPANYMST of its company: those valued at
+// weighted average now, and those of a company valued first in, first out
+// since, which keeps the years it closed at weighted average.
+QString Checked_Holding_Sql(const QString& row) {
+    return orv::server::Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), row + QStringLiteral("ET_EQUITYGRP"),
+                                           row + QStringLiteral("ET_COMPANY"));
+}
+
 // The reversed documents among those of the holdings' sales, each with
 // the document that reversed it (TM_REV_TRXID).
 using Reversals = std::map<qint64, qint64>;
@@ -80,8 +88,8 @@ Reversals Read_Reversals(Connection& c, int company) {
     rs.Open(QStringLiteral("SELECT DISTINCT d.TM_TRXID, d.TM_REV_TRXID FROM ZB_FIN_TRXMAIN d WHERE"
                            " d.TM_REV_TRXID IS NOT NULL AND d.TM_TRXID IN (SELECT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e"
                            " JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY WHERE e.ET_EQUITY_TRX = 'S' AND ") +
-                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
-                QStringLiteral(" AND ") + orv::server::Reversed_Document_Sql(QStringLiteral("e")) +
+                Checked_Holding_Sql(QStringLiteral("e.")) + QStringLiteral(" AND ") +
+                orv::server::Reversed_Document_Sql(QStringLiteral("e")) +
                 (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()) + QLatin1Char(')'),
             company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_TRXID"].Lng()] = rs["TM_REV_TRXID"].Lng();
@@ -106,7 +114,8 @@ QString Rate_Text(const Figure& rate) { return orv::typed::Figure_Text(Figure{ra
 QString Shares_Text(qint64 units) { return orv::money::Plain_Text(Figure{units, Qty_Scale}); }
 QString Day_Text(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// The opening stock of each weighted holding: the year "2007"'s rows,
+// The opening stock of each holding checked (of a company valued at
+// weighted average now or in a year it closed): the year "2007"'s rows,
 // shares x rate summed exactly and rounded once.
 struct Opening {
     qint64 units = 0;
@@ -118,7 +127,8 @@ std::map<std::pair<int, qint64>, Opening> Read_Openings(Connection& c, int compa
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT OR_COMPANY, OR_EQUITY_ID, OR_OP_STOCK, OR_OP_RATE FROM ZB_EQUITY_OPENING_RATES"
                            " JOIN ZB_COMPANYMST ON CP_COMPANYID = OR_COMPANY WHERE ") +
-                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("OR_EQUITYGRP")) +
+                orv::server::Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("OR_EQUITYGRP"),
+                                                QStringLiteral("OR_COMPANY")) +
                 QStringLiteral(" AND OR_YEAR = ?") +
                 (company ? QStringLiteral(" AND OR_COMPANY = ?") : QString()),
             company ? QVariantList{orv::server::Wtavg_Opening_Year, company}
@@ -143,16 +153,9 @@ std::vector<Holding> Read_Holdings(Connection& c, int company) {
                 " WHERE %1%2"
                 " ORDER BY ET_COMPANY, ET_EQUITY_ID, CASE WHEN ET_WRITE_ORDER IS NULL THEN 0 ELSE 1 END,"
                 " ET_WRITE_ORDER, CASE WHEN ET_EQCONTRACT_DATE IS NULL THEN 0 ELSE 1 END, ET_EQCONTRACT_DATE, ET_TRXID")
-                .arg(QStringLiteral("(%1 OR (ET_EQUITYGRP = ? AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER y"
-                                    " WHERE y.GC_COMPANY = ET_COMPANY AND y.GC_EQUITYYEAR_STATUS_01 = 'C'"
-                                    " AND y.GC_EQUITYYEAR_METHOD_01 = ?)))")
-                         .arg(Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP"))),
-                     company ? QStringLiteral(" AND ET_COMPANY = ?") : QString(),
+                .arg(Checked_Holding_Sql(QString()), company ? QStringLiteral(" AND ET_COMPANY = ?") : QString(),
                      orv::server::Costed_As_Written_Sql(QStringLiteral("ZB_EQUITY_TRX"))),
-            // A company valued first in, first out since keeps the years it
-            // closed at weighted average.
-            QVariantList{orv::server::Wtavg_Group, orv::server::Wtavg_Method} +
-                (company ? QVariantList{company} : QVariantList{}));
+            company ? QVariantList{company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int co = rs["ET_COMPANY"].Int();
         const qint64 equity = rs["ET_EQUITY_ID"].Lng();

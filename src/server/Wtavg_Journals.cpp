@@ -24,7 +24,8 @@ std::set<qint64> Wtavg_Journal_Documents(Connection& c, int company) {
                            " JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = e.ET_TRXID_MAIN AND b.TM_SRNO = 0"
                            " JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = b.TM_SRC_COMPANY AND x.TRX_TYPE = b.TM_TRXTYPE"
                            " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
-                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
+                Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
+                                   QStringLiteral("e.ET_COMPANY")) +
                 QStringLiteral(" AND TRIM(x.TRX_DOCCODE) = '7'") +
                 (company ? QStringLiteral(" AND e.ET_COMPANY = ?") : QString()),
             params);

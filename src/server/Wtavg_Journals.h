@@ -19,8 +19,10 @@ namespace orv::db { class Connection; }
 namespace orv::server {
 
 // Of one company or (0) of every one: the documents holding sales of a
-// weighted-average holding (group "01" of a company valued "W") whose sales
-// carry profit-and-loss journals: the broker bills (a transaction type of
+// weighted-average holding (group "01" of a company valued "W", or of one
+// valued first in, first out since that closed a year at weighted average,
+// whose sales of that year keep their journals) whose sales carry
+// profit-and-loss journals: the broker bills (a transaction type of
 // document code 7) that the trade import did not write, and the reversals of
 // those bills.
 std::set<qint64> Wtavg_Journal_Documents(orv::db::Connection& c, int company);

@@ -291,7 +291,8 @@ std::set<qint64> Reversed_Wtavg_Sales(Connection& c, int company, qint64 equityI
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT e.ET_TRXID_MAIN FROM ZB_EQUITY_TRX e JOIN ZB_COMPANYMST ON CP_COMPANYID = e.ET_COMPANY"
                            " WHERE e.ET_EQUITY_TRX = 'S' AND ") +
-                Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP")) +
+                Weighted_Years_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("e.ET_EQUITYGRP"),
+                                   QStringLiteral("e.ET_COMPANY")) +
                 QStringLiteral(" AND ") + Reversed_Document_Sql(QStringLiteral("e")) + f.text,
             f.values);
     std::set<qint64> out;

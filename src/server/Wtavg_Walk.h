@@ -201,8 +201,10 @@ QString Unplaced_Wtavg_Rows_Sql(const QString& rows);
 void Set_Wtavg_Places(orv::db::Connection& c, const std::vector<std::pair<qint64, qint64>>& places);
 
 // The documents reversed (TM_STATUS "R") among those that hold sales of
-// group "01" of the weighted-average companies: of one company or (0) of
-// all, of one equity or (0) of every one.
+// group "01" of the weighted-average companies, or of the companies valued
+// first in, first out since that closed a year at weighted average
+// (Weighted_Years_Sql): of one company or (0) of all, of one equity or (0)
+// of every one.
 std::set<qint64> Reversed_Wtavg_Sales(orv::db::Connection& c, int company = 0, qint64 equityId = 0);
 
 // The costing: walks the equity and writes ET_COST_WTAVG and ET_RATE_WTAVG

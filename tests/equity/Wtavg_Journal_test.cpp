@@ -290,8 +290,8 @@ protected:
     // The year-end carry of 2024-25's investments (no market rate), and the
     // new year, whose periods take a change's journals, its profit and loss
     // brought in on a GL code of its own.
-    void Carry_Year() {
-        ASSERT_EQ(Carry_Investments(), 1);
+    void Carry_Year(int lots = 1) {
+        ASSERT_EQ(Carry_Investments(), lots);
         orv::test::Define_Gl(conn(), QStringLiteral("3000"), QStringLiteral("L"));
         conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (SP_PROFITLOSS_GL) VALUES ('3000')"));
         orv::test::Define_Year(conn(), 1, QStringLiteral("2026"), QDate(2025, 4, 1));
@@ -326,6 +326,14 @@ protected:
             EXPECT_EQ(One("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = 1"), "W");
             Value_Company("F");
             EXPECT_EQ(Journal_Lines(Journal_Of(old)), (std::vector<std::string>{"1500 D 1500.00", "4000 C 1500.00"}));
+            // Narrated as what it books, the lots' cost; the journal it
+            // replaces keeps its words.
+            const QString bill = One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old});
+            EXPECT_EQ(One("SELECT DISTINCT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {Journal_Of(old)}),
+                      QStringLiteral("First in, first out P&L of bill EB %1 line 1").arg(bill));
+            EXPECT_EQ(One("SELECT DISTINCT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = ? AND TM_STATUS = 'R'",
+                          {orv::ledger::Jv_Equity_PnL}),
+                      QStringLiteral("Weighted average P&L of bill EB %1 line 1").arg(bill));
             EXPECT_EQ(Gl_Paise("1500") - before, 100000);
             EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
         }
@@ -346,6 +354,7 @@ protected:
         EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
     }
 };
+
 
 TEST_F(Method_Change, FirstInFirstOutCarriedThenWeighted) { Book(false); }
 TEST_F(Method_Change, WeightedThenFirstInFirstOutCarriedThenWeighted) { Book(true); }
@@ -377,6 +386,141 @@ TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheC
                        "makes it 2000.00")
             .arg(old)
             .arg(Known(old, 1, 13))));
+}
+
+// A year closed under one method is checked by it once the company is valued
+// the other way: a sound book of such a year stays clean, and each fault
+// planted on it (then rolled back) is named as that method names it. Each
+// case is an equity of the year 2024-25, carried (no market rate) before
+// the change; `found` is part of a text the checker gives.
+struct Closed_Case {
+    const char* what;
+    const char* plant;  // SQL ({sale} the case's sale bill, {journal} its journal, {lot} its lot or carried lot)
+    const char* found;  // ({sale}, {journal}, {lot}, {bill} the lot's bill, {words} the sale's line as the user knows it)
+};
+
+class Closed_Year_Method : public Method_Change {
+protected:
+    struct Made {
+        qint64 equity = 0, sale = 0, journal = 0, lot = 0;
+    };
+    void Run(const std::vector<Made>& made, const std::vector<std::pair<size_t, Closed_Case>>& cases) {
+        EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+        for (const auto& [which, k] : cases) {
+            SCOPED_TRACE(k.what);
+            const Made& m = made[which];
+            const auto fill = [&](const char* text) {
+                return QString(QLatin1String(text))
+                    .replace(QLatin1String("{sale}"), QString::number(m.sale))
+                    .replace(QLatin1String("{journal}"), QString::number(m.journal))
+                    .replace(QLatin1String("{lot}"), QString::number(m.lot))
+                    .replace(QLatin1String("{bill}"), QString::number(m.lot ? Bill_Of_Lot(m.lot) : 0))
+                    .replace(QLatin1String("{words}"), m.sale ? Known(m.sale, 1, m.equity) : QString());
+            };
+            orv::db::Transaction trx(conn());  // rolled back
+            conn().Execute(fill(k.plant));
+            const QString said = orv::ledger::Check_Books(conn()).join(QLatin1Char('\n'));
+            EXPECT_TRUE(said.contains(fill(k.found))) << said.toStdString();
+        }
+    }
+};
+
+// Carried at weighted average, then valued first in, first out. Equity 21:
+// lots of 1,000.00 and 3,000.00, 100 sold for 2,500.00 at 2,000.00, its
+// journal moving 500.00. Equity 22: 50 of a lot of 1,000.00 sold for
+// 1,000.00 and the sale reversed, then a lot of 3,000.00 bought before it:
+// the reversed sale stands on nothing. Equity 23: lots of 1,000.00 and
+// 3,000.00, 50 sold at 1,000.00, that sale reversed and then the second
+// lot's bill. Equity 24: an opening stock of 100 at 10.00 beside a lot of
+// 100 for 3,000.00, 100 sold at 2,000.00.
+TEST_F(Closed_Year_Method, AYearClosedAtWeightedAverageIsCheckedSoOnceTheCompanyIsFirstInFirstOut) {
+    std::vector<Made> made(4);
+    {
+        Made& m = made[0];
+        m.equity = 21;
+        const qint64 a = Lot(21, "100", 100000, QDate(2024, 5, 1));
+        Lot(21, "100", 300000, QDate(2024, 6, 1));
+        m.sale = Sell_From(21, a, "100", QDate(2024, 7, 1), 250000);
+        m.journal = Journal_Of(m.sale);
+    }
+    {
+        Made& m = made[1];
+        m.equity = 22;
+        const qint64 a = Lot(22, "100", 100000, QDate(2024, 5, 1));
+        m.sale = Sell_From(22, a, "50", QDate(2024, 7, 1), 100000);
+        ASSERT_EQ(Reverse(m.sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+        m.lot = Lot(22, "100", 300000, QDate(2024, 6, 1));
+    }
+    {
+        Made& m = made[2];
+        m.equity = 23;
+        const qint64 a = Lot(23, "100", 100000, QDate(2024, 5, 1));
+        m.lot = Lot(23, "100", 300000, QDate(2024, 6, 1));
+        m.sale = Sell_From(23, a, "50", QDate(2024, 7, 1), 100000);
+        EXPECT_EQ(Sale_Rows(m.sale), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{200000, 4})});
+        ASSERT_EQ(Reverse(m.sale).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+        ASSERT_EQ(Reverse(static_cast<qint32>(Bill_Of_Lot(m.lot))).outcome, Bank_Reversal_Outcome::Reversed)
+            << Last_Message().toStdString();
+    }
+    {
+        Made& m = made[3];
+        m.equity = 24;
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_OPENING_RATES (OR_COMPANY, OR_EQUITYGRP, OR_EQUITY_ID,"
+                                      " OR_OP_STOCK, OR_OP_RATE, OR_YEAR) VALUES (1, '01', 24, 100, 10, '2007')"));
+        const qint64 a = Lot(24, "100", 300000, QDate(2024, 5, 1));
+        m.sale = Sell_From(24, a, "100", QDate(2024, 7, 1), 200000);
+        EXPECT_EQ(Sale_Rows(m.sale), std::vector<std::string>{Row_Text(1, 200000, orv::money::Figure{200000, 4})});
+    }
+    Carry_Year(4);
+    Value_Company("F");
+    const std::vector<std::pair<size_t, Closed_Case>> cases = {
+        {0, {"its rows' link to its journal emptied",
+             "UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = NULL WHERE ET_TRXID_MAIN = {sale}",
+             "Sale line {sale}/1{words} of equity 21 of weighted-average company 1 has no profit-and-loss journal; the "
+             "weighted costs of its sales make it move 500.00 Dr on GL 1500"}},
+        {0, {"its journal's figure changed",
+             "UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 400 WHERE TM_TRXID = {journal}",
+             "moves 400.00 Dr on GL 1500; the weighted costs of its sales make it 500.00 Dr"}},
+        {1, {"the reversal's copy of the sale costed otherwise",
+             "UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = -400 WHERE ET_TRXID_MAIN ="
+             " (SELECT TM_REV_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = {sale} AND TM_SRNO = 0) AND ET_EQUITY_TRX = 'S'",
+             "Sale line {sale}/1{words} of equity 22 of weighted-average company 1 is costed at 500.00; the holding before "
+             "it makes it 1000.00"}},
+        {2, {"the sale standing again beside the reversed lot",
+             "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = NULL WHERE TM_TRXID = {sale}",
+             "of reversed document {bill} is in the weighted-average cost of sale"}},
+        {3, {"the opening stock's rate changed", "UPDATE ZB_EQUITY_OPENING_RATES SET OR_OP_RATE = 20 WHERE OR_EQUITY_ID = 24",
+             "Sale line {sale}/1{words} of equity 24 of weighted-average company 1 is costed at 2000.00; the holding before "
+             "it makes it 2500.00"}},
+    };
+    Run(made, cases);
+}
+
+// Carried first in, first out, then valued at weighted average: the lots
+// of 1,000.00 and 3,000.00 the carry opened keep their costs (not 2,000.00
+// each, their weighted shares), a new-year sale of 50 costs 1,000.00 of
+// the 4,000.00 the shares' GL code holds, and a carried lot a paisa dearer
+// is named by the lots' own rule.
+TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIsWeighted) {
+    Value_Company("F");
+    Lot(31, "100", 100000, QDate(2024, 5, 1));
+    Lot(31, "100", 300000, QDate(2024, 6, 1));
+    Carry_Year(2);
+    Value_Company("W");
+    std::vector<Made> made(1);
+    made[0].equity = 31;
+    made[0].lot = One("SELECT MIN(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 31 AND ET_EQUITY_TRX = 'P'"
+                      " AND ET_TRXID_MAIN IS NULL")
+                      .toLongLong();
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {made[0].lot}).toDouble(), 1000);
+    EXPECT_EQ(Equity_Holding(conn(), 1, QStringLiteral("01"), 31, QDate(2025, 4, 1)).costPaise, 400000);
+    EXPECT_EQ(Gl_Paise("1500"), 400000);
+    const qint32 sale = Sell_From(31, made[0].lot, "50", QDate(2025, 5, 2), 150000);
+    EXPECT_EQ(Sale_Rows(sale), std::vector<std::string>{Row_Text(1, 100000, orv::money::Figure{200000, 4})});
+    EXPECT_EQ(Gl_Paise("1500"), 300000);
+    Run(made, {{0, {"a carried lot a paisa dearer",
+                    "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1000.01, ET_BALAMT = 500.01 WHERE ET_TRXID = {lot}",
+                    "Lot {lot} carried forward at 100 shares of 1 stands at 1000.01; its shares at its rate are 100.00"}}});
 }
 
 } // namespace

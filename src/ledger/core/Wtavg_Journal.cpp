@@ -105,6 +105,7 @@ PnL_JV Create_PnL_JV(Connection& c, qint64 document, const std::function<Journal
         jv.push_back(b);
         out.lines.push_back({a.srNo, line});
         out.lines.push_back({b.srNo, line});
+        if (byLots.count(line)) out.byLots.insert(line);
     }
     if (jv.empty()) return out;
     Trx_Header h;
@@ -161,7 +162,10 @@ void Number_PnL_JV(Connection& c, const PnL_JV& jv) {
     for (size_t k = 0; k + 1 < jv.lines.size(); k += 2)
         orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
             .Set(QStringLiteral("TM_PARTICULARS"),
-                 QStringLiteral("Weighted average P&L of %1 line %2").arg(name).arg(jv.lines[k].second))
+                 (jv.byLots.count(jv.lines[k].second) ? QStringLiteral("First in, first out P&L of %1 line %2")
+                                                      : QStringLiteral("Weighted average P&L of %1 line %2"))
+                     .arg(name)
+                     .arg(jv.lines[k].second))
             .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO IN (?, ?)"),
                         {jv.trxId, jv.lines[k].first, jv.lines[k + 1].first});
 }

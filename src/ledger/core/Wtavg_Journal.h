@@ -45,6 +45,8 @@ struct PnL_JV {
     // Each journal line's TM_SRNO and the document line it is of: a pair of
     // journal lines (the line's GL code, the P&L GL code) to a document line.
     std::vector<std::pair<int, qint64>> lines;
+    // The document lines weighed at their lots' cost (first in, first out).
+    std::set<qint64> byLots;
 };
 
 // Writes and posts one journal for the sale lines of `document` whose rows
@@ -64,8 +66,9 @@ PnL_JV Create_PnL_JV(orv::db::Connection& c, qint64 document, const std::functio
 
 // Draws the journal's number (a missing barrel refuses: "Document Barrel
 // not defined") and writes its narration, naming the document as the user
-// knows it ("Weighted average P&L of bill EPV 12 line 1"). Nothing for no
-// journal.
+// knows it and the cost it weighed the line at ("Weighted average P&L of
+// bill EPV 12 line 1"; "First in, first out P&L of bill EPV 12 line 1" for
+// a line weighed at its lots' cost). Nothing for no journal.
 void Number_PnL_JV(orv::db::Connection& c, const PnL_JV& jv);
 
 // Reverses the P&L journals of the document (posted reversals, numbered)
