@@ -46,8 +46,10 @@ QString Weighted_Years_Sql(const QString& method, const QString& group, const QS
         throw orv::db::DbError(orv::db::ErrGeneric,
                                QStringLiteral("A company is told by a column or a bound value, not by \"%1\"").arg(company),
                                QStringLiteral("Weighted_Years_Sql"));
-    return QStringLiteral("(%1 OR (%2 = '%3' AND EXISTS (SELECT 1 FROM ZB_FIN_CALENDER wy_year WHERE wy_year.GC_COMPANY = %4"
-                          " AND wy_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND wy_year.GC_EQUITYYEAR_METHOD_01 = '%5')))")
+    // The companies with such a year are one set for every row: read once,
+    // not again for each row the condition is asked of.
+    return QStringLiteral("(%1 OR (%2 = '%3' AND %4 IN (SELECT wy_year.GC_COMPANY FROM ZB_FIN_CALENDER wy_year"
+                          " WHERE wy_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND wy_year.GC_EQUITYYEAR_METHOD_01 = '%5')))")
         .arg(Weighted_Holding_Sql(method, group), group, Wtavg_Group, company, Wtavg_Method);
 }
 
