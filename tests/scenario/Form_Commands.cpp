@@ -328,6 +328,25 @@ void Register_Form_Commands() {
         }
         ++Messages_Checked();
     });
+    // expect informative ["text" | starting "text" | containing "text"]: the
+    // informative text below the message last checked ("" for none)
+    Register_Command(QStringLiteral("expect informative"), [](Context&, const Step& s) {
+        const auto& shown = orv::ui::Shown_Messages();
+        Require(Messages_Checked() > 0 && Messages_Checked() <= shown.size(),
+                QStringLiteral("expect informative: check its message first (expect message)"));
+        const orv::ui::Message_Record& message = shown[Messages_Checked() - 1];
+        const QString got = Plain_Lines(message.informative);
+        const bool partial = (Arg(s, 0) == QLatin1String("starting") || Arg(s, 0) == QLatin1String("containing")) && s.words.size() > 1;
+        if (partial && Arg(s, 0) == QLatin1String("starting"))
+            Require(got.startsWith(Plain_Lines(Arg(s, 1))),
+                    QStringLiteral("the message \"%1\" had the informative text \"%2\", not one starting \"%3\"").arg(message.prompt, got, Arg(s, 1)));
+        else if (partial)
+            Require(got.contains(Plain_Lines(Arg(s, 1))),
+                    QStringLiteral("the message \"%1\" had the informative text \"%2\", not one containing \"%3\"").arg(message.prompt, got, Arg(s, 1)));
+        else
+            Require(got == Plain_Lines(Arg(s, 0)),
+                    QStringLiteral("the message \"%1\" had the informative text \"%2\", not \"%3\"").arg(message.prompt, got, Arg(s, 0)));
+    });
     Register_Command(QStringLiteral("expect no message"), [](Context&, const Step&) {
         Require(Messages_Checked() == orv::ui::Shown_Messages().size(),
                 QStringLiteral("messages shown: %1").arg(Describe_Unchecked()));

@@ -34,6 +34,7 @@ bool Save_Flow::Run() {
     else if (const orv::db::Acting_For* a = button ? Acting_Of(button.data()) : nullptr)
         acting.emplace(*a);
     for (int attempt = 1;; ++attempt) {
+        messageInformative.clear();  // a run that failed told nothing
         try {
             Wait_Cursor wait;
             auto& c = App_Conn();
@@ -56,7 +57,7 @@ bool Save_Flow::Run() {
     }
     if (saved) saved();
     if (disableAfterSave) Allow(false);
-    if (!message.isEmpty()) MsgBox(message, messageStyle, messageTitle);
+    if (!message.isEmpty()) MsgBox(message, messageStyle, messageTitle, messageInformative);
     if (reload) reload();
     return true;
 }

@@ -69,6 +69,10 @@ struct Save_Flow {
     std::function<void()> saved;            // after the commit: the form's own state
     bool disableAfterSave = false;          // a saved record is saved again only once reloaded
     QString message;                        // empty: nothing said
+    // Words below the message, in its informative text: what the write did
+    // beyond the record itself (the journals a change booked). The write
+    // sets it; each run starts it empty.
+    QString messageInformative;
     int messageStyle = vbInformation;
     QString messageTitle;
     std::function<void()> reload;           // last

@@ -14,10 +14,21 @@ namespace orv::db {
 // transaction has rolled back, and then puts the focus on the control the
 // user has to correct (named as the form names it, or given directly).
 // A form catches a refusal only to add to it, never just to show it.
+//
+// `text` is the message as the program words it, kept exactly; what a rule
+// knows beyond it (the row, the day, the year, what to do) goes into
+// `informative`, which the box shows below the text in its informative
+// text, never into a box of its own.
 struct Refusal : std::runtime_error {
     explicit Refusal(QString text, int style = 0, QString title = QString(), QString focusName = QString())
         : std::runtime_error(text.toStdString()), text(std::move(text)), style(style), title(std::move(title)),
           focusName(std::move(focusName)) {}
+
+    // Words below the text: what was refused and what to do about it.
+    Refusal& Informative(QString words) {
+        informative = std::move(words);
+        return *this;
+    }
 
     // The control to correct, when the thrower holds it (a form's own check).
     Refusal& Focus(QObject* control) {
@@ -38,6 +49,7 @@ struct Refusal : std::runtime_error {
     }
 
     QString text;              // shown as it stands (no "Error : " before it)
+    QString informative;       // shown below it, in the box's informative text; empty: none
     int style = 0;             // the message box's buttons plus its icon (vbOKOnly + vbCritical, ...)
     QString title;             // the box's caption; empty: the program's
     QString focusName;         // the control's object name on the handler's form

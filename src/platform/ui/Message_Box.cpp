@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -82,10 +83,18 @@ int Title_Width(const QWidget& window) {
     return screen ? std::min(want, screen->availableGeometry().width() * 9 / 10) : want;
 }
 
-int Show_Real_Box(const QString& prompt, int buttons, int icon, int defaultButton, const QString& title) {
+int Show_Real_Box(const QString& prompt, int buttons, int icon, int defaultButton, const QString& title,
+                  const QString& informative) {
     QMessageBox box(Dialog_Parent());
     box.setTextFormat(Qt::PlainText);  // a prompt may carry data; it is never markup
     box.setText(prompt);
+    if (!informative.isEmpty()) {
+        // The informative label takes the box's text format only for the
+        // main text; told plain here too, since it names stored data.
+        box.setInformativeText(informative);
+        for (QLabel* label : box.findChildren<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     box.setIcon(Qt_Icon(icon));
     box.setWindowTitle(Title_Or_Program(title));
     const auto answers = Answers_Of(buttons);
@@ -147,15 +156,16 @@ QString Choose(Message_Kind kind, const QString& title, const QString& folder, c
 
 QString Program_Title() { return QStringLiteral("Orvelle"); }
 
-int MsgBox(const QString& prompt, int style, const QString& title) {
+int MsgBox(const QString& prompt, int style, const QString& title, const QString& informative) {
     const int buttons = style & 0x7;
     const int icon = style & 0x70;
     const int defaultButton = style & 0x300;
-    if (!g_testMode) return Show_Real_Box(prompt, buttons, icon, defaultButton, title);
+    if (!g_testMode) return Show_Real_Box(prompt, buttons, icon, defaultButton, title, informative);
 
     Modal_Scope scope;
     Message_Record r;
     r.prompt = prompt;
+    r.informative = informative;
     r.title = title;
     r.buttons = buttons;
     r.icon = icon;

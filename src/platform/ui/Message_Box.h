@@ -38,8 +38,12 @@ QString Program_Title();
 
 // Shows the prompt (lines separated by "\n") with the buttons and icon of
 // `style`; returns the answer. Closing a box that has a Cancel button
-// answers vbCancel; a box with OK alone answers vbOK.
-int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// answers vbCancel; a box with OK alone answers vbOK. `informative`, when
+// given, stands below the prompt in the box's smaller informative text: the
+// words that say more than a message's own fixed text (what was refused and
+// what to do, what a save booked), leaving that text as it stands.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString(),
+           const QString& informative = QString());
 
 // Asks for a line of text; returns it, or the empty text on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
@@ -57,6 +61,7 @@ enum class Message_Kind { MsgBox, InputBox, OpenFile, SaveFile, Folder };
 struct Message_Record {
     Message_Kind kind = Message_Kind::MsgBox;
     QString prompt;
+    QString informative;  // a message box's informative text (empty: none)
     QString title;        // as given: empty when the box has no title of its own
     int buttons = 0;      // vbOKOnly .. vbRetryCancel
     int icon = 0;         // 0, vbCritical, vbQuestion, vbExclamation, vbInformation

@@ -52,6 +52,14 @@ TEST_F(GuardRefusal, IsShownAsItStandsOnceTheTransactionHasRolledBack) {
     EXPECT_EQ(Shown_Messages()[0].prompt, QStringLiteral("Net Amount can not be zero"));
     EXPECT_EQ(Shown_Messages()[0].icon, vbInformation);
     EXPECT_EQ(Shown_Messages()[0].title, QStringLiteral("Warning"));
+    EXPECT_TRUE(Shown_Messages()[0].informative.isEmpty());
+
+    // Words a rule adds stand below the text, which stays as it is.
+    EXPECT_FALSE(Guard([] {
+        throw Refusal(QStringLiteral("Cannot reverse bill")).Informative(QStringLiteral("Its trade is in a closed year."));
+    }));
+    EXPECT_EQ(Shown_Messages().back().prompt, QStringLiteral("Cannot reverse bill"));
+    EXPECT_EQ(Shown_Messages().back().informative, QStringLiteral("Its trade is in a closed year."));
 
     // Any other failure keeps its "Error : ".
     EXPECT_FALSE(Guard([] { throw orv::db::DbError(1, QStringLiteral("gone")); }));
