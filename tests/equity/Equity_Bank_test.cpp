@@ -158,7 +158,13 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
         {"a line without amount", [](Bank_Doc& d) { d.lines[1].amount = 0; }, "Enter Amount"},
         {"an account of another company", [](Bank_Doc& d) { d.company = 2; }, "Select Bank"},
         {"a cash account", [](Bank_Doc& d) { d.bankCode = 8; }, "Select Bank"},
+        // the voucher writes no lot: a line on the shares' GL code, which the
+        // grid's list leaves out, is refused by the save too
+        {"a line on a GL code kept as inventory", [](Bank_Doc& d) { d.lines[0].glCode = QStringLiteral("1500"); },
+         "Invalid GL code"},
     };
+    conn().Execute("INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL, GM_MAINTAIN_INV) "
+                   "VALUES ('1500', 'Shares held', 'A', 'N', 'Y')");
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         Bank_Doc d = Doc(false);
@@ -168,6 +174,11 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
             ADD_FAILURE() << "saved";
         } catch (const Voucher_Refusal& r) {
             EXPECT_EQ(r.Message, k.message);
+            if (d.lines.size() && d.lines[0].glCode == QLatin1String("1500")) {
+                EXPECT_EQ(r.informative.toStdString(),
+                          "Line 1 is on GL code 1500, which keeps an inventory of shares: an equity bank document "
+                          "writes no lot, so a trade of those shares is entered in Bill-Equity");
+            }
         }
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), 0);
         EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 1);

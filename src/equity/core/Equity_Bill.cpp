@@ -2,6 +2,7 @@
 
 #include "banking/core/Document_Kinds.h"
 #include "platform/db/Reckon.h"
+#include "platform/db/Share_Out.h"
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
@@ -28,6 +29,7 @@
 #include "tax/core/STax_Worksheets.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,20 +58,16 @@ qint64 Qty_Units(const orv::money::Figure& qty) { return qty.Units(4); }
 qint64 New_Allocation_Token(Connection& c) { return Next_Lot_Id(c); }
 
 std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots) {
-    // In ten-thousandths, exactly: the shares of a lot over the shares of all.
+    // By running totals on the shares in ten-thousandths: the lots' rows add
+    // up to the line's proceeds exactly, each within a paisa of its share.
+    std::vector<qint64> units;
     qint64 total = 0;
-    for (const auto& l : lots) total += Qty_Units(l.qty);
-    std::vector<qint64> out;
     for (const auto& l : lots) {
-        if (total <= 0) {
-            out.push_back(0);
-            continue;
-        }
-        const std::optional<qint64> share = orv::money::Mul_Div_Paise(proceedsPaise, Qty_Units(l.qty), total);
-        if (!share) throw Bill_Refusal(QStringLiteral("The proceeds of a lot are beyond the widest amount"), orv::ui::vbInformation);
-        out.push_back(*share);
+        units.push_back(std::max<qint64>(Qty_Units(l.qty), 0));
+        total += units.back();
     }
-    return out;
+    if (total <= 0) return std::vector<qint64>(lots.size(), 0);
+    return orv::money::Split_By_Shares(proceedsPaise, units);
 }
 
 void Stage_Sale(Connection& c, const Sale_Allocation& s) {

@@ -106,7 +106,7 @@ std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Cr
     values << m.from << afterTo;
     costValue();
     values << m.company << std::max(afterTo, m.from);
-    if (m.weighted) {
+    if (m.weighted && m.openingStart.isValid()) {
         sql += QStringLiteral(" AND ET_EQCONTRACT_DATE >= ?");
         values << m.openingStart;
     }

@@ -28,7 +28,8 @@ struct Movement_Criteria {
     QString equityType;  // empty: every type
     QString secClass;    // empty: every class; "No Type" the equities without one
     QDate from, to;
-    // Weighted average: the anchor year's start, and the company's
+    // Weighted average: the anchor year's start (the rows before it are in
+    // its opening rates; none without one), and the company's
     // profit-and-loss method (the sales of its weighted holdings,
     // server/Weighted_Holdings.h, are costed at their weighted-average cost).
     bool weighted = false;
