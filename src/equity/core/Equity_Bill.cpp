@@ -395,7 +395,7 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
         if (orv::server::Is_Weighted_Holding(rs["PL_METHOD"].Str(), rs["ET_EQUITYGRP"].Str())) {
             const qint64 place = rs["ET_WRITE_ORDER"].IsNull() ? 0 : rs["ET_WRITE_ORDER"].Lng();
             weighted.push_back({rs["ET_EQUITY_ID"].Lng(), rs["ET_EQCONTRACT_DATE"].Date(), orv::server::Wtavg_Stage::Trade,
-                                place, std::nullopt, 0});
+                                place, std::nullopt, 0, true});
         }
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
@@ -405,9 +405,10 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
             continue;
         return QStringLiteral("Cannot reverse bill");
     }
-    // A weighted holding's later sale that stands was costed with what the
+    // A weighted holding's sale that stands and whose cost took in what the
     // document bought or sold: taking it back would leave that cost other
-    // than the holding before it.
+    // than the holding before it. The latest such sale is named, which can
+    // itself be reversed first: no two refusals name each other.
     if (const auto sale = orv::server::Standing_Sale_After(c, company, weighted, billTrxId))
         return orv::server::Reversal_Before_Sale_Text(*sale);
     return std::nullopt;
