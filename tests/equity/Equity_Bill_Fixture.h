@@ -6,6 +6,7 @@
 #include "banking/forms/Reversal_Request.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Carry_Forward.h"
+#include "equity/core/Equity_Import.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Money.h"
@@ -17,6 +18,7 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
+#include "books/Ledger_Books.h"
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
 
@@ -262,6 +264,62 @@ protected:
                               .toStdString());
         return out;
     }
+};
+
+// A weighted holding written by every kind of document: the bill, the
+// equity journal (type "JE", of document code 19) and the trade import,
+// which books its lines on the GL codes that keep stock.
+class Weighted_Kinds : public Weighted_Bills {
+protected:
+    void SetUp() override {
+        Weighted_Bills::SetUp();
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("JE"), 19, QStringLiteral("2025"), 1);
+        conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = '1500'"));
+    }
+
+    // A line of the trade import's bill 1 (line `srNo`), of the equity,
+    // bought or sold on `day` (none: undated, billed 10 June): `qty` shares
+    // for `paise`.
+    Import_Line Trade_Line(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day, int srNo = 1) {
+        Import_Line l;
+        l.billSeq = 1;
+        l.srNo = srNo;
+        l.trxType = QStringLiteral("EB");
+        l.contractDate = day;
+        l.billDate = day.isValid() ? day : QDate(2024, 6, 10);
+        l.billNo = QStringLiteral("I-%1").arg(imports_ + 1);
+        l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
+        l.company = 1;
+        l.vallanNo = QStringLiteral("V9");
+        l.equityId = QString::number(equity);
+        l.groupCode = QStringLiteral("01");
+        l.typeCode = QStringLiteral("T1");
+        l.broker = QStringLiteral("B01");
+        l.glCode = QStringLiteral("1500");
+        l.netGl = QStringLiteral("2100");
+        l.narration = QStringLiteral("trade");
+        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
+        l.qtyMilli = shares.Units(3);
+        l.rate4 = orv::money::Reckoning(paise).Over(shares).As_Figure(4)->Units(4);
+        l.amountPaise = paise;
+        return l;
+    }
+    // The trade import's bills of `lines` saved on `day`: what became of them.
+    std::vector<Bill_Outcome> Save_Imported(const std::vector<Import_Line>& lines, const QDate& day) {
+        return Save_Import_Bills(lines, QStringLiteral("NSE"), QString::number(++imports_), day);
+    }
+    // The day's trade import of one line of the equity, bought or sold;
+    // returns the bill it saved.
+    qint64 Import(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day) {
+        const auto saved = Save_Imported({Trade_Line(equity, buy, qty, paise, day)}, day);
+        if (saved.size() != 1 || !saved[0].saved) {
+            ADD_FAILURE() << "import refused: " << (saved.empty() ? std::string() : saved[0].message.toStdString());
+            return 0;
+        }
+        return saved[0].trxId.value();
+    }
+
+    int imports_ = 0;
 };
 
 } // namespace orv::equity::fixture
