@@ -13,6 +13,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Transaction.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
@@ -114,7 +115,10 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
                 " WHERE 1 = 1") +
                 cat.text + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
             values);
-    const bool weighted = orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, s.company), s.group);
+    // The lots are valued as on the sheet's last day, by the method of its
+    // year.
+    const bool weighted = orv::server::Is_Weighted_Holding(
+        orv::server::Method_Of_Day(c, s.company, s.group, s.to, false), s.group);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -246,8 +250,8 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.group = rs["ED_EQUITYGRP"].Str();
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
-    const bool weighted =
-        orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, v.header.company), v.header.group);
+    const bool weighted = orv::server::Is_Weighted_Holding(
+        orv::server::Method_Of_Day(c, v.header.company, v.header.group, v.header.to, false), v.header.group);
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
         r.linkId = rs["ED_LINKTRXID"].Lng();
@@ -276,9 +280,10 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     // moves as its weighted-average report shows it: its sales at their
     // weighted costs, from the opening stock of its anchor year, so that its
     // closing value is what the holding cost; every other holding at the
-    // costs of the lots its sales drew on.
-    const QString method = orv::server::Company_Method(c, h.company);
-    const bool weighted = orv::server::Is_Weighted_Holding(method, h.group);
+    // costs of the lots its sales drew on. The method is the one that values
+    // the sheet's last day, as the sheet's is.
+    const bool weighted =
+        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
     Movement_Criteria crit;
     crit.company = h.company;
     crit.group = h.group;
@@ -286,7 +291,6 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     crit.to = h.to;
     if (weighted) {
         crit.weighted = true;
-        crit.plMethod = method;
         crit.openingStart = Wtavg_Opening_Start(c, h.company).value_or(QDate());
     }
     const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);

@@ -54,13 +54,12 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company, const QString& 
 
 } // namespace
 
-Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company,
-                                   const std::vector<orv::server::Closed_Equity_Year>& closed) {
+Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods) {
     using orv::server::Is_Weighted_Holding;
     using orv::server::Wtavg_Group;
     Method_Change out;
     out.changed = true;
-    out.method = orv::server::Company_Method(c, company);
+    out.method = methods.now;
     // Each sale line: what it should move (its amount less its cost by the
     // method of its day), its GL code and rows, and the journals its rows
     // name now.
@@ -99,9 +98,11 @@ Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company,
         // the method: neither is booked again.
         if (rs["TM_STATUS"].Str() == QLatin1String("R") || rs["ET_QTY"].Figure().Units(4) < 0) d.passedOver = true;
         Line& l = d.lines[number];
-        const orv::server::Closed_Equity_Year* year = orv::server::Closed_Year_Of(closed, rs["ET_EQCONTRACT_DATE"].Date());
-        l.byLots = !Is_Weighted_Holding(year ? year->method : out.method, Wtavg_Group);
-        l.open = l.open || !year;
+        // The method of its day: a closed year's as it was closed, an open
+        // year's the company's new one.
+        const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+        l.byLots = !orv::server::Weighted_Day(methods, Wtavg_Group, day, false);
+        l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
         l.gl = rs["TM_GLCODE"].Str();
         if (l.type.isEmpty()) l.type = rs["TM_EQUITYTYPE"].Str().trimmed();
         if (l.type.isEmpty()) l.type = rs["ET_EQUITYTYPE"].Str().trimmed();
@@ -248,7 +249,7 @@ Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::
     if (weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
     // Valued first in, first out from the first open year: each sale of the
     // open years books its lots' cost again.
-    return Rebook_Company_Sales(c, id, closed);
+    return Rebook_Company_Sales(c, id, {orv::server::Open_Year_Method(c, id), closed});
 }
 
 Method_Change Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
@@ -256,7 +257,7 @@ Method_Change Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
     const std::vector<orv::server::Closed_Equity_Year> closed =
         closedYears ? *closedYears : orv::server::Closed_Investment_Years(c, company);
     const orv::server::Wtavg_Valued valued = orv::server::Value_Company_At_Wtavg(c, company, &closed);
-    Method_Change change = Rebook_Company_Sales(c, company, closed);
+    Method_Change change = Rebook_Company_Sales(c, company, {orv::server::Open_Year_Method(c, company), closed});
     change.placed = valued.placed;
     return change;
 }

@@ -54,24 +54,26 @@ Method_Change Update_Company_Row(orv::db::Connection& c, int id, const orv::db::
 Method_Change Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
                                            const std::vector<orv::server::Closed_Equity_Year>* closed = nullptr);
 
-// Books again, at the method that now values its day, every sale line of
-// the company's investments (group "01") of an open equity year, of every
-// kind of document (a bill, an equity journal, an imported bill, an equity
-// bank voucher): a line takes its amount off the shares' GL code, its
-// holding its cost by that method (its lots' cost first in, first out, its
-// weighted cost at weighted average), and the line's profit-and-loss
-// journal moves the difference, so that the shares' GL code keeps what the
-// holding cost (ledger/core/Wtavg_Journal.h). A document whose standing
-// journals move each GL code so already is left as it is; another has its
-// journals reversed and one made afresh for all its sale lines (a closed
-// year's line at the method it was closed under), in the company's latest
-// open period, dated the business day or the nearest day of that period, of
-// its computer-generated journal type and barrel. A reversed document and
-// its reversal net to nothing and are left alone, and so is a document
-// wholly of closed years. Refused, the caller rolling back, when a journal
-// is due and no period of the company is open, or the journal type or its
-// barrel is missing (the bill's own refusals). In the caller's transaction.
-Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company,
-                                   const std::vector<orv::server::Closed_Equity_Year>& closed);
+// Books again, at the method that now values its day (server::Method_Of_Day),
+// every sale line of the company's investments (group "01") of an open
+// equity year, of every kind of document (a bill, an equity journal, an
+// imported bill, an equity bank voucher): a line takes its amount off the
+// shares' GL code, its holding its cost by that method (its lots' cost first
+// in, first out, its weighted cost at weighted average), and the line's
+// profit-and-loss journal moves the difference, so that the shares' GL code
+// keeps what the holding cost (ledger/core/Wtavg_Journal.h). A document
+// whose standing journals move each GL code so already is left as it is;
+// another has its journals reversed and one made afresh for all its sale
+// lines (a closed year's line at the method it was closed under), in the
+// company's latest open period, dated the business day or the nearest day of
+// that period, of its computer-generated journal type and barrel. A reversed
+// document and its reversal net to nothing and are left alone, and so is a
+// document wholly of closed years. Refused, the caller rolling back, when a
+// journal is due and no period of the company is open, or the journal type or
+// its barrel is missing (the bill's own refusals). In the caller's
+// transaction.
+// `methods`: the company's new method (`now`) and its years closed before
+// the change.
+Method_Change Rebook_Company_Sales(orv::db::Connection& c, int company, const orv::server::Equity_Year_Methods& methods);
 
 } // namespace orv::ledger
