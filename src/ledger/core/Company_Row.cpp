@@ -218,9 +218,13 @@ QString Method_Change_Words(const Method_Change& m) {
                     .arg(orv::money::PaiseText(net < 0 ? -net : net), net < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"), gl);
     const QString sales = m.sales == 1 ? QStringLiteral("1 sale") : QStringLiteral("%1 sales").arg(m.sales);
     const QString journals = m.journals.size() == 1 ? QStringLiteral("journal") : QStringLiteral("journals");
-    const QString reversing = reversals == 0   ? QString()
-                              : reversals == 1 ? QStringLiteral(" (1 of them reversing a journal booked before)")
-                                               : QStringLiteral(" (%1 of them reversing journals booked before)").arg(reversals);
+    const size_t all = m.journals.size();
+    const QString reversing =
+        reversals == 0                            ? QString()
+        : static_cast<size_t>(reversals) == all ? (all == 1 ? QStringLiteral(" (reversing the journal booked before)")
+                                                            : QStringLiteral(" (reversing the journals booked before)"))
+        : reversals == 1                          ? QStringLiteral(" (1 of them reversing a journal booked before)")
+                                                  : QStringLiteral(" (%1 of them reversing journals booked before)").arg(reversals);
     return QStringLiteral("%1 of an open equity year booked again at %2: %3 %4%5, in the period %6 (run %7) of year %8, "
                           "dated %9. Net %10.")
         .arg(sales, method, journals, runs.join(QStringLiteral(", ")), reversing,
