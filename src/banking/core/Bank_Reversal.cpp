@@ -116,7 +116,11 @@ qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
                           vbInformation);
         Check_Document(rows, kind);
         if (kind.check)
-            if (auto text = kind.check(c, r.trxId)) throw Refusal(*text, vbInformation);
+            if (auto refused = kind.check(c, r.trxId)) {
+                Reversal_Refused e = Refusal(refused->text, vbInformation);
+                e.Informative(refused->informative);
+                throw e;
+            }
         rows.MoveFirst();
         const int company = rows["TM_SRC_COMPANY"].Int();
         QString particulars = kind.narration + rows["TM_TRXTYPE"].Str() +

@@ -3,6 +3,7 @@
 #include "app/kit/Document_Rights.h"
 #include "platform/db/Acting_For.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Message_Box.h"
 #include "schema/Program_Table.h"
 
 #include <array>
@@ -77,11 +78,13 @@ Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId) {
     return k;
 }
 
-std::optional<QString> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId) {
+std::optional<orv::db::Refusal> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId) {
     const Document_Kind kind = Document_Kind_Of(c, trxId);
-    if (kind.found && !kind.row) return kind.refusal;
+    if (kind.found && !kind.row) return orv::db::Refusal(kind.refusal, orv::ui::vbInformation);
     if (!kind.reversal.check) return std::nullopt;
-    return kind.reversal.check(c, trxId);
+    std::optional<orv::db::Refusal> refused = kind.reversal.check(c, trxId);
+    if (refused) refused->style = orv::ui::vbInformation;
+    return refused;
 }
 
 QStringList Document_Kind_Faults() {

@@ -360,14 +360,17 @@ QString Contract_Date_Refusal(int company, const QString& group, const QDate& da
     return QString();
 }
 
-QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity, const QDate& date) {
-    if (!company || !equity || !date.isValid()) return QString();
+std::optional<orv::db::Refusal> Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity,
+                                                                   const QDate& date) {
+    if (!company || !equity || !date.isValid()) return std::nullopt;
     orv::db::Connection& c = orv::db::Shared();
-    if (!orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, company, group, date, false), group)) return QString();
+    if (!orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, company, group, date, false), group))
+        return std::nullopt;
     // The row as the save would land it: a trade of its day, not placed yet.
     const orv::server::Wtavg_Landing row{equity, date, orv::server::Wtavg_Stage::Trade, 0, std::nullopt, 0};
     const auto sale = orv::server::Standing_Sale_After(c, company, {row});
-    return sale ? orv::server::Trade_Before_Sale_Text(*sale) : QString();
+    if (!sale) return std::nullopt;
+    return orv::server::Trade_Before_Sale_Refusal(*sale);
 }
 
 } // namespace orv::entry

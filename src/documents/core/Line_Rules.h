@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/ui/Grid_Format.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The rules of a voucher line that hold no widget: what a cell of a line may
@@ -132,9 +134,11 @@ QString Find_Deal(const QString& segment, const QString& dealNo, int company, or
 QString Contract_Date_Refusal(int company, const QString& group, const QDate& date);
 // The refusal of a trade of `equity` in `group` contracted `date` that would
 // come before a weighted-average sale already costed, in the words the save
-// refuses it with; empty when it may be taken (a holding not kept at
-// weighted average, no equity or date yet). Only reads, outside any
-// transaction, so that a cell tells the user before he goes on.
-QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity, const QDate& date);
+// refuses it with (its text and its informative words); nothing when it may
+// be taken (a holding not kept at weighted average, no equity or date yet).
+// Only reads, outside any transaction, so that a cell tells the user before
+// he goes on.
+std::optional<orv::db::Refusal> Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity,
+                                                                   const QDate& date);
 
 } // namespace orv::entry

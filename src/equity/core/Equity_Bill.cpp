@@ -234,6 +234,7 @@ Saved_Bill Write_Bill(orv::db::Connection& c, const Bill_Doc& b) {
     for (const Bill_Line& l : b.lines)
         if (l.inventory && (l.side == QLatin1String("P") || l.side == QLatin1String("S"))) held.push_back(l.equityId.value_or(0));
     orv::server::Holding_Writer writer(c, b.company, held);
+    writer.Names_Document(QStringLiteral("bill"));
     const bool weighted = writer.Weighted(b.equityGroup);
     saved.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
@@ -378,7 +379,7 @@ bool Post_Stored_Bill(qint64 trxId) {
 
 namespace orv::equity {
 
-std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
+std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
     // The method that values each row is read beside the rows, not joined:
     // the rows are locked for update, the company's row and its calendar
@@ -404,14 +405,14 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
         if (kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
             rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
             continue;
-        return QStringLiteral("Cannot reverse bill");
+        return orv::db::Refusal(orv::server::Cannot_Reverse_Text);
     }
     // A weighted holding's sale that stands and whose cost took in what the
     // document bought or sold: taking it back would leave that cost other
     // than the holding before it. The latest such sale is named, which can
     // itself be reversed first: no two refusals name each other.
     if (const auto sale = orv::server::Standing_Sale_After(c, company, weighted, billTrxId))
-        return orv::server::Reversal_Before_Sale_Text(*sale);
+        return orv::server::Reversal_Before_Sale_Refusal(*sale);
     return std::nullopt;
 }
 
@@ -474,12 +475,12 @@ void Withdraw_Document_Lots(Connection& c, orv::server::Holding_Writer& writer, 
 }
 
 void Reverse_Lots_Through_Writer(
-    Reversal_Kind& kind,
+    Reversal_Kind& kind, const QString& document,
     std::function<void(Connection&, orv::server::Holding_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo) {
     // One writer for the reversal's transaction, shared by its steps: made
     // first, finished once the lots are undone.
     auto writer = std::make_shared<std::optional<orv::server::Holding_Writer>>();
-    kind.first = [writer](Connection& c, qint64 doc) {
+    kind.first = [writer, document](Connection& c, qint64 doc) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {doc});
         int company = 0;
@@ -490,6 +491,7 @@ void Reverse_Lots_Through_Writer(
         }
         writer->reset();
         writer->emplace(c, company, equities);
+        (*writer)->Names_Document(document);
     };
     kind.companions = [writer, undo = std::move(undo)](Connection& c, qint64 doc, qint64 journal) {
         if (!*writer)
@@ -530,7 +532,7 @@ Reversal_Kind Bill_Reversal_Kind() {
     k.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
     k.linked = QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse");
     k.check = Check_Bill_Lots;
-    Reverse_Lots_Through_Writer(k, Undo_Bill_Lots);
+    Reverse_Lots_Through_Writer(k, QStringLiteral("bill"), Undo_Bill_Lots);
     return k;
 }
 
@@ -540,6 +542,8 @@ Reversal_Kind Equity_Jv_Reversal_Kind() {
     k.jvTrx = 0;
     k.narration = QStringLiteral("Reversal of JV Equity Voucher ");
     k.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
+    // Its refusals name it as the equity journal it is.
+    Reverse_Lots_Through_Writer(k, QStringLiteral("equity journal"), Undo_Bill_Lots);
     return k;
 }
 

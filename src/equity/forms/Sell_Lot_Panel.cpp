@@ -396,7 +396,10 @@ void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
 void Open_Lot_Reversal(const Reversal_Panel& panel, qint64 trxId, int company, const QString& periodText,
                        const QDate& docDate) {
     try {
-        if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) throw orv::db::Refusal(*refusal, vbInformation);
+        if (auto refusal = Check_Bill_Lots(App_Conn(), trxId)) {
+            refusal->style = vbInformation;
+            throw *refusal;
+        }
         qint64 id = trxId;
         if (!Check_Doc_Reversible(orv::doc::Trx_Id(id))) return;
     } catch (const orv::db::DbError& e) {
