@@ -588,11 +588,13 @@ TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatS
 // later took the other in: it reverses first, then the other.
 class Reversed_Latest_First : public Older_Weighted_Book {
 protected:
+    // The refusal's text and, below it, what it says of the sale.
     std::string Refusal(qint32 document) {
-        return orv::equity::Check_Bill_Lots(conn(), document).value_or(QString()).toStdString();
+        const std::optional<orv::db::Refusal> r = orv::equity::Check_Bill_Lots(conn(), document);
+        return r ? (r->text + QLatin1Char('|') + r->informative).toStdString() : std::string();
     }
     std::string Naming(qint32 document, const char* day) {
-        return QStringLiteral("Cannot reverse bill: sale EB %1 of equity 7 contracted %2 was costed at the weighted "
+        return QStringLiteral("Cannot reverse bill|Sale EB %1 of equity 7 contracted %2 was costed at the weighted "
                               "average with its shares: reverse the later sales first and enter them again after it")
             .arg(One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {document}))
             .arg(QLatin1String(day))
