@@ -88,6 +88,7 @@
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "tax/core/STax_Queries.h"
+#include "books/Equity_Trades.h"
 #include "books/Ledger_Books.h"
 #include "books/Sample_Book.h"
 
@@ -558,51 +559,43 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             return std::pair{wt, lotBalance * Sold / lotUnits};
         };
         qint64 lotUnits = 1000, lotPaise = 1000000;
+        // The next sale, of the first lot, staged as the lot panel stages
+        // it on line `line`, its proceeds `profit` above its weighted cost;
+        // the proceeds.
+        const auto stage = [&](int line, const QDate& on, qint64 profit) {
+            const auto [wt, cost] = take(lotPaise, lotUnits);
+            orv::equity::Sale_Allocation a;
+            a.token = token;
+            a.srNo = line;
+            a.company = company;
+            a.group = QStringLiteral("01");
+            a.type = QStringLiteral("T1");
+            a.broker = QStringLiteral("B01");
+            a.contractDate = on;
+            a.equityId = equity;
+            a.rate = orv::money::Figure{0, 0};
+            a.proceedsPaise = wt + profit;
+            a.lots = {{lot, orv::money::Figure{Sold, 0}, cost}};
+            orv::equity::Stage_Sale(c, a);
+            lotUnits -= Sold;
+            lotPaise -= cost;
+            return a.proceedsPaise;
+        };
         const int third = (count + 2) / 3;
         QDate day = from.addDays(2);
         // By bills of up to 50 sale lines.
         for (int done = 0; done < third;) {
             orv::equity::Bill_Doc b = bill(QStringLiteral("S%1-%2").arg(equity).arg(done), day);
-            for (int k = 0; k < 50 && done < third; ++k, ++done, day = day.addDays(0)) {
-                const auto [wt, cost] = take(lotPaise, lotUnits);
-                orv::equity::Sale_Allocation a;
-                a.token = token;
-                a.srNo = k + 1;
-                a.company = company;
-                a.group = QStringLiteral("01");
-                a.type = QStringLiteral("T1");
-                a.broker = QStringLiteral("B01");
-                a.contractDate = day;
-                a.equityId = equity;
-                a.rate = orv::money::Figure{0, 0};
-                a.proceedsPaise = wt + Sold * 600;
-                a.lots = {{lot, orv::money::Figure{Sold, 0}, cost}};
-                orv::equity::Stage_Sale(c, a);
-                lotUnits -= Sold;
-                lotPaise -= cost;
-                b.lines.push_back(share_line(k + 1, equity, "S", Sold, a.proceedsPaise, day));
+            for (int k = 0; k < 50 && done < third; ++k, ++done) {
+                const qint64 proceeds = stage(k + 1, day, Sold * 600);
+                b.lines.push_back(share_line(k + 1, equity, "S", Sold, proceeds, day));
             }
             orv::equity::Save_Bill(b);
             day = day.addDays(1);
         }
         // By equity journals of one sale line each, typed at the weighted cost.
         for (int k = 0; k < third && third + k < count; ++k, day = day.addDays(1)) {
-            const auto [wt, cost] = take(lotPaise, lotUnits);
-            orv::equity::Sale_Allocation a;
-            a.token = token;
-            a.srNo = 1;
-            a.company = company;
-            a.group = QStringLiteral("01");
-            a.type = QStringLiteral("T1");
-            a.broker = QStringLiteral("B01");
-            a.contractDate = day;
-            a.equityId = equity;
-            a.rate = orv::money::Figure{0, 0};
-            a.proceedsPaise = wt;
-            a.lots = {{lot, orv::money::Figure{Sold, 0}, cost}};
-            orv::equity::Stage_Sale(c, a);
-            lotUnits -= Sold;
-            lotPaise -= cost;
+            const qint64 wt = stage(1, day, 0);
             orv::jv::Ledger_Lines lines(2);
             for (int n = 0; n < 2; ++n) {
                 lines[n].srNo = n + 1;
@@ -643,26 +636,10 @@ bool Time_Method_Change(Connection& c, int sales, int equities) {
             const auto [wt, cost] = take(lotPaise, lotUnits);
             lotUnits -= Sold;
             lotPaise -= cost;
-            orv::equity::Import_Line l;
+            orv::equity::Import_Line l =
+                orv::test::Import_Trade(company, equity, false, orv::money::Figure{Sold, 0}, wt + Sold * 300, day,
+                                        QStringLiteral("I%1-%2").arg(equity).arg(k), QStringLiteral("IV%1-%2").arg(equity).arg(k));
             l.billSeq = k;
-            l.srNo = 1;
-            l.trxType = QStringLiteral("EB");
-            l.contractDate = day;
-            l.billDate = day;
-            l.billNo = QStringLiteral("I%1-%2").arg(equity).arg(k);
-            l.kind = QStringLiteral("Sale");
-            l.company = company;
-            l.vallanNo = QStringLiteral("IV%1-%2").arg(equity).arg(k);
-            l.equityId = QString::number(equity);
-            l.groupCode = QStringLiteral("01");
-            l.typeCode = QStringLiteral("T1");
-            l.broker = QStringLiteral("B01");
-            l.glCode = QStringLiteral("1500");
-            l.netGl = QStringLiteral("2100");
-            l.narration = QStringLiteral("trade");
-            l.qtyMilli = Sold * 1000;
-            l.amountPaise = wt + Sold * 300;
-            l.rate4 = orv::money::Reckoning(l.amountPaise).Over(orv::money::Figure{Sold, 0}).As_Figure(4)->Units(4);
             // each day's file saved as its bill comes
             for (const auto& o : orv::equity::Save_Import_Bills({l}, QStringLiteral("NSE"), QString::number(++importSeq), day))
                 if (!o.saved) std::fprintf(stderr, "import refused: %s\n", qPrintable(o.message));

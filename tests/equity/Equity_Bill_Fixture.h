@@ -18,6 +18,7 @@
 #include "platform/db/Typed_Figure.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
+#include "books/Equity_Trades.h"
 #include "books/Ledger_Books.h"
 #include "support/Broker_Bill.h"
 #include "support/TestDatabase.h"
@@ -286,27 +287,9 @@ protected:
     // bought or sold on `day` (none: undated, billed 10 June): `qty` shares
     // for `paise`.
     Import_Line Trade_Line(qint64 equity, bool buy, const char* qty, qint64 paise, const QDate& day, int srNo = 1) {
-        Import_Line l;
-        l.billSeq = 1;
+        Import_Line l = orv::test::Import_Trade(1, equity, buy, *orv::money::ParseFigure(QLatin1String(qty)), paise, day,
+                                                QStringLiteral("I-%1").arg(imports_ + 1), QStringLiteral("V9"));
         l.srNo = srNo;
-        l.trxType = QStringLiteral("EB");
-        l.contractDate = day;
-        l.billDate = day.isValid() ? day : QDate(2024, 6, 10);
-        l.billNo = QStringLiteral("I-%1").arg(imports_ + 1);
-        l.kind = buy ? QStringLiteral("Buy") : QStringLiteral("Sale");
-        l.company = 1;
-        l.vallanNo = QStringLiteral("V9");
-        l.equityId = QString::number(equity);
-        l.groupCode = QStringLiteral("01");
-        l.typeCode = QStringLiteral("T1");
-        l.broker = QStringLiteral("B01");
-        l.glCode = QStringLiteral("1500");
-        l.netGl = QStringLiteral("2100");
-        l.narration = QStringLiteral("trade");
-        const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
-        l.qtyMilli = shares.Units(3);
-        l.rate4 = orv::money::Reckoning(paise).Over(shares).As_Figure(4)->Units(4);
-        l.amountPaise = paise;
         return l;
     }
     // The trade import's bills of `lines` saved on `day`: what became of them.
