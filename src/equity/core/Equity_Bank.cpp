@@ -9,6 +9,7 @@
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
+#include "ledger/core/Wtavg_Journal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -205,6 +206,10 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
         // The document's lots go with it: a purchase it bought no longer
         // stands in the holding.
         Withdraw_Document_Lots(c, writer, doc, journal);
+        // So do the profit-and-loss journals a change of method made for its
+        // sale rows (an older program kept lots under the voucher), as a
+        // bill's go with it.
+        orv::ledger::Reverse_PnL_JV(c, doc, journal);
     });
     return k;
 }
