@@ -226,14 +226,15 @@ const std::vector<Fault>& Faults() {
              t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 8, ET_AMOUNT = 400, ET_BALAMT = 400 WHERE ET_TRXID = ?"),
                               {k.carriedA});
              return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
-                                               "01-Jun-2024) stands at 400.00, below its cost share of 500.00, and no market rate "
-                                               "is recorded for it")
+                                               "01-Jun-2024) stands at 400.00, below its cost share of 500.00, and not at its value "
+                                               "of 500.00 at the rate of 10.0000 the carry recorded")
                                     .arg(k.carriedA)
                                     .arg(k.a)};
          }},
-        {"a carried lot below the market rate of its day", true,
+        {"a carried lot below the market value the carry recorded for it", true,
          [](T& t, const B& k) {
-             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("16")}});
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_CARRIED_RATES SET CR_MKTRATE = 16, CR_RATE = 16 WHERE CR_TRXID = ?"),
+                              {k.carriedA});
              t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE = 15, ET_AMOUNT = 750, ET_BALAMT = 750 WHERE ET_TRXID = ?"),
                               {k.carriedA});
              return QStringList{QStringLiteral("Lot %1 carried forward of Tarn Steel on 31-Mar-2025 from lot %2 (bill EB 11 line 1, "
