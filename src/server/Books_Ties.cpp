@@ -7,6 +7,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/db/Typed_Kind.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 
@@ -93,10 +94,8 @@ public:
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
                                " k.CR_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
                     orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
-                    QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT, CASE WHEN ") +
-                    orv::server::Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("r.ET_EQUITYGRP")) +
-                    QStringLiteral(" THEN 1 ELSE 0 END AS WTAVG FROM ZB_EQUITY_TRX r"
-                                   " JOIN ZB_COMPANYMST ON CP_COMPANYID = r.ET_COMPANY"
+                    QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
+                                   " FROM ZB_EQUITY_TRX r"
                                    " LEFT JOIN ZB_EQUITY_CARRIED_RATES k ON r.ET_EQUITY_TRX = 'P' AND k.CR_TRXID = r.ET_TRXID"
                                    " WHERE ") +
                     orv::server::Carried_Row_Sql(QStringLiteral("r")) +
@@ -109,8 +108,9 @@ public:
         Carry_Key key;
         std::vector<Carry_Row> rows;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const Carry_Key k{rs["ET_COMPANY"].Int(), rs["ET_EQUITYGRP"].Str(), rs["ET_EQUITY_ID"].Lng(),
-                              rs["ET_EQCONTRACT_DATE"].Date(), rs["WTAVG"].Int() == 1};
+            Carry_Key k{rs["ET_COMPANY"].Int(), rs["ET_EQUITYGRP"].Str(), rs["ET_EQUITY_ID"].Lng(),
+                        rs["ET_EQCONTRACT_DATE"].Date()};
+            k.weighted = Carried_Weighted(k);
             if (!rows.empty() && !(k == key)) {
                 Holding(key, rows);
                 rows.clear();
@@ -139,6 +139,18 @@ private:
     Row_Words words_;
     std::map<std::pair<int, QDate>, Calendar_Year> years_;  // (company, its last day)
     std::set<std::tuple<int, QString, QDate>> told_;       // the carries whose year's status was named
+
+    std::map<int, orv::server::Equity_Year_Methods> methods_;                         // by company, read once
+
+
+    // A carry was valued by the method of the year it closes: its closing
+    // sales' (the day asked as of a closing sale, not of the year its lots
+    // open), whatever the company's method is now.
+    bool Carried_Weighted(const Carry_Key& k) {
+        auto it = methods_.find(k.company);
+        if (it == methods_.end()) it = methods_.emplace(k.company, orv::server::Read_Equity_Year_Methods(c_, k.company)).first;
+        return orv::server::Weighted_Day(it->second, k.group, k.day, false);
+    }
 
     void Read_Years() {
         Recordset rs(c_);
