@@ -153,7 +153,74 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
     return rows;
 }
 
+// The balances that differ from their lines say where, not which line: a
+// line moved to another GL code (or period, or run) after it was posted
+// stands on a day its new row's day rows do not hold. The posted lines of
+// those rows are weighed day by day against the day rows, and each line of
+// a day that differs by its own amount is named by its document, as the
+// user finds it. A read of the rows that differ only, on a finding.
+void Name_Lines_Off_Their_Days(Connection& c, const std::vector<RowKey>& keys, QStringList& out) {
+    if (keys.empty()) return;
+    constexpr size_t Widest = 20;  // rows weighed at most, of a book gone wrong in many
+    QStringList lines, days;
+    QVariantList values;
+    for (size_t i = 0; i < keys.size() && i < Widest; ++i) {
+        const auto& [company, period, run, gl] = keys[i];
+        lines << QStringLiteral("(t.TM_CHARGE_COMPANY = ? AND t.TM_PERIOD = ? AND t.TM_SUPL_NO = ? AND t.TM_GLCODE = ?)");
+        days << QStringLiteral("(b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = ? AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = ?)");
+        values << company << period << run << gl;
+    }
+    using Day_Key = std::pair<RowKey, QDate>;
+    std::map<Day_Key, qint64> held;  // the day rows' debits less credits
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY, %1 AS NET"
+                           " FROM ZB_FIN_GLBALANCES_DAILY d JOIN ZB_FIN_GLBALANCES b ON b.GB_ID = d.GD_ID WHERE %2"
+                           " GROUP BY b.GB_CHG_COMPANY, b.GB_PERIOD, b.GB_SUPL_NO, b.GB_GLCODE, d.GD_DAY")
+                .arg(Sum_Paise_Sql(c, QStringLiteral("COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)")),
+                     days.join(QStringLiteral(" OR "))),
+            values);
+    for (; !rs.Eof(); rs.MoveNext())
+        held[{{rs["GB_CHG_COMPANY"].Int(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["GB_GLCODE"].Str()},
+              rs["GD_DAY"].Date()}] = rs["NET"].Lng();
+    struct Posted {
+        qint64 document = 0, line = 0, net = 0;
+    };
+    std::map<Day_Key, std::vector<Posted>> posted;
+    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
+                           " t.TM_SRNO, %1 AS NET FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY ="
+                           " t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_FINALISED_FLG = 'Y'"
+                           " AND t.TM_GLBAL_POSTED = 'Y' AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '%3') AND (%2)"
+                           " GROUP BY t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID,"
+                           " t.TM_SRNO ORDER BY t.TM_TRXID, t.TM_SRNO")
+                .arg(Sum_Paise_Sql(c, Signed_Amount(QStringLiteral("t."))), lines.join(QStringLiteral(" OR ")))
+                .arg(kMemoJournalDocCode),
+            values);
+    for (; !rs.Eof(); rs.MoveNext())
+        posted[{{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_PERIOD"].Date(), rs["TM_SUPL_NO"].Str(), rs["TM_GLCODE"].Str()},
+                rs["TM_DOCDATE"].Date()}]
+            .push_back({rs["TM_TRXID"].Lng(), rs["TM_SRNO"].Lng(), rs["NET"].Lng()});
+    orv::server::Row_Words words(c);
+    for (const auto& [day, lines] : posted) {
+        qint64 sum = 0;
+        for (const Posted& p : lines) sum += p.net;
+        const auto h = held.find(day);
+        const qint64 off = sum - (h == held.end() ? 0 : h->second);
+        if (off == 0) continue;
+        for (const Posted& p : lines) {
+            if (p.net != off) continue;
+            const QString doc = words.Document(p.document);
+            out << QStringLiteral("%1 line %2 (line %3/%2) posts %4 on GL %5 on %6, which the day rows of %7 do not hold")
+                       .arg(doc.isEmpty() ? QStringLiteral("Document %1").arg(p.document) : doc.left(1).toUpper() + doc.mid(1))
+                       .arg(p.line)
+                       .arg(p.document)
+                       .arg(PaiseText(off < 0 ? -off : off) + (off < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),
+                            std::get<3>(day.first), orv::server::Day_Words(day.second), KeyText(day.first));
+        }
+    }
+}
+
 void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    std::vector<RowKey> differing;
     std::map<RowKey, Figures> posted;
     Recordset rs(c);
     rs.Open(QStringLiteral(
@@ -181,14 +248,17 @@ void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figur
         const Figures zero;
         const Figures& sv = s == stored.end() ? zero : s->second;
         const Figures& pv = p == posted.end() ? zero : p->second;
-        if (sv.dr != pv.dr || sv.cr != pv.cr)
+        if (sv.dr != pv.dr || sv.cr != pv.cr) {
             out << QStringLiteral("Movements of %1 are %2 Dr %3 Cr; the posted lines make %4 Dr %5 Cr")
                        .arg(KeyText(k), PaiseText(sv.dr), PaiseText(sv.cr), PaiseText(pv.dr), PaiseText(pv.cr));
+            differing.push_back(k);
+        }
         if (sv.memoDr != pv.memoDr || sv.memoCr != pv.memoCr)
             out << QStringLiteral("Memo movements of %1 are %2 Dr %3 Cr; the posted memo journals make %4 Dr %5 Cr")
                        .arg(KeyText(k), PaiseText(sv.memoDr), PaiseText(sv.memoCr), PaiseText(pv.memoDr),
                             PaiseText(pv.memoCr));
     }
+    Name_Lines_Off_Their_Days(c, differing, out);
 }
 
 void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {

@@ -227,11 +227,10 @@ qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Val
         // The carry recorded the rates it ran at; the valuation it ran from
         // stays as the carry saw it (equity/core/Carried_Rates.h).
         if (const std::optional<QDate> carried = Carried_From_Valuation(c, h.id))
-            throw orv::db::Refusal(
-                QStringLiteral("Valuation %1 cannot be saved again: the year was carried forward from it on %2. A valuation "
-                               "of other rates is saved under a new name.")
-                    .arg(h.name, orv::server::Day_Words(*carried)),
-                orv::ui::vbInformation);
+            throw orv::db::Refusal(QStringLiteral("Valuation %1 cannot be saved again: the year was carried forward from it on %2.")
+                                       .arg(h.name, orv::server::Day_Words(*carried)),
+                                   orv::ui::vbInformation)
+                .Informative(QStringLiteral("A valuation of other rates is saved under a new name."));
         for (const Valuation_Row& r : rows) {
             orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
             row.Set({{"ED_ORGRATE", orv::typed::Figure_Text(r.orgRate)},
