@@ -674,6 +674,23 @@ const std::vector<Sound>& Sound_Books() {
              EXPECT_EQ(orv::schema::Record_Written_PnL_Journals_23005(t.conn()), 8);
              EXPECT_EQ(read(), written);
          }},
+        {"an older book's journal the upgrade could not record, known from the upgrade", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             const qint32 sold = t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 30}}, 400000}});
+             const qint64 journal = t.Journal_Of(sold);
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_PLJV_LINES WHERE PJ_TRXID = ?"), {journal});
+             EXPECT_EQ(orv::schema::Keep_Unrecorded_PnL_Journals_23006(t.conn()), 1);
+         }},
+        {"an older book's carries, their rates recorded by the upgrade as the lots stand", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             t.Buy(8, 30, 10, QDate(2024, 6, 1));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             Save_Market_Rates(t.conn(), To, {{7, QStringLiteral("15")}, {8, QStringLiteral("30")}});
+             t.Carry();
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
+             EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 3);
+         }},
         {"a first-in first-out sheet whose Org Rate the user typed lower, carried at it", [](T& t) {
              t.Method("F");
              t.Buy(7, 100, 10, QDate(2024, 6, 1));
