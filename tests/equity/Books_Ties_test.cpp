@@ -10,7 +10,6 @@
 #include "equity/core/Equity_Valuation.h"
 #include "equity/core/Equity_Wtavg.h"
 #include "equity/core/Market_Rates.h"
-#include "ledger/core/Company_Row.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -60,15 +59,7 @@ public:
         conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = ? WHERE CP_COMPANYID = 1"),
                        {QLatin1String(method)});
     }
-    // The company's method, as Define Company's save writes it: its open
-    // year's sales booked again by the method.
-    void Value_Company(const char* method) {
-        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
-        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
-        orv::db::Transaction trx(conn());
-        orv::ledger::Update_Company_Row(conn(), 1, r);
-        trx.Commit();
-    }
+    using Weighted_Bills::Value_Company;
     std::vector<Valuation_Row> Sheet() {
         Sheet_Selection s;
         s.company = 1;
@@ -723,6 +714,14 @@ const std::vector<Sound>& Sound_Books() {
                  EXPECT_EQ(e.informative.toStdString(), "A valuation of other rates is saved under a new name.");
              }
              EXPECT_EQ(t.One("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_MKTRATE = 15"), "2");
+         }},
+        {"a carry at weighted average judged so once the company is first in, first out, and a sale of the new year", [](T& t) {
+             const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1));
+             t.Buy(7, 100, 30, QDate(2024, 6, 2));
+             t.Sell_On(QDate(2024, 7, 1), 7, {{{{a, 50}}, 500000}});
+             t.Carry();
+             t.Value_Company("F");
+             t.Sell_On(QDate(2025, 5, 1), 7, {{{{t.Carried_From(a), 20}}, 90000}}, true);
          }},
         {"a weighted sale, first in, first out, its bill reversed, a sale so, then weighted again", [](T& t) {
              const qint64 a = t.Buy(7, 100, 10, QDate(2024, 6, 1)), b = t.Buy(7, 100, 30, QDate(2024, 6, 2));

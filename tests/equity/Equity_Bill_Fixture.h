@@ -8,9 +8,11 @@
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Equity_Jv.h"
 #include "equity/core/Equity_Lots.h"
+#include "ledger/core/Company_Row.h"
 #include "platform/db/Money.h"
 #include "platform/db/Reckon.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
@@ -119,6 +121,15 @@ protected:
         b.lines[0].equityId = equity;
         Save_Bill(b);
         return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    }
+    // The company's method, as Define Company's save writes it: its open
+    // year's sales booked again by the method.
+    void Value_Company(const char* method) {
+        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
+        orv::db::Transaction trx(conn());
+        orv::ledger::Update_Company_Row(conn(), 1, r);
+        trx.Commit();
     }
     // The year-end carry of the investments of 2024-25, with no market rate;
     // returns the lots carried.

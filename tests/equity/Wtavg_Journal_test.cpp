@@ -32,14 +32,6 @@ protected:
         conn().SetServerNowOverride(QDateTime());
         Weighted_Bills::TearDown();
     }
-    // The company's method, as Define Company's save writes it.
-    void Value_Company(const char* method) {
-        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
-        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
-        orv::db::Transaction trx(conn());
-        orv::ledger::Update_Company_Row(conn(), 1, r);
-        trx.Commit();
-    }
     // What the ledger holds on a GL code, debits less credits.
     qint64 Gl_Paise(const char* gl) {
         return One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'")
