@@ -55,6 +55,7 @@ struct Carry_Row {
     qint64 lot = 0;                   // a closing sale's old lot (ET_LINK_TRXID)
     qint64 left = 0;                  // what a closing sale's old lot's rows leave of it, in shares
     bool recorded = false;            // a lot of which the carry recorded its rates
+    bool upgraded = false;            // recorded by the upgrade, as an earlier carry left it
     std::optional<Figure> rate;       // the rate the carry recorded it valued the lot at
 };
 
@@ -92,7 +93,7 @@ public:
         // the carry sells it whole.
         rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
-                               " k.CR_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
+                               " k.CR_TRXID, k.CR_LINK_TRXID, k.CR_RATE, CASE WHEN r.ET_EQUITY_TRX = 'S' THEN (SELECT ") +
                     orv::money::Sum_Shares_Sql(QStringLiteral("CASE WHEN o.ET_EQUITY_TRX = 'P' THEN o.ET_QTY ELSE -o.ET_QTY END")) +
                     QStringLiteral(" FROM ZB_EQUITY_TRX o WHERE o.ET_LINK_TRXID = r.ET_LINK_TRXID) END AS OLD_LEFT"
                                    " FROM ZB_EQUITY_TRX r"
@@ -126,6 +127,7 @@ public:
             r.lot = rs["ET_LINK_TRXID"].Lng();
             if (r.sale && !rs["OLD_LEFT"].IsNull()) r.left = rs["OLD_LEFT"].Lng();
             r.recorded = !rs["CR_TRXID"].IsNull();
+            r.upgraded = r.recorded && rs["CR_LINK_TRXID"].IsNull();
             if (!rs["CR_RATE"].IsNull()) r.rate = rs["CR_RATE"].Figure();
             rows.push_back(std::move(r));
         }
@@ -301,11 +303,14 @@ private:
     }
 
     // What a lot is worth by a cost share: the lower of the share and its
-    // shares at its recorded rate.
+    // shares at its recorded rate. A carry before carries recorded their
+    // rates valued a lot at its shares at the sheet's rate, uncapped: the
+    // upgrade recorded such a lot at that rate, and it stands at it.
     static std::optional<qint64> Valued(const Carry_Row& lot, const std::optional<qint64>& share) {
         if (!share) return std::nullopt;
         if (!lot.rate) return share;
         const std::optional<qint64> atRate = orv::money::ProductPaise(Figure{lot.units, Qty_Scale}, *lot.rate);
+        if (atRate && lot.upgraded) return atRate;
         return atRate ? std::min(*share, *atRate) : share;
     }
 

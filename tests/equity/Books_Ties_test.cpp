@@ -39,6 +39,8 @@ public:
     using Weighted_Bills::Last_Message;
     using Weighted_Bills::One;
     using Weighted_Bills::Reverse;
+    using Weighted_Bills::Bill;
+    using Weighted_Bills::Shares;
     // The business day, in August of the books' year: Define Company's
     // journals go into its latest open period.
     void SetUp() override {
@@ -681,6 +683,24 @@ const std::vector<Sound>& Sound_Books() {
              t.Carry();
              t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
              EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 3);
+         }},
+        {"a first-in first-out lot whose shares at its rate pass its cost by a paisa, carried at its cost, and an "
+         "older carry that took the paisa, recorded by the upgrade",
+         [](T& t) {
+             t.Method("F");
+             Bill_Doc bill = t.Bill(QStringLiteral("P"));
+             bill.equityGroup = QStringLiteral("01");
+             bill.lines = {T::Shares(1, QStringLiteral("P"), 300, 6.6667, 200000, QDate(2024, 6, 1))};
+             Save_Bill(bill);
+             t.Carry();
+             const QString carried = QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
+                                                    " AND ET_TRXID_MAIN IS NULL");
+             EXPECT_EQ(t.One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = (" + carried + ")").toDouble(), 2000);
+             EXPECT_EQ(t.Findings(), "");
+             t.conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 2000.01, ET_BALAMT = 2000.01 WHERE ET_TRXID"
+                                             " = (") + carried + QLatin1Char(')'));
+             t.conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_CARRIED_RATES"));
+             EXPECT_EQ(orv::schema::Record_Carried_Rates_24003(t.conn()), 1);
          }},
         {"a first-in first-out sheet whose Org Rate the user typed lower, carried at it", [](T& t) {
              t.Method("F");
