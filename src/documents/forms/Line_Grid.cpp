@@ -314,6 +314,9 @@ void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, qint64
 }
 
 void Line_Grid::Refresh_Totals() {
+    // A grid that holds no line has nothing to show again: a form that
+    // tells an empty document by its boxes still finds them empty.
+    if (Last_Line_Row() < grid_.FixedRows()) return;
     Recalc();
     if (hooks_.show_totals) hooks_.show_totals();
 }
