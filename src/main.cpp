@@ -76,7 +76,8 @@ int CreateAdmin(orv::db::Connection& c) {
     const QString name = QString::fromStdString(ReadLine("Name: ", true));
     const QString pw1 = QString::fromStdString(ReadLine("Password (up to 10 characters): ", false));
     const QString pw2 = QString::fromStdString(ReadLine("Password again: ", false));
-    const QString why = orv::security::Create_Administrator(c, id, pw1, pw2, name, orv::security::First_Admin::No_Administrator_Yet);
+    const QString why = orv::security::Create_Administrator(c, id, pw1, pw2, name,
+                                                            orv::security::First_Admin::No_Administrator_Yet);
     if (!why.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 1;
