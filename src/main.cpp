@@ -66,7 +66,7 @@ int CheckBooks(orv::db::Connection& c) {
 }
 
 int CreateAdmin(orv::db::Connection& c) {
-    if (!orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
+    Make_Schema_Current(c);
     // Asked before the questions, and again under the lock of the write.
     if (orv::security::Has_Administrator(c)) {
         std::fprintf(stderr, "%s\n", qPrintable(orv::security::Administrator_Exists_Text()));

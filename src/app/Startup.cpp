@@ -99,15 +99,21 @@ void Open_Start_Connection(orv::session::Session_Server& server, const QString& 
 
 void Open_Window_Session(orv::session::Session_Server& server, const QString& settings_path, bool named) {
     Open_Start_Connection(server, settings_path, named, true);
-    auto& c = server.Get_Connection();
+    try {
+        Make_Schema_Current(server.Get_Connection());
+    } catch (const orv::db::DbError&) {
+        server.Close_Connection();
+        throw;
+    }
+}
+
+void Make_Schema_Current(orv::db::Connection& c) {
     // An embedded database is this user's own: its schema is made or
     // upgraded on the first run. A server's schema is upgraded only by
-    // --init-db.
+    // --init-db: other clients may be working on it.
     if (!c.isPostgres() && !orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
-    if (!orv::schema::IsCurrent(c)) {
-        server.Close_Connection();
+    if (!orv::schema::IsCurrent(c))
         throw orv::db::DbError(orv::db::ErrGeneric,
                                QStringLiteral("The database's schema is not current: run orvelle --init-db"),
                                QStringLiteral("Start"));
-    }
 }

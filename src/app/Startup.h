@@ -16,10 +16,13 @@ namespace orv::session { class Session_Server; }
 // naming the file and its line, with nothing opened.
 void Open_Start_Connection(orv::session::Session_Server& server, const QString& settings_path, bool named,
                            bool writeDefaults);
-// The window's start: that connection, an embedded database's schema made
-// or brought up to date; a server's schema must be current (it is upgraded
-// only by --init-db). Throws orv::db::DbError.
+// The window's start: that connection, with its schema made current
+// (Make_Schema_Current). Throws orv::db::DbError.
 void Open_Window_Session(orv::session::Session_Server& server, const QString& settings_path, bool named);
+// An embedded database's schema made or brought up to date; a server's must
+// be current already (it is upgraded only by --init-db), else
+// orv::db::DbError saying so. For the window and --create-admin alike.
+void Make_Schema_Current(orv::db::Connection& c);
 
 // The build's version: major, minor and revision (the revision is what the
 // version gate compares).

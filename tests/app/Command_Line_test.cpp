@@ -139,6 +139,29 @@ TEST_F(Command_Line, TheFirstAdministratorIsMadeOnceAndThenRefusedSayingHowToAdd
     EXPECT_EQ(Users(), 1) << "nothing written";
 }
 
+// A server's schema is upgraded only by --init-db: the first administrator
+// of books whose schema is behind is refused, with no statement of the
+// upgrade run (others may be working on them).
+TEST_F(Command_Line, TheFirstAdministratorOfAServersBooksBehindTheirSchemaIsRefusedSayingToUpgrade) {
+    if (!conn().isPostgres()) GTEST_SKIP() << "an embedded database is upgraded by its own user's start";
+    conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = "
+                                  "(SELECT MAX(migration_id) FROM orv_schema_migrations)"));
+    const int applied = [&] {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT count(*) AS N FROM orv_schema_migrations"));
+        return rs["N"].Int();
+    }();
+    const Ran r = Orvelle({QStringLiteral("--settings"), Settings_Of_The_Books(), QStringLiteral("--create-admin")},
+                          QStringLiteral("boss\nThe Boss\nPass12\nPass12\n"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("run orvelle --init-db"))) << r.err.toStdString();
+    EXPECT_EQ(Users(), 0);
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT count(*) AS N FROM orv_schema_migrations"));
+    EXPECT_EQ(rs["N"].Int(), applied) << "no migration ran";
+}
+
 // The window's start meets the same settings and shows what is wrong in a
 // box, opening nothing.
 TEST_F(Command_Line, TheWindowShowsASettingsMistakeAndOpensNoDatabase) {
