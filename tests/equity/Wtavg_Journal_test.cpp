@@ -32,14 +32,6 @@ protected:
         conn().SetServerNowOverride(QDateTime());
         Weighted_Bills::TearDown();
     }
-    // The company's method, as Define Company's save writes it.
-    void Value_Company(const char* method) {
-        orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
-        r.Set(QStringLiteral("CP_EQUITY_PL_METHOD"), QLatin1String(method));
-        orv::db::Transaction trx(conn());
-        orv::ledger::Update_Company_Row(conn(), 1, r);
-        trx.Commit();
-    }
     // What the ledger holds on a GL code, debits less credits.
     qint64 Gl_Paise(const char* gl) {
         return One(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'")
@@ -388,6 +380,31 @@ TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheC
             .arg(Known(old, 1, 13))));
 }
 
+// Both lots carried at weighted average, at 2,000.00 each, and the company
+// then turned first in, first out: the carried lots are kept and no journal
+// is made; a new-year sale of 50 costs 1,000.00, and the checker holds the
+// carry to the weighted average it was valued by, whatever the company's
+// method now.
+TEST_F(Method_Change, LotsCarriedAtWeightedAverageKeepTheirSharesOnceTheCompanyIsFirstInFirstOut) {
+    Lot(14, "100", 100000, QDate(2024, 5, 1), 10);
+    Lot(14, "100", 300000, QDate(2024, 6, 1), 30);
+    Carry_Year(2);
+    const QString made = One(Journals);
+    Value_Company("F");
+    EXPECT_EQ(One(Journals), made);
+    const QString carried = QStringLiteral("SELECT %1(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 14 AND ET_EQUITY_TRX = 'P'"
+                                           " AND ET_TRXID_MAIN IS NULL");
+    const qint64 first = One(carried.arg(QStringLiteral("MIN"))).toLongLong();
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {first}).toDouble(), 2000);
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {One(carried.arg(QStringLiteral("MAX")))}).toDouble(),
+              2000);
+    EXPECT_EQ(Gl_Paise("1500"), 400000);
+    const qint32 sale = Sell_From(14, first, "50", QDate(2025, 5, 2), 150000, true);
+    EXPECT_EQ(One("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'", {sale}).toDouble(), 1000);
+    EXPECT_EQ(Gl_Paise("1500"), 300000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // A year closed under one method is checked by it once the company is valued
 // the other way: a sound book of such a year stays clean, and each fault
 // planted on it (then rolled back) is named as that method names it. Each
@@ -480,7 +497,7 @@ TEST_F(Closed_Year_Method, AYearClosedAtWeightedAverageIsCheckedSoOnceTheCompany
              "weighted costs of its sales make it move 500.00 Dr on GL 1500"}},
         {0, {"its journal's figure changed",
              "UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 400 WHERE TM_TRXID = {journal}",
-             "moves 400.00 Dr on GL 1500; the weighted costs of its sales make it 500.00 Dr"}},
+             "moves 400.00 Dr on GL 1500 for it; the weighted costs of its sales make it 500.00 Dr"}},
         {1, {"the reversal's copy of the sale costed otherwise",
              "UPDATE ZB_EQUITY_TRX SET ET_COST_WTAVG = -400 WHERE ET_TRXID_MAIN ="
              " (SELECT TM_REV_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = {sale} AND TM_SRNO = 0) AND ET_EQUITY_TRX = 'S'",
@@ -500,7 +517,7 @@ TEST_F(Closed_Year_Method, AYearClosedAtWeightedAverageIsCheckedSoOnceTheCompany
 // of 1,000.00 and 3,000.00 the carry opened keep their costs (not 2,000.00
 // each, their weighted shares), a new-year sale of 50 costs 1,000.00 of
 // the 4,000.00 the shares' GL code holds, and a carried lot a paisa dearer
-// is named by the lots' own rule.
+// than its cost share is named by the carry's tie, as the year's method values it.
 TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIsWeighted) {
     Value_Company("F");
     Lot(31, "100", 100000, QDate(2024, 5, 1));
@@ -520,7 +537,7 @@ TEST_F(Closed_Year_Method, AYearClosedFirstInFirstOutIsCheckedSoOnceTheCompanyIs
     EXPECT_EQ(Gl_Paise("1500"), 300000);
     Run(made, {{0, {"a carried lot a paisa dearer",
                     "UPDATE ZB_EQUITY_TRX SET ET_AMOUNT = 1000.01, ET_BALAMT = 500.01 WHERE ET_TRXID = {lot}",
-                    "Lot {lot} carried forward at 100 shares of 1 stands at 1000.01; its shares at its rate are 100.00"}}});
+                    "(bill EB 11 line 1, 01-May-2024) stands at 1000.01, above its cost share of 1000.00"}}});
 }
 
 } // namespace
