@@ -145,6 +145,10 @@ public:
     QString After(qint64 document, qint64 line, qint64 equity, const QDate& day);
     // The same of a lot or sale row, read by its id.
     QString Row_After(qint64 row);
+    // A lot as a finding names where it came from: "lot 2 (bill EB 11 line
+    // 1, 01-Jun-2024)", "lot 2 (contracted 01-Jun-2024)" for a lot of no
+    // numbered document, "lot 2, which is gone," for a lot no row holds.
+    QString Lot(qint64 lot);
     QString Equity(qint64 equity);
     // "bill EB 12"; empty when the ledger holds no numbered document.
     QString Document(qint64 document);
@@ -155,6 +159,7 @@ private:
     orv::db::Connection& c_;
     std::map<qint64, std::pair<QString, QString>> documents_;  // kind, type and number
     std::map<qint64, QString> equities_;
+    std::map<qint64, QString> lots_;
     const std::pair<QString, QString>& Known(qint64 document);
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
+#include "equity/core/Carried_Rates.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Equity_Valuation.h"
@@ -297,6 +298,8 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
     staged.reserve(ids.size());
     std::vector<Lot_Carried> carried;
     carried.reserve(open.size());
+    std::vector<Carried_Rate> record;
+    record.reserve(open.size());
     for (size_t i = 0; i < open.size(); ++i) {
         const Open_Lot& o = open[i];
         // The closing sales' ids rise with their lots', the order the
@@ -315,10 +318,21 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
                              .Set({{"ET_BALQTY", QVariant()}, {"ET_BALAMT", QVariant()}}));
         // The new lot: at the sheet's lower rate, its own rate and balance
         // value when the sheet has no row for it; a weighted lot at its share.
+        // Never above the balance it stood at, its cost share: a rate typed
+        // above it (or one a paisa dearer by its four decimals) values
+        // nothing the books did not pay.
         const auto value = sheet.constFind(o.lot);
-        Figure newRate = value != sheet.constEnd() ? value->lowerRate : o.rate;
-        qint64 newPaise = value != sheet.constEnd() ? Value_Paise(o.qty, value->lowerRate) : o.balPaise;
+        const bool listed = value != sheet.constEnd();
+        Figure newRate = listed ? value->lowerRate : o.rate;
+        qint64 newPaise = listed ? std::min(o.balPaise, Value_Paise(o.qty, value->lowerRate)) : o.balPaise;
         qint64 stoodPaise = o.balPaise;
+        Carried_Rate rates{newId, o.lot};
+        if (listed) {
+            rates.orgRate = value->orgRate;
+            rates.marketRate = value->marketRate;
+            rates.lowerRate = value->lowerRate;
+            rates.rate = value->lowerRate;
+        }
         if (wtavg) {
             const orv::server::Wtavg_Carry_Share share = shares[o.lot];
             const Carried_Value v = Weighted_Carried_Value(
@@ -326,6 +340,9 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
             newRate = v.rate;
             newPaise = v.paise;
             stoodPaise = share.costPaise;
+            // a weighted lot is valued at its market rate only (the sheet's
+            // "Org Rate" is no cost of it)
+            rates.rate = listed ? value->marketRate : std::nullopt;
             closingCosts.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
                                        .Set(QStringLiteral("ET_TRXID"), saleId)
                                        .Set(QStringLiteral("ET_RATE_WTAVG"), Figure_Text(share.rate))
@@ -338,6 +355,7 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
                              .Set(QStringLiteral("ET_BALQTY"), qty)
                              .Set_Paise(QStringLiteral("ET_BALAMT"), newPaise));
         carried.push_back({o.lot, stoodPaise - newPaise});
+        record.push_back(std::move(rates));
     }
     Stage_Carry(c, token, r, staged);
     orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
@@ -359,6 +377,7 @@ int Write_Carry_Forward(Connection& c, const Carry_Request& r, std::vector<Carry
         writer.Wrote_Rows(QStringLiteral("ET_TRXID >= ? AND ET_TRXID <= ? AND ET_TRXID_MAIN IS NULL AND ET_COMPANY = ?"),
                           {*low, *high, r.company});
     }
+    Record_Carried_Rates(c, r.company, r.valuation, record);
     writer.Finish();
     Drop_Staged(c, token);
     if (writtenDown) *writtenDown = Written_Down_By_Gl(c, r, carried);
