@@ -604,7 +604,6 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
 }
 
 void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
-    (void)row;
     // The column's kind has refused what is no date; an empty one is none.
     const QDate date = Typed_Edit_Date(grid_, col::ContractDate);
     if (!date.isValid()) {
@@ -618,11 +617,13 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    QString message = Contract_Date_Refusal(company, group, date);
-    if (message.isEmpty() && !Typed_Empty(grid_, row, col::Equity))
-        message = Standing_Sale_Refusal(row, company, Typed_Whole(grid_, row, col::Equity), date);
-    if (!message.isEmpty()) {
-        MsgBox(message);
+    const qint64 equity = Typed_Empty(grid_, row, col::Equity) ? 0 : Typed_Whole(grid_, row, col::Equity);
+    std::optional<orv::db::Refusal> refusal = Contract_Date_Refusal(company, group, date, equity);
+    if (!refusal && equity)
+        if (const QString sale = Standing_Sale_Refusal(row, company, equity, date); !sale.isEmpty())
+            refusal = orv::db::Refusal(sale);
+    if (refusal) {
+        MsgBox(*refusal);
         cancel = true;
     }
 }

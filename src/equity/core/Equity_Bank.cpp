@@ -141,7 +141,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
     }
 }
 
-std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
+std::optional<orv::db::Refusal> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
     // The bill's lot rule: a bank voucher of an equity trade holds its lots alike.
     return Check_Bill_Lots(c, trxId);
 }

@@ -5,6 +5,7 @@
 
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
@@ -20,6 +21,7 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Holding_Writer.h"
 #include "server/Posting.h"
 #include "server/Row_Standing.h"
@@ -379,12 +381,65 @@ bool Post_Stored_Bill(qint64 trxId) {
 
 namespace orv::equity {
 
-std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
+namespace {
+
+// The label of the equity year holding `day` when it is closed for `group`;
+// empty while it is open (or the group has no year of its own).
+QString Closed_Year_Holding(Connection& c, int company, const QString& group, const QDate& day) {
+    if (!orv::server::Equity_Year_Groups.contains(group) || !day.isValid()) return QString();
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE <= ?"
+                           " AND GC_YEAR_END_DATE >= ? AND GC_EQUITYYEAR_STATUS_%1 = 'C'")
+                .arg(group),
+            {company, day, day});
+    return rs.Eof() ? QString() : rs["GC_YEAR"].Str();
+}
+
+// Why a purchase lot of the document is no longer as it bought it, told
+// below "Cannot reverse bill": the line and its shares, then the closed
+// equity year that keeps it, or the latest standing sale that took from them
+// (a later sale reverses first), or the year-end carry that carried them on;
+// and what to do.
+QString Lot_Taken_Words(Connection& c, const Recordset& lotRow) {
+    const qint64 lot = lotRow["ET_TRXID"].Lng();
+    const qint64 equityId = lotRow["ET_EQUITY_ID"].Lng();
+    const QDate contracted = lotRow["ET_EQCONTRACT_DATE"].Date();
+    const QString group = lotRow["ET_EQUITYGRP"].Str();
+    const QString equity = orv::server::Equity_Words(Get_Equity_Name(static_cast<int>(equityId)), equityId);
+    const QString purchase = QStringLiteral("Line %1 bought %2 shares of %3 contracted %4")
+                                 .arg(QString::number(lotRow["ET_SRNO_MAIN"].Lng()),
+                                      orv::money::Plain_Text(lotRow["ET_QTY"].Figure()), equity,
+                                      orv::server::Day_Words(contracted));
+    if (const QString year = Closed_Year_Holding(c, lotRow["ET_COMPANY"].Int(), group, contracted); !year.isEmpty())
+        return purchase + QStringLiteral(" in equity year %1, closed for group %2: a bill of a closed equity year stands "
+                                         "as it is; correct it by a trade in an open equity year.")
+                              .arg(year, group);
+    const QString left = QStringLiteral(", %1 of them left").arg(orv::money::Plain_Text(lotRow["ET_BALQTY"].Figure()));
+    Recordset taker(c);
+    taker.Open(QStringLiteral("SELECT s.ET_TRXID_MAIN, s.ET_QTY, s.ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX s"
+                              " WHERE s.ET_LINK_TRXID = ? AND s.ET_TRXID <> ? AND ") +
+                   orv::server::Sale_Stands_Sql(QStringLiteral("s")) +
+                   QStringLiteral(" ORDER BY s.ET_EQCONTRACT_DATE DESC, s.ET_TRXID DESC"),
+               {lot, lot});
+    if (taker.Eof()) return purchase + left + QStringLiteral(".");
+    const QDate day = taker["ET_EQCONTRACT_DATE"].Date();
+    const QString shares = orv::money::Plain_Text(taker["ET_QTY"].Figure());
+    if (taker["ET_TRXID_MAIN"].IsNull())
+        return purchase + left + QStringLiteral(": %1 carried %2 of them into the next equity year.")
+                                     .arg(orv::server::Sale_Words(QString(), equity, day), shares);
+    const qint64 document = taker["ET_TRXID_MAIN"].Lng();
+    const QString sale = orv::server::Sale_Words(orv::server::Document_Names(c, {document})[document], equity, day);
+    return purchase + left + QStringLiteral(": %1 took %2 of them; reverse that sale first.").arg(sale, shares);
+}
+
+} // namespace
+
+std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
     // The company's method is read beside the rows, not joined: the rows are
     // locked for update, the company's row is not.
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
-                           " ET_EQCONTRACT_DATE, ET_WRITE_ORDER,"
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_SRNO_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP,"
+                           " ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER,"
                            " (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ET_COMPANY) AS PL_METHOD"
                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") +
                 c.ForUpdate(),
@@ -402,16 +457,19 @@ std::optional<QString> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
         if (kind == QLatin1String("S")) continue;
         // Untouched to the ten-thousandth ET_BALQTY keeps: a sale of 0.0001
         // share is a sale.
-        if (kind == QLatin1String("P") && !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull() &&
-            rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
+        const bool counted = !rs["ET_QTY"].IsNull() && !rs["ET_BALQTY"].IsNull();
+        if (kind == QLatin1String("P") && counted && rs["ET_QTY"].Figure().Units(4) == rs["ET_BALQTY"].Figure().Units(4))
             continue;
-        return QStringLiteral("Cannot reverse bill");
+        orv::db::Refusal refused(QStringLiteral("Cannot reverse bill"), orv::ui::vbInformation);
+        if (kind == QLatin1String("P") && counted)
+            refused.Informative(Lot_Taken_Words(c, rs));
+        return refused;
     }
     // A weighted holding's later sale that stands was costed with what the
     // document bought or sold: taking it back would leave that cost other
     // than the holding before it.
     if (const auto sale = orv::server::Standing_Sale_After(c, company, weighted, billTrxId))
-        return orv::server::Reversal_Before_Sale_Text(*sale);
+        return orv::db::Refusal(orv::server::Reversal_Before_Sale_Text(*sale), orv::ui::vbInformation);
     return std::nullopt;
 }
 
