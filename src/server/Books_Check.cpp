@@ -590,26 +590,21 @@ void CheckLotLeftovers(Connection& c, const Filter& f, QStringList& out) {
     for (const auto& [lot, text] : found) out << text;
 }
 
-// The method each company's investments were carried under, by day: its
-// closed years' own, its stored method for the years still open; read once
-// a company.
+// The method each company's carries were valued by: the method of the year
+// each closes (its closing sales' day, asked as of a closing sale, not of
+// the next year its lots open), read once a company.
 class Carry_Methods {
 public:
     explicit Carry_Methods(Connection& c) : c_(c) {}
     bool Weighted(int company, const QString& group, const QDate& day) {
-        if (group != orv::server::Wtavg_Group) return false;
         auto it = companies_.find(company);
-        if (it == companies_.end())
-            it = companies_.emplace(company, std::pair(orv::server::Company_Method(c_, company),
-                                                       orv::server::Closed_Investment_Years(c_, company)))
-                     .first;
-        const auto* year = orv::server::Closed_Year_Of(it->second.second, day);
-        return orv::server::Is_Weighted_Holding(year ? year->method : it->second.first, group);
+        if (it == companies_.end()) it = companies_.emplace(company, orv::server::Read_Equity_Year_Methods(c_, company)).first;
+        return orv::server::Weighted_Day(it->second, group, day, false);
     }
 
 private:
     Connection& c_;
-    std::map<int, std::pair<QString, std::vector<orv::server::Closed_Equity_Year>>> companies_;
+    std::map<int, orv::server::Equity_Year_Methods> companies_;
 };
 
 // A lot the year-end carry-forward opens (a carried purchase beside the

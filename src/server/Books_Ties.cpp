@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Share_Out.h"
 #include "platform/db/Typed_Figure.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 
@@ -72,10 +73,7 @@ public:
         Recordset rs(c_);
         rs.Open(QStringLiteral("SELECT r.ET_TRXID, r.ET_COMPANY, r.ET_EQUITYGRP, r.ET_EQUITY_ID, r.ET_EQCONTRACT_DATE,"
                                " r.ET_EQUITY_TRX, r.ET_QTY, r.ET_AMOUNT, r.ET_COST, r.ET_COST_WTAVG, r.ET_LINK_TRXID,"
-                               " r.ET_ORGPUR_RATE, m.EM_RATE, CASE WHEN ") +
-                    orv::server::Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("r.ET_EQUITYGRP")) +
-                    QStringLiteral(" THEN 1 ELSE 0 END AS WTAVG FROM ZB_EQUITY_TRX r"
-                                   " JOIN ZB_COMPANYMST ON CP_COMPANYID = r.ET_COMPANY"
+                               " r.ET_ORGPUR_RATE, m.EM_RATE FROM ZB_EQUITY_TRX r"
                                    " LEFT JOIN ZB_EQUITY_MARKET_RATES m ON r.ET_EQUITY_TRX = 'P'"
                                    " AND m.EM_EQUITY_ID = r.ET_EQUITY_ID AND m.EM_AS_ON_DATE = r.ET_EQCONTRACT_DATE"
                                    " WHERE ") +
@@ -89,8 +87,9 @@ public:
         Carry_Key key;
         std::vector<Carry_Row> rows;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const Carry_Key k{rs["ET_COMPANY"].Int(), rs["ET_EQUITYGRP"].Str(), rs["ET_EQUITY_ID"].Lng(),
-                              rs["ET_EQCONTRACT_DATE"].Date(), rs["WTAVG"].Int() == 1};
+            Carry_Key k{rs["ET_COMPANY"].Int(), rs["ET_EQUITYGRP"].Str(), rs["ET_EQUITY_ID"].Lng(),
+                        rs["ET_EQCONTRACT_DATE"].Date()};
+            k.weighted = Carried_Weighted(k);
             if (!rows.empty() && !(k == key)) {
                 Holding(key, rows);
                 rows.clear();
@@ -117,6 +116,16 @@ private:
     QStringList& out_;
     Row_Words words_;
     std::optional<std::map<std::pair<qint64, QDate>, std::vector<Figure>>> saved_;  // (old lot, day) -> market rates
+    std::map<int, orv::server::Equity_Year_Methods> methods_;                         // by company, read once
+
+    // A carry was valued by the method of the year it closes: its closing
+    // sales' (the day asked as of a closing sale, not of the year its lots
+    // open), whatever the company's method is now.
+    bool Carried_Weighted(const Carry_Key& k) {
+        auto it = methods_.find(k.company);
+        if (it == methods_.end()) it = methods_.emplace(k.company, orv::server::Read_Equity_Year_Methods(c_, k.company)).first;
+        return orv::server::Weighted_Day(it->second, k.group, k.day, false);
+    }
 
     // The rows of one equity and day: a carry's when it has a closing sale
     // (the lots of no document of a day without one are none of a carry's).

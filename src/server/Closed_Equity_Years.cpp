@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "server/Row_Standing.h"
+#include "server/Weighted_Holdings.h"
 
 namespace orv::server {
 
@@ -17,6 +18,8 @@ QString Status_Column(const QString& group) { return QStringLiteral("GC_EQUITYYE
 } // namespace
 
 std::vector<Closed_Equity_Year> Closed_Investment_Years(Connection& c, int company) {
+    // The company's method stands in for a year closed before methods were
+    // recorded.
     std::vector<Closed_Equity_Year> out;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_EQUITYYEAR_METHOD_01,"
@@ -29,6 +32,59 @@ std::vector<Closed_Equity_Year> Closed_Investment_Years(Connection& c, int compa
                        recorded.isEmpty() ? rs["CP_EQUITY_PL_METHOD"].Str() : recorded});
     }
     return out;
+}
+
+Equity_Year_Methods Read_Equity_Year_Methods(Connection& c, int company) {
+    return {Open_Year_Method(c, company), Closed_Investment_Years(c, company)};
+}
+
+QString Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot) {
+    if (group != Wtavg_Group) return m.now;
+    // A carried lot opens the year after the day it is dated.
+    const Closed_Equity_Year* year = Closed_Year_Of(m.closed, carriedLot && day.isValid() ? day.addDays(1) : day);
+    return year ? year->method : m.now;
+}
+
+QString Method_Of_Day(Connection& c, int company, const QString& group, const QDate& day, bool carriedLot) {
+    // Only the investments' closed years have a method of their own.
+    if (group != Wtavg_Group) return Open_Year_Method(c, company);
+    return Method_Of_Day(Read_Equity_Year_Methods(c, company), group, day, carriedLot);
+}
+
+bool Weighted_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot) {
+    return Is_Weighted_Holding(Method_Of_Day(m, group, day, carriedLot), group);
+}
+
+QString Open_Year_Method(Connection& c, int company, const QString& lock) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + lock, {company});
+    return rs.Eof() ? QString() : rs["CP_EQUITY_PL_METHOD"].Str();
+}
+
+QString Method_Of_Row_Sql(const Connection& c, const QString& row) {
+    // Carried_Row_Sql refuses anything but a name.
+    const QString carriedLot =
+        Carried_Row_Sql(row) + QStringLiteral(" AND COALESCE(%1.ET_EQUITY_TRX, ' ') <> 'S'").arg(row);
+    // The day whose year values the row: a carried lot's the day after it.
+    const QString day =
+        c.isPostgres()
+            ? QStringLiteral("(CASE WHEN %1 THEN %2.ET_EQCONTRACT_DATE + 1 ELSE %2.ET_EQCONTRACT_DATE END)").arg(carriedLot, row)
+            : QStringLiteral("date(%2.ET_EQCONTRACT_DATE, CASE WHEN %1 THEN '+1 day' ELSE '+0 days' END)").arg(carriedLot, row);
+    const QString from = c.isPostgres() ? QStringLiteral("my_year.GC_YEAR_START_DATE") : QStringLiteral("date(my_year.GC_YEAR_START_DATE)");
+    const QString to = c.isPostgres() ? QStringLiteral("my_year.GC_YEAR_END_DATE") : QStringLiteral("date(my_year.GC_YEAR_END_DATE)");
+    // A year closed for the investments holding that day gives its recorded
+    // method (the company's when none was recorded); every other row the
+    // company's method now.
+    return QStringLiteral("COALESCE((SELECT MAX(my_year.GC_EQUITYYEAR_METHOD_01) FROM ZB_FIN_CALENDER my_year"
+                          " WHERE %1.ET_EQUITYGRP = '%2' AND my_year.GC_COMPANY = %1.ET_COMPANY"
+                          " AND my_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND %3 >= %4 AND %3 <= %5),"
+                          " (SELECT my_company.CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST my_company"
+                          " WHERE my_company.CP_COMPANYID = %1.ET_COMPANY))")
+        .arg(row, Wtavg_Group, day, from, to);
+}
+
+QString Weighted_Row_Sql(const Connection& c, const QString& row) {
+    return QStringLiteral("(%1.ET_EQUITYGRP = '%2' AND %3 = '%4')").arg(row, Wtavg_Group, Method_Of_Row_Sql(c, row), Wtavg_Method);
 }
 
 const Closed_Equity_Year* Closed_Year_Of(const std::vector<Closed_Equity_Year>& closed, const QDate& day) {

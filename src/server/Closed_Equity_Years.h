@@ -12,10 +12,11 @@
 // (CP_EQUITY_PL_METHOD, server/Weighted_Holdings.h), and a closed year keeps
 // the method it was closed under (GC_EQUITYYEAR_METHOD_01, written when the
 // year's group "01" is closed): its costs, journals and carried lots stay as
-// that method made them, and the books checker judges its rows by it. A
-// change of method (Define Company) applies from the first year no close
-// has closed: the lots the last carry opened are the open year's opening
-// holding, at their carried values.
+// that method made them, and the books checker judges its rows by it
+// (Method_Of_Day below says which method values a row). A change of method
+// (Define Company) applies from the first year no close has closed: the lots
+// the last carry opened are the open year's opening holding, at their
+// carried values.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,56 @@ struct Closed_Equity_Year {
 // The company's years closed for group "01", oldest first, read in the
 // caller's transaction.
 std::vector<Closed_Equity_Year> Closed_Investment_Years(orv::db::Connection& c, int company);
+
+// ---- the method that values a holding's day
+//
+// One owner says which method values a row of a holding: a row of a year
+// closed for its group by the method recorded at the year's close, a row of
+// an open year by the company's method now. A lot a year-end carry opens is
+// dated its year's last day but opens the next year: it is valued by the
+// next year's method. Only the investments ("01") are closed under a
+// method; every other group is valued by the company's method now (and is
+// never weighted). The switch (Define Company) and its rebooking, the walk,
+// the carry, the valuation sheet, the reports and every check of the books
+// ask it, in C++ (Method_Of_Day) or in SQL (Method_Of_Row_Sql), and read the
+// company's method nowhere else.
+
+// A company's methods by equity year, read once: its method now and its
+// years closed for the investments.
+struct Equity_Year_Methods {
+    QString now;                            // CP_EQUITY_PL_METHOD: the open years'
+    std::vector<Closed_Equity_Year> closed;  // oldest first
+};
+// Read in the caller's transaction.
+Equity_Year_Methods Read_Equity_Year_Methods(orv::db::Connection& c, int company);
+
+// The method that values a row of group `group` contracted `day` (invalid:
+// an undated row, of no closed year); `carriedLot` for a lot a year-end
+// carry opened (server/Row_Standing.h: a purchase of no document that is no
+// opening lot, Wtavg_Stage::Carried_Lot).
+QString Method_Of_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot);
+// The same, the company's methods read for the one row.
+QString Method_Of_Day(orv::db::Connection& c, int company, const QString& group, const QDate& day, bool carriedLot);
+// True when that method keeps the row at weighted average
+// (Is_Weighted_Holding of server/Weighted_Holdings.h).
+bool Weighted_Day(const Equity_Year_Methods& m, const QString& group, const QDate& day, bool carriedLot);
+
+// The method of the company's open years (its method now), read in the
+// caller's transaction; `lock` is appended to the read of the company's row
+// (a share of it, say). For a writer whose rows are all of open years (a
+// row of a closed year is refused, Refuse_Rows_In_Closed_Equity_Years): it
+// reads no closed year. Empty when there is no such company.
+QString Open_Year_Method(orv::db::Connection& c, int company, const QString& lock = {});
+
+// Method_Of_Day as an SQL expression over a query's own row of
+// ZB_EQUITY_TRX named `row` (its table or alias; nothing else is spliced
+// in, orv::db::DbError otherwise): the method that values that row, of its
+// company, group and contract date, a carried lot told by its own columns.
+// Each part is read in a subquery of its own, so the query joins nothing
+// for it; `c` says the database, whose day arithmetic differs.
+QString Method_Of_Row_Sql(const orv::db::Connection& c, const QString& row);
+// The row is kept at weighted average by that method: a condition.
+QString Weighted_Row_Sql(const orv::db::Connection& c, const QString& row);
 
 // The closed year that holds `day`, or nullptr when its year is open.
 const Closed_Equity_Year* Closed_Year_Of(const std::vector<Closed_Equity_Year>& closed, const QDate& day);

@@ -163,13 +163,14 @@ Holding_Writer::Holding_Writer(Connection& c, int company, std::vector<qint64> e
     : c_(c), company_(company), held_(Holdings_Of(c, std::move(equities))) {
     // A writer of no holding writes nothing: it reads nothing either.
     if (!held_.empty()) {
-        // The company's method is read under a share of its row, before the
-        // holdings: a save that values the company at weighted average
+        // The company's method, which values the open years the writer's
+        // rows go into (a row of a closed year is refused at Finish), is
+        // read under a share of its row, before the holdings: a save that values the company at weighted average
         // (Define Company) holds the row for update while it places the
         // rows written before, so a writer reads the method that stands
         // when its rows are written, never one changed under it. Both take
         // the company before the equities: the one order.
-        method_ = Company_Method(c, company, c.isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString());
+        method_ = Open_Year_Method(c, company, c.isPostgres() ? QStringLiteral(" FOR KEY SHARE") : QString());
         if (c.isPostgres()) Lock_Wtavg_Holdings(c, held_);
     }
     hold_ = c.Hold_Commit(orv::db::Refusal(Unplaced_Text));
@@ -192,7 +193,7 @@ void Holding_Writer::Lock_Lot_Table() {
     table_ = true;
     // Every holding of the company is the writer's now: one that had no row
     // when the holdings were listed is written too.
-    if (held_.empty()) method_ = Company_Method(c_, company_);
+    if (held_.empty()) method_ = Open_Year_Method(c_, company_);
 }
 
 void Holding_Writer::Writes(qint64 equityId) const {

@@ -1,8 +1,6 @@
 #include "server/Weighted_Holdings.h"
 
-#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
 
 namespace orv::server {
 
@@ -51,12 +49,6 @@ QString Weighted_Years_Sql(const QString& method, const QString& group, const QS
     return QStringLiteral("(%1 OR (%2 = '%3' AND %4 IN (SELECT wy_year.GC_COMPANY FROM ZB_FIN_CALENDER wy_year"
                           " WHERE wy_year.GC_EQUITYYEAR_STATUS_01 = 'C' AND wy_year.GC_EQUITYYEAR_METHOD_01 = '%5')))")
         .arg(Weighted_Holding_Sql(method, group), group, Wtavg_Group, company, Wtavg_Method);
-}
-
-QString Company_Method(orv::db::Connection& c, int company, const QString& lock) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + lock, {company});
-    return rs.Eof() ? QString() : rs["CP_EQUITY_PL_METHOD"].Str();
 }
 
 } // namespace orv::server

@@ -9,8 +9,6 @@
 // forms ask them, and write neither code by hand.
 #include <QString>
 
-namespace orv::db { class Connection; }
-
 namespace orv::server {
 
 // The method of a company valued at weighted average, as Define Company
@@ -41,9 +39,8 @@ QString Weighted_Holding_Sql(const QString& method, const QString& group);
 // method. Column names as Weighted_Holding_Sql takes them ("?" too).
 QString Weighted_Years_Sql(const QString& method, const QString& group, const QString& company);
 
-// The company's method as stored (empty when there is no such company), read
-// in the caller's transaction; `lock` is appended to the read (a share of the
-// company's row, say).
-QString Company_Method(orv::db::Connection& c, int company, const QString& lock = {});
+// Which method values a row (a closed year's, or the company's now) is told
+// by server/Closed_Equity_Years.h (Method_Of_Day, Method_Of_Row_Sql); the
+// company's method is read there, and nowhere else, to value a row.
 
 } // namespace orv::server

@@ -556,25 +556,20 @@ Wtavg_Line_Costs Check_Wtavg_Holdings(Connection& c, int company, QStringList& o
     const std::map<std::pair<int, qint64>, Opening> openings = Read_Openings(c, company);
     Found found(c);
     const Reversals reversals = Read_Reversals(c, company);
-    // Each company's method now and its closed years, read once.
-    std::map<int, std::pair<QString, std::vector<orv::server::Closed_Equity_Year>>> methods;
+    // Each company's methods by year, read once.
+    std::map<int, orv::server::Equity_Year_Methods> methods;
     for (Holding& h : Read_Holdings(c, company)) {
         auto m = methods.find(h.company);
-        if (m == methods.end())
-            m = methods.emplace(h.company, std::pair(orv::server::Company_Method(c, h.company),
-                                                     orv::server::Closed_Investment_Years(c, h.company)))
-                    .first;
-        const auto& [now, closed] = m->second;
+        if (m == methods.end()) m = methods.emplace(h.company, orv::server::Read_Equity_Year_Methods(c, h.company)).first;
         for (Row& r : h.rows) {
             // The lots a carry opens on its year's last day open the next.
-            const bool carried = !r.sale && orv::server::Is_Carried(r.document != 0, r.opening);
-            const orv::server::Closed_Equity_Year* year =
-                orv::server::Closed_Year_Of(closed, carried && r.day.isValid() ? r.day.addDays(1) : r.day);
-            r.otherMethod = !orv::server::Is_Weighted_Holding(year ? year->method : now, orv::server::Wtavg_Group);
+            const bool carried = orv::server::Stage_Of(r.sale, r.document != 0, r.opening) ==
+                                 orv::server::Wtavg_Stage::Carried_Lot;
+            r.otherMethod = !orv::server::Weighted_Day(m->second, orv::server::Wtavg_Group, r.day, carried);
         }
         // A company valued first in, first out now places no row of its open
         // years: only its weighted years' rows are held to their places.
-        if (!orv::server::Is_Weighted_Holding(now, orv::server::Wtavg_Group))
+        if (!orv::server::Is_Weighted_Holding(m->second.now, orv::server::Wtavg_Group))
             std::erase_if(h.rows, [](const Row& r) { return r.otherMethod && !r.placed; });
         const auto o = openings.find({h.company, h.equity});
         const Opening* opening = o == openings.end() ? nullptr : &o->second;

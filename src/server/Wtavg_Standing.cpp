@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 
@@ -129,12 +130,15 @@ std::optional<Wtavg_Standing_Sale> Sale_After(Connection& c, int company, const 
 std::optional<Wtavg_Standing_Sale> Standing_Sale_After(Connection& c, int company, const std::vector<Wtavg_Landing>& rows,
                                                       qint64 except) {
     if (rows.empty()) return std::nullopt;
-    return Sale_After(c, company, Company_Method(c, company), rows, except);
+    // A row lands in an open year (a closed year's is refused by its
+    // writer), valued by the company's method now: no row of an open year
+    // comes before a sale of a closed one.
+    return Sale_After(c, company, Open_Year_Method(c, company), rows, except);
 }
 
 std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(Connection& c, int company,
                                                              const std::vector<Wtavg_Lot_Change>& lots) {
-    const QString method = Company_Method(c, company);
+    const QString method = Open_Year_Method(c, company);
     if (!Is_Weighted_Holding(method, Wtavg_Group)) return std::nullopt;
     const auto weighted = [&](const QString& group) { return Is_Weighted_Holding(method, group); };
     // The places of the stored lots that were of a weighted holding.

@@ -101,8 +101,8 @@ namespace {
 // lots' (ET_COST): it becomes their weighted cost, at that cost over their
 // shares, so that the walk carries them as booked into the lots the year's
 // carry opened. Returns the rows written.
-int Keep_Closed_Years_Costs(Connection& c, int company, const std::vector<Closed_Equity_Year>& closed) {
-    const QDate last = Last_Closed_Day(closed);
+int Keep_Closed_Years_Costs(Connection& c, int company, const Equity_Year_Methods& methods) {
+    const QDate last = Last_Closed_Day(methods.closed);
     if (!last.isValid()) return 0;
     std::vector<orv::db::Row> kept;
     Recordset rs(c);
@@ -110,8 +110,7 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const std::vector<Closed
                            " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE < ?"),
             {company, Wtavg_Group, last.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const Closed_Equity_Year* year = Closed_Year_Of(closed, rs["ET_EQCONTRACT_DATE"].Date());
-        if (!year || Is_Weighted_Holding(year->method, Wtavg_Group)) continue;
+        if (Weighted_Day(methods, Wtavg_Group, rs["ET_EQCONTRACT_DATE"].Date(), false)) continue;
         const qint64 units = rs["ET_QTY"].Figure().Units(4), cost = rs["ET_COST"].Paise();
         const Wtavg_Holding rate{units < 0 ? -units : units, cost < 0 ? -cost : cost};
         kept.push_back(orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
@@ -127,10 +126,10 @@ int Keep_Closed_Years_Costs(Connection& c, int company, const std::vector<Closed
 
 Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vector<Closed_Equity_Year>* closedYears) {
     Wtavg_Valued valued;
-    const QString method = Company_Method(c, company);
+    const QString method = Open_Year_Method(c, company);
     if (!Is_Weighted_Holding(method, Wtavg_Group)) return valued;
-    const std::vector<Closed_Equity_Year> closed = closedYears ? *closedYears : Closed_Investment_Years(c, company);
-    const QDate last = Last_Closed_Day(closed);
+    const Equity_Year_Methods methods{method, closedYears ? *closedYears : Closed_Investment_Years(c, company)};
+    const QDate last = Last_Closed_Day(methods.closed);
     // The company's weighted holdings' rows, of the method read.
     const QString weighted = QStringLiteral(" WHERE ET_COMPANY = ? AND ") +
                              Weighted_Holding_Sql(QStringLiteral("?"), QStringLiteral("ET_EQUITYGRP"));
@@ -152,7 +151,7 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     else
         Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Text);
     valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
-    Keep_Closed_Years_Costs(c, company, closed);
+    Keep_Closed_Years_Costs(c, company, methods);
     // The document lines about to be costed, and then what they cost.
     const QString sales =
         QStringLiteral(" FROM ZB_EQUITY_TRX") + weighted + QStringLiteral(" AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NOT NULL");

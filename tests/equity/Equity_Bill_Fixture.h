@@ -106,11 +106,11 @@ protected:
         conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
     }
     // A lot of the equity bought on 1 June (or `day`), by a bill of group "01".
-    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1)) {
+    qint64 Lot(qint64 equity, const char* qty, qint64 paise, const QDate& day = QDate(2024, 6, 1), double rate = 1) {
         const orv::money::Figure shares = *orv::money::ParseFigure(QLatin1String(qty));
         Bill_Doc b = Bill(QStringLiteral("P"));
         b.equityGroup = QStringLiteral("01");
-        b.lines = {Shares(1, QStringLiteral("P"), 1, 1, paise, day)};
+        b.lines = {Shares(1, QStringLiteral("P"), 1, rate, paise, day)};
         b.lines[0].qty = shares;
         b.lines[0].equityId = equity;
         Save_Bill(b);

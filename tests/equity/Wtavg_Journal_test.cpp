@@ -388,6 +388,31 @@ TEST_F(Method_Change, AYearCarriedAtWeightedAverageKeepsItAndIsCheckedSoOnceTheC
             .arg(Known(old, 1, 13))));
 }
 
+// Both lots carried at weighted average, at 2,000.00 each, and the company
+// then turned first in, first out: the carried lots are kept and no journal
+// is made; a new-year sale of 50 costs 1,000.00, and the checker holds the
+// carry to the weighted average it was valued by, whatever the company's
+// method now.
+TEST_F(Method_Change, LotsCarriedAtWeightedAverageKeepTheirSharesOnceTheCompanyIsFirstInFirstOut) {
+    Lot(14, "100", 100000, QDate(2024, 5, 1), 10);
+    Lot(14, "100", 300000, QDate(2024, 6, 1), 30);
+    Carry_Year(2);
+    const QString made = One(Journals);
+    Value_Company("F");
+    EXPECT_EQ(One(Journals), made);
+    const QString carried = QStringLiteral("SELECT %1(ET_TRXID) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 14 AND ET_EQUITY_TRX = 'P'"
+                                           " AND ET_TRXID_MAIN IS NULL");
+    const qint64 first = One(carried.arg(QStringLiteral("MIN"))).toLongLong();
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {first}).toDouble(), 2000);
+    EXPECT_EQ(One("SELECT ET_AMOUNT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {One(carried.arg(QStringLiteral("MAX")))}).toDouble(),
+              2000);
+    EXPECT_EQ(Gl_Paise("1500"), 400000);
+    const qint32 sale = Sell_From(14, first, "50", QDate(2025, 5, 2), 150000, true);
+    EXPECT_EQ(One("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'", {sale}).toDouble(), 1000);
+    EXPECT_EQ(Gl_Paise("1500"), 300000);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()).join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // A year closed under one method is checked by it once the company is valued
 // the other way: a sound book of such a year stays clean, and each fault
 // planted on it (then rolled back) is named as that method names it. Each

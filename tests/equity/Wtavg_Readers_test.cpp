@@ -183,8 +183,7 @@ protected:
     }
 
     Cardex Card(qint64 equity, const QDate& upTo) {
-        return Query_Cardex(conn(), {.company = 1, .group = Group, .equityId = equity, .upTo = upTo, .weighted = true,
-                                     .plMethod = QStringLiteral("W")});
+        return Query_Cardex(conn(), {.company = 1, .group = Group, .equityId = equity, .upTo = upTo, .weighted = true});
     }
     // The weighted movement of the company's group "01", its opening year
     // starting on 1 April 2006.
@@ -226,7 +225,6 @@ TEST_F(Wtavg_Readers, AsOnADayEveryReaderHoldsTheTradesDatedByThenAtTheirStoredC
         l.group = Group;
         l.upTo = day;
         l.weighted = true;
-        l.plMethod = QStringLiteral("W");
         l.includeZero = true;
         const std::vector<Ledger_Row> ledger = Query_Stock_Ledger(conn(), l);
         const auto total = std::find_if(ledger.begin(), ledger.end(),

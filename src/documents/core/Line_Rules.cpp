@@ -12,6 +12,7 @@
 #include "platform/db/Shown_Text.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Sql_Filter.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Row_Standing.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Standing.h"
@@ -385,7 +386,7 @@ std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString
 QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity, const QDate& date) {
     if (!company || !equity || !date.isValid()) return QString();
     orv::db::Connection& c = orv::db::Shared();
-    if (!orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, company), group)) return QString();
+    if (!orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, company, group, date, false), group)) return QString();
     // The row as the save would land it: a trade of its day, not placed yet.
     const orv::server::Wtavg_Landing row{equity, date, orv::server::Wtavg_Stage::Trade, 0, std::nullopt, 0};
     const auto sale = orv::server::Standing_Sale_After(c, company, {row});

@@ -436,13 +436,13 @@ QString Lot_Taken_Words(Connection& c, const Recordset& lotRow) {
 
 std::optional<orv::db::Refusal> Check_Bill_Lots(Connection& c, qint64 billTrxId) {
     Recordset rs(c);
-    // The company's method is read beside the rows, not joined: the rows are
-    // locked for update, the company's row is not.
+    // The method that values each row is read beside the rows, not joined:
+    // the rows are locked for update, the company's row and its calendar
+    // are not.
     rs.Open(QStringLiteral("SELECT ET_TRXID, ET_SRNO_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY, ET_COMPANY, ET_EQUITYGRP,"
-                           " ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER,"
-                           " (SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ET_COMPANY) AS PL_METHOD"
-                           " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") +
-                c.ForUpdate(),
+                           " ET_EQUITY_ID, ET_EQCONTRACT_DATE, ET_WRITE_ORDER, ") +
+                orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
+                QStringLiteral(" AS PL_METHOD FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_TRXID") + c.ForUpdate(),
             {billTrxId});
     int company = 0;
     std::vector<orv::server::Wtavg_Landing> weighted;  // the rows it takes back of weighted holdings

@@ -13,6 +13,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Typed_Kind.h"
 #include "platform/db/Transaction.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 #include "server/Wtavg_Carry.h"
 #include "server/Wtavg_Walk.h"
@@ -114,7 +115,10 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
                 " WHERE 1 = 1") +
                 cat.text + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
             values);
-    const bool weighted = orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, s.company), s.group);
+    // The lots are valued as on the sheet's last day, by the method of its
+    // year.
+    const bool weighted = orv::server::Is_Weighted_Holding(
+        orv::server::Method_Of_Day(c, s.company, s.group, s.to, false), s.group);
     std::vector<Valuation_Row> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -246,8 +250,8 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
     v.header.group = rs["ED_EQUITYGRP"].Str();
     v.header.from = rs["ED_FROM_DATE"].Date();
     v.header.to = rs["ED_TO_DATE"].Date();
-    const bool weighted =
-        orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, v.header.company), v.header.group);
+    const bool weighted = orv::server::Is_Weighted_Holding(
+        orv::server::Method_Of_Day(c, v.header.company, v.header.group, v.header.to, false), v.header.group);
     for (; !rs.Eof(); rs.MoveNext()) {
         Valuation_Row r;
         r.linkId = rs["ED_LINKTRXID"].Lng();
@@ -308,7 +312,8 @@ void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
     };
     // A weighted lot without a market rate is worth its share of its
     // holding's cost, as the sheet shows it.
-    const bool weighted = orv::server::Is_Weighted_Holding(orv::server::Company_Method(c, h.company), h.group);
+    const bool weighted =
+        orv::server::Is_Weighted_Holding(orv::server::Method_Of_Day(c, h.company, h.group, h.to, false), h.group);
     std::map<qint64, Market> markets;
     Recordset m(c);
     m.Open(QStringLiteral("SELECT ED_EQUITY_ID, ED_STKQTY, ED_MKTRATE, ED_ORGRATE, ED_LOWERVAL, ED_STKVAL"

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 
 #include <algorithm>
@@ -73,10 +74,9 @@ std::map<qint64, Lot_In_Sales> Lots_Averaged_Into_Sales(Connection& c, int compa
 
 void Cost_Weighted_Sales(Connection& c, qint64 trxIdMain) {
     Recordset sold(c);
-    sold.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID FROM ZB_EQUITY_TRX"
-                             " JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY WHERE ET_TRXID_MAIN = ?"
+    sold.Open(QStringLiteral("SELECT DISTINCT ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
                              " AND ET_EQUITY_TRX = 'S' AND ") +
-                  orv::server::Weighted_Holding_Sql(QStringLiteral("CP_EQUITY_PL_METHOD"), QStringLiteral("ET_EQUITYGRP")) +
+                  orv::server::Weighted_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) +
                   QStringLiteral(" ORDER BY ET_COMPANY, ET_EQUITY_ID"),
               {trxIdMain});
     for (; !sold.Eof(); sold.MoveNext())

@@ -63,17 +63,16 @@ void Pick_Equity_Group(QLineEdit* box, const QString& title, bool byDescription)
                   {}, title, 1, 2, 2);
 }
 
-QString Pick_One_Company(QLineEdit* box, const QString& method) {
-    const Lov_Picker pick =
-        method.isEmpty()
-            ? Pick_Into(box, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                            " ORDER BY CP_COMPANYID"),
-                        {}, QStringLiteral("Select Company"), 1, 2, 2)
-            : Pick_Into(box,
-                        QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
-                                       " FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = ? ORDER BY CP_COMPANYID"),
-                        {method}, QStringLiteral("Select Company"), 1, 2, 2);
-    return pick.Chosen() && !method.isEmpty() ? pick.Get_Column(3) : QString();
+void Pick_One_Company(QLineEdit* box, const QString& method) {
+    if (method.isEmpty())
+        Pick_Into(box, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
+                                      " ORDER BY CP_COMPANYID"),
+                  {}, QStringLiteral("Select Company"), 1, 2, 2);
+    else
+        Pick_Into(box,
+                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
+                                 " FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = ? ORDER BY CP_COMPANYID"),
+                  {method}, QStringLiteral("Select Company"), 1, 2, 2);
 }
 
 Equity_Criteria Add_Equity_Criteria(QWidget* form, Form_Rows& rows) {

@@ -23,9 +23,7 @@ void Pick_Equity_Group(QLineEdit* box, const QString& title, bool byDescription)
 
 // The company pick of one company: the name into the box, the id into its
 // Tag; with `method`, only the companies of that profit-and-loss method.
-// Returns the chosen company's method ("" when nothing was chosen, and for
-// a pick of every company).
-QString Pick_One_Company(QLineEdit* box, const QString& method);
+void Pick_One_Company(QLineEdit* box, const QString& method);
 
 // The criteria rows of the profit-and-loss and cardex forms: the company
 // (shown, filled by its button), the equity group (description shown, code

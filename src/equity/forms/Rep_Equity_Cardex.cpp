@@ -124,7 +124,7 @@ void Rep_Equity_Cardex::Build() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(k_.Cmd_Comp, &QPushButton::clicked, this, [this] {
-        mEquityPLMethod = orv::equity::Pick_One_Company(k_.Txt_Comp, weighted_ ? orv::server::Wtavg_Method : QString());
+        orv::equity::Pick_One_Company(k_.Txt_Comp, weighted_ ? orv::server::Wtavg_Method : QString());
     });
 }
 
@@ -158,7 +158,6 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     m.equityId = Typed_Whole(k_.txt_Eqt_ID);  // an equity is entered: checked above
     m.upTo = DTP_To->Value();
     m.weighted = weighted_;
-    m.plMethod = mEquityPLMethod;
     orv::equity::Cardex card;
     // A failed read is shown with the critical icon.
     if (!Guard([&] { card = orv::equity::Query_Cardex(App_Conn(), m); }, vbCritical, this)) return;

@@ -22,7 +22,6 @@ private:
     void cmd_Print_Click();
 
     bool weighted_ = false;
-    QString mEquityPLMethod;  // of the company picked last
 
     orv::equity::Equity_Criteria k_;  // Txt_Comp, txt_Eqt_Type, txt_Eqt_ID and their buttons
     orv::ui::DTPicker* DTP_To = nullptr;

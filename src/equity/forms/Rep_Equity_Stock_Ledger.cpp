@@ -125,7 +125,7 @@ void Rep_Equity_Stock_Ledger::Build() {
     strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(cmd_company, &QPushButton::clicked, this, [this] {
-        mEquityPLMethod = orv::equity::Pick_One_Company(txt_company, weighted_ ? orv::server::Wtavg_Method : QString());
+        orv::equity::Pick_One_Company(txt_company, weighted_ ? orv::server::Wtavg_Method : QString());
     });
     On(cmdGroup, &QPushButton::clicked, this,
        [this] { orv::equity::Pick_Equity_Group(txtGroup, QStringLiteral("Select Equity Group"), false); });
@@ -197,7 +197,6 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
     m.equityId = Typed_Whole(txtEquityCode);
     m.upTo = DTP_To->Value();
     m.weighted = weighted_;
-    m.plMethod = mEquityPLMethod;
     m.includeZero = chk_zerobal->isChecked();
     std::vector<Ledger_Row> rows;
     VSFlexGrid& g = *pg->Inner_Grid;

@@ -24,7 +24,6 @@ private:
     void cmd_print_Click();
 
     bool weighted_ = false;
-    QString mEquityPLMethod;  // of the company picked last
 
     QLineEdit* txt_company = nullptr;
     QPushButton* cmd_company = nullptr;

@@ -4,6 +4,7 @@
 #include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "server/Closed_Equity_Years.h"
 #include "server/Weighted_Holdings.h"
 
 namespace orv::equity {
@@ -19,8 +20,9 @@ std::optional<qint64> Opt_Paise(const orv::db::Field& f) {
 Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"
-                           " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_EQUITYGRP"
-                           " FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
+                           " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_EQUITYGRP, ") +
+                (m.weighted ? orv::server::Method_Of_Row_Sql(c, QStringLiteral("ZB_EQUITY_TRX")) : QStringLiteral("NULL")) +
+                QStringLiteral(" AS ROW_METHOD FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
                            " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE < ?") +
                 (m.weighted ? QStringLiteral(" ORDER BY ET_TRXID")
                             : QStringLiteral(" ORDER BY ET_LINK_TRXID, ET_EQUITY_TRX, ET_TRXID")),
@@ -65,9 +67,10 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
             lotBalance += r.qty.value_or(0);
             if (m.weighted && r.contractDate >= Cardex_Opening_Date) r.wtRate = rates.value(rs["ET_TRXID"].Lng());
         } else if (r.kind == QLatin1String("S")) {
-            // A weighted-average company's investments at their
-            // weighted-average cost (none counts as 0), else the cost recorded.
-            if (m.weighted && orv::server::Is_Weighted_Holding(m.plMethod, rs["ET_EQUITYGRP"].Str()))
+            // A sale the weighted average values (server/Closed_Equity_Years.h)
+            // at its weighted-average cost (none counts as 0), else the cost
+            // recorded.
+            if (m.weighted && orv::server::Is_Weighted_Holding(rs["ROW_METHOD"].Str(), rs["ET_EQUITYGRP"].Str()))
                 r.cost = rs["ET_COST_WTAVG"].Paise();
             else
                 r.cost = Opt_Paise(rs["ET_COST"]);

@@ -24,8 +24,9 @@ struct Cardex_Criteria {
     QString group;
     qint64 equityId = 0;
     QDate upTo;
+    // The weighted card: each row the weighted average values
+    // (server/Closed_Equity_Years.h) at its weighted cost.
     bool weighted = false;
-    QString plMethod;  // its weighted holdings cost at weighted average (server/Weighted_Holdings.h)
 };
 
 struct Cardex_Row {

@@ -21,8 +21,9 @@ struct Ledger_Criteria {
     QString equity;
     qint64 equityId = 0;  // the typed id, for first-in first-out
     QDate upTo;
+    // The weighted report: each row the weighted average values
+    // (server/Closed_Equity_Years.h) at its weighted cost.
     bool weighted = false;
-    QString plMethod;  // the company's method; its weighted holdings cost at weighted average
     bool includeZero = false;
 };
 

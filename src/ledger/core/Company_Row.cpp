@@ -51,9 +51,10 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company) {
 
 // A company's method changed: each sale line of its investments, of the
 // documents `documents` whose sales carry journals, is booked again on the
-// shares' GL code at the cost its method makes: the method its equity year
-// was closed under, or for an open year the company's `method` (its lots'
-// cost first in, first out, the weighted cost at weighted average). A
+// shares' GL code at the cost its method makes (server::Method_Of_Day of
+// `methods`, whose `now` is the company's new method: the method its equity
+// year was closed under, or for an open year the new one; its lots' cost
+// first in, first out, the weighted cost at weighted average). A
 // document whose journals already move its lines' amounts less those costs
 // is left as it is; another has its journals reversed and one made afresh,
 // both in the latest open period, so that a line names the journal that
@@ -61,10 +62,8 @@ Journal_Run Latest_Open_Run(orv::db::Connection& c, int company) {
 // nothing whatever the method, and a document wholly of closed years keeps
 // what it booked: neither is touched.
 void Rebook_Sale_Lines(orv::db::Connection& c, int company, const std::set<qint64>& documents,
-                       const std::vector<orv::server::Closed_Equity_Year>& closed, const QString& method,
-                       const std::function<Journal_Run()>& into) {
+                       const orv::server::Equity_Year_Methods& methods, const std::function<Journal_Run()>& into) {
     if (documents.empty()) return;
-    using orv::server::Is_Weighted_Holding;
     using orv::server::Wtavg_Group;
     struct Line {
         qint64 want = 0;  // its amount less its cost
@@ -94,9 +93,9 @@ void Rebook_Sale_Lines(orv::db::Connection& c, int company, const std::set<qint6
         const qint64 doc = rs["ET_TRXID_MAIN"].Lng(), number = rs["ET_SRNO_MAIN"].Lng();
         Document& d = docs[doc];
         Line& l = d.lines[number];
-        const orv::server::Closed_Equity_Year* year = orv::server::Closed_Year_Of(closed, rs["ET_EQCONTRACT_DATE"].Date());
-        l.byLots = !Is_Weighted_Holding(year ? year->method : method, Wtavg_Group);
-        l.open = l.open || !year;
+        const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
+        l.byLots = !orv::server::Weighted_Day(methods, Wtavg_Group, day, false);
+        l.open = l.open || !orv::server::Closed_Year_Of(methods.closed, day);
         l.gl = rs["TM_GLCODE"].Str();
         if (!amounted[{doc, number}]) {
             amounted[{doc, number}] = true;
@@ -199,7 +198,7 @@ int Update_Company_Row(orv::db::Connection& c, int id, const orv::db::Row& row) 
     if (!wasWeighted && weighted) return Value_Company_Sales_At_Wtavg(c, id, &closed);
     // Valued first in, first out from the first open year: each sale of the
     // open years books its lots' cost again.
-    if (wasWeighted && !weighted) Rebook_Sale_Lines(c, id, journalled, closed, method, Open_Run_Of(c, id));
+    if (wasWeighted && !weighted) Rebook_Sale_Lines(c, id, journalled, {method, closed}, Open_Run_Of(c, id));
     return 0;
 }
 
@@ -208,8 +207,8 @@ int Value_Company_Sales_At_Wtavg(orv::db::Connection& c, int company,
     const std::vector<orv::server::Closed_Equity_Year> closed =
         closedYears ? *closedYears : orv::server::Closed_Investment_Years(c, company);
     const orv::server::Wtavg_Valued valued = orv::server::Value_Company_At_Wtavg(c, company, &closed);
-    Rebook_Sale_Lines(c, company, orv::server::Wtavg_Journal_Documents(c, company), closed,
-                      orv::server::Company_Method(c, company), Open_Run_Of(c, company));
+    Rebook_Sale_Lines(c, company, orv::server::Wtavg_Journal_Documents(c, company),
+                      {orv::server::Open_Year_Method(c, company), closed}, Open_Run_Of(c, company));
     return valued.placed;
 }
 
