@@ -75,7 +75,7 @@ void MovePast(orv::db::Connection& c, Doc_No number, Doc_No next, const QString&
 // always used, the type, year and company below.
 Missing_Barrel_Refusal Missing_Barrel(const QString& year, orv::doc::Company_Id company, const QString& trxType) {
     Missing_Barrel_Refusal r;
-    r.Informative(QStringLiteral("Transaction type %1 has no number barrel for year %2 of company %3: TrxTypes gives it one.")
+    r.Informative(QStringLiteral("Transaction type %1 has no number barrel for year %2 of company %3: TrxTypes gives it one")
                       .arg(trxType, year, QString::number(company.value())));
     return r;
 }

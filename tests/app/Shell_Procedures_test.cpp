@@ -236,7 +236,7 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlagAndTellsAMissingB
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].prompt, " Document barrels for entered transaction type not defined. Cannot Proceed");
     EXPECT_EQ(Messages()[0].informative,
-              "Transaction type NONE has no number barrel for year 2025 of company 1: TrxTypes gives it one.");
+              "Transaction type NONE has no number barrel for year 2025 of company 1: TrxTypes gives it one");
     EXPECT_EQ(Messages()[0].icon, orv::ui::vbCritical);
     // The header's later reads of the same missing barrel for the box say
     // nothing; another barrel missing is told, and so is this one again once
@@ -246,7 +246,7 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlagAndTellsAMissingB
     EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2026", Company_Id(1), "NONE"));
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[1].informative,
-              "Transaction type NONE has no number barrel for year 2026 of company 1: TrxTypes gives it one.");
+              "Transaction type NONE has no number barrel for year 2026 of company 1: TrxTypes gives it one");
     EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", Company_Id(1), "AUT"));
     EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2026", Company_Id(1), "NONE"));
     EXPECT_EQ(Messages().size(), 3u);

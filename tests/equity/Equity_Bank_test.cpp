@@ -302,11 +302,11 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
     orv::server::Place_Rows_As_Written(conn(), QStringLiteral("ET_TRXID IN (9001, 9002, 9003)"), {});
     const std::optional<orv::db::Refusal> refused = Check_Equity_Bank_Lots(conn(), s.trxId.value());
     ASSERT_TRUE(refused.has_value());
-    const QString words = refused->text + refused->informative;
-    EXPECT_TRUE(words.startsWith(QStringLiteral("Cannot reverse bill"))) << words.toStdString();
-    EXPECT_TRUE(words.contains(QStringLiteral(" contracted 02-Apr-2024 was costed at the weighted average with its "
-                                              "shares: reverse the later sales first")))
-        << words.toStdString();
+    EXPECT_EQ(refused->text, QStringLiteral("Cannot reverse bill"));
+    EXPECT_TRUE(refused->informative.startsWith(QStringLiteral("Sale "))) << refused->informative.toStdString();
+    EXPECT_TRUE(refused->informative.contains(QStringLiteral(" contracted 02-Apr-2024 was costed at the weighted average with "
+                                                             "its shares: reverse the later sales first")))
+        << refused->informative.toStdString();
 }
 
 } // namespace

@@ -85,7 +85,7 @@ orv::db::Refusal Already_Reversed_Refusal(orv::db::Connection& c, const Recordse
         const qint64 journal = head["TM_REV_TRXID"].Lng();
         words += QStringLiteral(" (journal ") + orv::server::Document_Names(c, {journal})[journal] + QLatin1Char(')');
     }
-    return orv::db::Refusal(kind.alreadyReversed, vbInformation).Informative(words + QLatin1Char('.'));
+    return orv::db::Refusal(kind.alreadyReversed, vbInformation).Informative(words);
 }
 
 qint64 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {

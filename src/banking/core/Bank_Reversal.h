@@ -78,6 +78,8 @@ struct Reversal_Kind {
     QString linked = QStringLiteral("Document Already link with another Document,Cannot Reverse");
     bool trimNarration = false;  // the journal's narration loses its outer blanks
     std::function<void(orv::db::Connection&, qint64 docTrxId)> first;
+    // The refusal's text, and below it what the rule knows (its informative
+    // text); nothing when the document may go.
     std::function<std::optional<orv::db::Refusal>(orv::db::Connection&, qint64 docTrxId)> check;
     std::function<void(orv::db::Connection&, qint64 docTrxId, qint64 journalTrxId)> companions;
 };

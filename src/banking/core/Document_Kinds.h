@@ -39,6 +39,7 @@ Document_Kind Document_Kind_Of(orv::db::Connection& c, qint64 trxId);
 // Where a form opens its reversal panel: the refusal of a document of no kind,
 // or the kind's own test (the equity kinds' lot test), or nothing when the
 // document may go. The reversal runs the test again under lock.
+// The refusal comes with its informative text and the information icon.
 std::optional<orv::db::Refusal> Reversal_Refusal_Of(orv::db::Connection& c, qint64 trxId);
 // The refusal of a document reversed already, in its kind's words ("Voucher
 // Already Reversed."), who reversed it, when and by which journal below;

@@ -138,9 +138,11 @@ std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString
                                                       qint64 equity = 0);
 // The refusal of a trade of `equity` in `group` contracted `date` that would
 // come before a weighted-average sale already costed, in the words the save
-// refuses it with; empty when it may be taken (a holding not kept at
-// weighted average, no equity or date yet). Only reads, outside any
-// transaction, so that a cell tells the user before he goes on.
-QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity, const QDate& date);
+// refuses it with (its text and its informative words); nothing when it may
+// be taken (a holding not kept at weighted average, no equity or date yet).
+// Only reads, outside any transaction, so that a cell tells the user before
+// he goes on.
+std::optional<orv::db::Refusal> Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity,
+                                                                   const QDate& date);
 
 } // namespace orv::entry

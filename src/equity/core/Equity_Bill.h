@@ -191,9 +191,11 @@ void Withdraw_Document_Lots(orv::db::Connection& c, orv::server::Holding_Writer&
 // holdings (server/Holding_Writer.h): its `first` locks the holdings of every
 // lot row of the document, before the reversal reads the document's rows
 // under lock and draws the journal's id; its `companions` run `undo` through
-// that writer and then place and cost what it wrote.
+// that writer and then place and cost what it wrote. `document` names the
+// kind of document reversed in the writer's refusals ("bill", "equity
+// journal": Holding_Writer::Names_Document).
 void Reverse_Lots_Through_Writer(
-    Reversal_Kind& kind,
+    Reversal_Kind& kind, const QString& document,
     std::function<void(orv::db::Connection&, orv::server::Holding_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo);
 
 } // namespace orv::equity

@@ -643,7 +643,7 @@ bool Ent_EPV::Check_Equity_Year_Closed() {
 
     MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"), vbOKOnly, QString(),
            QStringLiteral("Equity year %1 of group %2 is still open: close it first (Close Equity Year, or Update Stock "
-                          "with New Values of Valuation of Equity for a company that values its stock).")
+                          "with New Values of Valuation of Equity for a company that values its stock)")
                .arg(QString::number(earlier), group));
     return false;
 }
