@@ -67,8 +67,9 @@ namespace orv::db { class Connection; class Recordset; }
 // every save of them takes before anything else (an equity document's
 // holdings). `check` runs on the
 // document's rows read under lock and returns a refusal (shown with the
-// information icon, its informative words below it); `companions` runs inside the transaction after the
-// document is marked and before the journal is posted. They run on the
+// information icon, its informative words below it); `companions` runs
+// inside the transaction after the document is marked and before the
+// journal is posted. They run on the
 // routine's connection; an error they throw rolls everything back.
 struct Reversal_Kind {
     int jvTrx = 11;  // TM_JVTRX of the journal; 0 leaves it empty
