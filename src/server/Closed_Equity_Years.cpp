@@ -118,7 +118,8 @@ void Close_Equity_Year_Groups(Connection& c, int company, const QString& year, c
               values + QVariantList{company, year});
 }
 
-void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QString& rows, const QVariantList& values) {
+void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QString& rows, const QVariantList& values,
+                                        const Closed_Year_Save& save) {
     // The company's closed years, each with its closed groups.
     QStringList closedIn;
     QVariantList bound;
@@ -147,8 +148,9 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
     }
     if (closedIn.isEmpty()) return;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_TRXID_MAIN, ET_QTY, EM_SHORTNAME"
-                           " FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID WHERE ET_COMPANY = ? AND (") +
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_ID, ET_EQUITYGRP, ET_EQCONTRACT_DATE, ET_TRXID_MAIN, ET_QTY, ET_OPENING_YN,"
+                           " EM_SHORTNAME FROM ZB_EQUITY_TRX LEFT JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+                           " WHERE ET_COMPANY = ? AND (") +
                 rows + QStringLiteral(") AND (") + closedIn.join(QStringLiteral(" OR ")) +
                 QStringLiteral(") ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
             QVariantList{company} + values + bound);
@@ -156,14 +158,42 @@ void Refuse_Rows_In_Closed_Equity_Years(Connection& c, int company, const QStrin
     const QDate day = rs["ET_EQCONTRACT_DATE"].Date();
     const QString name = Equity_Words(rs["EM_SHORTNAME"].Str(), rs["ET_EQUITY_ID"].Lng());
     const Closed_Equity_Year* year = Closed_Year_Of(years, day);
-    const QString where = QStringLiteral("%1 contracted %2 is in equity year %3, closed for group %4")
-                              .arg(name, Day_Words(day), year ? year->year : QString(), rs["ET_EQUITYGRP"].Str());
+    // The year by its label, or by its days where the calendar gives it none.
+    const QString yearWords = !year ? QStringLiteral("a year of the company's calendar")
+                              : !year->year.trimmed().isEmpty()
+                                  ? QStringLiteral("equity year %1").arg(year->year.trimmed())
+                                  : QStringLiteral("the equity year %1 to %2").arg(Day_Words(year->start), Day_Words(year->end));
+    const QString where = QStringLiteral("contracted %1 is in %2, closed for group %3")
+                              .arg(Day_Words(day), yearWords, rs["ET_EQUITYGRP"].Str());
+    const bool opening = rs["ET_OPENING_YN"].Str() == QLatin1String("Y");
     // A reversal's copies carry the contract dates of the rows they take
-    // back.
-    if (Is_Reversal_Copy(!rs["ET_TRXID_MAIN"].IsNull(), rs["ET_QTY"].Figure().digits))
-        throw orv::db::Refusal(QStringLiteral("Cannot reverse bill: its trade of ") + where);
-    throw orv::db::Refusal(QStringLiteral("Equity Year is closed ,cannot enter transactions: the trade of ") + where +
-                           QStringLiteral("; date it in an open equity year"));
+    // back: the document reversed is named as the user knows it.
+    if (Is_Reversal_Copy(!rs["ET_TRXID_MAIN"].IsNull(), rs["ET_QTY"].Figure().digits)) {
+        QString document = save.document.isEmpty() ? QStringLiteral("document") : save.document;
+        Recordset reversed(c);
+        reversed.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ?"),
+                      {rs["ET_TRXID_MAIN"].Lng()});
+        if (!reversed.Eof()) {
+            const qint64 id = reversed["TM_TRXID"].Lng();
+            document += QLatin1Char(' ') + Document_Names(c, {id})[id];
+        }
+        document[0] = document[0].toUpper();
+        throw orv::db::Refusal(Cannot_Reverse_Text)
+            .Informative(QStringLiteral("%1 traded %2: the trade %3, and a trade of a closed year is not reversed")
+                             .arg(document, name, where));
+    }
+    const QString row = opening ? QStringLiteral("The opening lot of %1").arg(name)
+                        : save.document.isEmpty() ? QStringLiteral("The trade of %1").arg(name)
+                                                  : QStringLiteral("The %1's trade of %2").arg(save.document, name);
+    // A lot moved, changed or re-dated out of a closed year: its old date is
+    // the closed one.
+    if (save.stood)
+        throw orv::db::Refusal(Closed_Year_Trade_Text)
+            .Informative(QStringLiteral("%1 %2: its old date is closed, so the lot is not moved, changed or re-dated "
+                                        "out of that year")
+                             .arg(row, where));
+    throw orv::db::Refusal(Closed_Year_Trade_Text)
+        .Informative(QStringLiteral("%1 %2: date it in an open equity year").arg(row, where));
 }
 
 } // namespace orv::server

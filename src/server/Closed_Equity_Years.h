@@ -109,16 +109,35 @@ QDate Last_Closed_Day(const std::vector<Closed_Equity_Year>& closed);
 // the year is half-way meanwhile.
 void Close_Equity_Year_Groups(orv::db::Connection& c, int company, const QString& year, const QStringList& groups);
 
+// What a save writes, as the refusal of a row of a closed year names it
+// below the refusal's fixed text.
+struct Closed_Year_Save {
+    // The kind of document the save writes or reverses, as the user knows it
+    // ("bill", "equity journal", "equity bank voucher"); empty: a trade. An
+    // opening lot is told by its own row.
+    QString document;
+    // The rows as they stood before the save changed them: an opening lot
+    // moved, changed or re-dated out of a closed year, whose old date is
+    // closed (not its new one).
+    bool stood = false;
+};
+
+// The fixed texts of the refusals, as the bill's lines and the reversal of a
+// bill word them; what the rule knows goes below, in the informative text.
+inline const QString Closed_Year_Trade_Text = QStringLiteral("Equity Year is closed ,cannot enter transactions");
+inline const QString Cannot_Reverse_Text = QStringLiteral("Cannot reverse bill");
+
 // Refuses (orv::db::Refusal) the rows `rows`, a condition on ZB_EQUITY_TRX's
 // columns with `values` bound, picks out of `company`'s rows when one is
-// contracted in a year closed for its group: a trade in the words of the
-// bill's lines ("Equity Year is closed ,cannot enter transactions: ..."), a
-// reversal's copy in the reversal's ("Cannot reverse bill: ..."), naming the
-// equity, its contract date and the year. A statement for the company's
+// contracted in a year closed for its group: a trade (or a lot as it stood)
+// in the words of the bill's lines (Closed_Year_Trade_Text), a reversal's
+// copy in the reversal's (Cannot_Reverse_Text); below, the kind of document
+// (`save`), the equity, its contract date, the year (by its days when the
+// calendar gives it no label) and what to do. A statement for the company's
 // closed years and, when it has any, one for the rows. In the caller's
 // transaction, after the rows are written: their write holds the lot table
 // against a close until the commit.
 void Refuse_Rows_In_Closed_Equity_Years(orv::db::Connection& c, int company, const QString& rows,
-                                        const QVariantList& values);
+                                        const QVariantList& values, const Closed_Year_Save& save = {});
 
 } // namespace orv::server

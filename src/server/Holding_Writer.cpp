@@ -241,7 +241,8 @@ int Holding_Writer::Finish() {
     // year's carry left a row of the equity. The year is read after the
     // rows are written: a carry or Close Equity Year takes the lot table,
     // which they hold until the commit, before it closes a year.
-    if (!written.isEmpty()) Refuse_Rows_In_Closed_Equity_Years(c_, company_, written.join(QStringLiteral(" OR ")), values);
+    if (!written.isEmpty())
+        Refuse_Rows_In_Closed_Equity_Years(c_, company_, written.join(QStringLiteral(" OR ")), values, {document_});
     if (Weighted(Wtavg_Group) && !written.isEmpty()) {
         // Nothing the save wrote may come before a sale already costed (the
         // year-end carry refuses a later sale of the group, and a second

@@ -109,6 +109,12 @@ public:
     void Wrote_Document(qint64 trxIdMain);
     void Wrote_Rows(const QString& condition, const QVariantList& values);
 
+    // The kind of document the save writes or reverses, as the refusal of a
+    // row of a closed year names it below its fixed text ("bill", "equity
+    // journal", "equity bank voucher"; Closed_Year_Save of
+    // server/Closed_Equity_Years.h).
+    void Names_Document(const QString& kind) { document_ = kind; }
+
     // Places what it wrote and costs the sales among it (above); then the
     // transaction may commit. Returns the rows placed.
     int Finish();
@@ -117,6 +123,7 @@ private:
     orv::db::Connection& c_;
     int company_ = 0;
     QString method_;  // the company's, read under a share of its row
+    QString document_;  // the kind of document written, for the refusals' words
     bool table_ = false;
     bool finished_ = false;
     quint64 hold_ = 0;

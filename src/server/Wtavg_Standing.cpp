@@ -212,27 +212,37 @@ QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subj
         .arg(trade, s.document, Day_Words(s.day), noun, Enter_Again_Words(s));
 }
 
-QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
-    if (s.document.isEmpty())
-        return QStringLiteral("Cannot reverse bill: the year-end carry-forward of %1 carried its shares of %2 at the "
-                              "weighted average")
-            .arg(Day_Words(s.day), s.equityName);
-    return QStringLiteral("Cannot reverse bill: %1 was costed at the weighted average with its shares: %2")
-        .arg(Sale_Words(s.document, s.equityName, s.day), Enter_Again_Words(s));
+orv::db::Refusal Trade_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString& subject, const QString& noun) {
+    return orv::db::Refusal(Trade_Before_Sale_Refused).Informative(Trade_Before_Sale_Text(s, subject, noun));
 }
 
-QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString&, const QString&) {
+QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s) {
+    if (s.document.isEmpty())
+        return QStringLiteral("The year-end carry-forward of %1 carried its shares of %2 at the weighted average")
+            .arg(Day_Words(s.day), s.equityName);
+    QString sale = Sale_Words(s.document, s.equityName, s.day);
+    sale[0] = sale[0].toUpper();
+    return QStringLiteral("%1 was costed at the weighted average with its shares: %2").arg(sale, Enter_Again_Words(s));
+}
+
+orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s) {
+    return orv::db::Refusal(Cannot_Reverse_Text).Informative(Reversal_Before_Sale_Text(s));
+}
+
+orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString&, const QString&) {
     const QString sale = s.document.isEmpty() ? QStringLiteral("the year-end carry-forward of %1").arg(Day_Words(s.day))
                                               : QStringLiteral("sale %1 contracted %2").arg(s.document, Day_Words(s.day));
-    return QStringLiteral("The company cannot be valued at weighted average again: the trade of %1 contracted %2, "
-                          "entered while it was valued first in, first out, would come before %3, costed at the "
-                          "weighted average earlier. Reverse the later sales first, or keep the company first in, "
-                          "first out")
-        .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale);
+    return orv::db::Refusal(
+        QStringLiteral("The company cannot be valued at weighted average again: the trade of %1 contracted %2, "
+                       "entered while it was valued first in, first out, would come before %3, costed at the "
+                       "weighted average earlier. Reverse the later sales first, or keep the company first in, "
+                       "first out")
+            .arg(s.equityName, s.landing.isValid() ? Day_Words(s.landing) : QStringLiteral("(no date)"), sale));
 }
 
 void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QString& rows, const QVariantList& values,
-                                           QString (*text)(const Wtavg_Standing_Sale&, const QString&, const QString&)) {
+                                           orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
+                                                                       const QString&)) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.ET_TRXID, t.ET_EQUITY_ID, t.ET_EQUITY_TRX, t.ET_TRXID_MAIN, t.ET_OPENING_YN,"
                            " t.ET_EQCONTRACT_DATE") +
@@ -245,7 +255,7 @@ void Refuse_Unplaced_Before_Standing_Sales(Connection& c, int company, const QSt
                                     rs["ET_OPENING_YN"].Str() == QLatin1String("Y")),
                            0, std::nullopt, rs["ET_TRXID"].Lng()});
     if (const std::optional<Wtavg_Standing_Sale> s = Standing_Sale_After(c, company, landing))
-        throw orv::db::Refusal(text(*s, {}, QStringLiteral("trade")));
+        throw refusal(*s, {}, QStringLiteral("trade"));
 }
 
 } // namespace orv::server

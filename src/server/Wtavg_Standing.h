@@ -20,6 +20,7 @@
 // document of the rows it takes back, Define Company of the rows it places
 // when it values a company at weighted average, Opening Equity Stock of the
 // lots it enters, re-dates, changes or moves.
+#include "platform/db/Refusal.h"
 #include "server/Wtavg_Walk.h"
 
 #include <QDate>
@@ -66,17 +67,24 @@ struct Wtavg_Standing_Sale {
 std::optional<Wtavg_Standing_Sale> Standing_Sale_After(orv::db::Connection& c, int company,
                                                       const std::vector<Wtavg_Landing>& rows, qint64 except = 0);
 
-// The refusal of a trade that would come before the sale: it names the sale
-// and its contract date, and says what to do. `subject` names the trade
-// (empty: "The trade of EQUITY contracted DAY"), `noun` what to date.
+// The refusal of a trade that would come before the sale: the contract
+// date's own refusal as the bill's lines word it ("Invalid contract date"),
+// and below it, in its informative text (Trade_Before_Sale_Text), the sale
+// and its contract date and what to do. `subject` names the trade (empty:
+// "The trade of EQUITY contracted DAY"), `noun` what to date.
+inline const QString Trade_Before_Sale_Refused = QStringLiteral("Invalid contract date");
 QString Trade_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& subject = {},
                                const QString& noun = QStringLiteral("trade"));
-// The refusal of a document's reversal that a later sale stood on.
+orv::db::Refusal Trade_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString& subject = {},
+                                           const QString& noun = QStringLiteral("trade"));
+// The refusal of a document's reversal that a later sale stood on: "Cannot
+// reverse bill", the sale and what to do below it (Reversal_Before_Sale_Text).
 QString Reversal_Before_Sale_Text(const Wtavg_Standing_Sale& s);
+orv::db::Refusal Reversal_Before_Sale_Refusal(const Wtavg_Standing_Sale& s);
 // The refusal of Define Company's valuing a company at weighted average
 // again, when a trade entered while it was valued first in, first out would
-// come before a sale costed at weighted average earlier.
-QString Valuing_Before_Sale_Text(const Wtavg_Standing_Sale& s, const QString& = {}, const QString& = {});
+// come before a sale costed at weighted average earlier: one text of its own.
+orv::db::Refusal Valuing_Before_Sale_Refusal(const Wtavg_Standing_Sale& s, const QString& = {}, const QString& = {});
 
 // An opening lot of a save (Opening Equity Stock), as it stands and as the
 // save writes it.
@@ -99,13 +107,13 @@ struct Wtavg_Lot_Change {
 std::optional<Wtavg_Standing_Sale> Standing_Sale_Across_Lots(orv::db::Connection& c, int company,
                                                              const std::vector<Wtavg_Lot_Change>& lots);
 
-// Refuses (orv::db::Refusal, in the words of `text`) the rows that `rows`, a
+// Refuses (the orv::db::Refusal `refusal` makes) the rows that `rows`, a
 // condition on ZB_EQUITY_TRX's columns with `values` bound, picks out of
 // `company`'s weighted holdings and that have no place yet, when one would
 // come before a sale that stands.
 void Refuse_Unplaced_Before_Standing_Sales(orv::db::Connection& c, int company, const QString& rows,
                                            const QVariantList& values,
-                                           QString (*text)(const Wtavg_Standing_Sale&, const QString&,
-                                                           const QString&) = Trade_Before_Sale_Text);
+                                           orv::db::Refusal (*refusal)(const Wtavg_Standing_Sale&, const QString&,
+                                                                       const QString&) = Trade_Before_Sale_Refusal);
 
 } // namespace orv::server

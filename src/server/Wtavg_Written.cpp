@@ -147,9 +147,9 @@ Wtavg_Valued Value_Company_At_Wtavg(Connection& c, int company, const std::vecto
     // A closed year keeps what it booked: only the open years' rows count.
     if (last.isValid())
         Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"),
-                                              {company, last.addDays(1)}, Valuing_Before_Sale_Text);
+                                              {company, last.addDays(1)}, Valuing_Before_Sale_Refusal);
     else
-        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Text);
+        Refuse_Unplaced_Before_Standing_Sales(c, company, QStringLiteral("ET_COMPANY = ?"), {company}, Valuing_Before_Sale_Refusal);
     valued.placed = Place_Rows_As_Written(c, QStringLiteral("ET_COMPANY = ?"), {company});
     Keep_Closed_Years_Costs(c, company, methods);
     // The document lines about to be costed, and then what they cost.

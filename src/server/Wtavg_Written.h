@@ -63,7 +63,7 @@ struct Wtavg_Valued {
 // weighted-average reports find a cost on every sale. A sale that carries a
 // weighted cost keeps it: a row written meanwhile that would come before
 // such a sale that stands refuses the valuing (orv::db::Refusal,
-// Valuing_Before_Sale_Text of server/Wtavg_Standing.h), before anything is
+// Valuing_Before_Sale_Refusal of server/Wtavg_Standing.h), before anything is
 // placed. In the caller's transaction. The profit-and-loss
 // journals of the sales it costs are its caller's (Define Company's save,
 // ledger/core/Company_Row.h).

@@ -300,12 +300,13 @@ TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
                    {s.trxId.value() + 1, QDate(2024, 4, 2)});
     // placed as their writers place them, the voucher's before the sale
     orv::server::Place_Rows_As_Written(conn(), QStringLiteral("ET_TRXID IN (9001, 9002, 9003)"), {});
-    const std::optional<QString> refused = Check_Equity_Bank_Lots(conn(), s.trxId.value());
+    const std::optional<orv::db::Refusal> refused = Check_Equity_Bank_Lots(conn(), s.trxId.value());
     ASSERT_TRUE(refused.has_value());
-    EXPECT_TRUE(refused->startsWith(QStringLiteral("Cannot reverse bill: sale "))) << refused->toStdString();
-    EXPECT_TRUE(refused->contains(QStringLiteral(" contracted 02-Apr-2024 was costed at the weighted average with its "
-                                                 "shares: reverse the later sales first")))
-        << refused->toStdString();
+    EXPECT_EQ(refused->text, QStringLiteral("Cannot reverse bill"));
+    EXPECT_TRUE(refused->informative.startsWith(QStringLiteral("Sale "))) << refused->informative.toStdString();
+    EXPECT_TRUE(refused->informative.contains(QStringLiteral(" contracted 02-Apr-2024 was costed at the weighted average with "
+                                                             "its shares: reverse the later sales first")))
+        << refused->informative.toStdString();
 }
 
 } // namespace

@@ -42,6 +42,11 @@ protected:
         const QStringList m = orv::ui::Shown_Message_Texts();
         return m.isEmpty() ? QString() : m.back();
     }
+    // The words below the last message, in its informative text.
+    QString Last_Informative() const {
+        const auto& m = orv::ui::Shown_Messages();
+        return m.empty() ? QString() : m.back().informative;
+    }
 
     QString One(const QString& sql, const QVariantList& values = {}) {
         orv::db::Recordset rs(conn());

@@ -823,8 +823,9 @@ TEST_F(Weighted_Bills, ASaleALaterSaleStoodOnIsReversedOnlyAfterIt) {
     const qint32 later = Sell_From(11, lot, "1", QDate(2024, 7, 5));
     EXPECT_EQ(Sale_Rows(later), (std::vector<std::string>{"1 0.34 0.3350"}));
     EXPECT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Refused);
-    EXPECT_TRUE(Last_Message().startsWith(QStringLiteral("Cannot reverse bill: sale EB "))) << Last_Message().toStdString();
-    EXPECT_TRUE(Last_Message().contains(QStringLiteral("contracted 05-Jul-2024"))) << Last_Message().toStdString();
+    EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
+    EXPECT_TRUE(Last_Informative().startsWith(QStringLiteral("Sale EB "))) << Last_Informative().toStdString();
+    EXPECT_TRUE(Last_Informative().contains(QStringLiteral("contracted 05-Jul-2024"))) << Last_Informative().toStdString();
     ASSERT_EQ(Reverse(later).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     ASSERT_EQ(Reverse(first).outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
@@ -879,7 +880,7 @@ TEST_F(Weighted_Bills, ADocumentDatedBeforeASaleAlreadyCostedIsRefused) {
             const bool refuse = step.want == refused;
             const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
             qint64 lot = 0, doc = 0;
-            QString told;
+            QString told, words;  // the refusal's text and its informative words
             try {
                 switch (step.kind) {
                 case Bill_Buy:
@@ -896,22 +897,28 @@ TEST_F(Weighted_Bills, ADocumentDatedBeforeASaleAlreadyCostedIsRefused) {
                     break;
                 case Reverse_Doc: {
                     const Bank_Reversal_Result r = Reverse(static_cast<qint32>(docs[static_cast<size_t>(step.of)]));
-                    if (r.outcome != Bank_Reversal_Outcome::Reversed) told = Last_Message();
+                    if (r.outcome != Bank_Reversal_Outcome::Reversed) {
+                        told = Last_Message();
+                        words = Last_Informative();
+                    }
                     break;
                 }
                 }
             } catch (const orv::db::Refusal& r) {
                 told = r.text;
+                words = r.informative;
                 Drop_Staged(conn(), token_);
             }
             if (refuse) {
-                EXPECT_TRUE(told.startsWith(step.kind == Reverse_Doc ? QStringLiteral("Cannot reverse bill: sale EB ")
-                                                                     : QStringLiteral("The trade of equity %1 contracted %2 "
-                                                                                      "would come before sale EB ")
-                                                                           .arg(equity)
-                                                                           .arg(day.toString(QStringLiteral("dd-MMM-yyyy")))))
-                    << told.toStdString();
-                EXPECT_TRUE(told.contains(QStringLiteral("contracted 15-Jul-2024"))) << told.toStdString();
+                EXPECT_EQ(told, step.kind == Reverse_Doc ? QStringLiteral("Cannot reverse bill")
+                                                         : QStringLiteral("Invalid contract date"));
+                EXPECT_TRUE(words.startsWith(step.kind == Reverse_Doc ? QStringLiteral("Sale EB ")
+                                                                      : QStringLiteral("The trade of equity %1 contracted %2 "
+                                                                                       "would come before sale EB ")
+                                                                            .arg(equity)
+                                                                            .arg(day.toString(QStringLiteral("dd-MMM-yyyy")))))
+                    << words.toStdString();
+                EXPECT_TRUE(words.contains(QStringLiteral("contracted 15-Jul-2024"))) << words.toStdString();
                 EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
             } else {
                 EXPECT_EQ(told, QString());

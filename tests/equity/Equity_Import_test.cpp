@@ -298,7 +298,8 @@ TEST_F(Equity_Import, AWeightedAverageSaleIsCostedOnceOverTheLotsItTakes) {
     const auto lateOutcomes = Save_Import_Bills(late.lines, QStringLiteral("2"), QStringLiteral("125"), QDate(2024, 6, 12));
     ASSERT_EQ(lateOutcomes.size(), 1u);
     EXPECT_FALSE(lateOutcomes[0].saved);
-    EXPECT_EQ(lateOutcomes[0].message.toStdString(),
+    EXPECT_EQ(lateOutcomes[0].message, QStringLiteral("Invalid contract date"));
+    EXPECT_EQ(lateOutcomes[0].informative.toStdString(),
               QStringLiteral("The trade of ACME contracted 05-Jun-2024 would come before sale %1 contracted 10-Jun-2024, "
                              "already costed at the weighted average of the shares held before it: date the trade on or "
                              "after 10-Jun-2024, or reverse the later sales first and enter them again after it in "

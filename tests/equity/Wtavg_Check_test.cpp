@@ -547,7 +547,8 @@ TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatS
         Sell_From(7, opening, "50", QDate(2024, 6, 7));
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text.toStdString(),
+        EXPECT_EQ(r.text, QStringLiteral("Invalid contract date"));
+        EXPECT_EQ(r.informative.toStdString(),
                   QStringLiteral("The trade of equity 7 contracted 07-Jun-2024 would come before sale %1 contracted "
                                  "05-Jun-2024, costed in the order written at the shares entered before it, dated up to "
                                  "10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first "

@@ -423,25 +423,27 @@ TEST_F(Write_Order, EverySaleIsCostedAtTheHoldingOfTheRowsBeforeItByDate) {
 TEST_F(Write_Order, NothingIsWrittenBeforeASaleAlreadyCosted) {
     struct Attempt {
         const char* what;
-        // The save: what it told the user, empty when it saved.
+        // The save: what it told the user (the box's text, a line, its
+        // informative words), empty when it saved.
         std::function<QString(qint64 equity, const std::vector<qint64>& lots, const std::vector<qint64>& docs)> run;
         bool reversal = false;
     };
-    auto bill_refusal = [](const std::function<void()>& save) {
+    const auto words = [](const QString& text, const QString& informative) { return text + QLatin1Char('\n') + informative; };
+    auto bill_refusal = [&](const std::function<void()>& save) {
         try {
             save();
         } catch (const orv::db::Refusal& r) {
-            return r.text;
+            return words(r.text, r.informative);
         }
         return QString();
     };
-    auto reversal = [this](qint64 doc) {
+    auto reversal = [&, this](qint64 doc) {
         const Bank_Reversal_Result r = Reverse(static_cast<qint32>(doc));
-        return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : Last_Message();
+        return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : words(Last_Message(), Last_Informative());
     };
-    auto imported = [this](qint64 equity, bool buy) {
+    auto imported = [&, this](qint64 equity, bool buy) {
         const auto saved = Save_Imported({Trade_Line(equity, buy, "10", 10000, On(6, 10))}, On(6, 10));
-        return saved.size() == 1 && !saved[0].saved ? saved[0].message : QString();
+        return saved.size() == 1 && !saved[0].saved ? words(saved[0].message, saved[0].informative) : QString();
     };
     const Attempt attempts[] = {
         {"a bill's purchase dated 10 June",
@@ -473,10 +475,10 @@ TEST_F(Write_Order, NothingIsWrittenBeforeASaleAlreadyCosted) {
 
         const QString told = a.run(equity, lots, docs);
         EXPECT_EQ(told.toStdString(),
-                  (a.reversal ? QStringLiteral("Cannot reverse bill: sale %1 of equity %2 contracted 15-Jul-2024 was costed "
+                  (a.reversal ? QStringLiteral("Cannot reverse bill\nSale %1 of equity %2 contracted 15-Jul-2024 was costed "
                                                "at the weighted average with its shares: reverse the later sales first and "
                                                "enter them again after it")
-                              : QStringLiteral("The trade of equity %2 contracted 10-Jun-2024 would come before sale %1 "
+                              : QStringLiteral("Invalid contract date\nThe trade of equity %2 contracted 10-Jun-2024 would come before sale %1 "
                                                "contracted 15-Jul-2024, already costed at the weighted average of the "
                                                "shares held before it: date the trade on or after 15-Jul-2024, or reverse "
                                                "the later sales first and enter them again after it"))
@@ -658,9 +660,10 @@ TEST_F(Write_Order, AnOldYearsSaleIsCostedWithoutTheNewYearsPurchasesAndTheCarry
         Lot(equity, "10", 10000, QDate(2025, 3, 31));
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text.toStdString(),
-                  "Equity Year is closed ,cannot enter transactions: the trade of equity 701 contracted 31-Mar-2025 is "
-                  "in equity year 2025, closed for group 01; date it in an open equity year");
+        EXPECT_EQ(r.text, QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+        EXPECT_EQ(r.informative.toStdString(),
+                  "The bill's trade of equity 701 contracted 31-Mar-2025 is in equity year 2025, closed for group 01: "
+                  "date it in an open equity year");
     }
     // The new year's first sale holds both.
     const qint64 carried = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = ? AND ET_EQUITY_TRX = 'P'"
@@ -734,17 +737,18 @@ TEST_F(Write_Order, AnOpeningLotInTheCostOfASaleKeepsItsSharesAndAmount) {
     // group "02", of the sale's day, come after it: the sale keeps its cost,
     // and a lot no sale was costed with may change. Dated before it, they
     // are refused, naming the sale.
-    // What a save tells: its refusal, or that it saved.
+    // What a save tells: its refusal (its text, a line, its informative
+    // words), or that it saved.
     const auto told = [&](std::vector<Opening_Lot> lots) {
         try {
             save(std::move(lots));
         } catch (const orv::db::Refusal& r) {
-            return r.text;
+            return r.text + QLatin1Char('\n') + r.informative;
         }
         return QStringLiteral("saved");
     };
     const auto before_sale = [&](const char* lot) {
-        return QStringLiteral("The opening lot of %1 would come before sale %2 contracted 01-Jun-2024, already costed at "
+        return QStringLiteral("Invalid contract date\nThe opening lot of %1 would come before sale %2 contracted 01-Jun-2024, already costed at "
                               "the weighted average of the shares held before it: date the lot on or after 01-Jun-2024, or "
                               "reverse the later sales first and enter them again after it")
             .arg(QLatin1String(lot), bill);
@@ -811,7 +815,8 @@ TEST_F(Write_Order, AnOpeningLotInASalesCostMovedToAnotherEquityIsRefusedNamingI
         orv::test::Saved_Opening_Lots(conn(), 1, 34, QDate(2024, 3, 31), {late});
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("The opening lot of 10 shares contracted 01-Jun-2024, moved to BOLT, would come "
+        EXPECT_EQ(r.text, QStringLiteral("Invalid contract date"));
+        EXPECT_EQ(r.informative, QStringLiteral("The opening lot of 10 shares contracted 01-Jun-2024, moved to BOLT, would come "
                                          "before sale %1 contracted 02-Jun-2024, already costed at the weighted average of "
                                          "the shares held before it: date the lot on or after 02-Jun-2024, or reverse the "
                                          "later sales first and enter them again after it")
@@ -876,20 +881,25 @@ protected:
         const qint32 sale = Sell_From(soldOut, lot, "100", QDate(2025, 2, 1), 120000, true);
         ASSERT_EQ(Carry_Investments(), 1);
 
+        // A refusal's text, a line, and its informative words.
         const auto refused = [](const std::function<void()>& save) {
             try {
                 save();
             } catch (const orv::db::Refusal& r) {
-                return r.text;
+                return r.text + QLatin1Char('\n') + r.informative;
             }
             return QString();
         };
-        const auto closed = [](qint64 equity, const char* day) {
-            return QStringLiteral("Equity Year is closed ,cannot enter transactions: the trade of equity %1 contracted %2 is "
-                                  "in equity year 2025, closed for group 01; date it in an open equity year")
+        // `row`: "The bill's trade", "The opening lot", ...
+        const auto closed = [](const char* row, qint64 equity, const char* day) {
+            return QStringLiteral("Equity Year is closed ,cannot enter transactions\n%1 of equity %2 contracted %3 is "
+                                  "in equity year 2025, closed for group 01: date it in an open equity year")
+                .arg(QLatin1String(row))
                 .arg(equity)
                 .arg(QLatin1String(day));
         };
+        const QString bill = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}).trimmed() +
+                             QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale});
         struct Attempt {
             const char* what;
             std::function<QString()> run;
@@ -897,18 +907,20 @@ protected:
         };
         const Attempt attempts[] = {
             {"a bill's purchase of an equity the carry left no row for",
-             [&] { return refused([&] { Lot(none, "10", 10000, QDate(2025, 3, 15)); }); }, closed(none, "15-Mar-2025")},
+             [&] { return refused([&] { Lot(none, "10", 10000, QDate(2025, 3, 15)); }); },
+             closed("The bill's trade", none, "15-Mar-2025")},
             {"a bill's purchase of an equity carried", [&] { return refused([&] { Lot(carried, "10", 10000, QDate(2025, 3, 20)); }); },
-             closed(carried, "20-Mar-2025")},
+             closed("The bill's trade", carried, "20-Mar-2025")},
             {"an equity journal's purchase",
              [&] { return refused([&] { Journal_Purchase(none, "10", 10000, QDate(2025, 3, 16)); }); },
-             closed(none, "16-Mar-2025")},
+             closed("The equity journal's trade", none, "16-Mar-2025")},
             {"the trade import's purchase",
              [&] {
                  const auto saved = Save_Imported({Trade_Line(none, true, "10", 10000, QDate(2025, 3, 17))}, QDate(2025, 3, 17));
-                 return saved.size() == 1 && !saved[0].saved ? saved[0].message : QString();
+                 return saved.size() == 1 && !saved[0].saved ? saved[0].message + QLatin1Char('\n') + saved[0].informative
+                                                             : QString();
              },
-             closed(none, "17-Mar-2025")},
+             closed("The bill's trade", none, "17-Mar-2025")},
             {"an opening lot",
              [&] {
                  return refused([&] {
@@ -916,14 +928,16 @@ protected:
                                                    {orv::test::Opening_Lot_Of("01", "T1", QDate(2025, 3, 1), 10, 10000)});
                  });
              },
-             closed(none, "01-Mar-2025")},
+             closed("The opening lot", none, "01-Mar-2025")},
             {"the reversal of the sale",
              [&] {
                  const Bank_Reversal_Result r = Reverse(sale);
-                 return r.outcome == Bank_Reversal_Outcome::Reversed ? QString() : Last_Message();
+                 return r.outcome == Bank_Reversal_Outcome::Reversed ? QString()
+                                                                     : Last_Message() + QLatin1Char('\n') + Last_Informative();
              },
-             QStringLiteral("Cannot reverse bill: its trade of equity 802 contracted 01-Feb-2025 is in equity year 2025, "
-                            "closed for group 01")},
+             QStringLiteral("Cannot reverse bill\nBill %1 traded equity 802: the trade contracted 01-Feb-2025 is in equity "
+                            "year 2025, closed for group 01, and a trade of a closed year is not reversed")
+                 .arg(bill)},
         };
         for (const Attempt& a : attempts) {
             SCOPED_TRACE(a.what);
@@ -967,8 +981,9 @@ TEST_F(Closed_Year, AnOlderBooksCarriedYearsAreClosedForTheirGroupsUnderTheCompa
         Lot(803, "10", 10000, QDate(2025, 3, 15));
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 803 contracted "
-                                        "15-Mar-2025 is in equity year 2025, closed for group 01; date it in an open equity year");
+        EXPECT_EQ(r.text, QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+        EXPECT_EQ(r.informative.toStdString(), "The bill's trade of equity 803 contracted 15-Mar-2025 is in equity year 2025, "
+                                               "closed for group 01: date it in an open equity year");
     }
 }
 
@@ -989,8 +1004,10 @@ TEST_F(Closed_Year, AnOpeningLotOfAClosedYearIsNotMovedOutOfIt) {
         orv::test::Saved_Opening_Lots(conn(), 1, 804, QDate(2024, 3, 31), {lot});
         ADD_FAILURE() << "saved";
     } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text.toStdString(), "Equity Year is closed ,cannot enter transactions: the trade of equity 804 contracted "
-                                        "01-Jun-2024 is in equity year 2025, closed for group 01; date it in an open equity year");
+        EXPECT_EQ(r.text, QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+        EXPECT_EQ(r.informative.toStdString(),
+                  "The opening lot of equity 804 contracted 01-Jun-2024 is in equity year 2025, closed for group 01: its old "
+                  "date is closed, so the lot is not moved, changed or re-dated out of that year");
     }
     EXPECT_EQ(One("SELECT ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot.trxId}).left(10), "2024-06-01");
 }
@@ -1015,8 +1032,8 @@ TEST_F(Closed_Year, ASaveWaitingOnTheYearsCloseIsRefusedOnceTheCloseCommits) {
     ASSERT_TRUE(worker.waitForFinished(60000));
     EXPECT_EQ(worker.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(worker.readAllStandardError()).trimmed().toStdString(),
-              "Refused : Equity Year is closed ,cannot enter transactions: the trade of equity 805 contracted 01-Mar-2025 is "
-              "in equity year 2025, closed for group 01; date it in an open equity year");
+              "Refused : Equity Year is closed ,cannot enter transactions\nThe opening lot of equity 805 contracted "
+              "01-Mar-2025 is in equity year 2025, closed for group 01: date it in an open equity year");
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_ID = 805"), "0");
 }
 

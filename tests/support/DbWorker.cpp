@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
             try {
                 std::printf("saved %lld\n", static_cast<long long>(orv::equity::Save_Bill(b).trxId.value()));
             } catch (const orv::db::Refusal& e) {
-                std::fprintf(stderr, "Refused : %s\n", qPrintable(e.text));
+                std::fprintf(stderr, "Refused : %s\n%s", qPrintable(e.text),
+                         qPrintable(e.informative.isEmpty() ? QString() : e.informative + QLatin1Char('\n')));
                 return 1;
             }
             return 0;
@@ -291,7 +292,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
         return 1;
     } catch (const orv::db::Refusal& e) {
-        std::fprintf(stderr, "Refused : %s\n", qPrintable(e.text));
+        std::fprintf(stderr, "Refused : %s\n%s", qPrintable(e.text),
+                         qPrintable(e.informative.isEmpty() ? QString() : e.informative + QLatin1Char('\n')));
         return 1;
     }
     return 0;

@@ -441,7 +441,10 @@ void frmViewBankTrans::cmd_reverse_Click() {
         // The kind's own test first, as the kind's own form runs it: an
         // equity voucher whose lot has sold opens no panel.
         if (kind.reversal.check)
-            if (const auto refusal = kind.reversal.check(App_Conn(), mtrxid)) throw orv::db::Refusal(*refusal, vbInformation);
+            if (auto refusal = kind.reversal.check(App_Conn(), mtrxid)) {
+                refusal->style = vbInformation;
+                throw *refusal;
+            }
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(e.Description);
     }

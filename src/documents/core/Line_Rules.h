@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Typed_Figure.h"
 #include "platform/ui/Grid_Format.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The rules of a voucher line that hold no widget: what a cell of a line may
@@ -128,13 +130,19 @@ QString Deal_Table(const QString& segment);
 // taken on a line of the company, else empty.
 QString Find_Deal(const QString& segment, const QString& dealNo, int company, orv::db::Recordset& rs);
 // The refusal of an equity contract date for the company and equity group:
-// outside its periods, or in a closed equity year; empty when it may be taken.
-QString Contract_Date_Refusal(int company, const QString& group, const QDate& date);
+// outside its periods ("Invalid contract date"), or in a closed equity year
+// ("Equity Year is closed ,cannot enter transactions"), each with the day,
+// the year and the line's equity (`equity`, 0 while it has none) and what to
+// do below, as the box's informative text; none when it may be taken.
+std::optional<orv::db::Refusal> Contract_Date_Refusal(int company, const QString& group, const QDate& date,
+                                                      qint64 equity = 0);
 // The refusal of a trade of `equity` in `group` contracted `date` that would
 // come before a weighted-average sale already costed, in the words the save
-// refuses it with; empty when it may be taken (a holding not kept at
-// weighted average, no equity or date yet). Only reads, outside any
-// transaction, so that a cell tells the user before he goes on.
-QString Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity, const QDate& date);
+// refuses it with (its text and its informative words); nothing when it may
+// be taken (a holding not kept at weighted average, no equity or date yet).
+// Only reads, outside any transaction, so that a cell tells the user before
+// he goes on.
+std::optional<orv::db::Refusal> Trade_Before_Standing_Sale_Refusal(int company, const QString& group, qint64 equity,
+                                                                   const QDate& date);
 
 } // namespace orv::entry

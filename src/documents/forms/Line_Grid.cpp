@@ -622,7 +622,6 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
 }
 
 void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
-    (void)row;
     // The column's kind has refused what is no date; an empty one is none.
     const QDate date = Typed_Edit_Date(grid_, col::ContractDate);
     if (!date.isValid()) {
@@ -636,11 +635,11 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    QString message = Contract_Date_Refusal(company, group, date);
-    if (message.isEmpty() && !Typed_Empty(grid_, row, col::Equity))
-        message = Standing_Sale_Refusal(row, company, Typed_Whole(grid_, row, col::Equity), date);
-    if (!message.isEmpty()) {
-        MsgBox(message);
+    const qint64 equity = Typed_Empty(grid_, row, col::Equity) ? 0 : Typed_Whole(grid_, row, col::Equity);
+    std::optional<orv::db::Refusal> refusal = Contract_Date_Refusal(company, group, date, equity);
+    if (!refusal && equity) refusal = Standing_Sale_Refusal(row, company, equity, date);
+    if (refusal) {
+        MsgBox(*refusal);
         cancel = true;
     }
 }
@@ -648,11 +647,12 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
 // A trade line of shares held at weighted average dated before a sale already
 // costed is told as its date and equity are entered, before its lots are
 // chosen, in the words its save would refuse it with.
-QString Line_Grid::Standing_Sale_Refusal(int row, int company, qint64 equity, const QDate& date) const {
+std::optional<orv::db::Refusal> Line_Grid::Standing_Sale_Refusal(int row, int company, qint64 equity,
+                                                                 const QDate& date) const {
     const QString side = grid_.TextMatrix(row, col::PurchaseSell);
     if (grid_.TextMatrix(row, col::InventoryFlag) != QLatin1String("Y") ||
         (side != QLatin1String("Purchase") && side != QLatin1String("Sell")))
-        return QString();
+        return std::nullopt;
     return Trade_Before_Standing_Sale_Refusal(company, grid_.Tag(), equity, date);
 }
 
@@ -741,10 +741,9 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         if (text.isEmpty()) break;
         check(QStringLiteral("No such equity exists"));
         if (!cancel && !Typed_Empty(g, row, col::ContractDate)) {
-            const QString message =
-                Standing_Sale_Refusal(row, a.company, Typed_Edit_Whole(g, col::Equity), Typed_Date(g, row, col::ContractDate));
-            if (!message.isEmpty()) {
-                MsgBox(message);
+            if (const auto refused = Standing_Sale_Refusal(row, a.company, Typed_Edit_Whole(g, col::Equity),
+                                                           Typed_Date(g, row, col::ContractDate))) {
+                MsgBox(*refused);
                 cancel = true;
             }
         }
@@ -995,11 +994,10 @@ void Line_Grid::Pick_Column(int c, const Line_Args& a) {
         const QString before = T(col::Equity);
         g.SetTextMatrix(r, col::Equity, pick.Get_Column_1());
         if (!Typed_Empty(g, r, col::ContractDate))
-            if (const QString message = Standing_Sale_Refusal(r, a.company, Typed_Whole(g, r, col::Equity),
-                                                              Typed_Date(g, r, col::ContractDate));
-                !message.isEmpty()) {
+            if (const auto refused = Standing_Sale_Refusal(r, a.company, Typed_Whole(g, r, col::Equity),
+                                                           Typed_Date(g, r, col::ContractDate))) {
                 g.SetTextMatrix(r, col::Equity, before);
-                throw orv::db::Refusal(message);
+                throw *refused;
             }
         if (T(col::PurchaseSell) == QLatin1String("Sell") && T(col::InventoryFlag) == QLatin1String("Y")) {
             if (T(col::ContractDate).isEmpty()) {

@@ -186,7 +186,7 @@ private:
     void Validate_Team(int row, bool& cancel);
     void Validate_Deal(int row, bool& cancel, int company);
     void Validate_Contract_Date(int row, bool& cancel, int company);
-    QString Standing_Sale_Refusal(int row, int company, qint64 equity, const QDate& date) const;
+    std::optional<orv::db::Refusal> Standing_Sale_Refusal(int row, int company, qint64 equity, const QDate& date) const;
     bool Pick_Gl(const Line_Args& a);
     void Pick_Column(int c, const Line_Args& a);
     void Tax_Line(int row, std::optional<qint64> offered = std::nullopt);

@@ -141,7 +141,7 @@ void Equity_Deal::Write(orv::vouchers::Bank_Doc_Save& save, const orv::vouchers:
     }
 }
 
-std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
+std::optional<orv::db::Refusal> Check_Equity_Bank_Lots(Connection& c, qint64 trxId) {
     // The bill's lot rule: a bank voucher of an equity trade holds its lots alike.
     return Check_Bill_Lots(c, trxId);
 }
@@ -155,7 +155,7 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
     // The journal repeats each line's trade; it carries no journal code, and
     // of the receipt's pay-in slip and cash line nothing. A line that takes
     // no party keeps its bill number trimmed.
-    Reverse_Lots_Through_Writer(k, [](Connection& c, orv::server::Holding_Writer& writer, qint64 doc, qint64 journal) {
+    Reverse_Lots_Through_Writer(k, QStringLiteral("equity bank voucher"), [](Connection& c, orv::server::Holding_Writer& writer, qint64 doc, qint64 journal) {
         const QString from = QStringLiteral("(SELECT t.%1 FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? "
                                             "AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)");
         orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));

@@ -46,7 +46,7 @@ qint64 Equity_Bank_Net_Paise(const orv::vouchers::Bank_Doc& doc);
 // The lot test of the reversal: a purchase lot stored under the document
 // that something was taken from, to the ten-thousandth of a share (or whose
 // row is not a clean purchase or sale), refuses it with "Cannot reverse bill".
-std::optional<QString> Check_Equity_Bank_Lots(orv::db::Connection& c, qint64 trxId);
+std::optional<orv::db::Refusal> Check_Equity_Bank_Lots(orv::db::Connection& c, qint64 trxId);
 
 // The equity bank documents' kind of reversal, from whichever form they are
 // reversed: the journal without a TM_JVTRX, "Reversal of Bank Receipt(Equity) "

@@ -173,10 +173,11 @@ Reversal_Kind Bill_Reversal_Kind();
 // journal code.
 Reversal_Kind Equity_Jv_Reversal_Kind();
 
-// The lot check alone: the refusal text, or nothing when the bill may go.
-// Inside a reversal the holdings the document wrote are locked already
+// The lot check alone: the refusal ("Cannot reverse bill", what took from
+// the lot and what to do below it), or nothing when the bill may go. Inside
+// a reversal the holdings the document wrote are locked already
 // (Reverse_Lots_Through_Writer), before the document's rows.
-std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
+std::optional<orv::db::Refusal> Check_Bill_Lots(orv::db::Connection& c, qint64 billTrxId);
 
 // The lots of a document withdrawn with its reversal journal, inside the
 // caller's transaction, through the reversal's writer of their holdings: a
@@ -190,9 +191,11 @@ void Withdraw_Document_Lots(orv::db::Connection& c, orv::server::Holding_Writer&
 // holdings (server/Holding_Writer.h): its `first` locks the holdings of every
 // lot row of the document, before the reversal reads the document's rows
 // under lock and draws the journal's id; its `companions` run `undo` through
-// that writer and then place and cost what it wrote.
+// that writer and then place and cost what it wrote. `document` names the
+// kind of document reversed in the writer's refusals ("bill", "equity
+// journal": Holding_Writer::Names_Document).
 void Reverse_Lots_Through_Writer(
-    Reversal_Kind& kind,
+    Reversal_Kind& kind, const QString& document,
     std::function<void(orv::db::Connection&, orv::server::Holding_Writer&, qint64 docTrxId, qint64 journalTrxId)> undo);
 
 } // namespace orv::equity

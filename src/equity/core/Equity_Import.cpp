@@ -922,7 +922,9 @@ orv::doc::Trx_Id Post_Bill_Rows(Connection& c, orv::server::Holding_Writer& writ
     try {
         writer.Finish();
     } catch (const orv::db::Refusal& e) {
-        throw Import_Refusal(e.text);
+        Import_Refusal refused(e.text);
+        refused.Informative(e.informative);
+        throw refused;
     }
     // Row 0: the broker's side on the pay/rec GL code, balancing the lines.
     const qint64 netPaise = net < 0 ? -net : net;
@@ -1064,6 +1066,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             for (const Import_Line* l : billLines)
                 if (l->kind != QLatin1String("Exp")) equities.push_back(orv::typed::Shown_Whole(l->equityId));
             orv::server::Holding_Writer writer(c, company, equities);
+            writer.Names_Document(QStringLiteral("bill"));
             orv::doc::Trx_Id trxId;
             const int at = Line_Imported_Before(c, billLines, stkExch, batchId, &trxId);
             if (at >= 0)
@@ -1117,6 +1120,7 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             break;
         } catch (const Import_Refusal& e) {
             o.message = e.message;
+            o.informative = e.informative;
             break;
         } catch (const DbError& e) {
             if (orv::server::Is_Transient_Failure(e)) {

@@ -122,7 +122,8 @@ struct Bill_Outcome {
     bool saved = false;
     orv::doc::Trx_Id trxId;
     orv::doc::Doc_No docNo;
-    QString message;  // why it was not saved
+    QString message;      // why it was not saved
+    QString informative;  // and what the rule knows beyond it, below it in its box
 };
 
 // The checks of the ticked lines before anything is written: the first

@@ -127,6 +127,7 @@ orv::doc::Doc_No Write_Equity_Jv(orv::db::Connection& c, Jv_Header& h, const Led
             if (Is_Equity_Purchase(l) || Is_Equity_Sale(l)) held.push_back(l.equity.equityId.value_or(0));
         writer->reset();
         writer->emplace(c, company.IsNull() ? 0 : company.value(), held);
+        (*writer)->Names_Document(QStringLiteral("equity journal"));
     };
     h.afterLines = [&h, &lines, token, writer](orv::db::Connection& c, qint64 trxId) {
         orv::server::Holding_Writer& w = **writer;

@@ -462,7 +462,9 @@ void Keep_Standing_Sales(Connection& c, int company, const std::vector<Lot_Chang
     if (moved != changes.end())
         what += (sale->equity == equityId ? QStringLiteral(", moved to %1,") : QStringLiteral(", moved out of %1,"))
                     .arg(sale->equityName);
-    throw orv::db::Refusal(orv::server::Trade_Before_Sale_Text(*sale, what, QStringLiteral("lot")), orv::ui::vbExclamation);
+    orv::db::Refusal refused = orv::server::Trade_Before_Sale_Refusal(*sale, what, QStringLiteral("lot"));
+    refused.style = orv::ui::vbExclamation;
+    throw refused;
 }
 
 // The columns of an opening lot that the grid gives, for a new lot and a
@@ -512,7 +514,7 @@ void Write_Opening_Lots(Connection& c, int company, qint64 equityId, const QDate
         if (s.Moved(equityId) || s.Figures_Changed() || s.Redated()) changed.push_back(s.lot->trxId);
     if (!changed.empty()) {
         const orv::db::Sql_Filter which = orv::db::In(QStringLiteral("ET_TRXID"), QVariantList(changed.begin(), changed.end()));
-        orv::server::Refuse_Rows_In_Closed_Equity_Years(c, company, which.text.mid(5), which.values);
+        orv::server::Refuse_Rows_In_Closed_Equity_Years(c, company, which.text.mid(5), which.values, {QString(), true});
     }
     std::vector<orv::db::Row> kept, moved;
     for (const Lot_Change& s : changes) {

@@ -447,7 +447,7 @@ void Equity_Bank_Form::Load(qint64 trxId, bool viewOnly) {
 void Equity_Bank_Form::CmdReverse_Click() {
     if (viewOnly_ || mTrxId == 0) return;
     try {
-        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), mTrxId)) throw orv::db::Refusal(*refusal, vbInformation);
+        if (const auto refusal = Reversal_Refusal_Of(App_Conn(), mTrxId)) throw *refusal;
     } catch (const orv::db::DbError& e) {
         throw orv::db::Refusal(e.Description);  // the lot test's failure as it stands
     }

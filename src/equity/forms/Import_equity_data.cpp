@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace orv::ui;
 using orv::equity::Import_Line;
@@ -347,13 +350,14 @@ void Import_equity_data::Cmd_Save_Click() {
             });
     }
     // The bills not saved are painted red, and their reasons told once each.
-    QStringList reasons;
+    std::vector<std::pair<QString, QString>> reasons;  // text, informative
     for (const auto& o : outcomes) {
         if (o.saved) continue;
         for (size_t i = 0; i < lines_.size(); ++i)
             if (lines_[i].billSeq == o.billSeq) Paint_Red(lineRows_[i]);
-        if (!reasons.contains(o.message)) reasons << o.message;
+        const std::pair<QString, QString> reason{o.message, o.informative};
+        if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
     }
-    for (const QString& m : reasons) MsgBox(m, vbExclamation);
+    for (const auto& [m, informative] : reasons) MsgBox(m, vbExclamation, QString(), informative);
     MsgBox(QStringLiteral("Transaction saved except those marked in <Red> Color"));
 }
