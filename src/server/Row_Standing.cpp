@@ -108,6 +108,11 @@ QString Imported_Document_Sql(const QString& row) {
 
 QString Day_Words(const QDate& day) { return day.toString(QStringLiteral("dd-MMM-yyyy")); }
 
+QString Equity_Year_Words(const QString& label, const QDate& start, const QDate& end) {
+    if (!label.trimmed().isEmpty()) return QStringLiteral("equity year ") + label.trimmed();
+    return QStringLiteral("the equity year %1 to %2").arg(Day_Words(start), Day_Words(end));
+}
+
 QString Equity_Words(const QString& shortName, qint64 equityId) {
     const QString name = shortName.trimmed();
     return name.isEmpty() ? QStringLiteral("equity %1").arg(equityId) : name;

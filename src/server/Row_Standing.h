@@ -108,6 +108,10 @@ QString Passed_Over_Sql(const QString& row);
 
 // A contract date as the refusals show it ("15-Jul-2024").
 QString Day_Words(const QDate& day);
+// An equity year as the refusals name it: "equity year 2027", or by its
+// days ("the equity year 01-Apr-2026 to 31-Mar-2027") where the calendar
+// gives it no label.
+QString Equity_Year_Words(const QString& label, const QDate& start, const QDate& end);
 // An equity by its short name; "equity N" without one.
 QString Equity_Words(const QString& shortName, qint64 equityId);
 // A document as the user knows it: its transaction type and number
