@@ -986,10 +986,12 @@ TEST_F(Closed_Year, AnOlderBooksCarriedYearsAreClosedForTheirGroupsUnderTheCompa
     }
 }
 
-// A year closed by Close Equity Year, no carry drawing on its lots: an
-// opening lot of it re-dated into the new year is refused as it stands,
-// with nothing written.
+// A year closed by Close Equity Year, no carry drawing on its lots (a
+// company valued first in, first out: its lots are handed on as they
+// stand): an opening lot of it re-dated into the new year is refused as it
+// stands, with nothing written.
 TEST_F(Closed_Year, AnOpeningLotOfAClosedYearIsNotMovedOutOfIt) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'F' WHERE CP_COMPANYID = 1"));
     Opening_Lot lot = orv::test::Saved_Opening_Lots(
                           conn(), 1, 804, QDate(2024, 3, 31), {orv::test::Opening_Lot_Of("01", "T1", QDate(2024, 6, 1), 10, 10000)})
                           .front();

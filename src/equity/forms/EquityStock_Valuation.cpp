@@ -565,7 +565,7 @@ void EquityStock_Valuation::Declare_Carry() {
         r.to = DTP_To->Value();
         carryRows_ = Sheet_Rows();
         for (const auto& row : carryRows_) r.sheet.push_back({row.linkId, row.lowerRate, row.marketRate});
-        if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
+        if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw *refusal;
     };
     carry_.confirm = [this] {
         if (!Lots_Without_Rate_Accepted(carryRows_)) return false;
