@@ -3,6 +3,7 @@
 #include "app/Appl_MDI.h"
 #include "app/Login.h"
 #include "app/Session_State.h"
+#include "app/Startup.h"
 #include "app/security/Create_Admin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
@@ -11,8 +12,6 @@
 #include "platform/ui/Guard.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
-
-#include <QFileInfo>
 
 #include <cstdio>
 #include <iostream>
@@ -67,12 +66,18 @@ int CheckBooks(orv::db::Connection& c) {
 }
 
 int CreateAdmin(orv::db::Connection& c) {
-    if (!orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
+    Make_Schema_Current(c);
+    // Asked before the questions, and again under the lock of the write.
+    if (orv::security::Has_Administrator(c)) {
+        std::fprintf(stderr, "%s\n", qPrintable(orv::security::Administrator_Exists_Text()));
+        return 1;
+    }
     const QString id = QString::fromStdString(ReadLine("User id (up to 6 characters): ", true));
     const QString name = QString::fromStdString(ReadLine("Name: ", true));
     const QString pw1 = QString::fromStdString(ReadLine("Password (up to 10 characters): ", false));
     const QString pw2 = QString::fromStdString(ReadLine("Password again: ", false));
-    const QString why = orv::security::Create_Administrator(c, id, pw1, pw2, name, false);
+    const QString why = orv::security::Create_Administrator(c, id, pw1, pw2, name,
+                                                            orv::security::First_Admin::No_Administrator_Yet);
     if (!why.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 1;
@@ -85,11 +90,16 @@ int CreateAdmin(orv::db::Connection& c) {
 
 int main(int argc, char** argv) {
     QString settingsPath = orv::session::Settings::DefaultPath();
+    // A settings file named on the command line must be there: only a user
+    // who names none gets the default database.
+    bool named = false;
     bool initDb = false, createAdmin = false, checkBooks = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--settings" && i + 1 < argc) settingsPath = QString::fromLocal8Bit(argv[++i]);
-        else if (a == "--init-db") initDb = true;
+        if (a == "--settings" && i + 1 < argc) {
+            settingsPath = QString::fromLocal8Bit(argv[++i]);
+            named = true;
+        } else if (a == "--init-db") initDb = true;
         else if (a == "--create-admin") createAdmin = true;
         else if (a == "--check-books") checkBooks = true;
         else if (a == "--help" || a == "-h") return Usage(), 0;
@@ -99,9 +109,8 @@ int main(int argc, char** argv) {
     if (initDb || createAdmin || checkBooks) {
         QCoreApplication app(argc, argv);
         orv::session::Session_Server server;
-        server.Set_Settings_File(settingsPath);
         try {
-            server.Open_Connection();
+            Open_Start_Connection(server, settingsPath, named, false);
             int rc = 0;
             if (initDb) rc = InitDb(server.Get_Connection());
             if (rc == 0 && createAdmin) rc = CreateAdmin(server.Get_Connection());
@@ -119,26 +128,24 @@ int main(int argc, char** argv) {
 
     orv::db::Pin_Local_Time_Zone();
     orv::ui::Application app(argc, argv);
-    // A first run gets a settings file of its own: the embedded database and
-    // no printer named yet.
-    if (!QFileInfo::exists(settingsPath)) orv::session::Settings::Defaults().Write(settingsPath);
     orv::session::Session_Server server;
     g_SessionServer = &server;
-    server.Set_Settings_File(settingsPath);
-    try {
-        server.Open_Connection();
-        auto& c = server.Get_Connection();
-        // An embedded database is this user's own: make or upgrade its schema
-        // on the first run. A server's schema is upgraded only by --init-db.
-        if (!c.isPostgres() && !orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
-        if (!orv::schema::IsCurrent(c)) {
-            std::fprintf(stderr, "The database's schema is not current: run orvelle --init-db\n");
-            return 1;
-        }
-    } catch (const orv::db::DbError& e) {
-        std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
-        return 1;
-    }
+    // What keeps the window from opening its books is shown in a box (and
+    // told on the error output for a start from a terminal); the program
+    // then ends without opening any other database.
+    bool opened = false;
+    orv::ui::Guard(
+        [&] {
+            try {
+                Open_Window_Session(server, settingsPath, named);
+            } catch (const orv::db::DbError& e) {
+                std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+                throw;
+            }
+            opened = true;
+        },
+        orv::ui::vbCritical);
+    if (!opened) return 1;
     Appl_MDI main(settingsPath);
     bool started = false;
     orv::ui::Guard([&] { started = Start_Program(main); });

@@ -1,12 +1,16 @@
 #include "app/Startup.h"
 
 #include "app/Session_State.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/session/Session_Server.h"
 #include "platform/session/Settings.h"
+#include "schema/Schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <unistd.h>
 
@@ -76,4 +80,40 @@ Printer_Share Read_Printer_Share(const QString& settings_path) {
     p.has_second_line = true;
     p.share = in.readLine().trimmed();
     return p;
+}
+
+void Open_Start_Connection(orv::session::Session_Server& server, const QString& settings_path, bool named,
+                           bool writeDefaults) {
+    if (!named && !QFileInfo::exists(settings_path)) {
+        if (!writeDefaults) {
+            server.Open_Connection(orv::session::Settings::Defaults().db);
+            return;
+        }
+        // A first run gets a settings file of its own: the embedded
+        // database and no printer named yet.
+        orv::session::Settings::Defaults().Write(settings_path);
+    }
+    server.Set_Settings_File(settings_path);
+    server.Open_Connection();
+}
+
+void Open_Window_Session(orv::session::Session_Server& server, const QString& settings_path, bool named) {
+    Open_Start_Connection(server, settings_path, named, true);
+    try {
+        Make_Schema_Current(server.Get_Connection());
+    } catch (const orv::db::DbError&) {
+        server.Close_Connection();
+        throw;
+    }
+}
+
+void Make_Schema_Current(orv::db::Connection& c) {
+    // An embedded database is this user's own: its schema is made or
+    // upgraded on the first run. A server's schema is upgraded only by
+    // --init-db: other clients may be working on it.
+    if (!c.isPostgres() && !orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
+    if (!orv::schema::IsCurrent(c))
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("The database's schema is not current: run orvelle --init-db"),
+                               QStringLiteral("Start"));
 }

@@ -5,6 +5,25 @@
 
 // The steps of start-up that do not need a window.
 
+namespace orv::session { class Session_Server; }
+
+// The connection a start opens, for the window and the command line alike:
+// the settings file named on the command line (`named`), or the default
+// one. Only a default file that does not exist yet means the embedded
+// database in the user's data folder (with `writeDefaults`, a first run of
+// the window, the file is written for it); a named file must exist, and a
+// file must say what it means (Settings::Read). Throws orv::db::DbError,
+// naming the file and its line, with nothing opened.
+void Open_Start_Connection(orv::session::Session_Server& server, const QString& settings_path, bool named,
+                           bool writeDefaults);
+// The window's start: that connection, with its schema made current
+// (Make_Schema_Current). Throws orv::db::DbError.
+void Open_Window_Session(orv::session::Session_Server& server, const QString& settings_path, bool named);
+// An embedded database's schema made or brought up to date; a server's must
+// be current already (it is upgraded only by --init-db), else
+// orv::db::DbError saying so. For the window and --create-admin alike.
+void Make_Schema_Current(orv::db::Connection& c);
+
 // The build's version: major, minor and revision (the revision is what the
 // version gate compares).
 long App_Major();

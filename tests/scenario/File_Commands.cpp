@@ -33,10 +33,15 @@ QString Dedented(const QString& block) {
     return lines.join(QLatin1Char('\n'));
 }
 
+struct Sheet_Cell {
+    QString value;
+    bool number = false;  // the workbook holds it as a number, not a text
+};
+
 // A sheet's cells by their reference ("B3") as text, read by the workbook
 // reader next to the runner: shared and inline strings as they read,
 // numbers as stored ("1234.5").
-std::map<QString, QString> Read_Sheet(Context& ctx, const QString& file, int sheet) {
+std::map<QString, Sheet_Cell> Read_Sheet(Context& ctx, const QString& file, int sheet) {
     const QString path = In_Data_Folder(ctx, file);
     Require(QFileInfo::exists(path), QStringLiteral("no file %1 was written").arg(file));
     QProcess reader;
@@ -45,11 +50,12 @@ std::map<QString, QString> Read_Sheet(Context& ctx, const QString& file, int she
     Require(reader.waitForFinished(60000), QStringLiteral("the workbook reader did not run: %1").arg(reader.errorString()));
     Require(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
             QStringLiteral("%1: %2").arg(file, QString::fromUtf8(reader.readAllStandardError()).trimmed()));
-    std::map<QString, QString> cells;
+    std::map<QString, Sheet_Cell> cells;
     for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const int tab = line.indexOf(QLatin1Char('\t'));
+        const int kindTab = line.indexOf(QLatin1Char('\t'), tab + 1);
         QString value;
-        const QString raw = line.mid(tab + 1);
+        const QString raw = line.mid(kindTab + 1);
         for (int i = 0; i < raw.size(); ++i) {
             if (raw.at(i) != QLatin1Char('\\') || i + 1 >= raw.size()) {
                 value += raw.at(i);
@@ -58,7 +64,7 @@ std::map<QString, QString> Read_Sheet(Context& ctx, const QString& file, int she
             const QChar n = raw.at(++i);
             value += n == QLatin1Char('n') ? QLatin1Char('\n') : n == QLatin1Char('t') ? QLatin1Char('\t') : n;
         }
-        cells[line.left(tab)] = value;
+        cells[line.left(tab)] = Sheet_Cell{value, line.mid(tab + 1, kindTab - tab - 1) == QLatin1String("n")};
     }
     return cells;
 }
@@ -89,8 +95,9 @@ void Register_File_Commands() {
     Register_Command(QStringLiteral("expect no file"), [](Context& ctx, const Step& s) {
         Require(!QFileInfo::exists(In_Data_Folder(ctx, Arg(s, 0))), QStringLiteral("%1 was written").arg(Arg(s, 0)));
     });
-    // expect workbook FILE [sheet N] cell REF "TEXT" | expect workbook FILE
-    // [sheet N] rows N
+    // expect workbook FILE [sheet N] cell REF [number|text] "TEXT" | expect
+    // workbook FILE [sheet N] rows N: with number or text, the cell holds a
+    // number (as stored) or a text
     Register_Command(QStringLiteral("expect workbook"), [](Context& ctx, const Step& s) {
         const QString file = Arg(s, 0);
         int at = 1, sheet = 1;
@@ -103,13 +110,21 @@ void Register_File_Commands() {
         if (what == QLatin1String("cell")) {
             const QString ref = Arg(s, at + 1).toUpper();
             auto it = cells.find(ref);
-            const QString got = it == cells.end() ? QString() : it->second;
-            Require(got == Arg(s, at + 2),
-                    QStringLiteral("cell %1 of %2 holds \"%3\", not \"%4\"").arg(ref, file, got, Arg(s, at + 2)));
+            const QString got = it == cells.end() ? QString() : it->second.value;
+            const QString kind = Arg(s, at + 2);
+            const bool typed = s.words.size() > at + 3 && (kind == QLatin1String("number") || kind == QLatin1String("text"));
+            const QString want = Arg(s, at + (typed ? 3 : 2));
+            Require(got == want, QStringLiteral("cell %1 of %2 holds \"%3\", not \"%4\"").arg(ref, file, got, want));
+            if (typed)
+                Require(it != cells.end() && it->second.number == (kind == QLatin1String("number")),
+                        QStringLiteral("cell %1 of %2 holds \"%3\" as a %4").arg(ref, file, got,
+                                                                             it != cells.end() && it->second.number
+                                                                                 ? QStringLiteral("number")
+                                                                                 : QStringLiteral("text")));
         } else if (what == QLatin1String("rows")) {
             std::set<int> rows;
-            for (const auto& [ref, value] : cells)
-                if (!value.isEmpty()) rows.insert(Row_Of(ref));
+            for (const auto& [ref, cell] : cells)
+                if (!cell.value.isEmpty()) rows.insert(Row_Of(ref));
             Require(static_cast<int>(rows.size()) == Number(s, at + 1),
                     QStringLiteral("%1 has %2 rows holding something").arg(file).arg(rows.size()));
         } else {

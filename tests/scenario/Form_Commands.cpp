@@ -410,9 +410,16 @@ void Register_Form_Commands() {
         Require(Lists_Checked() == lists.size(),
                 QStringLiteral("the pick list \"%1\" was shown").arg(lists.empty() ? QString() : lists.back().title));
     });
+    // expect hint ["TEXT" | starting "TEXT" | containing "TEXT"]
     Register_Command(QStringLiteral("expect hint"), [](Context&, const Step& s) {
         const QString got = orv::ui::Current_Hint();
-        Require(got == Arg(s, 0), QStringLiteral("the hint is \"%1\", not \"%2\"").arg(got, Arg(s, 0)));
+        const QString how = Arg(s, 0);
+        if (s.words.size() > 1 && how == QLatin1String("starting"))
+            Require(got.startsWith(Arg(s, 1)), QStringLiteral("the hint is \"%1\", not one starting \"%2\"").arg(got, Arg(s, 1)));
+        else if (s.words.size() > 1 && how == QLatin1String("containing"))
+            Require(got.contains(Arg(s, 1)), QStringLiteral("the hint is \"%1\", not one containing \"%2\"").arg(got, Arg(s, 1)));
+        else
+            Require(got == how, QStringLiteral("the hint is \"%1\", not \"%2\"").arg(got, how));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "app/Action_Rights.h"
+#include "app/Session_State.h"
 
 namespace orv::security {
 
@@ -14,14 +15,28 @@ bool Has_Any_User(orv::db::Connection& c) {
     return rs.RecordCount() > 0;
 }
 
-QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
-                             const QString& password_again, const QString& name, bool first_only) {
-    if (password != password_again) return QStringLiteral("The two passwords differ; nothing was written.");
-    return Create_Administrator(c, user_id, password, name, first_only);
+bool Has_Administrator(orv::db::Connection& c) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT US_USERTYPE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_ACTIVE_FLG = 'Y'"));
+    for (; !rs.Eof(); rs.MoveNext())
+        if (Is_Administrator_Type(rs["US_USERTYPE"].Str())) return true;
+    return false;
+}
+
+QString Administrator_Exists_Text() {
+    return QStringLiteral("These books have an administrator already: --create-admin makes only the first one, and "
+                          "nothing was written. An administrator adds users in Define User (Program menu, users and "
+                          "access rights), User Type \"Admin\" for another administrator.");
 }
 
 QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
-                             const QString& name, bool first_only) {
+                             const QString& password_again, const QString& name, First_Admin when) {
+    if (password != password_again) return QStringLiteral("The two passwords differ; nothing was written.");
+    return Create_Administrator(c, user_id, password, name, when);
+}
+
+QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
+                             const QString& name, First_Admin when) {
     const QString id = User_Id_Key(user_id);
     // The login window takes at most 6 characters of user id and 10 of password.
     if (id.isEmpty() || id.size() > 6) return QStringLiteral("The user id must have 1 to 6 characters.");
@@ -30,7 +45,9 @@ QString Create_Administrator(orv::db::Connection& c, const QString& user_id, con
     const orv::db::Acting_Scope first(Acting_Without_Program(Unnamed_Write::First_Administrator));
     orv::db::Transaction trx(c);
     c.LockTableForWrite(QStringLiteral("APPL_USERS"));
-    if (first_only && Has_Any_User(c)) return QStringLiteral("A user was created meanwhile: log in with it.");
+    if (when == First_Admin::No_User_Yet && Has_Any_User(c))
+        return QStringLiteral("A user was created meanwhile: log in with it.");
+    if (when == First_Admin::No_Administrator_Yet && Has_Administrator(c)) return Administrator_Exists_Text();
     // Ids are compared in the program, as the login compares them.
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3"));

@@ -57,7 +57,7 @@ void Frm_First_Admin::Form_Load() {
 void Frm_First_Admin::Cmd_Create_Click() {
     const QString why = orv::security::Create_Administrator(App_Conn(), Txt_UserId->text(),
                                                             Txt_Password->text(), Txt_Password2->text(),
-                                                            Txt_Name->text(), true);
+                                                            Txt_Name->text(), orv::security::First_Admin::No_User_Yet);
     if (!why.isEmpty()) throw orv::db::Refusal(why, vbExclamation);
     created_ = User_Id_Key(Txt_UserId->text());
     MsgBox(QStringLiteral("Administrator %1 created.").arg(created_), vbInformation);

@@ -167,6 +167,7 @@ void Bank_Doc_Form::Tell_Grid_Party() {
 
 bool Bank_Doc_Form::Save_Click() {
     if (viewOnly_) return false;
+    if (lines_) lines_->Refresh_Totals();
     if (!Confirm_Save_And_Post()) return false;
     if (!Prepare_Save()) return false;
     Bank_Doc doc = Collect_Doc();

@@ -370,6 +370,7 @@ void Journal_Form::Load(qint64 trxId, Jv_Mode mode, bool quiet, const Document_R
 
 void Journal_Form::Save_Click() {
     if (mode_ == Jv_Mode::View || !rights_.save) return;
+    lines_->Refresh_Totals();
     if (!kind_.saveQuestion.isEmpty() && MsgBox(kind_.saveQuestion, vbYesNo) != vbYes) return;
     // A row below the lines that holds data would be left out unseen.
     lines_->Refuse_Line_Gaps();

@@ -313,6 +313,14 @@ void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, qint64
         Recalc();
 }
 
+void Line_Grid::Refresh_Totals() {
+    // A grid that holds no line has nothing to show again: a form that
+    // tells an empty document by its boxes still finds them empty.
+    if (Last_Line_Row() < grid_.FixedRows()) return;
+    Recalc();
+    if (hooks_.show_totals) hooks_.show_totals();
+}
+
 void Line_Grid::Recalc() {
     if (Is_DrCr_Layout()) Calc_DrCr_Totals();
     else Calc_Net_Balance();
@@ -327,7 +335,17 @@ void Line_Grid::Calc_Net_Balance() {
         if (side == QLatin1String("D")) sum += amount;
         else if (side == QLatin1String("C")) sum -= amount;
     }
-    const qint64 header = headerDrCr_ == QLatin1String("C") ? -headerPaise_ : headerPaise_;
+    // A form with a header adjustment (a voucher's knocked-off bills) names
+    // it through its hooks, read as it stands now: the net shown after any
+    // change of the grid, a key's included, is the net of the lines and that
+    // adjustment. A form without one hands the figures to the call.
+    QString headerSide = headerDrCr_;
+    qint64 headerPaise = headerPaise_;
+    if (hooks_.header_side || hooks_.header_paise) {
+        headerSide = hooks_.header_side ? hooks_.header_side() : QString();
+        headerPaise = hooks_.header_paise ? hooks_.header_paise() : 0;
+    }
+    const qint64 header = headerSide == QLatin1String("C") ? -headerPaise : headerPaise;
     netSigned_ = header + sum;
     if (netSigned_ < 0) {
         netPaise_ = -netSigned_;
@@ -1043,6 +1061,11 @@ void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
             if (g.Rows() <= g.FixedRows() || !g.TextMatrix(g.Rows() - 1, col::GLCode).isEmpty())
                 g.SetRows(g.Rows() + 1);
             g.Refresh();
+            // The totals follow the lines that remain, whatever row the
+            // cursor lands on: what the window shows at its save's question
+            // is what the save writes.
+            Recalc();
+            return;
         }
     }
     if (g.Row() >= g.FixedRows() && g.Row() < g.Rows() &&

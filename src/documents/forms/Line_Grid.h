@@ -96,6 +96,10 @@ public:
     QString TotalCrText() const;
 
     void Update_Grid_Totals(int row, int col, const QString& headerDrCr, qint64 headerPaise);
+    // The totals worked out again from the lines as they stand and shown in
+    // the form's boxes: before a save's question, so that what it shows is
+    // what the save writes. A grid without a line is left as it is.
+    void Refresh_Totals();
     void Calc_Net_Balance();
     void Calc_DrCr_Totals();
     void Clear_Grid_Row(int row);

@@ -10,6 +10,7 @@
 #include "ledger/core/Company_Row.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Shown_Text.h"
 #include "platform/ui/Controls.h"
@@ -213,6 +214,10 @@ void Mst_Company::Declare_Save() {
     // The lines are checked before the transaction opens, so no transaction
     // waits on a message box; a refused line stores nothing at all.
     save_.confirmedCheck = [this] {
+        // A company without its name would stand nameless in every company
+        // list of the program: refused before the grids' checks.
+        if (Txt_Name->text().trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Please Enter Company Name"), vbCritical).Focus(Txt_Name);
         Check_Demat_Lines();
         Check_Signing_Lines();
     };

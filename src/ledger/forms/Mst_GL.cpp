@@ -623,6 +623,9 @@ void Mst_GL::Declare_Save() {
         if (orv::gl::Reserved_For_Family(Txt_Code->text(), Tag(Txt_Comp)))
             throw Refusal(QStringLiteral("Glcodes between 6001 and 7999 are locked to Family companies, not allowed for TQNB/Rvex"),
                           vbOKOnly);
+        // A code without its description would be offered nameless in every
+        // GL list of the program.
+        if (Txt_Desc->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Description"), vbOKOnly);
     };
     save_.question = QStringLiteral("Are you sure?");
     save_.write = [this](orv::db::Connection& c) { Write(c); };

@@ -142,5 +142,10 @@ void Rep_GL::cmd_Run_Click() {
     orv::ledger::Write_GL_Report(file, report);
     file.Close();
     cmd_View->setEnabled(true);
-    MsgBox(QStringLiteral("Report Created."), vbInformation);
+    // The range the report took, below the message: GL codes come only from
+    // their lists, and boxes left empty (or emptied by a list closed without
+    // a choice) take every code.
+    MsgBox(QStringLiteral("Report Created."), vbInformation, QString(),
+           q.gls.from.isEmpty() ? QStringLiteral("Every GL code: no GL Code From and To were chosen (\"...\" beside each).")
+                                : QStringLiteral("GL codes %1 to %2.").arg(q.gls.from, q.gls.to));
 }

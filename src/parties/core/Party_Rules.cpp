@@ -259,3 +259,26 @@ void Write_Supplier_Sheet(const Supplier_Sheet& s, orv::shell::Report_File& f) {
 }
 
 } // namespace orv::parties
+
+namespace orv::parties {
+
+bool Is_Gstin_Form(const QString& gstin) {
+    if (gstin.size() != 15) return false;
+    const auto digit = [&](int i) { return gstin.at(i) >= QLatin1Char('0') && gstin.at(i) <= QLatin1Char('9'); };
+    const auto capital = [&](int i) { return gstin.at(i) >= QLatin1Char('A') && gstin.at(i) <= QLatin1Char('Z'); };
+    for (int i : {0, 1, 7, 8, 9, 10})
+        if (!digit(i)) return false;
+    for (int i : {2, 3, 4, 5, 6, 11})
+        if (!capital(i)) return false;
+    if (!(capital(12) || (digit(12) && gstin.at(12) != QLatin1Char('0')))) return false;
+    if (gstin.at(13) != QLatin1Char('Z')) return false;
+    return capital(14) || digit(14);
+}
+
+QString Gstin_Form_Text() {
+    return QStringLiteral("A GSTIN has 15 characters: the state's two digits, the PAN (five capital letters, four "
+                          "digits, a capital letter), a digit 1 to 9 or a capital letter, Z and a digit or capital "
+                          "letter, as 27ABCDE1234F1Z5.");
+}
+
+} // namespace orv::parties

@@ -34,6 +34,16 @@ int Next_Depositor_Code(orv::db::Connection& c);
 // 1 + the largest other-party code (1 for the first).
 int Next_Other_Party_Code(orv::db::Connection& c);
 
+// ---------------------------------------------------------------- GST
+
+// Whether a text has a GSTIN's form: fifteen characters, the state's two
+// digits, the PAN's ten (five capital letters, four digits, a capital
+// letter), the registration's digit 1 to 9 or capital letter, "Z", and a
+// digit or capital letter. The last, a check character, is not reckoned.
+bool Is_Gstin_Form(const QString& gstin);
+// The form in words, below a refusal of a GSTIN that lacks it.
+QString Gstin_Form_Text();
+
 // ---------------------------------------------------------------- addresses
 
 // The old address (three lines) joined with blanks and broken into pieces

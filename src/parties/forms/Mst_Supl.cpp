@@ -475,6 +475,17 @@ void Mst_Supl::Validate_Supplier() {
     if (Chk_tds_Reqd->isChecked() && txt_TaxCode->text().isEmpty()) throw Refusal(QStringLiteral("Enter taxcode "));
     if (!txt_TaxCode->text().isEmpty() && txt_pan_girno->text().isEmpty())
         throw Refusal(QStringLiteral("Enter PAN GIR No"), vbCritical);
+    // A GSTIN the GST register and the expense voucher's bill could not
+    // name, or one without the state it is registered in, is refused; what
+    // passes is stored as typed.
+    const QString gstin = Txt_GSTIN->text().trimmed();
+    if (gstin.isEmpty()) return;
+    if (!orv::parties::Is_Gstin_Form(gstin))
+        throw Refusal(QStringLiteral("Enter Valid GSTIN"), vbCritical, Title).Informative(orv::parties::Gstin_Form_Text());
+    if (Txt_GstStatecode->text().isEmpty())
+        throw Refusal(QStringLiteral("Select GST State"), vbCritical, Title)
+            .Informative(QStringLiteral("The GSTIN %1 needs the GST State it is registered in (\"....\" beside GST State).")
+                             .arg(gstin));
 }
 
 void Mst_Supl::Write_Supplier_Row(orv::db::Connection& c, const QDateTime& now) {

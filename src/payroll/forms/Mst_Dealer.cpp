@@ -193,7 +193,10 @@ void Mst_Dealer::Form_Load() {
     Init_Property_Grid();
     stamps_->Show_New();
     Chk_Active->setChecked(true);
-    for (DTPicker* d : {DTP_DOB, DTP_DOJ, DTP_DOL}) d->Set_Value(orv::session::Business_Day());
+    for (DTPicker* d : {DTP_DOB, DTP_DOJ}) d->Set_Value(orv::session::Business_Day());
+    // A new employee has not left: saved as the window opens, he would have
+    // left on the day he was entered.
+    DTP_DOL->Set_Value(QDate());
     Opt_App_All->setChecked(true);
     Opt_actAll->setChecked(true);
     opt_list_all->setChecked(true);

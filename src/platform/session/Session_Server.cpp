@@ -8,10 +8,15 @@ Session_Server::~Session_Server() { Close_Connection(); }
 
 void Session_Server::Set_Settings_File(const QString& path) {
     settingsPath_ = path;
-    settings_ = Settings::Read(path);
+    const std::optional<Settings> read = Settings::Read(path, settingsError_);
+    settings_ = read ? *read : Settings{};
 }
 
-void Session_Server::Open_Connection() { Open_Connection(settings_.db); }
+void Session_Server::Open_Connection() {
+    if (!settingsError_.isEmpty())
+        throw orv::db::DbError(orv::db::ErrGeneric, settingsError_, QStringLiteral("Session_Server"));
+    Open_Connection(settings_.db);
+}
 
 void Session_Server::Open_Connection(const orv::db::ConnectionOptions& options) {
     Close_Connection();

@@ -13,11 +13,15 @@ public:
     Session_Server() = default;
     ~Session_Server();
 
+    // Reads the settings file; what it says wrong is told by Open_Connection.
     void Set_Settings_File(const QString& path);
     QString Settings_File() const { return settingsPath_; }
     const Settings& Current_Settings() const { return settings_; }
+    // Why the settings file cannot be used (Settings::Read); empty when it can.
+    QString Settings_Error() const { return settingsError_; }
 
-    // Opens the connection the settings file names; throws orv::db::DbError.
+    // Opens the connection the settings file names; throws orv::db::DbError,
+    // with the settings file's fault when it has one: then nothing is opened.
     void Open_Connection();
     // Opens a connection with explicit options (tests and tools).
     void Open_Connection(const orv::db::ConnectionOptions& options);
@@ -28,6 +32,7 @@ public:
 private:
     QString settingsPath_;
     Settings settings_ = Settings::Defaults();
+    QString settingsError_;
     std::unique_ptr<orv::db::Connection> conn_;
 };
 

@@ -1,9 +1,9 @@
 #include "platform/shell/External_Commands.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QUrl>
+
+#include <memory>
 
 namespace orv::shell {
 
@@ -63,12 +63,42 @@ Command_Result Run_Command(const QString& program, const QStringList& arguments,
 
 void Set_Desktop_Opener(Desktop_Opener opener) { Opener() = std::move(opener); }
 
-bool Open_With_Desktop(const QString& path) {
+bool Open_With_Desktop(const QString& path, std::function<void(const QString& why)> failed) {
     if (Opener()) return Opener()(path);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The opener runs on its own; a desktop without a program for the file
+    // says so only in its exit code and error output, read when it ends.
+    auto* opener = new QProcess(QCoreApplication::instance());
+    const auto told = std::make_shared<bool>(false);
+    const auto fail = [opener, failed, told](const QString& why) {
+        if (*told) return;
+        *told = true;
+        if (failed) failed(why);
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [opener, fail](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0) {
+            QString why = QString::fromLocal8Bit(opener->readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 0);
+            if (why.isEmpty()) why = QStringLiteral("xdg-open ended with exit code %1").arg(code);
+            fail(why);
+        }
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fail](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;
+        fail(QStringLiteral("xdg-open: ") + opener->errorString());
+        opener->deleteLater();
+    });
+    // An opener still waiting on its program when this one ends is let go:
+    // the program it started stays open.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener, [opener] {
+        opener->disconnect();
+        opener->kill();
+        opener->waitForFinished(1000);
+    });
+    opener->start(QStringLiteral("xdg-open"), {path});
+    return true;
 }
 
 } // namespace orv::shell

@@ -35,9 +35,12 @@ Command_Result Run_Command(const QString& program, const QStringList& arguments,
 using Desktop_Opener = std::function<bool(const QString& path)>;
 // An empty opener restores the real one.
 void Set_Desktop_Opener(Desktop_Opener opener);
-// Opens the file with the desktop's default application. Without a desktop
-// (no display, or the offscreen platform of the tests) nothing is opened
-// and the result is false.
-bool Open_With_Desktop(const QString& path);
+// Opens the file with the desktop's default application (xdg-open). Without
+// a desktop (no display, or the offscreen platform of the tests) nothing is
+// opened and the result is false. The opener tells only when it ends
+// whether a program took the file: when none did, `failed` is called then
+// with its own words (its error output's first line), which never reach the
+// program's error output.
+bool Open_With_Desktop(const QString& path, std::function<void(const QString& why)> failed = {});
 
 } // namespace orv::shell

@@ -1,4 +1,5 @@
 #include "platform/ui/Grid_Report.h"
+#include "platform/ui/StatusBar.h"
 
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Printer_Codes.h"
@@ -261,7 +262,16 @@ QString Grid_Print::Export_To_Excel(const Grid_Table& table, bool open) {
     const QString path = Export_Path();
     QDir().mkpath(QFileInfo(path).absolutePath());
     Write_Grid_Workbook(table, Headings(), path, hidden_);
-    if (open) orv::shell::Open_With_Desktop(path);
+    // Where the workbook went is told in the status bar, and so is a desktop
+    // that has no program to open it: the user finds the file himself.
+    const QString written = QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path));
+    Show_Hint(written);
+    if (!open) return path;
+    const QString unopened = written + QStringLiteral(": no program could open it");
+    const bool opening = orv::shell::Open_With_Desktop(path, [unopened](const QString& why) {
+        Show_Hint(why.isEmpty() ? unopened : unopened + QStringLiteral(" (") + why + QLatin1Char(')'));
+    });
+    if (!opening) Show_Hint(unopened);
     return path;
 }
 

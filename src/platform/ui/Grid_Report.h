@@ -60,8 +60,10 @@ void Write_Grid_Report(const Grid_Table& table, const Grid_Report_Headings& head
 // Writes the grid as an .xlsx workbook: the company line, title and heading
 // lines on top, the fixed rows as bold column headings, then the rows
 // (subtotal and bold rows bold); numbers are written as numbers, with the
-// decimals and grouping the grid shows. Hidden rows and columns are left
-// out. Throws std::runtime_error.
+// decimals and grouping the grid shows: a number column's cells, and every
+// cell the grid shows as a figure in a column of no alignment of its own
+// (an amount a form wrote as text too; a code with a leading zero stays
+// text). Hidden rows and columns are left out. Throws std::runtime_error.
 void Write_Grid_Workbook(const Grid_Table& table, const Grid_Report_Headings& headings, const QString& path,
                          const std::set<int>& hiddenColumns = {});
 
@@ -98,7 +100,8 @@ public:
     // and a name taken from Output_File or the title.
     QString Export_Path() const;
     // Writes the workbook, opens it with the desktop's application when
-    // `open` and there is a desktop, and returns its path.
+    // `open` and there is a desktop, and returns its path. The status bar
+    // names the file written, and says so when no program could open it.
     QString Export_To_Excel(const Grid_Table& table, bool open = true);
 
 private:

@@ -13,6 +13,7 @@ struct Grid_Table_Column {
     bool hidden = false;     // ColHidden
     bool numeric = false;    // the column holds numbers (right-aligned, exported as numbers)
     int alignment = 0;       // Qt::Alignment flags of the column
+    bool general = false;    // no alignment of its own: a cell holding a figure shows as one
 };
 
 struct Grid_Table_Row {

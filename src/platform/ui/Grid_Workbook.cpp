@@ -1,5 +1,6 @@
 #include "platform/ui/Grid_Report.h"
 #include "platform/shell/Report_Text.h"
+#include "platform/ui/Grid_Format.h"
 
 #include <QHash>
 #include <algorithm>
@@ -39,6 +40,19 @@ bool Wider_Than_The_Sheet(const QString& shown) {
         }
     }
     return first >= 0 && last - first + 1 > 15;
+}
+
+// A cell of a column with no alignment of its own that holds a figure is
+// shown by the grid as a number, right-aligned; it goes into the workbook as
+// one too, whatever the form wrote it as (an amount written as text included),
+// so that a spreadsheet adds it up. A whole number written with a leading
+// zero ("0402", "07") is a code whose zero a number would drop: it stays
+// text.
+bool Shown_As_Figure(const QString& shown) {
+    if (!grid::Parse_Number(shown)) return false;
+    QString t = shown.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t = t.mid(1).trimmed();
+    return !(t.size() > 1 && t.at(0) == QLatin1Char('0') && t.at(1).isDigit());
 }
 
 class Workbook {
@@ -145,7 +159,8 @@ void Write_Grid_Workbook(const Grid_Table& table, const Grid_Report_Headings& he
             const QString t = cellText(row, c);
             widest[k] = std::max(widest[k], static_cast<int>(t.size()));
             const bool typed = c < static_cast<int>(gr.value.size()) && Grid_Value_Is_Number(gr.value[c]);
-            if ((table.columns[c].numeric || typed) && !Wider_Than_The_Sheet(t)) {
+            const bool figure = table.columns[c].general && Shown_As_Figure(t);
+            if ((table.columns[c].numeric || typed || figure) && !Wider_Than_The_Sheet(t)) {
                 if (auto n = Grid_Cell_Number(table, row, c)) {
                     book.Number(r, static_cast<int>(k), *n, t.isEmpty() ? QStringLiteral("General") : NumberFormat(t),
                                 bold);

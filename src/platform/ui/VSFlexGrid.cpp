@@ -1512,6 +1512,7 @@ Grid_Table VSFlexGrid::Table() const {
         tc.hidden = col.hidden;
         tc.numeric = numeric[static_cast<size_t>(c)];
         tc.alignment = static_cast<int>(grid::Qt_Alignment(col.alignment, tc.numeric));
+        tc.general = col.alignment == 9;
         t.columns.push_back(tc);
     }
     t.rows.reserve(static_cast<size_t>(Rows()));

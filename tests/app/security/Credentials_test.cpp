@@ -45,16 +45,38 @@ TEST_F(Credentials, TheFirstRunWritesOneAdministratorOnlyWhileTheDatabaseHasNoUs
     conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
     g_UserId.clear();  // the first run: nobody has logged in
     EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("boss"), QStringLiteral("Pass12"), QStringLiteral("Pass13"),
-                                   QString(), true),
+                                   QString(), First_Admin::No_User_Yet),
               QStringLiteral("The two passwords differ; nothing was written."));
     EXPECT_FALSE(Has_Any_User(conn()));
     EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("boss"), QStringLiteral("Pass12"), QStringLiteral("Pass12"),
-                                   QString(), true),
+                                   QString(), First_Admin::No_User_Yet),
               QString());
     EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("other"), QStringLiteral("Pass12"), QStringLiteral("Pass12"),
-                                   QString(), true),
+                                   QString(), First_Admin::No_User_Yet),
               QStringLiteral("A user was created meanwhile: log in with it."));
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM APPL_USERS WHERE US_MODULE_CODE = ?"), {3}), QStringLiteral("1"));
+}
+
+// The command line's first administrator: while the module has a clerk alone,
+// or an administrator no longer active, one is made; once it has an active
+// one, nothing is written.
+TEST_F(Credentials, TheCommandLineWritesAnAdministratorOnlyWhileTheBooksHaveNone) {
+    conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
+    g_UserId.clear();  // the command line: nobody has logged in
+    orv::test::CreateUser(conn(), QStringLiteral("CLERK"), QStringLiteral("Pass12"), QStringLiteral("U"));
+    orv::test::CreateUser(conn(), QStringLiteral("OLDBOS"), QStringLiteral("Pass12"), QStringLiteral("A"));
+    conn().Execute(QStringLiteral("UPDATE APPL_USERS SET US_ACTIVE_FLG = 'N' WHERE US_USERID = 'OLDBOS'"));
+    EXPECT_FALSE(Has_Administrator(conn()));
+    EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("boss"), QStringLiteral("Pass12"), QStringLiteral("Pass12"),
+                                   QString(), First_Admin::No_Administrator_Yet),
+              QString());
+    EXPECT_TRUE(Has_Administrator(conn()));
+    EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("other"), QStringLiteral("Pass12"), QStringLiteral("Pass12"),
+                                   QString(), First_Admin::No_Administrator_Yet),
+              Administrator_Exists_Text());
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM APPL_USERS WHERE US_MODULE_CODE = ?"), {3}), QStringLiteral("3"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {QStringLiteral("OTHER")}),
+              QStringLiteral("0"));
 }
 
 TEST_F(Credentials, AnIdHeldInSmallAccentedLettersIsTakenAlready) {

@@ -206,6 +206,38 @@ TEST_F(GridOutputs, TheWorkbookHasTheHeadingsAndNumbersAsNumbers) {
     EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
 }
 
+// An amount a form wrote as text into a column of no alignment of its own is
+// shown by the grid as a figure, and goes into the workbook as a number; a
+// code written with a leading zero keeps its zero as text.
+TEST_F(GridOutputs, AFigureShownInAColumnOfNoAlignmentIsANumberAndALeadingZeroCodeStaysText) {
+    Grid_Table t;
+    t.fixedRows = 1;
+    Grid_Table_Column general{QStringLiteral("c"), 900, false, false, 0};
+    general.general = true;
+    Grid_Table_Column aligned = general;
+    aligned.general = false;
+    t.columns = {general, general, aligned};
+    t.rows = {Row({QStringLiteral("Amount"), QStringLiteral("HSN"), QStringLiteral("Fixed")}),
+              Row({QStringLiteral("1,180.50"), QStringLiteral("0402"), QStringLiteral("7")}),
+              Row({QStringLiteral("-12"), QStringLiteral("998311"), QStringLiteral("8")}),
+              Row({QStringLiteral("=1+1"), QStringLiteral("0"), QStringLiteral("9")})};
+    orv::ui::Grid_Print pg;
+    pg.Export_Folder = dir.path();
+    const QString path = pg.Export_To_Excel(t);
+    const QString sheet = QString::fromUtf8(Unzip(path, QStringLiteral("xl/worksheets/sheet1.xml")));
+    const auto isNumber = [&](const QString& ref) {
+        const QString c = QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]*>").arg(ref)).match(sheet).captured(0);
+        EXPECT_FALSE(c.isEmpty()) << ref.toStdString();
+        return !c.contains(QStringLiteral("t=\""));
+    };
+    const struct {
+        const char* ref;
+        bool number;
+    } cells[] = {{"A2", true}, {"A3", true}, {"A4", false}, {"B2", false}, {"B3", true}, {"B4", true},
+                 {"C2", false}, {"C3", false}};
+    for (const auto& c : cells) EXPECT_EQ(isNumber(QString::fromLatin1(c.ref)), c.number) << c.ref;
+}
+
 TEST_F(GridOutputs, TheWorkbookNameNeverLeavesTheExportFolder) {
     orv::ui::Grid_Print pg;
     pg.Report_Title = QStringLiteral("../../etc/passwd");

@@ -1,6 +1,8 @@
 #include "app/Session_State.h"
+#include "platform/shell/External_Commands.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QFile>
@@ -50,6 +52,33 @@ TEST(PrintGridControl, WritesItsInnerGridAsReportAndWorkbookAndReportsAChosenRow
     d.Double_Click(2, 0);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().first().toInt(), 2);
+    g_AppDataPath.clear();
+}
+
+// An export names the file it wrote in the status bar, and says so when no
+// program could open it (no desktop, or none for the file), instead of
+// failing where the user does not look.
+TEST(PrintGridControl, AnExportTellsWhereItWentAndWhenNoProgramOpenedIt) {
+    QTemporaryDir dir;
+    g_AppDataPath = dir.path();
+    PrintGrid pg;
+    pg.SetCol_Count(1);
+    pg.Inner_Grid->SetRows(2);
+    pg.Inner_Grid->SetTextMatrix(1, 0, QStringLiteral("1250.50"));
+    const QString book = dir.path() + QStringLiteral("/Grid_Export.xlsx");
+    for (const bool opens : {true, false}) {
+        std::vector<QString> opened;
+        orv::shell::Set_Desktop_Opener([&](const QString& path) {
+            opened.push_back(path);
+            return opens;
+        });
+        EXPECT_EQ(pg.Export_To_Excel(), book);
+        EXPECT_EQ(opened, std::vector<QString>{book});
+        EXPECT_EQ(Current_Hint(), QStringLiteral("Exported to ") + book +
+                                      (opens ? QString() : QStringLiteral(": no program could open it")));
+    }
+    orv::shell::Set_Desktop_Opener({});
+    Show_Hint(QString());
     g_AppDataPath.clear();
 }
 

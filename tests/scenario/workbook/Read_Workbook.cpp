@@ -1,6 +1,6 @@
 // orvelle-workbook-read FILE SHEET: prints the cells of a sheet (from 1) of
-// an .xlsx workbook, one a line: the reference, a tab, the text with \\, \n
-// and \t escaped. The scenario runner reads workbooks through it: the zip
+// an .xlsx workbook, one a line: the reference, a tab, "n" for a number or
+// "s" for a text, a tab, the text with \\, \n and \t escaped. The scenario runner reads workbooks through it: the zip
 // library it uses carries its own copy of the zip routines the program's
 // workbook writer takes from the system, and the two cannot share a process.
 #include <QCoreApplication>
@@ -50,9 +50,14 @@ QString Text_Until_End(QXmlStreamReader& xml) {
     return text;
 }
 
+struct Cell {
+    QString value;
+    bool number = false;
+};
+
 // A sheet's cells by their reference ("B3") as text: shared and inline
 // strings as they read, numbers as stored ("1234.5").
-std::map<QString, QString> Read_Sheet(const QString& path, int sheet) {
+std::map<QString, Cell> Read_Sheet(const QString& path, int sheet) {
     const QString file = path;
     Need(QFileInfo::exists(path), QStringLiteral("no file %1 was written").arg(file));
     QuaZip zip(path);
@@ -67,7 +72,7 @@ std::map<QString, QString> Read_Sheet(const QString& path, int sheet) {
     const QString sheetPart = QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet);
     Need(zip.setCurrentFile(sheetPart), QStringLiteral("%1 has no sheet %2").arg(file).arg(sheet));
     QXmlStreamReader xml(Part(zip, sheetPart, file));
-    std::map<QString, QString> cells;
+    std::map<QString, Cell> cells;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("c")) continue;
         const QString ref = xml.attributes().value(QLatin1String("r")).toString();
@@ -88,7 +93,8 @@ std::map<QString, QString> Read_Sheet(const QString& path, int sheet) {
         }
         if (!has) continue;
         if (type == QLatin1String("s")) value = shared.value(value.toInt());
-        cells[ref] = value;
+        // A cell of no type, or of type "n", holds a number.
+        cells[ref] = Cell{value, type.isEmpty() || type == QLatin1String("n")};
     }
     Need(!xml.hasError(), QStringLiteral("%1: %2").arg(sheetPart, xml.errorString()));
     return cells;
@@ -104,10 +110,10 @@ int main(int argc, char** argv) {
     }
     try {
         const auto cells = Read_Sheet(QString::fromLocal8Bit(argv[1]), QString::fromLatin1(argv[2]).toInt());
-        for (const auto& [ref, value] : cells) {
-            QString v = value;
+        for (const auto& [ref, cell] : cells) {
+            QString v = cell.value;
             v.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\t'), QLatin1String("\\t"));
-            std::printf("%s\t%s\n", qPrintable(ref), v.toUtf8().constData());
+            std::printf("%s\t%s\t%s\n", qPrintable(ref), cell.number ? "n" : "s", v.toUtf8().constData());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
