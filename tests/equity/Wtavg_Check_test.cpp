@@ -549,19 +549,14 @@ TEST_F(Older_Weighted_Book, AYearWhoseOldSaleStoodOnANextYearsTradeIsNotCarriedA
     const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {book.sold}).trimmed() +
                          QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {book.sold});
     const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX");
-    try {
-        Carry_Forward(conn(), carry);
-        ADD_FAILURE() << "carried";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("Transactions with contract date > 31-Mar-2025 already entered., cannot proceed."));
-        EXPECT_EQ(r.informative.toStdString(),
-                  QStringLiteral("Sale %1 of equity 7 contracted 20-Mar-2025 was costed in the order the trades were written, "
-                                 "with the shares of a trade contracted 05-Apr-2025, after the year's end: carried so, the "
-                                 "year's holding would stand at a cost its own trades do not make. Reverse the sale and enter "
-                                 "it again (it is then costed at the holding of its day), then update the stock again")
-                      .arg(name)
-                      .toStdString());
-    }
+    EXPECT_EQ(Refusal_Words([&] { Carry_Forward(conn(), carry); }),
+              QStringLiteral("Transactions with contract date > 31-Mar-2025 already entered., cannot proceed.\n"
+                             "Sale %1 of equity 7 contracted 20-Mar-2025 was costed in the order the trades were written, "
+                             "with the shares of a trade contracted 05-Apr-2025, after the year's end: carried so, the "
+                             "year's holding would stand at a cost its own trades do not make. Reverse the sale and enter "
+                             "it again (it is then costed at the holding of its day), then update the stock again")
+                  .arg(name)
+                  .toStdString());
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
     EXPECT_EQ(One("SELECT MIN(GC_EQUITYYEAR_STATUS_01) FROM ZB_FIN_CALENDER WHERE GC_YEAR = '2025'"), "O");
 
@@ -603,19 +598,13 @@ TEST_F(Older_Weighted_Book, ATradeBeforeWhatAnOldSaleStoodOnIsRefusedNamingThatS
     const QString name = One("SELECT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old}).trimmed() +
                          QLatin1Char(' ') + One("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {old});
     const QString rows = One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), lines = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
-    try {
-        Sell_From(7, opening, "50", QDate(2024, 6, 7));
-        ADD_FAILURE() << "saved";
-    } catch (const orv::db::Refusal& r) {
-        EXPECT_EQ(r.text, QStringLiteral("Invalid contract date"));
-        EXPECT_EQ(r.informative.toStdString(),
-                  QStringLiteral("The trade of equity 7 contracted 07-Jun-2024 would come before sale %1 contracted "
-                                 "05-Jun-2024, costed in the order written at the shares entered before it, dated up to "
-                                 "10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first "
-                                 "and enter them again after it")
-                      .arg(name)
-                      .toStdString());
-    }
+    EXPECT_EQ(Refusal_Words([&] { Sell_From(7, opening, "50", QDate(2024, 6, 7)); }),
+              QStringLiteral("Invalid contract date\nThe trade of equity 7 contracted 07-Jun-2024 would come before sale %1 "
+                             "contracted 05-Jun-2024, costed in the order written at the shares entered before it, dated up "
+                             "to 10-Jun-2024: date the trade on or after 10-Jun-2024, or reverse the later sales first and "
+                             "enter them again after it")
+                  .arg(name)
+                  .toStdString());
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), rows);
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), lines);
 
